@@ -1,0 +1,33 @@
+# Quantora: `make run` builds and starts the program, `make test` builds and runs every test.
+BUILD_DIR ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench sanitize clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/bin/Quantora
+
+test: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+
+# Everything under AddressSanitizer and UndefinedBehaviorSanitizer, in its own tree.
+sanitize:
+	@$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DQUANTORA_SANITIZE=ON -DQUANTORA_BUILD_BENCH=OFF"
+
+clean:
+	@rm -rf $(BUILD_DIR)

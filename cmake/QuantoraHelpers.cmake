@@ -1,0 +1,45 @@
+# quantora_folder_library(<target> [SHARED] [ALIAS <ns::name>] [DEPS <libs...>])
+# Builds every .cpp/.h at the top of the calling folder into one library.
+# Widgets live in ui/ and are never part of the model library.
+function(quantora_folder_library target)
+  cmake_parse_arguments(ARG "SHARED" "ALIAS" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(ex ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+  endforeach()
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${sources})
+  elseif(sources)
+    add_library(${target} STATIC ${sources})
+  else()
+    add_library(${target} INTERFACE)
+  endif()
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  else()
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_ALIAS)
+    add_library(${ARG_ALIAS} ALIAS ${target})
+  endif()
+endfunction()
+
+# quantora_folder_tests(<name> DEPS <libs...>)
+# One GoogleTest program from every .cpp in the calling tests/ folder.
+function(quantora_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE quantora_testmain ${ARG_DEPS})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUANTORA_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

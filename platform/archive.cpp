@@ -1,0 +1,349 @@
+#include "platform/archive.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace {
+
+constexpr uint16_t kNullTag = 0;
+constexpr uint16_t kNewClassTag = 0xFFFF;
+constexpr uint16_t kClassTag = 0x8000;
+constexpr uint16_t kBigObjectTag = 0x7FFF;
+constexpr uint32_t kBigClassTag = 0x80000000u;
+constexpr uint16_t kUnicodeMarker = 0xFFFE;
+constexpr qsizetype kMaxClassNameLength = 64;
+constexpr int kMaxDepth = 2000;
+
+std::map<std::string, CClassRegistry::Factory>& registry() {
+  static std::map<std::string, CClassRegistry::Factory> r;
+  return r;
+}
+
+std::mutex& registryMutex() {
+  static std::mutex m;
+  return m;
+}
+
+[[noreturn]] void fail(CArchiveException::Kind kind, const std::string& what) {
+  throw CArchiveException(kind, what);
+}
+
+}  // namespace
+
+// ---- registry ---------------------------------------------------------------
+
+void CClassRegistry::Register(const char* name, Factory factory) {
+  std::lock_guard<std::mutex> lock(registryMutex());
+  registry()[name] = std::move(factory);
+}
+
+std::unique_ptr<CObject> CClassRegistry::Create(const std::string& name) {
+  Factory f;
+  {
+    std::lock_guard<std::mutex> lock(registryMutex());
+    auto it = registry().find(name);
+    if (it == registry().end()) return nullptr;
+    f = it->second;
+  }
+  return f();
+}
+
+bool CClassRegistry::IsKnown(const std::string& name) {
+  std::lock_guard<std::mutex> lock(registryMutex());
+  return registry().count(name) != 0;
+}
+
+// ---- construction -------------------------------------------------------------
+
+CArchive::CArchive(QByteArray* out) : m_out(out) {}
+
+CArchive::CArchive(const QByteArray& data) : m_in(data) { m_loaded.resize(1); }
+
+void CArchive::need(qsizetype n) {
+  if (n < 0 || BytesLeft() < n) fail(CArchiveException::ShortFile, "unexpected end of file");
+}
+
+// ---- primitives -----------------------------------------------------------------
+
+void CArchive::WriteBytes(const char* data, qsizetype n) { m_out->append(data, n); }
+
+void CArchive::WriteByte(uint8_t v) { m_out->append(static_cast<char>(v)); }
+
+void CArchive::WriteWord(uint16_t v) {
+  char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  m_out->append(b, 2);
+}
+
+void CArchive::WriteDWord(uint32_t v) {
+  char b[4];
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  m_out->append(b, 4);
+}
+
+void CArchive::WriteLongLong(int64_t v) {
+  uint64_t u = static_cast<uint64_t>(v);
+  WriteDWord(static_cast<uint32_t>(u & 0xFFFFFFFFu));
+  WriteDWord(static_cast<uint32_t>(u >> 32));
+}
+
+void CArchive::WriteFloat(float v) {
+  uint32_t u;
+  std::memcpy(&u, &v, 4);
+  WriteDWord(u);
+}
+
+void CArchive::WriteDouble(double v) {
+  uint64_t u;
+  std::memcpy(&u, &v, 8);
+  WriteLongLong(static_cast<int64_t>(u));
+}
+
+uint8_t CArchive::ReadByte() {
+  need(1);
+  return static_cast<uint8_t>(m_in[m_pos++]);
+}
+
+uint16_t CArchive::ReadWord() {
+  need(2);
+  const auto* p = reinterpret_cast<const uint8_t*>(m_in.constData() + m_pos);
+  m_pos += 2;
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t CArchive::ReadDWord() {
+  need(4);
+  const auto* p = reinterpret_cast<const uint8_t*>(m_in.constData() + m_pos);
+  m_pos += 4;
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+int64_t CArchive::ReadLongLong() {
+  need(8);
+  uint64_t lo = ReadDWord();
+  uint64_t hi = ReadDWord();
+  return static_cast<int64_t>(lo | (hi << 32));
+}
+
+float CArchive::ReadFloat() {
+  uint32_t u = ReadDWord();
+  float v;
+  std::memcpy(&v, &u, 4);
+  return v;
+}
+
+double CArchive::ReadDouble() {
+  uint64_t u = static_cast<uint64_t>(ReadLongLong());
+  double v;
+  std::memcpy(&v, &u, 8);
+  return v;
+}
+
+QByteArray CArchive::ReadBytes(qsizetype n) {
+  need(n);
+  QByteArray r = m_in.mid(m_pos, n);
+  m_pos += n;
+  return r;
+}
+
+// ---- counts ---------------------------------------------------------------------
+
+void CArchive::WriteCount(uint32_t n) {
+  if (n < 0xFFFF) {
+    WriteWord(static_cast<uint16_t>(n));
+  } else {
+    WriteWord(0xFFFF);
+    WriteDWord(n);
+  }
+}
+
+uint32_t CArchive::ReadCount(qsizetype minBytesEach) {
+  uint32_t n = ReadWord();
+  if (n == 0xFFFF) n = ReadDWord();
+  if (minBytesEach < 1) minBytesEach = 1;
+  if (static_cast<qint64>(n) > BytesLeft() / minBytesEach) {
+    fail(CArchiveException::BadCount, "count " + std::to_string(n) + " exceeds the data left");
+  }
+  return n;
+}
+
+// ---- strings --------------------------------------------------------------------
+
+void CArchive::writeStringLength(uint32_t n) {
+  if (n < 0xFF) {
+    WriteByte(static_cast<uint8_t>(n));
+  } else if (n < 0xFFFE) {
+    WriteByte(0xFF);
+    WriteWord(static_cast<uint16_t>(n));
+  } else {
+    WriteByte(0xFF);
+    WriteWord(0xFFFF);
+    WriteDWord(n);
+  }
+}
+
+void CArchive::WriteString(const QString& s) {
+  WriteByte(0xFF);
+  WriteWord(kUnicodeMarker);
+  writeStringLength(static_cast<uint32_t>(s.size()));
+  for (QChar c : s) WriteWord(c.unicode());
+}
+
+void CArchive::WriteAnsiString(const QString& s) {
+  QStringEncoder enc("windows-1252");
+  QByteArray bytes = enc.isValid() ? QByteArray(enc.encode(s)) : s.toLatin1();
+  writeStringLength(static_cast<uint32_t>(bytes.size()));
+  WriteBytes(bytes.constData(), bytes.size());
+}
+
+uint32_t CArchive::readStringLength(uint8_t first) {
+  if (first < 0xFF) return first;
+  uint16_t w = ReadWord();
+  if (w < 0xFFFF) return w;
+  return ReadDWord();
+}
+
+QString CArchive::ReadString() {
+  uint8_t first = ReadByte();
+  bool wide = false;
+  uint32_t len;
+  if (first < 0xFF) {
+    len = first;
+  } else {
+    uint16_t w = ReadWord();
+    if (w == kUnicodeMarker) {
+      wide = true;
+      len = readStringLength(ReadByte());
+    } else if (w < 0xFFFF) {
+      len = w;
+    } else {
+      len = ReadDWord();
+    }
+  }
+  const qint64 bytes = static_cast<qint64>(len) * (wide ? 2 : 1);
+  if (bytes > BytesLeft()) {
+    fail(CArchiveException::BadCount, "string length " + std::to_string(len) + " exceeds the data left");
+  }
+  if (wide) {
+    QString s(static_cast<qsizetype>(len), Qt::Uninitialized);
+    for (uint32_t i = 0; i < len; ++i) s[i] = QChar(ReadWord());
+    return s;
+  }
+  QByteArray raw = ReadBytes(static_cast<qsizetype>(len));
+  // Strings without the marker were written in the writer's 8-bit code page;
+  // we take it as Windows-1252, the code page of the machines that wrote them.
+  QStringDecoder dec("windows-1252");
+  if (dec.isValid()) return dec.decode(raw);
+  return QString::fromLatin1(raw);
+}
+
+// ---- objects --------------------------------------------------------------------
+
+void CArchive::writeIndexTag(uint32_t index, bool isClass) {
+  if (index < kBigObjectTag) {
+    WriteWord(static_cast<uint16_t>(isClass ? (kClassTag | index) : index));
+  } else {
+    WriteWord(kBigObjectTag);
+    WriteDWord(isClass ? (kBigClassTag | index) : index);
+  }
+}
+
+void CArchive::WriteObject(const CObject* obj) {
+  if (!obj) {
+    WriteWord(kNullTag);
+    return;
+  }
+  auto seen = m_storedObjects.find(obj);
+  if (seen != m_storedObjects.end()) {
+    writeIndexTag(seen->second, false);
+    return;
+  }
+  const std::string name = obj->GetClassName();
+  auto cls = m_storedClasses.find(name);
+  if (cls != m_storedClasses.end()) {
+    writeIndexTag(cls->second, true);
+  } else {
+    WriteWord(kNewClassTag);
+    WriteWord(kSchema);
+    WriteWord(static_cast<uint16_t>(name.size()));
+    WriteBytes(name.data(), static_cast<qsizetype>(name.size()));
+    m_storedClasses[name] = m_mapCount++;
+  }
+  // The object takes its index before its fields are written.
+  m_storedObjects[obj] = m_mapCount++;
+  const_cast<CObject*>(obj)->Serialize(*this);
+}
+
+CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
+  const uint16_t tag = ReadWord();
+  uint32_t obTag;
+  if (tag == kBigObjectTag) {
+    obTag = ReadDWord();
+  } else {
+    obTag = (static_cast<uint32_t>(tag & kClassTag) << 16) | (tag & ~kClassTag);
+  }
+
+  std::string className;
+  if (tag == kNewClassTag) {
+    const uint16_t schema = ReadWord();
+    const uint16_t nameLen = ReadWord();
+    if (nameLen == 0 || nameLen > kMaxClassNameLength) {
+      fail(CArchiveException::UnknownClass, "a class name of " + std::to_string(nameLen) + " characters");
+    }
+    QByteArray raw = ReadBytes(nameLen);
+    className = raw.toStdString();
+    if (!CClassRegistry::IsKnown(className)) {
+      fail(CArchiveException::UnknownClass, "unknown class \"" + className + "\"");
+    }
+    if (schema != kSchema) {
+      fail(CArchiveException::BadSchema,
+           "class \"" + className + "\" stored with schema " + std::to_string(schema));
+    }
+    LoadEntry e;
+    e.className = className;
+    e.isClass = true;
+    m_loaded.push_back(e);
+    ++m_mapCount;
+  } else if (obTag & kBigClassTag) {
+    const uint32_t index = obTag & ~kBigClassTag;
+    if (index == 0 || index >= m_loaded.size() || !m_loaded[index].isClass) {
+      fail(CArchiveException::BadReference, "a class index " + std::to_string(index) + " never stored");
+    }
+    className = m_loaded[index].className;
+  } else {
+    // A reference to an object read before, or null.
+    ObjectRef ref;
+    if (obTag == 0) return ref;
+    if (obTag >= m_loaded.size() || m_loaded[obTag].isClass || !m_loaded[obTag].object) {
+      fail(CArchiveException::BadReference, "an object index " + std::to_string(obTag) + " never stored");
+    }
+    ref.object = m_loaded[obTag].object;
+    if (accept && !accept(*ref.object)) {
+      fail(CArchiveException::UnexpectedClass,
+           std::string("unexpected class \"") + ref.object->GetClassName() + "\"");
+    }
+    return ref;
+  }
+
+  std::unique_ptr<CObject> obj = CClassRegistry::Create(className);
+  if (!obj) fail(CArchiveException::UnknownClass, "unknown class \"" + className + "\"");
+  if (accept && !accept(*obj)) {
+    fail(CArchiveException::UnexpectedClass, "unexpected class \"" + className + "\"");
+  }
+  // The object takes its index before its fields are read.
+  LoadEntry e;
+  e.object = obj.get();
+  m_loaded.push_back(e);
+  ++m_mapCount;
+  if (++m_depth > kMaxDepth) fail(CArchiveException::BadValue, "objects nested too deeply");
+  obj->Serialize(*this);
+  --m_depth;
+  ObjectRef ref;
+  ref.object = obj.get();
+  ref.owned = std::move(obj);
+  return ref;
+}

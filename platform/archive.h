@@ -1,0 +1,201 @@
+#pragma once
+// Binary archive for project files, ceiling-system presets and the gallery.
+//
+// Little-endian. Primitive values are written raw; counts, strings and object
+// references follow the layout of the files written by earlier releases of the
+// program, so files round-trip byte for byte. Reading trusts nothing: every
+// count is bounded by the bytes left, only the classes the caller accepts are
+// created, and every fault raises CArchiveException.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CArchive;
+
+class CArchiveException : public std::runtime_error {
+ public:
+  enum Kind {
+    ShortFile,        // the data ended inside a value
+    BadCount,         // a count or length larger than the bytes left
+    UnknownClass,     // a class name no factory knows
+    UnexpectedClass,  // a known class where the reader expects another
+    BadSchema,        // a class stored with a schema other than 2
+    BadReference,     // an object or class index that was never stored
+    BadValue,         // a value out of range for its field
+  };
+  CArchiveException(Kind kind, const std::string& what) : std::runtime_error(what), m_kind(kind) {}
+  Kind kind() const { return m_kind; }
+
+ private:
+  Kind m_kind;
+};
+
+// Base of every class that stores itself in an archive.
+class CObject {
+ public:
+  virtual ~CObject() = default;
+  // The run-time class name written into archives ("CDPoint", "CGridSystem", ...).
+  virtual const char* GetClassName() const = 0;
+  virtual void Serialize(CArchive& ar) = 0;
+};
+
+// Maps stored class names to factories.
+class CClassRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<CObject>()>;
+  static void Register(const char* name, Factory factory);
+  static std::unique_ptr<CObject> Create(const std::string& name);  // null if unknown
+  static bool IsKnown(const std::string& name);
+};
+
+// Defines GetClassName and registers a factory for a class with a public
+// default constructor. Put it in the class's .cpp file.
+#define QUANTORA_IMPLEMENT_SERIAL(Class)                                          \
+  const char* Class::GetClassName() const { return #Class; }                     \
+  namespace {                                                                     \
+  const bool Class##_registered = [] {                                            \
+    CClassRegistry::Register(#Class, [] { return std::make_unique<Class>(); });   \
+    return true;                                                                  \
+  }();                                                                            \
+  }
+
+// Declares GetClassName/Serialize in a class body.
+#define QUANTORA_DECLARE_SERIAL()                     \
+ public:                                              \
+  const char* GetClassName() const override;          \
+  void Serialize(CArchive& ar) override;
+
+class CArchive {
+ public:
+  static constexpr uint16_t kSchema = 2;
+
+  // An archive that stores into `out` (appending).
+  explicit CArchive(QByteArray* out);
+  // An archive that loads from `data`; the bytes must outlive the archive.
+  explicit CArchive(const QByteArray& data);
+
+  bool IsStoring() const { return m_out != nullptr; }
+  bool IsLoading() const { return m_out == nullptr; }
+
+  // Bytes not yet read (loading) and position of the next byte.
+  qsizetype BytesLeft() const { return m_in.size() - m_pos; }
+  qsizetype Position() const { return m_pos; }
+  bool AtEnd() const { return BytesLeft() == 0; }
+
+  // ---- primitives -------------------------------------------------------
+  void WriteByte(uint8_t v);
+  void WriteWord(uint16_t v);
+  void WriteShort(int16_t v) { WriteWord(static_cast<uint16_t>(v)); }
+  void WriteDWord(uint32_t v);
+  void WriteInt(int32_t v) { WriteDWord(static_cast<uint32_t>(v)); }
+  void WriteLongLong(int64_t v);
+  void WriteFloat(float v);
+  void WriteDouble(double v);
+  void WriteBool(bool v) { WriteInt(v ? 1 : 0); }  // a 4-byte BOOL
+  void WriteBytes(const char* data, qsizetype n);
+
+  uint8_t ReadByte();
+  uint16_t ReadWord();
+  int16_t ReadShort() { return static_cast<int16_t>(ReadWord()); }
+  uint32_t ReadDWord();
+  int32_t ReadInt() { return static_cast<int32_t>(ReadDWord()); }
+  int64_t ReadLongLong();
+  float ReadFloat();
+  double ReadDouble();
+  bool ReadBool() { return ReadInt() != 0; }
+  QByteArray ReadBytes(qsizetype n);
+
+  // Stream forms, so records read like `ar << m_x << m_y;`.
+  CArchive& operator<<(uint8_t v) { WriteByte(v); return *this; }
+  CArchive& operator<<(uint16_t v) { WriteWord(v); return *this; }
+  CArchive& operator<<(int16_t v) { WriteShort(v); return *this; }
+  CArchive& operator<<(uint32_t v) { WriteDWord(v); return *this; }
+  CArchive& operator<<(int32_t v) { WriteInt(v); return *this; }
+  CArchive& operator<<(int64_t v) { WriteLongLong(v); return *this; }
+  CArchive& operator<<(float v) { WriteFloat(v); return *this; }
+  CArchive& operator<<(double v) { WriteDouble(v); return *this; }
+  CArchive& operator<<(const QString& s) { WriteString(s); return *this; }
+  CArchive& operator>>(uint8_t& v) { v = ReadByte(); return *this; }
+  CArchive& operator>>(uint16_t& v) { v = ReadWord(); return *this; }
+  CArchive& operator>>(int16_t& v) { v = ReadShort(); return *this; }
+  CArchive& operator>>(uint32_t& v) { v = ReadDWord(); return *this; }
+  CArchive& operator>>(int32_t& v) { v = ReadInt(); return *this; }
+  CArchive& operator>>(int64_t& v) { v = ReadLongLong(); return *this; }
+  CArchive& operator>>(float& v) { v = ReadFloat(); return *this; }
+  CArchive& operator>>(double& v) { v = ReadDouble(); return *this; }
+  CArchive& operator>>(QString& s) { s = ReadString(); return *this; }
+
+  // ---- counts -----------------------------------------------------------
+  // A WORD below 0xFFFF, else 0xFFFF and a DWORD.
+  void WriteCount(uint32_t n);
+  // The count read is refused when `n * minBytesEach` exceeds the bytes left.
+  uint32_t ReadCount(qsizetype minBytesEach = 1);
+
+  // ---- strings ----------------------------------------------------------
+  // Always the UTF-16 form: 0xFF, marker 0xFFFE, length, UTF-16LE characters.
+  void WriteString(const QString& s);
+  // The 8-bit form (no marker); characters outside Windows-1252 become '?'.
+  void WriteAnsiString(const QString& s);
+  // Reads either form; the 8-bit form is taken as Windows-1252.
+  QString ReadString();
+
+  // ---- objects ----------------------------------------------------------
+  // Writes null, a new object (with its class the first time) or a reference
+  // to an object stored before in this archive.
+  void WriteObject(const CObject* obj);
+
+  using Accept = std::function<bool(const CObject&)>;
+  struct ObjectRef {
+    CObject* object = nullptr;        // null for a stored null pointer
+    std::unique_ptr<CObject> owned;   // set when the object was created by this read
+  };
+  // Reads one object. A newly created object is checked with `accept` before
+  // its fields are read; a refused one raises UnexpectedClass.
+  ObjectRef ReadObject(const Accept& accept);
+
+  // Reads a newly stored object of class T (or derived). Null and back
+  // references are refused unless `allowNull` lets a null through.
+  template <class T>
+  std::unique_ptr<T> ReadNew(bool allowNull = false) {
+    ObjectRef ref = ReadObject([](const CObject& o) { return dynamic_cast<const T*>(&o) != nullptr; });
+    if (!ref.object) {
+      if (allowNull) return nullptr;
+      throw CArchiveException(CArchiveException::BadReference, "a null object where one is required");
+    }
+    if (!ref.owned) {
+      throw CArchiveException(CArchiveException::BadReference, "a repeated object where a new one is required");
+    }
+    return std::unique_ptr<T>(static_cast<T*>(ref.owned.release()));
+  }
+
+ private:
+  void need(qsizetype n);
+  void writeStringLength(uint32_t n);
+  uint32_t readStringLength(uint8_t first);
+  void writeIndexTag(uint32_t index, bool isClass);
+
+  QByteArray* m_out = nullptr;
+  QByteArray m_in;
+  qsizetype m_pos = 0;
+
+  // Shared index counter of classes and objects; starts at 1 (0 is null).
+  uint32_t m_mapCount = 1;
+  int m_depth = 0;
+  std::unordered_map<const CObject*, uint32_t> m_storedObjects;
+  std::unordered_map<std::string, uint32_t> m_storedClasses;
+  // Loading: index -> object or class name.
+  struct LoadEntry {
+    CObject* object = nullptr;
+    std::string className;
+    bool isClass = false;
+  };
+  std::vector<LoadEntry> m_loaded;  // m_loaded[i] for index i; [0] unused
+};

@@ -1,0 +1,34 @@
+#include "platform/stringtable.h"
+
+#include <QHash>
+
+#include <mutex>
+
+namespace {
+
+QHash<int, QString>& table() {
+  static QHash<int, QString> t;
+  return t;
+}
+
+std::mutex& tableMutex() {
+  static std::mutex m;
+  return m;
+}
+
+}  // namespace
+
+void CStringTable::Add(std::initializer_list<Entry> entries) {
+  std::lock_guard<std::mutex> lock(tableMutex());
+  for (const Entry& e : entries) table().insert(e.id, QString::fromUtf8(e.text));
+}
+
+QString CStringTable::Load(int id) {
+  std::lock_guard<std::mutex> lock(tableMutex());
+  return table().value(id);
+}
+
+bool CStringTable::Has(int id) {
+  std::lock_guard<std::mutex> lock(tableMutex());
+  return table().contains(id);
+}

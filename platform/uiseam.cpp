@@ -1,0 +1,78 @@
+#include "platform/uiseam.h"
+
+#include "platform/stringtable.h"
+
+namespace {
+
+// Answers every question with its first button; shows nothing.
+class SilentUserInterface : public IUserInterface {
+ public:
+  Answer MessageBox(const QString&, Buttons buttons, Icon, const QString&) override {
+    return FirstButton(buttons);
+  }
+  void BeginProgress(const QString&, int) override {}
+  void StepProgress(int) override {}
+  void EndProgress() override {}
+  QString ChooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+
+  static Answer FirstButton(Buttons buttons) {
+    switch (buttons) {
+      case Ok:
+      case OkCancel: return IdOk;
+      case YesNo:
+      case YesNoCancel: return IdYes;
+      case RetryCancel: return IdRetry;
+      case AbortRetryIgnore: return IdAbort;
+    }
+    return IdOk;
+  }
+};
+
+SilentUserInterface g_silent;
+IUserInterface* g_current = nullptr;
+
+}  // namespace
+
+IUserInterface& UserInterface() { return g_current ? *g_current : g_silent; }
+
+void SetUserInterface(IUserInterface* ui) { g_current = ui; }
+
+IUserInterface::Answer ShowMessage(int stringId, IUserInterface::Buttons buttons, IUserInterface::Icon icon) {
+  return UserInterface().MessageBox(CStringTable::Load(stringId), buttons, icon);
+}
+
+IUserInterface::Answer ShowMessage(const QString& text, IUserInterface::Buttons buttons, IUserInterface::Icon icon) {
+  return UserInterface().MessageBox(text, buttons, icon);
+}
+
+IUserInterface::Answer CRecordingUserInterface::MessageBox(const QString& text, Buttons buttons, Icon icon,
+                                                           const QString&) {
+  messages.push_back({text, buttons, icon});
+  if (!answers.empty()) {
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  return SilentUserInterface::FirstButton(buttons);
+}
+
+void CRecordingUserInterface::BeginProgress(const QString& text, int) {
+  ++progressBegun;
+  lastProgressText = text;
+}
+
+void CRecordingUserInterface::StepProgress(int steps) { progressSteps += steps; }
+
+void CRecordingUserInterface::EndProgress() { ++progressEnded; }
+
+QString CRecordingUserInterface::ChooseOpenFile(const QString&, const QString&, const QString&) {
+  if (fileChoices.empty()) return {};
+  QString f = fileChoices.front();
+  fileChoices.pop_front();
+  return f;
+}
+
+QString CRecordingUserInterface::ChooseSaveFile(const QString& a, const QString& b, const QString& c) {
+  return ChooseOpenFile(a, b, c);
+}

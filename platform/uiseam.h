@@ -1,0 +1,76 @@
+#pragma once
+// The one way model code talks to the user: message boxes, questions,
+// progress and file choices. The program installs a widget implementation;
+// tests install CRecordingUserInterface and script the answers.
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class IUserInterface {
+ public:
+  enum Icon { NoIcon, Information, Exclamation, Stop, Question };
+  enum Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+  // Values follow the classic dialog result codes, which some callers compare.
+  enum Answer { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
+
+  virtual ~IUserInterface() = default;
+
+  virtual Answer MessageBox(const QString& text, Buttons buttons = Ok, Icon icon = NoIcon,
+                            const QString& caption = QString()) = 0;
+
+  // A progress bar after a message text; Begin shows it, End hides it.
+  virtual void BeginProgress(const QString& text, int maximum) = 0;
+  virtual void StepProgress(int steps = 1) = 0;
+  virtual void EndProgress() = 0;
+
+  // File choices; an empty result means the user cancelled.
+  virtual QString ChooseOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+  virtual QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
+};
+
+// The implementation in force. Without one installed, a silent default answers
+// every question with its first button and records nothing.
+IUserInterface& UserInterface();
+// Installs `ui` (not owned); null restores the silent default.
+void SetUserInterface(IUserInterface* ui);
+
+// Shows string `id` of the string table.
+IUserInterface::Answer ShowMessage(int stringId, IUserInterface::Buttons buttons = IUserInterface::Ok,
+                                   IUserInterface::Icon icon = IUserInterface::NoIcon);
+IUserInterface::Answer ShowMessage(const QString& text, IUserInterface::Buttons buttons = IUserInterface::Ok,
+                                   IUserInterface::Icon icon = IUserInterface::NoIcon);
+
+// Test double: records every message and progress call and answers from a
+// queue (the first button when the queue is empty).
+class CRecordingUserInterface : public IUserInterface {
+ public:
+  struct Message {
+    QString text;
+    Buttons buttons;
+    Icon icon;
+  };
+  std::vector<Message> messages;
+  std::deque<Answer> answers;
+  std::deque<QString> fileChoices;
+  int progressBegun = 0;
+  int progressSteps = 0;
+  int progressEnded = 0;
+  QString lastProgressText;
+
+  Answer MessageBox(const QString& text, Buttons buttons, Icon icon, const QString& caption) override;
+  void BeginProgress(const QString& text, int maximum) override;
+  void StepProgress(int steps) override;
+  void EndProgress() override;
+  QString ChooseOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;
+};
+
+// Installs a recorder for the lifetime of a scope (tests).
+class CScopedRecordingUserInterface : public CRecordingUserInterface {
+ public:
+  CScopedRecordingUserInterface() { SetUserInterface(this); }
+  ~CScopedRecordingUserInterface() override { SetUserInterface(nullptr); }
+};

@@ -1,0 +1,21 @@
+// The one test main: creates the one QGuiApplication (offscreen) and points
+// the profile and installation key at files of a temporary folder, so tests
+// never touch the user's settings.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
+    qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
