@@ -1,0 +1,31 @@
+#pragma once
+// File helpers: atomic writes, existence tests and the per-user data folder.
+
+#include <QByteArray>
+#include <QString>
+
+namespace files {
+
+// Writes `data` to a temporary file beside `path` and renames it into place;
+// on failure the previous file stays whole and `error` says why.
+bool WriteFileAtomic(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// TRUE when an entry exists at `path`.
+bool FileExists(const QString& path);
+// FALSE for an empty path, else FileExists.
+bool PathExists(const QString& path);
+
+// The per-user data folder "<data>/Quantora/Ceiling Quantora 3.2", created when
+// missing ($XDG_DATA_HOME or ~/.local/share as <data>). Empty and a message
+// through the user-interface seam when it cannot be created.
+QString GetUserDataFolder();
+
+// Copies folder/name into the per-user data folder's `subfolder` (created when
+// missing); an existing target is kept unless `overwrite`.
+bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name, const QString& subfolder,
+                          bool overwrite);
+// Copies every file (not folders) matching `pattern` ("*.*" means all).
+bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolder,
+                            const QString& pattern, bool overwrite);
+
+}  // namespace files
