@@ -1,0 +1,37 @@
+#pragma once
+// A node of the grid net from which panel cells are traced. Links never own:
+// the nodes belong to the lists of the cell builder. Links come in mutual
+// pairs (A's forward link of a direction is B exactly when B's back link of
+// that direction is A), and a node leaving the net unhooks its partners.
+
+#include "platform/archive.h"
+
+#include <cstdint>
+
+class CNetPoint : public CObject {
+  QUANTORA_DECLARE_SERIAL()
+ public:
+  CNetPoint() = default;
+  CNetPoint(double px, double py) : x(px), y(py) {}
+  CNetPoint(const CNetPoint&) = delete;
+  CNetPoint& operator=(const CNetPoint&) = delete;
+  ~CNetPoint() override;
+
+  // Direction 1 sets the back link of direction 1. Direction 2 sets the
+  // forward link of direction 2 when `reversed` is nonzero, else its back
+  // link. Other directions change nothing.
+  void SetPrevLink(CNetPoint* node, int direction, int reversed);
+  // Direction 1 sets the forward link of direction 1. Direction 2 sets the
+  // back link of direction 2 when `reversed` is nonzero, else its forward
+  // link. Other directions change nothing.
+  void SetNextLink(CNetPoint* node, int direction, int reversed);
+
+  CNetPoint* back2 = nullptr;        // previous node along a line of the second list
+  CNetPoint* forward2 = nullptr;     // next node along a line of the second list
+  CNetPoint* forward1 = nullptr;     // next node along a line of the first list
+  CNetPoint* back1 = nullptr;        // previous node along a line of the first list
+  CNetPoint* outlineNext = nullptr;  // next node of a closed outline ring; null for grid nodes
+  int32_t joined = 0;                // 1 on an outline node a grid node was merged into
+  double x = 0.0;
+  double y = 0.0;
+};
