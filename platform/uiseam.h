@@ -29,6 +29,12 @@ class IUserInterface {
   // File choices; an empty result means the user cancelled.
   virtual QString ChooseOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
   virtual QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
+  // A folder choice starting at `folder`; empty means cancelled. Without an
+  // implementation the choice is cancelled.
+  virtual QString ChooseFolder(const QString& folder) {
+    (void)folder;
+    return QString();
+  }
 };
 
 // The implementation in force. Without one installed, a silent default answers
@@ -66,6 +72,18 @@ class CRecordingUserInterface : public IUserInterface {
   void EndProgress() override;
   QString ChooseOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
   QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;
+
+  // Folder choices answer from `folderChoices` (cancel when it is empty) and
+  // remember the folder each choice started at.
+  std::deque<QString> folderChoices;
+  QStringList folderStarts;
+  QString ChooseFolder(const QString& folder) override {
+    folderStarts << folder;
+    if (folderChoices.empty()) return QString();
+    QString choice = folderChoices.front();
+    folderChoices.pop_front();
+    return choice;
+  }
 };
 
 // Installs a recorder for the lifetime of a scope (tests).
