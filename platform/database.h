@@ -29,6 +29,9 @@ class CRecordset {
   std::size_t RowCount() const { return m_rows.size(); }
   // Field of the current row by exact column name; empty when no such field.
   QString GetFieldString(const QString& field) const;
+  // Field of the current row by position (0 = first column of the query);
+  // empty when there is no such column.
+  QString GetFieldStringAt(int column) const;
   bool HasField(const QString& field) const;
   const QStringList& Columns() const { return m_columns; }
 
