@@ -1,0 +1,35 @@
+#pragma once
+// The surface a project space is drawn on: a painter whose transform maps
+// logical units (0.1 mm on paper, y up) to device pixels, and whether the
+// output goes to a printed page. The screen, printing and tests all draw
+// through it; only the mapping differs.
+
+#include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QTransform>
+
+class CDrawContext {
+ public:
+  // Printing is taken from the device: printers and PDF writers print.
+  explicit CDrawContext(QPainter& painter);
+  CDrawContext(QPainter& painter, bool printing) : m_painter(painter), m_printing(printing) {}
+
+  QPainter& Painter() const { return m_painter; }
+  bool IsPrinting() const { return m_printing; }
+
+  // A logical point in device pixels under the painter's current transform.
+  QPoint LogicalToDevice(const QPoint& logical) const;
+
+  // The transform from logical units to device pixels that puts the logical
+  // point `logicalTopLeft` at the device origin, with y turned to point up and
+  // `pixelsPerLogical` device pixels per logical unit.
+  static QTransform LogicalTransform(double pixelsPerLogical, const QPointF& logicalTopLeft);
+  // Sets that transform on `painter`.
+  static void MapLogicalToDevice(QPainter& painter, double pixelsPerLogical,
+                                 const QPointF& logicalTopLeft);
+
+ private:
+  QPainter& m_painter;
+  bool m_printing = false;
+};

@@ -1,0 +1,413 @@
+#include "geometry/polyshape.h"
+
+#include "geometry/geomfunctions.h"
+#include "geometry/transfer.h"
+#include "shell/quantoraapp.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+QUANTORA_IMPLEMENT_SERIAL(CPolyShape)
+
+QUANTORA_STRINGS(polyshape, {{CPolyShape::kMessageAddOnePoint, "You have to add one more point !"}})
+
+CPolyShape::CPolyShape() {
+  m_selectedCorner = m_points.end();
+  m_selectedWall = m_points.end();
+}
+
+CPolyShape::CPolyShape(const CPolyShape& other)
+    : CObject(other),
+      m_hitTolerance(other.m_hitTolerance),
+      m_windingFlag(other.m_windingFlag),
+      m_kind(other.m_kind) {
+  m_selectedCorner = m_points.end();
+  m_selectedWall = m_points.end();
+  CopyCornersFrom(other);
+}
+
+CPolyShape& CPolyShape::operator=(const CPolyShape& other) {
+  if (this == &other) return *this;
+  RemoveAllPoints();
+  CopyCornersFrom(other);
+  m_trackingPoint = other.m_trackingPoint;
+  m_hitTolerance = other.m_hitTolerance;
+  m_windingFlag = other.m_windingFlag;
+  m_kind = other.m_kind;
+  // The selection designates the corners at the same places in this list,
+  // never corners of the source.
+  auto sourceIt = other.m_points.begin();
+  for (auto it = m_points.begin(); it != m_points.end(); ++it, ++sourceIt) {
+    if (sourceIt == other.m_selectedCorner) m_selectedCorner = it;
+    if (sourceIt == other.m_selectedWall) m_selectedWall = it;
+  }
+  return *this;
+}
+
+CPolyShape::~CPolyShape() = default;
+
+void CPolyShape::CopyCornersFrom(const CPolyShape& other) {
+  for (const auto& corner : other.m_points) m_points.AddTail(std::make_unique<CDPoint>(*corner));
+}
+
+bool CPolyShape::HasPosition(PointList::CPOSITION pos) const {
+  for (auto it = m_points.begin(); it != m_points.end(); ++it)
+    if (it == pos) return true;
+  return false;
+}
+
+void CPolyShape::RemoveAllPoints() {
+  m_points.RemoveAll();
+  // Both selections would designate deleted corners.
+  m_selectedCorner = m_points.end();
+  m_selectedWall = m_points.end();
+}
+
+void CPolyShape::Reset() {
+  RemoveAllPoints();
+  m_trackingPoint = CDPoint();
+}
+
+// ---- access -------------------------------------------------------------------
+
+CDPoint CPolyShape::GetFirstPoint() const {
+  if (m_points.IsEmpty()) return CDPoint();
+  return *m_points.GetHead();
+}
+
+CDPoint CPolyShape::GetPoint(POSITION pos) const {
+  if (pos == m_points.end()) return CDPoint();
+  return **pos;
+}
+
+bool CPolyShape::GetPreviousPoint(POSITION pos, CDPoint& out) const {
+  if (pos == m_points.end() || !HasPosition(pos)) return false;
+  if (pos == m_points.begin()) {
+    out = *m_points.GetTail();
+  } else {
+    out = **std::prev(pos);
+  }
+  return true;
+}
+
+CPolyShape::POSITION CPolyShape::FindPoint(const CFPoint& p) {
+  for (auto it = m_points.begin(); it != m_points.end(); ++it)
+    if (**it == p) return it;
+  return m_points.end();
+}
+
+void CPolyShape::SetCurrentPoint(POSITION pos) { m_selectedCorner = pos; }
+
+// ---- picking ------------------------------------------------------------------
+
+CPolyShape::POSITION CPolyShape::SelectCornerNear(CFPoint& point, double tolerance) {
+  for (auto it = m_points.begin(); it != m_points.end(); ++it) {
+    const CDPoint& c = **it;
+    if (std::fabs(static_cast<double>(c.x) - point.x) < tolerance &&
+        std::fabs(static_cast<double>(c.y) - point.y) < tolerance) {
+      m_selectedCorner = it;
+      m_selectedWall = m_points.end();
+      point.x = c.x;
+      point.y = c.y;
+      return it;
+    }
+  }
+  return m_points.end();
+}
+
+CPolyShape::POSITION CPolyShape::SelectCornerAt(CFPoint& point, const CTransfer& transfer) {
+  return SelectCornerNear(point, transfer.LogicalToWorldLength(m_hitTolerance));
+}
+
+CPolyShape::POSITION CPolyShape::SelectWallAt(const CFPoint& point, double tolerance) {
+  m_selectedCorner = m_points.end();
+  m_selectedWall = m_points.end();
+  if (m_points.IsEmpty()) return m_points.end();
+  auto start = std::prev(m_points.end());
+  for (auto end = m_points.begin(); end != m_points.end(); start = end, ++end) {
+    const double d = DistanceToSegment(point, **start, **end);
+    if (std::fabs(d) < std::fabs(tolerance)) {
+      m_selectedWall = start;
+      return end;
+    }
+  }
+  return m_points.end();
+}
+
+// ---- building -----------------------------------------------------------------
+
+void CPolyShape::AddHead(const CFPoint& p) { m_points.AddHead(std::make_unique<CDPoint>(p.x, p.y)); }
+
+CPolyShape::POSITION CPolyShape::InsertAfter(POSITION pos, const CFPoint& p) {
+  m_kind = Polygonal;
+  auto corner = std::make_unique<CDPoint>(p.x, p.y);
+  if (pos == m_points.end()) {
+    m_points.AddTail(std::move(corner));
+    return std::prev(m_points.end());
+  }
+  return m_points.InsertAfter(pos, std::move(corner));
+}
+
+void CPolyShape::RemoveHead() {
+  if (m_points.IsEmpty()) return;
+  if (m_selectedCorner == m_points.begin()) m_selectedCorner = m_points.end();
+  if (m_selectedWall == m_points.begin()) m_selectedWall = m_points.end();
+  m_points.RemoveHead();
+}
+
+void CPolyShape::ReversePoints() {
+  // Positions stay attached to their corners.
+  m_points.Items().reverse();
+}
+
+void CPolyShape::Translate(const CFPoint& offset) {
+  for (auto& corner : m_points) *corner -= offset;
+}
+
+// ---- normalisation ------------------------------------------------------------
+
+void CPolyShape::MakeStandardWinding() {
+  if (m_points.IsEmpty()) return;
+  // E: greatest y, then smallest x, then first in the list.
+  auto e = m_points.begin();
+  for (auto it = m_points.begin(); it != m_points.end(); ++it) {
+    const CDPoint& c = **it;
+    if (c.y > (*e)->y || (c.y == (*e)->y && c.x < (*e)->x)) e = it;
+  }
+  const CDPoint& E = **e;
+  const CDPoint& P = (e == m_points.begin()) ? *m_points.GetTail() : **std::prev(e);
+  const CDPoint& N = (std::next(e) == m_points.end()) ? *m_points.GetHead() : **std::next(e);
+
+  if (N.y == E.y) return;
+  if (P.y == E.y) {
+    ReversePoints();
+    return;
+  }
+  // Neither neighbour is level with E: compare where the two walls from E
+  // cross the level of the higher neighbour.
+  const float h = std::max(P.y, N.y);
+  CFPoint crossP, crossN;
+  IntersectLines(CFPoint(0.0, h), CFPoint(100.0, h), E, P, &crossP);
+  IntersectLines(CFPoint(0.0, h), CFPoint(100.0, h), E, N, &crossN);
+  if (crossN.x > crossP.x) return;
+  ReversePoints();
+}
+
+void CPolyShape::Normalize() {
+  const bool hadSelection = m_selectedCorner != m_points.end();
+  CFPoint selected;
+  if (hadSelection) selected = **m_selectedCorner;
+  MakeStandardWinding();
+  if (m_windingFlag == 0) ReversePoints();
+  if (hadSelection) SelectCornerNear(selected, 2.0);
+}
+
+bool CPolyShape::Validate() {
+  if (m_points.GetCount() >= 3) {
+    Normalize();
+    return true;
+  }
+  ShowMessage(kMessageAddOnePoint, IUserInterface::Ok, IUserInterface::Exclamation);
+  return false;
+}
+
+// ---- tests and measurements -----------------------------------------------------
+
+bool CPolyShape::ContainsPoint(const CFPoint& p) const {
+  if (m_points.IsEmpty()) return false;
+  bool inside = false;
+  auto q = std::prev(m_points.end());
+  for (auto c = m_points.begin(); c != m_points.end(); q = c, ++c) {
+    const CDPoint& C = **c;
+    const CDPoint& Q = **q;
+    if (IsPointOnSegment(Q, C, p, true)) return true;
+    if ((C.y <= p.y && p.y < Q.y) || (Q.y <= p.y && p.y < C.y)) {
+      const double crossX = (static_cast<double>(p.y) - C.y) * (static_cast<double>(Q.x) - C.x) /
+                                (static_cast<double>(Q.y) - C.y) +
+                            C.x;
+      if (p.x < crossX) inside = !inside;
+    }
+  }
+  return inside;
+}
+
+bool CPolyShape::HasCornerInside(const CPolyShape& other) const {
+  for (const auto& corner : m_points)
+    if (other.ContainsPoint(*corner)) return true;
+  return false;
+}
+
+namespace {
+
+bool InUnitRange(double v) { return v >= 0.0 && v <= 1.0; }
+
+// Both parameters on their segments and one of them exactly at an end.
+bool IsTouch(double paramB, double paramA) {
+  return InUnitRange(paramB) && InUnitRange(paramA) && (paramB == 1.0 || paramA == 1.0);
+}
+
+}  // namespace
+
+bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
+  if (m_points.GetCount() < 2) return true;
+  const PointList& otherList = other ? other->m_points : m_points;
+  if (otherList.IsEmpty()) return true;
+  auto a1 = std::prev(m_points.end());
+  for (auto a2 = m_points.begin(); a2 != m_points.end(); a1 = a2, ++a2) {
+    auto b1 = std::prev(otherList.end());
+    for (auto b2 = otherList.begin(); b2 != otherList.end(); b1 = b2, ++b2) {
+      const CDPoint* pa1 = a1->get();
+      const CDPoint* pa2 = a2->get();
+      const CDPoint* pb1 = b1->get();
+      const CDPoint* pb2 = b2->get();
+      if (pa1 == pb1 && pa2 == pb2) continue;  // the very same wall
+      double paramB = 0.0, paramA = 0.0;
+      if (IntersectSegments(*pa1, *pa2, *pb1, *pb2, &paramB, &paramA) != 0) return false;
+      const bool shareCorner = pa2 == pb1 || pa1 == pb2 || pa2 == pb2 || pa1 == pb1;
+      if (IsTouch(paramB, paramA) && !shareCorner) return false;
+    }
+  }
+  return true;
+}
+
+int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
+                                     std::vector<std::unique_ptr<CDPoint>>& out) const {
+  if (!m_points.IsEmpty()) {
+    auto s = std::prev(m_points.end());
+    for (auto e = m_points.begin(); e != m_points.end(); s = e, ++e) {
+      double u = 0.0, t = 0.0;
+      IntersectSegments(**s, **e, f, g, &u, &t);
+      if (!InUnitRange(u) || !InUnitRange(t)) continue;
+      const CFPoint cross(f.x + u * (g.x - f.x), f.y + u * (g.y - f.y));
+      // A line through a corner meets two walls there; the caller handles it.
+      if (cross == **s || cross == **e) return 2;
+      out.push_back(std::make_unique<CDPoint>(cross.x, cross.y));
+    }
+  }
+  return out.empty() ? 0 : 1;
+}
+
+bool CPolyShape::GetBoundingRect(CFPoint& min, CFPoint& max, CDPoint* leftmost,
+                                 bool startAfresh) const {
+  if (m_points.IsEmpty()) return false;
+  if (startAfresh) {
+    const CDPoint& first = *m_points.GetHead();
+    min = CFPoint(first.x - 1.0, first.y - 1.0);
+    max = CFPoint(first.x + 1.0, first.y + 1.0);
+    if (leftmost) *leftmost = first;
+  }
+  for (const auto& corner : m_points) {
+    const CDPoint& c = *corner;
+    if (c.x < min.x) {
+      min.x = static_cast<float>(c.x - 1.0);
+      if (leftmost) *leftmost = c;
+    }
+    if (c.y < min.y) min.y = static_cast<float>(c.y - 1.0);
+    if (c.x > max.x) max.x = static_cast<float>(c.x + 1.0);
+    if (c.y > max.y) max.y = static_cast<float>(c.y + 1.0);
+  }
+  return true;
+}
+
+double CPolyShape::GetPerimeter() const {
+  if (m_points.IsEmpty()) return 0.0;
+  double total = 0.0;
+  auto a = std::prev(m_points.end());
+  for (auto b = m_points.begin(); b != m_points.end(); a = b, ++b) total += Distance(**a, **b);
+  return total;
+}
+
+int CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength,
+                                     COffcutList& offcuts) const {
+  // A stock length of 0 or less would never use up a wall.
+  if (!(stockLength > 0.0)) return 0;
+  int pieces = 0;
+  if (!m_points.IsEmpty()) {
+    // The closing wall first, then from the first corner on.
+    auto a = std::prev(m_points.end());
+    for (auto b = m_points.begin(); b != m_points.end(); a = b, ++b) {
+      if ((*a)->flag == 0) continue;
+      double length = Distance(**a, **b);
+      while (length >= stockLength) {
+        ++pieces;
+        length -= stockLength;
+      }
+      if (length > 0.0 && !TakeLengthFromOffcuts(offcuts, length)) {
+        ++pieces;
+        offcuts.AddHead(std::make_unique<double>(stockLength - length));
+      }
+    }
+  }
+  if (offcutTotal) {
+    double total = 0.0;
+    for (const auto& piece : offcuts) total += *piece;
+    *offcutTotal = total;
+  }
+  return pieces;
+}
+
+namespace {
+
+template <class Ptr>
+void BubbleSortDescending(std::vector<Ptr>& points, int mode) {
+  if (mode != 1 && mode != 2) return;
+  const std::size_t n = points.size();
+  for (std::size_t pass = 1; pass < n; ++pass) {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const float first = mode == 1 ? points[i]->y : points[i]->x;
+      const float second = mode == 1 ? points[i + 1]->y : points[i + 1]->x;
+      if (first < second) std::swap(points[i], points[i + 1]);
+    }
+  }
+}
+
+}  // namespace
+
+void CPolyShape::SortPoints(std::vector<std::unique_ptr<CDPoint>>& points, int mode) {
+  BubbleSortDescending(points, mode);
+}
+
+void CPolyShape::SortPoints(std::vector<CDPoint*>& points, int mode) {
+  BubbleSortDescending(points, mode);
+}
+
+// ---- record -----------------------------------------------------------------------
+
+// winding flag (byte), kind (int), the corners as an object list; files before
+// version 3 have neither of the first two but a second, unused list after the
+// corners. The outline is changed only once the whole record has been read.
+void CPolyShape::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << static_cast<uint8_t>(m_windingFlag & 0xFF);
+    ar << m_kind;
+    ar.WriteCount(static_cast<uint32_t>(m_points.GetCount()));
+    for (const auto& corner : m_points) ar.WriteObject(corner.get());
+    return;
+  }
+  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  int32_t windingFlag = m_windingFlag;
+  int32_t kind = m_kind;
+  if (version >= 3) {
+    windingFlag = ar.ReadByte();
+    const int32_t storedKind = ar.ReadInt();
+    kind = (storedKind == Rectangular || storedKind == Area) ? storedKind : Polygonal;
+  }
+  // A corner takes at least a class reference and its nine or ten bytes.
+  PointList corners;
+  const uint32_t count = ar.ReadCount(version >= 3 ? 11 : 12);
+  for (uint32_t i = 0; i < count; ++i) corners.AddTail(ar.ReadNew<CDPoint>());
+  if (version < 3) {
+    const uint32_t legacyCount = ar.ReadCount(2);
+    for (uint32_t i = 0; i < legacyCount; ++i) {
+      CArchive::ObjectRef legacy = ar.ReadObject([](const CObject&) { return true; });
+      (void)legacy;  // read and dropped
+    }
+  }
+  RemoveAllPoints();
+  m_points.Items().splice(m_points.end(), corners.Items());
+  m_windingFlag = windingFlag;
+  m_kind = kind;
+}
