@@ -1,0 +1,29 @@
+#pragma once
+// Pieces of the acoustic block of a project file shared by its records:
+// the 4-byte counts, material entries and material lists. Loading bounds
+// every count by the bytes left, so a damaged block fails with an archive
+// exception instead of allocating or reading past its end.
+
+#include "acoustic/materialinfo.h"
+#include "platform/archive.h"
+
+namespace acousticrecord {
+
+// The version every record is written in.
+constexpr int kStoreVersion = 9;
+
+// Reads a 4-byte count; negative or more than the bytes left allow (each
+// item taking at least `minBytesEach`) raises CArchiveException::BadCount.
+int readCount(CArchive& ar, qsizetype minBytesEach, const char* what);
+
+// Smallest stored size of an entry record in data version `version`.
+qsizetype minEntryBytes(int version);
+
+void writeEntry(CArchive& ar, const CMaterialInfo& e);
+CMaterialInfo readEntry(CArchive& ar, int version);
+
+// A list as a 4-byte count and its entries.
+void writeChain(CArchive& ar, const CMaterialChain& chain);
+CMaterialChain readChain(CArchive& ar, int version);
+
+}  // namespace acousticrecord
