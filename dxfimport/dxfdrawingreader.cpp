@@ -1,0 +1,273 @@
+#include "dxfimport/dxfdrawingreader.h"
+
+#include "dxfimport/dxfgroupreader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+std::string LowerKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = Lower(c);
+  return key;
+}
+
+}  // namespace
+
+bool CDxfDrawingReader::SameLayerName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+bool CDxfDrawingReader::readLayers(const QString& path) {
+  collecting_ = false;
+  return run(path);
+}
+
+bool CDxfDrawingReader::readEntities(const QString& path, std::string_view layer) {
+  collecting_ = true;
+  wantedLayer_ = std::string(layer);
+  return run(path);
+}
+
+size_t CDxfDrawingReader::layerIndex(std::string_view name) {
+  const auto [it, added] = layerKeys_.try_emplace(LowerKey(name), layers.size());
+  if (added) layers.push_back(Layer{std::string(name)});
+  return it->second;
+}
+
+bool CDxfDrawingReader::run(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  CDxfGroupReader reader;
+  if (!reader.open(path)) {
+    error = reader.error();
+    return false;
+  }
+  bool started = false;
+  for (;;) {
+    const CDxfGroupReader::Result result = reader.next();
+    if (result == CDxfGroupReader::Result::End) {
+      if (!started) {
+        error = Tr("The drawing %1 is empty.").arg(name);
+        return false;
+      }
+      // Some writers leave out the closing EOF; a file cut off inside a
+      // section is incomplete, though, and is refused.
+      if (section_ != Section::None) {
+        error = Tr("The drawing %1 ends unexpectedly at line %2: it is incomplete.")
+                    .arg(name)
+                    .arg(reader.line());
+        return false;
+      }
+      break;
+    }
+    if (result == CDxfGroupReader::Result::Error) {
+      error = started ? reader.error() : Tr("%1 is not a DXF drawing.").arg(name);
+      return false;
+    }
+    if (!started) {
+      // A drawing opens with its first section; only comments may come before.
+      if (reader.code() == 999) continue;
+      if (reader.code() != 0 || reader.trimmedValue() != "SECTION") {
+        error = Tr("%1 is not a DXF drawing.").arg(name);
+        return false;
+      }
+      started = true;
+    }
+    if (reader.code() == 0 && reader.trimmedValue() == "EOF") {
+      finishEntity();
+      section_ = Section::None;
+      break;
+    }
+    if (!onPair(reader)) {
+      error = reader.error();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CDxfDrawingReader::onPair(CDxfGroupReader& reader) {
+  const int code = reader.code();
+  if (code == 0) {
+    const std::string_view type = reader.trimmedValue();
+    finishEntity();
+    if (type == "SECTION") {
+      // A section that is not closed before the next one ends there.
+      section_ = Section::Other;
+      sectionNamePending_ = true;
+      inLayerTable_ = inLayerRecord_ = false;
+      return true;
+    }
+    if (type == "ENDSEC") {
+      section_ = Section::None;
+      inLayerTable_ = inLayerRecord_ = false;
+      return true;
+    }
+    sectionNamePending_ = false;
+    if (section_ == Section::Tables) {
+      inLayerRecord_ = false;
+      if (type == "TABLE") {
+        tableNamePending_ = true;
+      } else if (type == "ENDTAB") {
+        inLayerTable_ = false;
+      } else if (inLayerTable_ && type == "LAYER") {
+        inLayerRecord_ = true;
+        layerNamed_ = false;
+      }
+    } else if (section_ == Section::Entities) {
+      startEntity(type);
+    }
+    return true;
+  }
+
+  if (sectionNamePending_) {
+    if (code != 2) return true;
+    sectionNamePending_ = false;
+    const std::string_view name = reader.trimmedValue();
+    section_ = name == "HEADER"     ? Section::Header
+               : name == "TABLES"   ? Section::Tables
+               : name == "BLOCKS"   ? Section::Blocks
+               : name == "ENTITIES" ? Section::Entities
+                                    : Section::Other;
+    return true;
+  }
+
+  switch (section_) {
+    case Section::Header:
+      if (code == 9) {
+        headerVariable_ = std::string(reader.trimmedValue());
+      } else if (headerVariable_ == "$ACADVER" && code == 1) {
+        text.setVersion(reader.trimmedValue());
+      } else if (headerVariable_ == "$DWGCODEPAGE" && code == 3) {
+        text.setCodePage(reader.trimmedValue());
+      }
+      return true;
+    case Section::Tables:
+      if (tableNamePending_ && code == 2) {
+        tableNamePending_ = false;
+        inLayerTable_ = reader.trimmedValue() == "LAYER";
+      } else if (inLayerRecord_ && code == 2 && !layerNamed_) {
+        layerNamed_ = true;
+        const std::string_view name = reader.trimmedValue();
+        if (!name.empty()) layerIndex(name);
+      }
+      return true;
+    case Section::Entities:
+      return entityPair(reader);
+    default:
+      return true;
+  }
+}
+
+void CDxfDrawingReader::startEntity(std::string_view type) {
+  inEntity_ = true;
+  kind_ = type == "LINE" ? Kind::Line : type == "LWPOLYLINE" ? Kind::LwPolyline : Kind::Other;
+  layer_.clear();
+  hasLayer_ = false;
+  paperSpace_ = false;
+  embedded_ = false;
+  wanted_ = Wanted::Unknown;
+  coordsSeen_ = 0;
+  vertices_.clear();
+  extrusion_[0] = extrusion_[1] = 0;
+  extrusion_[2] = 1;
+}
+
+bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
+  if (!inEntity_ || embedded_) return true;
+  const int code = reader.code();
+  if (code == 8) {
+    layer_ = std::string(reader.trimmedValue());
+    hasLayer_ = true;
+    if (collecting_) wanted_ = SameLayerName(layer_, wantedLayer_) ? Wanted::Yes : Wanted::No;
+    return true;
+  }
+  if (code == 67) {
+    const auto space = reader.integer();
+    if (!space) {
+      reader.failNotANumber();
+      return false;
+    }
+    paperSpace_ = *space == 1;
+    return true;
+  }
+  // Only the chosen layer's geometry is converted; other layers cost no parsing.
+  if (!collecting_ || wanted_ == Wanted::No || kind_ == Kind::Other) return true;
+  if (code == 101) {
+    // An embedded object: its groups are not the entity's own.
+    embedded_ = true;
+    return true;
+  }
+  int slot = -1;
+  if (kind_ == Kind::Line) {
+    slot = code == 10 ? 0 : code == 20 ? 1 : code == 11 ? 2 : code == 21 ? 3 : -1;
+  } else if (code == 10 || code == 20 || code == 42 || (code >= 210 && code <= 230 && code % 10 == 0)) {
+    slot = code;
+  }
+  if (slot < 0) return true;  // any other group is skipped with its value
+  const auto value = reader.number();
+  if (!value) {
+    reader.failNotANumber();
+    return false;
+  }
+  if (kind_ == Kind::Line) {
+    coords_[slot] = *value;
+    coordsSeen_ |= 1u << slot;
+    return true;
+  }
+  switch (code) {
+    case 10:
+      vertices_.push_back(DxfVertex{*value, 0, 0});
+      break;
+    case 20:
+      if (!vertices_.empty()) vertices_.back().y = *value;
+      break;
+    case 42:
+      if (!vertices_.empty()) vertices_.back().bulge = *value;
+      break;
+    default:
+      extrusion_[(code - 210) / 10] = *value;
+      break;
+  }
+  return true;
+}
+
+void CDxfDrawingReader::finishEntity() {
+  if (!inEntity_) return;
+  inEntity_ = false;
+  if (paperSpace_ || (kind_ == Kind::Other && collecting_)) return;
+  // An entity without a layer group is on layer "0".
+  const std::string_view layerName = hasLayer_ ? std::string_view(layer_) : "0";
+  if (!collecting_) {
+    Layer& layer = layers[layerIndex(layerName)];
+    if (kind_ == Kind::Line) ++layer.lines;
+    if (kind_ == Kind::LwPolyline) ++layer.polylines;
+    return;
+  }
+  if (!SameLayerName(layerName, wantedLayer_)) return;
+  if (kind_ == Kind::Line) {
+    if (coordsSeen_ == 0xF) lines.push_back(DxfLine{coords_[0], coords_[1], coords_[2], coords_[3]});
+    return;
+  }
+  // The vertices are in the entity's own coordinate system. Its z axis must
+  // be the plan's, up or down: a downward axis mirrors x.
+  const double length =
+      std::sqrt(extrusion_[0] * extrusion_[0] + extrusion_[1] * extrusion_[1] +
+                extrusion_[2] * extrusion_[2]);
+  if (length == 0 || std::abs(extrusion_[0]) > 1e-9 * length ||
+      std::abs(extrusion_[1]) > 1e-9 * length) {
+    ++tiltedPolylines;
+    return;
+  }
+  polylines.push_back(CDxfOutlines::PolylineOutline(vertices_, extrusion_[2] < 0));
+}

@@ -1,0 +1,82 @@
+#pragma once
+// One pass over an ASCII DXF drawing: its layers, or the outlines of one layer.
+
+#include "dxfimport/dxfoutlines.h"
+#include "dxfimport/dxfpolygon.h"
+#include "dxfimport/dxftext.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CDxfGroupReader;
+
+// Reads the file strictly as group-code/value pairs and keeps only what the
+// import needs: the header's version and code page, the LAYER table and the
+// model-space LINE and LWPOLYLINE entities of the ENTITIES section. Blocks,
+// paper space and every other entity are passed over.
+class CDxfDrawingReader {
+ public:
+  struct Layer {
+    std::string name;  // as written in the file
+    int lines = 0;     // model-space LINE entities on the layer
+    int polylines = 0;  // model-space LWPOLYLINE entities on the layer
+  };
+
+  // Lists the layers: those of the LAYER table in its order, then those that
+  // only entities name, in the order of their first entity.
+  bool readLayers(const QString& path);
+  // Collects the lines and polyline outlines of one layer (ASCII letters
+  // compared without case, as CAD programs compare layer names).
+  bool readEntities(const QString& path, std::string_view layer);
+
+  static bool SameLayerName(std::string_view a, std::string_view b);
+
+  QString error;
+  CDxfText text;
+  std::vector<Layer> layers;
+  std::vector<DxfLine> lines;
+  std::vector<DxfPolygon> polylines;  // outlines as read; not yet normalised
+  int tiltedPolylines = 0;  // polylines outside the plan's plane, left out
+
+ private:
+  enum class Section { None, Header, Tables, Blocks, Entities, Other };
+  enum class Kind { Other, Line, LwPolyline };
+  enum class Wanted { Unknown, Yes, No };
+
+  bool run(const QString& path);
+  bool onPair(CDxfGroupReader& reader);
+  void startEntity(std::string_view type);
+  void finishEntity();
+  bool entityPair(CDxfGroupReader& reader);
+  size_t layerIndex(std::string_view name);
+
+  bool collecting_ = false;  // readEntities rather than readLayers
+  std::string wantedLayer_;
+
+  Section section_ = Section::None;
+  bool sectionNamePending_ = false;
+  std::string headerVariable_;
+  bool inLayerTable_ = false;
+  bool tableNamePending_ = false;
+  bool inLayerRecord_ = false;
+  bool layerNamed_ = false;
+
+  // The entity being read.
+  Kind kind_ = Kind::Other;
+  bool inEntity_ = false;
+  std::string layer_;
+  bool hasLayer_ = false;
+  bool paperSpace_ = false;
+  bool embedded_ = false;
+  Wanted wanted_ = Wanted::Unknown;
+  double coords_[4] = {0, 0, 0, 0};
+  unsigned coordsSeen_ = 0;
+  std::vector<DxfVertex> vertices_;
+  double extrusion_[3] = {0, 0, 1};
+
+  std::unordered_map<std::string, size_t> layerKeys_;  // lower-case name -> index
+};

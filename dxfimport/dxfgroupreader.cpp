@@ -1,0 +1,168 @@
+#include "dxfimport/dxfgroupreader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype kBlockSize = 1 << 16;
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+
+QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
+
+}  // namespace
+
+CDxfGroupReader::CDxfGroupReader() = default;
+CDxfGroupReader::~CDxfGroupReader() = default;
+
+std::string_view CDxfGroupReader::Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view CDxfGroupReader::trimmedValue() const { return Trim(value_); }
+
+bool CDxfGroupReader::open(const QString& path) {
+  name_ = QFileInfo(path).fileName();
+  file_.setFileName(path);
+  if (!file_.open(QIODevice::ReadOnly)) {
+    error_ = Tr("The drawing %1 cannot be opened: %2.").arg(path, file_.errorString());
+    return false;
+  }
+  capacity_ = kBlockSize;
+  buffer_ = std::make_unique<char[]>(capacity_);
+  begin_ = scan_ = end_ = 0;
+  if (!refill()) return false;
+  if (end_ == 0) {
+    error_ = Tr("The drawing %1 is empty.").arg(name_);
+    return false;
+  }
+  const std::string_view head(buffer_.get(), end_);
+  if (head.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
+    error_ = Tr("%1 is a binary DXF drawing. Only drawings saved as ASCII DXF can be imported; "
+                "save it as ASCII DXF and import it again.")
+                 .arg(name_);
+    return false;
+  }
+  // A byte-order mark written by some editors is not part of the first line.
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") begin_ = scan_ = 3;
+  return true;
+}
+
+bool CDxfGroupReader::refill() {
+  if (begin_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    scan_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == capacity_) {
+    // One line fills the whole buffer: make room for the rest of it.
+    auto larger = std::make_unique<char[]>(capacity_ * 2);
+    std::memcpy(larger.get(), buffer_.get(), end_);
+    buffer_ = std::move(larger);
+    capacity_ *= 2;
+  }
+  const qint64 got = file_.read(buffer_.get() + end_, capacity_ - end_);
+  if (got < 0) {
+    readFailed_ = true;
+    eof_ = true;
+    error_ = Tr("The drawing %1 cannot be read: %2.").arg(name_, file_.errorString());
+    return false;
+  }
+  if (got == 0) eof_ = true;
+  end_ += got;
+  return true;
+}
+
+bool CDxfGroupReader::readLine(std::string_view* line) {
+  for (;;) {
+    const char* data = buffer_.get();
+    qsizetype p = scan_;
+    while (p < end_ && data[p] != '\n' && data[p] != '\r') ++p;
+    if (p < end_) {
+      // A CR at the end of the bytes read may be the first half of CR LF.
+      if (data[p] == '\r' && p + 1 == end_ && !eof_) {
+        scan_ = p;
+        if (!refill()) return false;
+        continue;
+      }
+      *line = std::string_view(data + begin_, p - begin_);
+      qsizetype next = p + 1;
+      if (data[p] == '\r' && next < end_ && data[next] == '\n') ++next;
+      begin_ = scan_ = next;
+      ++lineNumber_;
+      return true;
+    }
+    if (eof_) {
+      if (begin_ == end_) return false;
+      // The last line of a file that does not end in a line break.
+      *line = std::string_view(data + begin_, end_ - begin_);
+      begin_ = scan_ = end_;
+      ++lineNumber_;
+      return true;
+    }
+    scan_ = end_;
+    if (!refill()) return false;
+  }
+}
+
+CDxfGroupReader::Result CDxfGroupReader::next() {
+  if (!error_.isEmpty()) return Result::Error;
+  std::string_view codeText;
+  if (!readLine(&codeText)) return readFailed_ ? Result::Error : Result::End;
+  codeLine_ = lineNumber_;
+  codeText = Trim(codeText);
+  if (codeText.empty() && eof_ && begin_ == end_) return Result::End;  // blank last line
+  if (codeText.size() > 1 && codeText.front() == '+') codeText.remove_prefix(1);
+  int code = 0;
+  const auto [rest, ec] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+  if (ec != std::errc() || rest != codeText.data() + codeText.size()) {
+    error_ = Tr("The drawing %1 is damaged: line %2 should hold a group code.")
+                 .arg(name_)
+                 .arg(codeLine_);
+    return Result::Error;
+  }
+  // The code line may have moved when the value line was read: it is parsed already.
+  std::string_view value;
+  if (!readLine(&value)) {
+    if (!readFailed_)
+      error_ = Tr("The drawing %1 ends unexpectedly at line %2.").arg(name_).arg(codeLine_);
+    return Result::Error;
+  }
+  code_ = code;
+  value_ = value;
+  ++pairs_;
+  return Result::Pair;
+}
+
+std::optional<double> CDxfGroupReader::number() const {
+  std::string_view text = trimmedValue();
+  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [rest, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || rest != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+std::optional<long long> CDxfGroupReader::integer() const {
+  std::string_view text = trimmedValue();
+  if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+  long long value = 0;
+  const auto [rest, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || rest != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+void CDxfGroupReader::failNotANumber() {
+  if (!error_.isEmpty()) return;
+  error_ = Tr("The drawing %1 is damaged: line %2 should hold a number.")
+               .arg(name_)
+               .arg(codeLine_ + 1);
+}

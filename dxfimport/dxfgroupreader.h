@@ -1,0 +1,69 @@
+#pragma once
+// Reads an ASCII DXF file as a stream of (group code, value) pairs.
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// Every pair is two text lines: the group code, then its value. Lines may end
+// in CR LF, LF or CR and may be of any length. The file is read in blocks, so
+// memory stays small whatever the size of the drawing.
+class CDxfGroupReader {
+ public:
+  enum class Result { Pair, End, Error };
+
+  CDxfGroupReader();
+  ~CDxfGroupReader();
+  CDxfGroupReader(const CDxfGroupReader&) = delete;
+  CDxfGroupReader& operator=(const CDxfGroupReader&) = delete;
+
+  // Opens the file and refuses what is plainly not ASCII DXF (an empty file,
+  // a binary DXF). False with error() set on failure.
+  bool open(const QString& path);
+
+  // Reads the next pair. End when the file ends cleanly before a group code;
+  // Error (with error() set) on a malformed pair or a read failure.
+  Result next();
+
+  int code() const { return code_; }
+  // The value line as it stands (blanks kept); valid until the next call.
+  std::string_view value() const { return value_; }
+  // The value without leading and trailing blanks and tabs.
+  std::string_view trimmedValue() const;
+  // Line number (1-based) of the current group code.
+  qint64 line() const { return codeLine_; }
+  // The value as a finite number in the C locale; nullopt when it is none.
+  std::optional<double> number() const;
+  std::optional<long long> integer() const;
+
+  QString error() const { return error_; }
+  // Marks the current value as damaged: it should have been a number.
+  void failNotANumber();
+  // True when not one pair was read before the end of the file.
+  bool nothingRead() const { return pairs_ == 0; }
+
+  static std::string_view Trim(std::string_view text);
+
+ private:
+  bool readLine(std::string_view* line);
+  bool refill();
+
+  QFile file_;
+  QString name_;
+  std::unique_ptr<char[]> buffer_;
+  qsizetype capacity_ = 0;
+  qsizetype begin_ = 0;  // start of the line being read
+  qsizetype scan_ = 0;   // where the search for its end goes on
+  qsizetype end_ = 0;    // end of the bytes read so far
+  bool eof_ = false;
+  bool readFailed_ = false;
+  qint64 lineNumber_ = 0;
+  qint64 codeLine_ = 0;
+  qint64 pairs_ = 0;
+  int code_ = 0;
+  std::string_view value_;
+  QString error_;
+};

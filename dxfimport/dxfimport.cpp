@@ -1,0 +1,111 @@
+#include "dxfimport/dxfimport.h"
+
+#include "dxfimport/dxfdrawingreader.h"
+#include "dxfimport/dxfimportprompt.h"
+#include "dxfimport/dxfoutlines.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kInches = 2;
+
+QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
+
+bool Fail(QString* error, const QString& message) {
+  if (error) *error = message;
+  return false;
+}
+
+}  // namespace
+
+CDxfImportPrompt::~CDxfImportPrompt() = default;
+
+CDxfImport::CDxfImport() = default;
+CDxfImport::~CDxfImport() = default;
+
+unsigned CDxfImport::DefaultRatio(int units) { return units == kInches ? 10 : 1000; }
+
+double CDxfImport::ScaleForRatio(int units, double ratio) {
+  return units == kInches ? ratio * 25.4 : ratio;
+}
+
+const CDxfImport::DxfLayer* CDxfImport::getSelectedLayer() const {
+  return selected_ >= 0 && selected_ < static_cast<int>(layers_.size()) ? &layers_[selected_]
+                                                                         : nullptr;
+}
+
+const CDxfImport::DxfLayer* CDxfImport::getLayer(const QString& name) const {
+  for (const DxfLayer& layer : layers_)
+    if (layer.name == name) return &layer;
+  return nullptr;
+}
+
+bool CDxfImport::readLayers(const QString& path, QString* error) {
+  CDxfDrawingReader reader;
+  if (!reader.readLayers(path)) return Fail(error, reader.error);
+  std::vector<DxfLayer> layers;
+  layers.reserve(reader.layers.size());
+  for (const CDxfDrawingReader::Layer& read : reader.layers) {
+    DxfLayer layer;
+    layer.name = reader.text.decode(read.name);
+    layer.rawName = read.name;
+    layer.lineCount = read.lines;
+    layer.polylineCount = read.polylines;
+    layers.push_back(std::move(layer));
+  }
+  layers_ = std::move(layers);
+  selected_ = -1;
+  skippedPolylines_ = 0;
+  return true;
+}
+
+bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QString* error) {
+  if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size()))
+    return Fail(error, Tr("The drawing has no layer %1.").arg(layerIndex));
+  if (!std::isfinite(scale) || scale <= 0)
+    return Fail(error, Tr("The scale must be a number greater than 0."));
+  CDxfDrawingReader reader;
+  if (!reader.readEntities(path, layers_[layerIndex].rawName)) return Fail(error, reader.error);
+
+  const double tolerance = CDxfOutlines::Tolerance(reader.lines, reader.polylines);
+  std::vector<DxfPolygon> polygons;
+  polygons.reserve(reader.polylines.size());
+  for (DxfPolygon& polygon : reader.polylines)
+    if (CDxfOutlines::Normalize(&polygon, tolerance)) polygons.push_back(std::move(polygon));
+  reader.polylines.clear();
+  CDxfOutlines::JoinLines(reader.lines, tolerance, &polygons);
+
+  // Only one layer's outlines are kept at a time.
+  for (DxfLayer& layer : layers_) {
+    layer.polygons.clear();
+    layer.polygons.shrink_to_fit();
+  }
+  layers_[layerIndex].polygons = std::move(polygons);
+  selected_ = layerIndex;
+  scale_ = scale;
+  skippedPolylines_ = reader.tiltedPolylines;
+  return true;
+}
+
+int CDxfImport::import(CDxfImportPrompt& prompt) {
+  const QString path = prompt.chooseFile();
+  if (path.isEmpty()) return 2;
+  QString error;
+  if (!readLayers(path, &error)) {
+    prompt.showError(error);
+    return 2;
+  }
+  int layerIndex = -1;
+  double scale = 1;
+  if (!prompt.chooseLayer(*this, &layerIndex, &scale)) return 2;
+  // A drawing without layers gives nothing to choose: done, with no layer.
+  if (layerIndex < 0 && layers_.empty()) return 1;
+  if (!readLayer(path, layerIndex, scale, &error)) {
+    prompt.showError(error);
+    return 2;
+  }
+  return 1;
+}

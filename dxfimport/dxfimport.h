@@ -1,0 +1,73 @@
+#pragma once
+// Room outlines from one layer of an ASCII DXF drawing.
+
+#include "dxfimport/dxfpolygon.h"
+#include "dxfimport/quantoraimportexport.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class CDxfImportPrompt;
+
+// Reads a drawing in two steps, each a pass over the file that keeps little
+// in memory: readLayers() lists the layers, readLayer() then reads the
+// closed outlines of one of them. Either step leaves the object as it was
+// when the drawing cannot be read and returns the reason as a message.
+class QUANTORA_IMPORT_EXPORT CDxfImport {
+ public:
+  struct DxfLayer {
+    QString name;
+    // After readLayer() of this layer: the LWPOLYLINE outlines in file order,
+    // then the outlines joined from its LINE entities in the order they closed.
+    std::vector<DxfPolygon> polygons;
+    int lineCount = 0;      // model-space LINE entities on the layer
+    int polylineCount = 0;  // model-space LWPOLYLINE entities on the layer
+    std::string rawName;    // the name as the file writes it
+  };
+
+  // The program's display unit (0 millimetres, 1 metres, 2 inches, 3 feet),
+  // set by the caller; it chooses the default ratio of the import dialog.
+  int units = 0;
+
+  CDxfImport();
+  virtual ~CDxfImport();
+  CDxfImport(const CDxfImport&) = delete;
+  CDxfImport& operator=(const CDxfImport&) = delete;
+
+  // The whole import with the user's choices: file, then layer and scale.
+  // 1 when a drawing was read and the choice confirmed, 2 otherwise (cancel,
+  // or a drawing that cannot be read, whose reason the prompt shows).
+  int import(CDxfImportPrompt& prompt);
+
+  // Lists the drawing's layers: those of its LAYER table in order, then any
+  // that only model-space entities name. Clears an earlier selection.
+  bool readLayers(const QString& path, QString* error = nullptr);
+  // Reads the outlines of layer `layerIndex` of getLayers() and selects it;
+  // `scale` is the number of millimetres per drawing unit (> 0).
+  bool readLayer(const QString& path, int layerIndex, double scale, QString* error = nullptr);
+
+  const DxfLayer* getSelectedLayer() const;
+  int getSelectedIndex() const { return selected_; }
+  // The first layer of exactly this name, else null.
+  const DxfLayer* getLayer(const QString& name) const;
+  const std::vector<DxfLayer>& getLayers() const { return layers_; }
+  // Millimetres per drawing unit of the last layer read; 1 before.
+  double getScale() const { return scale_; }
+  // Polylines of the last layer read whose plane is not the plan's: left out.
+  int getSkippedPolylines() const { return skippedPolylines_; }
+
+  // The ratio the import dialog offers first: 10 inches per unit for an inch
+  // user, else 1000 millimetres per unit.
+  static unsigned DefaultRatio(int units);
+  // Millimetres per drawing unit for the ratio the user typed, which is in
+  // inches for an inch user: one inch is 25.4 mm.
+  static double ScaleForRatio(int units, double ratio);
+
+ private:
+  std::vector<DxfLayer> layers_;
+  int selected_ = -1;
+  double scale_ = 1;
+  int skippedPolylines_ = 0;
+};
