@@ -1,0 +1,39 @@
+#pragma once
+// Packaging of one article: pieces and surface per carton, weight, cartons
+// per pallet and the humidity class.
+
+#include "platform/archive.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class CCarton : public CObject {
+  QUANTORA_DECLARE_SERIAL()
+ public:
+  CCarton() = default;
+  CCarton(const CCarton&) = default;
+  CCarton& operator=(const CCarton&) = default;
+  ~CCarton() override = default;
+
+  void Reset() { *this = CCarton(); }
+  void CopyFrom(const CCarton& other) { *this = other; }
+
+  uint32_t GetPiecesPerCarton() const { return m_piecesPerCarton; }
+  void SetPiecesPerCarton(uint32_t v) { m_piecesPerCarton = v; }
+  double GetSurfacePerCarton() const { return m_surfacePerCarton; }
+  void SetSurfacePerCarton(double v) { m_surfacePerCarton = v; }
+  double GetCartonWeight() const { return m_cartonWeight; }
+  void SetCartonWeight(double v) { m_cartonWeight = v; }
+  uint32_t GetCartonsPerPallet() const { return m_cartonsPerPallet; }
+  void SetCartonsPerPallet(uint32_t v) { m_cartonsPerPallet = v; }
+  QString GetHumidity() const { return m_humidity; }
+  void SetHumidity(const QString& v) { m_humidity = v; }
+
+ private:
+  uint32_t m_piecesPerCarton = 0;
+  double m_surfacePerCarton = 0.0;
+  double m_cartonWeight = 0.0;
+  uint32_t m_cartonsPerPallet = 0;
+  QString m_humidity;
+};

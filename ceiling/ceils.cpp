@@ -1,0 +1,48 @@
+#include "ceiling/ceils.h"
+
+#include "geometry/geomfunctions.h"
+#include "geometry/transfer.h"
+
+#include <cmath>
+
+QUANTORA_IMPLEMENT_SERIAL(CCeils)
+
+namespace {
+// Catch distance of segment ends, in logical units of the view.
+constexpr int kSnapTolerance = 13;
+}  // namespace
+
+CCeils::CCeils(const CDPoint& start, const CDPoint& end, uint8_t kind, uint16_t number)
+    : m_kind(kind), m_number(number), m_length(Distance(start, end)), m_start(start), m_end(end) {}
+
+void CCeils::LimitLengthTo(const CFPoint& point) {
+  const float d = Distance(m_start, point);
+  if (d < m_length) m_length = d;
+}
+
+bool CCeils::SnapToEndPoint(CFPoint& point, const CTransfer& transfer) const {
+  const double tol = transfer.LogicalToWorldLength(kSnapTolerance);
+  for (const CDPoint* end : {&m_start, &m_end}) {
+    if (std::fabs(point.x - end->x) < tol && std::fabs(point.y - end->y) < tol) {
+      point.x = end->x;
+      point.y = end->y;
+      return true;
+    }
+  }
+  return false;
+}
+
+void CCeils::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << m_kind << m_number;
+    m_start.Serialize(ar);
+    m_end.Serialize(ar);
+  } else {
+    ar >> m_kind >> m_number;
+    m_start.Serialize(ar);
+    m_end.Serialize(ar);
+    // The state is not stored.
+    m_state = StatePlain;
+  }
+  m_length = Distance(m_start, m_end);
+}

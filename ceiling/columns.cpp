@@ -1,0 +1,232 @@
+#include "ceiling/columns.h"
+
+#include "ceiling/listserialize.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/transfer.h"
+
+#include <QColor>
+
+#include <cmath>
+
+QUANTORA_IMPLEMENT_SERIAL(CColumns)
+
+void CColumns::RemoveAll() {
+  m_columns.RemoveAll();
+  m_selected = nullptr;
+  m_dragging = 0;
+  m_dragColumn = nullptr;
+  m_dragStartCorners.clear();
+}
+
+CColumn* CColumns::AddColumn(int kind) {
+  auto column = std::make_unique<CColumn>();
+  column->SetWindingFlag(0);
+  m_selected = m_columns.AddTail(std::move(column));
+  m_selected->SetKind(kind);
+  return m_selected;
+}
+
+bool CColumns::RemoveColumn(const CColumn* column) {
+  if (!column || !m_columns.Remove(column)) return false;
+  // Never leave the selection or the drag pointing at a deleted column.
+  if (m_selected == column) m_selected = nullptr;
+  if (m_dragColumn == column) m_dragColumn = nullptr;
+  return true;
+}
+
+bool CColumns::DeleteSelected() {
+  if (!m_selected || !RemoveColumn(m_selected)) return false;
+  m_selected = nullptr;
+  return true;
+}
+
+CColumn* CColumns::SelectAt(const CFPoint& point, double tolerance,
+                            CPolyShape::POSITION* wallEnd) {
+  for (const auto& column : m_columns) {
+    const CPolyShape::POSITION pos = column->SelectWallAt(point, tolerance);
+    if (column->IsValidPosition(pos)) {
+      m_selected = column.get();
+      if (wallEnd) *wallEnd = pos;
+      return m_selected;
+    }
+  }
+  m_selected = nullptr;
+  return nullptr;
+}
+
+bool CColumns::HitVertex(CFPoint& point, CDPoint* corner, const CTransfer& transfer) {
+  for (const auto& column : m_columns) {
+    const CPolyShape::POSITION pos = column->SelectCornerAt(point, transfer);
+    if (column->IsValidPosition(pos)) {
+      if (corner) *corner = column->GetPoint(pos);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CColumns::HitSelectedVertex(CFPoint& point, const CTransfer& transfer) {
+  if (!m_selected) return false;
+  return m_selected->IsValidPosition(m_selected->SelectCornerAt(point, transfer));
+}
+
+CDPoint* CColumns::GetSelectedCorner() const {
+  if (!m_selected) return nullptr;
+  const CPolyShape::POSITION pos = m_selected->GetCurrentPoint();
+  return m_selected->IsValidPosition(pos) ? pos->get() : nullptr;
+}
+
+CColumn* CColumns::FindOnOutline(const CFPoint& point, bool select) {
+  for (const auto& column : m_columns) {
+    if (!select && column.get() == m_selected) continue;
+    if (column->ContainsPoint(point)) {
+      if (select) m_selected = column.get();
+      return column.get();
+    }
+  }
+  if (select) m_selected = nullptr;
+  return nullptr;
+}
+
+bool CColumns::OverlapsOther(const CPolyShape* column) const {
+  if (!column) return false;
+  for (const auto& other : m_columns) {
+    if (other.get() == column) continue;
+    if (other->HasCornerInside(*column)) return true;
+  }
+  return false;
+}
+
+bool CColumns::AreValid(const CPolyShape& room) const {
+  for (const auto& column : m_columns) {
+    if (!column->NoEdgeCrossings(&room)) return false;
+    if (OverlapsOther(column.get())) return false;
+  }
+  return true;
+}
+
+bool CColumns::CanMoveCornerPast(const CPolyShape& shape, const CFPoint& newPos,
+                                 const CFPoint* oldPos) const {
+  if (!m_selected) return true;
+  for (const auto& column : m_columns) {
+    if (!shape.CanMoveCornerPast(newPos, *column, oldPos)) return false;
+  }
+  return true;
+}
+
+void CColumns::BeginDrag(const CFPoint& point) {
+  m_dragStartPoint = CDPoint(point);
+  m_lastDragPoint = CDPoint(point);
+  m_dragging = 1;
+  m_dragColumn = m_selected;
+  m_dragStartCorners.clear();
+  if (m_selected) {
+    for (const auto& corner : m_selected->GetPointList()) m_dragStartCorners.push_back(*corner);
+  }
+}
+
+void CColumns::DragTo(const CFPoint& point) {
+  if (!m_dragging) return;
+  if (m_selected) {
+    // Translate subtracts its offset.
+    m_selected->Translate(CFPoint(static_cast<double>(m_lastDragPoint.x) - point.x,
+                                  static_cast<double>(m_lastDragPoint.y) - point.y));
+  }
+  m_lastDragPoint = CDPoint(point);
+}
+
+void CColumns::CancelDrag() {
+  if (!m_dragging) return;
+  if (m_selected) {
+    auto& corners = m_selected->GetPointList();
+    if (m_selected == m_dragColumn && corners.GetCount() == m_dragStartCorners.size()) {
+      std::size_t i = 0;
+      for (auto& corner : corners) {
+        corner->x = m_dragStartCorners[i].x;
+        corner->y = m_dragStartCorners[i].y;
+        ++i;
+      }
+    } else {
+      m_selected->Translate(GetDragOffset());
+    }
+  }
+  m_dragging = 0;
+}
+
+CFPoint CColumns::GetDragOffset() const {
+  return CFPoint(static_cast<double>(m_lastDragPoint.x) - m_dragStartPoint.x,
+                 static_cast<double>(m_lastDragPoint.y) - m_dragStartPoint.y);
+}
+
+CPolyShape* CColumns::GetDraggedShape(CPolyShape& out) const {
+  if (!m_dragging || !m_selected) return nullptr;
+  out = *m_selected;
+  auto& corners = out.GetPointList();
+  if (m_selected == m_dragColumn && corners.GetCount() == m_dragStartCorners.size()) {
+    std::size_t i = 0;
+    for (auto& corner : corners) {
+      corner->x = m_dragStartCorners[i].x;
+      corner->y = m_dragStartCorners[i].y;
+      ++i;
+    }
+  } else {
+    out.Translate(GetDragOffset());
+  }
+  return &out;
+}
+
+void CColumns::RemoveOutside(const CPolyShape* shape, const DeleteDimLinesAt& deleteDimLines) {
+  if (!shape) return;
+  for (auto it = m_columns.begin(); it != m_columns.end();) {
+    CColumn* column = it->get();
+    if (column->HasCornerInside(*shape)) {
+      ++it;
+      continue;
+    }
+    if (deleteDimLines) deleteDimLines(*column);
+    if (m_selected == column) m_selected = nullptr;
+    if (m_dragColumn == column) m_dragColumn = nullptr;
+    it = m_columns.RemoveAt(it);
+  }
+}
+
+double CColumns::GetTotalArea() const {
+  double area = 0.0;
+  for (const auto& column : m_columns) area += std::fabs(PolygonArea(column->GetPointList()));
+  return area;
+}
+
+double CColumns::GetTotalPerimeter() const {
+  double perimeter = 0.0;
+  for (const auto& column : m_columns) perimeter += column->GetPerimeter();
+  return perimeter;
+}
+
+int CColumns::CountPerimeterPieces(double* offcutTotal, double stockLength,
+                                   COffcutList& offcuts) const {
+  // The count steps by the stock length: a length read from data that is not
+  // positive would never end it.
+  if (!(stockLength > 0.0)) return 0;
+  int pieces = 0;
+  for (const auto& column : m_columns)
+    pieces += column->CountPerimeterPieces(offcutTotal, stockLength, offcuts);
+  return pieces;
+}
+
+void CColumns::Draw(CDrawContext& dc, int editMode, const CTransfer& transfer) const {
+  const QColor white(255, 255, 255);
+  for (const auto& column : m_columns) {
+    // The column being drawn is drawn by the tool that draws it.
+    if (editMode == kEditModeNewColumn && column.get() == m_selected) continue;
+    column->Draw(dc, CPolyShape::NormalMode, transfer, white);
+  }
+}
+
+void CColumns::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    WriteObjectList(ar, m_columns);
+    return;
+  }
+  RemoveAll();
+  ReadObjectList(ar, m_columns);
+}

@@ -1,0 +1,69 @@
+#include "ceiling/element.h"
+
+#include "platform/stringtable.h"
+#include "shell/quantoraapp.h"
+
+QUANTORA_IMPLEMENT_SERIAL(CElement)
+
+namespace {
+constexpr int kIdsNone = 32905;
+constexpr int kIdsLongCrossSections = 141;
+constexpr int kIdsShortCrossSections = 137;
+
+QUANTORA_STRINGS(element, {
+    {kIdsNone, "(none)"},
+    {kIdsLongCrossSections, "Long Cross Sections"},
+    {kIdsShortCrossSections, "Short Cross Sections"},
+})
+}  // namespace
+
+CElement::CElement() { CElement::Reset(); }
+
+CElement& CElement::operator=(const CElement& other) {
+  if (this == &other) return *this;
+  m_name = other.m_name;
+  m_itemNumber = other.m_itemNumber;
+  m_unitPrice = other.m_unitPrice;
+  m_discount = other.m_discount;
+  m_carton = other.m_carton;
+  m_installationTime = other.m_installationTime;
+  m_kind = other.m_kind;
+  return *this;
+}
+
+bool CElement::operator==(const CElement& other) const {
+  return m_itemNumber == other.m_itemNumber && m_unitPrice == other.m_unitPrice &&
+         m_discount == other.m_discount && m_installationTime == other.m_installationTime &&
+         m_kind == other.m_kind;
+}
+
+void CElement::Reset() {
+  m_itemNumber.clear();
+  const QString none = CStringTable::Load(kIdsNone);
+  if (m_kind == KindLongCrossTee) {
+    m_name = none + QLatin1String(" (") + CStringTable::Load(kIdsLongCrossSections) + QLatin1String(")");
+    m_itemNumber = QStringLiteral("-1");
+  } else if (m_kind == KindShortCrossTee) {
+    m_name = none + QLatin1String(" (") + CStringTable::Load(kIdsShortCrossSections) + QLatin1String(")");
+    m_itemNumber = QStringLiteral("-2");
+  } else {
+    m_name = none;
+  }
+  m_unitPrice = 0.0;
+  m_discount = 0.0;
+  m_carton.Reset();
+  m_installationTime = 0.0;
+}
+
+void CElement::SerializeElement(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << m_name << m_itemNumber << m_unitPrice << m_discount << m_installationTime;
+  } else {
+    ar >> m_name >> m_itemNumber >> m_unitPrice >> m_discount;
+    // Older files have no installation time; the value stays.
+    if (CQuantoraApp::Instance().GetFileVersion() >= 6) ar >> m_installationTime;
+  }
+  m_carton.Serialize(ar);
+}
+
+void CElement::Serialize(CArchive& ar) { SerializeElement(ar); }

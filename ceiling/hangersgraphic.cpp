@@ -1,0 +1,58 @@
+#include "ceiling/hangersgraphic.h"
+
+#include "geometry/drawcontext.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/transfer.h"
+
+#include <cmath>
+
+QUANTORA_IMPLEMENT_SERIAL(CHangersGraphic)
+
+namespace {
+// Distance of the symbol's ends from the position, along and across the line.
+constexpr double kArm = 40.0;
+constexpr int kSnapTolerance = 13;  // logical units
+}  // namespace
+
+CHangersGraphic::CHangersGraphic(CDPoint p0, CDPoint p1, CDPoint position) : m_position(position) {
+  CFPoint a = position;
+  CFPoint b = position;
+  PointAtDistanceOnLine(position, p1, kArm, &a, true);
+  PointAtDistanceOnLine(position, p0, kArm, &b, true);
+  CFPoint first, second, unused;
+  PerpendicularOffsetPoints(p0, p1, a, kArm, &first, &unused);
+  PerpendicularOffsetPoints(p0, p1, b, kArm, &unused, &second);
+  m_a.x = first.x;
+  m_a.y = first.y;
+  m_b.x = second.x;
+  m_b.y = second.y;
+  m_length = Distance(m_a, m_b);
+}
+
+void CHangersGraphic::Draw(CDrawContext& dc, const CTransfer& transfer) const {
+  QPainter& p = dc.Painter();
+  p.drawLine(transfer.WorldToLogical(m_a), transfer.WorldToLogical(m_b));
+  CFPoint c1, c2;
+  PerpendicularOffsetPoints(m_a, m_b, m_position, m_length / 2.0, &c1, &c2);
+  p.drawLine(transfer.WorldToLogical(c1), transfer.WorldToLogical(c2));
+}
+
+bool CHangersGraphic::SnapToPosition(CFPoint& point, const CTransfer& transfer) const {
+  const double tol = transfer.LogicalToWorldLength(kSnapTolerance);
+  if (std::fabs(point.x - m_position.x) < tol && std::fabs(point.y - m_position.y) < tol) {
+    point.x = m_position.x;
+    point.y = m_position.y;
+    return true;
+  }
+  return false;
+}
+
+void CHangersGraphic::Serialize(CArchive& ar) {
+  if (ar.IsStoring())
+    ar << m_length;
+  else
+    ar >> m_length;
+  m_a.Serialize(ar);
+  m_b.Serialize(ar);
+  m_position.Serialize(ar);
+}

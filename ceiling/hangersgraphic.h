@@ -1,0 +1,36 @@
+#pragma once
+// The symbol of one hanger on a grid line: an X across the line, centred on
+// the hanger position. The layout creates the marks; the settings own them.
+
+#include "geometry/dpoint.h"
+#include "platform/archive.h"
+
+class CTransfer;
+class CDrawContext;
+
+class CHangersGraphic : public CObject {
+  QUANTORA_DECLARE_SERIAL()
+ public:
+  // Used when a mark is read from a file.
+  CHangersGraphic() = default;
+  // `p0` and `p1` are the ends of the grid-line piece, `position` the hanger.
+  CHangersGraphic(CDPoint p0, CDPoint p1, CDPoint position);
+  ~CHangersGraphic() override = default;
+
+  // Draws the two strokes with the painter's current pen.
+  void Draw(CDrawContext& dc, const CTransfer& transfer) const;
+  // Moves `point` onto the position when it lies strictly within 13 logical
+  // units of it in both x and y.
+  bool SnapToPosition(CFPoint& point, const CTransfer& transfer) const;
+
+  CDPoint GetPosition() const { return m_position; }
+  CDPoint GetSymbolStart() const { return m_a; }
+  CDPoint GetSymbolEnd() const { return m_b; }
+  double GetSymbolLength() const { return m_length; }
+
+ private:
+  CDPoint m_a;
+  CDPoint m_b;
+  CDPoint m_position;
+  double m_length = 0.0;
+};

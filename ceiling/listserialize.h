@@ -1,0 +1,23 @@
+#pragma once
+// Object lists in an archive: the element count, then each element as an
+// object with its class tag. Reading accepts only objects of class T (or
+// derived) and replaces the list's content.
+
+#include "platform/archive.h"
+#include "platform/owninglist.h"
+
+#include <cstdint>
+
+template <class T>
+void WriteObjectList(CArchive& ar, const COwningList<T>& list) {
+  ar.WriteCount(static_cast<uint32_t>(list.GetCount()));
+  for (const auto& item : list) ar.WriteObject(item.get());
+}
+
+template <class T>
+void ReadObjectList(CArchive& ar, COwningList<T>& list) {
+  list.RemoveAll();
+  // Every stored object takes at least its two-byte tag.
+  const uint32_t count = ar.ReadCount(2);
+  for (uint32_t i = 0; i < count; ++i) list.AddTail(ar.template ReadNew<T>());
+}
