@@ -1,0 +1,16 @@
+#include "geometry/folderpicker.h"
+
+#include "platform/uiseam.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool BrowseForFolder(QString* folder) {
+  if (!folder) return false;
+  const QString chosen = UserInterface().ChooseFolder(*folder);
+  if (chosen.isEmpty()) return false;
+  const QFileInfo info(chosen);
+  if (!info.isDir()) return false;
+  *folder = QDir::cleanPath(info.absoluteFilePath());
+  return true;
+}

@@ -1,0 +1,60 @@
+#include "geometry/logfile.h"
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "shell/quantoraapp.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// One handle for the whole program; the user-interface thread is the only
+// writer, so it is not locked.
+std::unique_ptr<QFile>& LogHandle() {
+  static std::unique_ptr<QFile> handle;
+  return handle;
+}
+
+}  // namespace
+
+QString LogFilePath() {
+  const QString folder = files::GetUserDataFolder();
+  if (folder.isEmpty()) return QString();
+  return folder + QStringLiteral("/quantora_log.txt");
+}
+
+void OpenLogFile() {
+  LogHandle().reset();
+  if (CQuantoraApp::Instance().GetProfileInt(QStringLiteral("GENERAL_OPTIONS"),
+                                             QStringLiteral("LOGGING_ENABLED"), 0) != 1)
+    return;
+  const QString path = LogFilePath();
+  if (path.isEmpty()) return;
+  auto file = std::make_unique<QFile>(path);
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
+  LogHandle() = std::move(file);
+}
+
+void CloseLogFile() { LogHandle().reset(); }
+
+bool IsLogOpen() { return LogHandle() != nullptr; }
+
+QString FormatLogPrefix(const QDateTime& time) {
+  const QDate d = time.date();
+  const QTime t = time.time();
+  using numbers::FormatInt;
+  return QLatin1Char('[') + FormatInt(d.month()) + QLatin1Char('/') + FormatInt(d.day()) +
+         QLatin1Char('/') + FormatInt(d.year()) + QLatin1Char('-') + FormatInt(t.hour()) +
+         QLatin1Char(':') + FormatInt(t.minute()) + QLatin1Char(':') + FormatInt(t.second()) +
+         QLatin1Char(':') + FormatInt(t.msec()) + QStringLiteral("] ");
+}
+
+void WriteLog(const QString& text) {
+  QFile* file = LogHandle().get();
+  if (!file) return;
+  const QString entry = FormatLogPrefix(QDateTime::currentDateTime()) + text + QLatin1Char('\n');
+  file->write(entry.toUtf8());
+  file->flush();
+}
