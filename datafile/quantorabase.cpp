@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -69,7 +68,8 @@ bool CQuantoraBase::open(const QString& path) {
   }
   auto file = std::make_unique<QFile>(path);
   if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    m_error = QStringLiteral("The data file \"%1\" cannot be opened: %2").arg(path, file->errorString());
+    m_error =
+        QStringLiteral("The data file \"%1\" cannot be opened: %2").arg(path, file->errorString());
     return false;
   }
   m_size = file->size();

@@ -22,17 +22,16 @@
 // that cannot be read or a missing section makes Ready() 0, and ErrorString()
 // says why.
 
+#include <QByteArray>
+#include <QString>
+#include <list>
+#include <memory>
+#include <string>
+
 #include "datafile/quantorabaseexport.h"
 #include "datafile/quantorafilter.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
-
-#include <QByteArray>
-#include <QString>
-
-#include <list>
-#include <memory>
-#include <string>
 
 class QFile;
 
@@ -103,9 +102,9 @@ class QUANTORA_BASE_EXPORT CQuantoraBase : public CObject {
 
  private:
   struct Line {
-    std::string text;    // at most kMaxLineLength bytes, without the line end
+    std::string text;  // at most kMaxLineLength bytes, without the line end
     bool tooLong = false;
-    qint64 next = 0;     // position of the following line
+    qint64 next = 0;  // position of the following line
   };
 
   bool open(const QString& path);
@@ -122,11 +121,11 @@ class QUANTORA_BASE_EXPORT CQuantoraBase : public CObject {
   std::string m_section;
   COwningList<CQuantoraFilter> m_filters;
 
-  qint64 m_pos = 0;                // start of the current line
-  mutable qint64 m_size = 0;       // bytes that can be read; lowered when the file shrinks
+  qint64 m_pos = 0;           // start of the current line
+  mutable qint64 m_size = 0;  // bytes that can be read; lowered when the file shrinks
   mutable QString m_error;
-  mutable QByteArray m_window;     // bytes of the file from m_windowStart on
+  mutable QByteArray m_window;  // bytes of the file from m_windowStart on
   mutable qint64 m_windowStart = 0;
-  mutable qint64 m_linePos = -1;   // position of the line held in m_line
+  mutable qint64 m_linePos = -1;  // position of the line held in m_line
   mutable Line m_line;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // One line filter of the data-file reader: a test of one column's text.
 
+#include <string>
+
 #include "datafile/quantorabaseexport.h"
 #include "platform/archive.h"
-
-#include <string>
 
 class QUANTORA_BASE_EXPORT CQuantoraFilter : public CObject {
  public:

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <list>
 #include <string>
 #include <vector>
@@ -96,9 +95,8 @@ TEST_F(DataFileTest, ColumnPastLineEndIsEmpty) {
     SCOPED_TRACE(testing::PrintToString(end));
     const std::string e = end;
     CQuantoraBase reader(Write("#S" + e + "a\tb" + e + "c\td\te" + e + "\t\tz"), "#S");
-    EXPECT_EQ(Walk(reader, 4), (Records{{"a", "b", "", ""},
-                                        {"c", "d", "e", ""},
-                                        {"", "", "z", ""}}));
+    EXPECT_EQ(Walk(reader, 4),
+              (Records{{"a", "b", "", ""}, {"c", "d", "e", ""}, {"", "", "z", ""}}));
     ASSERT_EQ(reader.MoveFirst(), 1);
     EXPECT_EQ(reader.GetColumn(7, '\t'), "");
     EXPECT_EQ(reader.GetColumn(-1, '\t'), "");
@@ -263,7 +261,8 @@ TEST_F(DataFileTest, EmptySectionHasNoRecords) {
 }
 
 TEST_F(DataFileTest, SectionNameMustMatchExactly) {
-  const QString path = Write("#HISTORY\r\n#history_begin\r\n #HISTORY_BEGIN\r\n#HISTORY_BEGIN2\r\n");
+  const QString path =
+      Write("#HISTORY\r\n#history_begin\r\n #HISTORY_BEGIN\r\n#HISTORY_BEGIN2\r\n");
   CQuantoraBase reader(path, "#HISTORY_BEGIN");
   EXPECT_EQ(reader.Ready(), 0);
   EXPECT_TRUE(reader.ErrorString().contains("#HISTORY_BEGIN"));
@@ -282,7 +281,7 @@ TEST_F(DataFileTest, FindAndFindTrim) {
   EXPECT_EQ(reader.FindTrim(0, "AB", '\t'), 4);
   EXPECT_EQ(reader.GetColumn(1, '\t'), "one");
   EXPECT_EQ(reader.FindTrim(0, "A B", '\t'), -1);
-  EXPECT_EQ(reader.IsEOF(), 1);  // a failed search ends at the end of the file
+  EXPECT_EQ(reader.IsEOF(), 1);               // a failed search ends at the end of the file
   EXPECT_EQ(reader.Find(0, "AB", '\t'), -1);  // and a search from there finds nothing
 
   ASSERT_EQ(reader.MoveFirst(), 1);
