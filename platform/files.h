@@ -19,9 +19,13 @@ bool PathExists(const QString& path);
 // missing ($XDG_DATA_HOME or ~/.local/share as <data>). Empty and a message
 // through the user-interface seam when it cannot be created.
 QString GetUserDataFolder();
+// The same as a flag: TRUE and `folder` set, or FALSE with `folder` untouched.
+bool GetUserDataFolder(QString& folder);
 
 // Copies folder/name into the per-user data folder's `subfolder` (created when
-// missing); an existing target is kept unless `overwrite`.
+// missing); an existing target is kept unless `overwrite`. The copy goes
+// through a temporary file, so a target is either whole or absent. `name` and
+// `subfolder` must be single names. FALSE, with a message, when it fails.
 bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name, const QString& subfolder,
                           bool overwrite);
 // Copies every file (not folders) matching `pattern` ("*.*" means all).
