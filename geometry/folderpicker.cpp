@@ -1,9 +1,9 @@
 #include "geometry/folderpicker.h"
 
-#include "platform/uiseam.h"
-
 #include <QDir>
 #include <QFileInfo>
+
+#include "platform/uiseam.h"
 
 bool BrowseForFolder(QString* folder) {
   if (!folder) return false;

@@ -315,7 +315,8 @@ int CompareParallelLines(CFPoint a1, CFPoint a2, CFPoint b1, CFPoint b2) {
   CFPoint x1;
   CFPoint x2;
   const CFPoint onXAxis(100.0, 0.0);
-  if (!IntersectLines(origin, onXAxis, a1, a2, &x1) || !IntersectLines(origin, onXAxis, b1, b2, &x2)) {
+  if (!IntersectLines(origin, onXAxis, a1, a2, &x1) ||
+      !IntersectLines(origin, onXAxis, b1, b2, &x2)) {
     const CFPoint onYAxis(0.0, 100.0);
     if (!IntersectLines(origin, onYAxis, a1, a2, &x1) ||
         !IntersectLines(origin, onYAxis, b1, b2, &x2))

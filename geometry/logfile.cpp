@@ -1,12 +1,11 @@
 #include "geometry/logfile.h"
 
+#include <QFile>
+#include <memory>
+
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "shell/quantoraapp.h"
-
-#include <QFile>
-
-#include <memory>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "geometry/numbertext.h"
 
+#include <climits>
+#include <cmath>
+
 #include "geometry/rounding.h"
 #include "geometry/units.h"
 #include "platform/numbers.h"
-
-#include <climits>
-#include <cmath>
 
 QString FormatDecimals(const QString& text, int decimals) {
   const double value = numbers::ParseLeadingDouble(text);

@@ -1,8 +1,8 @@
 #include "geometry/rounding.h"
 
-#include "geometry/fpoint.h"
-
 #include <cmath>
+
+#include "geometry/fpoint.h"
 
 double RoundHalfUp(double value, int decimals) {
   if (!std::isfinite(value)) return value;

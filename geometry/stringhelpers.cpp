@@ -1,8 +1,8 @@
 #include "geometry/stringhelpers.h"
 
-#include "platform/numbers.h"
-
 #include <cmath>
+
+#include "platform/numbers.h"
 
 QString ExtractBracketCode(const QString& text) {
   const qsizetype open = text.indexOf(QLatin1Char('('));
@@ -27,7 +27,8 @@ bool FindBracketText(const QString& text, const QString& key, QString* inner) {
   for (qsizetype k = text.indexOf(key); k >= 0; k = text.indexOf(key, k + 1)) {
     if (k > 0 && IsWordCharacter(text.at(k - 1))) continue;
     qsizetype open = k + key.size();
-    while (open < text.size() && (text.at(open) == QLatin1Char(' ') || text.at(open) == QLatin1Char('\t')))
+    while (open < text.size() &&
+           (text.at(open) == QLatin1Char(' ') || text.at(open) == QLatin1Char('\t')))
       ++open;
     if (open >= text.size() || text.at(open) != QLatin1Char('(')) continue;
     const qsizetype close = text.indexOf(QLatin1Char(')'), open + 1);
