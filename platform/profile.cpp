@@ -390,10 +390,11 @@ std::optional<int> CProfile::ReadInt(const QString& section, const QString& key,
   if (!item || item->value.trimmed().isEmpty()) return std::nullopt;
   const std::optional<long long> value = numbers::ParseInt(item->value);
   if (value && *value >= INT_MIN && *value <= INT_MAX) return static_cast<int>(*value);
-  const QString message = QStringLiteral("The setting %1 of %2 in \"%3\" is \"%4\", not a whole number "
+  const QString sectionName = m_impl->FindSection(NormaliseSection(section))->name;
+  const QString message = QStringLiteral("The setting %1%2 in \"%3\" is \"%4\", not a whole number "
                                          "from -2147483648 to 2147483647.")
-                              .arg(key, NormaliseSection(section), QDir::toNativeSeparators(m_path),
-                                   item->value);
+                              .arg(item->key, sectionName.isEmpty() ? QString() : QStringLiteral(" of ") + sectionName,
+                                   QDir::toNativeSeparators(m_path), item->value);
   m_impl->lastError = message;
   if (error) *error = message;
   return std::nullopt;

@@ -3,6 +3,8 @@
 // version of the file being read or written, database paths, profile).
 // It opens no window and is usable in tests as it is.
 
+#include <QMargins>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +26,8 @@ class CQuantoraApp {
   void SetUnits(int units) { m_units = units; }
   // FALSE when the display units are inches or feet.
   bool IsMetric() const { return m_units != 2 && m_units != 3; }
+  // Short label of the display unit: "mm", "m", "in.", "ft.", else "(none)".
+  QString GetUnitsLabel() const;
 
   // Version of the project or preset file being read or written.
   uint16_t GetFileVersion() const { return m_fileVersion; }
@@ -47,6 +51,49 @@ class CQuantoraApp {
   bool WriteProfileString(const QString& section, const QString& key, const QString& value);
   bool WriteProfileInt(const QString& section, const QString& key, int value);
   CProfile& Profile();
+  // The read-only installation key (setup.ini installed with the program).
+  CProfile& SetupProfile();
+  // Tests: use these files for the profile and the installation key from the
+  // next access on (an empty path means the default path).
+  void SetProfilePaths(const QString& userPath, const QString& setupPath);
+  // Closes both profiles; the next access opens them again at the paths in
+  // force then ($QUANTORA_PROFILE, $QUANTORA_SETUP or the default paths).
+  void ResetProfiles();
+  // Tests: every value back to its state after construction, profiles closed.
+  void ResetForTest();
+
+  // Database access is switched on at start-up once the profile is chosen.
+  bool IsDatabaseEnabled() const { return m_databaseEnabled != 0; }
+  void SetDatabaseEnabled(bool on) { m_databaseEnabled = on ? 1 : 0; }
+
+  // Feature bits: 1 columns, 2 dimensions, 4 shape import, 8 predefined
+  // systems, 0x20 annotation toolbar. The mask is fixed.
+  static constexpr uint32_t kFeatureMask = 0xF;
+  bool IsFeatureEnabled(uint32_t bits) const { return (kFeatureMask & bits) != 0; }
+
+  // In-memory flags; the profile is not written.
+  uint8_t UseTrainingCards() const { return m_useTrainingCards; }
+  void SetUseTrainingCards(uint8_t on) { m_useTrainingCards = on; }
+  void SetShowStartUpMenu(uint8_t on) { m_showStartUpMenu = on; }
+  // TRUE when the start-up menu is on and no document has been opened from a
+  // file since the last call; every call clears the opened-from-file mark.
+  bool ShouldShowStartUpMenu();
+  void SetDocumentOpenedFromFile() { m_openedFromFile = 1; }
+  int GetUseFastSystemSelection() const { return m_fastSystemSelection; }
+  void SetUseFastSystemSelection(int on) { m_fastSystemSelection = on; }
+  // The start-up menu's template being carried out, -1 when none.
+  int GetStartTemplate() const { return m_startTemplate; }
+  void SetStartTemplate(int index) { m_startTemplate = index; }
+
+  // Guide-specification template folder and name.
+  QString GetTemplatePath() const { return m_templatePath; }
+  void SetTemplatePath(const QString& path) { m_templatePath = path; }
+  QString GetTemplateName() const { return m_templateName; }
+  void SetTemplateName(const QString& name) { m_templateName = name; }
+
+  // Print margins, left, top, right and bottom.
+  QMargins GetPrintMargins() const { return m_printMargins; }
+  void SetPrintMargins(const QMargins& margins) { m_printMargins = margins; }
 
  private:
   int m_units = 0;
@@ -56,4 +103,17 @@ class CQuantoraApp {
   QString m_settingsFile;
   QString m_localFile;
   CProfile* m_profile = nullptr;  // created on first use
+  CProfile* m_setup = nullptr;    // created on first use
+  QString m_userProfilePath;      // overrides for tests; empty: default
+  QString m_setupPath;
+  mutable QSet<QString> m_reportedNumbers;  // profile values already reported as wrong
+  uint8_t m_databaseEnabled = 0;
+  uint8_t m_useTrainingCards = 0;
+  uint8_t m_showStartUpMenu = 1;
+  uint8_t m_openedFromFile = 0;
+  int m_fastSystemSelection = 0;
+  int m_startTemplate = -1;
+  QString m_templatePath;
+  QString m_templateName = QStringLiteral("spec_eng.rtf");
+  QMargins m_printMargins{100, 100, 100, 100};
 };

@@ -1,0 +1,125 @@
+#include "shell/quantoraapp.h"
+
+#include "platform/profile.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+
+#include <QtDebug>
+
+QUANTORA_STRINGS(quantoraapp, {
+    {17690, "mm"},
+    {18539, "m"},
+    {18538, "in."},
+    {18536, "ft."},
+    {32905, "(none)"},
+})
+
+CQuantoraApp::CQuantoraApp() = default;
+
+CQuantoraApp::~CQuantoraApp() {
+  delete m_profile;
+  delete m_setup;
+}
+
+CQuantoraApp& CQuantoraApp::Instance() {
+  static CQuantoraApp app;
+  return app;
+}
+
+QString CQuantoraApp::GetUnitsLabel() const {
+  switch (m_units) {
+    case 0: return CStringTable::Load(17690);
+    case 1: return CStringTable::Load(18539);
+    case 2: return CStringTable::Load(18538);
+    case 3: return CStringTable::Load(18536);
+    default: return CStringTable::Load(32905);
+  }
+}
+
+bool CQuantoraApp::ShouldShowStartUpMenu() {
+  const bool show = m_showStartUpMenu != 0 && m_openedFromFile == 0;
+  m_openedFromFile = 0;
+  return show;
+}
+
+CProfile& CQuantoraApp::Profile() {
+  if (!m_profile) {
+    const QString path = m_userProfilePath.isEmpty() ? CProfile::DefaultUserProfilePath() : m_userProfilePath;
+    m_profile = new CProfile(path);
+    // A damaged file is left as it is (the profile refuses to overwrite it);
+    // the user hears about it once, and the program runs on its defaults.
+    if (!m_profile->CanWrite())
+      ShowMessage(m_profile->LastError() + QStringLiteral("\nChanged settings are not saved until the file is repaired or removed."),
+                  IUserInterface::Ok, IUserInterface::Exclamation);
+  }
+  return *m_profile;
+}
+
+CProfile& CQuantoraApp::SetupProfile() {
+  if (!m_setup) m_setup = new CProfile(m_setupPath.isEmpty() ? CProfile::DefaultSetupPath() : m_setupPath, true);
+  return *m_setup;
+}
+
+void CQuantoraApp::SetProfilePaths(const QString& userPath, const QString& setupPath) {
+  ResetProfiles();
+  m_userProfilePath = userPath;
+  m_setupPath = setupPath;
+}
+
+void CQuantoraApp::ResetProfiles() {
+  delete m_profile;
+  m_profile = nullptr;
+  delete m_setup;
+  m_setup = nullptr;
+  m_reportedNumbers.clear();
+}
+
+void CQuantoraApp::ResetForTest() {
+  ResetProfiles();
+  m_userProfilePath.clear();
+  m_setupPath.clear();
+  m_units = 0;
+  m_fileVersion = kCurrentFileVersion;
+  m_dataFile.clear();
+  m_acousticFile.clear();
+  m_settingsFile.clear();
+  m_localFile.clear();
+  m_databaseEnabled = 0;
+  m_useTrainingCards = 0;
+  m_showStartUpMenu = 1;
+  m_openedFromFile = 0;
+  m_fastSystemSelection = 0;
+  m_startTemplate = -1;
+  m_templatePath.clear();
+  m_templateName = QStringLiteral("spec_eng.rtf");
+  m_printMargins = QMargins(100, 100, 100, 100);
+}
+
+QString CQuantoraApp::GetProfileString(const QString& section, const QString& key, const QString& def) const {
+  return const_cast<CQuantoraApp*>(this)->Profile().GetString(section, key, def);
+}
+
+int CQuantoraApp::GetProfileInt(const QString& section, const QString& key, int def) const {
+  QString error;
+  const std::optional<int> value = const_cast<CQuantoraApp*>(this)->Profile().ReadInt(section, key, &error);
+  if (!error.isEmpty()) {
+    // Reported once per value and run: a wrong number is read again and again.
+    const QString id = section.toCaseFolded() + u'\n' + key.toCaseFolded();
+    if (!m_reportedNumbers.contains(id)) {
+      m_reportedNumbers.insert(id);
+      ShowMessage(error + QStringLiteral(" The default %1 is used.").arg(def), IUserInterface::Ok,
+                  IUserInterface::Exclamation);
+    } else {
+      qWarning("%s", qPrintable(error));
+    }
+  }
+  return value.value_or(def);
+}
+
+bool CQuantoraApp::WriteProfileString(const QString& section, const QString& key, const QString& value) {
+  return Profile().WriteString(section, key, value);
+}
+
+bool CQuantoraApp::WriteProfileInt(const QString& section, const QString& key, int value) {
+  return Profile().WriteInt(section, key, value);
+}
