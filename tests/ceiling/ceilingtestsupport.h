@@ -1,0 +1,89 @@
+#pragma once
+// Helpers shared by the ceiling tests: the file version of a test's scope,
+// round trips through an archive, and byte builders for old records.
+
+#include "platform/archive.h"
+#include "shell/quantoraapp.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// Sets the application's file version for a scope and restores it after.
+class FileVersionScope {
+ public:
+  explicit FileVersionScope(uint16_t version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
+    CQuantoraApp::Instance().SetFileVersion(version);
+  }
+  ~FileVersionScope() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
+
+ private:
+  uint16_t m_saved;
+};
+
+// Sets the display units for a scope and restores them after.
+class UnitsScope {
+ public:
+  explicit UnitsScope(int units) : m_saved(CQuantoraApp::Instance().GetUnits()) {
+    CQuantoraApp::Instance().SetUnits(units);
+  }
+  ~UnitsScope() { CQuantoraApp::Instance().SetUnits(m_saved); }
+
+ private:
+  int m_saved;
+};
+
+template <class T>
+QByteArray Store(T& object) {
+  QByteArray bytes;
+  CArchive ar(&bytes);
+  object.Serialize(ar);
+  return bytes;
+}
+
+// Loads `object` from `bytes` at `version`; true when every byte was used.
+template <class T>
+bool Load(T& object, const QByteArray& bytes, uint16_t version = 9) {
+  FileVersionScope scope(version);
+  CArchive ar(bytes);
+  object.Serialize(ar);
+  return ar.AtEnd();
+}
+
+// Writes record fields by hand, one primitive at a time.
+class Bytes {
+ public:
+  Bytes() : m_ar(&m_data) {}
+  Bytes& Byte(uint8_t v) { m_ar.WriteByte(v); return *this; }
+  Bytes& Word(uint16_t v) { m_ar.WriteWord(v); return *this; }
+  Bytes& Int(int32_t v) { m_ar.WriteInt(v); return *this; }
+  Bytes& Float(float v) { m_ar.WriteFloat(v); return *this; }
+  Bytes& Double(double v) { m_ar.WriteDouble(v); return *this; }
+  // The 8-bit string form: a length byte and the characters.
+  Bytes& Text(const char* s) {
+    const QByteArray t(s);
+    m_ar.WriteByte(static_cast<uint8_t>(t.size()));
+    m_ar.WriteBytes(t.constData(), t.size());
+    return *this;
+  }
+  // A corner point as files of `version` hold it.
+  Bytes& Point(float x, float y, uint8_t flag, uint16_t version) {
+    Float(x).Float(y);
+    if (version < 3) Byte(0xAA);  // discarded by the reader
+    return Byte(flag);
+  }
+  // A class seen for the first time: 0xFFFF, schema 2, name.
+  Bytes& NewClass(const char* name) {
+    const QByteArray n(name);
+    Word(0xFFFF).Word(2).Word(static_cast<uint16_t>(n.size()));
+    m_ar.WriteBytes(n.constData(), n.size());
+    return *this;
+  }
+  Bytes& ClassRef(uint16_t index) { return Word(static_cast<uint16_t>(0x8000 | index)); }
+  const QByteArray& Data() const { return m_data; }
+
+ private:
+  QByteArray m_data;
+  CArchive m_ar;
+};
