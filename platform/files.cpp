@@ -1,20 +1,19 @@
 #include "platform/files.h"
 
-#include "platform/uiseam.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
+
+#include "platform/uiseam.h"
 
 namespace files {
 
@@ -152,16 +151,22 @@ int CopyFileAtomic(const QString& source, const QString& target, bool overwrite)
 bool WriteFileAtomic(const QString& path, const QByteArray& data, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (error)
+      *error = QStringLiteral("\"%1\" cannot be written: %2")
+                   .arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
   }
   if (file.write(data) != data.size()) {
-    if (error) *error = QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (error)
+      *error = QStringLiteral("\"%1\" cannot be written: %2")
+                   .arg(QDir::toNativeSeparators(path), file.errorString());
     file.cancelWriting();
     return false;
   }
   if (!file.commit()) {
-    if (error) *error = QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (error)
+      *error = QStringLiteral("\"%1\" cannot be written: %2")
+                   .arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
   }
   if (error) error->clear();
@@ -206,8 +211,8 @@ QString GetUserDataFolder() {
   return GetUserDataFolder(folder) ? folder : QString();
 }
 
-bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name, const QString& subfolder,
-                          bool overwrite) {
+bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name,
+                          const QString& subfolder, bool overwrite) {
   QString folder;
   if (!GetUserDataFolder(folder)) return false;
   // Names come from callers and from folder listings: they must not lead the
@@ -232,8 +237,8 @@ bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name, cons
   return true;
 }
 
-bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolder, const QString& pattern,
-                            bool overwrite) {
+bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolder,
+                            const QString& pattern, bool overwrite) {
   QString folder;
   if (!GetUserDataFolder(folder)) return false;
   if (!IsPlainName(subfolder)) {
@@ -246,8 +251,8 @@ bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolde
   }
   // A missing source folder copies nothing, silently.
   QDir source(sourceFolder);
-  const QFileInfoList entries =
-      source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  const QFileInfoList entries = source.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   bool ok = true;
   for (const QFileInfo& entry : entries) {
     if (entry.isDir() || !MatchesPattern(entry.fileName(), pattern)) continue;

@@ -58,7 +58,10 @@ long long DecimalMagnitude(const std::string& s) {
     long long j = 0;
     for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
       ++j;
-      if (s[i] != '0') { found = true; break; }
+      if (s[i] != '0') {
+        found = true;
+        break;
+      }
     }
     position = -j;
   }

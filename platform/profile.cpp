@@ -1,7 +1,6 @@
 #include "platform/profile.h"
 
-#include "platform/files.h"
-#include "platform/numbers.h"
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,12 +10,12 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtDebug>
-
-#include <sys/stat.h>
-
 #include <climits>
 #include <mutex>
 #include <vector>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
 
 // File layout: values before the first section header belong to the root;
 // a header names a section by its full path, components separated by "\":
@@ -71,9 +70,7 @@ Stamp StampOf(const QString& path) {
   return s;
 }
 
-bool SameName(const QString& a, const QString& b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // "GENERAL_OPTIONS\\MIN_SIZE_BORDER\\" + "600" and " a \\ b " both name a
 // nested path; empty components are dropped and each one is trimmed.
@@ -91,7 +88,8 @@ bool HasLineBreak(const QString& s) { return s.contains(u'\n') || s.contains(u'\
 bool ValidSection(const QString& normalised) { return !HasLineBreak(normalised); }
 
 bool ValidKey(const QString& key) {
-  if (key.isEmpty() || key != key.trimmed() || HasLineBreak(key) || key.contains(u'=')) return false;
+  if (key.isEmpty() || key != key.trimmed() || HasLineBreak(key) || key.contains(u'='))
+    return false;
   const QChar first = key.front();
   return first != u'[' && first != u';' && first != u'#';
 }
@@ -108,11 +106,21 @@ QString Quote(const QString& value) {
   QString out = QStringLiteral("\"");
   for (QChar c : value) {
     switch (c.unicode()) {
-      case '\\': out += QStringLiteral("\\\\"); break;
-      case '"': out += QStringLiteral("\\\""); break;
-      case '\n': out += QStringLiteral("\\n"); break;
-      case '\r': out += QStringLiteral("\\r"); break;
-      case '\t': out += QStringLiteral("\\t"); break;
+      case '\\':
+        out += QStringLiteral("\\\\");
+        break;
+      case '"':
+        out += QStringLiteral("\\\"");
+        break;
+      case '\n':
+        out += QStringLiteral("\\n");
+        break;
+      case '\r':
+        out += QStringLiteral("\\r");
+        break;
+      case '\t':
+        out += QStringLiteral("\\t");
+        break;
       default:
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
           out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
@@ -146,11 +154,26 @@ QString Unquote(const QString& quoted) {
     }
     const QChar next = inner[i + 1];
     switch (next.unicode()) {
-      case '\\': out += u'\\'; ++i; break;
-      case '"': out += u'"'; ++i; break;
-      case 'n': out += u'\n'; ++i; break;
-      case 'r': out += u'\r'; ++i; break;
-      case 't': out += u'\t'; ++i; break;
+      case '\\':
+        out += u'\\';
+        ++i;
+        break;
+      case '"':
+        out += u'"';
+        ++i;
+        break;
+      case 'n':
+        out += u'\n';
+        ++i;
+        break;
+      case 'r':
+        out += u'\r';
+        ++i;
+        break;
+      case 't':
+        out += u'\t';
+        ++i;
+        break;
       case 'x': {
         const int hi = i + 2 < inner.size() ? HexDigit(inner[i + 2]) : -1;
         const int lo = i + 3 < inner.size() ? HexDigit(inner[i + 3]) : -1;
@@ -162,7 +185,8 @@ QString Unquote(const QString& quoted) {
         }
         break;
       }
-      default: out += c;
+      default:
+        out += c;
     }
   }
   return out;
@@ -231,7 +255,8 @@ struct CProfile::Impl {
         continue;
       }
       QString value = trimmed.mid(eq + 1).trimmed().toString();
-      if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') value = Unquote(value);
+      if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        value = Unquote(value);
       current->items.push_back({key, value});
     }
   }
@@ -280,7 +305,8 @@ QString CProfile::DefaultSetupPath() {
   if (QCoreApplication::instance())
     programFolder = QCoreApplication::applicationDirPath();
   else
-    programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+    programFolder =
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
   return QDir::cleanPath(programFolder + QStringLiteral("/../share/quantora/setup.ini"));
 }
 
@@ -325,7 +351,8 @@ void CProfile::Refresh() const {
 
 bool CProfile::CanWriteLocked(QString* why) const {
   if (m_readOnly) {
-    *why = QStringLiteral("The settings file \"%1\" is read-only.").arg(QDir::toNativeSeparators(m_path));
+    *why = QStringLiteral("The settings file \"%1\" is read-only.")
+               .arg(QDir::toNativeSeparators(m_path));
     return false;
   }
   if (m_impl->unreadable) {
@@ -355,7 +382,8 @@ bool CProfile::Modify(Change change) {
   const QString folder = QFileInfo(m_path).absolutePath();
   if (!QDir().mkpath(folder)) {
     d.sections = std::move(before);
-    d.lastError = QStringLiteral("The folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(folder));
+    d.lastError = QStringLiteral("The folder \"%1\" cannot be created.")
+                      .arg(QDir::toNativeSeparators(folder));
     return false;
   }
   QString error;
@@ -381,7 +409,8 @@ QString CProfile::GetString(const QString& section, const QString& key, const QS
   return item ? item->value : def;
 }
 
-std::optional<int> CProfile::ReadInt(const QString& section, const QString& key, QString* error) const {
+std::optional<int> CProfile::ReadInt(const QString& section, const QString& key,
+                                     QString* error) const {
   if (error) error->clear();
   std::lock_guard<std::mutex> lock(m_impl->mutex);
   Refresh();
@@ -391,10 +420,12 @@ std::optional<int> CProfile::ReadInt(const QString& section, const QString& key,
   const std::optional<long long> value = numbers::ParseInt(item->value);
   if (value && *value >= INT_MIN && *value <= INT_MAX) return static_cast<int>(*value);
   const QString sectionName = m_impl->FindSection(NormaliseSection(section))->name;
-  const QString message = QStringLiteral("The setting %1%2 in \"%3\" is \"%4\", not a whole number "
-                                         "from -2147483648 to 2147483647.")
-                              .arg(item->key, sectionName.isEmpty() ? QString() : QStringLiteral(" of ") + sectionName,
-                                   QDir::toNativeSeparators(m_path), item->value);
+  const QString message =
+      QStringLiteral(
+          "The setting %1%2 in \"%3\" is \"%4\", not a whole number "
+          "from -2147483648 to 2147483647.")
+          .arg(item->key, sectionName.isEmpty() ? QString() : QStringLiteral(" of ") + sectionName,
+               QDir::toNativeSeparators(m_path), item->value);
   m_impl->lastError = message;
   if (error) *error = message;
   return std::nullopt;
@@ -412,7 +443,8 @@ bool CProfile::WriteString(const QString& section, const QString& key, const QSt
   const QString trimmedKey = key.trimmed();
   if (!ValidSection(name) || !ValidKey(trimmedKey)) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
-    m_impl->lastError = QStringLiteral("\"%1\" of \"%2\" cannot be stored as a setting name.").arg(key, section);
+    m_impl->lastError =
+        QStringLiteral("\"%1\" of \"%2\" cannot be stored as a setting name.").arg(key, section);
     return false;
   }
   return Modify([&](Impl& d) {
@@ -435,7 +467,8 @@ bool CProfile::Remove(const QString& section, const QString& key) {
     if (!s) return false;
     const QString trimmed = key.trimmed();
     const auto before = s->items.size();
-    std::erase_if(s->items, [&](const Item& i) { return !i.key.isEmpty() && SameName(i.key, trimmed); });
+    std::erase_if(s->items,
+                  [&](const Item& i) { return !i.key.isEmpty() && SameName(i.key, trimmed); });
     return s->items.size() != before;
   });
 }
@@ -450,7 +483,8 @@ bool CProfile::RemoveSection(const QString& section) {
     }
     const QString prefix = name + u'\\';
     std::erase_if(d.sections, [&](const Section& s) {
-      return !s.name.isEmpty() && (SameName(s.name, name) || s.name.startsWith(prefix, Qt::CaseInsensitive));
+      return !s.name.isEmpty() &&
+             (SameName(s.name, name) || s.name.startsWith(prefix, Qt::CaseInsensitive));
     });
     return d.sections.size() != before;
   });

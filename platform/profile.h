@@ -33,7 +33,8 @@ class CProfile {
   // The whole number stored at section/key; nothing when the value is missing
   // or empty, or when it is not a whole number in the range of int, which
   // `error` (and LastError) then describes.
-  std::optional<int> ReadInt(const QString& section, const QString& key, QString* error = nullptr) const;
+  std::optional<int> ReadInt(const QString& section, const QString& key,
+                             QString* error = nullptr) const;
   bool WriteString(const QString& section, const QString& key, const QString& value);
   bool WriteInt(const QString& section, const QString& key, int value);
   bool Remove(const QString& section, const QString& key);

@@ -1,18 +1,18 @@
 #include "shell/quantoraapp.h"
 
+#include <QtDebug>
+
 #include "platform/profile.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
-#include <QtDebug>
-
 QUANTORA_STRINGS(quantoraapp, {
-    {17690, "mm"},
-    {18539, "m"},
-    {18538, "in."},
-    {18536, "ft."},
-    {32905, "(none)"},
-})
+                                  {17690, "mm"},
+                                  {18539, "m"},
+                                  {18538, "in."},
+                                  {18536, "ft."},
+                                  {32905, "(none)"},
+                              })
 
 CQuantoraApp::CQuantoraApp() = default;
 
@@ -28,11 +28,16 @@ CQuantoraApp& CQuantoraApp::Instance() {
 
 QString CQuantoraApp::GetUnitsLabel() const {
   switch (m_units) {
-    case 0: return CStringTable::Load(17690);
-    case 1: return CStringTable::Load(18539);
-    case 2: return CStringTable::Load(18538);
-    case 3: return CStringTable::Load(18536);
-    default: return CStringTable::Load(32905);
+    case 0:
+      return CStringTable::Load(17690);
+    case 1:
+      return CStringTable::Load(18539);
+    case 2:
+      return CStringTable::Load(18538);
+    case 3:
+      return CStringTable::Load(18536);
+    default:
+      return CStringTable::Load(32905);
   }
 }
 
@@ -44,19 +49,25 @@ bool CQuantoraApp::ShouldShowStartUpMenu() {
 
 CProfile& CQuantoraApp::Profile() {
   if (!m_profile) {
-    const QString path = m_userProfilePath.isEmpty() ? CProfile::DefaultUserProfilePath() : m_userProfilePath;
+    const QString path =
+        m_userProfilePath.isEmpty() ? CProfile::DefaultUserProfilePath() : m_userProfilePath;
     m_profile = new CProfile(path);
     // A damaged file is left as it is (the profile refuses to overwrite it);
     // the user hears about it once, and the program runs on its defaults.
     if (!m_profile->CanWrite())
-      ShowMessage(m_profile->LastError() + QStringLiteral("\nChanged settings are not saved until the file is repaired or removed."),
-                  IUserInterface::Ok, IUserInterface::Exclamation);
+      ShowMessage(
+          m_profile->LastError() +
+              QStringLiteral(
+                  "\nChanged settings are not saved until the file is repaired or removed."),
+          IUserInterface::Ok, IUserInterface::Exclamation);
   }
   return *m_profile;
 }
 
 CProfile& CQuantoraApp::SetupProfile() {
-  if (!m_setup) m_setup = new CProfile(m_setupPath.isEmpty() ? CProfile::DefaultSetupPath() : m_setupPath, true);
+  if (!m_setup)
+    m_setup =
+        new CProfile(m_setupPath.isEmpty() ? CProfile::DefaultSetupPath() : m_setupPath, true);
   return *m_setup;
 }
 
@@ -95,13 +106,15 @@ void CQuantoraApp::ResetForTest() {
   m_printMargins = QMargins(100, 100, 100, 100);
 }
 
-QString CQuantoraApp::GetProfileString(const QString& section, const QString& key, const QString& def) const {
+QString CQuantoraApp::GetProfileString(const QString& section, const QString& key,
+                                       const QString& def) const {
   return const_cast<CQuantoraApp*>(this)->Profile().GetString(section, key, def);
 }
 
 int CQuantoraApp::GetProfileInt(const QString& section, const QString& key, int def) const {
   QString error;
-  const std::optional<int> value = const_cast<CQuantoraApp*>(this)->Profile().ReadInt(section, key, &error);
+  const std::optional<int> value =
+      const_cast<CQuantoraApp*>(this)->Profile().ReadInt(section, key, &error);
   if (!error.isEmpty()) {
     // Reported once per value and run: a wrong number is read again and again.
     const QString id = section.toCaseFolded() + u'\n' + key.toCaseFolded();
@@ -116,7 +129,8 @@ int CQuantoraApp::GetProfileInt(const QString& section, const QString& key, int 
   return value.value_or(def);
 }
 
-bool CQuantoraApp::WriteProfileString(const QString& section, const QString& key, const QString& value) {
+bool CQuantoraApp::WriteProfileString(const QString& section, const QString& key,
+                                      const QString& value) {
   return Profile().WriteString(section, key, value);
 }
 

@@ -1,16 +1,15 @@
 #include "platform/files.h"
 
-#include "platform/uiseam.h"
-#include "testsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <cerrno>
+
+#include "platform/uiseam.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -24,12 +23,14 @@ void WriteRaw(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QString Message(const char* what, int code) {
-  return QStringLiteral("%1 failed: GetLastError returned %2\n").arg(QString::fromLatin1(what)).arg(code);
+  return QStringLiteral("%1 failed: GetLastError returned %2\n")
+      .arg(QString::fromLatin1(what))
+      .arg(code);
 }
 
 // Every test gets its own per-user data home and records the messages shown.
@@ -121,14 +122,18 @@ TEST_F(FilesTest, UserDataFolderThatCannotBeMadeIsReported) {
   EXPECT_EQ(folder, u"untouched");
   EXPECT_EQ(files::GetUserDataFolder(), QString());
   ASSERT_EQ(m_ui.messages.size(), 2u);
-  EXPECT_EQ(m_ui.messages[0].text, QStringLiteral("Local AppData Path error: GetLastError returned %1\n").arg(ENOTDIR));
+  EXPECT_EQ(m_ui.messages[0].text,
+            QStringLiteral("Local AppData Path error: GetLastError returned %1\n").arg(ENOTDIR));
 
   // No copies then, and only that message.
   m_ui.messages.clear();
   WriteRaw(Path("src/a.egs"), "a");
   EXPECT_FALSE(files::CopyFileToUserFolder(Path("src"), "a.egs", "GS", false));
   EXPECT_FALSE(files::CopyFolderToUserFolder(Path("src"), "GS", "*.*", false));
-  EXPECT_EQ(Texts(), QStringList(2, QStringLiteral("Local AppData Path error: GetLastError returned %1\n").arg(ENOTDIR)));
+  EXPECT_EQ(
+      Texts(),
+      QStringList(
+          2, QStringLiteral("Local AppData Path error: GetLastError returned %1\n").arg(ENOTDIR)));
 }
 
 TEST_F(FilesTest, CopyFileKeepsAUsersFileUnlessToldToOverwrite) {
@@ -150,7 +155,8 @@ TEST_F(FilesTest, CopiedFilesAreCompleteAndWritableByTheUser) {
   QByteArray big(300 * 1024 + 17, '\0');
   for (int i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 + i / 977);
   WriteRaw(Path("install/big.egs"), big);
-  ASSERT_TRUE(QFile::setPermissions(Path("install/big.egs"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(Path("install/big.egs"),
+                                    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   ASSERT_TRUE(files::CopyFileToUserFolder(Path("install"), "big.egs", "GS", false));
   const QString target = UserFolder() + "/GS/big.egs";
   EXPECT_EQ(ReadAll(target), big);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -33,14 +32,17 @@ class NumbersUnderLocale : public ::testing::TestWithParam<bool> {
       return;
     }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
+    for (const char* name :
+         {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
       if (std::setlocale(LC_ALL, name)) {
         m_cLocale = name;
         break;
       }
     }
-    if (m_cLocale.empty()) std::setlocale(LC_ALL, "C");
-    else ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    if (m_cLocale.empty())
+      std::setlocale(LC_ALL, "C");
+    else
+      ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   }
   void TearDown() override {
     std::setlocale(LC_ALL, m_savedC.c_str());
@@ -65,7 +67,7 @@ TEST_P(NumbersUnderLocale, FormatFixedWritesPrintfDigitsWithAPoint) {
       {-0.0, 2, "-0.00"},
       {-0.001, 2, "-0.00"},
       {1.5, 0, "2"},
-      {2.5, 0, "2"},    // exact ties go to even, as printf does
+      {2.5, 0, "2"},  // exact ties go to even, as printf does
       {0.125, 2, "0.12"},
       {0.375, 2, "0.38"},
       {1234.5678, 10, "1234.5678000000"},
@@ -83,7 +85,8 @@ TEST_P(NumbersUnderLocale, FormatFixedWritesPrintfDigitsWithAPoint) {
   }
   // Extreme values are written in full, not cut.
   EXPECT_EQ(numbers::FormatFixed(std::numeric_limits<double>::max(), 0).size(), 309);
-  EXPECT_TRUE(numbers::FormatFixed(std::numeric_limits<double>::denorm_min(), 1074).endsWith(u"625"));
+  EXPECT_TRUE(
+      numbers::FormatFixed(std::numeric_limits<double>::denorm_min(), 1074).endsWith(u"625"));
 }
 
 TEST_P(NumbersUnderLocale, FormatFixedMatchesCPrintfOnManyValues) {
@@ -107,8 +110,13 @@ TEST_P(NumbersUnderLocale, ShortestTextReadsBackExactly) {
     double value;
     const char* text;
   } cases[] = {
-      {0.1, "0.1"}, {100.0, "100"}, {1e20, "1e+20"}, {-0.0, "-0"}, {2.5, "2.5"},
-      {5e-324, "5e-324"}, {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {0.1, "0.1"},
+      {100.0, "100"},
+      {1e20, "1e+20"},
+      {-0.0, "-0"},
+      {2.5, "2.5"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,7 +1,5 @@
 #include "platform/profile.h"
 
-#include "testsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,8 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <optional>
+
+#include "testsupport.h"
 
 namespace {
 
@@ -25,14 +24,18 @@ void WriteRaw(const QString& path, const QByteArray& bytes) {
 // Sets or clears an environment variable for one scope.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)),
-                                                         m_old(qgetenv(name)) {
-    if (value.isNull()) qunsetenv(name);
-    else qputenv(name, value);
+  ScopedEnv(const char* name, const QByteArray& value)
+      : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
   }
   ~ScopedEnv() {
-    if (m_had) qputenv(m_name, m_old);
-    else qunsetenv(m_name);
+    if (m_had)
+      qputenv(m_name, m_old);
+    else
+      qunsetenv(m_name);
   }
 
  private:
@@ -76,7 +79,8 @@ TEST_F(ProfileTest, MissingValuesGiveTheDefaultAndAnEmptyValueIsAValue) {
 TEST_F(ProfileTest, BackslashesInSectionsNestGroups) {
   CProfile profile(m_path);
   // Callers join a section prefix ending in a backslash with a size text.
-  ASSERT_TRUE(profile.WriteString(QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") + "600", "VALUE", "5"));
+  ASSERT_TRUE(profile.WriteString(QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") + "600",
+                                  "VALUE", "5"));
   ASSERT_TRUE(profile.WriteString("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\1200", "VALUE", "7"));
   ASSERT_TRUE(profile.WriteString("GENERAL_OPTIONS", "UNITS", "1"));
   ASSERT_TRUE(profile.WriteString("SMTP Settings", "Server", "mail.example.org"));
@@ -128,7 +132,8 @@ TEST_F(ProfileTest, EveryValueReadsBackAsItWasWritten) {
   {
     CProfile profile(m_path);
     int i = 0;
-    for (const QString& v : values) ASSERT_TRUE(profile.WriteString("VALUES", QString("K%1").arg(i++), v));
+    for (const QString& v : values)
+      ASSERT_TRUE(profile.WriteString("VALUES", QString("K%1").arg(i++), v));
   }
   CProfile reread(m_path);
   int i = 0;
@@ -143,8 +148,15 @@ TEST_F(ProfileTest, NamesThatCannotBeStoredAreRefusedAndNothingIsWritten) {
   ASSERT_TRUE(profile.WriteString("S", "KEPT", "1"));
   const QByteArray before = ReadAll(m_path);
   const std::pair<QString, QString> names[] = {
-      {"S", ""}, {"S", "  "}, {"S", "A=B"}, {"S", "[X"}, {"S", ";X"}, {"S", "#X"},
-      {"S", "line\nbreak"}, {"SECTION\nBREAK", "K"}, {"SECTION\rBREAK", "K"},
+      {"S", ""},
+      {"S", "  "},
+      {"S", "A=B"},
+      {"S", "[X"},
+      {"S", ";X"},
+      {"S", "#X"},
+      {"S", "line\nbreak"},
+      {"SECTION\nBREAK", "K"},
+      {"SECTION\rBREAK", "K"},
   };
   for (const auto& [section, key] : names) {
     SCOPED_TRACE((section + "/" + key).toStdString());
@@ -255,7 +267,8 @@ TEST_F(ProfileTest, AMissingFileIsCreatedWithItsFolderAtTheFirstWrite) {
   EXPECT_EQ(ReadAll(path), "[GENERAL_OPTIONS]\nUNITS=2\n");
   EXPECT_TRUE(profile.Flush());
   // No temporary file is left beside it.
-  EXPECT_EQ(QDir(PathOf("config/Quantora")).entryList(QDir::Files | QDir::Hidden), QStringList({"Ceiling Quantora 3.2.ini"}));
+  EXPECT_EQ(QDir(PathOf("config/Quantora")).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"Ceiling Quantora 3.2.ini"}));
 }
 
 TEST_F(ProfileTest, AFileThatIsNotAProfileIsLeftUntouched) {
@@ -337,7 +350,8 @@ TEST(ProfilePaths, EnvironmentOverridesTheDefaultPaths) {
   ScopedEnv config("XDG_CONFIG_HOME", home.path().toUtf8());
   EXPECT_EQ(CProfile::DefaultUserProfilePath(), home.path() + "/Quantora/Ceiling Quantora 3.2.ini");
   // The installation key lies beside the program: <prefix>/bin and <prefix>/share.
-  const QString expected = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quantora/setup.ini");
+  const QString expected =
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quantora/setup.ini");
   EXPECT_EQ(CProfile::DefaultSetupPath(), expected);
 }
 

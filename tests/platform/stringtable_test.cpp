@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-QUANTORA_STRINGS(stringtable_test, {{990201, "Registered where it is used"}, {990202, "Größe × 600 €"}})
+QUANTORA_STRINGS(stringtable_test,
+                 {{990201, "Registered where it is used"}, {990202, "Größe × 600 €"}})
 
 namespace {
 

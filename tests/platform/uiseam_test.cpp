@@ -1,8 +1,8 @@
 #include "platform/uiseam.h"
 
-#include "platform/stringtable.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/stringtable.h"
 
 namespace {
 
@@ -13,8 +13,12 @@ TEST(UserInterfaceSeam, WithoutAnInterfaceEveryQuestionGetsItsFirstButton) {
     UI::Buttons buttons;
     UI::Answer answer;
   } cases[] = {
-      {UI::Ok, UI::IdOk},       {UI::OkCancel, UI::IdOk},       {UI::YesNo, UI::IdYes},
-      {UI::YesNoCancel, UI::IdYes}, {UI::RetryCancel, UI::IdRetry}, {UI::AbortRetryIgnore, UI::IdAbort},
+      {UI::Ok, UI::IdOk},
+      {UI::OkCancel, UI::IdOk},
+      {UI::YesNo, UI::IdYes},
+      {UI::YesNoCancel, UI::IdYes},
+      {UI::RetryCancel, UI::IdRetry},
+      {UI::AbortRetryIgnore, UI::IdAbort},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buttons);

@@ -1,13 +1,13 @@
 #include "shell/quantoraapp.h"
 
-#include "platform/profile.h"
-#include "platform/uiseam.h"
-#include "testsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "platform/profile.h"
+#include "platform/uiseam.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST_F(AppTest, UnitsGiveTheirLabelAndTheMetricFlag) {
     const char* label;
     bool metric;
   } cases[] = {
-      {0, "mm", true}, {1, "m", true}, {2, "in.", false}, {3, "ft.", false}, {4, "(none)", true}, {-1, "(none)", true},
+      {0, "mm", true},   {1, "m", true},      {2, "in.", false},
+      {3, "ft.", false}, {4, "(none)", true}, {-1, "(none)", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
@@ -124,7 +125,8 @@ TEST_F(AppTest, TheInstallationKeyIsReadOnly) {
   EXPECT_EQ(setup.GetString("database_options", "path", "."), u"/opt/quantora/share");
   EXPECT_EQ(setup.GetString("", "COMPANY"), u"Example Ltd");
   EXPECT_FALSE(setup.WriteString("DATABASE_OPTIONS", "PATH", "/elsewhere"));
-  EXPECT_EQ(ReadAll(m_setup), "COMPANY=Example Ltd\n[DATABASE_OPTIONS]\nPATH=/opt/quantora/share\n");
+  EXPECT_EQ(ReadAll(m_setup),
+            "COMPANY=Example Ltd\n[DATABASE_OPTIONS]\nPATH=/opt/quantora/share\n");
 }
 
 TEST_F(AppTest, ResetProfilesOpensThePathsInForceThen) {
@@ -149,8 +151,10 @@ TEST_F(AppTest, ResetProfilesOpensThePathsInForceThen) {
   qputenv("QUANTORA_PROFILE", oldProfile);
   App().ResetProfiles();
   EXPECT_EQ(App().Profile().Path(), QString::fromUtf8(oldProfile));
-  if (oldSetup.isNull()) qunsetenv("QUANTORA_SETUP");
-  else qputenv("QUANTORA_SETUP", oldSetup);
+  if (oldSetup.isNull())
+    qunsetenv("QUANTORA_SETUP");
+  else
+    qputenv("QUANTORA_SETUP", oldSetup);
 }
 
 TEST_F(AppTest, AWrongNumberInTheProfileIsReportedOnceAndTheDefaultUsed) {
