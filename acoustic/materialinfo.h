@@ -23,6 +23,8 @@ struct ACOUSTIC_EXPORT CMaterialInfo {
   CMaterialInfo(const QString& name, double surface, double percent)
       : surface(surface), name(name), percent(percent) {}
 
+  bool operator==(const CMaterialInfo&) const = default;
+
   std::array<double, kBands> coefficients{};  // absorption coefficients per band
   double nrc = 0.0;      // noise reduction coefficient as entered; 0 = not entered
   double surface = 0.0;  // covered area in mm² (m² for objects)

@@ -11,6 +11,7 @@
 struct ACOUSTIC_EXPORT SurfaceOpenings {
   CMaterialChain doors;
   CMaterialChain windows;
+  bool operator==(const SurfaceOpenings&) const = default;
   // Total surface of the doors and windows.
   double surface() const { return sumSurfaces(doors) + sumSurfaces(windows); }
 };
