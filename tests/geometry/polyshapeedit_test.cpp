@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include "geometry/dimlinelist.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/polyshape.h"
+#include "geometry/transfer.h"
+
+#include <cmath>
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Corners = std::vector<std::pair<float, float>>;
+
+CPolyShape Shape(const Corners& corners, int kind = CPolyShape::Polygonal) {
+  CPolyShape shape;
+  for (const auto& [x, y] : corners)
+    shape.GetPointList().AddTail(std::make_unique<CDPoint>(x, y));
+  shape.SetKind(kind);
+  return shape;
+}
+
+Corners CornersOf(const CPolyShape& shape) {
+  Corners out;
+  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
+  return out;
+}
+
+CPolyShape::POSITION PositionAt(CPolyShape& shape, int index) {
+  auto it = shape.GetPointList().begin();
+  std::advance(it, index);
+  return it;
+}
+
+const Corners kSquare = {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}};
+
+// Stands in for the drawing view's list of dimension lines.
+class FakeDimLines : public IDimLineList {
+ public:
+  struct Line {
+    CFPoint measured1, measured2, reference1, reference2;
+    double distance;
+    int kind;
+  };
+  std::deque<Line> lines;
+
+  std::size_t GetCount() const override { return lines.size(); }
+  void GetMeasuredPoints(std::size_t index, CFPoint& first, CFPoint& second) const override {
+    first = lines[index].measured1;
+    second = lines[index].measured2;
+  }
+  void RemoveAt(std::size_t index) override { lines.erase(lines.begin() + index); }
+  void AddHead(const CDPoint& m1, const CDPoint& m2, const CDPoint& r1, const CDPoint& r2,
+               double distance, int kind) override {
+    lines.push_front({m1, m2, r1, r2, distance, kind});
+  }
+};
+
+CTransfer Zoom(int zoom) {
+  CTransfer t;
+  t.SetZoom(zoom);
+  return t;
+}
+
+}  // namespace
+
+TEST(PolyShapeEdit, SelectCornerAtUsesTheHitToleranceOnScreen) {
+  struct Case {
+    int zoom;
+    CFPoint point;
+    bool picked;
+  } cases[] = {
+      {100, CFPoint(1064.9, 935.1), true},  {100, CFPoint(1065, 1000), false},
+      {200, CFPoint(1032.4, 1000), true},   {200, CFPoint(1032.5, 1000), false},
+      {200, CFPoint(1000, 967.6), true},    {50, CFPoint(1129.9, 1129.9), true},
+  };
+  for (const Case& c : cases) {
+    CPolyShape s = Shape(kSquare);
+    CFPoint p = c.point;
+    const auto pos = s.SelectCornerAt(p, Zoom(c.zoom));
+    EXPECT_EQ(s.IsValidPosition(pos), c.picked) << c.zoom << " " << c.point.x;
+    if (c.picked) {
+      EXPECT_EQ(pos, PositionAt(s, 2));
+      EXPECT_EQ(p, CFPoint(1000, 1000));  // snapped onto the corner
+    } else {
+      EXPECT_EQ(p, c.point);
+    }
+  }
+}
+
+TEST(PolyShapeEdit, SelectWallAtAndTogglePerimeter) {
+  CPolyShape s = Shape(kSquare);
+  s.SetCurrentPoint(PositionAt(s, 0));
+  const auto end = s.SelectWallAt(CFPoint(500, 1010), 20.0);
+  EXPECT_EQ(end, PositionAt(s, 2));                  // the wall's end corner
+  EXPECT_EQ(s.GetSelectedWall(), PositionAt(s, 1));  // stored by its start corner
+  EXPECT_FALSE(s.IsValidPosition(s.GetCurrentPoint()));
+
+  s.TogglePerimeterOfSelectedWall();
+  EXPECT_EQ(s.GetPointList().GetAt(1)->flag, 0);
+  s.TogglePerimeterOfSelectedWall();
+  EXPECT_EQ(s.GetPointList().GetAt(1)->flag, 1);
+
+  // The closing wall is looked at first; a negative tolerance counts by size.
+  EXPECT_EQ(s.SelectWallAt(CFPoint(500, -5), -20.0), PositionAt(s, 0));
+  EXPECT_EQ(s.GetSelectedWall(), PositionAt(s, 3));
+
+  EXPECT_FALSE(s.IsValidPosition(s.SelectWallAt(CFPoint(500, 500), 20.0)));
+  EXPECT_FALSE(s.IsValidPosition(s.GetSelectedWall()));
+}
+
+TEST(PolyShapeEdit, MovingARectangleCornerKeepsARectangle) {
+  CPolyShape s = Shape(kSquare, CPolyShape::Rectangular);
+  s.MoveCorner(CFPoint(1500, 1200), PositionAt(s, 2));
+  // The opposite corner (0, 0) stays; the result is in the standard winding.
+  EXPECT_EQ(CornersOf(s), (Corners{{0, 1200}, {1500, 1200}, {1500, 0}, {0, 0}}));
+  EXPECT_EQ(s.GetKind(), CPolyShape::Rectangular);
+
+  // (0, 0) toward the lower left: the ring starts at the kept corner's rectangle
+  // and already runs clockwise.
+  s.MoveCorner(CFPoint(-300, -400), PositionAt(s, 3));
+  EXPECT_EQ(CornersOf(s), (Corners{{1500, -400}, {-300, -400}, {-300, 1200}, {1500, 1200}}));
+  EXPECT_LT(PolygonArea(s.GetPointList()), 0.0);
+}
+
+TEST(PolyShapeEdit, MovingAPolygonCornerMovesOnlyThatCorner) {
+  CPolyShape s = Shape(kSquare);
+  s.GetPointList().GetAt(2)->flag = 0;
+  s.MoveCorner(CFPoint(1500, 1200), PositionAt(s, 2));
+  EXPECT_EQ(CornersOf(s), (Corners{{0, 0}, {0, 1000}, {1500, 1200}, {1000, 0}}));
+  EXPECT_EQ(s.GetPointList().GetAt(2)->flag, 0);
+
+  // A "rectangle" of three corners has no opposite corner to keep.
+  CPolyShape triangle = Shape({{0, 0}, {0, 1000}, {1000, 0}}, CPolyShape::Rectangular);
+  triangle.MoveCorner(CFPoint(5, 5), PositionAt(triangle, 0));
+  EXPECT_EQ(CornersOf(triangle), (Corners{{5, 5}, {0, 1000}, {1000, 0}}));
+}
+
+TEST(PolyShapeEdit, MakeRectangleFromTheFirstCorner) {
+  CPolyShape s = Shape({{100, 200}, {7, 7}});
+  s.GetPointList().GetHead()->flag = 0;
+  s.MakeRectangle(CFPoint(400, 600));
+  EXPECT_EQ(CornersOf(s), (Corners{{100, 600}, {400, 600}, {400, 200}, {100, 200}}));
+  for (const auto& c : s.GetPointList()) EXPECT_EQ(c->flag, 1);
+
+  CPolyShape empty;
+  empty.MakeRectangle(CFPoint(1, 1));
+  EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(PolyShapeEdit, MakeEllipseOfASquareBoxIsACircle) {
+  for (bool span : {true, false}) {
+    CPolyShape s = Shape({{0, 0}});
+    if (span) {
+      s.MakeEllipse(CFPoint(2000, 0), CFPoint(0, 2000), true);
+    } else {
+      s.MakeEllipse(CFPoint(1000, 1000), CFPoint(0, 2000), false);  // centre and a corner
+    }
+    ASSERT_EQ(s.GetPointCount(), 16) << span;
+    const CFPoint centre(1000, 1000);
+    for (const auto& c : s.GetPointList()) EXPECT_NEAR(Distance(*c, centre), 1000.0, 0.01);
+    EXPECT_EQ(*s.GetPointList().GetAt(0), CDPoint(1000.0, 0.0));     // bottom
+    EXPECT_EQ(*s.GetPointList().GetAt(4), CDPoint(0.0, 1000.0));     // left
+    EXPECT_EQ(*s.GetPointList().GetAt(8), CDPoint(1000.0, 2000.0));  // top
+    EXPECT_EQ(*s.GetPointList().GetAt(12), CDPoint(2000.0, 1000.0));  // right
+    const CDPoint x2 = *s.GetPointList().GetAt(10);
+    EXPECT_NEAR(x2.x, 1600.0, 0.01);
+    EXPECT_NEAR(x2.y, 1800.0, 0.01);
+    EXPECT_LT(PolygonArea(s.GetPointList()), 0.0);  // clockwise when y points up
+    EXPECT_TRUE(s.NoEdgeCrossings());
+  }
+}
+
+TEST(PolyShapeEdit, MakeEllipseOfAFlatBoxGivesThreeCorners) {
+  CPolyShape s = Shape({{0, 0}});
+  s.MakeEllipse(CFPoint(0, 50), CFPoint(2000, 50), true);
+  EXPECT_EQ(CornersOf(s), (Corners{{0, 50}, {2000, 50}, {0, 50}}));
+  s.MakeEllipse(CFPoint(0, 50), CFPoint(0, 400), false);
+  EXPECT_EQ(CornersOf(s), (Corners{{0, 400}, {0, -300}, {0, 400}}));
+
+  CPolyShape empty;
+  empty.MakeEllipse(CFPoint(0, 0), CFPoint(100, 100), true);
+  EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(PolyShapeEdit, SegmentLengthAndAngle) {
+  struct Case {
+    CFPoint b;
+    double length;
+    int angle;
+  } cases[] = {
+      {CFPoint(0, 0), 0, 0},        {CFPoint(500, 0), 500, 0},      {CFPoint(0, -500), 500, 90},
+      {CFPoint(-500, 0), 500, 180}, {CFPoint(0, 500), 500, 270},    {CFPoint(300, 400), 500, 306},
+      {CFPoint(400, -300), 500, 36}, {CFPoint(-300, -400), 500, 126},
+      {CFPoint(-400, 300), 500, 216},
+  };
+  for (const Case& c : cases) {
+    double length = -1;
+    int angle = -1;
+    CPolyShape::GetSegmentLengthAndAngle(CFPoint(0, 0), c.b, length, angle);
+    EXPECT_NEAR(length, c.length, 1e-9) << c.b.x << ", " << c.b.y;
+    EXPECT_EQ(angle, c.angle) << c.b.x << ", " << c.b.y;
+  }
+}
+
+TEST(PolyShapeEdit, OffsetForLengthAndAngle) {
+  struct Case {
+    int angle;
+    CFPoint expected;
+  } cases[] = {
+      {0, CFPoint(500, 0)},      {90, CFPoint(0, -500)},   {180, CFPoint(-500, 0)},
+      {270, CFPoint(0, 500)},    {360, CFPoint(500, 0)},   {306, CFPoint(293, 404)},
+      {36, CFPoint(404, -293)},  {400, CFPoint(0, 0)},     {-10, CFPoint(0, 0)},
+  };
+  for (const Case& c : cases) {
+    CFPoint out(-1, -1);
+    CPolyShape::GetOffsetForLengthAndAngle(500.0, c.angle, out);
+    EXPECT_EQ(out, c.expected) << c.angle << ": " << out.x << ", " << out.y;
+  }
+}
+
+TEST(PolyShapeEdit, RotateTurnsAboutTheCentre) {
+  CPolyShape s = Shape({{0, 0}, {0, 1000}, {2000, 1000}, {2000, 0}}, CPolyShape::Rectangular);
+  s.Rotate(90);
+  const Corners expected = {{1500, -500}, {500, -500}, {500, 1500}, {1500, 1500}};
+  const Corners actual = CornersOf(s);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(actual[i].first, expected[i].first, 1e-3);
+    EXPECT_NEAR(actual[i].second, expected[i].second, 1e-3);
+  }
+  EXPECT_EQ(s.GetKind(), CPolyShape::Polygonal);
+}
+
+TEST(PolyShapeEdit, CanMoveCorner) {
+  const CFPoint topRight(1000, 1000);
+  const CFPoint bottomRight(1000, 0);
+  struct Case {
+    const char* name;
+    CFPoint from, to;
+    bool allowed;
+  } cases[] = {
+      {"inward", topRight, CFPoint(500, 500), true},
+      {"outward", topRight, CFPoint(1500, 1800), true},
+      {"onto the previous corner", topRight, CFPoint(0, 1000), false},
+      {"onto the next corner", topRight, CFPoint(1000, 0), false},
+      {"across the opposite wall", topRight, CFPoint(-500, 500), false},
+      {"onto another wall", topRight, CFPoint(0, 500), false},
+      {"last corner, new walls cross a wall", bottomRight, CFPoint(500, 1500), false},
+      // Only the walls as they will be count: the old closing wall does not.
+      {"last corner below its old place", bottomRight, CFPoint(500, -200), true},
+      {"last corner onto the first corner's wall", bottomRight, CFPoint(0, 500), false},
+  };
+  for (const Case& c : cases) {
+    const CPolyShape s = Shape(kSquare);
+    EXPECT_EQ(s.CanMoveCorner(c.to, &c.from), c.allowed) << c.name;
+  }
+
+  // Area outlines and outlines of one corner are never refused.
+  EXPECT_TRUE(Shape(kSquare, CPolyShape::Area).CanMoveCorner(CFPoint(0, 1000), &topRight));
+  EXPECT_TRUE(Shape({{0, 0}}).CanMoveCorner(CFPoint(0, 0), nullptr));
+}
+
+TEST(PolyShapeEdit, CanAddCornerToAnOpenOutline) {
+  // An outline being drawn: new corners join the first corner.
+  const CPolyShape open = Shape({{0, 0}, {0, 1000}, {1000, 1000}});
+  struct Case {
+    CFPoint q;
+    bool allowed;
+  } cases[] = {
+      {CFPoint(500, -500), true},
+      {CFPoint(500, 1500), false},   // crosses the wall (0,1000)-(1000,1000)
+      {CFPoint(1000, 1000), false},  // ends on the far corner
+      {CFPoint(0, 0), false},        // the first corner itself
+      {CFPoint(0, 500), false},      // folds back over the first wall
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(open.CanMoveCorner(c.q, nullptr), c.allowed) << c.q.x << ", " << c.q.y;
+}
+
+TEST(PolyShapeEdit, CanMoveCornerPastAnotherOutline) {
+  const CPolyShape room = Shape(kSquare);
+  const CPolyShape column = Shape({{100, 100}, {100, 200}, {200, 200}, {200, 100}});
+  const CFPoint corner(200, 200);
+  struct Case {
+    CFPoint to;
+    bool allowed;
+  } cases[] = {
+      {CFPoint(500, 500), true},
+      {CFPoint(1000, 500), false},  // touches the room wall
+      {CFPoint(1500, 500), false},  // crosses it
+      {CFPoint(100, 200), false},   // onto its own neighbour
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(column.CanMoveCornerPast(c.to, room, &corner), c.allowed) << c.to.x;
+  EXPECT_TRUE(column.CanMoveCornerPast(CFPoint(5000, 5000), column, &corner));
+  EXPECT_TRUE(CPolyShape().CanMoveCornerPast(CFPoint(5000, 5000), room, nullptr));
+}
+
+TEST(PolyShapeEdit, WallDimensionsAreCreatedOnce) {
+  CPolyShape s = Shape({{0.00004f, 0}, {0, 1000}, {1000, 1000}, {1000, 0}});
+  FakeDimLines dims;
+  s.CreateWallDimensions(dims);
+  ASSERT_EQ(dims.lines.size(), 4u);
+  // Added at the head: the closing wall, created first, is last.
+  struct Expected {
+    CFPoint a, b;
+    double distance;
+  } expected[] = {
+      {CFPoint(1000, 1000), CFPoint(1000, 0), 2000},
+      {CFPoint(0, 1000), CFPoint(1000, 1000), -2000},
+      {CFPoint(0, 0), CFPoint(0, 1000), -2000},  // coordinates rounded to 4 decimals
+      {CFPoint(1000, 0), CFPoint(0, 0), 2000},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(dims.lines[i].measured1, expected[i].a) << i;
+    EXPECT_EQ(dims.lines[i].measured2, expected[i].b) << i;
+    EXPECT_EQ(dims.lines[i].reference1, expected[i].a) << i;
+    EXPECT_EQ(dims.lines[i].reference2, expected[i].b) << i;
+    EXPECT_EQ(dims.lines[i].distance, expected[i].distance) << i;
+    EXPECT_EQ(dims.lines[i].kind, 1);
+  }
+  s.CreateWallDimensions(dims);
+  EXPECT_EQ(dims.lines.size(), 4u);
+
+  FakeDimLines none;
+  Shape(kSquare, CPolyShape::Area).CreateWallDimensions(none);
+  CPolyShape().CreateWallDimensions(none);
+  EXPECT_TRUE(none.lines.empty());
+}
+
+TEST(PolyShapeEdit, InsertingACornerDropsTheDimensionOfTheSplitWall) {
+  CPolyShape s = Shape(kSquare);
+  FakeDimLines dims;
+  s.CreateWallDimensions(dims);
+  // The same wall measured the other way round goes too.
+  dims.AddHead(CDPoint(1000, 1000), CDPoint(0, 1000), CDPoint(), CDPoint(), 0, 1);
+  s.InsertAfter(PositionAt(s, 1), CFPoint(500, 1000));
+  s.RemoveDimensionsAcrossCorner(dims, CFPoint(500, 1000));
+  EXPECT_EQ(dims.lines.size(), 3u);
+  for (const auto& line : dims.lines) EXPECT_NE(line.measured1.y + line.measured2.y, 2000.0f);
+
+  s.RemoveDimensionsAcrossCorner(dims, CFPoint(123, 456));  // not a corner
+  EXPECT_EQ(dims.lines.size(), 3u);
+}
