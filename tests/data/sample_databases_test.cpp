@@ -2,6 +2,7 @@
 // program reads is there, every filter and keyword the program applies finds
 // rows, and the tables agree with each other where the program joins them.
 #include "platform/database.h"
+#include "platform/profile.h"
 #include "platform/uiseam.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSettings>
 
 #include <map>
 #include <memory>
@@ -117,10 +117,14 @@ TEST_F(SampleDatabases, EveryTableHasTheColumnsTheProgramReads) {
 }
 
 TEST_F(SampleDatabases, InstallationKeyOfTheBuildTreePointsAtTheBuiltFiles) {
-  QSettings setup(DataDir() + "/setup.ini", QSettings::IniFormat);
-  const QString folder = setup.value("DATABASE_OPTIONS/PATH").toString();
+  const CProfile setup(DataDir() + "/setup.ini", /*readOnly=*/true);
+  const QString folder = setup.GetString("DATABASE_OPTIONS", "PATH");
   EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), QFileInfo(DataDir()).canonicalFilePath());
-  EXPECT_FALSE(setup.value("SETUP/REINSTALLED").toString().isEmpty());
+  EXPECT_FALSE(setup.GetString("SETUP", "REINSTALLED").isEmpty());
+  EXPECT_TRUE(setup.Contains("", "COMPANY"));
+  for (const char* key : {"LANGUAGE_PATH", "ACOUSTICWAVSPATH", "GRIDSYSTEMSPATH", "TEMPLATEPATH", "REGEMAILTEMPPATH",
+                          "HELPPATH"})
+    EXPECT_TRUE(setup.GetString("GENERAL_OPTIONS", key).startsWith(folder + "/")) << key;
   for (const char* file : {"settings.db", "acoustic.db", "local_data.db"})
     EXPECT_TRUE(QFileInfo::exists(folder + "/" + file)) << file;
   for (const auto& row : Rows("settings.db", "SELECT * FROM DATA_GROUPS")) {
