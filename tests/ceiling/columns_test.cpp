@@ -1,0 +1,335 @@
+#include "ceiling/columns.h"
+
+#include "geometry/drawcontext.h"
+#include "geometry/transfer.h"
+
+#include "ceilingtestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+void AddCorners(CPolyShape& shape, std::initializer_list<CFPoint> corners) {
+  for (const CFPoint& p : corners) shape.InsertAfter(shape.GetPointList().end(), p);
+}
+
+// A rectangular column with the corners given in the order listed.
+CColumn* AddRect(CColumns& columns, float x0, float y0, float x1, float y1) {
+  CColumn* c = columns.AddColumn(0);
+  AddCorners(*c, {CFPoint(x0, y0), CFPoint(x0, y1), CFPoint(x1, y1), CFPoint(x1, y0)});
+  c->SetKind(0);
+  c->Normalize();
+  return c;
+}
+
+std::vector<CFPoint> Corners(const CPolyShape& shape) {
+  std::vector<CFPoint> out;
+  for (const auto& p : shape.GetPointList()) out.emplace_back(p->x, p->y);
+  return out;
+}
+
+bool SameCorners(const std::vector<CFPoint>& a, const std::vector<CFPoint>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
+
+struct Room {
+  CPolyShape shape;
+  Room() {
+    AddCorners(shape, {CFPoint(0, 0), CFPoint(0, 10000), CFPoint(10000, 10000), CFPoint(10000, 0)});
+    shape.Normalize();
+  }
+};
+
+TEST(Columns, AddSelectAndDelete) {
+  CColumns columns;
+  EXPECT_FALSE(columns.DeleteSelected());  // nothing selected
+
+  CColumn* first = columns.AddColumn(1);
+  EXPECT_EQ(first->GetWindingFlag(), 0);
+  EXPECT_EQ(first->GetKind(), 1);
+  EXPECT_EQ(columns.GetSelected(), first);
+  CColumn* second = columns.AddColumn(0);
+  EXPECT_EQ(columns.GetList().GetTail(), second);
+  EXPECT_EQ(columns.GetSelected(), second);
+
+  EXPECT_TRUE(columns.DeleteSelected());
+  EXPECT_EQ(columns.GetSelected(), nullptr);
+  EXPECT_EQ(columns.GetList().GetCount(), 1u);
+  EXPECT_FALSE(columns.DeleteSelected());
+
+  // Removing the selected column by pointer leaves no dangling selection.
+  columns.SetSelected(first);
+  EXPECT_TRUE(columns.RemoveColumn(first));
+  EXPECT_EQ(columns.GetSelected(), nullptr);
+  CColumn stranger;
+  EXPECT_FALSE(columns.RemoveColumn(&stranger));
+  EXPECT_FALSE(columns.RemoveColumn(nullptr));
+}
+
+TEST(Columns, ColumnFromShapeIsNormalised) {
+  CPolyShape shape;
+  shape.SetWindingFlag(0);
+  // Clockwise when y points up: the opposite winding puts it anticlockwise.
+  AddCorners(shape, {CFPoint(0, 100), CFPoint(100, 100), CFPoint(100, 0), CFPoint(0, 0)});
+  const CColumn column(shape);
+  double area = 0;
+  std::vector<CFPoint> c = Corners(column);
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    const CFPoint& p = c[(i + c.size() - 1) % c.size()];
+    area += static_cast<double>(p.x) * c[i].y - static_cast<double>(c[i].x) * p.y;
+  }
+  EXPECT_GT(area, 0.0);
+}
+
+TEST(Columns, FindOnOutline) {
+  CColumns columns;
+  CColumn* a = AddRect(columns, 1000, 1000, 2000, 2000);
+  CColumn* b = AddRect(columns, 3000, 1000, 4000, 2000);
+
+  EXPECT_EQ(columns.FindOnOutline(CFPoint(3500, 1500), true), b);
+  EXPECT_EQ(columns.GetSelected(), b);
+  EXPECT_EQ(columns.FindOnOutline(CFPoint(2000, 1500), true), a);  // on a wall
+  EXPECT_EQ(columns.FindOnOutline(CFPoint(2500, 1500), true), nullptr);
+  EXPECT_EQ(columns.GetSelected(), nullptr);
+
+  // Without selecting, the selected column is skipped and stays selected.
+  columns.SetSelected(a);
+  EXPECT_EQ(columns.FindOnOutline(CFPoint(1500, 1500), false), nullptr);
+  EXPECT_EQ(columns.FindOnOutline(CFPoint(3500, 1500), false), b);
+  EXPECT_EQ(columns.GetSelected(), a);
+}
+
+TEST(Columns, PickingWallsAndCorners) {
+  CColumns columns;
+  AddRect(columns, 1000, 1000, 2000, 2000);
+  CColumn* b = AddRect(columns, 3000, 1000, 4000, 2000);
+  const CTransfer transfer;  // zoom 100: 13 logical units are 65 mm
+
+  CPolyShape::POSITION wallEnd{};
+  EXPECT_EQ(columns.SelectAt(CFPoint(3010, 1500), 20.0, &wallEnd), b);
+  EXPECT_EQ(columns.GetSelected(), b);
+  EXPECT_TRUE(b->IsValidPosition(wallEnd));
+  EXPECT_EQ(columns.SelectAt(CFPoint(2500, 1500), 20.0), nullptr);
+  EXPECT_EQ(columns.GetSelected(), nullptr);
+
+  CFPoint p(3960, 1040);
+  CDPoint corner;
+  EXPECT_TRUE(columns.HitVertex(p, &corner, transfer));
+  EXPECT_EQ(corner.x, 4000.0f);
+  EXPECT_EQ(corner.y, 1000.0f);
+  EXPECT_EQ(p, CFPoint(4000, 1000));
+  CFPoint far(2500, 2500);
+  EXPECT_FALSE(columns.HitVertex(far, nullptr, transfer));
+
+  EXPECT_EQ(columns.GetSelectedCorner(), nullptr);  // no column selected
+  CFPoint q(1010, 1990);
+  EXPECT_FALSE(columns.HitSelectedVertex(q, transfer));
+  columns.SetSelected(b);
+  EXPECT_FALSE(columns.HitSelectedVertex(q, transfer));  // a corner of the other column
+  CFPoint r(2990, 1990);
+  EXPECT_TRUE(columns.HitSelectedVertex(r, transfer));
+  ASSERT_NE(columns.GetSelectedCorner(), nullptr);
+  EXPECT_EQ(*columns.GetSelectedCorner(), CFPoint(3000, 2000));
+}
+
+TEST(Columns, Validity) {
+  const Room room;
+  const struct {
+    const char* what;
+    std::vector<std::array<float, 4>> rects;
+    bool valid;
+  } cases[] = {
+      {"no columns", {}, true},
+      {"inside", {{1000, 1000, 2000, 2000}}, true},
+      {"apart", {{1000, 1000, 2000, 2000}, {3000, 3000, 4000, 4000}}, true},
+      {"wholly outside", {{12000, 1000, 13000, 2000}}, true},
+      {"across the wall", {{9500, 1000, 10500, 2000}}, false},
+      {"touching the wall", {{9000, 1000, 10000, 2000}}, false},
+      {"sharing a corner", {{1000, 1000, 2000, 2000}, {2000, 2000, 3000, 3000}}, false},
+      {"one inside another", {{1000, 1000, 4000, 4000}, {2000, 2000, 3000, 3000}}, false},
+  };
+  for (const auto& c : cases) {
+    CColumns columns;
+    for (const auto& r : c.rects) AddRect(columns, r[0], r[1], r[2], r[3]);
+    EXPECT_EQ(columns.AreValid(room.shape), c.valid) << c.what;
+  }
+  CColumns columns;
+  EXPECT_FALSE(columns.OverlapsOther(nullptr));
+}
+
+TEST(Columns, CornerMovesPastColumns) {
+  Room room;
+  CColumns columns;
+  AddRect(columns, 1000, 1000, 2000, 2000);
+  const CFPoint oldCorner(10000, 10000);
+  // A room corner pulled across the column is refused while a column is
+  // selected; a move that keeps clear of it is allowed.
+  const CFPoint across(1500, 1500);
+  EXPECT_FALSE(columns.CanMoveCornerPast(room.shape, across, &oldCorner));
+  EXPECT_TRUE(columns.CanMoveCornerPast(room.shape, CFPoint(11000, 11000), &oldCorner));
+  columns.SetSelected(nullptr);
+  EXPECT_TRUE(columns.CanMoveCornerPast(room.shape, across, &oldCorner));
+  // A column never blocks its own corners.
+  columns.SetSelected(columns.GetList().GetHead());
+  const CFPoint own(2000, 2000);
+  EXPECT_TRUE(columns.CanMoveCornerPast(*columns.GetSelected(), CFPoint(2100, 2100), &own));
+}
+
+TEST(Columns, DragAndCancelRestoreTheStartExactly) {
+  CColumns columns;
+  CColumn* c = AddRect(columns, 1000.3f, 1000.7f, 2000.1f, 2000.9f);
+  const std::vector<CFPoint> start = Corners(*c);
+
+  columns.DragTo(CFPoint(500, 500));  // not dragging: nothing moves
+  EXPECT_TRUE(SameCorners(Corners(*c), start));
+  columns.CancelDrag();
+  EXPECT_TRUE(SameCorners(Corners(*c), start));
+
+  columns.BeginDrag(CFPoint(1500.1f, 1500.2f));
+  EXPECT_EQ(columns.IsDragging(), 1);
+  columns.DragTo(CFPoint(1600.37f, 1400.11f));
+  columns.DragTo(CFPoint(1733.01f, 1377.77f));
+  columns.DragTo(CFPoint(1810.9f, 1290.3f));
+  const CFPoint offset = columns.GetDragOffset();
+  EXPECT_NEAR(offset.x, 310.8, 0.01);
+  EXPECT_NEAR(offset.y, -209.9, 0.01);
+  EXPECT_NEAR(Corners(*c)[0].x, start[0].x + 310.8, 0.01);
+
+  CPolyShape before;
+  ASSERT_EQ(columns.GetDraggedShape(before), &before);
+  EXPECT_TRUE(SameCorners(Corners(before), start));
+  EXPECT_FALSE(SameCorners(Corners(*c), start));  // the column itself stays moved
+
+  columns.CancelDrag();
+  EXPECT_EQ(columns.IsDragging(), 0);
+  EXPECT_TRUE(SameCorners(Corners(*c), start));
+  EXPECT_EQ(columns.GetDraggedShape(before), nullptr);
+
+  // Ending a drag keeps the column where it was dragged.
+  columns.BeginDrag(CFPoint(0, 0));
+  columns.DragTo(CFPoint(100, 0));
+  columns.EndDrag();
+  columns.CancelDrag();
+  EXPECT_EQ(Corners(*c)[0].x, start[0].x + 100);
+}
+
+TEST(Columns, AreaAndPerimeterInEitherWinding) {
+  CColumns columns;
+  AddRect(columns, 0, 0, 1000, 2000);
+  CColumn* second = AddRect(columns, 5000, 5000, 5500, 5500);
+  second->ReversePoints();
+  EXPECT_DOUBLE_EQ(columns.GetTotalArea(), 2000000.0 + 250000.0);
+  EXPECT_DOUBLE_EQ(columns.GetTotalPerimeter(), 6000.0 + 2000.0);
+}
+
+TEST(Columns, PerimeterPiecesShareOffcutsAndRefuseBadStock) {
+  CColumns columns;
+  AddRect(columns, 0, 0, 1000, 1000);
+  AddRect(columns, 3000, 0, 4000, 1000);
+  // Alone, each column needs two 3000 lengths; together the offcut left by
+  // the first serves the second.
+  COffcutList offcuts;
+  double total = -1;
+  EXPECT_EQ(columns.CountPerimeterPieces(&total, 3000.0, offcuts), 3);
+  EXPECT_EQ(total, 1000.0);
+
+  for (double stock : {0.0, -3000.0}) {
+    COffcutList none;
+    double untouched = -1;
+    EXPECT_EQ(columns.CountPerimeterPieces(&untouched, stock, none), 0) << stock;
+    EXPECT_EQ(untouched, -1.0);
+  }
+}
+
+TEST(Columns, RemoveOutsideAsksTheOwnerToDropDimensionLines) {
+  const Room room;
+  CColumns columns;
+  AddRect(columns, 1000, 1000, 2000, 2000);
+  CColumn* outside = AddRect(columns, 12000, 1000, 13000, 2000);
+  AddRect(columns, 9500, 1000, 10500, 2000);  // partly inside: stays
+  columns.SetSelected(outside);
+
+  std::vector<CFPoint> firstCornersRemoved;
+  columns.RemoveOutside(&room.shape, [&](const CColumn& c) {
+    firstCornersRemoved.push_back(c.GetFirstPoint());
+  });
+  ASSERT_EQ(firstCornersRemoved.size(), 1u);
+  EXPECT_GE(firstCornersRemoved[0].x, 12000.0f);
+  EXPECT_EQ(columns.GetList().GetCount(), 2u);
+  EXPECT_EQ(columns.GetSelected(), nullptr);
+
+  columns.RemoveOutside(nullptr, {});
+  EXPECT_EQ(columns.GetList().GetCount(), 2u);
+}
+
+QRgb Probe(const CColumns& columns, int editMode, int x, int y) {
+  QImage image(200, 200, QImage::Format_ARGB32);
+  image.fill(QColor(0, 0, 255));
+  QPainter painter(&image);
+  // Logical (-50, 250) at the device origin, half a pixel per logical unit:
+  // at zoom 100 a millimetre is 0.2 logical units, so 1000 mm are 100 px.
+  CDrawContext::MapLogicalToDevice(painter, 0.5, QPointF(-50, 250));
+  CDrawContext dc(painter, false);
+  columns.Draw(dc, editMode, CTransfer());
+  painter.end();
+  return image.pixel(x, y);
+}
+
+TEST(Columns, DrawFillsColumnsWhiteAndSkipsTheOneBeingDrawn) {
+  CColumns columns;
+  AddRect(columns, 0, 0, 1000, 1000);       // device 25..125
+  AddRect(columns, 1200, 0, 1400, 1000);    // device 145..165
+  // The second column is the selected one (the last added).
+  EXPECT_EQ(Probe(columns, 0, 75, 75), qRgb(255, 255, 255));
+  EXPECT_EQ(Probe(columns, 0, 155, 75), qRgb(255, 255, 255));
+  EXPECT_EQ(Probe(columns, 0, 180, 75), qRgb(0, 0, 255));
+  EXPECT_EQ(Probe(columns, CColumns::kEditModeNewColumn, 75, 75), qRgb(255, 255, 255));
+  EXPECT_EQ(Probe(columns, CColumns::kEditModeNewColumn, 155, 75), qRgb(0, 0, 255));
+}
+
+TEST(Columns, RecordRoundTripAndBytes) {
+  CColumns columns;
+  AddRect(columns, 0, 0, 100, 200);
+  AddRect(columns, 500, 500, 600, 600)->SetKind(1);
+  const QByteArray bytes = Store(columns);
+
+  CColumns back;
+  AddRect(back, 1, 1, 2, 2);
+  ASSERT_TRUE(Load(back, bytes));
+  EXPECT_EQ(back.GetSelected(), nullptr);
+  ASSERT_EQ(back.GetList().GetCount(), 2u);
+  EXPECT_TRUE(SameCorners(Corners(*back.GetList().GetHead()), Corners(*columns.GetList().GetHead())));
+  EXPECT_EQ(back.GetList().GetTail()->GetKind(), 1);
+  EXPECT_EQ(back.GetList().GetTail()->GetWindingFlag(), 0);
+  EXPECT_DOUBLE_EQ(back.GetTotalArea(), columns.GetTotalArea());
+
+  // One column of three corners, built by hand.
+  Bytes b;
+  b.Word(1).NewClass("CColumn").Byte(0).Int(0);
+  b.Word(3).NewClass("CDPoint").Point(0, 0, 1, 9);
+  b.ClassRef(3).Point(0, 300, 0, 9).ClassRef(3).Point(300, 0, 1, 9);
+  CColumns hand;
+  ASSERT_TRUE(Load(hand, b.Data()));
+  ASSERT_EQ(hand.GetList().GetCount(), 1u);
+  EXPECT_EQ(hand.GetList().GetHead()->GetPointCount(), 3);
+  EXPECT_EQ(hand.GetList().GetHead()->GetKind(), 0);
+  EXPECT_DOUBLE_EQ(hand.GetTotalArea(), 45000.0);
+  EXPECT_EQ(Store(hand), b.Data());
+
+  // A room outline where a column is expected is refused.
+  Bytes wrong;
+  wrong.Word(1).NewClass("CPolyShape").Byte(0).Int(0).Word(0);
+  CColumns refused;
+  EXPECT_THROW(Load(refused, wrong.Data()), CArchiveException);
+}
+
+}  // namespace
