@@ -1,20 +1,22 @@
 #include "platform/database.h"
 
-#include "platform/numbers.h"
-#include "platform/stringtable.h"
-#include "platform/uiseam.h"
+#include <sqlite3.h>
 
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
-
-#include <sqlite3.h>
-
 #include <limits>
 
-QUANTORA_STRINGS(database, {
-  {152, "Data file does not exists. Plese select correct source data file in Options dialog box."},
-});
+#include "platform/numbers.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+
+QUANTORA_STRINGS(
+    database,
+    {
+        {152,
+         "Data file does not exists. Plese select correct source data file in Options dialog box."},
+    });
 
 namespace {
 
@@ -41,7 +43,8 @@ QString dateText(const QString& stored) {
     const QDateTime dt = QDateTime::fromString(stored, Qt::ISODate);
     if (dt.isValid()) date = dt.date();
   }
-  if (!date.isValid() || date.year() < 1 || date.year() > 9999) return QStringLiteral("Invalid DateTime");
+  if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+    return QStringLiteral("Invalid DateTime");
   return QStringLiteral("%1 %2 %3")
       .arg(date.month(), 2, 10, QLatin1Char('0'))
       .arg(date.day(), 2, 10, QLatin1Char('0'))
@@ -55,7 +58,8 @@ QString fieldText(sqlite3_stmt* stmt, int column) {
       return QStringLiteral("NULL");
     case SQLITE_INTEGER: {
       const sqlite3_int64 value = sqlite3_column_int64(stmt, column);
-      if (kind == DeclaredKind::Boolean) return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+      if (kind == DeclaredKind::Boolean)
+        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
       return numbers::FormatInt(value);
     }
     case SQLITE_FLOAT:
@@ -99,19 +103,22 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
       return sqlite3_bind_double(stmt, index, value.toDouble());
     case QMetaType::QByteArray: {
       const QByteArray bytes = value.toByteArray();
-      return sqlite3_bind_blob64(stmt, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
-                                 SQLITE_TRANSIENT);
+      return sqlite3_bind_blob64(stmt, index, bytes.constData(),
+                                 static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::QDate:
-      return sqlite3_bind_text(stmt, index, value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+      return sqlite3_bind_text(stmt, index,
+                               value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
                                SQLITE_TRANSIENT);
     case QMetaType::QDateTime:
-      return sqlite3_bind_text(stmt, index, value.toDateTime().toString(Qt::ISODate).toUtf8().constData(), -1,
+      return sqlite3_bind_text(stmt, index,
+                               value.toDateTime().toString(Qt::ISODate).toUtf8().constData(), -1,
                                SQLITE_TRANSIENT);
     default: {
       const QByteArray text = value.toString().toUtf8();
-      return sqlite3_bind_text64(stmt, index, text.constData(), static_cast<sqlite3_uint64>(text.size()),
-                                 SQLITE_TRANSIENT, SQLITE_UTF8);
+      return sqlite3_bind_text64(stmt, index, text.constData(),
+                                 static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
     }
   }
 }
@@ -163,7 +170,8 @@ bool CDatabase::Open(const QString& path, bool readOnly, bool reportFailures) {
   // Never SQLITE_OPEN_CREATE: a missing file must not turn into an empty database.
   const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &db, flags, nullptr);
+  const int rc =
+      sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &db, flags, nullptr);
   m_db = db;
   if (rc != SQLITE_OK) {
     report(QString());
@@ -177,8 +185,8 @@ bool CDatabase::Open(const QString& path, bool readOnly, bool reportFailures) {
   // database (or a damaged one) now rather than at the first query.
   // Text comparisons with LIKE are case-sensitive, as every other comparison
   // of article numbers, codes and types in the program is.
-  if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master; PRAGMA case_sensitive_like = ON;", nullptr,
-                   nullptr, nullptr) != SQLITE_OK) {
+  if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master; PRAGMA case_sensitive_like = ON;",
+                   nullptr, nullptr, nullptr) != SQLITE_OK) {
     report(QString());
     Close();
     return false;
@@ -211,17 +219,21 @@ namespace {
 // Prepares exactly one statement and binds `params` to its placeholders.
 // nullopt on success; an empty text for an error that the connection holds;
 // otherwise the error text.
-std::optional<QString> prepare(sqlite3* db, const QString& sql, const QVariantList& params, StatementGuard& guard) {
+std::optional<QString> prepare(sqlite3* db, const QString& sql, const QVariantList& params,
+                               StatementGuard& guard) {
   const QByteArray text = sql.toUtf8();
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) !=
+      SQLITE_OK)
     return QString();
   if (!guard.stmt) return QStringLiteral("The statement is empty.");
   if (tail && !QByteArray(tail).trimmed().isEmpty())
     return QStringLiteral("Only one statement can run at a time.");
   const int expected = sqlite3_bind_parameter_count(guard.stmt);
   if (expected != params.size())
-    return QStringLiteral("The statement takes %1 values, %2 were given.").arg(expected).arg(params.size());
+    return QStringLiteral("The statement takes %1 values, %2 were given.")
+        .arg(expected)
+        .arg(params.size());
   for (int i = 0; i < expected; ++i) {
     if (bindValue(guard.stmt, i + 1, params[i]) != SQLITE_OK) return QString();
   }
@@ -243,7 +255,8 @@ std::optional<CRecordset> CDatabase::Query(const QString& sql, const QVariantLis
   }
   CRecordset result;
   const int columns = sqlite3_column_count(guard.stmt);
-  for (int c = 0; c < columns; ++c) result.m_columns.append(QString::fromUtf8(sqlite3_column_name(guard.stmt, c)));
+  for (int c = 0; c < columns; ++c)
+    result.m_columns.append(QString::fromUtf8(sqlite3_column_name(guard.stmt, c)));
   for (;;) {
     const int rc = sqlite3_step(guard.stmt);
     if (rc == SQLITE_DONE) break;

@@ -1,8 +1,7 @@
 #include "platform/database.h"
-#include "platform/uiseam.h"
-#include "testsupport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDate>
 #include <QDir>
@@ -10,7 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
+#include "platform/uiseam.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ namespace {
 // depend on the code under test to create their inputs.
 void MakeDatabase(const QString& path, const char* script) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+  ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
             SQLITE_OK);
   char* error = nullptr;
   const int rc = sqlite3_exec(db, script, nullptr, nullptr, &error);
@@ -59,8 +60,10 @@ TEST_F(DatabaseTest, MissingFileIsReportedWithItsPathAndNotCreated) {
   EXPECT_FALSE(db.Open(path));
   EXPECT_FALSE(db.IsOpen());
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text,
-            "Data file does not exists. Plese select correct source data file in Options dialog box.\n " + path);
+  EXPECT_EQ(
+      m_ui.messages[0].text,
+      "Data file does not exists. Plese select correct source data file in Options dialog box.\n " +
+          path);
   EXPECT_FALSE(QFileInfo::exists(path));
 
   // A folder is not a database file either.
@@ -199,18 +202,26 @@ TEST_F(DatabaseTest, BoundValuesRoundTripWhateverTheyHold) {
   const QString tricky = "O'Brien's \"tile\"'); DROP TABLE ITEM_PRICES; --";
   CDatabase db;
   ASSERT_TRUE(db.Open(path));
-  EXPECT_EQ(db.Execute("INSERT INTO ITEM_PRICES([ITEM_NR],[CURRENCY],[PRICE]) VALUES (?,?,?)", {tricky, "EUR", 12.5}),
+  EXPECT_EQ(db.Execute("INSERT INTO ITEM_PRICES([ITEM_NR],[CURRENCY],[PRICE]) VALUES (?,?,?)",
+                       {tricky, "EUR", 12.5}),
             1);
-  EXPECT_EQ(db.Execute("UPDATE ITEM_PRICES SET PRICE=? WHERE CURRENCY=? AND ITEM_NR=?", {13.0, "EUR", tricky}), 1);
-  EXPECT_EQ(db.Execute("UPDATE ITEM_PRICES SET PRICE=? WHERE CURRENCY=? AND ITEM_NR=?", {14.0, "GBP", tricky}), 0);
+  EXPECT_EQ(db.Execute("UPDATE ITEM_PRICES SET PRICE=? WHERE CURRENCY=? AND ITEM_NR=?",
+                       {13.0, "EUR", tricky}),
+            1);
+  EXPECT_EQ(db.Execute("UPDATE ITEM_PRICES SET PRICE=? WHERE CURRENCY=? AND ITEM_NR=?",
+                       {14.0, "GBP", tricky}),
+            0);
 
-  auto rs = db.Query("SELECT DISTINCT * FROM ITEM_PRICES WHERE ITEM_NR=? AND CURRENCY=?", {tricky, "EUR"});
+  auto rs = db.Query("SELECT DISTINCT * FROM ITEM_PRICES WHERE ITEM_NR=? AND CURRENCY=?",
+                     {tricky, "EUR"});
   ASSERT_TRUE(rs.has_value());
   ASSERT_EQ(rs->RowCount(), 1u);
   EXPECT_EQ(rs->GetFieldString("ITEM_NR"), tricky);
   EXPECT_EQ(rs->GetFieldString("PRICE"), "13");
 
-  EXPECT_EQ(db.Execute("INSERT INTO KINDS VALUES (?,?,?,?)", {qlonglong(-3), true, QDate(2023, 1, 9), QVariant()}), 1);
+  EXPECT_EQ(db.Execute("INSERT INTO KINDS VALUES (?,?,?,?)",
+                       {qlonglong(-3), true, QDate(2023, 1, 9), QVariant()}),
+            1);
   rs = db.Query("SELECT * FROM KINDS");
   ASSERT_TRUE(rs.has_value());
   EXPECT_EQ(rs->GetFieldString("I"), "-3");
