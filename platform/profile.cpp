@@ -386,12 +386,16 @@ bool CProfile::Modify(Change change) {
                       .arg(QDir::toNativeSeparators(folder));
     return false;
   }
+  const bool created = !d.stamp.exists;
   QString error;
   if (!files::WriteFileAtomic(m_path, d.Serialise(), &error)) {
     d.sections = std::move(before);
     d.lastError = error;
     return false;
   }
+  // The profile may hold e-mail account settings: a new file is the user's
+  // alone. Later saves keep whatever rights the file has then.
+  if (created) QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
   d.stamp = StampOf(m_path);
   return true;
 }

@@ -266,6 +266,11 @@ TEST_F(ProfileTest, AMissingFileIsCreatedWithItsFolderAtTheFirstWrite) {
   ASSERT_TRUE(profile.WriteInt("GENERAL_OPTIONS", "UNITS", 2));
   EXPECT_EQ(ReadAll(path), "[GENERAL_OPTIONS]\nUNITS=2\n");
   EXPECT_TRUE(profile.Flush());
+  // Readable by its owner only, also after later saves.
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+  EXPECT_EQ(QFile::permissions(path), ownerOnly);
+  ASSERT_TRUE(profile.WriteInt("GENERAL_OPTIONS", "UNITS", 3));
+  EXPECT_EQ(QFile::permissions(path), ownerOnly);
   // No temporary file is left beside it.
   EXPECT_EQ(QDir(PathOf("config/Quantora")).entryList(QDir::Files | QDir::Hidden),
             QStringList({"Ceiling Quantora 3.2.ini"}));
