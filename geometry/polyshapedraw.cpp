@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPolygon>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -89,10 +90,14 @@ void CPolyShape::DrawWallMarker(const CFPoint& a, const CFPoint& b, CDrawContext
   const double distance = (a.y < b.y || (a.y == b.y && a.x < b.x)) ? 20.0 : -20.0;
   CFPoint m1, m2;
   OffsetSegment(a, b, distance, &m1, &m2);
+  const QPoint from = transfer.WorldToLogical(m1);
+  const QPoint to = transfer.WorldToLogical(m2);
+  // A wall of no length leaves no mark (a round cap would draw a dot).
+  if (from == to) return;
   QPainter& painter = dc.Painter();
   const QPen pen = painter.pen();
   painter.setPen(SolidPen(kMarkerColour, 5));
-  painter.drawLine(transfer.WorldToLogical(m1), transfer.WorldToLogical(m2));
+  painter.drawLine(from, to);
   painter.setPen(pen);
 }
 
@@ -101,5 +106,8 @@ QRect CPolyShape::GetInvalidRect(const CTransfer& transfer, const CDrawContext& 
   if (!GetBoundingRect(min, max, nullptr, true)) return QRect();
   const QPoint p1 = dc.LogicalToDevice(transfer.WorldToLogical(min));
   const QPoint p2 = dc.LogicalToDevice(transfer.WorldToLogical(max));
-  return QRect(p1, p2).normalized().adjusted(-10, -10, 10, 10);
+  QRect r;
+  r.setCoords(std::min(p1.x(), p2.x()) - 10, std::min(p1.y(), p2.y()) - 10,
+              std::max(p1.x(), p2.x()) + 10, std::max(p1.y(), p2.y()) + 10);
+  return r;
 }
