@@ -268,6 +268,25 @@ TEST_F(SampleDatabases, EveryOfferedSystemHasPanelsGridHangersAndTrims) {
     EXPECT_TRUE(combos.contains(combo)) << combo;
 }
 
+// A system's name carries its edge detail as the text that the layout looks
+// for; the first name found, in the layout's order, must give the row's code.
+TEST_F(SampleDatabases, SystemNamesCarryTheirEdgeDetail) {
+  const std::vector<std::pair<QString, QString>> nameToCode = {
+      {"Flatpan", "F"},     {"W2", "W2"},   {"Recessa", "R"}, {"Slimline", "S"},
+      {"H2J2", "H2J2"},     {"QV2", "QV2"}, {"H4J4", "H4J4"}, {"Hook-on 5", "HN5"},
+      {"Hook-on 3", "HN3"}, {"Elvo", "E"},  {"Dorado", "D"},  {"Lunetta", "LU"}};
+  for (const auto& s : Rows("settings.db", "SELECT * FROM SYSTEMS")) {
+    QString code;
+    for (const auto& [name, c] : nameToCode) {
+      if (s.at("NAME").contains(name)) {
+        code = c;
+        break;
+      }
+    }
+    EXPECT_EQ(code, s.at("SYSTEM_TYPE")) << s.at("NAME").toStdString();
+  }
+}
+
 TEST_F(SampleDatabases, ColourVariantsHaveTheirBaseRowAndColourCode) {
   for (const QString& file : kProductFiles) {
     for (const char* table : {"PANELS", "PERIMETER", "GRIDS"}) {
