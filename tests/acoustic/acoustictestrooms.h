@@ -9,6 +9,10 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace acoustictest {
 
