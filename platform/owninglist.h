@@ -38,8 +38,11 @@ class COwningList {
     m_items.erase(pos);
     return p;
   }
-  std::unique_ptr<T> RemoveHead() { return Detach(m_items.begin()); }
-  std::unique_ptr<T> RemoveTail() { return Detach(std::prev(m_items.end())); }
+  // Null on an empty list.
+  std::unique_ptr<T> RemoveHead() { return m_items.empty() ? nullptr : Detach(m_items.begin()); }
+  std::unique_ptr<T> RemoveTail() {
+    return m_items.empty() ? nullptr : Detach(std::prev(m_items.end()));
+  }
   // Destroys the element at `pos`; returns the position after it.
   POSITION RemoveAt(POSITION pos) { return m_items.erase(pos); }
   // Destroys the element `p` if it is in the list.
