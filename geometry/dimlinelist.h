@@ -3,9 +3,9 @@
 // belong to the drawing view, which hands its list to the outline through an
 // adapter implementing this interface.
 
-#include "geometry/dpoint.h"
-
 #include <cstddef>
+
+#include "geometry/dpoint.h"
 
 class IDimLineList {
  public:

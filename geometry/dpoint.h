@@ -4,9 +4,9 @@
 // the flag says whether the wall starting at that corner carries perimeter
 // trim; elsewhere it is carried along unused.
 
-#include "geometry/fpoint.h"
-
 #include <cstdint>
+
+#include "geometry/fpoint.h"
 
 class CDPoint : public CFPoint {
   QUANTORA_DECLARE_SERIAL()

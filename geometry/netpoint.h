@@ -4,9 +4,9 @@
 // pairs (A's forward link of a direction is B exactly when B's back link of
 // that direction is A), and a node leaving the net unhooks its partners.
 
-#include "platform/archive.h"
-
 #include <cstdint>
+
+#include "platform/archive.h"
 
 class CNetPoint : public CObject {
   QUANTORA_DECLARE_SERIAL()

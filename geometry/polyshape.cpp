@@ -1,14 +1,14 @@
 #include "geometry/polyshape.h"
 
-#include "geometry/geomfunctions.h"
-#include "geometry/transfer.h"
-#include "shell/quantoraapp.h"
-#include "platform/stringtable.h"
-#include "platform/uiseam.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+
+#include "geometry/geomfunctions.h"
+#include "geometry/transfer.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CPolyShape)
 
@@ -139,7 +139,9 @@ CPolyShape::POSITION CPolyShape::SelectWallAt(const CFPoint& point, double toler
 
 // ---- building -----------------------------------------------------------------
 
-void CPolyShape::AddHead(const CFPoint& p) { m_points.AddHead(std::make_unique<CDPoint>(p.x, p.y)); }
+void CPolyShape::AddHead(const CFPoint& p) {
+  m_points.AddHead(std::make_unique<CDPoint>(p.x, p.y));
+}
 
 CPolyShape::POSITION CPolyShape::InsertAfter(POSITION pos, const CFPoint& p) {
   m_kind = Polygonal;

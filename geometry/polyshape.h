@@ -6,16 +6,15 @@
 //
 // Positions are positions in the corner list; "none" is GetPointList().end().
 
-#include "geometry/dpoint.h"
-#include "geometry/offcuts.h"
-#include "platform/owninglist.h"
-
 #include <QColor>
 #include <QRect>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "geometry/dpoint.h"
+#include "geometry/offcuts.h"
+#include "platform/owninglist.h"
 
 class CDrawContext;
 class CTransfer;

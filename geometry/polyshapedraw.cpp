@@ -1,16 +1,15 @@
 // Drawing of CPolyShape: the outline with its fill, corner handles, selected
 // wall and perimeter markers, in logical units (0.1 mm on paper).
+#include <QBrush>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+#include <vector>
+
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
 #include "geometry/transfer.h"
-
-#include <QBrush>
-#include <QPen>
-#include <QPolygon>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 

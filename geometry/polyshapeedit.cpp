@@ -1,13 +1,13 @@
 // Editing operations of CPolyShape: corner moves and their checks, rectangles
 // and ellipses from a mouse drag, walls by length and angle, rotation,
 // perimeter toggling and wall dimension lines.
+#include <cmath>
+#include <iterator>
+
 #include "geometry/dimlinelist.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
 #include "geometry/rounding.h"
-
-#include <cmath>
-#include <iterator>
 
 namespace {
 

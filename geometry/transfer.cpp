@@ -47,7 +47,9 @@ void CTransfer::LogicalRectToWorld(QRect& rect) const {
                  TruncToInt(y2 * scale));
 }
 
-int CTransfer::ScaleTextSize(double height) const { return TruncToInt(m_textSize / 100.0 * height); }
+int CTransfer::ScaleTextSize(double height) const {
+  return TruncToInt(m_textSize / 100.0 * height);
+}
 
 int CTransfer::ScaleResultsTextSize(double height) const {
   return TruncToInt(m_resultsTextSize / 100.0 * height);

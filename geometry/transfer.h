@@ -4,12 +4,11 @@
 // zoom / 500, so zoom 100 draws at 1:50. All conversions toward ints drop the
 // fraction toward zero.
 
-#include "geometry/dpoint.h"
-
 #include <QPoint>
 #include <QRect>
-
 #include <cstdint>
+
+#include "geometry/dpoint.h"
 
 class CTransfer : public CObject {
   QUANTORA_DECLARE_SERIAL()

@@ -1,10 +1,11 @@
+#include "geometry/dpoint.h"
+
 #include <gtest/gtest.h>
 
-#include "geometry/dpoint.h"
+#include <cmath>
+
 #include "shell/quantoraapp.h"
 #include "testsupport.h"
-
-#include <cmath>
 
 using testsupport::Hex;
 

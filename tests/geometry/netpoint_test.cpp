@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "geometry/netpoint.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -24,10 +24,9 @@ TEST(NetPoint, LinkSettersFollowDirectionAndReversal) {
     int reversed;
     Link expected;
   } cases[] = {
-      {false, 1, 0, Back1},    {false, 1, 1, Back1},    {false, 2, 0, Back2},
-      {false, 2, 1, Forward2}, {false, 3, 0, None},     {false, 0, 1, None},
-      {true, 1, 0, Forward1},  {true, 1, 1, Forward1},  {true, 2, 0, Forward2},
-      {true, 2, 1, Back2},     {true, 3, 1, None},      {true, -1, 0, None},
+      {false, 1, 0, Back1},   {false, 1, 1, Back1}, {false, 2, 0, Back2},   {false, 2, 1, Forward2},
+      {false, 3, 0, None},    {false, 0, 1, None},  {true, 1, 0, Forward1}, {true, 1, 1, Forward1},
+      {true, 2, 0, Forward2}, {true, 2, 1, Back2},  {true, 3, 1, None},     {true, -1, 0, None},
   };
   for (const Case& c : cases) {
     CNetPoint n, other;
@@ -36,8 +35,8 @@ TEST(NetPoint, LinkSettersFollowDirectionAndReversal) {
     } else {
       n.SetPrevLink(&other, c.direction, c.reversed);
     }
-    SCOPED_TRACE(testing::Message() << "next " << c.next << " dir " << c.direction << " rev "
-                                    << c.reversed);
+    SCOPED_TRACE(testing::Message()
+                 << "next " << c.next << " dir " << c.direction << " rev " << c.reversed);
     EXPECT_EQ(n.back1 == &other, c.expected == Back1);
     EXPECT_EQ(n.forward1 == &other, c.expected == Forward1);
     EXPECT_EQ(n.back2 == &other, c.expected == Back2);

@@ -1,14 +1,15 @@
+#include "geometry/polyshape.h"
+
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "geometry/geomfunctions.h"
-#include "geometry/polyshape.h"
 #include "geometry/roofshape.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 #include "testsupport.h"
-
-#include <utility>
-#include <vector>
 
 using testsupport::Hex;
 
@@ -28,8 +29,7 @@ class FileVersionScope {
 using Corners = std::vector<std::pair<float, float>>;
 
 void Fill(CPolyShape& shape, const Corners& corners) {
-  for (const auto& [x, y] : corners)
-    shape.GetPointList().AddTail(std::make_unique<CDPoint>(x, y));
+  for (const auto& [x, y] : corners) shape.GetPointList().AddTail(std::make_unique<CDPoint>(x, y));
 }
 
 CPolyShape Shape(const Corners& corners) {
@@ -198,15 +198,23 @@ TEST(PolyShape, StandardWinding) {
     int windingFlag;
     Corners expected;
   } cases[] = {
-      {"anticlockwise square is reversed", kSquareAnticlockwise, 1,
+      {"anticlockwise square is reversed",
+       kSquareAnticlockwise,
+       1,
        {{0, 1000}, {1000, 1000}, {1000, 0}, {0, 0}}},
       {"clockwise square stays", kSquare, 1, kSquare},
-      {"winding flag 0 gives anticlockwise", kSquare, 0,
+      {"winding flag 0 gives anticlockwise",
+       kSquare,
+       0,
        {{1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}},
       // E is the top corner; neither neighbour is level with it.
-      {"diamond clockwise stays", {{0, 1000}, {1000, 0}, {0, -1000}, {-1000, 0}}, 1,
+      {"diamond clockwise stays",
+       {{0, 1000}, {1000, 0}, {0, -1000}, {-1000, 0}},
+       1,
        {{0, 1000}, {1000, 0}, {0, -1000}, {-1000, 0}}},
-      {"diamond anticlockwise is reversed", {{0, 1000}, {-1000, 0}, {0, -1000}, {1000, 0}}, 1,
+      {"diamond anticlockwise is reversed",
+       {{0, 1000}, {-1000, 0}, {0, -1000}, {1000, 0}},
+       1,
        {{1000, 0}, {0, -1000}, {-1000, 0}, {0, 1000}}},
       // The previous corner is level with E: reversed.
       {"previous corner level", {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}}, 1, kSquare},
@@ -255,11 +263,11 @@ TEST(PolyShape, ContainsPoint) {
     CFPoint p;
     bool inside;
   } cases[] = {
-      {CFPoint(0, 0), true},          {CFPoint(1000, 1000), true},  // corners
-      {CFPoint(0, 500), true},        {CFPoint(1500, 1000), true},  // on walls
-      {CFPoint(500, 500), true},      {CFPoint(500, 1500), true},   {CFPoint(1500, 500), true},
-      {CFPoint(1500, 1500), false},   {CFPoint(-0.01, 500), false}, {CFPoint(500, 2000.01), false},
-      {CFPoint(2500, 1000), false},   {CFPoint(-100, 1000), false},
+      {CFPoint(0, 0), true},        {CFPoint(1000, 1000), true},  // corners
+      {CFPoint(0, 500), true},      {CFPoint(1500, 1000), true},  // on walls
+      {CFPoint(500, 500), true},    {CFPoint(500, 1500), true},   {CFPoint(1500, 500), true},
+      {CFPoint(1500, 1500), false}, {CFPoint(-0.01, 500), false}, {CFPoint(500, 2000.01), false},
+      {CFPoint(2500, 1000), false}, {CFPoint(-100, 1000), false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(room.ContainsPoint(c.p), c.inside) << c.p.x << ", " << c.p.y;
@@ -432,8 +440,7 @@ TEST(PolyShapeRecord, UnknownKindsReadAsPolygonal) {
   struct Case {
     const char* kind;
     int expected;
-  } cases[] = {{"00000000", 0}, {"01000000", 1}, {"02000000", 2}, {"03000000", 1},
-               {"ffffffff", 1}};
+  } cases[] = {{"00000000", 0}, {"01000000", 1}, {"02000000", 2}, {"03000000", 1}, {"ffffffff", 1}};
   for (const Case& c : cases) {
     CPolyShape s;
     CArchive in(Hex("01") + Hex(c.kind) + Hex("0000"));
@@ -446,7 +453,7 @@ TEST(PolyShapeRecord, Version2HasNoFlagsAndALegacyList) {
   FileVersionScope version(2);
   // Two corners of ten bytes each, then a legacy list holding one point.
   const QByteArray bytes = Hex("0200 ffff 0200 0700") + QByteArray("CDPoint") +
-                           Hex("0000803f 00000040 00 00") +  // (1, 2), flag 0
+                           Hex("0000803f 00000040 00 00") +       // (1, 2), flag 0
                            Hex("0180 00004040 00008040 00 01") +  // (3, 4), flag 1
                            Hex("0100 ffff 0200 0700") + QByteArray("CFPoint") +
                            Hex("0000a040 0000c040");
@@ -463,8 +470,8 @@ TEST(PolyShapeRecord, Version2HasNoFlagsAndALegacyList) {
 
 TEST(PolyShapeRecord, BadDataLeavesTheOutlineAsItWas) {
   FileVersionScope version(9);
-  const QByteArray good = Hex("01 01000000 0200 ffff 0200 0700") + QByteArray("CDPoint") +
-                          Hex("0000803f 00000040 01");
+  const QByteArray good =
+      Hex("01 01000000 0200 ffff 0200 0700") + QByteArray("CDPoint") + Hex("0000803f 00000040 01");
   struct Case {
     const char* name;
     QByteArray bytes;

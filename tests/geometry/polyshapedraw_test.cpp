@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <utility>
+#include <vector>
+
 #include "geometry/drawcontext.h"
 #include "geometry/polyshape.h"
 #include "geometry/roofshape.h"
 #include "geometry/transfer.h"
-
-#include <QImage>
-#include <QPainter>
-
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -30,8 +29,7 @@ const QColor kPen(255, 0, 255);
 template <class Shape>
 Shape Make(const Corners& corners, int kind = CPolyShape::Polygonal) {
   Shape shape;
-  for (const auto& [x, y] : corners)
-    shape.GetPointList().AddTail(std::make_unique<CDPoint>(x, y));
+  for (const auto& [x, y] : corners) shape.GetPointList().AddTail(std::make_unique<CDPoint>(x, y));
   shape.SetKind(kind);
   return shape;
 }
@@ -145,8 +143,8 @@ TEST(PolyShapeDraw, OutlineBeingDrawnEndsAtTheTrackingPoint) {
   for (auto& c : shape.GetPointList()) c->flag = 0;
   shape.SetTrackingPoint(CFPoint(350, 50));
   shape.Draw(dc, CPolyShape::DrawingMode, canvas.transfer, kRoofFill);
-  EXPECT_EQ(canvas.At(200, 50), kBlack);    // first corner to the tracking point
-  EXPECT_EQ(canvas.At(200, 200), kWhite);   // no closing wall, no fill
+  EXPECT_EQ(canvas.At(200, 50), kBlack);   // first corner to the tracking point
+  EXPECT_EQ(canvas.At(200, 200), kWhite);  // no closing wall, no fill
   // Its marker is always shown, on the side the wall's direction gives:
   // left to right puts it below.
   EXPECT_EQ(canvas.At(200, 30), kGreen);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "geometry/dimlinelist.h"
-#include "geometry/geomfunctions.h"
-#include "geometry/polyshape.h"
-#include "geometry/transfer.h"
-
 #include <cmath>
 #include <deque>
 #include <utility>
 #include <vector>
+
+#include "geometry/dimlinelist.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/polyshape.h"
+#include "geometry/transfer.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ using Corners = std::vector<std::pair<float, float>>;
 
 CPolyShape Shape(const Corners& corners, int kind = CPolyShape::Polygonal) {
   CPolyShape shape;
-  for (const auto& [x, y] : corners)
-    shape.GetPointList().AddTail(std::make_unique<CDPoint>(x, y));
+  for (const auto& [x, y] : corners) shape.GetPointList().AddTail(std::make_unique<CDPoint>(x, y));
   shape.SetKind(kind);
   return shape;
 }
@@ -72,9 +71,9 @@ TEST(PolyShapeEdit, SelectCornerAtUsesTheHitToleranceOnScreen) {
     CFPoint point;
     bool picked;
   } cases[] = {
-      {100, CFPoint(1064.9, 935.1), true},  {100, CFPoint(1065, 1000), false},
-      {200, CFPoint(1032.4, 1000), true},   {200, CFPoint(1032.5, 1000), false},
-      {200, CFPoint(1000, 967.6), true},    {50, CFPoint(1129.9, 1129.9), true},
+      {100, CFPoint(1064.9, 935.1), true}, {100, CFPoint(1065, 1000), false},
+      {200, CFPoint(1032.4, 1000), true},  {200, CFPoint(1032.5, 1000), false},
+      {200, CFPoint(1000, 967.6), true},   {50, CFPoint(1129.9, 1129.9), true},
   };
   for (const Case& c : cases) {
     CPolyShape s = Shape(kSquare);
@@ -161,9 +160,9 @@ TEST(PolyShapeEdit, MakeEllipseOfASquareBoxIsACircle) {
     ASSERT_EQ(s.GetPointCount(), 16) << span;
     const CFPoint centre(1000, 1000);
     for (const auto& c : s.GetPointList()) EXPECT_NEAR(Distance(*c, centre), 1000.0, 0.01);
-    EXPECT_EQ(*s.GetPointList().GetAt(0), CDPoint(1000.0, 0.0));     // bottom
-    EXPECT_EQ(*s.GetPointList().GetAt(4), CDPoint(0.0, 1000.0));     // left
-    EXPECT_EQ(*s.GetPointList().GetAt(8), CDPoint(1000.0, 2000.0));  // top
+    EXPECT_EQ(*s.GetPointList().GetAt(0), CDPoint(1000.0, 0.0));      // bottom
+    EXPECT_EQ(*s.GetPointList().GetAt(4), CDPoint(0.0, 1000.0));      // left
+    EXPECT_EQ(*s.GetPointList().GetAt(8), CDPoint(1000.0, 2000.0));   // top
     EXPECT_EQ(*s.GetPointList().GetAt(12), CDPoint(2000.0, 1000.0));  // right
     const CDPoint x2 = *s.GetPointList().GetAt(10);
     EXPECT_NEAR(x2.x, 1600.0, 0.01);
@@ -191,9 +190,10 @@ TEST(PolyShapeEdit, SegmentLengthAndAngle) {
     double length;
     int angle;
   } cases[] = {
-      {CFPoint(0, 0), 0, 0},        {CFPoint(500, 0), 500, 0},      {CFPoint(0, -500), 500, 90},
-      {CFPoint(-500, 0), 500, 180}, {CFPoint(0, 500), 500, 270},    {CFPoint(300, 400), 500, 306},
-      {CFPoint(400, -300), 500, 36}, {CFPoint(-300, -400), 500, 126},
+      {CFPoint(0, 0), 0, 0},          {CFPoint(500, 0), 500, 0},
+      {CFPoint(0, -500), 500, 90},    {CFPoint(-500, 0), 500, 180},
+      {CFPoint(0, 500), 500, 270},    {CFPoint(300, 400), 500, 306},
+      {CFPoint(400, -300), 500, 36},  {CFPoint(-300, -400), 500, 126},
       {CFPoint(-400, 300), 500, 216},
   };
   for (const Case& c : cases) {
@@ -210,9 +210,9 @@ TEST(PolyShapeEdit, OffsetForLengthAndAngle) {
     int angle;
     CFPoint expected;
   } cases[] = {
-      {0, CFPoint(500, 0)},      {90, CFPoint(0, -500)},   {180, CFPoint(-500, 0)},
-      {270, CFPoint(0, 500)},    {360, CFPoint(500, 0)},   {306, CFPoint(293, 404)},
-      {36, CFPoint(404, -293)},  {400, CFPoint(0, 0)},     {-10, CFPoint(0, 0)},
+      {0, CFPoint(500, 0)},     {90, CFPoint(0, -500)}, {180, CFPoint(-500, 0)},
+      {270, CFPoint(0, 500)},   {360, CFPoint(500, 0)}, {306, CFPoint(293, 404)},
+      {36, CFPoint(404, -293)}, {400, CFPoint(0, 0)},   {-10, CFPoint(0, 0)},
   };
   for (const Case& c : cases) {
     CFPoint out(-1, -1);

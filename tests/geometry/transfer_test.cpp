@@ -1,10 +1,11 @@
+#include "geometry/transfer.h"
+
 #include <gtest/gtest.h>
 
-#include "geometry/transfer.h"
+#include <cmath>
+
 #include "shell/quantoraapp.h"
 #include "testsupport.h"
-
-#include <cmath>
 
 using testsupport::Hex;
 
