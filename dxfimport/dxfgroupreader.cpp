@@ -38,11 +38,12 @@ bool CDxfGroupReader::open(const QString& path) {
   buffer_ = std::make_unique<char[]>(capacity_);
   begin_ = scan_ = end_ = 0;
   if (!refill()) return false;
-  if (end_ == 0) {
+  const std::string_view head(buffer_.get(), end_);
+  const bool blank = head.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  if (blank && file_.size() == end_) {
     error_ = Tr("The drawing %1 is empty.").arg(name_);
     return false;
   }
-  const std::string_view head(buffer_.get(), end_);
   if (head.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
     error_ = Tr("%1 is a binary DXF drawing. Only drawings saved as ASCII DXF can be imported; "
                 "save it as ASCII DXF and import it again.")

@@ -21,41 +21,34 @@ bool Near(double ax, double ay, double bx, double by, double tolerance) {
   return std::abs(ax - bx) <= tolerance && std::abs(ay - by) <= tolerance;
 }
 
-// End points of lines in square cells of twice the tolerance, kept in an
-// open-addressing hash: points within the tolerance of a point lie in its cell
-// or one of the eight around it. End point e is line e / 2, its start when e
-// is even, its end when odd.
-class EndPointGrid {
+// Points in square cells of twice the tolerance, kept in an open-addressing
+// hash: points within the tolerance of a point lie in its cell or in one of
+// the eight around it. Each point carries an id; ids of one cell are chained.
+class PointHash {
  public:
-  EndPointGrid(const std::vector<DxfLine>& lines, const std::vector<char>& dropped,
-               double tolerance)
-      : lines_(lines), cell_(2 * tolerance), next_(2 * lines.size(), -1) {
+  PointHash(double tolerance, size_t expected) : cell_(2 * tolerance) {
     size_t capacity = 16;
-    while (capacity < 4 * lines.size()) capacity *= 2;
+    while (capacity < 2 * expected) capacity *= 2;
     slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
-    for (size_t line = 0; line < lines.size(); ++line) {
-      if (dropped[line]) continue;
-      for (int end = 0; end < 2; ++end) {
-        const int32_t id = static_cast<int32_t>(2 * line + end);
-        Slot& slot = find(cellOf(x(id)), cellOf(y(id)), true);
-        next_[id] = slot.head;
-        slot.head = id;
-      }
-    }
   }
 
-  double x(int32_t id) const { return id % 2 ? lines_[id / 2].x2 : lines_[id / 2].x1; }
-  double y(int32_t id) const { return id % 2 ? lines_[id / 2].y2 : lines_[id / 2].y1; }
+  void insert(double x, double y, int32_t id) {
+    if (static_cast<size_t>(id) >= next_.size()) next_.resize(static_cast<size_t>(id) + 1, -1);
+    if (2 * ++used_ > slots_.size()) grow();
+    Slot& slot = find(cellOf(x), cellOf(y), true);
+    next_[id] = slot.head;
+    slot.head = id;
+  }
 
-  // Calls visit(id) for every end point in the cells around (px, py).
+  // Calls visit(id) for every point in the cells around (x, y).
   template <typename Visit>
-  void forNear(double px, double py, Visit visit) {
-    const int64_t cx = cellOf(px);
-    const int64_t cy = cellOf(py);
+  void forNear(double x, double y, Visit visit) const {
+    const int64_t cx = cellOf(x);
+    const int64_t cy = cellOf(y);
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy)
-        for (int32_t id = find(cx + dx, cy + dy, false).head; id >= 0; id = next_[id]) visit(id);
+        for (int32_t id = findConst(cx + dx, cy + dy); id >= 0; id = next_[id]) visit(id);
   }
 
  private:
@@ -67,28 +60,98 @@ class EndPointGrid {
 
   int64_t cellOf(double v) const { return static_cast<int64_t>(std::floor(v / cell_)); }
 
-  Slot& find(int64_t cx, int64_t cy, bool insert) {
+  size_t indexOf(int64_t cx, int64_t cy) const {
     uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^
                  static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 31;
-    for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+    return (h ^ (h >> 31)) & mask_;
+  }
+
+  Slot& find(int64_t cx, int64_t cy, bool insert) {
+    for (size_t i = indexOf(cx, cy);; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.head < 0) {
-        if (!insert) return empty_;
-        slot.cx = cx;
-        slot.cy = cy;
+        if (insert) {
+          slot.cx = cx;
+          slot.cy = cy;
+        }
         return slot;
       }
       if (slot.cx == cx && slot.cy == cy) return slot;
     }
   }
 
-  const std::vector<DxfLine>& lines_;
+  int32_t findConst(int64_t cx, int64_t cy) const {
+    for (size_t i = indexOf(cx, cy);; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.head < 0) return -1;
+      if (slot.cx == cx && slot.cy == cy) return slot.head;
+    }
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    mask_ = slots_.size() - 1;
+    for (const Slot& slot : old)
+      if (slot.head >= 0) find(slot.cx, slot.cy, true).head = slot.head;
+  }
+
   double cell_;
   std::vector<Slot> slots_;
   size_t mask_ = 0;
+  size_t used_ = 0;  // points inserted: never fewer than the cells in use
   std::vector<int32_t> next_;
-  Slot empty_;
+};
+
+// End point e of the lines: line e / 2, its start when e is even, else its end.
+double EndX(const std::vector<DxfLine>& lines, int32_t e) {
+  return e % 2 ? lines[e / 2].x2 : lines[e / 2].x1;
+}
+double EndY(const std::vector<DxfLine>& lines, int32_t e) {
+  return e % 2 ? lines[e / 2].y2 : lines[e / 2].y1;
+}
+
+// Outlines found so far, found again by any of their vertices.
+class OutlineSet {
+ public:
+  explicit OutlineSet(double tolerance) : tolerance_(tolerance), vertices_(tolerance, 64) {}
+
+  // True when `polygon` has the corners of an outline added before, in the
+  // same or the opposite direction, from any starting corner.
+  bool contains(const std::vector<DxfPolygon>& outlines, const DxfPolygon& polygon) const {
+    bool found = false;
+    vertices_.forNear(polygon.x(0), polygon.y(0), [&](int32_t id) {
+      if (found) return;
+      const DxfPolygon& other = outlines[owner_[id]];
+      const int n = polygon.vertexCount();
+      const int k = corner_[id];
+      if (other.vertexCount() != n || !Near(other.x(k), other.y(k), polygon.x(0), polygon.y(0), tolerance_))
+        return;
+      for (int step : {1, n - 1}) {
+        bool same = true;
+        for (int i = 1; i < n && same; ++i) {
+          const int j = (k + step * i) % n;
+          same = Near(other.x(j), other.y(j), polygon.x(i), polygon.y(i), tolerance_);
+        }
+        found = found || same;
+      }
+    });
+    return found;
+  }
+
+  void add(const DxfPolygon& polygon, size_t index) {
+    for (int i = 0; i < polygon.vertexCount(); ++i) {
+      vertices_.insert(polygon.x(i), polygon.y(i), static_cast<int32_t>(owner_.size()));
+      owner_.push_back(index);
+      corner_.push_back(i);
+    }
+  }
+
+ private:
+  double tolerance_;
+  PointHash vertices_;
+  std::vector<size_t> owner_;
+  std::vector<int> corner_;
 };
 
 }  // namespace
@@ -191,50 +254,92 @@ void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, double tolerance,
                              std::vector<DxfPolygon>* out) {
   const size_t count = lines.size();
   std::vector<char> used(count, 0);
-  for (size_t i = 0; i < count; ++i)
-    if (Near(lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, tolerance)) used[i] = 1;
-  EndPointGrid grid(lines, used, tolerance);
+  PointHash ends(tolerance, 2 * count);
+  for (size_t i = 0; i < count; ++i) {
+    const DxfLine& line = lines[i];
+    if (Near(line.x1, line.y1, line.x2, line.y2, tolerance)) {
+      used[i] = 1;  // no length
+      continue;
+    }
+    ends.insert(line.x1, line.y1, static_cast<int32_t>(2 * i));
+    ends.insert(line.x2, line.y2, static_cast<int32_t>(2 * i + 1));
+  }
+  // Calls visit(f) for the end points f of other remaining lines at end point e.
+  auto forMeeting = [&](int32_t e, auto visit) {
+    const double x = EndX(lines, e);
+    const double y = EndY(lines, e);
+    ends.forNear(x, y, [&](int32_t f) {
+      if (f / 2 != e / 2 && !used[f / 2] && Near(EndX(lines, f), EndY(lines, f), x, y, tolerance))
+        visit(f);
+    });
+  };
 
-  // A line that repeats an earlier one, in either direction, is dropped.
+  // A line with a loose end is in no closed outline, nor is a line that then
+  // has one: they are set aside first, so that no chain wanders into them.
+  std::vector<int32_t> meeting(2 * count, 0);
+  std::vector<size_t> loose;
   for (size_t i = 0; i < count; ++i) {
     if (used[i]) continue;
-    const DxfLine& line = lines[i];
-    bool repeated = false;
-    grid.forNear(line.x1, line.y1, [&](int32_t id) {
-      const size_t other = static_cast<size_t>(id / 2);
-      if (repeated || other >= i || used[other]) return;
-      if (!Near(grid.x(id), grid.y(id), line.x1, line.y1, tolerance)) return;
-      const int32_t far = id ^ 1;
-      repeated = Near(grid.x(far), grid.y(far), line.x2, line.y2, tolerance);
-    });
-    if (repeated) used[i] = 1;
+    for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
+      forMeeting(e, [&](int32_t) { ++meeting[e]; });
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (!used[i] && (meeting[2 * i] == 0 || meeting[2 * i + 1] == 0)) loose.push_back(i);
+  for (size_t i : loose) used[i] = 1;
+  while (!loose.empty()) {
+    const size_t i = loose.back();
+    loose.pop_back();
+    for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
+      forMeeting(e, [&](int32_t f) {
+        if (--meeting[f] == 0) {
+          used[f / 2] = 1;
+          loose.push_back(static_cast<size_t>(f / 2));
+        }
+      });
   }
 
+  // Two lines are copies when their ends meet pairwise, in either direction.
+  auto copies = [&](size_t a, size_t b) {
+    const DxfLine& p = lines[a];
+    const DxfLine& q = lines[b];
+    return (Near(p.x1, p.y1, q.x1, q.y1, tolerance) && Near(p.x2, p.y2, q.x2, q.y2, tolerance)) ||
+           (Near(p.x1, p.y1, q.x2, q.y2, tolerance) && Near(p.x2, p.y2, q.x1, q.y1, tolerance));
+  };
+
+  OutlineSet found(tolerance);
+  std::vector<size_t> chain;
   for (size_t first = 0; first < count; ++first) {
     if (used[first]) continue;
     used[first] = 1;
+    chain.assign(1, first);
     DxfPolygon polygon;
     polygon.append(lines[first].x1, lines[first].y1);
-    double openX = lines[first].x2;
-    double openY = lines[first].y2;
-    for (;;) {
+    int32_t open = static_cast<int32_t>(2 * first + 1);
+    bool closed = false;
+    while (!closed) {
       // The earliest remaining line with an end at the open end; of its two
       // ends the start is tried first.
       int32_t match = -1;
-      grid.forNear(openX, openY, [&](int32_t id) {
-        if (used[id / 2] || !Near(grid.x(id), grid.y(id), openX, openY, tolerance)) return;
-        if (match < 0 || id < match) match = id;
+      forMeeting(open, [&](int32_t f) {
+        if ((match < 0 || f < match) && !copies(static_cast<size_t>(f / 2), chain.back()))
+          match = f;  // a copy of the last line would only lead back
       });
-      if (match < 0) break;  // a dead end: the chain is dropped, its lines stay used
+      if (match < 0) break;
+      chain.push_back(static_cast<size_t>(match / 2));
       used[match / 2] = 1;
-      polygon.append(grid.x(match), grid.y(match));
-      const int32_t far = match ^ 1;
-      openX = grid.x(far);
-      openY = grid.y(far);
-      if (Near(openX, openY, polygon.x(0), polygon.y(0), tolerance)) {
-        if (Normalize(&polygon, tolerance)) out->push_back(std::move(polygon));
-        break;
-      }
+      polygon.append(EndX(lines, match), EndY(lines, match));
+      open = match ^ 1;
+      closed = Near(EndX(lines, open), EndY(lines, open), polygon.x(0), polygon.y(0), tolerance);
+    }
+    if (!closed) {
+      // A dead end: the chain is dropped, but its lines other than the first
+      // stay free for the outlines they may still close.
+      for (size_t k = 1; k < chain.size(); ++k) used[chain[k]] = 0;
+      continue;
+    }
+    if (Normalize(&polygon, tolerance) && !found.contains(*out, polygon)) {
+      out->push_back(std::move(polygon));
+      found.add(out->back(), out->size() - 1);
     }
   }
   lines.clear();

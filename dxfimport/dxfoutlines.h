@@ -27,9 +27,13 @@ class CDxfOutlines {
 
   // Joins lines whose end points meet within the tolerance into closed
   // outlines and appends them to `out` in the order in which they close.
-  // Lines of no length and repeated lines are dropped first; a chain that
-  // does not close is dropped. Works through a hash of the end points, so the
-  // time grows linearly with the number of lines. Empties `lines`.
+  // Lines of no length are dropped, and so is a chain that does not close.
+  // A line drawn twice never takes part in one outline twice (a chain never
+  // turns back along the copy of its last line), and an outline that repeats
+  // one found before is dropped; a copy may still close a neighbouring
+  // outline that shares the line, as where two rooms were drawn side by side.
+  // Works through a hash of the end points, so the time grows linearly with
+  // the number of lines. Empties `lines`.
   static void JoinLines(std::vector<DxfLine>& lines, double tolerance, std::vector<DxfPolygon>* out);
 
   // Drops repeated vertices, including a last vertex that repeats the first.

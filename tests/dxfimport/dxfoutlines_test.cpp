@@ -1,0 +1,237 @@
+// Closed outlines: lines joined at their end points, and polylines.
+#include "dxfdrawingtext.h"
+#include "dxfimport/dxfimport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace dxftest;
+
+namespace {
+
+// The outlines of layer "A" of a drawing with these entities.
+std::vector<DxfPolygon> Outlines(const Pairs& entities, int* skipped = nullptr) {
+  Files files;
+  const QString path = files.write(Drawing({"A"}, entities));
+  CDxfImport import;
+  QString error;
+  EXPECT_TRUE(import.readLayers(path, &error)) << error.toStdString();
+  EXPECT_TRUE(import.readLayer(path, 0, 1.0, &error)) << error.toStdString();
+  if (skipped) *skipped = import.getSkippedPolylines();
+  return import.getSelectedLayer() ? import.getSelectedLayer()->polygons
+                                   : std::vector<DxfPolygon>{};
+}
+
+double Area(const DxfPolygon& p) {
+  double twice = 0;
+  for (int i = 0; i < p.vertexCount(); ++i) {
+    const int j = (i + 1) % p.vertexCount();
+    twice += p.x(i) * p.y(j) - p.x(j) * p.y(i);
+  }
+  return twice / 2;
+}
+
+}  // namespace
+
+TEST(DxfOutlines, RectangleOfLinesInAnyOrderAndDirection) {
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  const Segment bottom{0, 0, 40, 0}, right{40, 0, 40, 30}, top{40, 30, 0, 30}, left{0, 30, 0, 0};
+  auto reversed = [](Segment s) { return Segment{s.x2, s.y2, s.x1, s.y1}; };
+  const std::vector<std::vector<Segment>> orders{
+      {bottom, right, top, left},
+      {bottom, top, left, right},
+      {reversed(top), bottom, reversed(left), right},
+      {left, reversed(bottom), reversed(right), top},
+      {reversed(right), reversed(left), reversed(top), reversed(bottom)},
+  };
+  for (const auto& order : orders) {
+    Pairs entities;
+    for (const Segment& s : order) {
+      const Pairs line = Line("A", s.x1, s.y1, s.x2, s.y2);
+      entities.insert(entities.end(), line.begin(), line.end());
+    }
+    const auto outlines = Outlines(entities);
+    ASSERT_EQ(outlines.size(), 1u);
+    const DxfPolygon& p = outlines[0];
+    ASSERT_EQ(p.vertexCount(), 4);
+    // It starts at the first line's start point and goes round the rectangle.
+    EXPECT_EQ(p.x(0), order[0].x1);
+    EXPECT_EQ(p.y(0), order[0].y1);
+    EXPECT_DOUBLE_EQ(std::abs(Area(p)), 1200);
+  }
+}
+
+TEST(DxfOutlines, EndPointsMeetWithinTheDrawingsPrecisionOnly) {
+  // Rounding noise in the last digits closes; a ten-thousandth does not.
+  const struct {
+    double miss;
+    size_t outlines;
+  } cases[] = {{0, 1}, {1e-12, 1}, {-3e-11, 1}, {1e-4, 0}, {-1e-3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.miss);
+    const Pairs entities = Join({Line("A", 0, 0, 100, 0), Line("A", 100, 0, 100, 50),
+                                 Line("A", 100, 50, 0, 50), Line("A", 0, 50, c.miss, c.miss)});
+    EXPECT_EQ(Outlines(entities).size(), c.outlines);
+  }
+  // Far from the origin the noise grows with the coordinates.
+  const double e = 4.0e6;
+  const auto far = Outlines(Join({Line("A", e, e, e + 10, e), Line("A", e + 10, e, e + 10, e + 10),
+                                  Line("A", e + 10.000000001, e + 10, e, e + 10),
+                                  Line("A", e, e + 10, e, e + 1e-9)}));
+  EXPECT_EQ(far.size(), 1u);
+}
+
+TEST(DxfOutlines, SeparateChainsCloseInOrderAndOpenChainsAreDropped) {
+  const Pairs entities = Join({Line("A", 0, 0, 10, 0),             // first square begins
+                               Line("A", 100, 0, 110, 0),          // second square begins
+                               Line("A", 50, 50, 60, 50),          // an open chain
+                               Line("A", 110, 0, 110, 10), Line("A", 110, 10, 100, 10),
+                               Line("A", 100, 10, 100, 0),         // second square closes
+                               Line("A", 60, 50, 60, 70),
+                               Line("A", 10, 0, 10, 10), Line("A", 10, 10, 0, 10),
+                               Line("A", 0, 10, 0, 0)});           // first square closes
+  const auto outlines = Outlines(entities);
+  ASSERT_EQ(outlines.size(), 2u);
+  // The chain started first closes first.
+  EXPECT_EQ(outlines[0].x(0), 0);
+  EXPECT_EQ(outlines[1].x(0), 100);
+  EXPECT_EQ(outlines[0].vertexCount(), 4);
+  EXPECT_EQ(outlines[1].vertexCount(), 4);
+}
+
+TEST(DxfOutlines, RepeatedAndEmptyLinesAndFlatResultsAreDropped) {
+  // A rectangle drawn twice (once backwards), with a line of no length.
+  const Pairs twice = Join({Rectangle("A", 0, 0, 20, 10), Line("A", 5, 5, 5, 5),
+                            Line("A", 20, 0, 0, 0), Line("A", 0, 10, 20, 10),
+                            Line("A", 20, 0, 20, 10)});
+  const auto outlines = Outlines(twice);
+  ASSERT_EQ(outlines.size(), 1u);
+  EXPECT_EQ(outlines[0].vertexCount(), 4);
+  // Lines that close without enclosing anything.
+  const Pairs flat = Join({Line("A", 0, 0, 10, 0), Line("A", 10, 0, 20, 0),
+                           Line("A", 20, 0, 0, 0)});
+  EXPECT_TRUE(Outlines(flat).empty());
+}
+
+TEST(DxfOutlines, SharedAndStrayLinesDoNotCostOutlines) {
+  const struct {
+    const char* name;
+    Pairs entities;
+    std::vector<double> firstCornersX;  // x of the first corner of each outline
+  } cases[] = {
+      // Two rooms drawn as rectangles side by side: their common wall is
+      // there twice, and each room closes with its own copy.
+      {"rooms side by side", Join({Rectangle("A", 0, 0, 10, 10), Rectangle("A", 10, 0, 20, 10)}),
+       {0, 10}},
+      // A line drawn over a wall of a room does not turn the room back on itself.
+      {"wall drawn twice", Join({Line("A", 0, 0, 10, 0), Line("A", 10, 0, 0, 0),
+                                 Line("A", 10, 0, 10, 10), Line("A", 10, 10, 0, 10),
+                                 Line("A", 0, 10, 0, 0)}),
+       {0}},
+      // A line with a loose end touching a corner.
+      {"stray line", Join({Line("A", 10, 10, 15, 15), Rectangle("A", 0, 0, 10, 10)}), {0}},
+      // A line bridging two rooms, met first: it leads nowhere, and the
+      // rooms' lines it went through remain for the rooms.
+      {"bridge", Join({Line("A", 10, 10, 20, 20), Rectangle("A", 0, 0, 10, 10),
+                       Rectangle("A", 20, 20, 30, 30)}),
+       {0, 20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto outlines = Outlines(c.entities);
+    ASSERT_EQ(outlines.size(), c.firstCornersX.size());
+    for (size_t i = 0; i < outlines.size(); ++i) {
+      EXPECT_EQ(outlines[i].vertexCount(), 4);
+      EXPECT_EQ(outlines[i].x(0), c.firstCornersX[i]);
+      EXPECT_DOUBLE_EQ(std::abs(Area(outlines[i])), 100);
+    }
+  }
+}
+
+TEST(DxfOutlines, PolylineVerticesAreCornersWhateverTheFlags) {
+  const Pairs widths{{40, "5"}, {41, "5"}};
+  const struct {
+    const char* name;
+    Pairs entity;
+    int corners;  // 0: no outline
+  } cases[] = {
+      {"open flag", LwPolyline("A", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, 0), 4},
+      {"closing repeat", LwPolyline("A", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {}, 0), 4},
+      {"repeated vertex", LwPolyline("A", {{0, 0}, {10, 0}, {10, 0}, {10, 10}}), 3},
+      {"widths", LwPolyline("A", {{0, 0, widths}, {10, 0, widths}, {10, 10, widths}},
+                            {{43, "2.5"}, {38, "12"}, {39, "3"}}), 3},
+      {"two vertices", LwPolyline("A", {{0, 0}, {10, 0}}), 0},
+      {"one vertex", LwPolyline("A", {{0, 0}}), 0},
+      {"no vertices", LwPolyline("A", {}), 0},
+      {"collinear", LwPolyline("A", {{0, 0}, {10, 0}, {20, 0}}), 0},
+      {"count unlike the vertices", {{0, "LWPOLYLINE"}, {8, "A"}, {90, "9"}, {10, "0"}, {20, "0"},
+                                     {10, "10"}, {20, "0"}, {10, "0"}, {20, "5"}}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto outlines = Outlines(c.entity);
+    if (c.corners == 0) {
+      EXPECT_TRUE(outlines.empty());
+    } else {
+      ASSERT_EQ(outlines.size(), 1u);
+      EXPECT_EQ(outlines[0].vertexCount(), c.corners);
+    }
+  }
+}
+
+TEST(DxfOutlines, BulgesBecomeArcs) {
+  // A 20 x 10 slot: two straight sides and two half circles of radius 5
+  // (bulge 1), and the closing segment is an arc too.
+  const auto outlines = Outlines(LwPolyline(
+      "A", {{0, 0}, {20, 0, {{42, "1"}}}, {20, 10}, {0, 10, {{42, "1.0"}}}}));
+  ASSERT_EQ(outlines.size(), 1u);
+  const DxfPolygon& p = outlines[0];
+  EXPECT_GT(p.vertexCount(), 20);
+  EXPECT_EQ(p.x(0), 0);
+  EXPECT_EQ(p.y(0), 0);
+  for (int i = 0; i < p.vertexCount(); ++i) {
+    // Every point lies on the straight sides or on one of the half circles,
+    // which bulge outwards (counter-clockwise arcs on a counter-clockwise outline).
+    const double x = p.x(i), y = p.y(i);
+    if (x > 20) {
+      EXPECT_NEAR(std::hypot(x - 20, y - 5), 5, 1e-9) << i;
+    }
+    if (x < 0) {
+      EXPECT_NEAR(std::hypot(x, y - 5), 5, 1e-9) << i;
+    }
+    EXPECT_GE(x, -5 - 1e-9);
+    EXPECT_LE(x, 25 + 1e-9);
+  }
+  const double exact = 200 + std::numbers::pi * 25;
+  EXPECT_NEAR(Area(p), exact, exact * 0.01);
+  EXPECT_GT(Area(p), 200);
+
+  // A negative bulge turns clockwise: the arc cuts into the square.
+  const auto inward = Outlines(LwPolyline("A", {{0, 0}, {10, 0, {{42, "-0.4142135623730951"}}},
+                                                {10, 10}, {0, 10}}));
+  ASSERT_EQ(inward.size(), 1u);
+  EXPECT_LT(Area(inward[0]), 100);
+  for (int i = 0; i < inward[0].vertexCount(); ++i) EXPECT_LE(inward[0].x(i), 10 + 1e-9);
+}
+
+TEST(DxfOutlines, ExtrusionDownwardsMirrorsX) {
+  const Pairs down{{210, "0"}, {220, "0"}, {230, "-1"}};
+  int skipped = 0;
+  const auto outlines =
+      Outlines(Join({LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}}, down),
+                     LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}}, {{230, "1"}}),
+                     LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}},
+                                {{210, "0.7071"}, {220, "0"}, {230, "0.7071"}})}),
+               &skipped);
+  ASSERT_EQ(outlines.size(), 2u);
+  const std::vector<double> mirrored{-1, 2, -11, 2, -11, 12};
+  const std::vector<double> plain{1, 2, 11, 2, 11, 12};
+  EXPECT_EQ(outlines[0].values, mirrored);
+  EXPECT_EQ(outlines[1].values, plain);
+  // A polyline in a tilted plane is no plan outline.
+  EXPECT_EQ(skipped, 1);
+}
