@@ -54,17 +54,16 @@ bool Load(T& object, const QByteArray& bytes, uint16_t version = 9) {
 // Writes record fields by hand, one primitive at a time.
 class Bytes {
  public:
-  Bytes() : m_ar(&m_data) {}
-  Bytes& Byte(uint8_t v) { m_ar.WriteByte(v); return *this; }
-  Bytes& Word(uint16_t v) { m_ar.WriteWord(v); return *this; }
-  Bytes& Int(int32_t v) { m_ar.WriteInt(v); return *this; }
-  Bytes& Float(float v) { m_ar.WriteFloat(v); return *this; }
-  Bytes& Double(double v) { m_ar.WriteDouble(v); return *this; }
+  Bytes& Byte(uint8_t v) { Out().WriteByte(v); return *this; }
+  Bytes& Word(uint16_t v) { Out().WriteWord(v); return *this; }
+  Bytes& Int(int32_t v) { Out().WriteInt(v); return *this; }
+  Bytes& Float(float v) { Out().WriteFloat(v); return *this; }
+  Bytes& Double(double v) { Out().WriteDouble(v); return *this; }
   // The 8-bit string form: a length byte and the characters.
   Bytes& Text(const char* s) {
     const QByteArray t(s);
-    m_ar.WriteByte(static_cast<uint8_t>(t.size()));
-    m_ar.WriteBytes(t.constData(), t.size());
+    Byte(static_cast<uint8_t>(t.size()));
+    m_data.append(t);
     return *this;
   }
   // A corner point as files of `version` hold it.
@@ -77,13 +76,15 @@ class Bytes {
   Bytes& NewClass(const char* name) {
     const QByteArray n(name);
     Word(0xFFFF).Word(2).Word(static_cast<uint16_t>(n.size()));
-    m_ar.WriteBytes(n.constData(), n.size());
+    m_data.append(n);
     return *this;
   }
   Bytes& ClassRef(uint16_t index) { return Word(static_cast<uint16_t>(0x8000 | index)); }
   const QByteArray& Data() const { return m_data; }
 
  private:
+  // A fresh archive per value: it appends, and holds no pointer into a copy.
+  CArchive Out() { return CArchive(&m_data); }
+
   QByteArray m_data;
-  CArchive m_ar;
 };
