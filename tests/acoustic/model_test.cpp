@@ -2,6 +2,7 @@
 // preparation of the rooms for editing and room copies.
 #include "acoustic/acoustic.h"
 #include "acoustic/acousticstrings.h"
+#include "acoustic/acousticunits.h"
 #include "acoustictestrooms.h"
 #include "platform/profile.h"
 #include "shell/quantoraapp.h"
@@ -162,4 +163,26 @@ TEST(AcousticStrings, FontFaceFollowsTheProgramLanguage) {
     }
     EXPECT_EQ(acousticstrings::getFontFace(), c.face) << (c.language ? c.language : "(none)");
   }
+}
+
+TEST(AcousticUnits, ConversionsOfTheReportAndPages) {
+  using namespace acousticunits;
+  struct Case {
+    double value, expected;
+    double (*convert)(double, int);
+    int unit;
+  };
+  const Case cases[] = {
+      {2500, 2.5, LengthFromMm, 1},          {2500, 8.202099737532, LengthFromMm, 3},
+      {2.5, 2500, LengthToMm, 1},            {10, 3048, LengthToMm, 3},
+      {2.5e6, 2.5, AreaFromMm2, 1},          {1e6, 10.763910416708914, AreaFromMm2, 3},
+      {2.5, 2.5e6, AreaToMm2, 1},            {1, 92903.04, AreaToMm2, 3},
+      {2.4e11, 240, VolumeFromMm3, 1},       {1e9, 35.314666721484606, VolumeFromMm3, 3},
+      {123.4, 123.4, LengthFromMm, 0},       {123.4, 123.4, AreaToMm2, 7},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.convert(c.value, c.unit), c.expected, 1e-9) << c.value << " " << c.unit;
+  EXPECT_EQ(ConversionUnit(0), 1);
+  EXPECT_EQ(ConversionUnit(1), 1);
+  EXPECT_EQ(ConversionUnit(2), 3);
+  EXPECT_EQ(ConversionUnit(3), 3);
 }
