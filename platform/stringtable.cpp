@@ -1,5 +1,7 @@
 #include "platform/stringtable.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 
 #include <mutex>
@@ -24,6 +26,12 @@ void CStringTable::Add(std::initializer_list<Entry> entries) {
 }
 
 QString CStringTable::Load(int id) {
+  // A loaded language pack carries its texts in the context "CStringTable",
+  // keyed by the id in decimal; QCoreApplication::translate hands back the key
+  // itself when no pack has the text.
+  const QByteArray key = QByteArray::number(id);
+  const QString translated = QCoreApplication::translate("CStringTable", key.constData());
+  if (translated != QLatin1String(key)) return translated;
   std::lock_guard<std::mutex> lock(tableMutex());
   return table().value(id);
 }

@@ -104,6 +104,7 @@ void CQuantoraApp::ResetForTest() {
   m_templatePath.clear();
   m_templateName = QStringLiteral("spec_eng.rtf");
   m_printMargins = QMargins(100, 100, 100, 100);
+  m_gridSystemsFolder.clear();
 }
 
 QString CQuantoraApp::GetProfileString(const QString& section, const QString& key,

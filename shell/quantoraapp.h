@@ -8,8 +8,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
+class CDatabase;
 class CProfile;
+class QLocale;
 
 class CQuantoraApp {
  public:
@@ -95,6 +98,55 @@ class CQuantoraApp {
   QMargins GetPrintMargins() const { return m_printMargins; }
   void SetPrintMargins(const QMargins& margins) { m_printMargins = margins; }
 
+  // Database paths under the names the settings code uses.
+  QString GetMainDataFile() const { return m_dataFile; }
+  QString GetAcousticDataFile() const { return m_acousticFile; }
+  QString GetSettingsDatabasePath() const { return m_settingsFile; }
+  QString GetLocalPricesDatabasePath() const { return m_localFile; }
+  // The predefined-systems folder as start-up found it.
+  void SetGridSystemsFolder(const QString& folder) { m_gridSystemsFolder = folder; }
+
+  // Settings, databases and the program language. These are defined in
+  // settings/ (link Quantora::Settings).
+  // The predefined-systems folder, with "/USA" appended for that language.
+  QString GetGridSystemsFolder() const;
+  // TRUE when the profile's currency (default "EUR") is `code`, case-sensitive.
+  bool IsCurrency(const QString& code) const;
+  // Writes the user's currency; refuses an empty or unknown ("???") code.
+  bool SetCurrency(const QString& code);
+  // "SimSun" for the language "CHI", else "Arial".
+  QString GetLanguageFontFace() const;
+  // The user's company and contact name, taken from earlier installations
+  // when the profile has none (see settings/appsettings.cpp).
+  QString GetUserCompany();
+  QString GetUserContactName();
+  // Creates IDENTNUMER when the profile has none; TRUE when one is there.
+  bool CreateInstallationIdentifier();
+  // Applies the installation's values at start-up (folders, database paths,
+  // first-start copies); see settings/appstartup.cpp.
+  void TakeSetupValues();
+  // Once per profile, while a new installation is pending: the user address
+  // and IDENTNUMER of the 3.1 profile. TRUE when values were taken over.
+  bool TakeOverPreviousAddress();
+
+  // An open database, or null after a message (missing or unreadable file)
+  // or silently while database access is off.
+  std::unique_ptr<CDatabase> OpenDatabase(const QString& path);
+  bool LoadCountryDataGroup();
+  bool LoadExtraInfo();
+  bool FindExtraData(const QString& itemNr, const QString& type, const QString& subType,
+                     const QString& edgeDetail, QString& extra) const;
+  void EmptyExtraInfo();
+  QString GetDataFileCurrency(const QString& path = QString());
+  QString GetDataFileDate(const QString& path = QString());
+
+  // Program language: the choice from the locale at the first start, and
+  // the language pack of LANGUAGE_PROGRAM.
+  void InitLanguageFromLocale();
+  void InitLanguageFromLocale(const QLocale& locale);
+  bool LoadLanguageLibrary();
+  void FreeLanguageLibrary();
+
  private:
   int m_units = 0;
   uint16_t m_fileVersion = kCurrentFileVersion;
@@ -116,4 +168,5 @@ class CQuantoraApp {
   QString m_templatePath;
   QString m_templateName = QStringLiteral("spec_eng.rtf");
   QMargins m_printMargins{100, 100, 100, 100};
+  QString m_gridSystemsFolder;
 };

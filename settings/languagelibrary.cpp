@@ -1,0 +1,182 @@
+#include "settings/languagelibrary.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/files.h"
+#include "platform/stringtable.h"
+#include "settings/fileversioninfo.h"
+#include "settings/setupvalues.h"
+#include "shell/quantoraapp.h"
+
+QUANTORA_STRINGS(languagelibrary, {
+                                      {18526, "English UK"},
+                                      {18527, "English US"},
+                                      {18528, "Spain"},
+                                      {18529, "Germany"},
+                                      {18530, "France"},
+                                      {18531, "Russian"},
+                                      {18532, "Polish"},
+                                      {18533, "Chinese"},
+                                      {18589, "Dutch"},
+                                      {18593, "Italy"},
+                                  })
+
+namespace {
+
+struct Language {
+  const char* code;
+  const char* library;  // null for the built-in language
+  int nameId;           // 0: never offered
+};
+
+constexpr Language kLanguages[] = {
+    {"ENG", nullptr, 18526},       {"USA", "lang_usa.qm", 18527}, {"SPA", "lang_spa.qm", 18528},
+    {"DEU", "lang_ger.qm", 18529}, {"FRN", "lang_frn.qm", 18530}, {"RUS", "lang_rus.qm", 18531},
+    {"POL", "lang_pol.qm", 18532}, {"HOL", "lang_hol.qm", 18589}, {"CHI", "lang_chi.qm", 18533},
+    {"ITA", "lang_ita.qm", 18593}, {"SVK", "lang_svk.qm", 0},
+};
+
+const Language* FindLanguage(const QString& code) {
+  for (const Language& l : kLanguages)
+    if (code == QLatin1String(l.code)) return &l;
+  return nullptr;
+}
+
+struct LocaleEntry {
+  QLocale::Language language;
+  QLocale::Territory territory;
+  const char* identifier;
+};
+
+// Windows locale identifiers of the locales the program distinguishes.
+constexpr LocaleEntry kLocales[] = {
+    {QLocale::English, QLocale::UnitedStates, "0409"},
+    {QLocale::English, QLocale::UnitedKingdom, "0809"},
+    {QLocale::English, QLocale::Canada, "1009"},
+    {QLocale::Spanish, QLocale::Mexico, "080a"},
+    {QLocale::Spanish, QLocale::Spain, "040a"},
+    {QLocale::German, QLocale::Germany, "0407"},
+    {QLocale::French, QLocale::France, "040c"},
+    {QLocale::Polish, QLocale::Poland, "0415"},
+    {QLocale::Russian, QLocale::Russia, "0419"},
+    {QLocale::Chinese, QLocale::Taiwan, "0404"},
+    {QLocale::Chinese, QLocale::China, "0804"},
+    {QLocale::Chinese, QLocale::HongKong, "0c04"},
+    {QLocale::Chinese, QLocale::Singapore, "1004"},
+    {QLocale::Dutch, QLocale::Netherlands, "0413"},
+    {QLocale::Dutch, QLocale::Belgium, "0813"},
+    {QLocale::Italian, QLocale::Italy, "0410"},
+    {QLocale::Italian, QLocale::Switzerland, "0810"},
+    {QLocale::Slovak, QLocale::Slovakia, "041b"},
+};
+
+struct LocaleLanguage {
+  const char* identifier;
+  const char* code;
+};
+
+constexpr LocaleLanguage kLocaleLanguages[] = {
+    {"0409", "USA"}, {"080a", "USA"}, {"1009", "USA"}, {"0407", "DEU"}, {"040a", "SPA"},
+    {"040c", "FRN"}, {"0415", "POL"}, {"0419", "RUS"}, {"0404", "CHI"}, {"0804", "CHI"},
+    {"0c04", "CHI"}, {"1004", "CHI"}, {"0413", "HOL"}, {"0813", "HOL"}, {"0410", "ITA"},
+    {"0810", "ITA"},
+};
+
+const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
+
+QString LanguageFolder() { return ReadSetupValue(kGeneral, QStringLiteral("LANGUAGE_PATH")); }
+
+}  // namespace
+
+CLanguageLibrary::CLanguageLibrary() = default;
+
+CLanguageLibrary::~CLanguageLibrary() { Free(); }
+
+QString CLanguageLibrary::LibraryName(const QString& code) {
+  const Language* l = FindLanguage(code);
+  return l && l->library ? QString::fromLatin1(l->library) : QString();
+}
+
+QString CLanguageLibrary::LibraryPath(const QString& folder, const QString& code) {
+  const QString name = LibraryName(code);
+  return name.isEmpty() ? QString() : folder + u'/' + name;
+}
+
+int CLanguageLibrary::LanguageNameId(const QString& code) {
+  const Language* l = FindLanguage(code);
+  return l ? l->nameId : 0;
+}
+
+bool CLanguageLibrary::IsUsable(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
+  return CFileVersionInfo::IsProgramRelease(CFileVersionInfo(path).m_productVersion);
+}
+
+QString CLanguageLibrary::LocaleIdentifier(const QLocale& locale) {
+  for (const LocaleEntry& e : kLocales)
+    if (e.language == locale.language() && e.territory == locale.territory())
+      return QString::fromLatin1(e.identifier);
+  return QString();
+}
+
+QString CLanguageLibrary::LanguageCodeForLocale(const QString& identifier) {
+  for (const LocaleLanguage& e : kLocaleLanguages)
+    if (identifier == QLatin1String(e.identifier)) return QString::fromLatin1(e.code);
+  return QString();
+}
+
+bool CLanguageLibrary::Load(const QString& path) {
+  Free();
+  if (!IsUsable(path)) return false;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QFileInfo(path).absoluteFilePath())) return false;
+  if (!QCoreApplication::installTranslator(translator.get())) return false;
+  m_translator = std::move(translator);
+  m_path = path;
+  return true;
+}
+
+void CLanguageLibrary::Free() {
+  // At process exit the application object may be gone already.
+  if (m_translator && QCoreApplication::instance())
+    QCoreApplication::removeTranslator(m_translator.get());
+  m_translator.reset();
+  m_path.clear();
+}
+
+CLanguageLibrary& ProgramLanguageLibrary() {
+  static CLanguageLibrary library;
+  return library;
+}
+
+void CQuantoraApp::InitLanguageFromLocale() { InitLanguageFromLocale(QLocale::system()); }
+
+void CQuantoraApp::InitLanguageFromLocale(const QLocale& locale) {
+  const QString code =
+      CLanguageLibrary::LanguageCodeForLocale(CLanguageLibrary::LocaleIdentifier(locale));
+  if (code.isEmpty()) return;
+  const QString path = CLanguageLibrary::LibraryPath(LanguageFolder(), code);
+  if (!files::PathExists(path)) return;
+  // The code is stored even when the pack is refused: the built-in texts
+  // stay in use, and the choice shows on the language page.
+  if (CLanguageLibrary::IsUsable(path)) ProgramLanguageLibrary().Load(path);
+  WriteProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), code);
+}
+
+bool CQuantoraApp::LoadLanguageLibrary() {
+  const QString code =
+      GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
+  if (code == u"ENG") {
+    ProgramLanguageLibrary().Free();
+    return true;
+  }
+  const QString path = CLanguageLibrary::LibraryPath(LanguageFolder(), code);
+  // A missing or refused pack leaves the texts in use as they are.
+  if (!files::PathExists(path) || !CLanguageLibrary::IsUsable(path)) return false;
+  return ProgramLanguageLibrary().Load(path);
+}
+
+void CQuantoraApp::FreeLanguageLibrary() { ProgramLanguageLibrary().Free(); }

@@ -1,0 +1,17 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>VersionInfo</name>
+    <message><source>ProductVersion</source><translation>3.0.2.2</translation></message>
+    <message><source>FileVersion</source><translation>3.0.2.2</translation></message>
+</context>
+<context>
+    <name>StringFileInfo</name>
+    <message><source>CompanyName</source><translation>Quantora Test</translation></message>
+</context>
+<context>
+    <name>CStringTable</name>
+    <message><source>18526</source><translation>Englisch UK</translation></message>
+</context>
+</TS>
