@@ -2,11 +2,11 @@
 // The acoustic object of a project space: its rooms and the entry into the
 // acoustic pages.
 
+#include <functional>
+
 #include "acoustic/acousticdata.h"
 #include "acoustic/acousticexport.h"
 #include "platform/archive.h"
-
-#include <functional>
 
 class ACOUSTIC_EXPORT CAcoustic : public CObject {
   QUANTORA_DECLARE_SERIAL()

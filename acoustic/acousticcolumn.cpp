@@ -1,10 +1,10 @@
 #include "acoustic/acousticcolumn.h"
 
-#include "acoustic/acousticrecord.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "acoustic/acousticrecord.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CAcousticColumn)
 
@@ -56,7 +56,8 @@ void CAcousticColumn::Serialize(CArchive& ar, int version) {
   if (version >= 8) {
     const uint16_t p = ar.ReadWord();
     if (static_cast<qint64>(p) > ar.BytesLeft() / 16) {
-      throw CArchiveException(CArchiveException::BadCount, "column outline exceeds the acoustic data left");
+      throw CArchiveException(CArchiveException::BadCount,
+                              "column outline exceeds the acoustic data left");
     }
     outline.reserve(p);
     for (uint16_t i = 0; i < p; ++i) {

@@ -2,12 +2,12 @@
 // A building column inside an acoustic room: its closed outline and the
 // material list of its faces (basic material first, then treatments).
 
+#include <vector>
+
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticpoint.h"
 #include "acoustic/materialinfo.h"
 #include "platform/archive.h"
-
-#include <vector>
 
 class ACOUSTIC_EXPORT CAcousticColumn : public CObject {
  public:

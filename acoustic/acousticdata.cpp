@@ -1,8 +1,8 @@
 #include "acoustic/acousticdata.h"
 
-#include "acoustic/acousticrecord.h"
-
 #include <stdexcept>
+
+#include "acoustic/acousticrecord.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CAcousticData)
 
@@ -26,10 +26,12 @@ void CAcousticData::UpdateData() {
   for (CAcousticRoom& r : rooms) r.UpdateData();
 }
 
-double CAcousticData::countLength(unsigned index, unsigned wall) const { return room(index).countLength(wall); }
+double CAcousticData::countLength(unsigned index, unsigned wall) const {
+  return room(index).countLength(wall);
+}
 
-void CAcousticData::countSoundAbsorption(unsigned index, double* withTreatment, double* withoutTreatment,
-                                         double* withTreatmentNoObjects,
+void CAcousticData::countSoundAbsorption(unsigned index, double* withTreatment,
+                                         double* withoutTreatment, double* withTreatmentNoObjects,
                                          double* withoutTreatmentNoObjects) const {
   room(index).countSoundAbsorption(withTreatment, withoutTreatment, withTreatmentNoObjects,
                                    withoutTreatmentNoObjects);

@@ -1,13 +1,12 @@
 #pragma once
 // The acoustic rooms of one project space.
 
+#include <QString>
+#include <vector>
+
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticroom.h"
 #include "platform/archive.h"
-
-#include <QString>
-
-#include <vector>
 
 class ACOUSTIC_EXPORT CAcousticData : public CObject {
   QUANTORA_DECLARE_SERIAL()
@@ -24,7 +23,8 @@ class ACOUSTIC_EXPORT CAcousticData : public CObject {
   // raises std::invalid_argument.
   double countLength(unsigned room, unsigned wall) const;
   void countSoundAbsorption(unsigned room, double* withTreatment, double* withoutTreatment,
-                            double* withTreatmentNoObjects, double* withoutTreatmentNoObjects) const;
+                            double* withTreatmentNoObjects,
+                            double* withoutTreatmentNoObjects) const;
   void clearArray(unsigned room);
   // Drops the room's doors and windows and gives it empty wall entries.
   void clearOpenings(unsigned room);

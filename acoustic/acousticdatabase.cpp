@@ -19,8 +19,8 @@ constexpr ListQuery kQueries[CAcousticDatabase::ListCount] = {
 CAcousticDatabase::CAcousticDatabase(const QString& path) {
   if (m_db.Open(path, /*readOnly=*/true)) {
     for (int i = 0; i < ListCount; ++i) {
-      m_lists[static_cast<std::size_t>(i)] =
-          openQuery(QString::fromLatin1(kQueries[i].type), QString::fromLatin1(kQueries[i].showAsTreatment));
+      m_lists[static_cast<std::size_t>(i)] = openQuery(
+          QString::fromLatin1(kQueries[i].type), QString::fromLatin1(kQueries[i].showAsTreatment));
     }
   }
   m_readOnly = false;
@@ -42,7 +42,8 @@ QString CAcousticDatabase::queryText(const QString& type, const QString& showAsT
   params->clear();
   // rowid keeps the stored order, so a room type's index saved in a project
   // names the same type when the project is opened again.
-  if (type.isEmpty()) return QStringLiteral("SELECT DISTINCT * FROM RECOMENDET_VALUES ORDER BY rowid");
+  if (type.isEmpty())
+    return QStringLiteral("SELECT DISTINCT * FROM RECOMENDET_VALUES ORDER BY rowid");
   QString condition;
   if (type == QLatin1String("C")) {
     condition = QStringLiteral("(TYPE LIKE ? OR TYPE LIKE ?)");
@@ -55,10 +56,12 @@ QString CAcousticDatabase::queryText(const QString& type, const QString& showAsT
     condition += QStringLiteral(" AND SHOW_AS_TREATMENT LIKE ?");
     *params << showAsTreatment;
   }
-  return QStringLiteral("SELECT DISTINCT * FROM OBJECTS WHERE ") + condition + QStringLiteral(" ORDER BY rowid");
+  return QStringLiteral("SELECT DISTINCT * FROM OBJECTS WHERE ") + condition +
+         QStringLiteral(" ORDER BY rowid");
 }
 
-std::optional<CRecordset> CAcousticDatabase::openQuery(const QString& type, const QString& showAsTreatment) {
+std::optional<CRecordset> CAcousticDatabase::openQuery(const QString& type,
+                                                       const QString& showAsTreatment) {
   if (!m_db.IsOpen()) return std::nullopt;
   QVariantList params;
   const QString sql = queryText(type, showAsTreatment, &params);
@@ -80,7 +83,9 @@ void CAcousticDatabase::loadRoomTypes() {
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     AcousticRoomType t;
     t.NAME = getFieldText(*rows, QStringLiteral("NAME"));
-    auto num = [&](const char* column) { return getFieldNumber(*rows, QString::fromLatin1(column)); };
+    auto num = [&](const char* column) {
+      return getFieldNumber(*rows, QString::fromLatin1(column));
+    };
     t.CONSTANT_K = num("CONSTANT_K");
     t.CONSTANT_Q = num("CONSTANT_Q");
     t.F125_MIN = num("F125_MIN");
@@ -108,7 +113,8 @@ bool CAcousticDatabase::loadCoefficients(CMaterialInfo& entry, CRecordset* rows)
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     if (getFieldText(*rows, QStringLiteral("NAME")) != entry.name) continue;
     for (int b = 0; b < CMaterialInfo::kBands; ++b) {
-      entry.coefficients[static_cast<std::size_t>(b)] = getFieldNumber(*rows, QString::fromLatin1(kColumns[b]));
+      entry.coefficients[static_cast<std::size_t>(b)] =
+          getFieldNumber(*rows, QString::fromLatin1(kColumns[b]));
     }
     entry.nrc = getFieldNumber(*rows, QStringLiteral("NRC"));
     return true;
@@ -116,8 +122,8 @@ bool CAcousticDatabase::loadCoefficients(CMaterialInfo& entry, CRecordset* rows)
   return false;
 }
 
-std::optional<CMaterialInfo> CAcousticDatabase::makeEntry(CRecordset* rows, const QString& name, double surface,
-                                                          double percent) {
+std::optional<CMaterialInfo> CAcousticDatabase::makeEntry(CRecordset* rows, const QString& name,
+                                                          double surface, double percent) {
   CMaterialInfo entry(name, surface, percent);
   if (!loadCoefficients(entry, rows)) return std::nullopt;
   return entry;

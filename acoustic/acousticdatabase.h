@@ -7,17 +7,16 @@
 // that cannot be opened or queried is reported (by the database layer) and
 // leaves empty lists and a read-only flag; nothing here ends the program.
 
+#include <QString>
+#include <QVariantList>
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticroomtype.h"
 #include "acoustic/materialinfo.h"
 #include "platform/database.h"
-
-#include <QString>
-#include <QVariantList>
-
-#include <array>
-#include <optional>
-#include <vector>
 
 class ACOUSTIC_EXPORT CAcousticDatabase {
  public:
@@ -26,12 +25,12 @@ class ACOUSTIC_EXPORT CAcousticDatabase {
     WallTreatments,
     FloorTreatments,
     CeilingTreatments,
-    ObjectList,    // TYPE B
+    ObjectList,  // TYPE B
     WallMaterials,
     CeilingMaterials,
     FloorMaterials,
-    DoorList,      // TYPE M
-    WindowList,    // TYPE O
+    DoorList,    // TYPE M
+    WindowList,  // TYPE O
     RoomTypes,
     ListCount
   };
@@ -50,7 +49,8 @@ class ACOUSTIC_EXPORT CAcousticDatabase {
   // The query text of a list with `?` for its bound values: an empty TYPE
   // gives the room types; TYPE "C" also takes "c"; SHOW_AS_TREATMENT adds
   // its condition only when exactly "Y". Rows come in stored order.
-  static QString queryText(const QString& type, const QString& showAsTreatment, QVariantList* params);
+  static QString queryText(const QString& type, const QString& showAsTreatment,
+                           QVariantList* params);
   std::optional<CRecordset> openQuery(const QString& type, const QString& showAsTreatment);
 
   // Sets the entry's coefficients and NRC from the row whose NAME equals its
@@ -59,8 +59,8 @@ class ACOUSTIC_EXPORT CAcousticDatabase {
   static bool loadCoefficients(CMaterialInfo& entry, CRecordset* rows);
   // A new entry of that name, surface and percent with its coefficients
   // read from `rows`; nullopt when the name is not there.
-  static std::optional<CMaterialInfo> makeEntry(CRecordset* rows, const QString& name, double surface,
-                                                double percent);
+  static std::optional<CMaterialInfo> makeEntry(CRecordset* rows, const QString& name,
+                                                double surface, double percent);
   // The current row's value of a column as text ("NULL" for NULL).
   static QString getFieldText(const CRecordset& rows, const QString& column);
   // A numeric column read through its text; "NULL" and text that is no

@@ -1,10 +1,10 @@
 #include "acoustic/acousticroom.h"
 
-#include "acoustic/acousticrecord.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "acoustic/acousticrecord.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CAcousticRoom)
 
@@ -39,11 +39,13 @@ double treatmentSurface(const CMaterialChain& chain) {
 }
 
 void recomputeTreatments(CMaterialChain& chain, double gross) {
-  for (std::size_t i = 1; i < chain.size(); ++i) chain[i].surface = chain[i].percent * gross / 100.0;
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    chain[i].surface = chain[i].percent * gross / 100.0;
 }
 
 const CMaterialChain& slot0(const std::vector<CMaterialChain>& array, const char* what) {
-  if (array.empty()) throw std::invalid_argument(std::string("room without a slot for the ") + what);
+  if (array.empty())
+    throw std::invalid_argument(std::string("room without a slot for the ") + what);
   return array.front();
 }
 
@@ -114,24 +116,30 @@ const CMaterialChain& CAcousticRoom::chain(SurfaceRef s) const {
         throw std::invalid_argument("column number outside the room's columns");
       }
       return columns[static_cast<std::size_t>(s.number - 1)]->materials;
-    case SurfaceKind::Floor: return slot0(floor, "floor");
-    case SurfaceKind::Ceiling: return slot0(ceiling, "ceiling");
-    case SurfaceKind::Objects: return slot0(objects, "objects");
+    case SurfaceKind::Floor:
+      return slot0(floor, "floor");
+    case SurfaceKind::Ceiling:
+      return slot0(ceiling, "ceiling");
+    case SurfaceKind::Objects:
+      return slot0(objects, "objects");
   }
   throw std::invalid_argument("unknown surface");
 }
 
 double CAcousticRoom::grossArea(SurfaceRef s) const {
   switch (s.kind) {
-    case SurfaceKind::Wall: return countLength(static_cast<unsigned>(std::max(0, s.number))) * height;
+    case SurfaceKind::Wall:
+      return countLength(static_cast<unsigned>(std::max(0, s.number))) * height;
     case SurfaceKind::Column:
       if (s.number < 1 || static_cast<std::size_t>(s.number) > columns.size()) {
         throw std::invalid_argument("column number outside the room's columns");
       }
       return columns[static_cast<std::size_t>(s.number - 1)]->countPerimeter() * height;
     case SurfaceKind::Floor:
-    case SurfaceKind::Ceiling: return floorArea;
-    case SurfaceKind::Objects: return 0.0;
+    case SurfaceKind::Ceiling:
+      return floorArea;
+    case SurfaceKind::Objects:
+      return 0.0;
   }
   return 0.0;
 }
@@ -143,11 +151,15 @@ SurfaceOpenings* CAcousticRoom::surfaceOpenings(SurfaceRef s) {
 const SurfaceOpenings* CAcousticRoom::surfaceOpenings(SurfaceRef s) const {
   switch (s.kind) {
     case SurfaceKind::Wall:
-      if (s.number < 1 || static_cast<std::size_t>(s.number) > openings.walls.size()) return nullptr;
+      if (s.number < 1 || static_cast<std::size_t>(s.number) > openings.walls.size())
+        return nullptr;
       return openings.wall(s.number - 1);
-    case SurfaceKind::Floor: return &openings.floor;
-    case SurfaceKind::Ceiling: return &openings.ceiling;
-    default: return nullptr;
+    case SurfaceKind::Floor:
+      return &openings.floor;
+    case SurfaceKind::Ceiling:
+      return &openings.ceiling;
+    default:
+      return nullptr;
   }
 }
 
@@ -227,7 +239,8 @@ void CAcousticRoom::UpdateData() {
     if (sameArea(floorArea - o.surface(), columnsArea + sumSurfaces(chain))) return;
     recomputeTreatments(chain, floorArea);
     recomputeOpenings(&o, floorArea);
-    setBasicRemainder(chain, floorArea - (o.surface() + treatmentSurface(chain)) - columnsArea, floorArea);
+    setBasicRemainder(chain, floorArea - (o.surface() + treatmentSurface(chain)) - columnsArea,
+                      floorArea);
   };
   updatePlane(floor, openings.floor);
   updatePlane(ceiling, openings.ceiling);
@@ -297,7 +310,8 @@ void CAcousticRoom::countSoundAbsorption(double* withTreatment, double* withoutT
     if (chain.empty()) continue;
     const SurfaceRef ref = SurfaceRef::wall(static_cast<int>(i + 1));
     const SurfaceOpenings* o = surfaceOpenings(ref);
-    const double net = countLength(static_cast<unsigned>(i + 1)) * height - (o ? o->surface() : 0.0);
+    const double net =
+        countLength(static_cast<unsigned>(i + 1)) * height - (o ? o->surface() : 0.0);
     untreated += net / 1e6 * getNRC(chain.front());
     addChain(chain);
     addOpenings(o);
@@ -327,7 +341,8 @@ void CAcousticRoom::Serialize(CArchive& ar, int version) {
     for (const CAcousticPoint& p : outline) ar << p.x << p.y;
     ar << upperCorner.x << upperCorner.y << lowerCorner.x << lowerCorner.y;
     // Exactly one list per wall; a wall without slot is stored as empty.
-    for (std::size_t i = 0; i < n; ++i) writeChain(ar, i < walls.size() ? walls[i] : CMaterialChain());
+    for (std::size_t i = 0; i < n; ++i)
+      writeChain(ar, i < walls.size() ? walls[i] : CMaterialChain());
     writeChain(ar, storedSlot(floor));
     writeChain(ar, storedSlot(ceiling));
     writeChain(ar, storedSlot(objects));
@@ -354,7 +369,8 @@ void CAcousticRoom::Serialize(CArchive& ar, int version) {
   const int n = readCount(ar, 16, "outline points");
   loaded.outline.resize(static_cast<std::size_t>(n));
   for (CAcousticPoint& p : loaded.outline) ar >> p.x >> p.y;
-  ar >> loaded.upperCorner.x >> loaded.upperCorner.y >> loaded.lowerCorner.x >> loaded.lowerCorner.y;
+  ar >> loaded.upperCorner.x >> loaded.upperCorner.y >> loaded.lowerCorner.x >>
+      loaded.lowerCorner.y;
   for (int i = 0; i < n; ++i) loaded.walls.push_back(readChain(ar, version));
   loaded.floor.push_back(readChain(ar, version));
   loaded.ceiling.push_back(readChain(ar, version));
@@ -373,7 +389,8 @@ void CAcousticRoom::Serialize(CArchive& ar, int version) {
     for (int i = 0; i < w; ++i) {
       const int32_t present = ar.ReadInt();
       if (present != 0 && present != 1) {
-        throw CArchiveException(CArchiveException::BadValue, "damaged wall openings in the acoustic data");
+        throw CArchiveException(CArchiveException::BadValue,
+                                "damaged wall openings in the acoustic data");
       }
       if (present == 0) {
         loaded.openings.walls.emplace_back(std::nullopt);

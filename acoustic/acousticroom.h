@@ -5,6 +5,10 @@
 //
 // Rooms copy deeply: a copy owns its own lists and columns.
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "acoustic/acousticcolumn.h"
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticpoint.h"
@@ -12,10 +16,6 @@
 #include "acoustic/roomopenings.h"
 #include "acoustic/surfaceref.h"
 #include "platform/archive.h"
-
-#include <array>
-#include <memory>
-#include <vector>
 
 class ACOUSTIC_EXPORT CAcousticRoom : public CObject {
  public:
@@ -47,7 +47,8 @@ class ACOUSTIC_EXPORT CAcousticRoom : public CObject {
   // add nothing. A room without its floor, ceiling or objects slot raises
   // std::invalid_argument.
   void countSoundAbsorption(double* withTreatment, double* withoutTreatment,
-                            double* withTreatmentNoObjects, double* withoutTreatmentNoObjects) const;
+                            double* withTreatmentNoObjects,
+                            double* withoutTreatmentNoObjects) const;
   double getSurfaceOfAllColumns() const;
 
   // Gives a new room its slots (one per wall, one each for floor, ceiling and
@@ -84,17 +85,17 @@ class ACOUSTIC_EXPORT CAcousticRoom : public CObject {
   double grossVolume() const { return height * floorArea; }
   double netVolume() const { return height * floorArea - getSurfaceOfAllColumns() * height; }
 
-  double height = kDefaultHeight;        // mm
-  int roomType = 0;                      // index into the room types
-  std::vector<CAcousticPoint> outline;   // wall n runs from point n-1 to point n
+  double height = kDefaultHeight;       // mm
+  int roomType = 0;                     // index into the room types
+  std::vector<CAcousticPoint> outline;  // wall n runs from point n-1 to point n
   std::vector<std::unique_ptr<CAcousticColumn>> columns;
-  std::vector<CMaterialChain> walls;     // one slot per wall
-  std::vector<CMaterialChain> floor;     // only slot 0 is used
-  std::vector<CMaterialChain> ceiling;   // only slot 0 is used
-  std::vector<CMaterialChain> objects;   // only slot 0 is used; surfaces in m²
+  std::vector<CMaterialChain> walls;    // one slot per wall
+  std::vector<CMaterialChain> floor;    // only slot 0 is used
+  std::vector<CMaterialChain> ceiling;  // only slot 0 is used
+  std::vector<CMaterialChain> objects;  // only slot 0 is used; surfaces in m²
   CAcousticPoint lowerCorner;
   CAcousticPoint upperCorner;
-  double floorArea = 0.0;                // mm²
-  Results results{};                     // not stored
+  double floorArea = 0.0;  // mm²
+  Results results{};       // not stored
   CRoomOpenings openings;
 };

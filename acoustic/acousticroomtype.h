@@ -3,9 +3,9 @@
 // constants of its recommended reverberation time and the band factors of
 // the recommended range.
 
-#include "acoustic/acousticexport.h"
-
 #include <QString>
+
+#include "acoustic/acousticexport.h"
 
 struct ACOUSTIC_EXPORT AcousticRoomType {
   QString NAME;

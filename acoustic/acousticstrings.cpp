@@ -1,8 +1,8 @@
 #include "acoustic/acousticstrings.h"
 
-#include "shell/quantoraapp.h"
-
 #include <QHash>
+
+#include "shell/quantoraapp.h"
 
 namespace acousticstrings {
 
@@ -15,8 +15,9 @@ const QHash<int, QString>& table() {
       {4, QStringLiteral("You cannot modify base material.")},
       {6, QStringLiteral("Illegal lenght !")},
       {7, QStringLiteral("This selection already exists.")},
-      {8, QStringLiteral("This material is already selected with different surface value.\n Do you want "
-                         "to update it with surface you selected ?")},
+      {8, QStringLiteral(
+              "This material is already selected with different surface value.\n Do you want "
+              "to update it with surface you selected ?")},
       {9, QStringLiteral("You are over 100% !!!")},
       {10, QStringLiteral("OUT OF MEMORY : Cannot initialize data")},
       {11, QStringLiteral("No material selected for wall nr.%d")},
@@ -27,10 +28,13 @@ const QHash<int, QString>& table() {
       {63, QStringLiteral("No material selected for column %d")},
       {69, QStringLiteral("Acoustic")},
       {NoAbsorption,
-       QStringLiteral("The room absorbs no sound at %s: the reverberation time cannot be computed.")},
-      {NoVolume, QStringLiteral("The volume of the room is not above 0: the reverberation time cannot be "
-                                "computed.")},
-      {MaterialNotInDatabase, QStringLiteral("The material \"%s\" is not in the acoustic database.")},
+       QStringLiteral(
+           "The room absorbs no sound at %s: the reverberation time cannot be computed.")},
+      {NoVolume,
+       QStringLiteral("The volume of the room is not above 0: the reverberation time cannot be "
+                      "computed.")},
+      {MaterialNotInDatabase,
+       QStringLiteral("The material \"%s\" is not in the acoustic database.")},
   };
   return texts;
 }
@@ -47,9 +51,8 @@ IUserInterface::Answer Show(int id, int number, const QString& text, IUserInterf
 }
 
 QString getFontFace() {
-  const QString language =
-      CQuantoraApp::Instance().GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                                QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
+  const QString language = CQuantoraApp::Instance().GetProfileString(
+      QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
   return language == QLatin1String("CHI") ? QStringLiteral("SimSun") : QStringLiteral("Arial");
 }
 

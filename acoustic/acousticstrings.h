@@ -3,10 +3,10 @@
 // its texts apart from the program's table: its ids are small numbers that
 // the program uses for texts of its own.
 
+#include <QString>
+
 #include "acoustic/acousticexport.h"
 #include "platform/uiseam.h"
-
-#include <QString>
 
 namespace acousticstrings {
 

@@ -4,51 +4,76 @@ namespace acousticunits {
 
 double LengthFromMm(double value, int unit) {
   switch (unit) {
-    case 1: return value / 1000.0;
-    case 2: return value * 0.03937007874016;
-    case 3: return value / 1000.0 * 3.280839895013;
-    case 4: return value / 10.0;
-    default: return value;
+    case 1:
+      return value / 1000.0;
+    case 2:
+      return value * 0.03937007874016;
+    case 3:
+      return value / 1000.0 * 3.280839895013;
+    case 4:
+      return value / 10.0;
+    default:
+      return value;
   }
 }
 
 double LengthToMm(double value, int unit) {
   switch (unit) {
-    case 1: return value * 1000.0;
-    case 2: return value * 25.4;
-    case 3: return value * 0.3048 * 1000.0;
-    case 4: return value * 10.0;
-    default: return value;
+    case 1:
+      return value * 1000.0;
+    case 2:
+      return value * 25.4;
+    case 3:
+      return value * 0.3048 * 1000.0;
+    case 4:
+      return value * 10.0;
+    default:
+      return value;
   }
 }
 
 double AreaFromMm2(double value, int unit) {
   switch (unit) {
-    case 1: return value / 1000000.0;
-    case 2: return value * 0.001550003100006;
-    case 3: return value / 1000000.0 * 10.763910416708914;
-    case 4: return value / 100.0;
-    default: return value;
+    case 1:
+      return value / 1000000.0;
+    case 2:
+      return value * 0.001550003100006;
+    case 3:
+      return value / 1000000.0 * 10.763910416708914;
+    case 4:
+      return value / 100.0;
+    default:
+      return value;
   }
 }
 
 double AreaToMm2(double value, int unit) {
   switch (unit) {
-    case 1: return value * 1000000.0;
-    case 2: return value * 645.16;
-    case 3: return value * 0.09290304 * 1000000.0;
-    case 4: return value * 100.0;
-    default: return value;
+    case 1:
+      return value * 1000000.0;
+    case 2:
+      return value * 645.16;
+    case 3:
+      return value * 0.09290304 * 1000000.0;
+    case 4:
+      return value * 100.0;
+    default:
+      return value;
   }
 }
 
 double VolumeFromMm3(double value, int unit) {
   switch (unit) {
-    case 1: return value / 1e9;
-    case 2: return value * 6.1023744094744e-5;
-    case 3: return value / 1e9 * 35.314666721484606;
-    case 4: return value / 1000.0;
-    default: return value;
+    case 1:
+      return value / 1e9;
+    case 2:
+      return value * 6.1023744094744e-5;
+    case 3:
+      return value / 1e9 * 35.314666721484606;
+    case 4:
+      return value / 1000.0;
+    default:
+      return value;
   }
 }
 

@@ -12,11 +12,15 @@ ACOUSTIC_EXPORT double LengthToMm(double value, int unit);
 ACOUSTIC_EXPORT double AreaFromMm2(double value, int unit);
 ACOUSTIC_EXPORT double AreaToMm2(double value, int unit);
 ACOUSTIC_EXPORT double VolumeFromMm3(double value, int unit);
-inline double LengthFromMm(float value, int unit) { return LengthFromMm(static_cast<double>(value), unit); }
+inline double LengthFromMm(float value, int unit) {
+  return LengthFromMm(static_cast<double>(value), unit);
+}
 
 // The code the pages convert with for a display unit: 1 (metres) for
 // millimetres and metres, 3 (feet) for inches and feet.
-inline int ConversionUnit(int displayUnits) { return displayUnits == 0 || displayUnits == 1 ? 1 : 3; }
+inline int ConversionUnit(int displayUnits) {
+  return displayUnits == 0 || displayUnits == 1 ? 1 : 3;
+}
 inline bool IsMetric(int displayUnits) { return displayUnits == 0 || displayUnits == 1; }
 
 }  // namespace acousticunits

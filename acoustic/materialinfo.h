@@ -6,12 +6,11 @@
 // are treatments; lists of doors, windows and objects have no basic entry.
 // An empty list stands for "no material chosen".
 
-#include "acoustic/acousticexport.h"
-
 #include <QString>
-
 #include <array>
 #include <vector>
+
+#include "acoustic/acousticexport.h"
 
 class CRecordset;
 
@@ -51,4 +50,5 @@ ACOUSTIC_EXPORT double sumSurfaces(const CMaterialChain& chain);
 ACOUSTIC_EXPORT void addMaterial(const CMaterialInfo& entry, CMaterialChain& chain, bool fromHead);
 // Removes the first entry of that name; with fromHead false the basic entry
 // is kept even when its name matches. False when nothing was removed.
-ACOUSTIC_EXPORT bool removeMaterialByName(CMaterialChain& chain, const QString& name, bool fromHead);
+ACOUSTIC_EXPORT bool removeMaterialByName(CMaterialChain& chain, const QString& name,
+                                          bool fromHead);

@@ -1,11 +1,11 @@
 #pragma once
 // Doors and windows of a room's surfaces.
 
-#include "acoustic/acousticexport.h"
-#include "acoustic/materialinfo.h"
-
 #include <optional>
 #include <vector>
+
+#include "acoustic/acousticexport.h"
+#include "acoustic/materialinfo.h"
 
 // The openings of one surface; both lists are empty when it has none.
 struct ACOUSTIC_EXPORT SurfaceOpenings {

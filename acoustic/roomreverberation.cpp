@@ -1,8 +1,8 @@
 #include "acoustic/roomreverberation.h"
 
-#include "acoustic/acousticstrings.h"
-
 #include <cmath>
+
+#include "acoustic/acousticstrings.h"
 
 namespace {
 
@@ -147,7 +147,8 @@ int CRoomReverberation::countTreatedRT(int showMessages) {
         addList(o->doors);
       }
     };
-    for (std::size_t i = 0; i < r.outline.size(); ++i) addSurface(SurfaceRef::wall(static_cast<int>(i + 1)));
+    for (std::size_t i = 0; i < r.outline.size(); ++i)
+      addSurface(SurfaceRef::wall(static_cast<int>(i + 1)));
     addSurface(SurfaceRef::ceiling());
     addSurface(SurfaceRef::floor());
     if (const CMaterialChain* objects = slotOf(r.objects)) {
@@ -167,12 +168,14 @@ void CRoomReverberation::countRtChange() {
     const double without = res[CAcousticRoom::Untreated][b];
     const double with = res[CAcousticRoom::Treated][b];
     // Both times must exist: a ratio with a missing (0) time has no meaning.
-    if (without > 0.0 && with > 0.0) res[CAcousticRoom::Change][b] = 10.0 * std::log10(with / without);
+    if (without > 0.0 && with > 0.0)
+      res[CAcousticRoom::Change][b] = 10.0 * std::log10(with / without);
   }
 }
 
 const AcousticRoomType* CRoomReverberation::findRoomType() const {
-  if (m_room.roomType < 0 || static_cast<std::size_t>(m_room.roomType) >= m_types.size()) return nullptr;
+  if (m_room.roomType < 0 || static_cast<std::size_t>(m_room.roomType) >= m_types.size())
+    return nullptr;
   const QString& name = m_types[static_cast<std::size_t>(m_room.roomType)].NAME;
   for (const AcousticRoomType& t : m_types) {
     if (t.NAME == name) return &t;

@@ -8,11 +8,11 @@
 // absorbs nothing in a band, or whose volume is not above 0, gives no result
 // and, when asked to, a message.
 
+#include <vector>
+
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticroom.h"
 #include "acoustic/acousticroomtype.h"
-
-#include <vector>
 
 class ACOUSTIC_EXPORT CRoomReverberation {
  public:

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isPlane(SurfaceRef s) { return s.kind == SurfaceKind::Floor || s.kind == SurfaceKind::Ceiling; }
+bool isPlane(SurfaceRef s) {
+  return s.kind == SurfaceKind::Floor || s.kind == SurfaceKind::Ceiling;
+}
 
 void takeMaterial(CMaterialInfo& target, const CMaterialInfo& source) {
   target.name = source.name;
@@ -32,11 +34,14 @@ void CSurfaceEditor::setBasicMaterial(SurfaceRef s, const CMaterialInfo& materia
   basic.surface = area;
   basic.percent = isPlane(s) ? (gross > 0.0 ? area / gross * 100.0 : 0.0) : 100.0;
   chain.push_back(basic);
+  // Doors and windows left from an earlier material still take their share.
+  rebalance(s);
 }
 
 void CSurfaceEditor::copyBasicMaterialToColumns(const CMaterialInfo& material) {
   for (std::size_t c = 0; c < m_room.columns.size(); ++c) {
-    if (m_room.columns[c]->materials.empty()) setBasicMaterial(SurfaceRef::column(static_cast<int>(c + 1)), material);
+    if (m_room.columns[c]->materials.empty())
+      setBasicMaterial(SurfaceRef::column(static_cast<int>(c + 1)), material);
   }
 }
 
@@ -52,7 +57,8 @@ bool CSurfaceEditor::addTreatment(SurfaceRef s, const CMaterialInfo& entry) {
   return true;
 }
 
-bool CSurfaceEditor::replaceTreatment(SurfaceRef s, const QString& oldName, const CMaterialInfo& entry) {
+bool CSurfaceEditor::replaceTreatment(SurfaceRef s, const QString& oldName,
+                                      const CMaterialInfo& entry) {
   CMaterialChain& chain = m_room.chain(s);
   const bool objects = s.kind == SurfaceKind::Objects;
   for (std::size_t i = objects ? 0 : 1; i < chain.size(); ++i) {

@@ -5,12 +5,12 @@
 // the columns' footprints). The remainder is computed from the stored
 // surfaces, never from display text, and never goes below 0.
 
+#include <QString>
+
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticroom.h"
 #include "acoustic/materialinfo.h"
 #include "acoustic/surfaceref.h"
-
-#include <QString>
 
 class ACOUSTIC_EXPORT CSurfaceEditor {
  public:
@@ -43,7 +43,8 @@ class ACOUSTIC_EXPORT CSurfaceEditor {
   // Doors and windows of a wall, the floor or the ceiling, which must have a
   // basic material; same-named entries are updated.
   bool addOpening(SurfaceRef s, OpeningKind kind, const CMaterialInfo& entry);
-  bool replaceOpening(SurfaceRef s, OpeningKind kind, const QString& oldName, const CMaterialInfo& entry);
+  bool replaceOpening(SurfaceRef s, OpeningKind kind, const QString& oldName,
+                      const CMaterialInfo& entry);
   bool removeOpening(SurfaceRef s, OpeningKind kind, const QString& name);
 
   // Sets the basic material of the surface to what remains of it.

@@ -1,15 +1,15 @@
 // The acoustic database: query texts, the lists and room types read from a
 // small database made here and from the sample database, and failures.
-#include "acoustic/acousticdatabase.h"
-#include "acoustic/roomreverberation.h"
-#include "acoustictestrooms.h"
-#include "platform/uiseam.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "acoustic/acousticdatabase.h"
+#include "acoustic/roomreverberation.h"
+#include "acoustictestrooms.h"
+#include "platform/uiseam.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ QStringList TypeNames(const CAcousticDatabase& db) {
 // Creates a database file from SQL text.
 bool MakeDatabase(const QString& path, const char* sql) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return false;
   }
@@ -46,7 +46,8 @@ const char* const kObjectsTable =
     "INSERT INTO OBJECTS VALUES ('Wall fabric', 'W', 'Y', 0.1, 0.3, 0.7, 0.9, 0.95, 0.9, NULL);"
     "INSERT INTO OBJECTS VALUES ('Wall felt', 'W', 'y', 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.3);"
     "INSERT INTO OBJECTS VALUES ('Slab', 'c', 'N', 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1);"
-    "INSERT INTO OBJECTS VALUES ('Tile', 'C', 'Y', 0.5, 0.6, 0.7, 0.8, 0.9, 0.9, 0.123456789012345);"
+    "INSERT INTO OBJECTS VALUES ('Tile', 'C', 'Y', 0.5, 0.6, 0.7, 0.8, 0.9, 0.9, "
+    "0.123456789012345);"
     "INSERT INTO OBJECTS VALUES ('Screed', 'F', 'N', 0.01, 0.01, 0.02, 0.02, 0.02, 0.02, 0.0);"
     "INSERT INTO OBJECTS VALUES ('Rug', 'F', 'Y', 0.1, 0.2, 0.4, 0.5, 0.6, 0.6, 0.45);"
     "INSERT INTO OBJECTS VALUES ('Sofa', 'B', '', 0.3, 0.4, 0.5, 0.6, 0.6, 0.6, 0.0);"
@@ -56,13 +57,15 @@ const char* const kObjectsTable =
 const char* const kRoomTypesTable =
     "CREATE TABLE RECOMENDET_VALUES (NAME TEXT, CONSTANT_K REAL, CONSTANT_Q REAL, F125_MIN REAL,"
     " F125_MAX REAL, F250_MIN REAL, F250_MAX REAL, F500_MIN REAL, F500_MAX REAL, F1000_MIN REAL,"
-    " F1000_MAX REAL, F2000_MIN REAL, F2000_MAX REAL, F4000_MIN REAL, F4000_MAX REAL, DEMO_WAV TEXT);"
+    " F1000_MAX REAL, F2000_MIN REAL, F2000_MAX REAL, F4000_MIN REAL, F4000_MAX REAL, DEMO_WAV "
+    "TEXT);"
     "INSERT INTO RECOMENDET_VALUES VALUES ('Zoo', 0.2, 0.5, 1,1,1,1,0.8,1.2,1,1,1,1,1,1, 'M');"
     "INSERT INTO RECOMENDET_VALUES VALUES ('Office', 0.1, 0.4, 1,1,1,1,0.8,1.2,1,1,1,1,1,1, 'S');"
     "INSERT INTO RECOMENDET_VALUES VALUES ('Hall', NULL, 0.9, 1,1,1,1,0.8,1.2,1,1,1,1,1,1, 'S');"
     // A covering index lets the database answer DISTINCT in index (name) order.
     "CREATE INDEX by_name ON RECOMENDET_VALUES (NAME, CONSTANT_K, CONSTANT_Q, F125_MIN, F125_MAX,"
-    " F250_MIN, F250_MAX, F500_MIN, F500_MAX, F1000_MIN, F1000_MAX, F2000_MIN, F2000_MAX, F4000_MIN,"
+    " F250_MIN, F250_MAX, F500_MIN, F500_MAX, F1000_MIN, F1000_MAX, F2000_MIN, F2000_MAX, "
+    "F4000_MIN,"
     " F4000_MAX, DEMO_WAV);";
 
 }  // namespace
@@ -76,16 +79,23 @@ TEST(AcousticDatabase, QueryTextsBindTheirValues) {
   };
   const Case cases[] = {
       {"", "", "SELECT DISTINCT * FROM RECOMENDET_VALUES ORDER BY rowid", {}},
-      {"W", "Y", "SELECT DISTINCT * FROM OBJECTS WHERE TYPE LIKE ? AND SHOW_AS_TREATMENT LIKE ? ORDER BY rowid",
+      {"W",
+       "Y",
+       "SELECT DISTINCT * FROM OBJECTS WHERE TYPE LIKE ? AND SHOW_AS_TREATMENT LIKE ? ORDER BY "
+       "rowid",
        {"W", "Y"}},
-      {"C", "", "SELECT DISTINCT * FROM OBJECTS WHERE (TYPE LIKE ? OR TYPE LIKE ?) ORDER BY rowid", {"C", "c"}},
+      {"C",
+       "",
+       "SELECT DISTINCT * FROM OBJECTS WHERE (TYPE LIKE ? OR TYPE LIKE ?) ORDER BY rowid",
+       {"C", "c"}},
       {"c", "", "SELECT DISTINCT * FROM OBJECTS WHERE TYPE LIKE ? ORDER BY rowid", {"c"}},
       {"F", "y", "SELECT DISTINCT * FROM OBJECTS WHERE TYPE LIKE ? ORDER BY rowid", {"F"}},
       {"W'--", "", "SELECT DISTINCT * FROM OBJECTS WHERE TYPE LIKE ? ORDER BY rowid", {"W'--"}},
   };
   for (const Case& c : cases) {
     QVariantList params;
-    EXPECT_EQ(CAcousticDatabase::queryText(c.type, c.treatment, &params), c.sql) << c.type << c.treatment;
+    EXPECT_EQ(CAcousticDatabase::queryText(c.type, c.treatment, &params), c.sql)
+        << c.type << c.treatment;
     EXPECT_EQ(params, c.params) << c.type << c.treatment;
   }
 }
@@ -102,7 +112,8 @@ TEST(AcousticDatabase, ListsAndRoomTypesComeFromTheirQueriesInStoredOrder) {
   EXPECT_EQ(Names(db.recordset(CAcousticDatabase::WallTreatments)), QStringList{"Wall fabric"});
   EXPECT_EQ(Names(db.recordset(CAcousticDatabase::WallMaterials)),
             (QStringList{"Wall paint", "Wall fabric", "Wall felt"}));
-  EXPECT_EQ(Names(db.recordset(CAcousticDatabase::CeilingMaterials)), (QStringList{"Slab", "Tile"}));
+  EXPECT_EQ(Names(db.recordset(CAcousticDatabase::CeilingMaterials)),
+            (QStringList{"Slab", "Tile"}));
   EXPECT_EQ(Names(db.recordset(CAcousticDatabase::CeilingTreatments)), QStringList{"Tile"});
   EXPECT_EQ(Names(db.recordset(CAcousticDatabase::FloorTreatments)), QStringList{"Rug"});
   EXPECT_EQ(Names(db.recordset(CAcousticDatabase::ObjectList)), QStringList{"Sofa"});
@@ -132,7 +143,8 @@ TEST(AcousticDatabase, CoefficientsAreReadByExactName) {
   EXPECT_EQ(fabric.surface, 1e6);
 
   // Every digit survives, not only seven.
-  auto tile = CAcousticDatabase::makeEntry(db.recordset(CAcousticDatabase::CeilingMaterials), "Tile", 5, 1);
+  auto tile =
+      CAcousticDatabase::makeEntry(db.recordset(CAcousticDatabase::CeilingMaterials), "Tile", 5, 1);
   ASSERT_TRUE(tile);
   EXPECT_EQ(tile->nrc, 0.123456789012345);
 
@@ -166,7 +178,8 @@ TEST(AcousticDatabase, FailuresLeaveEmptyListsAndAReadOnlyPage) {
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(db.isReadOnly());
     EXPECT_TRUE(db.roomTypes().empty());
-    EXPECT_EQ(Names(db.recordset(CAcousticDatabase::FloorMaterials)), (QStringList{"Screed", "Rug"}));
+    EXPECT_EQ(Names(db.recordset(CAcousticDatabase::FloorMaterials)),
+              (QStringList{"Screed", "Rug"}));
 
     CAcousticRoom room = acoustictest::RectRoom(10000, 8000, 3000);
     EXPECT_EQ(CRoomReverberation(room, db.roomTypes()).getRecommendedTime(), 0.0);
@@ -214,9 +227,13 @@ TEST(AcousticDatabase, SampleDatabaseServesEveryList) {
     EXPECT_TRUE(e) << name.toStdString();
     return e.value_or(CMaterialInfo());
   };
-  for (int w = 1; w <= 4; ++w) editor.setBasicMaterial(SurfaceRef::wall(w), entry(CAcousticDatabase::WallMaterials, "Plaster on masonry"));
-  editor.setBasicMaterial(SurfaceRef::floor(), entry(CAcousticDatabase::FloorMaterials, "Vinyl on concrete"));
-  editor.setBasicMaterial(SurfaceRef::ceiling(), entry(CAcousticDatabase::CeilingMaterials, "Plaster ceiling"));
+  for (int w = 1; w <= 4; ++w)
+    editor.setBasicMaterial(SurfaceRef::wall(w),
+                            entry(CAcousticDatabase::WallMaterials, "Plaster on masonry"));
+  editor.setBasicMaterial(SurfaceRef::floor(),
+                          entry(CAcousticDatabase::FloorMaterials, "Vinyl on concrete"));
+  editor.setBasicMaterial(SurfaceRef::ceiling(),
+                          entry(CAcousticDatabase::CeilingMaterials, "Plaster ceiling"));
   CMaterialInfo tile = entry(CAcousticDatabase::CeilingTreatments, "Vinora smooth 19 mm");
   tile.surface = 6e7;
   tile.percent = 75;

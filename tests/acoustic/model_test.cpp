@@ -1,15 +1,15 @@
 // The acoustic model: geometry of rooms and columns, material lists, the
 // preparation of the rooms for editing and room copies.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
 #include "acoustic/acoustic.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/acousticunits.h"
 #include "acoustictestrooms.h"
 #include "platform/profile.h"
 #include "shell/quantoraapp.h"
-
-#include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace acoustictest;
 
@@ -137,7 +137,8 @@ TEST(AcousticEditData, ClearingARoomKeepsItsSlotsAndGivesEmptyWallOpenings) {
   data.rooms.push_back(RectRoom(4000, 3000, 2500));
   CAcousticRoom& r = data.rooms[0];
   CoverAll(r, Material("Plaster", 0.1));
-  CSurfaceEditor(r).addOpening(SurfaceRef::wall(2), CSurfaceEditor::Door, Material("Door", 0.1, 2e6, 26));
+  CSurfaceEditor(r).addOpening(SurfaceRef::wall(2), CSurfaceEditor::Door,
+                               Material("Door", 0.1, 2e6, 26));
   data.clearArray(0);
   data.clearOpenings(0);
   EXPECT_EQ(r.walls.size(), 4u);
@@ -173,14 +174,15 @@ TEST(AcousticUnits, ConversionsOfTheReportAndPages) {
     int unit;
   };
   const Case cases[] = {
-      {2500, 2.5, LengthFromMm, 1},          {2500, 8.202099737532, LengthFromMm, 3},
-      {2.5, 2500, LengthToMm, 1},            {10, 3048, LengthToMm, 3},
-      {2.5e6, 2.5, AreaFromMm2, 1},          {1e6, 10.763910416708914, AreaFromMm2, 3},
-      {2.5, 2.5e6, AreaToMm2, 1},            {1, 92903.04, AreaToMm2, 3},
-      {2.4e11, 240, VolumeFromMm3, 1},       {1e9, 35.314666721484606, VolumeFromMm3, 3},
-      {123.4, 123.4, LengthFromMm, 0},       {123.4, 123.4, AreaToMm2, 7},
+      {2500, 2.5, LengthFromMm, 1},    {2500, 8.202099737532, LengthFromMm, 3},
+      {2.5, 2500, LengthToMm, 1},      {10, 3048, LengthToMm, 3},
+      {2.5e6, 2.5, AreaFromMm2, 1},    {1e6, 10.763910416708914, AreaFromMm2, 3},
+      {2.5, 2.5e6, AreaToMm2, 1},      {1, 92903.04, AreaToMm2, 3},
+      {2.4e11, 240, VolumeFromMm3, 1}, {1e9, 35.314666721484606, VolumeFromMm3, 3},
+      {123.4, 123.4, LengthFromMm, 0}, {123.4, 123.4, AreaToMm2, 7},
   };
-  for (const Case& c : cases) EXPECT_NEAR(c.convert(c.value, c.unit), c.expected, 1e-9) << c.value << " " << c.unit;
+  for (const Case& c : cases)
+    EXPECT_NEAR(c.convert(c.value, c.unit), c.expected, 1e-9) << c.value << " " << c.unit;
   EXPECT_EQ(ConversionUnit(0), 1);
   EXPECT_EQ(ConversionUnit(1), 1);
   EXPECT_EQ(ConversionUnit(2), 3);

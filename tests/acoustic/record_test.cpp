@@ -1,14 +1,13 @@
 // The acoustic block of a project file: every data version read from bytes
 // built by hand, stored again in the current form, and damaged blocks.
-#include "acoustic/acoustic.h"
-#include "acoustictestrooms.h"
-#include "platform/archive.h"
-
 #include <gtest/gtest.h>
 
 #include <QtEndian>
-
 #include <cstring>
+
+#include "acoustic/acoustic.h"
+#include "acoustictestrooms.h"
+#include "platform/archive.h"
 
 using namespace acoustictest;
 
@@ -47,7 +46,10 @@ struct Entry {
 
 void WriteEntry(Bytes& b, int version, const QString& name, double surface) {
   b.str(name).f64(surface);
-  if (version >= 6) b.f64(50.0); else b.u32(50);
+  if (version >= 6)
+    b.f64(50.0);
+  else
+    b.u32(50);
   for (int i = 1; i <= 6; ++i) b.f64(i / 100.0);
   b.f64(0.05);
 }
@@ -62,8 +64,8 @@ void WriteChain(Bytes& b, int version, std::initializer_list<Entry> entries) {
 // every field follows `version`.
 QByteArray Block(int version, bool openings, bool columns) {
   Bytes b;
-  b.i32(0);                        // state
-  if (version != 2) b.i32(1);      // room count
+  b.i32(0);                    // state
+  if (version != 2) b.i32(1);  // room count
   b.f64(3000).f64(2e7).i32(1).i32(4);
   for (auto [x, y] : {std::pair{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}}) b.f64(x).f64(y);
   b.f64(5001).f64(4001).f64(-1).f64(-1);  // upper, then lower corner
@@ -78,7 +80,9 @@ QByteArray Block(int version, bool openings, bool columns) {
     for (int i = 0; i < 6; ++i) b.f64(99.0);
   } else {
     WriteChain(b, version, {});
-    WriteChain(b, version, openings ? std::initializer_list<Entry>{{"Skylight", 1e6}} : std::initializer_list<Entry>{});
+    WriteChain(b, version,
+               openings ? std::initializer_list<Entry>{{"Skylight", 1e6}}
+                        : std::initializer_list<Entry>{});
     WriteChain(b, version, {});
     WriteChain(b, version, {});
     b.i32(4);

@@ -1,12 +1,12 @@
 // Reverberation times, recommended times and absorption areas of a room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "acoustic/acousticstrings.h"
 #include "acoustic/roomreverberation.h"
 #include "acoustictestrooms.h"
 #include "platform/uiseam.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 using namespace acoustictest;
 
@@ -35,7 +35,10 @@ AcousticRoomType Type(const QString& name, double k, double q) {
 void SilenceBand(CAcousticRoom& r, int band) {
   auto silence = [band](CMaterialChain& chain) {
     for (CMaterialInfo& e : chain) {
-      if (band < 0) e.coefficients.fill(0.0); else e.coefficients[band] = 0.0;
+      if (band < 0)
+        e.coefficients.fill(0.0);
+      else
+        e.coefficients[band] = 0.0;
     }
   };
   for (auto& w : r.walls) silence(w);
@@ -90,7 +93,8 @@ TEST(Reverberation, TreatmentShortensTheTimeAndGivesTheChangeInDb) {
   const double treated = 0.163 * (2.4e11 / (2.68e7 + 4e7 * 0.8)) / 1000;
   EXPECT_NEAR(r.results[CAcousticRoom::Treated][kBand500], treated, 1e-12);
   const double untreated = r.results[CAcousticRoom::Untreated][kBand500];
-  EXPECT_NEAR(r.results[CAcousticRoom::Change][kBand500], 10 * std::log10(treated / untreated), 1e-12);
+  EXPECT_NEAR(r.results[CAcousticRoom::Change][kBand500], 10 * std::log10(treated / untreated),
+              1e-12);
   EXPECT_LT(r.results[CAcousticRoom::Change][kBand500], 0);
 }
 
@@ -114,8 +118,8 @@ TEST(Reverberation, MissingMaterialStopsWithItsMessageAndWritesNothing) {
   const Case cases[] = {
       {"wall 3", [](CAcousticRoom& r) { r.walls[2].clear(); }, "No material selected for wall nr.3",
        "No material selected for wall nr.3"},
-      {"ceiling", [](CAcousticRoom& r) { r.ceiling[0].clear(); }, "No material selected for ceiling!",
-       "No material selected for ceiling!"},
+      {"ceiling", [](CAcousticRoom& r) { r.ceiling[0].clear(); },
+       "No material selected for ceiling!", "No material selected for ceiling!"},
       {"floor", [](CAcousticRoom& r) { r.floor[0].clear(); }, "No material selected for floor !",
        "No material selected for floor !"},
       {"column 2",
@@ -135,7 +139,8 @@ TEST(Reverberation, MissingMaterialStopsWithItsMessageAndWritesNothing) {
     c.damage(r);
     if (QString(c.what) != "wall 1 and no treatment") {
       r.objects[0].push_back(Material("Sofa", 0.5, 1.0));
-      for (auto& w : r.walls) if (!w.empty()) w.push_back(Material("Foam", 0.8, 1e6, 3));
+      for (auto& w : r.walls)
+        if (!w.empty()) w.push_back(Material("Foam", 0.8, 1e6, 3));
     }
     r.results[CAcousticRoom::Untreated].fill(7.0);
     r.results[CAcousticRoom::Treated].fill(7.0);
@@ -168,7 +173,8 @@ TEST(Reverberation, NoAbsorptionOrNoVolumeGivesNoResultAndAMessage) {
       {"nothing absorbs", [](CAcousticRoom& r) { SilenceBand(r, -1); }},
       {"nothing absorbs at 4000 Hz", [](CAcousticRoom& r) { SilenceBand(r, 5); }},
       {"no floor area", [](CAcousticRoom& r) { r.floorArea = 0.0; }},
-      {"columns fill the room", [](CAcousticRoom& r) {
+      {"columns fill the room",
+       [](CAcousticRoom& r) {
          r.columns.push_back(SquareColumn(0, 0, 10000));
          r.columns.back()->materials.push_back(Material("Concrete", 0.02));
        }},
@@ -201,8 +207,8 @@ TEST(Reverberation, ColumnReducesVolumeAndFloorAndCeilingWhicheverWayItsCornersR
     ASSERT_EQ(rt.countUntreatedRT(1), 1);
     // Walls 1.08e8, floor and ceiling less the footprint, the column's faces 1600 × 3000.
     const double s = 1.08e8 + 2 * (8e7 - 1.6e5) + 4.8e6;
-    EXPECT_NEAR(r.results[CAcousticRoom::Untreated][kBand500], 0.163 * ((2.4e11 - 4.8e8) / (0.1 * s)) / 1000,
-                1e-12);
+    EXPECT_NEAR(r.results[CAcousticRoom::Untreated][kBand500],
+                0.163 * ((2.4e11 - 4.8e8) / (0.1 * s)) / 1000, 1e-12);
   }
 }
 

@@ -1,11 +1,11 @@
 // Keeping the basic material of every surface equal to what remains of it,
 // when the height or outline changes and when treatments, doors and windows
 // are added or removed.
+#include <gtest/gtest.h>
+
 #include "acoustic/acousticdata.h"
 #include "acoustic/surfaceeditor.h"
 #include "acoustictestrooms.h"
-
-#include <gtest/gtest.h>
 
 using namespace acoustictest;
 
@@ -17,7 +17,8 @@ CAcousticRoom TreatedWallRoom() {
   CoverAll(r, Material("Brick", 0.03));
   CSurfaceEditor e(r);
   EXPECT_TRUE(e.addTreatment(SurfaceRef::wall(1), Material("Foam", 0.8, 2.5e6, 20)));
-  EXPECT_TRUE(e.addOpening(SurfaceRef::wall(1), CSurfaceEditor::Door, Material("Door", 0.1, 1.25e6, 10)));
+  EXPECT_TRUE(
+      e.addOpening(SurfaceRef::wall(1), CSurfaceEditor::Door, Material("Door", 0.1, 1.25e6, 10)));
   return r;
 }
 
@@ -90,7 +91,7 @@ TEST(SurfaceBookkeeping, ChangedNumberOfWallsDropsOnlyWallMaterialsAndOpenings) 
 }
 
 TEST(SurfaceBookkeeping, FloorBasicMaterialLeavesOutTheColumns) {
-  CAcousticRoom r = RectRoom(10000, 5000, 3000);  // 50 m²
+  CAcousticRoom r = RectRoom(10000, 5000, 3000);        // 50 m²
   r.columns.push_back(SquareColumn(1000, 1000, 1000));  // 1 m²
   CSurfaceEditor(r).setBasicMaterial(SurfaceRef::floor(), Material("Carpet", 0.3));
   EXPECT_DOUBLE_EQ(r.floor[0][0].surface, 49e6);
@@ -106,7 +107,8 @@ TEST(SurfaceBookkeeping, FloorBasicMaterialLeavesOutTheColumns) {
 TEST(SurfaceBookkeeping, ColumnEntriesEachCoverTheirPercent) {
   CAcousticRoom r = RectRoom(5000, 4000, 2500);
   r.columns.push_back(SquareColumn(0, 0, 500));  // perimeter 2000 mm
-  r.columns[0]->materials = {Material("Concrete", 0.02, 5e6, 100), Material("Foam", 0.8, 1.5e6, 30)};
+  r.columns[0]->materials = {Material("Concrete", 0.02, 5e6, 100),
+                             Material("Foam", 0.8, 1.5e6, 30)};
   r.height = 3000;
   r.UpdateData();
   EXPECT_DOUBLE_EQ(r.columns[0]->materials[0].surface, 6e6);
@@ -152,9 +154,12 @@ TEST(SurfaceEditing, RemovingRestoresTheBasicMaterialFromStoredSurfaces) {
     // An area that shows as 2.47 m² but is not: display text must not come back.
     const CMaterialInfo added = Material("Extra", 0.6, 2468123.456789, 24.68123456789);
     CSurfaceEditor e(r);
-    ASSERT_TRUE(c.opening ? e.addOpening(c.surface, c.kind, added) : e.addTreatment(c.surface, added)) << c.what;
+    ASSERT_TRUE(c.opening ? e.addOpening(c.surface, c.kind, added)
+                          : e.addTreatment(c.surface, added))
+        << c.what;
     EXPECT_NEAR(r.chain(c.surface).front().surface, basic.surface - added.surface, 1e-6) << c.what;
-    ASSERT_TRUE(c.opening ? e.removeOpening(c.surface, c.kind, "Extra") : e.removeTreatment(c.surface, "Extra"))
+    ASSERT_TRUE(c.opening ? e.removeOpening(c.surface, c.kind, "Extra")
+                          : e.removeTreatment(c.surface, "Extra"))
         << c.what;
     EXPECT_EQ(r.chain(c.surface).size(), 1u) << c.what;
     EXPECT_NEAR(r.chain(c.surface).front().surface, basic.surface, 1e-6) << c.what;
@@ -185,8 +190,10 @@ TEST(SurfaceEditing, OpeningsAndTreatmentsNeedABasicMaterial) {
   CAcousticRoom r = RectRoom(5000, 4000, 2500);
   CSurfaceEditor e(r);
   EXPECT_FALSE(e.addTreatment(SurfaceRef::wall(1), Material("Foam", 0.8, 1e6, 8)));
-  EXPECT_FALSE(e.addOpening(SurfaceRef::floor(), CSurfaceEditor::Door, Material("Hatch", 0.1, 1e6, 5)));
-  EXPECT_FALSE(e.addOpening(SurfaceRef::objects(), CSurfaceEditor::Door, Material("Door", 0.1, 1e6, 5)));
+  EXPECT_FALSE(
+      e.addOpening(SurfaceRef::floor(), CSurfaceEditor::Door, Material("Hatch", 0.1, 1e6, 5)));
+  EXPECT_FALSE(
+      e.addOpening(SurfaceRef::objects(), CSurfaceEditor::Door, Material("Door", 0.1, 1e6, 5)));
   EXPECT_TRUE(e.addTreatment(SurfaceRef::objects(), Material("Chair", 0.2, 3.0)));
   EXPECT_TRUE(r.walls[0].empty());
   EXPECT_TRUE(r.openings.floor.doors.empty());
