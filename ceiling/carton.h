@@ -2,11 +2,10 @@
 // Packaging of one article: pieces and surface per carton, weight, cartons
 // per pallet and the humidity class.
 
-#include "platform/archive.h"
-
 #include <QString>
-
 #include <cstdint>
+
+#include "platform/archive.h"
 
 class CCarton : public CObject {
   QUANTORA_DECLARE_SERIAL()

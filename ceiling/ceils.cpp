@@ -1,9 +1,9 @@
 #include "ceiling/ceils.h"
 
+#include <cmath>
+
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
-
-#include <cmath>
 
 QUANTORA_IMPLEMENT_SERIAL(CCeils)
 

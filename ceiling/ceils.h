@@ -1,10 +1,10 @@
 #pragma once
 // One straight piece of a generated grid line.
 
+#include <cstdint>
+
 #include "geometry/dpoint.h"
 #include "platform/archive.h"
-
-#include <cstdint>
 
 class CTransfer;
 
@@ -20,7 +20,12 @@ class CCeils : public CObject {
     KindChannel = 7,
   };
   // Segment states (band grids mark their edge and middle lines).
-  enum : uint8_t { StatePlain = 1, StateBandMiddle = 2, StateBandFirstEdge = 3, StateBandFarEdge = 4 };
+  enum : uint8_t {
+    StatePlain = 1,
+    StateBandMiddle = 2,
+    StateBandFirstEdge = 3,
+    StateBandFarEdge = 4
+  };
 
   CCeils() = default;
   // Length = distance of the two points, state plain.

@@ -1,12 +1,11 @@
 #include "ceiling/columns.h"
 
+#include <QColor>
+#include <cmath>
+
 #include "ceiling/listserialize.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
-
-#include <QColor>
-
-#include <cmath>
 
 QUANTORA_IMPLEMENT_SERIAL(CColumns)
 
@@ -40,8 +39,7 @@ bool CColumns::DeleteSelected() {
   return true;
 }
 
-CColumn* CColumns::SelectAt(const CFPoint& point, double tolerance,
-                            CPolyShape::POSITION* wallEnd) {
+CColumn* CColumns::SelectAt(const CFPoint& point, double tolerance, CPolyShape::POSITION* wallEnd) {
   for (const auto& column : m_columns) {
     const CPolyShape::POSITION pos = column->SelectWallAt(point, tolerance);
     if (column->IsValidPosition(pos)) {

@@ -2,13 +2,13 @@
 // The columns standing in the room of one ceiling system, with the selected
 // column and the state of a column being dragged.
 
+#include <functional>
+#include <vector>
+
 #include "ceiling/column.h"
 #include "geometry/offcuts.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
-
-#include <functional>
-#include <vector>
 
 class CDrawContext;
 class CTransfer;

@@ -11,10 +11,10 @@ constexpr int kIdsLongCrossSections = 141;
 constexpr int kIdsShortCrossSections = 137;
 
 QUANTORA_STRINGS(element, {
-    {kIdsNone, "(none)"},
-    {kIdsLongCrossSections, "Long Cross Sections"},
-    {kIdsShortCrossSections, "Short Cross Sections"},
-})
+                              {kIdsNone, "(none)"},
+                              {kIdsLongCrossSections, "Long Cross Sections"},
+                              {kIdsShortCrossSections, "Short Cross Sections"},
+                          })
 }  // namespace
 
 CElement::CElement() { CElement::Reset(); }
@@ -41,10 +41,12 @@ void CElement::Reset() {
   m_itemNumber.clear();
   const QString none = CStringTable::Load(kIdsNone);
   if (m_kind == KindLongCrossTee) {
-    m_name = none + QLatin1String(" (") + CStringTable::Load(kIdsLongCrossSections) + QLatin1String(")");
+    m_name =
+        none + QLatin1String(" (") + CStringTable::Load(kIdsLongCrossSections) + QLatin1String(")");
     m_itemNumber = QStringLiteral("-1");
   } else if (m_kind == KindShortCrossTee) {
-    m_name = none + QLatin1String(" (") + CStringTable::Load(kIdsShortCrossSections) + QLatin1String(")");
+    m_name = none + QLatin1String(" (") + CStringTable::Load(kIdsShortCrossSections) +
+             QLatin1String(")");
     m_itemNumber = QStringLiteral("-2");
   } else {
     m_name = none;

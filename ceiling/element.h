@@ -2,12 +2,11 @@
 // Base of every priced item of a ceiling system: name, article number,
 // packaging, unit price, discount, installation time and element kind.
 
+#include <QString>
+#include <cstdint>
+
 #include "ceiling/carton.h"
 #include "platform/archive.h"
-
-#include <QString>
-
-#include <cstdint>
 
 class CElement : public CObject {
   QUANTORA_DECLARE_SERIAL()

@@ -1,15 +1,15 @@
 #include "ceiling/gridsettings.h"
 
+#include <cmath>
+#include <iterator>
+#include <utility>
+
 #include "ceiling/listserialize.h"
 #include "ceiling/unitsystem.h"
 #include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "shell/quantoraapp.h"
-
-#include <cmath>
-#include <iterator>
-#include <utility>
 
 QUANTORA_IMPLEMENT_SERIAL(CGridSettings)
 
@@ -18,19 +18,19 @@ namespace {
 constexpr int kIdsCloseMainRunners = 32875;
 
 QUANTORA_STRINGS(gridsettings, {
-    {kIdsCloseMainRunners, " ,MR Close"},
-    {32866, "Flatpan"},
-    {32873, "Recessa W2"},
-    {32867, "Recessa"},
-    {32868, "SlimLine"},
-    {32908, "Semi-concealed H2J2"},
-    {32909, "Semi-concealed QV2"},
-    {32869, "H4J4"},
-    {168, "Hook-on 5mm bevel"},
-    {169, "Hook-on 3mm bevel"},
-    {32871, "Elvo"},
-    {18585, "Dorado"},
-})
+                                   {kIdsCloseMainRunners, " ,MR Close"},
+                                   {32866, "Flatpan"},
+                                   {32873, "Recessa W2"},
+                                   {32867, "Recessa"},
+                                   {32868, "SlimLine"},
+                                   {32908, "Semi-concealed H2J2"},
+                                   {32909, "Semi-concealed QV2"},
+                                   {32869, "H4J4"},
+                                   {168, "Hook-on 5mm bevel"},
+                                   {169, "Hook-on 3mm bevel"},
+                                   {32871, "Elvo"},
+                                   {18585, "Dorado"},
+                               })
 
 // The edge details in the order of the substring search. `search` is looked
 // for in system texts, `name` is what a code stands for.
@@ -189,7 +189,9 @@ double CGridSettings::GetModuleMaxSide() const {
   return w > l ? w : l;
 }
 
-float CGridSettings::GetModuleMaxSideFloat() const { return static_cast<float>(GetModuleMaxSide()); }
+float CGridSettings::GetModuleMaxSideFloat() const {
+  return static_cast<float>(GetModuleMaxSide());
+}
 
 bool CGridSettings::IsLongPlank() const {
   return m_systemType == TypePlanks && (GetModuleWidth() > 1800.0 || GetModuleLength() > 1800.0);
@@ -231,7 +233,8 @@ QString CGridSettings::GetSystemDisplayName() const {
   QString result;
   for (const EdgeDetail& row : kEdgeDetails) {
     if (row.number == 14) continue;
-    if (m_systemText.contains(QLatin1String(row.search), Qt::CaseSensitive)) result = DisplayText(row);
+    if (m_systemText.contains(QLatin1String(row.search), Qt::CaseSensitive))
+      result = DisplayText(row);
   }
   return result;
 }

@@ -4,14 +4,13 @@
 // kinds the user forced on main-line rows. Also answers which edge detail
 // the system text names.
 
+#include <QString>
+#include <cstdint>
+
 #include "ceiling/ceils.h"
 #include "ceiling/hangersgraphic.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
-
-#include <QString>
-
-#include <cstdint>
 
 class CGridSettings : public CObject {
   QUANTORA_DECLARE_SERIAL()

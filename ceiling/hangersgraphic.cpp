@@ -1,10 +1,10 @@
 #include "ceiling/hangersgraphic.h"
 
+#include <cmath>
+
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
-
-#include <cmath>
 
 QUANTORA_IMPLEMENT_SERIAL(CHangersGraphic)
 

@@ -3,10 +3,10 @@
 // object with its class tag. Reading accepts only objects of class T (or
 // derived) and replaces the list's content.
 
+#include <cstdint>
+
 #include "platform/archive.h"
 #include "platform/owninglist.h"
-
-#include <cstdint>
 
 template <class T>
 void WriteObjectList(CArchive& ar, const COwningList<T>& list) {

@@ -1,10 +1,10 @@
 #include "ceiling/service.h"
 
-#include "ceiling/light.h"
-#include "ceiling/panels.h"
-
 #include <memory>
 #include <typeinfo>
+
+#include "ceiling/light.h"
+#include "ceiling/panels.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CService)
 
@@ -100,10 +100,12 @@ void CService::Serialize(CArchive& ar) {
   for (uint32_t i = 0; i < count; ++i) {
     // A service holds panels and lights only.
     CArchive::ObjectRef ref = ar.ReadObject([](const CObject& o) {
-      return dynamic_cast<const CPanels*>(&o) != nullptr || dynamic_cast<const CLight*>(&o) != nullptr;
+      return dynamic_cast<const CPanels*>(&o) != nullptr ||
+             dynamic_cast<const CLight*>(&o) != nullptr;
     });
     if (!ref.owned)
-      throw CArchiveException(CArchiveException::BadReference, "a service element that is null or repeated");
+      throw CArchiveException(CArchiveException::BadReference,
+                              "a service element that is null or repeated");
     m_elements.AddTail(std::unique_ptr<CElement>(static_cast<CElement*>(ref.owned.release())));
   }
 }

@@ -3,13 +3,12 @@
 // panel: another panel, a light, or a light in a panel. Cells carry its
 // one-byte type code (0 means no service).
 
+#include <QString>
+#include <cstdint>
+
 #include "ceiling/element.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
-
-#include <QString>
-
-#include <cstdint>
 
 class CPanels;
 class CLight;

@@ -1,13 +1,12 @@
 #include "ceiling/services.h"
 
+#include <QCoreApplication>
+#include <set>
+
 #include "ceiling/light.h"
 #include "ceiling/listserialize.h"
 #include "ceiling/panels.h"
 #include "platform/uiseam.h"
-
-#include <QCoreApplication>
-
-#include <set>
 
 QUANTORA_IMPLEMENT_SERIAL(CServices)
 
@@ -65,8 +64,7 @@ uint8_t CServices::GetHighestCode() const {
 }
 
 void CServices::Sort() {
-  m_services.Items().sort(
-      [](const auto& a, const auto& b) { return a->GetType() < b->GetType(); });
+  m_services.Items().sort([](const auto& a, const auto& b) { return a->GetType() < b->GetType(); });
 }
 
 void CServices::RemoveUnused() {

@@ -3,11 +3,11 @@
 // of a combination of panels and light, keeps use counts and drops services
 // no cell uses any more.
 
+#include <cstdint>
+
 #include "ceiling/service.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
-
-#include <cstdint>
 
 class CPanels;
 class CLight;

@@ -2,13 +2,12 @@
 // Helpers shared by the ceiling tests: the file version of a test's scope,
 // round trips through an archive, and byte builders for old records.
 
-#include "platform/archive.h"
-#include "shell/quantoraapp.h"
-
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
+
+#include "platform/archive.h"
+#include "shell/quantoraapp.h"
 
 // Sets the application's file version for a scope and restores it after.
 class FileVersionScope {
@@ -54,11 +53,26 @@ bool Load(T& object, const QByteArray& bytes, uint16_t version = 9) {
 // Writes record fields by hand, one primitive at a time.
 class Bytes {
  public:
-  Bytes& Byte(uint8_t v) { Out().WriteByte(v); return *this; }
-  Bytes& Word(uint16_t v) { Out().WriteWord(v); return *this; }
-  Bytes& Int(int32_t v) { Out().WriteInt(v); return *this; }
-  Bytes& Float(float v) { Out().WriteFloat(v); return *this; }
-  Bytes& Double(double v) { Out().WriteDouble(v); return *this; }
+  Bytes& Byte(uint8_t v) {
+    Out().WriteByte(v);
+    return *this;
+  }
+  Bytes& Word(uint16_t v) {
+    Out().WriteWord(v);
+    return *this;
+  }
+  Bytes& Int(int32_t v) {
+    Out().WriteInt(v);
+    return *this;
+  }
+  Bytes& Float(float v) {
+    Out().WriteFloat(v);
+    return *this;
+  }
+  Bytes& Double(double v) {
+    Out().WriteDouble(v);
+    return *this;
+  }
   // The 8-bit string form: a length byte and the characters.
   Bytes& Text(const char* s) {
     const QByteArray t(s);

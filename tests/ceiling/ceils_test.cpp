@@ -1,10 +1,14 @@
 #include "ceiling/ceils.h"
-#include "ceiling/hangersgraphic.h"
-#include "geometry/transfer.h"
-
-#include "ceilingtestsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "ceiling/hangersgraphic.h"
+#include "ceilingtestsupport.h"
+#include "geometry/drawcontext.h"
+#include "geometry/transfer.h"
 
 namespace {
 
@@ -40,7 +44,7 @@ TEST(Ceils, SnapToEndPoint) {
     bool snaps;
     float toX;
   } cases[] = {
-      {30, -30, true, 0},   {64, 64, true, 0},     {65, 0, false, 65},
+      {30, -30, true, 0},    {64, 64, true, 0},       {65, 0, false, 65},
       {980, 10, true, 1000}, {1000, 65, false, 1000}, {500, 0, false, 500},
   };
   for (const auto& c : cases) {
@@ -87,6 +91,30 @@ TEST(HangersGraphic, SymbolIsAnXAcrossTheLine) {
   p = CFPoint(20, 990);
   EXPECT_TRUE(mark.SnapToPosition(p, transfer));
   EXPECT_EQ(p.y, 1000.0f);
+}
+
+// The X is drawn with the painter's pen: its centre is inked, the space
+// between two arms is not.
+TEST(HangersGraphic, DrawsAnXWithTheCurrentPen) {
+  const CHangersGraphic mark(CDPoint(0, 0), CDPoint(0, 2000), CDPoint(0, 1000));
+  QImage image(100, 100, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  // Zoom 500: one logical unit per millimetre; the offset brings the mark's
+  // centre to logical (0, 0), which lands on pixel (50, 50) at half a pixel
+  // per logical unit. The arms reach 40 mm, 20 pixels, each way.
+  CTransfer transfer;
+  transfer.SetZoom(500);
+  transfer.SetOffset(CDPoint(0, -1000));
+  CDrawContext::MapLogicalToDevice(painter, 0.5, QPointF(-100, 100));
+  painter.setPen(QPen(Qt::black, 8));
+  CDrawContext dc(painter, false);
+  mark.Draw(dc, transfer);
+  painter.end();
+  EXPECT_EQ(image.pixel(50, 50), qRgb(0, 0, 0));        // the crossing
+  EXPECT_EQ(image.pixel(50, 35), qRgb(255, 255, 255));  // between the upper arms
+  EXPECT_EQ(image.pixel(35, 50), qRgb(255, 255, 255));  // between the left arms
+  EXPECT_EQ(image.pixel(36, 36), qRgb(0, 0, 0));        // on an arm
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #include "ceiling/columns.h"
 
-#include "geometry/drawcontext.h"
-#include "geometry/transfer.h"
-
-#include "ceilingtestsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
-
 #include <array>
 #include <vector>
+
+#include "ceilingtestsupport.h"
+#include "geometry/drawcontext.h"
+#include "geometry/transfer.h"
 
 namespace {
 
@@ -259,9 +257,8 @@ TEST(Columns, RemoveOutsideAsksTheOwnerToDropDimensionLines) {
   columns.SetSelected(outside);
 
   std::vector<CFPoint> firstCornersRemoved;
-  columns.RemoveOutside(&room.shape, [&](const CColumn& c) {
-    firstCornersRemoved.push_back(c.GetFirstPoint());
-  });
+  columns.RemoveOutside(
+      &room.shape, [&](const CColumn& c) { firstCornersRemoved.push_back(c.GetFirstPoint()); });
   ASSERT_EQ(firstCornersRemoved.size(), 1u);
   EXPECT_GE(firstCornersRemoved[0].x, 12000.0f);
   EXPECT_EQ(columns.GetList().GetCount(), 2u);
@@ -286,8 +283,8 @@ QRgb Probe(const CColumns& columns, int editMode, int x, int y) {
 
 TEST(Columns, DrawFillsColumnsWhiteAndSkipsTheOneBeingDrawn) {
   CColumns columns;
-  AddRect(columns, 0, 0, 1000, 1000);       // device 25..125
-  AddRect(columns, 1200, 0, 1400, 1000);    // device 145..165
+  AddRect(columns, 0, 0, 1000, 1000);     // device 25..125
+  AddRect(columns, 1200, 0, 1400, 1000);  // device 145..165
   // The second column is the selected one (the last added).
   EXPECT_EQ(Probe(columns, 0, 75, 75), qRgb(255, 255, 255));
   EXPECT_EQ(Probe(columns, 0, 155, 75), qRgb(255, 255, 255));
@@ -307,7 +304,8 @@ TEST(Columns, RecordRoundTripAndBytes) {
   ASSERT_TRUE(Load(back, bytes));
   EXPECT_EQ(back.GetSelected(), nullptr);
   ASSERT_EQ(back.GetList().GetCount(), 2u);
-  EXPECT_TRUE(SameCorners(Corners(*back.GetList().GetHead()), Corners(*columns.GetList().GetHead())));
+  EXPECT_TRUE(
+      SameCorners(Corners(*back.GetList().GetHead()), Corners(*columns.GetList().GetHead())));
   EXPECT_EQ(back.GetList().GetTail()->GetKind(), 1);
   EXPECT_EQ(back.GetList().GetTail()->GetWindingFlag(), 0);
   EXPECT_DOUBLE_EQ(back.GetTotalArea(), columns.GetTotalArea());

@@ -1,8 +1,8 @@
-#include "ceiling/gridsettings.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "ceiling/gridsettings.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST(EdgeDetail, NamesAndDisplayNamesOfCodes) {
 // A code turned into its name and back finds the same row.
 TEST(EdgeDetail, NameOfEveryCodeLeadsBackToIt) {
   const CGridSettings s;
-  for (const char* code : {"F", "W2", "R", "S", "H2J2", "QV2", "H4J4", "HN5", "HN3", "E", "D", "LU"})
+  for (const char* code :
+       {"F", "W2", "R", "S", "H2J2", "QV2", "H4J4", "HN5", "HN3", "E", "D", "LU"})
     EXPECT_EQ(s.EdgeDetailCode(CGridSettings::EdgeDetailName(code)), code) << code;
 }
 
@@ -97,10 +98,11 @@ TEST(EdgeDetail, StandardSystems) {
     const char* text;
     bool standard;
   } cases[] = {
-      {"Flatpan", true}, {"H2J2", true},           {"H4J4", false},
+      {"Flatpan", true},    {"H2J2", true},           {"H4J4", false},
       {"Hook-on 3", false}, {"Metal Hook-on", false}, {"hook-on", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(WithSystemText(c.text)->IsStandardSystem(), c.standard) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(WithSystemText(c.text)->IsStandardSystem(), c.standard) << c.text;
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
-
 #include "ceilingtestsupport.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -73,7 +72,7 @@ TEST(Panels, SamePanelNeedsWidthAndColourCode) {
   a.SetColour("White (WH)");
   CPanels b = a;
   b.SetColour("Brilliant white (WHX)");  // the same two letters
-  b.SetLength(1200);                      // not compared
+  b.SetLength(1200);                     // not compared
   EXPECT_TRUE(a.IsSamePanel(&b));
   b.SetColour("White");
   EXPECT_FALSE(a.IsSamePanel(&b));

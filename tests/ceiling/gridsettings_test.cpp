@@ -1,16 +1,16 @@
 #include "ceiling/gridsettings.h"
 
-#include "ceilingtestsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
 #include <memory>
+
+#include "ceilingtestsupport.h"
 
 namespace {
 
-std::unique_ptr<CCeils> Segment(float x0, float y0, float x1, float y1, uint8_t kind, uint16_t row) {
+std::unique_ptr<CCeils> Segment(float x0, float y0, float x1, float y1, uint8_t kind,
+                                uint16_t row) {
   return std::make_unique<CCeils>(CDPoint(x0, y0), CDPoint(x1, y1), kind, row);
 }
 
@@ -63,13 +63,13 @@ TEST(GridSettingsModule, SidesFromModuleText) {
   } cases[] = {
       {"600 x 1200", 600, 1200, 1200},
       {"1200 x 600", 1200, 600, 1200},
-      {"1200", 0, 1200, 1200},                  // no x: only a length
+      {"1200", 0, 1200, 1200},  // no x: only a length
       {"609.6 x 609.6", 609.6, 609.6, 609.6},
-      {"  300 x  600mm", 300, 600, 600},        // blanks skipped, trailing text ignored
-      {"abc x def", 0, 0, 0},                   // no numbers
-      {"600 X 600", 0, 600, 600},               // only a lowercase x separates
+      {"  300 x  600mm", 300, 600, 600},  // blanks skipped, trailing text ignored
+      {"abc x def", 0, 0, 0},             // no numbers
+      {"600 X 600", 0, 600, 600},         // only a lowercase x separates
       {"", 0, 0, 0},
-      {"inf x nan", 0, 0, 0},                   // not finite: no size
+      {"inf x nan", 0, 0, 0},  // not finite: no size
   };
   for (const auto& c : cases) {
     CGridSettings s;
@@ -127,13 +127,13 @@ TEST(GridSettingsLayout, CloseRunnerFlag) {
     const char* system;
     int close;
   } cases[] = {
-      {4, "1200 x 600", "Flatpan", 1},           // tiles, length below width
+      {4, "1200 x 600", "Flatpan", 1},  // tiles, length below width
       {4, "600 x 1200", "Flatpan", 0},
-      {4, "600 x 600", "Flatpan", 0},            // equal sides: strictly smaller only
-      {5, "1200 x 600", "Flatpan", 0},           // planks never by the module
-      {5, "600 x 1200", "Flatpan ,MR Close", 1}, // the marker, whatever the type
+      {4, "600 x 600", "Flatpan", 0},             // equal sides: strictly smaller only
+      {5, "1200 x 600", "Flatpan", 0},            // planks never by the module
+      {5, "600 x 1200", "Flatpan ,MR Close", 1},  // the marker, whatever the type
       {6, "", "X ,MR Close Y", 1},
-      {4, "600 x 1200", "Flatpan ,mr close", 0}, // the marker is case-sensitive
+      {4, "600 x 1200", "Flatpan ,mr close", 0},  // the marker is case-sensitive
   };
   for (const auto& c : cases) {
     CGridSettings s;
@@ -184,7 +184,8 @@ void FillSettings(CGridSettings& s) {
   s.GetMainLines().AddTail(Segment(0, 0, 0, 5000, 1, 0));
   s.GetCrossLines().AddTail(Segment(0, 0, 5000, 0, 2, 0));
   s.GetChannelLines().AddTail(Segment(0, 0, 5000, 0, 7, 0));
-  s.GetHangerMarks().AddTail(std::make_unique<CHangersGraphic>(CDPoint(0, 0), CDPoint(0, 5000), CDPoint(0, 900)));
+  s.GetHangerMarks().AddTail(
+      std::make_unique<CHangersGraphic>(CDPoint(0, 0), CDPoint(0, 5000), CDPoint(0, 900)));
   s.GetRowKinds().AddTail(Segment(0, 0, 0, 5000, 1, 4));
   s.GetRowKinds().AddTail(Segment(600, 0, 600, 5000, 0, 5));
 }
@@ -312,11 +313,11 @@ TEST(GridSettingsRecord, Version6HasFloatsAndMeasurementButNoSpacingMode) {
   UnitsScope units(0);
   CQuantoraApp::Instance().WriteProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_HANGERS_SPACING", 1);
   Bytes b = CommonHead(6);
-  b.Float(1500.5f).Float(450.0f);                                   // hangers
-  b.Float(-25.5f).Float(1200.0f).Float(300.0f).Float(800.0f);       // channels, plenum
-  b.Word(2);                                                         // measurement
-  b.Byte(1).Word(3).Point(0, 0, 1, 6).Point(0, 3000, 0, 6);          // current segment
-  b.Word(0);                                                         // row kinds
+  b.Float(1500.5f).Float(450.0f);                              // hangers
+  b.Float(-25.5f).Float(1200.0f).Float(300.0f).Float(800.0f);  // channels, plenum
+  b.Word(2);                                                   // measurement
+  b.Byte(1).Word(3).Point(0, 0, 1, 6).Point(0, 3000, 0, 6);    // current segment
+  b.Word(0);                                                   // row kinds
   CGridSettings s;
   ASSERT_TRUE(Load(s, b.Data(), 6));
   CQuantoraApp::Instance().WriteProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_HANGERS_SPACING", 0);
@@ -343,8 +344,8 @@ TEST(GridSettingsRecord, Version6HasFloatsAndMeasurementButNoSpacingMode) {
 TEST(GridSettingsRecord, Version4HasWordsAndNoMeasurement) {
   UnitsScope units(1);
   Bytes b = CommonHead(4);
-  b.Word(1200).Word(600);                          // hangers, whole mm
-  b.Int(-40).Word(1200).Word(300).Int(750);        // channel shift, distance, border, plenum
+  b.Word(1200).Word(600);                    // hangers, whole mm
+  b.Int(-40).Word(1200).Word(300).Int(750);  // channel shift, distance, border, plenum
   b.Byte(1).Word(0).Point(0, 0, 1, 4).Point(0, 10, 1, 4);
   b.Word(1).NewClass("CCeils").Byte(1).Word(6).Point(5, 0, 1, 4).Point(5, 100, 1, 4);
   CGridSettings s;
@@ -375,7 +376,11 @@ TEST(GridSettingsRecord, Version2HoldsTheGeneratedGrid) {
   b.ClassRef(1).Byte(0).Word(1).Point(600, 0, 1, 2).Point(600, 4000, 1, 2);
   b.Word(0);
   // Hanger marks: one.
-  b.Word(1).NewClass("CHangersGraphic").Double(113.0).Point(-40, 860, 1, 2).Point(40, 940, 1, 2)
+  b.Word(1)
+      .NewClass("CHangersGraphic")
+      .Double(113.0)
+      .Point(-40, 860, 1, 2)
+      .Point(40, 940, 1, 2)
       .Point(0, 900, 1, 2);
   // Row kinds: one, of the class seen first.
   b.Word(1).ClassRef(1).Byte(0).Word(1).Point(600, 0, 1, 2).Point(600, 4000, 1, 2);
@@ -418,7 +423,11 @@ TEST(GridSettingsRecord, BadInputRaisesArchiveErrors) {
     Bytes b = CommonHead(9);
     b.Float(0).Float(0).Float(0).Float(0).Float(0).Float(300).Word(0).Int(0);
     b.Byte(0).Word(0).Point(0, 0, 1, 9).Point(0, 0, 1, 9);
-    b.Word(1).NewClass("CHangersGraphic").Double(0).Point(0, 0, 1, 9).Point(0, 0, 1, 9)
+    b.Word(1)
+        .NewClass("CHangersGraphic")
+        .Double(0)
+        .Point(0, 0, 1, 9)
+        .Point(0, 0, 1, 9)
         .Point(0, 0, 1, 9);
     CGridSettings s;
     try {

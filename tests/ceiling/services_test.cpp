@@ -1,14 +1,14 @@
-#include "ceiling/light.h"
-#include "ceiling/panels.h"
 #include "ceiling/services.h"
-
-#include "ceilingtestsupport.h"
-#include "platform/uiseam.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "ceiling/light.h"
+#include "ceiling/panels.h"
+#include "ceilingtestsupport.h"
+#include "platform/uiseam.h"
 
 namespace {
 
@@ -194,12 +194,12 @@ TEST(Services, SharesPanel) {
     uint8_t a, b;
     bool shares;
   } cases[] = {
-      {0, 0, true},   {0, 2, true},   {2, 0, true},    // a spot light sits in the plain panel
-      {0, 3, false},  {3, 0, false},                   // a modular light replaces it
-      {0, 1, false},                                   // other panels
-      {1, 4, true},   {1, 6, true},                    // same item number
-      {1, 5, false},  {2, 3, false},                   // different or no panels
-      {0, 99, false}, {1, 99, false},                  // no such service
+      {0, 0, true},   {0, 2, true},   {2, 0, true},  // a spot light sits in the plain panel
+      {0, 3, false},  {3, 0, false},                 // a modular light replaces it
+      {0, 1, false},                                 // other panels
+      {1, 4, true},   {1, 6, true},                  // same item number
+      {1, 5, false},  {2, 3, false},                 // different or no panels
+      {0, 99, false}, {1, 99, false},                // no such service
   };
   for (const auto& c : cases)
     EXPECT_EQ(services.SharesPanel(c.a, c.b), c.shares) << int(c.a) << "/" << int(c.b);
