@@ -1,0 +1,223 @@
+// Reading one layer of a large drawing and joining its lines into outlines.
+//
+// The drawing is generated here: 120,000 LINE entities (rectangles of four
+// lines, shuffled, half of them drawn backwards) and 40,000 LWPOLYLINE
+// entities (some with arcs) spread over 4 layers, written as a CAD program
+// writes them (handles, owners, subclass markers, colours): about 30 MB.
+#include "dxfimport/dxfimport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLayers = 4;
+constexpr int kLines = 120000;
+constexpr int kPolylines = 40000;
+
+class Writer {
+ public:
+  explicit Writer(QFile* file) : file_(file) {}
+  ~Writer() { flush(); }
+  void pair(int code, const char* value) {
+    char number[16];
+    const int n = std::snprintf(number, sizeof number, "%3d\r\n", code);
+    buffer_.append(number, n);
+    buffer_.append(value);
+    buffer_.append("\r\n");
+    if (buffer_.size() > (1 << 20)) flush();
+  }
+  void pair(int code, double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+    *end = 0;
+    pair(code, text);
+  }
+  void handle(unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", value);
+    pair(5, text);
+  }
+  void flush() {
+    file_->write(buffer_);
+    buffer_.clear();
+  }
+
+ private:
+  QFile* file_;
+  QByteArray buffer_;
+};
+
+struct Segment {
+  int layer;
+  double x1, y1, x2, y2;
+};
+
+const char* LayerName(int layer) {
+  static const char* names[kLayers] = {"A-WALL", "A-CEILING", "A-FURN", "A-ANNO"};
+  return names[layer];
+}
+
+QString Generate(const QString& folder) {
+  std::mt19937 random(12345);
+  std::uniform_real_distribution<double> size(500, 5000);
+  std::vector<Segment> lines;
+  lines.reserve(kLines);
+  for (int r = 0; r < kLines / 4; ++r) {
+    const int layer = r % kLayers;
+    // Rooms on a grid, in millimetres, with coordinates of full precision.
+    const double x0 = (r % 150) * 6000.0 + 0.123456789 * (r % 100);
+    const double y0 = (r / 150) * 6000.0 + 1000.0 / 3;
+    const double x1 = x0 + size(random);
+    const double y1 = y0 + size(random);
+    const Segment sides[4] = {{layer, x0, y0, x1, y0}, {layer, x1, y0, x1, y1},
+                              {layer, x1, y1, x0, y1}, {layer, x0, y1, x0, y0}};
+    for (Segment s : sides) {
+      if (random() % 2) s = {s.layer, s.x2, s.y2, s.x1, s.y1};
+      lines.push_back(s);
+    }
+  }
+  // Lines within a stretch of the file come in any order, as drawn.
+  for (size_t start = 0; start < lines.size(); start += 4000)
+    std::shuffle(lines.begin() + start, lines.begin() + std::min(lines.size(), start + 4000), random);
+
+  const QString path = folder + "/large.dxf";
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  Writer w(&file);
+  w.pair(0, "SECTION");
+  w.pair(2, "HEADER");
+  w.pair(9, "$ACADVER");
+  w.pair(1, "AC1027");
+  w.pair(0, "ENDSEC");
+  w.pair(0, "SECTION");
+  w.pair(2, "TABLES");
+  w.pair(0, "TABLE");
+  w.pair(2, "LAYER");
+  w.pair(70, "4");
+  for (int l = 0; l < kLayers; ++l) {
+    w.pair(0, "LAYER");
+    w.pair(100, "AcDbSymbolTableRecord");
+    w.pair(100, "AcDbLayerTableRecord");
+    w.pair(2, LayerName(l));
+    w.pair(70, "0");
+    w.pair(62, "7");
+    w.pair(6, "Continuous");
+  }
+  w.pair(0, "ENDTAB");
+  w.pair(0, "ENDSEC");
+  w.pair(0, "SECTION");
+  w.pair(2, "ENTITIES");
+  unsigned handle = 0x100;
+  size_t nextLine = 0;
+  for (int p = 0; p < kPolylines; ++p) {
+    // Three lines, then one polyline.
+    for (int k = 0; k < 3 && nextLine < lines.size(); ++k) {
+      const Segment& s = lines[nextLine++];
+      w.pair(0, "LINE");
+      w.handle(handle++);
+      w.pair(330, "1F");
+      w.pair(100, "AcDbEntity");
+      w.pair(8, LayerName(s.layer));
+      w.pair(100, "AcDbLine");
+      w.pair(10, s.x1);
+      w.pair(20, s.y1);
+      w.pair(30, 0.0);
+      w.pair(11, s.x2);
+      w.pair(21, s.y2);
+      w.pair(31, 0.0);
+    }
+    const double x = 1.0e6 + (p % 200) * 3000.0 + 0.25;
+    const double y = (p / 200) * 3000.0 + 0.75;
+    w.pair(0, "LWPOLYLINE");
+    w.handle(handle++);
+    w.pair(330, "1F");
+    w.pair(100, "AcDbEntity");
+    w.pair(8, LayerName(p % kLayers));
+    w.pair(100, "AcDbPolyline");
+    w.pair(90, "4");
+    w.pair(70, "1");
+    w.pair(43, "0.0");
+    const double corners[4][2] = {{x, y}, {x + 2400.5, y}, {x + 2400.5, y + 1200.25}, {x, y + 1200.25}};
+    for (int c = 0; c < 4; ++c) {
+      w.pair(10, corners[c][0]);
+      w.pair(20, corners[c][1]);
+      if (p % 10 == 0 && c == 1) w.pair(42, 0.4142135623730951);
+    }
+  }
+  w.pair(0, "ENDSEC");
+  w.pair(0, "EOF");
+  return path;
+}
+
+const QString& Drawing() {
+  static QTemporaryDir folder;
+  static const QString path = Generate(folder.path());
+  return path;
+}
+
+void ReportSize(benchmark::State& state) {
+  const qint64 bytes = QFile(Drawing()).size();
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["file_MB"] = double(bytes) / (1 << 20);
+}
+
+// The first pass: the layers offered to the user.
+void BM_ListLayers(benchmark::State& state) {
+  const QString path = Drawing();
+  for (auto _ : state) {
+    CDxfImport import;
+    const bool ok = import.readLayers(path);
+    benchmark::DoNotOptimize(ok);
+    if (!ok || import.getLayers().size() != kLayers) state.SkipWithError("layers not read");
+  }
+  ReportSize(state);
+}
+
+// The second pass: one layer's lines and polylines, and the joining.
+void BM_ReadLayerAndJoin(benchmark::State& state) {
+  const QString path = Drawing();
+  CDxfImport import;
+  import.readLayers(path);
+  size_t outlines = 0;
+  for (auto _ : state) {
+    const bool ok = import.readLayer(path, 0, 1.0);
+    benchmark::DoNotOptimize(ok);
+    outlines = ok ? import.getSelectedLayer()->polygons.size() : 0;
+  }
+  // 7,500 rooms of lines and 10,000 of polylines on the layer.
+  if (outlines != kLines / 4 / kLayers + kPolylines / kLayers) state.SkipWithError("outlines lost");
+  state.counters["outlines"] = double(outlines);
+  ReportSize(state);
+}
+
+// What one import costs: both passes.
+void BM_ImportOneLayer(benchmark::State& state) {
+  const QString path = Drawing();
+  for (auto _ : state) {
+    CDxfImport import;
+    const bool ok = import.readLayers(path) && import.readLayer(path, 0, 1.0);
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("import failed");
+  }
+  ReportSize(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ListLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLayerAndJoin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportOneLayer)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
