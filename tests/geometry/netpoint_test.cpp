@@ -29,7 +29,8 @@ TEST(NetPoint, LinkSettersFollowDirectionAndReversal) {
       {true, 2, 0, Forward2}, {true, 2, 1, Back2},  {true, 3, 1, None},     {true, -1, 0, None},
   };
   for (const Case& c : cases) {
-    CNetPoint n, other;
+    CNetPoint other;  // outlives n, which points at it
+    CNetPoint n;
     if (c.next) {
       n.SetNextLink(&other, c.direction, c.reversed);
     } else {
