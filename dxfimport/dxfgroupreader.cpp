@@ -6,11 +6,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr qsizetype kBlockSize = 1 << 16;
 constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+// A group code is a short number, perhaps padded: a longer line is no code,
+// and reading stops there instead of taking in a whole binary file as a line.
+constexpr qsizetype kCodeLineLimit = 1024;
+constexpr qsizetype kNoLimit = std::numeric_limits<qsizetype>::max();
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
@@ -81,7 +86,7 @@ bool CDxfGroupReader::refill() {
   return true;
 }
 
-bool CDxfGroupReader::readLine(std::string_view* line) {
+bool CDxfGroupReader::readLine(std::string_view* line, qsizetype limit) {
   for (;;) {
     const char* data = buffer_.get();
     qsizetype p = scan_;
@@ -108,6 +113,10 @@ bool CDxfGroupReader::readLine(std::string_view* line) {
       ++lineNumber_;
       return true;
     }
+    if (end_ - begin_ > limit) {
+      tooLong_ = true;
+      return false;
+    }
     scan_ = end_;
     if (!refill()) return false;
   }
@@ -116,14 +125,15 @@ bool CDxfGroupReader::readLine(std::string_view* line) {
 CDxfGroupReader::Result CDxfGroupReader::next() {
   if (!error_.isEmpty()) return Result::Error;
   std::string_view codeText;
-  if (!readLine(&codeText)) return readFailed_ ? Result::Error : Result::End;
-  codeLine_ = lineNumber_;
+  const bool gotCode = readLine(&codeText, kCodeLineLimit);
+  codeLine_ = lineNumber_ + (gotCode ? 0 : 1);
+  if (!gotCode && !tooLong_) return readFailed_ ? Result::Error : Result::End;
   codeText = Trim(codeText);
   if (codeText.empty() && eof_ && begin_ == end_) return Result::End;  // blank last line
   if (codeText.size() > 1 && codeText.front() == '+') codeText.remove_prefix(1);
   int code = 0;
   const auto [rest, ec] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-  if (ec != std::errc() || rest != codeText.data() + codeText.size()) {
+  if (!gotCode || ec != std::errc() || rest != codeText.data() + codeText.size()) {
     error_ = Tr("The drawing %1 is damaged: line %2 should hold a group code.")
                  .arg(name_)
                  .arg(codeLine_);
@@ -131,7 +141,7 @@ CDxfGroupReader::Result CDxfGroupReader::next() {
   }
   // The code line may have moved when the value line was read: it is parsed already.
   std::string_view value;
-  if (!readLine(&value)) {
+  if (!readLine(&value, kNoLimit)) {
     if (!readFailed_)
       error_ = Tr("The drawing %1 ends unexpectedly at line %2.").arg(name_).arg(codeLine_);
     return Result::Error;

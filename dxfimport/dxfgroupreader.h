@@ -48,7 +48,9 @@ class CDxfGroupReader {
   static std::string_view Trim(std::string_view text);
 
  private:
-  bool readLine(std::string_view* line);
+  // False at the end of the file, or with error_ set when the line would be
+  // longer than `limit` bytes.
+  bool readLine(std::string_view* line, qsizetype limit);
   bool refill();
 
   QFile file_;
@@ -60,6 +62,7 @@ class CDxfGroupReader {
   qsizetype end_ = 0;    // end of the bytes read so far
   bool eof_ = false;
   bool readFailed_ = false;
+  bool tooLong_ = false;
   qint64 lineNumber_ = 0;
   qint64 codeLine_ = 0;
   qint64 pairs_ = 0;

@@ -101,8 +101,9 @@ int CDxfImport::import(CDxfImportPrompt& prompt) {
   int layerIndex = -1;
   double scale = 1;
   if (!prompt.chooseLayer(*this, &layerIndex, &scale)) return 2;
-  // A drawing without layers gives nothing to choose: done, with no layer.
-  if (layerIndex < 0 && layers_.empty()) return 1;
+  // No layer chosen (a drawing without layers has none to offer): done,
+  // with no selected layer, and the caller imports nothing.
+  if (layerIndex < 0) return 1;
   if (!readLayer(path, layerIndex, scale, &error)) {
     prompt.showError(error);
     return 2;

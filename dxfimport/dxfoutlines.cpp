@@ -14,8 +14,11 @@ namespace {
 constexpr double kRelativeTolerance = 1e-8;
 // Largest angle of one straight piece of an arc (5 degrees: 72 pieces a circle).
 constexpr double kArcStep = std::numbers::pi / 36;
-// Bulges below this are straight segments.
+// Bulges below this are straight segments; so are bulges above the other
+// limit, which no drawing writes (a circle through two points a chord apart
+// whose radius is a million times the chord).
 constexpr double kStraightBulge = 1e-9;
+constexpr double kLargestBulge = 1e6;
 
 bool Near(double ax, double ay, double bx, double by, double tolerance) {
   return std::abs(ax - bx) <= tolerance && std::abs(ay - by) <= tolerance;
@@ -185,7 +188,7 @@ void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x
                              double bulge) {
   const double ux = x2 - x1;
   const double uy = y2 - y1;
-  if (std::abs(bulge) < kStraightBulge || (ux == 0 && uy == 0)) {
+  if (std::abs(bulge) < kStraightBulge || std::abs(bulge) > kLargestBulge || (ux == 0 && uy == 0)) {
     polygon->append(x2, y2);
     return;
   }

@@ -218,6 +218,7 @@ TEST(DxfReading, DrawingsThatCannotBeReadAreRefusedAndChangeNothing) {
       {"letter.dxf", QByteArray("Dear customer,\nthe plan follows.\n"), "not a DXF drawing"},
       {"drawing.dwg.dxf", QByteArray("AC1027\0\0\0\0\x03\x01", 12), "not a DXF drawing"},
       {"numbers.dxf", QByteArray("1\n2\n3\n4\n"), "not a DXF drawing"},
+      {"noise.dxf", QByteArray(3 << 20, '\x01'), "not a DXF drawing"},
       {"cut.dxf", truncated, "ends unexpectedly"},
       {"badcode.dxf", badCode, "should hold a group code"},
       {"badnumber.dxf", badNumber, "should hold a number"},
