@@ -229,7 +229,9 @@ void CPolyShape::GetSegmentLengthAndAngle(const CFPoint& a, const CFPoint& b, do
   }
   const double r = std::atan(numerator / denominator);
   angle = base + static_cast<int>(Trunc(r * kDegreesPerRadian));
-  length = Trunc(numerator) / std::sin(r);
+  // The true length of the wall: deriving it from a truncated side loses
+  // short walls entirely (a wall to (1000, -0.5) would measure 0).
+  length = std::hypot(numerator, denominator);
 }
 
 void CPolyShape::GetOffsetForLengthAndAngle(double length, int angle, CFPoint& out) {

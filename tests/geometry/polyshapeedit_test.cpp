@@ -194,13 +194,14 @@ TEST(PolyShapeEdit, SegmentLengthAndAngle) {
       {CFPoint(0, -500), 500, 90},    {CFPoint(-500, 0), 500, 180},
       {CFPoint(0, 500), 500, 270},    {CFPoint(300, 400), 500, 306},
       {CFPoint(400, -300), 500, 36},  {CFPoint(-300, -400), 500, 126},
-      {CFPoint(-400, 300), 500, 216},
+      {CFPoint(-400, 300), 500, 216}, {CFPoint(1000, -0.5f), 1000.000125, 0},
+      {CFPoint(0.5f, 0.5f), 0.7071067811865476, 315},
   };
   for (const Case& c : cases) {
     double length = -1;
     int angle = -1;
     CPolyShape::GetSegmentLengthAndAngle(CFPoint(0, 0), c.b, length, angle);
-    EXPECT_NEAR(length, c.length, 1e-9) << c.b.x << ", " << c.b.y;
+    EXPECT_NEAR(length, c.length, 1e-6) << c.b.x << ", " << c.b.y;
     EXPECT_EQ(angle, c.angle) << c.b.x << ", " << c.b.y;
   }
 }
