@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
+#include "testsupport.h"
 #include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
 
