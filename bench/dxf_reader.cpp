@@ -4,21 +4,20 @@
 // lines, shuffled, half of them drawn backwards) and 40,000 LWPOLYLINE
 // entities (some with arcs) spread over 4 layers, written as a CAD program
 // writes them (handles, owners, subclass markers, colours): about 30 MB.
-#include "dxfimport/dxfimport.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "dxfimport/dxfimport.h"
 
 namespace {
 
@@ -81,8 +80,10 @@ QString Generate(const QString& folder) {
     const double y0 = (r / 150) * 6000.0 + 1000.0 / 3;
     const double x1 = x0 + size(random);
     const double y1 = y0 + size(random);
-    const Segment sides[4] = {{layer, x0, y0, x1, y0}, {layer, x1, y0, x1, y1},
-                              {layer, x1, y1, x0, y1}, {layer, x0, y1, x0, y0}};
+    const Segment sides[4] = {{layer, x0, y0, x1, y0},
+                              {layer, x1, y0, x1, y1},
+                              {layer, x1, y1, x0, y1},
+                              {layer, x0, y1, x0, y0}};
     for (Segment s : sides) {
       if (random() % 2) s = {s.layer, s.x2, s.y2, s.x1, s.y1};
       lines.push_back(s);
@@ -90,7 +91,8 @@ QString Generate(const QString& folder) {
   }
   // Lines within a stretch of the file come in any order, as drawn.
   for (size_t start = 0; start < lines.size(); start += 4000)
-    std::shuffle(lines.begin() + start, lines.begin() + std::min(lines.size(), start + 4000), random);
+    std::shuffle(lines.begin() + start, lines.begin() + std::min(lines.size(), start + 4000),
+                 random);
 
   const QString path = folder + "/large.dxf";
   QFile file(path);
@@ -149,7 +151,8 @@ QString Generate(const QString& folder) {
     w.pair(90, "4");
     w.pair(70, "1");
     w.pair(43, "0.0");
-    const double corners[4][2] = {{x, y}, {x + 2400.5, y}, {x + 2400.5, y + 1200.25}, {x, y + 1200.25}};
+    const double corners[4][2] = {
+        {x, y}, {x + 2400.5, y}, {x + 2400.5, y + 1200.25}, {x, y + 1200.25}};
     for (int c = 0; c < 4; ++c) {
       w.pair(10, corners[c][0]);
       w.pair(20, corners[c][1]);

@@ -1,11 +1,10 @@
 #include "dxfimport/dxfdrawingreader.h"
 
-#include "dxfimport/dxfgroupreader.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
-
 #include <cmath>
+
+#include "dxfimport/dxfgroupreader.h"
 
 namespace {
 
@@ -211,7 +210,8 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
   int slot = -1;
   if (kind_ == Kind::Line) {
     slot = code == 10 ? 0 : code == 20 ? 1 : code == 11 ? 2 : code == 21 ? 3 : -1;
-  } else if (code == 10 || code == 20 || code == 42 || (code >= 210 && code <= 230 && code % 10 == 0)) {
+  } else if (code == 10 || code == 20 || code == 42 ||
+             (code >= 210 && code <= 230 && code % 10 == 0)) {
     slot = code;
   }
   if (slot < 0) return true;  // any other group is skipped with its value
@@ -256,14 +256,14 @@ void CDxfDrawingReader::finishEntity() {
   }
   if (!SameLayerName(layerName, wantedLayer_)) return;
   if (kind_ == Kind::Line) {
-    if (coordsSeen_ == 0xF) lines.push_back(DxfLine{coords_[0], coords_[1], coords_[2], coords_[3]});
+    if (coordsSeen_ == 0xF)
+      lines.push_back(DxfLine{coords_[0], coords_[1], coords_[2], coords_[3]});
     return;
   }
   // The vertices are in the entity's own coordinate system. Its z axis must
   // be the plan's, up or down: a downward axis mirrors x.
-  const double length =
-      std::sqrt(extrusion_[0] * extrusion_[0] + extrusion_[1] * extrusion_[1] +
-                extrusion_[2] * extrusion_[2]);
+  const double length = std::sqrt(extrusion_[0] * extrusion_[0] + extrusion_[1] * extrusion_[1] +
+                                  extrusion_[2] * extrusion_[2]);
   if (length == 0 || std::abs(extrusion_[0]) > 1e-9 * length ||
       std::abs(extrusion_[1]) > 1e-9 * length) {
     ++tiltedPolylines;

@@ -1,16 +1,15 @@
 #pragma once
 // One pass over an ASCII DXF drawing: its layers, or the outlines of one layer.
 
-#include "dxfimport/dxfoutlines.h"
-#include "dxfimport/dxfpolygon.h"
-#include "dxfimport/dxftext.h"
-
 #include <QString>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "dxfimport/dxfoutlines.h"
+#include "dxfimport/dxfpolygon.h"
+#include "dxfimport/dxftext.h"
 
 class CDxfGroupReader;
 
@@ -21,8 +20,8 @@ class CDxfGroupReader;
 class CDxfDrawingReader {
  public:
   struct Layer {
-    std::string name;  // as written in the file
-    int lines = 0;     // model-space LINE entities on the layer
+    std::string name;   // as written in the file
+    int lines = 0;      // model-space LINE entities on the layer
     int polylines = 0;  // model-space LWPOLYLINE entities on the layer
   };
 
@@ -40,7 +39,7 @@ class CDxfDrawingReader {
   std::vector<Layer> layers;
   std::vector<DxfLine> lines;
   std::vector<DxfPolygon> polylines;  // outlines as read; not yet normalised
-  int tiltedPolylines = 0;  // polylines outside the plan's plane, left out
+  int tiltedPolylines = 0;            // polylines outside the plan's plane, left out
 
  private:
   enum class Section { None, Header, Tables, Blocks, Entities, Other };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -173,7 +172,6 @@ std::optional<long long> CDxfGroupReader::integer() const {
 
 void CDxfGroupReader::failNotANumber() {
   if (!error_.isEmpty()) return;
-  error_ = Tr("The drawing %1 is damaged: line %2 should hold a number.")
-               .arg(name_)
-               .arg(codeLine_ + 1);
+  error_ =
+      Tr("The drawing %1 is damaged: line %2 should hold a number.").arg(name_).arg(codeLine_ + 1);
 }

@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <string_view>

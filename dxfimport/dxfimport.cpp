@@ -1,12 +1,11 @@
 #include "dxfimport/dxfimport.h"
 
+#include <QCoreApplication>
+#include <cmath>
+
 #include "dxfimport/dxfdrawingreader.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "dxfimport/dxfoutlines.h"
-
-#include <QCoreApplication>
-
-#include <cmath>
 
 namespace {
 
@@ -34,7 +33,7 @@ double CDxfImport::ScaleForRatio(int units, double ratio) {
 
 const CDxfImport::DxfLayer* CDxfImport::getSelectedLayer() const {
   return selected_ >= 0 && selected_ < static_cast<int>(layers_.size()) ? &layers_[selected_]
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 const CDxfImport::DxfLayer* CDxfImport::getLayer(const QString& name) const {

@@ -1,13 +1,12 @@
 #pragma once
 // Room outlines from one layer of an ASCII DXF drawing.
 
-#include "dxfimport/dxfpolygon.h"
-#include "dxfimport/quantoraimportexport.h"
-
 #include <QString>
-
 #include <string>
 #include <vector>
+
+#include "dxfimport/dxfpolygon.h"
+#include "dxfimport/quantoraimportexport.h"
 
 class CDxfImportPrompt;
 

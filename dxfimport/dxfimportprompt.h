@@ -1,9 +1,9 @@
 #pragma once
 // What a DXF import asks of the user: the program's dialogs answer it.
 
-#include "dxfimport/quantoraimportexport.h"
-
 #include <QString>
+
+#include "dxfimport/quantoraimportexport.h"
 
 class CDxfImport;
 

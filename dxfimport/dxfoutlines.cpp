@@ -128,7 +128,8 @@ class OutlineSet {
       const DxfPolygon& other = outlines[owner_[id]];
       const int n = polygon.vertexCount();
       const int k = corner_[id];
-      if (other.vertexCount() != n || !Near(other.x(k), other.y(k), polygon.x(0), polygon.y(0), tolerance_))
+      if (other.vertexCount() != n ||
+          !Near(other.x(k), other.y(k), polygon.x(0), polygon.y(0), tolerance_))
         return;
       for (int step : {1, n - 1}) {
         bool same = true;
@@ -178,8 +179,8 @@ double CDxfOutlines::Tolerance(const std::vector<DxfLine>& lines,
   for (const DxfPolygon& polygon : polygons)
     for (int i = 0; i < polygon.vertexCount(); ++i) add(polygon.x(i), polygon.y(i));
   if (minX > maxX) return std::numeric_limits<double>::min();
-  const double size = std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY),
-                                maxX - minX, maxY - minY});
+  const double size = std::max(
+      {std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY), maxX - minX, maxY - minY});
   // Never zero, so that cells of twice the tolerance have a size.
   return std::max(size * kRelativeTolerance, std::numeric_limits<double>::min());
 }

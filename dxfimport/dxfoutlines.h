@@ -1,9 +1,9 @@
 #pragma once
 // Geometry of the import: closed outlines from polylines and from loose lines.
 
-#include "dxfimport/dxfpolygon.h"
-
 #include <vector>
+
+#include "dxfimport/dxfpolygon.h"
 
 // A vertex of an LWPOLYLINE; a bulge other than 0 makes the segment to the
 // next vertex an arc (tan of a quarter of its angle, counter-clockwise > 0).
@@ -34,7 +34,8 @@ class CDxfOutlines {
   // outline that shares the line, as where two rooms were drawn side by side.
   // Works through a hash of the end points, so the time grows linearly with
   // the number of lines. Empties `lines`.
-  static void JoinLines(std::vector<DxfLine>& lines, double tolerance, std::vector<DxfPolygon>* out);
+  static void JoinLines(std::vector<DxfLine>& lines, double tolerance,
+                        std::vector<DxfPolygon>* out);
 
   // Drops repeated vertices, including a last vertex that repeats the first.
   // False when fewer than 3 corners remain or the outline encloses no area.

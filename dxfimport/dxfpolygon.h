@@ -1,9 +1,9 @@
 #pragma once
 // Line segments and closed outlines read from a DXF drawing, in drawing units.
 
-#include "dxfimport/quantoraimportexport.h"
-
 #include <vector>
+
+#include "dxfimport/quantoraimportexport.h"
 
 // A LINE entity: start point (x1, y1) and end point (x2, y2).
 struct DxfLine {

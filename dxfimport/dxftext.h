@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <string_view>
 
 // Drawings of release 2007 (AC1021) and later are UTF-8. Older ones are in the

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,7 +31,7 @@ inline Pairs Line(const std::string& layer, double x1, double y1, double x2, dou
   Pairs p{{0, "LINE"}, {5, "1F"}, {100, "AcDbEntity"}, {8, layer}};
   p.insert(p.end(), extra.begin(), extra.end());
   Pairs coords{{100, "AcDbLine"}, {10, Num(x1)}, {20, Num(y1)}, {30, "0.0"},
-               {11, Num(x2)}, {21, Num(y2)}, {31, "0.0"}};
+               {11, Num(x2)},     {21, Num(y2)}, {31, "0.0"}};
   p.insert(p.end(), coords.begin(), coords.end());
   return p;
 }
@@ -45,8 +44,10 @@ struct Vertex {
 
 inline Pairs LwPolyline(const std::string& layer, const std::vector<Vertex>& vertices,
                         const Pairs& extra = {}, int flags = 1) {
-  Pairs p{{0, "LWPOLYLINE"}, {5, "2A"}, {100, "AcDbEntity"}, {8, layer},
-          {100, "AcDbPolyline"}, {90, std::to_string(vertices.size())}, {70, std::to_string(flags)}};
+  Pairs p{{0, "LWPOLYLINE"},          {5, "2A"},
+          {100, "AcDbEntity"},        {8, layer},
+          {100, "AcDbPolyline"},      {90, std::to_string(vertices.size())},
+          {70, std::to_string(flags)}};
   p.insert(p.end(), extra.begin(), extra.end());
   for (const Vertex& v : vertices) {
     p.push_back({10, Num(v.x)});

@@ -1,10 +1,10 @@
 // Drawings written by other CAD programs, read in place from the shared fixtures.
-#include "dxfimport/dxfimport.h"
-#include "testsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "dxfimport/dxfimport.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -26,8 +26,13 @@ struct Drawing {
 const Drawing kDrawings[] = {
     {"qcad_entities.dxf", {{"boxes", {29, 29, 29}}}},
     {"qcad_flange.dxf",
-     {{"0", {58, 0, 2}}, {"aux_iso", {4, 0, 0}}, {"center", {30, 0, 0}}, {"hatch", {45, 0, 0}},
-      {"hidden", {1, 0, 0}}, {"thin", {14, 0, 1}}, {"thin2", {1, 0, 0}}}},
+     {{"0", {58, 0, 2}},
+      {"aux_iso", {4, 0, 0}},
+      {"center", {30, 0, 0}},
+      {"hatch", {45, 0, 0}},
+      {"hidden", {1, 0, 0}},
+      {"thin", {14, 0, 1}},
+      {"thin2", {1, 0, 0}}}},
     {"qcad_visibility.dxf",
      {{"red", {0, 45, 45}}, {"z_annotations", {28, 0, 0}}, {"z_annotations_thick", {10, 0, 0}}}},
     {"librecad_Complete-Lib-V.dxf", {{"BORDER", {0, 9, 1}}}},
@@ -63,7 +68,8 @@ TEST(DxfFixtures, ModelSpaceLayersOfRealDrawings) {
       SCOPED_TRACE(layer.name.toStdString());
       ASSERT_TRUE(import.readLayer(Path(drawing.file), int(i), 1.0, &error)) << error.toStdString();
       const auto expected = drawing.layers.find(layer.name);
-      EXPECT_EQ(layer.polygons.size(), expected == drawing.layers.end() ? 0 : expected->second.outlines);
+      EXPECT_EQ(layer.polygons.size(),
+                expected == drawing.layers.end() ? 0 : expected->second.outlines);
       for (const DxfPolygon& polygon : layer.polygons) EXPECT_GE(polygon.vertexCount(), 3);
     }
   }

@@ -1,9 +1,10 @@
 // The import as the program drives it: file, layer and scale chosen by the user.
-#include "dxfdrawingtext.h"
 #include "dxfimport/dxfimport.h"
-#include "dxfimport/dxfimportprompt.h"
 
 #include <gtest/gtest.h>
+
+#include "dxfdrawingtext.h"
+#include "dxfimport/dxfimportprompt.h"
 
 using namespace dxftest;
 
@@ -37,8 +38,8 @@ class ScriptedPrompt : public CDxfImportPrompt {
 TEST(DxfImport, ChosenLayerAndScaleComeOut) {
   Files files;
   ScriptedPrompt prompt;
-  prompt.file = files.write(Drawing({"Walls", "Columns"},
-                                    Join({Rectangle("Walls", 0, 0, 100, 50),
+  prompt.file = files.write(
+      Drawing({"Walls", "Columns"}, Join({Rectangle("Walls", 0, 0, 100, 50),
                                           LwPolyline("Columns", {{10, 10}, {12, 10}, {12, 12}})})));
   prompt.layer = "Walls";
   prompt.scale = CDxfImport::ScaleForRatio(2, 1);

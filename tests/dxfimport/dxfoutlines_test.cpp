@@ -1,11 +1,11 @@
 // Closed outlines: lines joined at their end points, and polylines.
-#include "dxfdrawingtext.h"
-#include "dxfimport/dxfimport.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "dxfdrawingtext.h"
+#include "dxfimport/dxfimport.h"
 
 using namespace dxftest;
 
@@ -79,21 +79,21 @@ TEST(DxfOutlines, EndPointsMeetWithinTheDrawingsPrecisionOnly) {
   }
   // Far from the origin the noise grows with the coordinates.
   const double e = 4.0e6;
-  const auto far = Outlines(Join({Line("A", e, e, e + 10, e), Line("A", e + 10, e, e + 10, e + 10),
-                                  Line("A", e + 10.000000001, e + 10, e, e + 10),
-                                  Line("A", e, e + 10, e, e + 1e-9)}));
+  const auto far = Outlines(
+      Join({Line("A", e, e, e + 10, e), Line("A", e + 10, e, e + 10, e + 10),
+            Line("A", e + 10.000000001, e + 10, e, e + 10), Line("A", e, e + 10, e, e + 1e-9)}));
   EXPECT_EQ(far.size(), 1u);
 }
 
 TEST(DxfOutlines, SeparateChainsCloseInOrderAndOpenChainsAreDropped) {
-  const Pairs entities = Join({Line("A", 0, 0, 10, 0),             // first square begins
-                               Line("A", 100, 0, 110, 0),          // second square begins
-                               Line("A", 50, 50, 60, 50),          // an open chain
-                               Line("A", 110, 0, 110, 10), Line("A", 110, 10, 100, 10),
-                               Line("A", 100, 10, 100, 0),         // second square closes
-                               Line("A", 60, 50, 60, 70),
-                               Line("A", 10, 0, 10, 10), Line("A", 10, 10, 0, 10),
-                               Line("A", 0, 10, 0, 0)});           // first square closes
+  const Pairs entities =
+      Join({Line("A", 0, 0, 10, 0),     // first square begins
+            Line("A", 100, 0, 110, 0),  // second square begins
+            Line("A", 50, 50, 60, 50),  // an open chain
+            Line("A", 110, 0, 110, 10), Line("A", 110, 10, 100, 10),
+            Line("A", 100, 10, 100, 0),  // second square closes
+            Line("A", 60, 50, 60, 70), Line("A", 10, 0, 10, 10), Line("A", 10, 10, 0, 10),
+            Line("A", 0, 10, 0, 0)});  // first square closes
   const auto outlines = Outlines(entities);
   ASSERT_EQ(outlines.size(), 2u);
   // The chain started first closes first.
@@ -105,15 +105,15 @@ TEST(DxfOutlines, SeparateChainsCloseInOrderAndOpenChainsAreDropped) {
 
 TEST(DxfOutlines, RepeatedAndEmptyLinesAndFlatResultsAreDropped) {
   // A rectangle drawn twice (once backwards), with a line of no length.
-  const Pairs twice = Join({Rectangle("A", 0, 0, 20, 10), Line("A", 5, 5, 5, 5),
-                            Line("A", 20, 0, 0, 0), Line("A", 0, 10, 20, 10),
-                            Line("A", 20, 0, 20, 10)});
+  const Pairs twice =
+      Join({Rectangle("A", 0, 0, 20, 10), Line("A", 5, 5, 5, 5), Line("A", 20, 0, 0, 0),
+            Line("A", 0, 10, 20, 10), Line("A", 20, 0, 20, 10)});
   const auto outlines = Outlines(twice);
   ASSERT_EQ(outlines.size(), 1u);
   EXPECT_EQ(outlines[0].vertexCount(), 4);
   // Lines that close without enclosing anything.
-  const Pairs flat = Join({Line("A", 0, 0, 10, 0), Line("A", 10, 0, 20, 0),
-                           Line("A", 20, 0, 0, 0)});
+  const Pairs flat =
+      Join({Line("A", 0, 0, 10, 0), Line("A", 10, 0, 20, 0), Line("A", 20, 0, 0, 0)});
   EXPECT_TRUE(Outlines(flat).empty());
 }
 
@@ -125,19 +125,21 @@ TEST(DxfOutlines, SharedAndStrayLinesDoNotCostOutlines) {
   } cases[] = {
       // Two rooms drawn as rectangles side by side: their common wall is
       // there twice, and each room closes with its own copy.
-      {"rooms side by side", Join({Rectangle("A", 0, 0, 10, 10), Rectangle("A", 10, 0, 20, 10)}),
+      {"rooms side by side",
+       Join({Rectangle("A", 0, 0, 10, 10), Rectangle("A", 10, 0, 20, 10)}),
        {0, 10}},
       // A line drawn over a wall of a room does not turn the room back on itself.
-      {"wall drawn twice", Join({Line("A", 0, 0, 10, 0), Line("A", 10, 0, 0, 0),
-                                 Line("A", 10, 0, 10, 10), Line("A", 10, 10, 0, 10),
-                                 Line("A", 0, 10, 0, 0)}),
+      {"wall drawn twice",
+       Join({Line("A", 0, 0, 10, 0), Line("A", 10, 0, 0, 0), Line("A", 10, 0, 10, 10),
+             Line("A", 10, 10, 0, 10), Line("A", 0, 10, 0, 0)}),
        {0}},
       // A line with a loose end touching a corner.
       {"stray line", Join({Line("A", 10, 10, 15, 15), Rectangle("A", 0, 0, 10, 10)}), {0}},
       // A line bridging two rooms, met first: it leads nowhere, and the
       // rooms' lines it went through remain for the rooms.
-      {"bridge", Join({Line("A", 10, 10, 20, 20), Rectangle("A", 0, 0, 10, 10),
-                       Rectangle("A", 20, 20, 30, 30)}),
+      {"bridge",
+       Join({Line("A", 10, 10, 20, 20), Rectangle("A", 0, 0, 10, 10),
+             Rectangle("A", 20, 20, 30, 30)}),
        {0, 20}},
   };
   for (const auto& c : cases) {
@@ -162,14 +164,25 @@ TEST(DxfOutlines, PolylineVerticesAreCornersWhateverTheFlags) {
       {"open flag", LwPolyline("A", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, 0), 4},
       {"closing repeat", LwPolyline("A", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {}, 0), 4},
       {"repeated vertex", LwPolyline("A", {{0, 0}, {10, 0}, {10, 0}, {10, 10}}), 3},
-      {"widths", LwPolyline("A", {{0, 0, widths}, {10, 0, widths}, {10, 10, widths}},
-                            {{43, "2.5"}, {38, "12"}, {39, "3"}}), 3},
+      {"widths",
+       LwPolyline("A", {{0, 0, widths}, {10, 0, widths}, {10, 10, widths}},
+                  {{43, "2.5"}, {38, "12"}, {39, "3"}}),
+       3},
       {"two vertices", LwPolyline("A", {{0, 0}, {10, 0}}), 0},
       {"one vertex", LwPolyline("A", {{0, 0}}), 0},
       {"no vertices", LwPolyline("A", {}), 0},
       {"collinear", LwPolyline("A", {{0, 0}, {10, 0}, {20, 0}}), 0},
-      {"count unlike the vertices", {{0, "LWPOLYLINE"}, {8, "A"}, {90, "9"}, {10, "0"}, {20, "0"},
-                                     {10, "10"}, {20, "0"}, {10, "0"}, {20, "5"}}, 3},
+      {"count unlike the vertices",
+       {{0, "LWPOLYLINE"},
+        {8, "A"},
+        {90, "9"},
+        {10, "0"},
+        {20, "0"},
+        {10, "10"},
+        {20, "0"},
+        {10, "0"},
+        {20, "5"}},
+       3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,8 +199,8 @@ TEST(DxfOutlines, PolylineVerticesAreCornersWhateverTheFlags) {
 TEST(DxfOutlines, BulgesBecomeArcs) {
   // A 20 x 10 slot: two straight sides and two half circles of radius 5
   // (bulge 1), and the closing segment is an arc too.
-  const auto outlines = Outlines(LwPolyline(
-      "A", {{0, 0}, {20, 0, {{42, "1"}}}, {20, 10}, {0, 10, {{42, "1.0"}}}}));
+  const auto outlines =
+      Outlines(LwPolyline("A", {{0, 0}, {20, 0, {{42, "1"}}}, {20, 10}, {0, 10, {{42, "1.0"}}}}));
   ASSERT_EQ(outlines.size(), 1u);
   const DxfPolygon& p = outlines[0];
   EXPECT_GT(p.vertexCount(), 20);
@@ -211,8 +224,8 @@ TEST(DxfOutlines, BulgesBecomeArcs) {
   EXPECT_GT(Area(p), 200);
 
   // A negative bulge turns clockwise: the arc cuts into the square.
-  const auto inward = Outlines(LwPolyline("A", {{0, 0}, {10, 0, {{42, "-0.4142135623730951"}}},
-                                                {10, 10}, {0, 10}}));
+  const auto inward = Outlines(
+      LwPolyline("A", {{0, 0}, {10, 0, {{42, "-0.4142135623730951"}}}, {10, 10}, {0, 10}}));
   ASSERT_EQ(inward.size(), 1u);
   EXPECT_LT(Area(inward[0]), 100);
   for (int i = 0; i < inward[0].vertexCount(); ++i) EXPECT_LE(inward[0].x(i), 10 + 1e-9);
@@ -221,12 +234,11 @@ TEST(DxfOutlines, BulgesBecomeArcs) {
 TEST(DxfOutlines, ExtrusionDownwardsMirrorsX) {
   const Pairs down{{210, "0"}, {220, "0"}, {230, "-1"}};
   int skipped = 0;
-  const auto outlines =
-      Outlines(Join({LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}}, down),
-                     LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}}, {{230, "1"}}),
-                     LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}},
-                                {{210, "0.7071"}, {220, "0"}, {230, "0.7071"}})}),
-               &skipped);
+  const auto outlines = Outlines(Join({LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}}, down),
+                                       LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}}, {{230, "1"}}),
+                                       LwPolyline("A", {{1, 2}, {11, 2}, {11, 12}},
+                                                  {{210, "0.7071"}, {220, "0"}, {230, "0.7071"}})}),
+                                 &skipped);
   ASSERT_EQ(outlines.size(), 2u);
   const std::vector<double> mirrored{-1, 2, -11, 2, -11, 12};
   const std::vector<double> plain{1, 2, 11, 2, 11, 12};

@@ -1,11 +1,11 @@
 // Reading drawings: line ends, group pairs, layers, model space, refusals.
-#include "dxfdrawingtext.h"
-#include "dxfimport/dxfimport.h"
-#include "testsupport.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
+
+#include "dxfdrawingtext.h"
+#include "dxfimport/dxfimport.h"
+#include "testsupport.h"
 
 using namespace dxftest;
 
@@ -99,13 +99,13 @@ TEST(DxfReading, ValuesThatLookLikeKeywordsStayValues) {
 }
 
 TEST(DxfReading, UnknownGroupsAreSkippedWithTheirValues) {
-  const Pairs extra{{420, "16711680"}, {440, "33554457"}, {390, "F"},   {347, "1A"},
-                    {102, "{ACAD_REACTORS"}, {330, "1F"}, {102, "}"},   {48, "1.0"},
-                    {370, "-1"},    {284, "0"},        {1001, "APP"}, {1010, "7"},
-                    {1020, "8"},    {1040, "0.0"}};
-  const Pairs entities = Join({Line("A", 0, 0, 10, 0, extra), Line("A", 10, 0, 10, 10, extra),
-                               Line("A", 10, 10, 0, 0, extra),
-                               LwPolyline("A", {{20, 0}, {30, 0}, {30, 10}}, extra)});
+  const Pairs extra{
+      {420, "16711680"}, {440, "33554457"}, {390, "F"},  {347, "1A"},  {102, "{ACAD_REACTORS"},
+      {330, "1F"},       {102, "}"},        {48, "1.0"}, {370, "-1"},  {284, "0"},
+      {1001, "APP"},     {1010, "7"},       {1020, "8"}, {1040, "0.0"}};
+  const Pairs entities =
+      Join({Line("A", 0, 0, 10, 0, extra), Line("A", 10, 0, 10, 10, extra),
+            Line("A", 10, 10, 0, 0, extra), LwPolyline("A", {{20, 0}, {30, 0}, {30, 10}}, extra)});
   Files files;
   const Read read = ReadLayer(files.write(Drawing({"A"}, entities)), "A");
   ASSERT_TRUE(read.ok) << read.error.toStdString();
@@ -119,13 +119,14 @@ TEST(DxfReading, OnlyModelSpaceOfTheEntitiesSectionCounts) {
                              Rectangle("InBlock", 0, 0, 1, 1),
                              Rectangle("A", 0, 0, 1, 1),
                              {{0, "ENDBLK"}, {8, "0"}}});
-  const Pairs entities = Join({Rectangle("A", 0, 0, 10, 10),
-                               Line("A", 20, 20, 30, 20, {{67, "1"}}),
+  const Pairs entities = Join({Rectangle("A", 0, 0, 10, 10), Line("A", 20, 20, 30, 20, {{67, "1"}}),
                                Line("Paper", 0, 0, 1, 1, {{67, "1"}}),
                                LwPolyline("A", {{0, 0}, {5, 0}, {5, 5}}, {{67, "1"}}),
                                Line("A", 40, 40, 50, 40, {{67, "0"}})});
-  const Pairs drawing = Join({Section("TABLES", LayerTable({"A"})), Section("BLOCKS", blocks),
-                              Section("ENTITIES", entities), {{0, "EOF"}}});
+  const Pairs drawing = Join({Section("TABLES", LayerTable({"A"})),
+                              Section("BLOCKS", blocks),
+                              Section("ENTITIES", entities),
+                              {{0, "EOF"}}});
   Files files;
   const QString path = files.write(drawing);
   CDxfImport import;
@@ -139,9 +140,11 @@ TEST(DxfReading, OnlyModelSpaceOfTheEntitiesSectionCounts) {
 }
 
 TEST(DxfReading, LayersComeFromTheTableAndFromTheEntities) {
-  const Pairs entities = Join({Line("Extra", 0, 0, 1, 0), Line("WALLS", 0, 0, 1, 0),
+  const Pairs entities = Join({Line("Extra", 0, 0, 1, 0),
+                               Line("WALLS", 0, 0, 1, 0),
                                {{0, "CIRCLE"}, {8, "Circles"}, {10, "0"}, {20, "0"}, {40, "1"}},
-                               Line("Extra", 0, 0, 1, 0), {{0, "LINE"}, {10, "0"}}});
+                               Line("Extra", 0, 0, 1, 0),
+                               {{0, "LINE"}, {10, "0"}}});
   Files files;
   CDxfImport import;
   // With a table: its layers in its order, then those only entities name; a
@@ -184,11 +187,11 @@ TEST(DxfReading, NumbersReadInTheCLocaleWhateverTheProcessLocale) {
   // A locale with a decimal comma, when the machine has one.
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
     if (std::setlocale(LC_NUMERIC, name)) break;
-  const Pairs entities{{0, "LINE"}, {8, "A"},  {10, "1.5"},  {20, "+2.25"}, {11, "1.5E+02"},
-                       {21, "-.5"}, {0, "LINE"}, {8, "A"},    {10, "150"},   {20, "-0.5"},
-                       {11, "1.5"}, {21, "2.25"}, {0, "LINE"}, {8, "A"},    {10, "150"},
-                       {20, "-0.5"}, {11, "10"},  {21, "50"},  {0, "LINE"}, {8, "A"},
-                       {10, "10"}, {20, "50"},   {11, "1.5"},  {21, "2.25"}};
+  const Pairs entities{{0, "LINE"},  {8, "A"},     {10, "1.5"}, {20, "+2.25"}, {11, "1.5E+02"},
+                       {21, "-.5"},  {0, "LINE"},  {8, "A"},    {10, "150"},   {20, "-0.5"},
+                       {11, "1.5"},  {21, "2.25"}, {0, "LINE"}, {8, "A"},      {10, "150"},
+                       {20, "-0.5"}, {11, "10"},   {21, "50"},  {0, "LINE"},   {8, "A"},
+                       {10, "10"},   {20, "50"},   {11, "1.5"}, {21, "2.25"}};
   Files files;
   const Read read = ReadLayer(files.write(Drawing({"A"}, entities)), "A");
   std::setlocale(LC_NUMERIC, saved.c_str());
@@ -205,8 +208,10 @@ TEST(DxfReading, DrawingsThatCannotBeReadAreRefusedAndChangeNothing) {
   const QString good = files.write(Drawing({"Keep"}, keep), "good.dxf");
   const QByteArray binary("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\x02\0HEADER\0", 40);
   const QByteArray truncated = Text(Drawing({"Keep"}, keep)).left(400);
-  const QByteArray badCode = Text(Drawing({"Keep"}, keep)).replace("100\nAcDbLine", "1o0\nAcDbLine");
-  const QByteArray badNumber = Text(Drawing({"Keep"}, Join({keep, Line("Keep", 0, 0, 1, 0, {{10, "1,5"}})})));
+  const QByteArray badCode =
+      Text(Drawing({"Keep"}, keep)).replace("100\nAcDbLine", "1o0\nAcDbLine");
+  const QByteArray badNumber =
+      Text(Drawing({"Keep"}, Join({keep, Line("Keep", 0, 0, 1, 0, {{10, "1,5"}})})));
   const struct {
     const char* name;
     QByteArray bytes;
@@ -237,8 +242,8 @@ TEST(DxfReading, DrawingsThatCannotBeReadAreRefusedAndChangeNothing) {
     ASSERT_TRUE(import.readLayer(good, 0, 2.5));
     // A refused drawing names itself and the reason, and leaves the layers,
     // the selection, the outlines and the scale as they were.
-    const bool refused = listed ? !import.readLayer(path, 0, 1.0, &error)
-                                : !import.readLayers(path, &error);
+    const bool refused =
+        listed ? !import.readLayer(path, 0, 1.0, &error) : !import.readLayers(path, &error);
     EXPECT_TRUE(refused);
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains(c.name)) << error.toStdString();
