@@ -105,9 +105,8 @@ bool CQuantoraApp::LoadExtraInfo() {
   return true;
 }
 
-bool CQuantoraApp::FindExtraData(const QString& itemNr, const QString& type,
-                                 const QString& subType, const QString& edgeDetail,
-                                 QString& extra) const {
+bool CQuantoraApp::FindExtraData(const QString& itemNr, const QString& type, const QString& subType,
+                                 const QString& edgeDetail, QString& extra) const {
   extra.clear();
   if (itemNr.isEmpty()) return false;
   for (const auto& info : ExtraInfoList()) {

@@ -31,8 +31,8 @@ QString FromVersionKeys(const QString& name) {
 }  // namespace
 
 QString CQuantoraApp::GetGridSystemsFolder() const {
-  const QString language = GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"),
-                                            QStringLiteral("ENG"));
+  const QString language =
+      GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
   if (language == u"USA") return m_gridSystemsFolder + u'/' + language;
   return m_gridSystemsFolder;
 }
@@ -49,8 +49,8 @@ bool CQuantoraApp::SetCurrency(const QString& code) {
 }
 
 QString CQuantoraApp::GetLanguageFontFace() const {
-  const QString language = GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"),
-                                            QStringLiteral("ENG"));
+  const QString language =
+      GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
   return language == u"CHI" ? QStringLiteral("SimSun") : QStringLiteral("Arial");
 }
 

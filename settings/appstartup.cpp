@@ -33,7 +33,8 @@ void CQuantoraApp::TakeSetupValues() {
   // in the user's own data folder.
   QString userFolder;
   const bool haveUserFolder = files::GetUserDataFolder(userFolder);
-  const QString shared = ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
+  const QString shared =
+      ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
   auto name = [this](const char* key, const char* def) {
     return GetProfileString(kDatabaseOptions, QString::fromLatin1(key), QString::fromLatin1(def));
   };
@@ -42,9 +43,9 @@ void CQuantoraApp::TakeSetupValues() {
   SetSettingsDataFileName(shared + u'/' + name("SETTINGS", "settings.db"));
   // Without a user folder there is no local-prices database: "/DATA" at the
   // root of the file system is no place for it.
-  SetLocalDataFileName(haveUserFolder
-                           ? userFolder + QStringLiteral("/DATA/") + name("LOCAL_PRICES", "local_data.db")
-                           : QString());
+  SetLocalDataFileName(haveUserFolder ? userFolder + QStringLiteral("/DATA/") +
+                                            name("LOCAL_PRICES", "local_data.db")
+                                      : QString());
 
   if (DetectReinstallation(false)) {
     // An installation without a company leaves the user's own entry alone.
@@ -52,7 +53,8 @@ void CQuantoraApp::TakeSetupValues() {
     if (!company.isEmpty()) WriteProfileString(kUserAddress, QStringLiteral("COMPANY"), company);
   }
   if (DetectReinstallation(false)) {
-    const QString previous = ReadOldSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QString(), 1);
+    const QString previous =
+        ReadOldSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QString(), 1);
     files::CopyFileToUserFolder(previous.isEmpty() ? shared : previous, kLocalPricesFile,
                                 QStringLiteral("DATA"), false);
   }
@@ -77,7 +79,8 @@ void CQuantoraApp::TakeSetupValues() {
     WriteProfileString(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), userFolder + u'/' + gs);
   }
 
-  SetTemplatePath(TakeFolder(*this, QStringLiteral("TEMPLATEPATH"), dot, dot, DetectReinstallation(false)));
+  SetTemplatePath(
+      TakeFolder(*this, QStringLiteral("TEMPLATEPATH"), dot, dot, DetectReinstallation(false)));
   TakeFolder(*this, QStringLiteral("REGEMAILTEMPPATH"), dot, dot, DetectReinstallation(false));
   TakeFolder(*this, QStringLiteral("HELPPATH"), dot, dot, DetectReinstallation(false));
 }
@@ -92,8 +95,8 @@ bool CQuantoraApp::TakeOverPreviousAddress() {
     return ReadOldSetupValue(section, QString::fromLatin1(key), QString(), 0);
   };
   if (old(kUserAddress, "COMPANY").isEmpty() && old(kUserAddress, "NAME").isEmpty()) return false;
-  for (const char* key :
-       {"COMPANY", "EMAIL", "COUNTRY", "COUNTRY_ORIG", "NAME", "STREET", "STREET2", "TELFAX", "TOWN"}) {
+  for (const char* key : {"COMPANY", "EMAIL", "COUNTRY", "COUNTRY_ORIG", "NAME", "STREET",
+                          "STREET2", "TELFAX", "TOWN"}) {
     // A value the old profile lacks does not wipe one this profile holds.
     const QString value = old(kUserAddress, key);
     if (!value.isEmpty()) WriteProfileString(kUserAddress, QString::fromLatin1(key), value);

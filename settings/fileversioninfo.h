@@ -7,7 +7,6 @@
 // "StringFileInfo". Everything is empty for a file without them.
 
 #include <QString>
-
 #include <array>
 #include <optional>
 

@@ -79,10 +79,10 @@ struct LocaleLanguage {
 };
 
 constexpr LocaleLanguage kLocaleLanguages[] = {
-    {"0409", "USA"}, {"080a", "USA"}, {"1009", "USA"}, {"0407", "DEU"}, {"040a", "SPA"},
-    {"040c", "FRN"}, {"0415", "POL"}, {"0419", "RUS"}, {"0404", "CHI"}, {"0804", "CHI"},
-    {"0c04", "CHI"}, {"1004", "CHI"}, {"0413", "HOL"}, {"0813", "HOL"}, {"0410", "ITA"},
-    {"0810", "ITA"},
+    {"0409", "USA"}, {"080a", "USA"}, {"1009", "USA"}, {"0407", "DEU"},
+    {"040a", "SPA"}, {"040c", "FRN"}, {"0415", "POL"}, {"0419", "RUS"},
+    {"0404", "CHI"}, {"0804", "CHI"}, {"0c04", "CHI"}, {"1004", "CHI"},
+    {"0413", "HOL"}, {"0813", "HOL"}, {"0410", "ITA"}, {"0810", "ITA"},
 };
 
 const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");

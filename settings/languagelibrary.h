@@ -4,7 +4,6 @@
 // pack is used only when the version it carries is the program's own.
 
 #include <QString>
-
 #include <memory>
 
 class QLocale;

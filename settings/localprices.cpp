@@ -41,9 +41,9 @@ CLocalPrices::CLocalPrices(CDatabase* db, const QString& currency)
     : m_db(db), m_currency(currency) {}
 
 CLocalPrices::CLocalPrices(CDatabase* db)
-    : CLocalPrices(db, CQuantoraApp::Instance().GetProfileString(
-                           QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("CURRENCY"),
-                           QString())) {}
+    : CLocalPrices(
+          db, CQuantoraApp::Instance().GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
+                                                        QStringLiteral("CURRENCY"), QString())) {}
 
 bool CLocalPrices::IsArticleNumber(const QString& itemNr) {
   static const QRegularExpression placeholder(QStringLiteral("^\\s*-\\d+\\s*$"));
@@ -64,8 +64,7 @@ bool CLocalPrices::StoreItemPrice(double price, const QString& itemNr) {
   const std::optional<double> value = SixDecimals(price);
   if (!value || !IsArticleNumber(itemNr)) return false;
   return Upsert(
-      m_db,
-      QStringLiteral("SELECT 1 FROM ITEM_PRICES WHERE ITEM_NR = ? AND CURRENCY = ? LIMIT 1"),
+      m_db, QStringLiteral("SELECT 1 FROM ITEM_PRICES WHERE ITEM_NR = ? AND CURRENCY = ? LIMIT 1"),
       QStringLiteral("UPDATE ITEM_PRICES SET PRICE = ? WHERE ITEM_NR = ? AND CURRENCY = ?"),
       QStringLiteral("INSERT INTO ITEM_PRICES (ITEM_NR, CURRENCY, PRICE) VALUES (?, ?, ?)"),
       {itemNr, m_currency}, *value);
@@ -83,8 +82,7 @@ bool CLocalPrices::ReadItemInstallTime(double* time, const QString& itemNr) {
 bool CLocalPrices::StoreItemInstallTime(double time, const QString& itemNr) {
   const std::optional<double> value = SixDecimals(time);
   if (!value || !IsArticleNumber(itemNr)) return false;
-  return Upsert(m_db,
-                QStringLiteral("SELECT 1 FROM ITEM_INST_TIMES WHERE ITEM_NR = ? LIMIT 1"),
+  return Upsert(m_db, QStringLiteral("SELECT 1 FROM ITEM_INST_TIMES WHERE ITEM_NR = ? LIMIT 1"),
                 QStringLiteral("UPDATE ITEM_INST_TIMES SET INST_TIME = ? WHERE ITEM_NR = ?"),
                 QStringLiteral("INSERT INTO ITEM_INST_TIMES (ITEM_NR, INST_TIME) VALUES (?, ?)"),
                 {itemNr}, *value);

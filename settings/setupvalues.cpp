@@ -49,8 +49,8 @@ QString ReadOldSetupValue(const QString& subkey, const QString& name, const QStr
 QString ReadVersionKeyValue(const QString& version, const QString& name) {
   // The key of this version is the installation key itself.
   if (version == u"3.2") return ReadSetupValue(QString(), name);
-  return ReadFrom(CQuantoraApp::Instance().SetupProfile(), kEarlierVersions + u'\\' + version,
-                  name, QString());
+  return ReadFrom(CQuantoraApp::Instance().SetupProfile(), kEarlierVersions + u'\\' + version, name,
+                  QString());
 }
 
 QStringList EarlierVersionKeys() {

@@ -111,7 +111,8 @@ TEST_F(AppDatabase, FileNamesWithAFolderAreRefused) {
   for (const char* name : names) {
     SCOPED_TRACE(name);
     m_ui.messages.clear();
-    Sql(m_settings, QString("UPDATE DATA_GROUPS SET MAIN_DATA_FILE_NAME = '%1' WHERE ID = 2").arg(name));
+    Sql(m_settings,
+        QString("UPDATE DATA_GROUPS SET MAIN_DATA_FILE_NAME = '%1' WHERE ID = 2").arg(name));
     SetProfile("DATABASE_OPTIONS", "COUNTRY", "Ireland");
     EXPECT_FALSE(App().LoadCountryDataGroup());
     EXPECT_EQ(m_ui.messages.size(), 1u);
@@ -134,11 +135,11 @@ TEST_F(AppDatabase, ExtraDataLookUp) {
       {"G24-MR36NC", "", "", "", true, "NonCorrosive"},
       {"G24-MR36NC", "GRIDS", "MR", "", true, "NonCorrosive"},
       {"G24-MR36NC", "HANGER", "", "", false, ""},
-      {"g24-mr36nc", "", "", "", false, ""},             // case-sensitive
+      {"g24-mr36nc", "", "", "", false, ""},                            // case-sensitive
       {"QX527196", "GRIDS", "LCT", "", true, "F:1500:-1;R:1200:1800"},  // inside "MR,LCT"
       {"QX527196", "GRIDS", "SCT", "", false, ""},
       {"G24-LCT12", "GRIDS", "", "R", true, "Slots for Recessa only"},
-      {"G24-LCT12NC", "GRIDS", "", "R", false, ""},      // empty FOR_EDGE_DETAIL
+      {"G24-LCT12NC", "GRIDS", "", "R", false, ""},        // empty FOR_EDGE_DETAIL
       {"G24-SCT6", "GRIDS", "SCT", "", true, "Standard"},  // the later row of two
       {"", "GRIDS", "", "", false, ""},
   };

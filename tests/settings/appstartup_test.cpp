@@ -21,8 +21,9 @@ class Startup : public SettingsTest {
   // An installation key with the shared folder and the given stamp.
   void Install(const QByteArray& stamp, const QByteArray& extra = QByteArray()) {
     const QByteArray shared = Path("shared").toUtf8();
-    WriteSetup(extra + "\n[DATABASE_OPTIONS]\nPATH=" + shared + "\n[GENERAL_OPTIONS]\nGRIDSYSTEMSPATH=" +
-               shared + "/presets\nTEMPLATEPATH=" + shared + "/templates\nHELPPATH=" + shared +
+    WriteSetup(extra + "\n[DATABASE_OPTIONS]\nPATH=" + shared +
+               "\n[GENERAL_OPTIONS]\nGRIDSYSTEMSPATH=" + shared +
+               "/presets\nTEMPLATEPATH=" + shared + "/templates\nHELPPATH=" + shared +
                "/help\n[SETUP]\nREINSTALLED=" + stamp + "\n");
   }
 
@@ -54,7 +55,7 @@ TEST_F(Startup, FoldersAreTakenWhenUnsetOrAfterAReinstallation) {
   SetProfile("GENERAL_OPTIONS", "TEMPLATEPATH", "/home/u/templates");
   App().TakeSetupValues();
   EXPECT_EQ(Profile("GENERAL_OPTIONS", "HELPPATH"), Path("shared/help"));  // was "."
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "ACOUSTICWAVSPATH"), ".");       // no installation value
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "ACOUSTICWAVSPATH"), ".");          // no installation value
   EXPECT_EQ(Profile("GENERAL_OPTIONS", "USEUPDATEWIZARD"), "Y");
   EXPECT_EQ(Profile("GENERAL_OPTIONS", "TEMPLATEPATH"), "/home/u/templates");
   EXPECT_EQ(App().GetTemplatePath(), "/home/u/templates");
@@ -72,7 +73,8 @@ TEST_F(Startup, PresetsAreCopiedOnceWithoutReplacingTheUsersFiles) {
   ASSERT_TRUE(files::WriteFileAtomic(m_user + "/GS/a.egs", "user's a"));
   QDir().mkpath(Path("old-gs"));
   Touch("old-gs/old.egs", "from 3.1");
-  WriteOldProfile(QByteArray("[GENERAL_OPTIONS]\nGRIDSYSTEMSPATH=") + Path("old-gs").toUtf8() + "\n");
+  WriteOldProfile(QByteArray("[GENERAL_OPTIONS]\nGRIDSYSTEMSPATH=") + Path("old-gs").toUtf8() +
+                  "\n");
   Install("S1");
   SetProfile("GENERAL_OPTIONS", "REINSTALLED", "S1");
 
@@ -111,7 +113,8 @@ TEST_F(Startup, ReinstallationTakesTheCompanyAndSeedsTheLocalPrices) {
 TEST_F(Startup, LocalPricesComeFromThePreviousInstallationWhenItNamesAFolder) {
   QDir().mkpath(Path("old-shared"));
   Touch("old-shared/local_data.db", "old prices");
-  Install("S1", QByteArray("[EARLIER_VERSIONS\\3.1\\DATABASE_OPTIONS]\nPATH=") + Path("old-shared").toUtf8());
+  Install("S1", QByteArray("[EARLIER_VERSIONS\\3.1\\DATABASE_OPTIONS]\nPATH=") +
+                    Path("old-shared").toUtf8());
   App().TakeSetupValues();
   EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "old prices");
 }

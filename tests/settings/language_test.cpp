@@ -33,18 +33,31 @@ TEST(FileVersionInfo, VersionTexts) {
     bool programRelease;
   };
   const Case cases[] = {
-      {"3.0.2.2", "3,0,2,2", true},  {"3,0,2,7", "3,0,2,7", true},  {"3.0.2", "3,0,2,0", true},
-      {"3.0.1.0", "3,0,1,0", false}, {"3.1.2.0", "3,1,2,0", false}, {"3.10.2.0", "3,10,2,0", false},
-      {"4.0.2.0", "4,0,2,0", false}, {"30.0.2.0", "30,0,2,0", false},
-      {"", nullptr, false},          {"3.0.2.2.1", nullptr, false}, {"3.x.2.2", nullptr, false},
-      {"3..2.2", nullptr, false},    {"3.0.70000.0", nullptr, false}, {"-3.0.2.2", nullptr, false},
+      {"3.0.2.2", "3,0,2,2", true},
+      {"3,0,2,7", "3,0,2,7", true},
+      {"3.0.2", "3,0,2,0", true},
+      {"3.0.1.0", "3,0,1,0", false},
+      {"3.1.2.0", "3,1,2,0", false},
+      {"3.10.2.0", "3,10,2,0", false},
+      {"4.0.2.0", "4,0,2,0", false},
+      {"30.0.2.0", "30,0,2,0", false},
+      {"", nullptr, false},
+      {"3.0.2.2.1", nullptr, false},
+      {"3.x.2.2", nullptr, false},
+      {"3..2.2", nullptr, false},
+      {"3.0.70000.0", nullptr, false},
+      {"-3.0.2.2", nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto parts = CFileVersionInfo::ParseVersion(c.text);
     ASSERT_EQ(parts.has_value(), c.canonical != nullptr);
     if (parts) {
-      EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg((*parts)[0]).arg((*parts)[1]).arg((*parts)[2]).arg((*parts)[3]),
+      EXPECT_EQ(QStringLiteral("%1,%2,%3,%4")
+                    .arg((*parts)[0])
+                    .arg((*parts)[1])
+                    .arg((*parts)[2])
+                    .arg((*parts)[3]),
                 c.canonical);
     }
     EXPECT_EQ(CFileVersionInfo::IsProgramRelease(c.text), c.programRelease);

@@ -1,7 +1,8 @@
+#include "settings/localprices.h"
+
 #include <limits>
 
 #include "platform/database.h"
-#include "settings/localprices.h"
 #include "settingstestenv.h"
 
 namespace {
@@ -79,7 +80,8 @@ TEST_F(LocalPrices, PlaceholderItemNumbersAreNeverStored) {
   }
   EXPECT_EQ(Rows("ITEM_PRICES"), 0);
   EXPECT_EQ(Rows("ITEM_INST_TIMES"), 0);
-  for (const char* item : {"-1A", "E-1", "1", "G 24"}) EXPECT_TRUE(CLocalPrices::IsArticleNumber(item)) << item;
+  for (const char* item : {"-1A", "E-1", "1", "G 24"})
+    EXPECT_TRUE(CLocalPrices::IsArticleNumber(item)) << item;
 }
 
 TEST_F(LocalPrices, InstallationTimesAreReadAndWritten) {
@@ -110,7 +112,9 @@ TEST_F(LocalPrices, FailuresReportFalse) {
   EXPECT_FALSE(prices.StoreItemPrice(std::numeric_limits<double>::infinity(), "A1"));
 
   // A NULL price is no price.
-  ASSERT_GE(m_db.Execute("INSERT INTO ITEM_PRICES (ITEM_NR, CURRENCY, PRICE) VALUES ('N1', 'EUR', NULL)"), 0);
+  ASSERT_GE(
+      m_db.Execute("INSERT INTO ITEM_PRICES (ITEM_NR, CURRENCY, PRICE) VALUES ('N1', 'EUR', NULL)"),
+      0);
   EXPECT_FALSE(prices.ReadItemPrice(&value, "N1"));
   EXPECT_EQ(value, 1);
 

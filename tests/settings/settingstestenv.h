@@ -11,9 +11,9 @@
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
-#include "testsupport.h"
 #include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
+#include "testsupport.h"
 
 class SettingsTest : public ::testing::Test {
  protected:

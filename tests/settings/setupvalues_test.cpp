@@ -43,8 +43,8 @@ TEST_F(SetupValues, OldUserProfileIsReadFromItsOwnFile) {
 
 TEST_F(SetupValues, ReinstallationIsPendingUntilApplied) {
   struct Case {
-    const char* stamp;     // SETUP\REINSTALLED
-    const char* profile;   // GENERAL_OPTIONS\REINSTALLED, null: missing
+    const char* stamp;    // SETUP\REINSTALLED
+    const char* profile;  // GENERAL_OPTIONS\REINSTALLED, null: missing
     bool pending;
   };
   const Case cases[] = {
@@ -75,8 +75,8 @@ TEST_F(SetupValues, ToLocalCurrencyUsesTheRateOfTheProfile) {
     const char* rate;  // null: missing
     double expected;
   };
-  const Case cases[] = {{nullptr, 10.0}, {"2", 20.0},         {"0.5000000000", 5.0},
-                        {"1.25 EUR", 12.5}, {"abc", 10.0},    {"0", 0.0}};
+  const Case cases[] = {{nullptr, 10.0},    {"2", 20.0},   {"0.5000000000", 5.0},
+                        {"1.25 EUR", 12.5}, {"abc", 10.0}, {"0", 0.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rate ? c.rate : "(none)");
     App().Profile().Remove("GENERAL_OPTIONS", "1DEMEQTO");
