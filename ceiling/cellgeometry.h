@@ -1,0 +1,32 @@
+#pragma once
+// Geometry of one panel cell: area, centre, bounding box, rotation and the
+// tests the drawing view uses to pick cells and their corners.
+
+#include "ceiling/cell.h"
+#include "geometry/fpoint.h"
+
+class CTransfer;
+
+// Signed area of the corners: positive for anticlockwise corners (y up).
+double GetArea(const CCell& cell);
+// Centre of the whole-millimetre box one millimetre around the corners;
+// (0, 0) for a cell without corners.
+CFPoint GetCenter(const CCell& cell);
+// Smallest and largest x and y of the corners. With `startAfresh` the first
+// corner sets both (and the leftmost corner when asked); otherwise the given
+// box is widened. A corner strictly left of the minimum becomes the leftmost
+// corner. Always 1.
+int GetBoundingRect(const CCell& cell, CFPoint& min, CFPoint& max, CFPoint* leftmost,
+                    bool startAfresh);
+// Turns every corner about the origin by minus `degrees`.
+void Rotate(CCell& cell, int degrees);
+// 1 when the nearest wall that the segment a-b crosses to the right of a
+// rises; with b far to the right of a on the same horizontal, 1 exactly when
+// a lies inside the (anticlockwise) cell.
+int TestRay(const CCell& cell, const CFPoint& a, const CFPoint& b);
+// The first corner within 13 logical units of `point` in x and in y: the
+// point snaps onto it and the corner is returned; null when none is that close.
+CFPoint* HitVertex(CCell& cell, CFPoint& point, const CTransfer& transfer);
+// Puts a and b in order in place (a upper left, b lower right, y up); TRUE
+// when every corner lies inside the rectangle or on its edge.
+bool IsInsideRect(const CCell& cell, CFPoint& a, CFPoint& b);
