@@ -1,6 +1,12 @@
 #include "ceiling/carton.h"
 
+#include <QCoreApplication>
+
+#include "geometry/rounding.h"
+#include "geometry/units.h"
+#include "platform/database.h"
 #include "platform/numbers.h"
+#include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCarton)
@@ -24,4 +30,54 @@ void CCarton::Serialize(CArchive& ar) {
     ar >> m_humidity;
   else
     m_humidity = numbers::FormatInt(ar.ReadWord());
+}
+
+namespace {
+// A whole count from a catalogue number, truncated toward zero; a negative
+// or unreadable value is no count at all.
+uint32_t ToCount(double value) {
+  if (!(value > 0.0)) return 0;
+  if (value >= 4294967295.0) return 4294967295u;
+  return static_cast<uint32_t>(value);
+}
+}  // namespace
+
+bool CCarton::LoadFromRecord(const CRecordset& record, bool load) {
+  if (!load) return true;
+  static const char* const kFields[] = {"MEASUREMENT_SYSTEM", "PIECES_PER_CARTON",
+                                        "SURFACE_PER_CARTON", "CARTON_WEIGHT",
+                                        "CARTONS_PER_PALLET", "HUMIDITY"};
+  if (record.IsEOF()) {
+    ShowMessage(QCoreApplication::translate("CCarton", "No product record to read the packaging from."),
+                IUserInterface::Ok, IUserInterface::Exclamation);
+    return false;
+  }
+  for (const char* field : kFields) {
+    if (!record.HasField(QLatin1String(field))) {
+      ShowMessage(QCoreApplication::translate("CCarton",
+                                              "The product record has no field %1; the packaging "
+                                              "is left as it was.")
+                      .arg(QLatin1String(field)),
+                  IUserInterface::Ok, IUserInterface::Exclamation);
+      return false;
+    }
+  }
+  // Catalogue numbers are read like the C library's atof in the "C" locale,
+  // whatever the user's locale: a number stops at the first character that
+  // is not part of it, and no number reads as 0.
+  const auto number = [&record](const char* field) {
+    return numbers::ParseLeadingDouble(record.GetFieldString(QLatin1String(field)));
+  };
+  const QString measurementSystem = record.GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM"));
+  m_piecesPerCarton = ToCount(number("PIECES_PER_CARTON"));
+  if (measurementSystem == QLatin1String("I")) {
+    m_surfacePerCarton = AreaToMm2(number("SURFACE_PER_CARTON"), 2);
+    m_cartonWeight = Halve(number("CARTON_WEIGHT"));
+  } else {
+    m_surfacePerCarton = number("SURFACE_PER_CARTON");
+    m_cartonWeight = number("CARTON_WEIGHT");
+  }
+  m_cartonsPerPallet = ToCount(number("CARTONS_PER_PALLET"));
+  m_humidity = record.GetFieldString(QStringLiteral("HUMIDITY"));
+  return true;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/archive.h"
 
+class CRecordset;
+
 class CCarton : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
@@ -17,6 +19,12 @@ class CCarton : public CObject {
 
   void Reset() { *this = CCarton(); }
   void CopyFrom(const CCarton& other) { *this = other; }
+  // The packaging of the current row of a product table, in model units
+  // (rows of the imperial catalogue, MEASUREMENT_SYSTEM "I", give square
+  // inches and a weight that is halved). Nothing happens when `load` is
+  // false. A row that lacks a packaging column is reported and leaves the
+  // packaging as it was; the result is then false.
+  bool LoadFromRecord(const CRecordset& record, bool load);
 
   uint32_t GetPiecesPerCarton() const { return m_piecesPerCarton; }
   void SetPiecesPerCarton(uint32_t v) { m_piecesPerCarton = v; }

@@ -32,9 +32,12 @@ CElement& CElement::operator=(const CElement& other) {
 }
 
 bool CElement::operator==(const CElement& other) const {
+  return IsSameItem(other) && m_kind == other.m_kind;
+}
+
+bool CElement::IsSameItem(const CElement& other) const {
   return m_itemNumber == other.m_itemNumber && m_unitPrice == other.m_unitPrice &&
-         m_discount == other.m_discount && m_installationTime == other.m_installationTime &&
-         m_kind == other.m_kind;
+         m_discount == other.m_discount && m_installationTime == other.m_installationTime;
 }
 
 void CElement::Reset() {

@@ -31,6 +31,10 @@ class CElement : public CObject {
   // Item number, unit price, discount, installation time and kind; the name
   // and the packaging do not count.
   bool operator==(const CElement& other) const;
+  // The same comparison without the kind. The kind says which member of a
+  // ceiling system an element is and is not stored, so a copy read back from
+  // a file (kind 0) still is the same item as the system's own.
+  bool IsSameItem(const CElement& other) const;
   bool operator!=(const CElement& other) const { return !(*this == other); }
 
   // Back to "no product chosen".

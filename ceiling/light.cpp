@@ -2,10 +2,9 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CLight)
 
-int CLight::GetLightKind() const {
-  const QString item = GetItemNumber();
-  if (item == QLatin1String("1")) return SpotLight;
-  if (item == QLatin1String("2")) return ModularLight;
+int CLight::KindOfItemNumber(const QString& itemNumber) {
+  if (itemNumber == QLatin1String("1")) return SpotLight;
+  if (itemNumber == QLatin1String("2")) return ModularLight;
   return NoLight;
 }
 

@@ -18,5 +18,8 @@ class CLight : public CElement {
   bool operator==(const CLight& other) const { return CElement::operator==(other); }
   void Reset() override { CElement::Reset(); }
   // 1 for item number "1", 2 for "2", 0 for anything else.
-  int GetLightKind() const;
+  int GetLightKind() const { return KindOfItemNumber(GetItemNumber()); }
+  // The one rule that tells a spot light, a modular light and no light apart
+  // by item number; everything that asks about the kind of a light uses it.
+  static int KindOfItemNumber(const QString& itemNumber);
 };

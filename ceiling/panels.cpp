@@ -45,7 +45,9 @@ void CPanels::Reset() {
 
 bool CPanels::IsSamePanel(const CPanels* other) const {
   if (!other) return false;
-  return CElement::operator==(*other) && m_width == other->m_width &&
+  // The kind is left out: panels placed in cells are copies that lose the
+  // system's kind when the project is read back.
+  return IsSameItem(*other) && m_width == other->m_width &&
          ExtractBracketCode(m_colour) == ExtractBracketCode(other->m_colour);
 }
 

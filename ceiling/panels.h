@@ -12,8 +12,8 @@ class CPanels : public CElement {
   CPanels& operator=(const CPanels& other);
 
   void Reset() override;
-  // The same article (element comparison), the same width and the same
-  // two-character colour code.
+  // The same article (element comparison without the kind), the same width
+  // and the same two-character colour code.
   bool IsSamePanel(const CPanels* other) const;
 
   double GetWidth() const { return m_width; }
