@@ -1,0 +1,76 @@
+#pragma once
+// The panel cells of one ceiling system and what the grid layout needs to
+// trace them: the grid end points and outline nodes, the two nets of grid
+// nodes, the traced cells, the placed items (services put into cells, kept
+// across layouts and stored with the project) and the cell selection.
+//
+// The tracing itself (building the nets, joining them to the outline rings,
+// walking the cells), the selection and placement operations and the
+// drawing belong to the grid layout and are added with it. This class holds
+// their data and its record.
+
+#include <cstdint>
+#include <list>
+
+#include "ceiling/cell.h"
+#include "geometry/dpoint.h"
+#include "geometry/netpoint.h"
+#include "platform/archive.h"
+#include "platform/owninglist.h"
+
+class CCells : public CObject {
+  QUANTORA_DECLARE_SERIAL()
+ public:
+  // Before tracing: copies (CDPoint) of both ends of every grid segment.
+  // From tracing on: the outline nodes (CNetPoint) no grid line reaches.
+  using PointList = COwningList<CObject>;
+  using NetList = COwningList<CNetPoint>;
+  using CellList = COwningList<CCell>;
+  // Cells of the cell list; not owned.
+  using Selection = std::list<CCell*>;
+
+  CCells() = default;
+  CCells(const CCells&) = delete;
+  CCells& operator=(const CCells&) = delete;
+  // Everything RemoveAll deletes, then the placed items.
+  ~CCells() override;
+
+  // Deletes the points, both nets and the cells, empties the selection and
+  // clears the built flag. The placed items and the grid-ready flag stay.
+  void RemoveAll();
+  // Appends a copy of `p` to the point list.
+  void AddPoint(CDPoint p);
+
+  // 1 when a fresh net waits to be traced (set by the layout).
+  void SetGridReady(uint8_t ready) { m_gridReady = ready; }
+  uint8_t IsGridReady() const { return m_gridReady; }
+  // 1 once a trace has run to its end.
+  int IsBuilt() const { return m_built; }
+  void SetBuilt(int built) { m_built = built; }
+
+  PointList& GetPointList() { return m_points; }
+  const PointList& GetPointList() const { return m_points; }
+  // Nodes of the main lines (direction 1); the start nodes of a trace.
+  NetList& GetFirstNet() { return m_firstNet; }
+  const NetList& GetFirstNet() const { return m_firstNet; }
+  // Nodes of the cross lines (direction 2).
+  NetList& GetSecondNet() { return m_secondNet; }
+  const NetList& GetSecondNet() const { return m_secondNet; }
+  CellList& GetCells() { return m_cells; }
+  const CellList& GetCells() const { return m_cells; }
+  CellList& GetPlacedItems() { return m_placedItems; }
+  const CellList& GetPlacedItems() const { return m_placedItems; }
+  int GetPlacedItemCount() const { return static_cast<int>(m_placedItems.GetCount()); }
+  Selection& GetSelection() { return m_selection; }
+  const Selection& GetSelection() const { return m_selection; }
+
+ private:
+  PointList m_points;
+  NetList m_firstNet;
+  NetList m_secondNet;
+  CellList m_cells;
+  CellList m_placedItems;
+  int32_t m_built = 0;
+  uint8_t m_gridReady = 0;
+  Selection m_selection;
+};

@@ -1,0 +1,142 @@
+#include "ceiling/gridsystemfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "ceiling/gridsystem.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+
+// Sets the application's file version for a scope and puts the previous one
+// back, also when reading fails.
+class FileVersionGuard {
+ public:
+  explicit FileVersionGuard(int version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
+    CQuantoraApp::Instance().SetFileVersion(static_cast<uint16_t>(version));
+  }
+  ~FileVersionGuard() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
+  FileVersionGuard(const FileVersionGuard&) = delete;
+  FileVersionGuard& operator=(const FileVersionGuard&) = delete;
+
+ private:
+  uint16_t m_saved;
+};
+
+bool Finite(double v) { return std::isfinite(v); }
+
+bool ElementValuesOk(const CElement& e) {
+  return Finite(e.GetUnitPrice()) && Finite(e.GetDiscount()) && Finite(e.GetInstallationTime()) &&
+         Finite(e.GetCarton().GetSurfacePerCarton()) && Finite(e.GetCarton().GetCartonWeight());
+}
+
+bool GridElementOk(const CGridElement& e) {
+  return ElementValuesOk(e) && Finite(e.GetExposedWidth()) && Finite(e.GetLength()) &&
+         Finite(e.GetHeight()) && Finite(e.GetThickness()) && e.GetLength() >= 0.0;
+}
+
+bool AccessoriesOk(const CGridSystem::AccessoryList& list) {
+  for (const auto& a : list) {
+    const int type = a->GetAccessoryType();
+    if (type < 0 || type > CAccessories::TypeLWedges || !ElementValuesOk(*a)) return false;
+  }
+  return true;
+}
+
+QString CannotRead(const QString& path) {
+  return QStringLiteral("The ceiling system file \"%1\" cannot be read.")
+      .arg(QFileInfo(path).fileName());
+}
+
+}  // namespace
+
+bool CGridSystemFile::Save(const QString& path, CGridSystem& system, QString* error) {
+  QByteArray bytes;
+  {
+    FileVersionGuard version(kNewestVersion);
+    CArchive ar(&bytes);
+    system.Serialize(ar);
+  }
+  return files::WriteFileAtomic(path, bytes, error);
+}
+
+bool CGridSystemFile::IsPlausible(const CGridSystem& system) {
+  const CGridSettings& s = system.GetSettings();
+  const uint16_t type = s.GetSystemType();
+  if (type != CGridSettings::TypeTiles && type != CGridSettings::TypePlanks &&
+      type != CGridSettings::TypeNoGrid) {
+    return false;
+  }
+  // Unit codes 0 mm, 1 m, 2 in, 3 ft and 4 cm; angles in whole degrees.
+  if (s.GetMeasurementSystem() > 4 || s.GetGridAngle() > 360) return false;
+  if (!Finite(system.GetManualArea()) || system.GetManualArea() < 0.0 ||
+      !Finite(system.GetReservedValue())) {
+    return false;
+  }
+  const CGridElement* grid[] = {&system.GetChannel(), &system.GetMainRunner(),
+                                &system.GetLongCrossTee(), &system.GetShortCrossTee()};
+  for (const CGridElement* e : grid) {
+    if (!GridElementOk(*e)) return false;
+  }
+  const CPanels& p = system.GetPanels();
+  if (!ElementValuesOk(p) || !Finite(p.GetWidth()) || !Finite(p.GetLength()) ||
+      !Finite(p.GetThickness()) || !Finite(p.GetSoundAbsorption()) ||
+      !Finite(p.GetSoundAttenuation()) || !Finite(p.GetLightReflectance())) {
+    return false;
+  }
+  if (!ElementValuesOk(system.GetHanger()) || !Finite(system.GetHanger().GetGauge())) return false;
+  if (!ElementValuesOk(system.GetPerimeter()) || !Finite(system.GetPerimeter().GetGauge())) {
+    return false;
+  }
+  return AccessoriesOk(system.GetAccessories()) && AccessoriesOk(system.GetHangerAccessories());
+}
+
+std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data, int version) {
+  // A fresh system for every try: a failed try leaves nothing behind.
+  auto system = std::make_unique<CGridSystem>();
+  try {
+    FileVersionGuard guard(version);
+    CArchive ar(data);
+    system->Serialize(ar);
+    if (!ar.AtEnd()) return nullptr;
+  } catch (const CArchiveException&) {
+    return nullptr;
+  }
+  if (!IsPlausible(*system)) return nullptr;
+  return system;
+}
+
+int CGridSystemFile::DetectVersion(const QByteArray& data) {
+  for (int version = kNewestVersion; version >= kOldestVersion; --version) {
+    if (ReadRecord(data, version)) return version;
+  }
+  return 0;
+}
+
+std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString* error,
+                                                   bool report) {
+  auto fail = [&](const QString& why) -> std::unique_ptr<CGridSystem> {
+    const QString text = CannotRead(path) + (why.isEmpty() ? QString() : u'\n' + why);
+    if (error) *error = text;
+    if (report) ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
+    return nullptr;
+  };
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+  if (file.size() > kMaxFileSize) return fail(QString());
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) return fail(file.errorString());
+
+  for (int version = kNewestVersion; version >= kOldestVersion; --version) {
+    std::unique_ptr<CGridSystem> system = ReadRecord(data, version);
+    if (system) {
+      system->RemoveBlanksFromItemNumbers();
+      return system;
+    }
+  }
+  return fail(QString());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Predefined-system files (".egs"): one ceiling-system record and nothing
+// else, no header and no version. They are written at file version 9; as a
+// file does not say which version wrote it, reading tries the versions 9
+// down to 2 and takes the first that reads the whole file, to its last byte,
+// into a system whose values make sense.
+
+#include <QString>
+#include <memory>
+
+class CGridSystem;
+
+class CGridSystemFile {
+ public:
+  static constexpr const char* kExtension = ".egs";
+  static constexpr int kNewestVersion = 9;
+  static constexpr int kOldestVersion = 2;
+  // Larger files are not predefined systems.
+  static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+  // Writes `system` to `path` through a temporary file. FALSE with `error`
+  // set when it cannot be written; the previous file then stays whole.
+  static bool Save(const QString& path, CGridSystem& system, QString* error = nullptr);
+
+  // Reads the system of `path`, with the blanks removed from its item
+  // numbers. Null when the file cannot be read at any version; the failure
+  // is shown by the file's name unless `report` is false, and is given in
+  // `error`.
+  static std::unique_ptr<CGridSystem> Load(const QString& path, QString* error = nullptr,
+                                           bool report = true);
+
+  // Reads `data` as a system record at `version`: null unless every byte is
+  // used and the values are in range.
+  static std::unique_ptr<CGridSystem> ReadRecord(const QByteArray& data, int version);
+  // The version at which `data` reads, or 0.
+  static int DetectVersion(const QByteArray& data);
+  // Whether the values read are ones the program can have written.
+  static bool IsPlausible(const CGridSystem& system);
+};
