@@ -1,0 +1,683 @@
+#include "ceiling/linegeneration.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+
+#include "ceiling/cells.h"
+#include "ceiling/cellgeometry.h"
+#include "ceiling/columns.h"
+#include "ceiling/gridcrossings.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/polyshape.h"
+#include "geometry/rounding.h"
+
+namespace {
+
+using LineList = CGridSettings::LineList;
+
+// Degrees to radians as the layout has always converted them (slightly off
+// 180/pi); the positions of oblique lines depend on it.
+constexpr double kDegreesPerRadian = 57.29577951471995;
+
+enum class Orientation { Horizontal, Vertical, Oblique };
+
+int NormalAngle(int angle) {
+  angle %= 360;
+  return angle < 0 ? angle + 360 : angle;
+}
+
+Orientation OrientationOf(int angle) {
+  if (angle == 90 || angle == 270) return Orientation::Horizontal;
+  if (angle == 0 || angle == 180) return Orientation::Vertical;
+  return Orientation::Oblique;
+}
+
+// sin((90 - a) / K): the cosine of the angle.
+double CosineOf(int angle) { return std::sin((90 - angle) / kDegreesPerRadian); }
+
+bool IsH4J4(const CGridSettings& settings) { return settings.GetSystemText().contains("H4J4"); }
+
+// The spacing of one family of lines.
+struct Spacing {
+  Orientation orientation = Orientation::Vertical;
+  float stepX = 0.0f;
+  float stepY = 0.0f;
+  bool band = false;
+  float b = 0.0f;  // band allowance: the band length less the 24 mm profile
+  float period = 0.0f;
+
+  float Step() const { return orientation == Orientation::Horizontal ? stepY : stepX; }
+};
+
+Spacing SpacingOf(const CGridSettings& settings, int direction, int angle) {
+  Spacing s;
+  s.orientation = OrientationOf(angle);
+  if (direction == 0 && settings.IsBandGrid() && settings.GetBandLength() > 0.0) {
+    s.band = true;
+    s.b = static_cast<float>(settings.GetBandLength() - 24.0);
+  }
+  float step = 0.0f;
+  if (s.orientation == Orientation::Oblique) {
+    const double cosine = CosineOf(angle);
+    if (direction == 0) {
+      step = static_cast<float>(settings.GetModuleWidth() / cosine);
+    } else if (direction == 1) {
+      step = static_cast<float>(settings.GetModuleLength() / cosine);
+    } else {
+      // Oblique channel lines keep the standard spacing whatever the
+      // channel distance says.
+      const double standard = settings.GetMeasurementSystem() == 2 ? 1219.2 : 1200.0;
+      step = static_cast<float>(standard / cosine);
+    }
+  } else if (direction == 0) {
+    step = static_cast<float>(settings.GetModuleWidth());
+  } else if (direction == 1) {
+    step = static_cast<float>(settings.GetModuleLength());
+  } else {
+    step = settings.GetChannelDistance();
+  }
+  step = std::fabs(step);
+  if (s.orientation == Orientation::Horizontal) {
+    s.stepY = step;
+  } else {
+    s.stepX = step;
+  }
+  s.period = step + s.b;
+  return s;
+}
+
+// o(y): the whole-millimetre x offset of an oblique line at height y.
+double AngleOffset(const Spacing& s, int angle, double y, double yref) {
+  if (s.orientation != Orientation::Oblique) return 0.0;
+  return CGridCrossings::GetAngleOffset(y - yref, angle);
+}
+
+bool IsFinitePositive(double v) { return std::isfinite(v) && v > 0.0; }
+
+void DeletePieces(LineList& list) { list.RemoveAll(); }
+
+// A new piece with both ends pushed `d` mm outward.
+std::unique_ptr<CCeils> ExtendedPiece(CFPoint from, CFPoint to, uint16_t row, float lengthField) {
+  ExtendSegment(&from, &to, 50.0);
+  auto piece = std::make_unique<CCeils>(CDPoint(from), CDPoint(to), CCeils::KindChannel, row);
+  piece->SetLength(lengthField);
+  return piece;
+}
+
+double RoundedCoordinate(float v) {
+  // +0.0 turns -0.0 into 0.0 so both hash alike.
+  return RoundHalfUp(v, 2) + 0.0;
+}
+
+struct PointKey {
+  double x;
+  double y;
+  bool operator==(const PointKey& o) const { return x == o.x && y == o.y; }
+};
+
+struct PointKeyHash {
+  std::size_t operator()(const PointKey& k) const {
+    const std::size_t hx = std::hash<double>()(k.x);
+    const std::size_t hy = std::hash<double>()(k.y);
+    return hx ^ (hy + 0x9e3779b97f4a7c15ULL + (hx << 6) + (hx >> 2));
+  }
+};
+
+PointKey KeyOf(const CFPoint& p) { return {RoundedCoordinate(p.x), RoundedCoordinate(p.y)}; }
+
+// The band scan shared by the removal of cross pieces and of cells: for
+// every band middle line S (the first piece of its row) and the next row
+// N1..N2, `remove` gets the two lines bounding the half band.
+template <class Remove>
+void ForEachHalfBand(const LineList& mainLines, Remove remove) {
+  std::vector<const CCeils*> pieces;
+  pieces.reserve(mainLines.GetCount());
+  for (const auto& p : mainLines) pieces.push_back(p.get());
+  std::size_t i = 0;
+  while (i < pieces.size()) {
+    const CCeils* s = pieces[i];
+    if (s->GetState() != CCeils::StateBandMiddle) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < pieces.size() && pieces[j]->GetNumber() == s->GetNumber()) ++j;
+    if (j >= pieces.size()) break;
+    const uint16_t nextRow = pieces[j]->GetNumber();
+    std::size_t k = j;
+    while (k < pieces.size() && pieces[k]->GetNumber() == nextRow) ++k;
+    const CCeils* n1 = pieces[j];
+    const CCeils* n2 = pieces[k - 1];
+    remove(s->GetStart(), s->GetEnd(), n1->GetStart(), n2->GetEnd());
+    i = k;
+  }
+}
+
+}  // namespace
+
+// ---- line generator ------------------------------------------------------------------
+
+CLineGeneration::Status CLineGeneration::CheckSpacing(const CGridSettings& settings,
+                                                      const CPolyShape& outline, int direction,
+                                                      int angle) {
+  angle = NormalAngle(angle);
+  const Spacing s = SpacingOf(settings, direction, angle);
+  const float step = s.Step();
+  if (!IsFinitePositive(step) || !IsFinitePositive(s.period)) return kBadSpacing;
+  // A band narrower than its profile would step the lines backwards.
+  if (s.band && !IsFinitePositive(s.b)) return kBadSpacing;
+  CFPoint min;
+  CFPoint max;
+  CDPoint leftmost;
+  if (!outline.GetBoundingRect(min, max, &leftmost, true)) return kGenerated;
+  double span = 0.0;
+  if (s.orientation == Orientation::Horizontal) {
+    span = static_cast<double>(max.y) - min.y;
+  } else {
+    span = static_cast<double>(max.x) - min.x +
+           std::fabs(AngleOffset(s, angle, max.y, leftmost.y) -
+                     AngleOffset(s, angle, min.y, leftmost.y));
+  }
+  const double smallest = s.band ? std::min<double>(step, s.b / 2.0) : step;
+  if (!(span / smallest < kMaxLinesPerFamily)) return kTooManyLines;
+  return kGenerated;
+}
+
+QString CLineGeneration::SpacingMessage(Status status, int direction) {
+  if (status == kGenerated) return QString();
+  if (status == kTooManyLines) {
+    return QCoreApplication::translate(
+        "CLineGeneration",
+        "The grid cannot be laid out: the spacing of its lines is too small for the size of the "
+        "room.");
+  }
+  switch (direction) {
+    case 0:
+      return QCoreApplication::translate(
+          "CLineGeneration",
+          "The grid cannot be laid out: the module width and the band of the main runner must "
+          "give the main lines a spacing above 0.");
+    case 1:
+      return QCoreApplication::translate(
+          "CLineGeneration",
+          "The grid cannot be laid out: the module length must give the cross lines a spacing "
+          "above 0.");
+    default:
+      return QCoreApplication::translate(
+          "CLineGeneration",
+          "The grid cannot be laid out: the channel distance must be above 0.");
+  }
+}
+
+CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& source,
+                                                           LineList& list, int direction,
+                                                           int* counter, int mode) {
+  const CGridSettings& settings = source.settings;
+  const int angle = NormalAngle(settings.GetGridAngle());
+  DeletePieces(list);
+  const Status status = CheckSpacing(settings, source.outline, direction, angle);
+  if (status != kGenerated) return status;
+
+  Spacing s = SpacingOf(settings, direction, angle);
+  const bool horizontal = s.orientation == Orientation::Horizontal;
+  const bool vertical = s.orientation == Orientation::Vertical;
+  const bool counterSet = counter && *counter != 0;
+
+  float sh = 0.0f;
+  const bool h4j4 = IsH4J4(settings);
+  if (direction == 0) {
+    sh = h4j4 ? settings.GetChannelShift() : static_cast<float>(settings.GetMainRunnerShift());
+  } else if (direction == 1) {
+    sh = static_cast<float>(settings.GetCrossTeeShift());
+  } else {
+    sh = h4j4 ? static_cast<float>(settings.GetMainRunnerShift()) : settings.GetChannelShift();
+  }
+
+  // Frame: 1 mm outside the outline on every side.
+  CFPoint min;
+  CFPoint max;
+  CDPoint leftmost;
+  if (!source.outline.GetBoundingRect(min, max, &leftmost, true)) return kGenerated;
+  const float xmin = min.x;
+  const float ymin = min.y;
+  const float xmax = max.x;
+  const float ymax = max.y;
+  const double yref = leftmost.y;
+  const double standardModule = settings.GetMeasurementSystem() == 2 ? 609.6 : 600.0;
+  const float period = s.period;
+  const float channelMaxBorder = settings.GetChannelMaxBorder();
+
+  // Border: half the leftover of whole periods, or more when that would
+  // leave a strip narrower than the minimum border panel.
+  const double n = horizontal ? (ymax - ymin - 2.0) / period : (xmax - xmin - 2.0) / period;
+  const double k = std::trunc(n);
+  const double r0 = n > 1.0 ? (n - k) * period : 0.0;
+  double r = 0.0;
+  if (direction == 2) {
+    r = (r0 > standardModule && r0 <= 2.0 * channelMaxBorder) ? r0 / 2.0 : channelMaxBorder;
+  } else if (r0 != 0.0 || (n > 1.0 && settings.GetSystemType() == CGridSettings::TypePlanks)) {
+    const double minBorder = horizontal ? settings.GetMinBorderY() : settings.GetMinBorderX();
+    r = (2.0 * minBorder <= r0) ? r0 / 2.0 : r0 / 2.0 + s.Step() / 2.0;
+    if (s.band) r += horizontal ? s.b / 2.0 : s.b;
+  }
+
+  // Start line.
+  double y = 0.0;
+  double x0 = 0.0;
+  double x1 = 0.0;
+  if (horizontal) {
+    y = std::trunc(ymin) + 1 + r - 2.0 * period + sh;
+  } else {
+    x0 = xmin + 1.0 + r + AngleOffset(s, angle, ymin, yref) + sh;
+    x1 = xmin + 1.0 + r + AngleOffset(s, angle, ymax, yref) + sh;
+    // A large shift would take many single steps back; jump most of the way.
+    const double ahead = std::max(x0, x1) - xmin;
+    if (ahead > 1000.0 * period) {
+      const double jumps = std::floor(ahead / period) - 2.0;
+      x0 -= jumps * period;
+      x1 -= jumps * period;
+    }
+    while (xmin < x0 || xmin < x1) {
+      x0 -= period;
+      x1 -= period;
+    }
+  }
+
+  // A border that puts a line right on the start of the frame moves the
+  // lines up by one period. Oblique lines are left as they are.
+  const int z = static_cast<int>(std::trunc(RoundHalfUp(r, 2) + sh));
+  if (vertical && (z == 0 || z == static_cast<int>(std::trunc(s.stepX)))) {
+    x0 += period;
+    x1 += period;
+  } else if (horizontal && (z == 0 || z == static_cast<int>(std::trunc(s.stepY)))) {
+    y += 2.0 * period;
+    if (sh > 0) y -= period;
+  }
+
+  int row = 0;
+  const uint16_t type = settings.GetSystemType();
+  const int closeRunners = settings.GetCloseMainRunners();
+  uint8_t kind = (direction == 0 && (type == CGridSettings::TypePlanks || closeRunners)) ? 1 : 0;
+  const bool alternate = type == CGridSettings::TypeTiles && direction == 0 && closeRunners == 0;
+  bool f1 = false;
+  bool f2 = false;
+  bool lastLine = false;
+  // Each pass moves the line forward, so the loop ends; the bound only
+  // guards against a shift far outside the room.
+  const long long passLimit = 4 * static_cast<long long>(kMaxLinesPerFamily);
+  long long pass = 0;
+  std::vector<std::unique_ptr<CDPoint>> points;
+  for (; pass < passLimit; ++pass) {
+    if (!(s.band && (f1 || f2))) {
+      if (horizontal) {
+        if (y >= ymax) break;
+      } else if (x0 + s.stepX >= xmax && x1 + s.stepX >= xmax) {
+        break;
+      }
+    }
+    if (s.band && (f1 || f2)) {
+      if (f2) f2 = false;
+      if (f1) {
+        f1 = false;
+        f2 = true;
+      }
+      if (horizontal) {
+        y += s.b / 2.0;
+      } else {
+        const double half = std::fabs((s.b / 2.0) / CosineOf(angle));
+        x0 += half;
+        x1 += half;
+      }
+    } else {
+      f1 = true;
+      if (horizontal) {
+        y += s.stepY;
+      } else {
+        x0 += s.stepX;
+        x1 += s.stepX;
+      }
+    }
+
+    CFPoint f = horizontal ? CFPoint(xmin, y) : CFPoint(x0, ymin);
+    CFPoint g = horizontal ? CFPoint(xmax, y) : CFPoint(x1, ymax);
+    points.clear();
+    int result =
+        CGridCrossings::GetLineIntersections(source.outline, source.columns, f, g, points);
+    // Through a corner: try the line 1 mm further on, keeping its position.
+    while (result == CGridCrossings::kThroughCorner) {
+      points.clear();
+      if (horizontal) {
+        f.y = static_cast<float>(f.y + 1.0);
+        g.y = static_cast<float>(g.y + 1.0);
+      } else {
+        f.x = static_cast<float>(f.x + 1.0);
+        g.x = static_cast<float>(g.x + 1.0);
+      }
+      result = CGridCrossings::GetLineIntersections(source.outline, source.columns, f, g, points);
+    }
+    if (result == CGridCrossings::kCrossings) {
+      CPolyShape::SortPoints(points, vertical ? 1 : 2);
+      if (alternate) kind = static_cast<uint8_t>(1 - kind);
+      for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        auto piece = std::make_unique<CCeils>(*points[i], *points[i + 1], kind,
+                                              static_cast<uint16_t>(row));
+        if (s.band) {
+          piece->SetState(f2   ? CCeils::StateBandMiddle
+                          : f1 ? CCeils::StateBandFirstEdge
+                               : CCeils::StateBandFarEdge);
+        }
+        if (direction != 2 && source.cellPoints) {
+          source.cellPoints->push_back(piece->GetStart());
+          source.cellPoints->push_back(piece->GetEnd());
+        }
+        list.AddHead(std::move(piece));
+      }
+      ++row;
+    }
+    points.clear();
+
+    if (direction != 2) continue;
+    if (lastLine) break;
+    // The last channel line goes halfway to the frame, or at the channel
+    // maximum border from it.
+    if (horizontal) {
+      const double next = y + s.stepY;
+      if ((next > ymax || ymax - next < 300.0) && (y < ymax - channelMaxBorder || counterSet)) {
+        if (mode == 1 || counterSet) {
+          const double rest = ymax - y;
+          s.stepY = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
+                                                                      : rest / 2.0);
+        }
+        if (counter) *counter = 1;
+        lastLine = true;
+      }
+    } else if (vertical) {
+      const double next = x0 + s.stepX;
+      const bool before = x0 < xmax - channelMaxBorder && x1 < xmax - channelMaxBorder;
+      if ((next > xmax || xmax - next < 300.0) && (before || counterSet)) {
+        if (mode == 1 || counterSet) {
+          const double rest = xmax - x0;
+          s.stepX = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
+                                                                      : rest / 2.0);
+        }
+        if (counter) *counter = 1;
+        lastLine = true;
+      }
+    }
+  }
+  if (pass >= passLimit) {
+    list.RemoveAll();
+    if (source.cellPoints) source.cellPoints->clear();
+    return kTooManyLines;
+  }
+  return kGenerated;
+}
+
+// ---- channel lines of H2J2 and QV2 systems ------------------------------------------
+
+void CLineGeneration::SplitOffsetLineAtMainLines(const CGridSettings& settings, LineList& list) {
+  const LineList& mainLines = settings.GetMainLines();
+  const bool band = settings.IsBandGrid() != 0;
+  const double halfBand = settings.GetBandLength() / 2.0;
+  const QString code = settings.EdgeDetailCode(QString());
+  const bool pairedCode = code == "QV2" || code == "H2J2";
+
+  struct Crossing {
+    double along;  // parameter along the offset piece, from its end
+    CFPoint point;
+    uint16_t mainRow;
+  };
+  LineList pieces;
+  std::vector<Crossing> crossings;
+  for (const auto& offset : list) {
+    const CDPoint start = offset->GetStart();
+    const CDPoint end = offset->GetEnd();
+    crossings.clear();
+    // Main lines from the tail of their list to the head: from the lowest
+    // offset up, which is the order from the offset piece's end.
+    for (auto it = mainLines.Items().rbegin(); it != mainLines.Items().rend(); ++it) {
+      const CCeils& m = **it;
+      const CDPoint ms = m.GetStart();
+      const CDPoint me = m.GetEnd();
+      double u = 0.0;
+      double t = 0.0;
+      IntersectSegments(end, start, ms, me, &u, &t);
+      if (u < 0.0 || u > 1.0 || t < 0.0 || t > 1.0) continue;
+      const CFPoint x(static_cast<float>((me.x - ms.x) * u + ms.x),
+                      static_cast<float>((me.y - ms.y) * u + ms.y));
+      crossings.push_back({t, x, m.GetNumber()});
+    }
+    // In the order along the piece, so that oblique grids give no
+    // overlapping pieces; for ordered main lines this is the list order.
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const Crossing& a, const Crossing& b) { return a.along < b.along; });
+    CFPoint current = end;
+    for (const Crossing& c : crossings) {
+      bool keep = true;
+      if (band) {
+        const bool halfBandPiece = std::fabs(Distance(current, c.point) - halfBand) <= 5.0;
+        keep = !(halfBandPiece || !pairedCode);
+      }
+      if (keep) {
+        pieces.AddTail(ExtendedPiece(current, c.point, offset->GetNumber(),
+                                     static_cast<float>(c.mainRow)));
+      }
+      current = c.point;
+    }
+    pieces.AddTail(ExtendedPiece(current, start, offset->GetNumber(), -2.0f));
+  }
+  CopyListReversed(list, pieces);
+}
+
+void CLineGeneration::CopyListReversed(LineList& target, LineList& source) {
+  target.RemoveAll();
+  while (auto piece = source.RemoveHead()) target.AddHead(std::move(piece));
+}
+
+void CLineGeneration::UpdateSegmentLengths(LineList& list) {
+  for (auto& piece : list) piece->SetLength(Distance(piece->GetStart(), piece->GetEnd()));
+}
+
+int CLineGeneration::PeekHeadPiece(const LineList& list, int row) {
+  const CCeils* head = list.GetHead();
+  if (!head || head->GetNumber() != row) return -1;
+  return static_cast<int>(head->GetLength());
+}
+
+int CLineGeneration::DropHeadPiece(LineList& list, int row) {
+  const int value = PeekHeadPiece(list, row);
+  const CCeils* head = list.GetHead();
+  if (head && head->GetNumber() == row) list.RemoveHead();
+  return value;
+}
+
+int CLineGeneration::MoveHeadPiece(CGridSettings& settings, LineList& list, int row, int newRow) {
+  CCeils* head = list.GetHead();
+  if (!head || head->GetNumber() != row) return -1;
+  const int value = static_cast<int>(head->GetLength());
+  std::unique_ptr<CCeils> piece = list.RemoveHead();
+  piece->SetNumber(static_cast<uint16_t>(newRow));
+  settings.GetChannelLines().AddTail(std::move(piece));
+  return value;
+}
+
+void CLineGeneration::KeepOrDropPiece(CGridSettings& settings, LineList& list, int value,
+                                      int* kept, int* dropped, int* otherKept,
+                                      int* otherDropped, int newRow, int row) {
+  constexpr int kNone = -5;
+  bool keep = true;
+  bool pullAlong = false;
+  if (*kept == kNone && *dropped == kNone && *otherKept == kNone && *otherDropped == kNone) {
+    keep = true;
+  } else if (*kept == kNone && *dropped == kNone) {
+    keep = *otherKept <= *otherDropped;
+  } else if (*otherKept == kNone && *otherDropped == kNone) {
+    keep = *kept <= *dropped;
+    pullAlong = true;
+  } else {
+    pullAlong = true;
+    if (*kept > *dropped && *kept >= *otherDropped && *kept >= *otherKept) {
+      keep = false;
+    } else if (*dropped > *kept && *dropped >= *otherDropped && *dropped >= *otherKept) {
+      keep = true;
+    } else if (*otherKept >= *kept && *otherKept >= *dropped && *otherKept > *otherDropped) {
+      keep = false;
+    } else {
+      keep = true;
+    }
+  }
+  auto act = [&]() {
+    const CCeils* head = list.GetHead();
+    const int raw = head ? static_cast<int>(head->GetLength()) : -1;
+    if (keep) {
+      MoveHeadPiece(settings, list, row, newRow);
+      *kept = value;
+    } else {
+      DropHeadPiece(list, row);
+      *dropped = value;
+    }
+    return raw;
+  };
+  const int raw = act();
+  // An open end pulls its neighbours along: the open-ended pieces after it,
+  // then one more of the same value.
+  if (pullAlong && raw == -2) {
+    while (PeekHeadPiece(list, row) == -2) act();
+    if (PeekHeadPiece(list, row) == value) act();
+  }
+}
+
+void CLineGeneration::MergeRowPair(CGridSettings& settings, int row, LineList* first,
+                                   LineList* second) {
+  constexpr int kNone = -5;
+  if (!first || first->IsEmpty()) return;
+  int kept1 = kNone, dropped1 = kNone, kept2 = kNone, dropped2 = kNone;
+  const int row1 = first->GetHead()->GetNumber();
+  const int row2 = (second && !second->IsEmpty()) ? second->GetHead()->GetNumber() : -1;
+  bool active1 = true;
+  bool active2 = second && !second->IsEmpty();
+  // Each pass takes one head piece or ends a list, so the loop ends.
+  while (active1 || active2) {
+    int v1 = 0;
+    int v2 = 0;
+    bool restart = false;
+    // The second list first.
+    for (int which = 2; which >= 1; --which) {
+      bool& active = which == 2 ? active2 : active1;
+      if (!active) continue;
+      LineList& list = which == 2 ? *second : *first;
+      const int listRow = which == 2 ? row2 : row1;
+      const int kept = which == 2 ? kept2 : kept1;
+      const int dropped = which == 2 ? dropped2 : dropped1;
+      int v = PeekHeadPiece(list, listRow);
+      if (v == -1) {
+        active = false;
+        continue;
+      }
+      if (v == -2) {
+        v = (kept == kNone && dropped == kNone) ? -1 : std::max(kept, dropped) + 1;
+        if (v == -1) {
+          // An open end before anything was taken from this list goes.
+          DropHeadPiece(list, listRow);
+          restart = true;
+          break;
+        }
+      }
+      (which == 2 ? v2 : v1) = v;
+    }
+    if (restart) continue;
+    if (active1 && (!active2 || v1 <= v2)) {
+      KeepOrDropPiece(settings, *first, v1, &kept1, &dropped1, &kept2, &dropped2, row, row1);
+    } else if (active2) {
+      KeepOrDropPiece(settings, *second, v2, &kept2, &dropped2, &kept1, &dropped1, row, row2);
+    }
+  }
+}
+
+void CLineGeneration::MergeOffsetLineLists(CGridSettings& settings, LineList& a, LineList& b) {
+  settings.GetChannelLines().RemoveAll();
+  int row = 0;
+  while (!a.IsEmpty() && !b.IsEmpty()) {
+    const CCeils& ha = *a.GetHead();
+    const CCeils& hb = *b.GetHead();
+    if (DistanceToLine(hb.GetStart(), ha.GetStart(), ha.GetEnd()) < 200.0) {
+      MergeRowPair(settings, row, &a, &b);
+    } else {
+      const int order =
+          CompareParallelLines(ha.GetStart(), ha.GetEnd(), hb.GetStart(), hb.GetEnd());
+      if (order == 3 || order == 4) {
+        MergeRowPair(settings, row, &a, nullptr);
+      } else {
+        MergeRowPair(settings, row, &b, nullptr);
+      }
+    }
+    ++row;
+  }
+  if (!a.IsEmpty()) {
+    MergeRowPair(settings, row, &a, nullptr);
+  } else if (!b.IsEmpty()) {
+    MergeRowPair(settings, row, &b, nullptr);
+  }
+}
+
+// ---- tests and counts -----------------------------------------------------------------
+
+bool CLineGeneration::HasNoCoincidentEnds(const CGridSettings& settings) {
+  const LineList& mainLines = settings.GetMainLines();
+  const LineList& crossLines = settings.GetCrossLines();
+  if (mainLines.IsEmpty() || crossLines.IsEmpty()) return true;
+  // Every main end against every cross end, through a hash of the rounded
+  // main ends: the answer of the pairwise comparison in linear time.
+  std::unordered_set<PointKey, PointKeyHash> mainEnds;
+  mainEnds.reserve(2 * mainLines.GetCount());
+  for (const auto& m : mainLines) {
+    mainEnds.insert(KeyOf(m->GetStart()));
+    mainEnds.insert(KeyOf(m->GetEnd()));
+  }
+  for (const auto& c : crossLines) {
+    if (mainEnds.count(KeyOf(c->GetStart())) || mainEnds.count(KeyOf(c->GetEnd()))) return false;
+  }
+  return true;
+}
+
+int CLineGeneration::CountCrossings(const LineList& first, const LineList& second) {
+  int count = 0;
+  for (const auto& a : first) {
+    for (const auto& b : second) {
+      if (IntersectSegments(a->GetStart(), a->GetEnd(), b->GetStart(), b->GetEnd()) != 0) ++count;
+    }
+  }
+  return count;
+}
+
+// ---- band grids --------------------------------------------------------------------------
+
+void CLineGeneration::RemoveBandCrossSegments(LineList& crossLines, const LineList& mainLines) {
+  ForEachHalfBand(mainLines, [&](CFPoint s1, CFPoint s2, CFPoint n1, CFPoint n2) {
+    for (auto it = crossLines.begin(); it != crossLines.end();) {
+      const CDPoint a = (*it)->GetStart();
+      const CDPoint b = (*it)->GetEnd();
+      const CFPoint mid(a.x + (b.x - a.x) / 2.0, a.y + (b.y - a.y) / 2.0);
+      it = IsPointBetweenLines(mid, s1, s2, n1, n2) ? crossLines.RemoveAt(it) : std::next(it);
+    }
+  });
+}
+
+void CLineGeneration::RemoveBandCells(CCells& cells, const LineList& mainLines) {
+  ForEachHalfBand(mainLines, [&](CFPoint s1, CFPoint s2, CFPoint n1, CFPoint n2) {
+    auto& list = cells.GetCells();
+    for (auto it = list.begin(); it != list.end();) {
+      if (IsPointBetweenLines(GetCenter(**it), s1, s2, n1, n2)) {
+        cells.GetSelection().remove(it->get());
+        it = list.RemoveAt(it);
+      } else {
+        ++it;
+      }
+    }
+  });
+}
