@@ -18,8 +18,8 @@ CService::CService(uint8_t type, const CPanels* panels, const CLight* light) : m
     auto copy = std::make_unique<CLight>();
     *copy = *light;
     m_elements.AddHead(std::move(copy));
-    // A light without "1" in its item number takes the panel's place.
-    if (!light->GetItemNumber().contains(QLatin1Char('1'))) m_panelFlag = 0;
+    // A modular light takes the panel's place.
+    if (light->GetLightKind() == CLight::ModularLight) m_panelFlag = 0;
   }
 }
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "ceiling/accessories.h"
+#include "ceiling/gridelement.h"
+#include "ceiling/hangers.h"
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
+#include "ceiling/perimeter.h"
+#include "ceiling/service.h"
+#include "ceiling/services.h"
 #include "ceilingtestsupport.h"
 
 namespace {
@@ -53,15 +59,20 @@ TEST(Element, ComparisonIgnoresNameAndPackaging) {
   }
 }
 
+// One rule decides the kind of a light, for the light itself and for the
+// service that holds it: only a modular light takes the panel's place.
 TEST(Light, KindFromItemNumber) {
   const struct {
     const char* item;
     int kind;
-  } cases[] = {{"", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"01", 0}, {"12", 0}};
+  } cases[] = {{"", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"01", 0}, {"12", 0}, {"21", 0}};
   for (const auto& c : cases) {
     CLight l;
     l.SetItemNumber(c.item);
     EXPECT_EQ(l.GetLightKind(), c.kind) << c.item;
+    EXPECT_EQ(CLight::KindOfItemNumber(c.item), c.kind) << c.item;
+    const CService s(1, nullptr, &l);
+    EXPECT_EQ(s.CountsAsPlainPanel(), c.kind == CLight::ModularLight ? 0 : 1) << c.item;
   }
 }
 
@@ -126,6 +137,158 @@ TEST(ElementRecord, PanelsRoundTrip) {
   b.SetElementKind(CElement::KindPanels);
   EXPECT_TRUE(a.IsSamePanel(&b));
   EXPECT_EQ(Store(b), bytes);
+}
+
+// Panels placed in cells are copies of the system's panel. The copy read
+// back from a file has lost the system's kind, and must still be the same
+// panel, or every reopening would add the same service again.
+TEST(Panels, SamePanelWhateverTheKind) {
+  CPanels system = FullPanel();
+  system.SetElementKind(CElement::KindPanels);
+  CServices services;
+  const uint8_t code = services.FindOrAdd(&system, nullptr);
+  ASSERT_EQ(code, 1);
+
+  CServices reopened;
+  ASSERT_TRUE(Load(reopened, Store(services)));
+  const CPanels* copy = reopened.FindByType(code)->GetPanels();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetElementKind(), CElement::KindNone);
+  EXPECT_TRUE(copy->IsSamePanel(&system));
+  EXPECT_TRUE(system.IsSamePanel(copy));
+  EXPECT_EQ(reopened.FindOrAdd(&system, nullptr), code);
+  EXPECT_EQ(reopened.GetCount(), 1);
+  // The plain element comparison still tells the kinds apart.
+  EXPECT_FALSE(*copy == system);
+}
+
+void FillElement(CElement& e) {
+  e.SetName("Chosen");
+  e.SetItemNumber("A-1");
+  e.SetUnitPrice(7.5);
+  e.SetDiscount(3);
+  e.SetInstallationTime(0.2);
+  e.GetCarton().SetPiecesPerCarton(10);
+  e.GetCarton().SetSurfacePerCarton(2.5);
+  e.GetCarton().SetCartonWeight(9.5);
+  e.GetCarton().SetCartonsPerPallet(30);
+  e.GetCarton().SetHumidity("100");
+}
+
+CGridElement FullGridElement() {
+  CGridElement g;
+  FillElement(g);
+  g.SetExposedWidth(24);
+  g.SetSystem("Trilon 24");
+  g.SetColourKey("G24");
+  g.SetColour("Black (BK)");
+  g.SetLength(3600);
+  g.SetHeight(38);
+  g.SetThickness(0.3);
+  g.SetMeasurementSystem("M");
+  g.SetEndSlots("75");
+  g.SetMiddleSlots("150");
+  return g;
+}
+
+CHangers FullHangers() {
+  CHangers h;
+  FillElement(h);
+  h.SetEdgeDetail("F");
+  h.SetMinLength(100);
+  h.SetMaxLength(900);
+  h.SetHeight(12);
+  h.SetHangerCode("W4");
+  h.SetGauge(4);
+  return h;
+}
+
+CPerimeter FullPerimeter() {
+  CPerimeter t;
+  FillElement(t);
+  t.SetColourKey("J1");
+  t.SetColour("White (WH)");
+  t.SetEdgeDetail("F");
+  t.SetStockLength(3050);
+  t.SetExposedWidth(24);
+  t.SetHeight(24);
+  t.SetGauge(0.5);
+  return t;
+}
+
+CAccessories FullAccessory() {
+  CAccessories a(CAccessories::TypePlugInClip);
+  FillElement(a);
+  a.SetEdgeDetail("HN3");
+  return a;
+}
+
+// Copies carry every field and the kind; a reset leaves exactly what a new
+// element of the same kind has after its reset. Records compare every
+// stored field at once.
+template <class T>
+void ExpectCopyAndReset(T filled, int32_t kind) {
+  filled.SetElementKind(kind);
+  T assigned;
+  assigned = filled;
+  EXPECT_EQ(Store(assigned), Store(filled));
+  EXPECT_EQ(assigned.GetElementKind(), kind);
+  T constructed(filled);
+  EXPECT_EQ(Store(constructed), Store(filled));
+  EXPECT_EQ(constructed.GetElementKind(), kind);
+
+  T fresh;
+  fresh.SetElementKind(kind);
+  fresh.Reset();
+  filled.Reset();
+  EXPECT_EQ(Store(filled), Store(fresh));
+  EXPECT_EQ(filled.GetElementKind(), kind);
+}
+
+TEST(Element, EveryClassCopiesAndResetsAllFields) {
+  ExpectCopyAndReset(FullGridElement(), CElement::KindLongCrossTee);
+  ExpectCopyAndReset(FullPanel(), CElement::KindPanels);
+  ExpectCopyAndReset(FullHangers(), CElement::KindHangers);
+  ExpectCopyAndReset(FullPerimeter(), CElement::KindPerimeter);
+  ExpectCopyAndReset(FullAccessory(), CElement::KindNone);
+  CLight light;
+  FillElement(light);
+  ExpectCopyAndReset(light, CElement::KindNone);
+}
+
+TEST(Element, Defaults) {
+  // Kinds are set after construction: a new cross tee has the short name.
+  CGridElement crossTee;
+  EXPECT_EQ(crossTee.GetName(), "(none)");
+  EXPECT_EQ(crossTee.GetItemNumber(), "");
+  EXPECT_EQ(crossTee.GetLength(), 0.0);
+  crossTee.SetElementKind(CElement::KindLongCrossTee);
+  crossTee.Reset();
+  EXPECT_EQ(crossTee.GetName(), "(none) (Long Cross Sections)");
+  EXPECT_EQ(crossTee.GetItemNumber(), "-1");
+
+  CPerimeter trim;
+  EXPECT_EQ(trim.GetStockLength(), 3000);
+  EXPECT_EQ(trim.GetExposedWidth(), 0);
+  trim.SetStockLength(2500);
+  trim.Reset();
+  EXPECT_EQ(trim.GetStockLength(), 3000);
+
+  CHangers hangers;
+  EXPECT_EQ(hangers.GetName(), "(none)");
+  EXPECT_EQ(hangers.GetMaxLength(), 0);
+  EXPECT_EQ(hangers.GetGauge(), 0.0);
+
+  // The typed constructor names the placeholder; a reset forgets the type.
+  CAccessories clip(CAccessories::TypeSecurityClip);
+  EXPECT_EQ(clip.GetAccessoryType(), CAccessories::TypeSecurityClip);
+  EXPECT_EQ(clip.GetName(), "(none) ( Security Clip )");
+  EXPECT_EQ(clip.GetItemNumber(), "-8");
+  clip.Reset();
+  EXPECT_EQ(clip.GetAccessoryType(), 0);
+  EXPECT_EQ(clip.GetName(), "(none)");
+  EXPECT_EQ(clip.GetItemNumber(), "");
+  EXPECT_EQ(CAccessories().GetAccessoryType(), 0);
 }
 
 // Version 2: surface description but no data sheet, no installation time,
