@@ -1,0 +1,403 @@
+#include "view/dimline.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "geometry/drawcontext.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/transfer.h"
+#include "geometry/units.h"
+#include "platform/numbers.h"
+#include "shell/quantoraapp.h"
+
+QUANTORA_IMPLEMENT_SERIAL(CDimLine)
+
+namespace {
+
+// Tenths of a degree per radian, as the stored angles have always been made.
+constexpr double kTenthsOfDegreePerRadian = 572.9577951471995;
+// The length text is never longer than this.
+constexpr int kMaxValueLength = 50;
+// Gap between a drawn line and its text, logical units; the text margin of
+// InflateForText uses twice as much.
+constexpr int kTextGap = 10;
+constexpr int kTextMarginGap = 20;
+// Half length of the strokes of an end mark, logical units.
+constexpr int kEndMarkSize = 10;
+
+const QColor kHighlight(255, 0, 0);
+const QColor kSideLineColour(0, 0, 0);
+const QColor kTextColour(0, 0, 0);
+
+// Drops the fraction toward zero; out-of-range values are clamped, NaN is 0.
+int32_t TruncToInt32(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (v <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+// The font of the length text. Its height is the height of the character
+// cell (ascent plus descent) in logical units; Qt's pixel size is the smaller
+// em size, so it is scaled down until the cell fits.
+QFont DimensionFont(const CTransfer& transfer) {
+  const int height = std::max(1, transfer.ScaleTextSize(CDimLine::kTextHeight));
+  QFont font(CQuantoraApp::Instance().GetLanguageFontFace());
+  font.setPixelSize(height);
+  const int cell = QFontMetrics(font).height();
+  if (cell > height) font.setPixelSize(std::max(1, height * height / cell));
+  return font;
+}
+
+// Width and height of `text` in `font`, logical units.
+QSize TextExtent(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+QPoint Logical(const CTransfer& transfer, const CFPoint& p) { return transfer.WorldToLogical(p); }
+
+// Writes `text` with the top left of its cell at the logical point `at`,
+// turned clockwise by `angle` tenths of a degree as seen on the page.
+void DrawRotatedText(QPainter& painter, const QFont& font, int angle, const QPoint& at,
+                     const QString& text) {
+  painter.save();
+  painter.translate(at);
+  // Logical units run upward; glyphs are drawn in a frame that runs downward
+  // like the page, so that they are not mirrored.
+  if (painter.worldTransform().determinant() < 0) painter.scale(1.0, -1.0);
+  painter.rotate(angle / 10.0);
+  painter.setFont(font);
+  painter.setPen(QPen(kTextColour));
+  painter.setBackgroundMode(Qt::TransparentMode);
+  painter.drawText(QPoint(0, QFontMetrics(font).ascent()), text);
+  painter.restore();
+}
+
+// The length of the drawn line a-b written beside it, on the side that its
+// direction gives, centred along it.
+void DrawValue(QPainter& painter, const QFont& font, int angle, const CFPoint& a, const CFPoint& b,
+               const CTransfer& transfer) {
+  const QString text = CDimLine::FormatValue(Distance(a, b), CQuantoraApp::Instance().GetUnits());
+  const QSize extent = TextExtent(font, text);
+  const double h = std::trunc(transfer.LogicalToWorldLength(extent.height()));
+  const double g = std::trunc(transfer.LogicalToWorldLength(kTextGap));
+  const double w = transfer.LogicalToWorldLength(extent.width());
+
+  // The text hangs below its reference point in its own frame, so on the
+  // upper side the line moves out by the gap and the text height.
+  double shift;
+  if (b.x > a.x && b.y >= a.y) {
+    shift = -g - h;
+  } else if (b.x >= a.x && b.y < a.y) {
+    shift = g + h;
+  } else if (b.x < a.x && b.y <= a.y) {
+    shift = g;
+  } else {
+    shift = -g;
+  }
+  CFPoint q1, q2;
+  OffsetSegment(a, b, shift, &q1, &q2);
+
+  const double k = std::trunc((Distance(q1, q2) - w) / 2.0);
+  CFPoint reference;
+  if (q2.x >= q1.x) {
+    PointAtDistanceOnLine(q1, q2, k, &reference, k >= 0);
+  } else {
+    PointAtDistanceOnLine(q2, q1, k, &reference, k >= 0);
+  }
+  DrawRotatedText(painter, font, angle, Logical(transfer, reference), text);
+}
+
+// Two strokes crossing the line a-b at `at`: one square to it, one turned
+// 45 degrees from that.
+void DrawEndMark(QPainter& painter, const CTransfer& transfer, const CFPoint& a, const CFPoint& b,
+                 const CFPoint& at) {
+  const double size = transfer.LogicalToWorldLength(kEndMarkSize);
+  CFPoint u, v;
+  PerpendicularOffsetPoints(a, b, at, size, &u, &v);
+  painter.drawLine(Logical(transfer, u), Logical(transfer, v));
+  RotatePoint(at, -45.0, &u);
+  RotatePoint(at, -45.0, &v);
+  painter.drawLine(Logical(transfer, u), Logical(transfer, v));
+}
+
+}  // namespace
+
+CDimLine::CDimLine() = default;
+
+CDimLine::CDimLine(const CDPoint& a, const CDPoint& b, const CDPoint& c, const CDPoint& d,
+                   int offsetTimesTen, uint16_t kind)
+    : m_offset(offsetTimesTen / 10), m_kind(kind) {
+  m_points.AddTail(std::make_unique<CDPoint>(a));
+  m_points.AddTail(std::make_unique<CDPoint>(b));
+  // A horizontal dimension between points above each other (or a vertical
+  // one between points side by side) would measure nothing.
+  if ((m_kind == Horizontal && c.x == d.x) || (m_kind == Vertical && c.y == d.y)) m_kind = Aligned;
+  SetAngle(a, b);
+  m_first = a;
+  m_second = b;
+  m_sideLineStyle = DashedSideLines;
+}
+
+void CDimLine::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << m_angle << m_offset;
+    ar << m_first.x << m_first.y << m_second.x << m_second.y;
+    ar << m_kind;
+    ar.WriteString(m_text);
+    ar << m_sideLineStyle;
+    ar.WriteCount(static_cast<uint32_t>(m_points.GetCount()));
+    for (const auto& point : m_points) ar.WriteObject(point.get());
+    return;
+  }
+
+  // Everything is read into locals first: a record that breaks off leaves
+  // this line as it was.
+  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  const int32_t angle = ar.ReadInt();
+  const int32_t offset = ar.ReadInt();
+  CFPoint first, second;
+  ar >> first.x >> first.y >> second.x >> second.y;
+  uint16_t kind = ar.ReadWord();
+  QString text;
+  uint8_t style = DashedSideLines;
+  if (version < 3) {
+    // Older files knew aligned lines only and had no side-line style.
+    kind = Aligned;
+  } else {
+    text = ar.ReadString();
+    style = ar.ReadByte();
+  }
+  // Values no release writes are taken as what they were drawn as: an unknown
+  // kind draws aligned, an unknown style draws no side lines.
+  if (kind < Aligned || kind > Automatic) kind = Aligned;
+  if (style > DashedSideLines) style = NoSideLines;
+
+  // A point takes at least a class reference and its nine (older files: ten)
+  // bytes.
+  PointList points;
+  const uint32_t count = ar.ReadCount(version >= 3 ? 11 : 12);
+  for (uint32_t i = 0; i < count; ++i) points.AddTail(ar.ReadNew<CDPoint>());
+
+  m_angle = angle;
+  m_offset = offset;
+  m_first = first;
+  m_second = second;
+  m_kind = kind;
+  m_text = text;
+  m_sideLineStyle = style;
+  m_points = std::move(points);
+}
+
+void CDimLine::GetEndPoints(CFPoint& first, CFPoint& second) const {
+  first = m_first;
+  second = m_second;
+}
+
+void CDimLine::SetAngle(const CFPoint& from, CFPoint to) {
+  if (m_kind == Horizontal) {
+    to.y = from.y;
+  } else if (m_kind == Vertical) {
+    to.x = from.x;
+  }
+  const float dx = std::fabs(to.x - from.x);
+  const float d = std::fabs(Distance(from, to));
+  // Coincident points have no direction: the text stays horizontal.
+  if (!(d > 0.0f)) {
+    m_angle = 0;
+    return;
+  }
+  // Rounding can put the ratio a hair above 1 for a horizontal line.
+  const double ratio = std::min(1.0, static_cast<double>(dx / d));
+  int32_t angle = TruncToInt32(std::acos(ratio) * kTenthsOfDegreePerRadian);
+  if ((to.x < from.x && to.y < from.y) || (to.x > from.x && to.y > from.y)) angle = -angle;
+  m_angle = angle;
+}
+
+void CDimLine::GetLinePoints(const CFPoint& from, const CFPoint& to, CFPoint& a, CFPoint& b) const {
+  CFPoint q = to;
+  if (m_kind == Horizontal) {
+    q.y = from.y;
+  } else if (m_kind == Vertical) {
+    q.x = from.x;
+  }
+  OffsetSegment(from, q, m_offset, &a, &b);
+}
+
+float CDimLine::GetLength() const { return Distance(m_first, m_second); }
+
+int CDimLine::GetTextSide() const {
+  const CFPoint& p = m_first;
+  const CFPoint& q = m_second;
+  if ((q.x >= p.x && q.y <= p.y) || (q.x < p.x && q.y < p.y)) return 1;
+  return -1;
+}
+
+void CDimLine::ReverseDirection() {
+  CFPoint a, b;
+  GetLinePoints(m_first, m_second, a, b);
+  // The distance of the second end point from the drawn line becomes the
+  // offset measured from that point, which is the first one afterwards.
+  const double d = DistanceToLine(m_second, a, b);
+  m_offset = TruncToInt32(m_offset > 0 ? d : -d);
+  std::swap(m_first, m_second);
+  m_points.Items().reverse();
+}
+
+void CDimLine::SetOffsetFromPoint(const CDPoint& pt) {
+  switch (m_kind) {
+    case Aligned:
+    case Automatic:
+      m_offset = TruncToInt32(SignedDistanceToLine(pt, m_first, m_second));
+      break;
+    case Horizontal:
+      m_offset =
+          TruncToInt32(SignedDistanceToLine(pt, m_first, CFPoint(m_first.x + 100.0, m_first.y)));
+      break;
+    case Vertical:
+      m_offset =
+          TruncToInt32(SignedDistanceToLine(pt, m_first, CFPoint(m_first.x, m_first.y + 100.0)));
+      break;
+    default:
+      break;
+  }
+}
+
+bool CDimLine::DistanceTo(const CDPoint& pt, double tolerance) const {
+  if (m_points.IsEmpty()) return false;
+  for (auto it = m_points.begin(), next = std::next(it); next != m_points.end(); it = next++) {
+    CFPoint s1, s2;
+    GetLinePoints(**it, **next, s1, s2);
+    if (DistanceToSegment(pt, s1, s2) <= tolerance) return true;
+  }
+  return false;
+}
+
+CDPoint* CDimLine::FindPoint(const CFPoint& pt) {
+  for (const auto& point : m_points) {
+    if (std::fabs(static_cast<double>(point->x) - pt.x) < 1.0 &&
+        std::fabs(static_cast<double>(point->y) - pt.y) < 1.0)
+      return point.get();
+  }
+  return nullptr;
+}
+
+int CDimLine::DrawnDirection() const {
+  CFPoint a, b;
+  GetLinePoints(m_first, m_second, a, b);
+  return (b.y > a.y || (b.y == a.y && b.x > a.x)) ? -1 : 1;
+}
+
+void CDimLine::MoveCornerPoint(const CFPoint& oldPosition, const CFPoint& newPosition) {
+  const int before = DrawnDirection();
+  const bool ownSide = (m_offset < 0 && before < 0) || (m_offset > 0 && before > 0);
+
+  if (CDPoint* point = FindPoint(oldPosition)) {
+    point->x = newPosition.x;
+    point->y = newPosition.y;
+  }
+  if (!m_points.IsEmpty()) {
+    m_first = *m_points.GetHead();
+    m_second = *m_points.GetTail();
+  }
+
+  // When the direction turns over, the sign of the offset turns with it, so
+  // the drawn line stays on the same side relative to the direction.
+  const int after = DrawnDirection();
+  const int64_t magnitude = std::llabs(static_cast<int64_t>(m_offset));
+  const int64_t sign = ownSide ? after : -after;
+  m_offset = TruncToInt32(static_cast<double>(sign * magnitude));
+  SetAngle(m_first, m_second);
+}
+
+bool CDimLine::ExtendBounds(CFPoint& min, CFPoint& max, bool first) const {
+  if (m_points.IsEmpty()) return false;
+  // The box starts afresh once, at the first drawn point; every pair widens it.
+  bool start = first;
+  for (auto it = m_points.begin(), next = std::next(it); next != m_points.end(); it = next++) {
+    CFPoint a, b;
+    GetLinePoints(**it, **next, a, b);
+    if (start) {
+      min = a;
+      max = a;
+      start = false;
+    }
+    for (const CFPoint* p : {&a, &b}) {
+      if (p->x < min.x) min.x = static_cast<float>(p->x - 1.0);
+      if (p->y < min.y) min.y = static_cast<float>(p->y - 1.0);
+      if (p->x > max.x) max.x = static_cast<float>(p->x + 1.0);
+      if (p->y > max.y) max.y = static_cast<float>(p->y + 1.0);
+    }
+  }
+  return true;
+}
+
+bool CDimLine::InflateForText(CFPoint& min, CFPoint& max, const CDrawContext* dc,
+                              const CTransfer& transfer) const {
+  if (!dc) return false;
+  const QSize extent = TextExtent(DimensionFont(transfer), QStringLiteral("1000"));
+  const double h = std::trunc(transfer.LogicalToWorldLength(extent.height()));
+  const double g = std::trunc(transfer.LogicalToWorldLength(kTextMarginGap));
+  const double margin = h + g;
+  min.x = static_cast<float>(min.x - margin);
+  min.y = static_cast<float>(min.y - margin);
+  max.x = static_cast<float>(max.x + margin);
+  max.y = static_cast<float>(max.y + margin);
+  return true;
+}
+
+void CDimLine::Draw(CDrawContext& dc, const CTransfer& transfer, bool highlight) const {
+  QPainter& painter = dc.Painter();
+  painter.save();
+  if (highlight) painter.setPen(QPen(kHighlight, 1, Qt::SolidLine));
+  const QPen linePen = painter.pen();
+  const QPen sidePen(kSideLineColour, 1,
+                     m_sideLineStyle == SolidSideLines ? Qt::SolidLine : Qt::DotLine);
+  const QFont font = DimensionFont(transfer);
+  painter.setFont(font);
+
+  const bool sideLines = m_sideLineStyle == SolidSideLines || m_sideLineStyle == DashedSideLines;
+  CFPoint a, b;
+  for (auto it = m_points.begin(), next = it == m_points.end() ? it : std::next(it);
+       it != m_points.end() && next != m_points.end(); it = next++) {
+    const CDPoint& from = **it;
+    const CDPoint& to = **next;
+    GetLinePoints(from, to, a, b);
+    DrawValue(painter, font, m_angle, a, b, transfer);
+    if (sideLines) {
+      painter.setPen(sidePen);
+      painter.drawLine(Logical(transfer, from), Logical(transfer, a));
+      painter.drawLine(Logical(transfer, to), Logical(transfer, b));
+      painter.setPen(linePen);
+    }
+    painter.drawLine(Logical(transfer, a), Logical(transfer, b));
+    DrawEndMark(painter, transfer, a, b, a);
+  }
+  // The last dimension also gets a mark at its far end.
+  if (m_points.GetCount() >= 2) DrawEndMark(painter, transfer, a, b, b);
+  painter.restore();
+}
+
+QString CDimLine::FormatValue(float lengthMm, int unit) {
+  // Whether the first decimal of the length in millimetres is not 0.
+  const float tenths = lengthMm * 10.0f;
+  const bool firstDecimal =
+      std::trunc(static_cast<double>(tenths)) - std::trunc(static_cast<double>(lengthMm)) * 10.0 >
+      0.0;
+  const double value = LengthFromMm(lengthMm, unit);
+  const int decimals = unit == 0 ? (firstDecimal ? 1 : 0) : 2;
+  QString text = numbers::FormatFixed(value, decimals);
+  text.truncate(kMaxValueLength);
+  return text;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Lets outline editing create and remove the dimension lines of a project
+// space: the outline sees the space's list through IDimLineList.
+
+#include <cstddef>
+
+#include "geometry/dimlinelist.h"
+#include "platform/owninglist.h"
+#include "view/dimline.h"
+
+class CDimLineListAdapter : public IDimLineList {
+ public:
+  explicit CDimLineListAdapter(COwningList<CDimLine>& lines) : m_lines(lines) {}
+
+  std::size_t GetCount() const override { return m_lines.GetCount(); }
+  // The two end points of the line at `index`; both outputs stay as they are
+  // for an index beyond the list.
+  void GetMeasuredPoints(std::size_t index, CFPoint& first, CFPoint& second) const override;
+  // Nothing for an index beyond the list.
+  void RemoveAt(std::size_t index) override;
+  // `distance` is the offset in tenths of a millimetre, as the line's
+  // constructor takes it.
+  void AddHead(const CDPoint& measured1, const CDPoint& measured2, const CDPoint& reference1,
+               const CDPoint& reference2, double distance, int kind) override;
+
+ private:
+  COwningList<CDimLine>& m_lines;
+};
