@@ -1,0 +1,252 @@
+#include "ceiling/gridcutting.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ceiling/gridelement.h"
+#include "geometry/geomfunctions.h"
+#include "platform/numbers.h"
+#include "platform/uiseam.h"
+
+namespace {
+
+using LineList = CGridSettings::LineList;
+
+// Tolerance of the cross-tee kinds: a piece up to the short cross tee's
+// stock length plus this much is still a short cross tee.
+constexpr double kShortTeeSlack = 5.0;
+// Rests of at most this length are dropped rather than carried.
+constexpr double kNegligibleRest = 1.0;
+// Slot spacings below this cannot be meant; the defaults are used instead.
+constexpr double kMinSlotSpacing = 1.0;
+
+std::unique_ptr<CCeils> NewPiece(const CDPoint& start, const CDPoint& end, uint8_t kind,
+                                 uint16_t number, uint8_t state) {
+  auto piece = std::make_unique<CCeils>(start, end, kind, number);
+  piece->SetState(state);
+  return piece;
+}
+
+// The module length the cuts align the last piece of a segment to.
+double ModuleLength(const CGridSettings& settings) {
+  return settings.GetMeasurementSystem() == 0 ? 600.0 : 609.6;
+}
+
+bool RefuseStock(double stock, const char* component) {
+  if (std::isfinite(stock) && stock >= CGridCutting::kMinStockLength) return false;
+  ShowMessage(QCoreApplication::translate("CGridCutting",
+                                          "The stock length of the %1 (%2 mm) is too short to "
+                                          "cut the grid lines into pieces. The lines are left "
+                                          "uncut; please check the %1 of the ceiling system.")
+                  .arg(QCoreApplication::translate("CGridCutting", component),
+                       numbers::FormatShortest(stock)),
+              IUserInterface::Ok, IUserInterface::Exclamation);
+  return true;
+}
+
+// Shortens a first piece of length x so that the last piece of a segment of
+// length d, cut in stock lengths s after it, is one module m long when it
+// would otherwise be shorter.
+double ApplyEndRule(double x, double d, double s, double m) {
+  double a = x;
+  while (a + s < d) a += s;
+  const double r = d - a;
+  if (r > 0.0 && r < m) x -= m - r;
+  return x;
+}
+
+// Cuts `seg` into a first piece of length `first` and stock lengths `stock`
+// after it; returns the offcut carried to the next segment.
+double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, LineList& out) {
+  const CDPoint start = seg.GetStart();
+  const CDPoint end = seg.GetEnd();
+  const uint8_t kind = seg.GetKind();
+  const uint16_t row = seg.GetNumber();
+  const double d = Distance(start, end);
+
+  CDPoint p;
+  if (!PointAtDistanceOnLine(start, end, first, &p, true)) {
+    out.AddTail(NewPiece(start, end, kind, row, state));
+    return first - d;
+  }
+  out.AddTail(NewPiece(start, p, kind, row, state));
+  CDPoint q = p;
+  for (;;) {
+    CDPoint next;
+    if (!PointAtDistanceOnLine(q, end, stock, &next, true)) break;
+    // Steps move by whole millimetres per axis; one that stands still (or
+    // turns back) would never reach the end.
+    if (!(Distance(next, end) < Distance(q, end))) break;
+    out.AddTail(NewPiece(q, next, kind, row, state));
+    q = next;
+  }
+  const double rest = Distance(q, end);
+  if (rest > kNegligibleRest) {
+    out.AddTail(NewPiece(q, end, kind, row, state));
+    return stock - rest;
+  }
+  return 0.0;
+}
+
+void ReplaceContents(LineList& list, LineList& pieces) {
+  list.RemoveAll();
+  list.Items().splice(list.Items().end(), pieces.Items());
+}
+
+}  // namespace
+
+void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, LineList& b,
+                                    uint8_t kindA, uint8_t kindB, double shortLength) {
+  // Only the pieces of kind b can cut; picking them out once keeps the work
+  // to the crossings that matter.
+  std::vector<CCeils*> cutters;
+  cutters.reserve(b.GetCount());
+  for (const auto& seg : b)
+    if (seg->GetKind() == kindB) cutters.push_back(seg.get());
+
+  const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
+  auto kindOf = [&](const CFPoint& from, const CFPoint& to) -> uint8_t {
+    return (Distance(from, to) > shortLength + kShortTeeSlack || planks) ? CCeils::KindLongCrossTee
+                                                                         : CCeils::KindShortCrossTee;
+  };
+
+  struct Crossing {
+    double along;  // parameter along the piece being cut
+    CDPoint point;
+  };
+  std::vector<Crossing> crossings;
+
+  LineList pieces;
+  for (const auto& seg : a) {
+    const CDPoint start = seg->GetStart();
+    const CDPoint end = seg->GetEnd();
+    if (seg->GetKind() != kindA) {
+      pieces.AddTail(NewPiece(start, end, CCeils::KindMainRunner, seg->GetNumber(), seg->GetState()));
+      continue;
+    }
+    crossings.clear();
+    for (CCeils* cutter : cutters) {
+      const CDPoint bs = cutter->GetStart();
+      const CDPoint be = cutter->GetEnd();
+      double alongB = 0.0;
+      double alongA = 0.0;
+      const int result = IntersectSegments(start, end, bs, be, &alongB, &alongA);
+      if (result == 0 || alongB < 0.0 || alongB > 1.0 || alongA < 0.0 || alongA > 1.0) continue;
+      const CDPoint p(bs.x + alongB * (static_cast<double>(be.x) - bs.x),
+                      bs.y + alongB * (static_cast<double>(be.y) - bs.y));
+      cutter->LimitLengthTo(p);
+      crossings.push_back({alongA, p});
+    }
+    // Generated axis-parallel lines already come in order along the piece;
+    // oblique ones need not, and unordered cuts would overlap.
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const Crossing& l, const Crossing& r) { return l.along < r.along; });
+    CDPoint c = start;
+    for (const Crossing& x : crossings) {
+      // Two cutters through one point give one cut, not an empty piece.
+      if (x.point == c) continue;
+      pieces.AddTail(NewPiece(c, x.point, kindOf(c, x.point), seg->GetNumber(), seg->GetState()));
+      c = x.point;
+    }
+    pieces.AddTail(NewPiece(c, end, kindOf(c, end), seg->GetNumber(), seg->GetState()));
+  }
+  ReplaceContents(a, pieces);
+}
+
+bool CGridCutting::CutMainRunners(const CGridSettings& settings, const CGridElement& element,
+                                  LineList& list, double stock) {
+  return CutMainRunners(settings, element.GetEndSlots(), element.GetMiddleSlots(), list, stock);
+}
+
+bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& endSlots,
+                                  const QString& middleSlots, LineList& list, double stock) {
+  if (stock == 0.0) return true;
+  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "main runner"))) return false;
+
+  const double m = ModuleLength(settings);
+  double f = numbers::ParseLeadingDouble(endSlots);
+  double g = numbers::ParseLeadingDouble(middleSlots);
+  // The slot loops step by g: it must be a real spacing.
+  if (!(f > 0.0 && g >= kMinSlotSpacing && std::isfinite(f) && std::isfinite(g))) {
+    if (settings.GetMeasurementSystem() == 0) {
+      const bool metricModule = settings.GetModuleClassText() == QLatin1String("M");
+      f = metricModule ? 75.0 : 78.125;
+      g = metricModule ? 150.0 : 156.25;
+    } else {
+      f = 76.2;
+      g = 152.4;
+    }
+  }
+
+  const bool band = settings.IsBandGrid() != 0;
+  const double bandLength = settings.GetBandLength();
+  double carry = 0.0;
+  LineList pieces;
+  for (const auto& seg : list) {
+    const uint8_t state = seg->GetState();
+    const bool cut = seg->GetKind() == CCeils::KindMainRunner &&
+                     (!band || state == CCeils::StatePlain ||
+                      (state == CCeils::StateBandMiddle && bandLength > 0.0));
+    if (!cut) {
+      pieces.AddTail(NewPiece(seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(), state));
+      continue;
+    }
+    // The length field holds the distance from the start to the first cross
+    // line (left there by the cross-tee split).
+    const double l0 = seg->GetLength();
+    const double d = Distance(seg->GetStart(), seg->GetEnd());
+    double x = 0.0;
+    bool placed = false;
+    if (carry > m) {
+      // The carried offcut, its slots every g from its start on the first
+      // cross line.
+      double p = g;
+      while (l0 > p) p += g;
+      x = ApplyEndRule(carry - (p - l0), d, stock, m);
+      placed = x > m;
+    }
+    if (!placed) {
+      // A new stock length, its slot at f + k g on the first cross line.
+      double p = f;
+      while (l0 > p) p += g;
+      x = ApplyEndRule(stock - (p - l0), d, stock, m);
+    }
+    carry = CutSegment(*seg, x, stock, state, pieces);
+  }
+  ReplaceContents(list, pieces);
+  return true;
+}
+
+bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, double stock) {
+  if (stock == 0.0) return true;
+  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "channel"))) return false;
+
+  const double m = ModuleLength(settings);
+  double carry = 0.0;
+  LineList pieces;
+  for (const auto& seg : list) {
+    if (seg->GetKind() != CCeils::KindChannel) {
+      pieces.AddTail(NewPiece(seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
+                              CCeils::StatePlain));
+      continue;
+    }
+    const double d = Distance(seg->GetStart(), seg->GetEnd());
+    double x = 0.0;
+    bool placed = false;
+    if (carry > m) {
+      x = ApplyEndRule(carry, d, stock, m);
+      placed = x > m;
+    }
+    if (!placed) x = ApplyEndRule(stock, d, stock, m);
+    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, pieces);
+  }
+  ReplaceContents(list, pieces);
+  return true;
+}
+
+void CGridCutting::SetKindOfAll(uint8_t kind, LineList& list) {
+  for (auto& seg : list) seg->SetKind(kind);
+}

@@ -1,0 +1,115 @@
+#include "ceiling/griddrawing.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+
+#include "geometry/drawcontext.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/transfer.h"
+
+namespace {
+
+QPen MakePen(Qt::PenStyle style, int width, const QColor& colour) {
+  QPen pen(colour);
+  pen.setStyle(style);
+  pen.setWidth(width);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+// Distance of the joint mark's base from its apex beyond the mark size, mm.
+constexpr int kJointMarkBase = 20;
+
+}  // namespace
+
+void CGridDrawing::Draw(const CGridSettings& settings, CDrawContext& dc, uint16_t flags,
+                        const CTransfer& transfer) {
+  if (!settings.HasGrid()) return;
+  DrawLineList(settings, settings.GetMainLines(), dc, flags, transfer, PenModeMain);
+  DrawLineList(settings, settings.GetCrossLines(), dc, flags, transfer, PenModeOther);
+  DrawLineList(settings, settings.GetChannelLines(), dc, flags, transfer, PenModeOther);
+}
+
+void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettings::LineList& list,
+                                CDrawContext& dc, uint16_t flags, const CTransfer& transfer,
+                                uint16_t penMode) {
+  QPainter& painter = dc.Painter();
+  const QPen mainRunnerPen = MakePen(Qt::SolidLine, 5, QColor(128, 128, 128));
+  const QPen channelPen = MakePen(Qt::DashLine, 4, QColor(0, 0, 255));
+  const QPen jointPen = MakePen(Qt::SolidLine, 5, QColor(0, 0, 255));
+  const QPen shortTeePen = MakePen(Qt::SolidLine, 3, QColor(192, 192, 192));
+  const QPen highlightPen = MakePen(Qt::SolidLine, 5, QColor(255, 0, 0));
+  // Long cross tees keep the pen the caller had selected.
+  const QPen entryPen = painter.pen();
+  painter.setPen(mainRunnerPen);
+
+  const bool band = settings.IsBandGrid() != 0;
+  const uint16_t pickedRow = settings.GetCurrentSegment().GetNumber();
+  const bool highlight = settings.GetHighlightMode() == penMode;
+  bool hasPrevious = false;
+  CDPoint previousEnd;
+
+  for (const auto& seg : list) {
+    const uint8_t kind = seg->GetKind();
+    const QPen* pen = nullptr;
+    bool stroke = true;
+    if (kind == CCeils::KindMainRunner && (flags & FlagMainRunners)) {
+      pen = &mainRunnerPen;
+      // The middle line of a band is drawn by its joint marks only.
+      if (band && seg->GetState() == CCeils::StateBandMiddle) stroke = false;
+    } else if (kind == CCeils::KindLongCrossTee && (flags & FlagLongCrossTees)) {
+      pen = &entryPen;
+    } else if (kind == CCeils::KindShortCrossTee && (flags & FlagShortCrossTees)) {
+      pen = &shortTeePen;
+    } else if (kind == CCeils::KindChannel && (flags & FlagChannels)) {
+      pen = &channelPen;
+    } else {
+      continue;  // not drawn, and no joint with the next piece
+    }
+    if (highlight && seg->GetNumber() == pickedRow) pen = &highlightPen;
+    painter.setPen(*pen);
+
+    const CDPoint start = seg->GetStart();
+    const CDPoint end = seg->GetEnd();
+    if (stroke) painter.drawLine(transfer.WorldToLogical(start), transfer.WorldToLogical(end));
+
+    const bool continues = hasPrevious && previousEnd == start;
+    if (continues && kind == CCeils::KindMainRunner) {
+      const int size = (band && seg->GetState() == CCeils::StateBandMiddle)
+                           ? static_cast<int>(settings.GetBandLength())
+                           : kJointMarkSize;
+      DrawJointMark(dc, start, end, transfer, size);
+    } else if (continues && kind == CCeils::KindChannel) {
+      painter.setPen(jointPen);
+      DrawJointMark(dc, start, end, transfer, kJointMarkSize);
+    }
+    hasPrevious = true;
+    previousEnd = end;
+  }
+
+  // The marks lie on top of the lines of every list drawn with pen mode 1.
+  if ((flags & FlagHangers) && penMode == PenModeOther) DrawHangerMarks(settings, dc, transfer);
+  painter.setPen(entryPen);
+}
+
+void CGridDrawing::DrawJointMark(CDrawContext& dc, CDPoint start, CDPoint end,
+                                 const CTransfer& transfer, int size) {
+  CFPoint o1, o2, o3, o4;
+  PerpendicularOffsetPoints(start, end, start, size, &o1, &o2);
+  PerpendicularOffsetPoints(o1, o2, o1, size + kJointMarkBase, &o3, &o4);
+  const QPoint triangle[] = {transfer.WorldToLogical(o2), transfer.WorldToLogical(o3),
+                             transfer.WorldToLogical(o4), transfer.WorldToLogical(o2)};
+  dc.Painter().drawPolyline(triangle, 4);
+}
+
+void CGridDrawing::DrawHangerMarks(const CGridSettings& settings, CDrawContext& dc,
+                                   const CTransfer& transfer) {
+  QPainter& painter = dc.Painter();
+  const QPen previous = painter.pen();
+  painter.setPen(MakePen(Qt::SolidLine, 5, QColor(0, 127, 0)));
+  for (const auto& mark : settings.GetHangerMarks()) mark->Draw(dc, transfer);
+  painter.setPen(previous);
+}
