@@ -1,0 +1,94 @@
+#pragma once
+// The layout of one ceiling system: turns its room outline, columns and
+// grid settings into main, cross and channel lines, stock-length pieces,
+// hanger marks, the grid net and (on request) the panel cells. Runs on the
+// system alone; what the project adds (whether panel cells are wanted, the
+// services placed in cells, the border sizes shown in the dialogs) comes in
+// through the options. Progress and messages go through the user-interface
+// seam.
+
+#include <QString>
+#include <functional>
+
+#include "ceiling/celltracing.h"
+#include "ceiling/gridsettings.h"
+
+class CGridSystem;
+class CPolyShape;
+class CServices;
+
+// Distances in whole millimetres from the outermost grid lines to the walls
+// parallel to them; -1 where no wall is parallel.
+struct CBorderSizes {
+  int top = 0;
+  int bottom = 0;
+  int right = 0;
+  int left = 0;
+};
+
+class CGridLayout {
+ public:
+  enum class Result {
+    // A system without grid (type 6): nothing done.
+    Skipped,
+    // The outline crosses itself or a column crosses it: nothing changed.
+    InvalidOutline,
+    // A spacing, band or stock length that cannot be laid out was refused
+    // with a message.
+    Refused,
+    Done,
+  };
+
+  struct Options {
+    // The project's general settings ask for panel cells after a layout.
+    bool buildPanelCells = true;
+    // The services of the project space, for the items placed in cells.
+    CServices* services = nullptr;
+    // The document's border sizes; updated by a full layout when given.
+    CBorderSizes* borders = nullptr;
+    // Extra information of the main runner's item number (type "GRIDS",
+    // sub-type "MR"); true when found. Unset: the application's lookup.
+    std::function<bool(const QString& itemNumber, QString& extra)> findMainRunnerExtra;
+  };
+
+  struct Report {
+    Result result = Result::Skipped;
+    // Passes of the line loop (1 when the first lines passed the test).
+    int linePasses = 0;
+    // The loop stopped at its bound with ends still meeting.
+    bool shiftCapped = false;
+    // Whether panel cells were traced, and how the trace ended.
+    bool cellsTraced = false;
+    CellTraceStatus cellStatus = CellTraceStatus::Complete;
+  };
+
+  // Message ids of the layout.
+  static constexpr int kMessageLinesIntersected = 18455;
+  static constexpr int kMessageProcessing = 18502;
+
+  explicit CGridLayout(CGridSystem& system) : m_system(system) {}
+
+  // Lays the system out: full 1 regenerates everything, any other value
+  // keeps the main and cross lines, the net and the cells and regenerates
+  // the channel lines and the hanger marks.
+  Report Run(int full, const Options& options);
+  Report Run(int full) { return Run(full, Options()); }
+
+  // Bound of the one-millimetre shift loop of a full layout: the module's
+  // larger side in whole millimetres (shifting further repeats the grid).
+  static int MaxShiftPasses(const CGridSettings& settings);
+
+  // ---- steps, also used on their own -------------------------------------------
+  // The first and the last main-line rows become main runners.
+  static void MarkFirstAndLastRows(CGridSettings& settings);
+  // Forces the kinds of the row-kind list on `list` where the neighbouring
+  // rows allow it.
+  static void ApplyStoredRowKinds(CGridSettings& settings, CGridSettings::LineList& list);
+  // The four border sizes from the head and tail pieces of the main and
+  // cross lines; an empty list leaves its two sizes as they are.
+  static void UpdateBorderSizes(const CGridSettings& settings, const CPolyShape& outline,
+                                CBorderSizes& borders);
+
+ private:
+  CGridSystem& m_system;
+};
