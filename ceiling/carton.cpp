@@ -48,8 +48,9 @@ bool CCarton::LoadFromRecord(const CRecordset& record, bool load) {
                                         "SURFACE_PER_CARTON", "CARTON_WEIGHT",
                                         "CARTONS_PER_PALLET", "HUMIDITY"};
   if (record.IsEOF()) {
-    ShowMessage(QCoreApplication::translate("CCarton", "No product record to read the packaging from."),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CCarton", "No product record to read the packaging from."),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   for (const char* field : kFields) {

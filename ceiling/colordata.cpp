@@ -29,9 +29,10 @@ CColorData::CColorData(CDatabase* db, bool load) : m_load(load) {
 bool CColorData::LoadTable(CDatabase* db, const QString& table) {
   if (!db || !db->IsOpen()) return false;
   if (!IsColourTable(table)) {
-    ShowMessage(QCoreApplication::translate("CColorData", "There are no colour variants in table %1.")
-                    .arg(table),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CColorData", "There are no colour variants in table %1.")
+            .arg(table),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   // A failed query has been reported by the database layer.
@@ -46,8 +47,8 @@ bool CColorData::LoadTable(CDatabase* db, const QString& table) {
     const QString colour = rs->GetFieldString(QStringLiteral("COLOUR"));
     // Read as the C library would under the "C" locale: a price field that
     // is not a number counts as 0.
-    const float price =
-        static_cast<float>(numbers::ParseLeadingDouble(rs->GetFieldString(QStringLiteral("PRICE"))));
+    const float price = static_cast<float>(
+        numbers::ParseLeadingDouble(rs->GetFieldString(QStringLiteral("PRICE"))));
     const QString itemNumberExt = rs->GetFieldString(QStringLiteral("ITEM_NR_EXT"));
     // A row without a colour leaves its group (possibly empty) in place.
     if (colour.isEmpty() || colour == kNull) continue;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ceiling/accessories.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

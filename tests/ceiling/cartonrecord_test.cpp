@@ -110,9 +110,9 @@ TEST(CartonRecord, NothingReadOrNothingChanged) {
   ExpectPrefilled(carton);
   EXPECT_TRUE(ui.messages.empty());
 
-  const CRecordset noHumidity =
-      db.Row("SELECT MEASUREMENT_SYSTEM, PIECES_PER_CARTON, SURFACE_PER_CARTON, CARTON_WEIGHT, "
-             "CARTONS_PER_PALLET FROM PANELS");
+  const CRecordset noHumidity = db.Row(
+      "SELECT MEASUREMENT_SYSTEM, PIECES_PER_CARTON, SURFACE_PER_CARTON, CARTON_WEIGHT, "
+      "CARTONS_PER_PALLET FROM PANELS");
   EXPECT_FALSE(carton.LoadFromRecord(noHumidity, true));
   ExpectPrefilled(carton);
   ASSERT_EQ(ui.messages.size(), 1u);

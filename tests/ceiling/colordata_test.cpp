@@ -1,10 +1,11 @@
 // Colour variants of the catalogue articles.
+#include "ceiling/colordata.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <vector>
 
-#include "ceiling/colordata.h"
 #include "ceiling/combolist.h"
 #include "platform/uiseam.h"
 #include "productdatabase.h"

@@ -204,8 +204,8 @@ TEST(ElementRecord, AccessoryTypeFromVersion3) {
     ASSERT_TRUE(Load(a, r.Data(), version));
     EXPECT_EQ(a.GetEdgeDetail(), "H2J2");
     // Older files have no type: the accessory keeps the one it had.
-    EXPECT_EQ(a.GetAccessoryType(), version >= 3 ? CAccessories::TypeWallConnector
-                                                 : CAccessories::TypeSecurityClip);
+    EXPECT_EQ(a.GetAccessoryType(),
+              version >= 3 ? CAccessories::TypeWallConnector : CAccessories::TypeSecurityClip);
     ExpectElementPart(a, version, 0.0);
     if (version == 9) {
       EXPECT_EQ(Store(a), r.Data());

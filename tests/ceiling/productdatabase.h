@@ -2,12 +2,12 @@
 // A private copy of a built sample product database in a temporary folder,
 // open for the test to read and change.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "platform/database.h"
 
@@ -25,8 +25,8 @@ class ProductDatabaseCopy {
   CDatabase& Db() { return m_db; }
   // Runs statements that must succeed.
   void Exec(const QString& sql, const QVariantList& params = {}) {
-    EXPECT_GE(m_db.Execute(sql, params), 0) << sql.toStdString() << ": "
-                                            << m_db.LastError().toStdString();
+    EXPECT_GE(m_db.Execute(sql, params), 0)
+        << sql.toStdString() << ": " << m_db.LastError().toStdString();
   }
   // The one row `sql` selects.
   CRecordset Row(const QString& sql, const QVariantList& params = {}) {
