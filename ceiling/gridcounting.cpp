@@ -39,8 +39,8 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings, int* count,
   if (offcutLength) *offcutLength = std::trunc(sum);
 }
 
-int CGridCounting::CountStockPiecesOfList(const CGridSettings::LineList& list,
-                                          COffcutList& offcuts, int kind, double stock) {
+int CGridCounting::CountStockPiecesOfList(const CGridSettings::LineList& list, COffcutList& offcuts,
+                                          int kind, double stock) {
   if (!(stock >= kMinStockLength)) return 0;  // also 0, negative and NaN
   int pieces = 0;
   COffcutList usedRests;

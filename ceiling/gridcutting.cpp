@@ -109,8 +109,9 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
 
   const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
   auto kindOf = [&](const CFPoint& from, const CFPoint& to) -> uint8_t {
-    return (Distance(from, to) > shortLength + kShortTeeSlack || planks) ? CCeils::KindLongCrossTee
-                                                                         : CCeils::KindShortCrossTee;
+    return (Distance(from, to) > shortLength + kShortTeeSlack || planks)
+               ? CCeils::KindLongCrossTee
+               : CCeils::KindShortCrossTee;
   };
 
   struct Crossing {
@@ -124,7 +125,8 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     const CDPoint start = seg->GetStart();
     const CDPoint end = seg->GetEnd();
     if (seg->GetKind() != kindA) {
-      pieces.AddTail(NewPiece(start, end, CCeils::KindMainRunner, seg->GetNumber(), seg->GetState()));
+      pieces.AddTail(
+          NewPiece(start, end, CCeils::KindMainRunner, seg->GetNumber(), seg->GetState()));
       continue;
     }
     crossings.clear();
@@ -191,7 +193,8 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
                      (!band || state == CCeils::StatePlain ||
                       (state == CCeils::StateBandMiddle && bandLength > 0.0));
     if (!cut) {
-      pieces.AddTail(NewPiece(seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(), state));
+      pieces.AddTail(
+          NewPiece(seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(), state));
       continue;
     }
     // The length field holds the distance from the start to the first cross

@@ -9,8 +9,8 @@ namespace {
 constexpr double kProbeExtension = 5.0;
 }  // namespace
 
-bool CGridSnapping::SnapToSegmentEnd(const CGridSettings& settings, CFPoint& point,
-                                     CFPoint* output, const CTransfer& transfer) {
+bool CGridSnapping::SnapToSegmentEnd(const CGridSettings& settings, CFPoint& point, CFPoint* output,
+                                     const CTransfer& transfer) {
   bool snapped = false;
   for (const auto& mark : settings.GetHangerMarks()) {
     if (mark->SnapToPosition(point, transfer)) {

@@ -153,7 +153,8 @@ void CHangerPlacement::PlaceHangers(CGridSettings& settings, const LineList& lis
     } else if (!newRun) {
       placer.Repeat(s, e, r, e, kJointOffset, d);
       if (next) {
-        if (Distance(r, e) > kJointOffset) r = placer.JointMark(s, e, next->GetStart(), next->GetEnd());
+        if (Distance(r, e) > kJointOffset)
+          r = placer.JointMark(s, e, next->GetStart(), next->GetEnd());
       } else {
         newRun = true;
         placer.EndRule(s, e, e, r);
