@@ -16,10 +16,11 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(gridlayout, {
-                                 {CGridLayout::kMessageLinesIntersected, " Lines are intersected !"},
-                                 {CGridLayout::kMessageProcessing, "Processing ..."},
-                             })
+QUANTORA_STRINGS(gridlayout,
+                 {
+                     {CGridLayout::kMessageLinesIntersected, " Lines are intersected !"},
+                     {CGridLayout::kMessageProcessing, "Processing ..."},
+                 })
 
 namespace {
 
@@ -82,8 +83,8 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   const QString systemText = settings.GetSystemText();
   const bool h4j4 = systemText.contains("H4J4");
   const bool hookOn = systemText.contains("Hook-on");
-  const bool pairedChannels = !h4j4 && !hookOn &&
-                              (systemText.contains("H2J2") || systemText.contains("QV2"));
+  const bool pairedChannels =
+      !h4j4 && !hookOn && (systemText.contains("H2J2") || systemText.contains("QV2"));
 
   // 3. Band grid: told by the extra information of the main runner. The
   // band length stays when the flag goes.
@@ -126,8 +127,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   }
 
   // 4. Progress: ten steps, fifteen when the cells are traced as well.
-  ProgressScope progress(CStringTable::Load(kMessageProcessing),
-                         options.buildPanelCells ? 15 : 10);
+  ProgressScope progress(CStringTable::Load(kMessageProcessing), options.buildPanelCells ? 15 : 10);
   progress.Step();
 
   // 5.

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "ceiling/cells.h"
 #include "ceiling/cellgeometry.h"
+#include "ceiling/cells.h"
 #include "ceiling/columns.h"
 #include "ceiling/gridcrossings.h"
 #include "geometry/geomfunctions.h"
@@ -209,8 +209,7 @@ QString CLineGeneration::SpacingMessage(Status status, int direction) {
           "above 0.");
     default:
       return QCoreApplication::translate(
-          "CLineGeneration",
-          "The grid cannot be laid out: the channel distance must be above 0.");
+          "CLineGeneration", "The grid cannot be laid out: the channel distance must be above 0.");
   }
 }
 
@@ -346,8 +345,7 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
     CFPoint f = horizontal ? CFPoint(xmin, y) : CFPoint(x0, ymin);
     CFPoint g = horizontal ? CFPoint(xmax, y) : CFPoint(x1, ymax);
     points.clear();
-    int result =
-        CGridCrossings::GetLineIntersections(source.outline, source.columns, f, g, points);
+    int result = CGridCrossings::GetLineIntersections(source.outline, source.columns, f, g, points);
     // Through a corner: try the line 1 mm further on, keeping its position.
     while (result == CGridCrossings::kThroughCorner) {
       points.clear();
@@ -364,8 +362,8 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
       CPolyShape::SortPoints(points, vertical ? 1 : 2);
       if (alternate) kind = static_cast<uint8_t>(1 - kind);
       for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
-        auto piece = std::make_unique<CCeils>(*points[i], *points[i + 1], kind,
-                                              static_cast<uint16_t>(row));
+        auto piece =
+            std::make_unique<CCeils>(*points[i], *points[i + 1], kind, static_cast<uint16_t>(row));
         if (s.band) {
           piece->SetState(f2   ? CCeils::StateBandMiddle
                           : f1 ? CCeils::StateBandFirstEdge
@@ -391,7 +389,7 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
         if (mode == 1 || counterSet) {
           const double rest = ymax - y;
           s.stepY = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
-                                                                      : rest / 2.0);
+                                                                     : rest / 2.0);
         }
         if (counter) *counter = 1;
         lastLine = true;
@@ -403,7 +401,7 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
         if (mode == 1 || counterSet) {
           const double rest = xmax - x0;
           s.stepX = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
-                                                                      : rest / 2.0);
+                                                                     : rest / 2.0);
         }
         if (counter) *counter = 1;
         lastLine = true;
@@ -464,8 +462,8 @@ void CLineGeneration::SplitOffsetLineAtMainLines(const CGridSettings& settings, 
         keep = !(halfBandPiece || !pairedCode);
       }
       if (keep) {
-        pieces.AddTail(ExtendedPiece(current, c.point, offset->GetNumber(),
-                                     static_cast<float>(c.mainRow)));
+        pieces.AddTail(
+            ExtendedPiece(current, c.point, offset->GetNumber(), static_cast<float>(c.mainRow)));
       }
       current = c.point;
     }
@@ -506,9 +504,9 @@ int CLineGeneration::MoveHeadPiece(CGridSettings& settings, LineList& list, int 
   return value;
 }
 
-void CLineGeneration::KeepOrDropPiece(CGridSettings& settings, LineList& list, int value,
-                                      int* kept, int* dropped, int* otherKept,
-                                      int* otherDropped, int newRow, int row) {
+void CLineGeneration::KeepOrDropPiece(CGridSettings& settings, LineList& list, int value, int* kept,
+                                      int* dropped, int* otherKept, int* otherDropped, int newRow,
+                                      int row) {
   constexpr int kNone = -5;
   bool keep = true;
   bool pullAlong = false;

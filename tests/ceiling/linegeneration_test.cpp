@@ -1,0 +1,504 @@
+#include "ceiling/linegeneration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ceiling/gridcrossings.h"
+#include "ceiling/gridsettings.h"
+#include "geometry/roofshape.h"
+#include "layouttestsupport.h"
+
+using namespace layouttest;
+
+namespace {
+
+using LineList = CGridSettings::LineList;
+
+// The pieces of a list in the order they were made (the list holds them
+// newest first).
+std::vector<const CCeils*> InCreationOrder(const LineList& list) {
+  std::vector<const CCeils*> out;
+  for (auto it = list.Items().rbegin(); it != list.Items().rend(); ++it) out.push_back(it->get());
+  return out;
+}
+
+std::vector<float> StartXs(const LineList& list) {
+  std::vector<float> xs;
+  for (const CCeils* c : InCreationOrder(list)) xs.push_back(c->GetStart().x);
+  return xs;
+}
+
+class LineGenerationTest : public ::testing::Test {
+ protected:
+  CLineGeneration::Status Generate(LineList& list, int direction, int* counter = nullptr,
+                                   int mode = 1) {
+    CLineSource source{settings, room, &columns, &cellPoints};
+    return CLineGeneration::GenerateGridLines(source, list, direction, counter, mode);
+  }
+  LineList& Main() { return settings.GetMainLines(); }
+
+  CGridSettings settings;
+  CRoofShape room;
+  CColumns columns;
+  std::vector<CDPoint> cellPoints;
+};
+
+TEST_F(LineGenerationTest, SquareRoomGetsLinesEveryModuleAndNoneOnTheWall) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(room, 0, 0, 3000, 3000);
+  ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+
+  const auto pieces = InCreationOrder(Main());
+  ASSERT_EQ(pieces.size(), 4u);
+  const float xs[] = {600, 1200, 1800, 2400};
+  const uint8_t kinds[] = {1, 0, 1, 0};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pieces[i]->GetNumber(), i);
+    EXPECT_EQ(pieces[i]->GetKind(), kinds[i]);
+    // From the higher end to the lower one.
+    EXPECT_EQ(pieces[i]->GetStart(), CFPoint(xs[i], 3000));
+    EXPECT_EQ(pieces[i]->GetEnd(), CFPoint(xs[i], 0));
+    EXPECT_EQ(pieces[i]->GetLength(), 3000.0f);
+    EXPECT_EQ(pieces[i]->GetState(), CCeils::StatePlain);
+  }
+  // Both ends of every piece go to the cell tracing, in order.
+  ASSERT_EQ(cellPoints.size(), 8u);
+  EXPECT_EQ(cellPoints[0], CFPoint(600, 3000));
+  EXPECT_EQ(cellPoints[7], CFPoint(2400, 0));
+}
+
+TEST_F(LineGenerationTest, BorderFollowsLeftoverAndMinimumBorder) {
+  struct Case {
+    const char* name;
+    const char* module;
+    uint16_t type;
+    double width;
+    std::vector<float> xs;
+  };
+  const Case cases[] = {
+      // Leftover 100 is below twice the minimum border: 100 / 2 + 600 / 2.
+      {"leftover 100", "600 x 600", CGridSettings::TypeTiles, 3100, {350, 950, 1550, 2150, 2750}},
+      // Leftover 700 leaves room for two borders of 350.
+      {"leftover 700", "1200 x 600", CGridSettings::TypeTiles, 3100, {350, 1550, 2750}},
+      // Planks in a room of whole modules keep half a module from the walls.
+      {"planks", "600 x 1200", CGridSettings::TypePlanks, 3000, {300, 900, 1500, 2100, 2700}},
+      // Narrower than one module: no border and no line inside.
+      {"narrow", "600 x 600", CGridSettings::TypeTiles, 500, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetGrid(settings, c.type, c.module);
+    SetRectangle(room, 0, 0, c.width, 2000);
+    ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+    EXPECT_EQ(StartXs(Main()), c.xs);
+  }
+}
+
+TEST_F(LineGenerationTest, KindsByTypeAndCloseRunners) {
+  SetRectangle(room, 0, 0, 3000, 3000);
+  SetGrid(settings, CGridSettings::TypePlanks, "600 x 1200");
+  Generate(Main(), 0);
+  for (const CCeils* c : InCreationOrder(Main())) EXPECT_EQ(c->GetKind(), 1);
+
+  // A module shorter than wide closes the runners of a tile system.
+  SetGrid(settings, CGridSettings::TypeTiles, "1200 x 600");
+  ASSERT_EQ(settings.GetCloseMainRunners(), 1);
+  SetRectangle(room, 0, 0, 6000, 3000);
+  Generate(Main(), 0);
+  ASSERT_FALSE(Main().IsEmpty());
+  for (const CCeils* c : InCreationOrder(Main())) EXPECT_EQ(c->GetKind(), 1);
+
+  // Cross lines are never classified here.
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
+  Generate(settings.GetCrossLines(), 1);
+  for (const CCeils* c : InCreationOrder(settings.GetCrossLines())) EXPECT_EQ(c->GetKind(), 0);
+}
+
+TEST_F(LineGenerationTest, LineThroughACornerIsTriedOneMillimetreOn) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
+  // An L-shaped room with an inner corner on the line x = 1200.
+  SetCorners(room, {{0, 0}, {3000, 0}, {3000, 1500}, {1200, 1500}, {1200, 3000}, {0, 3000}});
+  ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+  const auto pieces = InCreationOrder(Main());
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_EQ(pieces[0]->GetStart(), CFPoint(600, 3000));
+  EXPECT_EQ(pieces[1]->GetStart(), CFPoint(1201, 1500));
+  EXPECT_EQ(pieces[1]->GetEnd(), CFPoint(1201, 0));
+  // The next line keeps the regular spacing.
+  EXPECT_EQ(pieces[2]->GetStart(), CFPoint(1800, 1500));
+}
+
+TEST_F(LineGenerationTest, ColumnsCutALineIntoPiecesOfOneRow) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(room, 0, 0, 3000, 3000);
+  AddSquareColumn(columns, 1100, 1000, 200);
+  Generate(Main(), 0);
+  const auto pieces = InCreationOrder(Main());
+  ASSERT_EQ(pieces.size(), 5u);
+  EXPECT_EQ(pieces[1]->GetNumber(), 1);
+  EXPECT_EQ(pieces[1]->GetStart(), CFPoint(1200, 3000));
+  EXPECT_EQ(pieces[1]->GetEnd(), CFPoint(1200, 1200));
+  EXPECT_EQ(pieces[2]->GetNumber(), 1);
+  EXPECT_EQ(pieces[2]->GetStart(), CFPoint(1200, 1000));
+  EXPECT_EQ(pieces[2]->GetEnd(), CFPoint(1200, 0));
+  EXPECT_EQ(pieces[3]->GetNumber(), 2);
+}
+
+TEST_F(LineGenerationTest, HorizontalLinesRunFromRightToLeft) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 90);
+  SetRectangle(room, 0, 0, 2000, 3000);
+  Generate(Main(), 0);
+  const auto pieces = InCreationOrder(Main());
+  ASSERT_EQ(pieces.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pieces[i]->GetStart(), CFPoint(2000, 600.0 * (i + 1)));
+    EXPECT_EQ(pieces[i]->GetEnd(), CFPoint(0, 600.0 * (i + 1)));
+  }
+}
+
+TEST_F(LineGenerationTest, AnglesAreTakenModulo360) {
+  SetRectangle(room, 0, 0, 3100, 2000);
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 0);
+  Generate(Main(), 0);
+  const auto atZero = StartXs(Main());
+  // The layout generates cross lines at the main angle plus 90: 270 + 90.
+  settings.SetGridAngle(360);
+  Generate(Main(), 0);
+  EXPECT_EQ(StartXs(Main()), atZero);
+  settings.SetGridAngle(270);
+  Generate(Main(), 0);
+  ASSERT_FALSE(Main().IsEmpty());
+  EXPECT_EQ(Main().GetHead()->GetStart().y, Main().GetHead()->GetEnd().y);
+}
+
+TEST_F(LineGenerationTest, ObliqueLinesKeepTheModuleAcrossTheLines) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 30);
+  SetRectangle(room, 0, 0, 6000, 6000);
+  Generate(Main(), 0);
+  const auto pieces = InCreationOrder(Main());
+  ASSERT_GT(pieces.size(), 8u);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const CFPoint a = pieces[i]->GetStart();
+    const CFPoint b = pieces[i]->GetEnd();
+    const CFPoint c = pieces[i + 1]->GetStart();
+    // Tilted 30 degrees from the vertical, one module apart.
+    EXPECT_NEAR(std::atan2(a.x - b.x, a.y - b.y) * 180 / M_PI, 30.0, 0.05);
+    const double across = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) /
+                          std::hypot(b.x - a.x, b.y - a.y);
+    EXPECT_NEAR(across, 600.0, 1.5) << i;
+  }
+}
+
+TEST_F(LineGenerationTest, ObliqueChannelLinesUseTheStandardSpacing) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 30, "H4J4");
+  settings.SetChannelDistance(900.0f);
+  SetRectangle(room, 0, 0, 8000, 8000);
+  for (uint16_t code : {0, 2}) {
+    SCOPED_TRACE(code);
+    settings.SetMeasurementSystem(code);
+    LineList channels;
+    Generate(channels, 2);
+    const auto pieces = InCreationOrder(channels);
+    ASSERT_GT(pieces.size(), 3u);
+    // Along a horizontal, neighbouring lines are 1200 / cos(30) apart.
+    const double standard = code == 2 ? 1219.2 : 1200.0;
+    const double expected = standard / std::cos(30.0 * M_PI / 180.0);
+    auto xAt = [](const CCeils* c, double y) {
+      const CFPoint a = c->GetStart(), b = c->GetEnd();
+      return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+    };
+    EXPECT_NEAR(xAt(pieces[2], 4000) - xAt(pieces[1], 4000), expected, 1.5);
+  }
+}
+
+TEST_F(LineGenerationTest, LastChannelLineStopsAtTheMaximumBorder) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 90, "H4J4");
+  settings.SetChannelDistance(1200.0f);
+  settings.SetChannelMaxBorder(400.0f);
+  SetRectangle(room, 0, 0, 2000, 3000);
+  LineList channels;
+  int counter = 0;
+  Generate(channels, 2, &counter, 1);
+  std::vector<float> ys;
+  for (const CCeils* c : InCreationOrder(channels)) ys.push_back(c->GetStart().y);
+  // 400 from the frame, then the channel distance, then the last line 400
+  // from the frame on the far side.
+  EXPECT_EQ(ys, (std::vector<float>{400, 1600, 2601}));
+  EXPECT_EQ(counter, 1);
+  // Channel pieces give no points to the cell tracing.
+  EXPECT_TRUE(cellPoints.empty());
+
+  // A second call sharing the set counter adjusts its last line the same way.
+  LineList again;
+  Generate(again, 2, &counter, 2);
+  EXPECT_EQ(InCreationOrder(again).back()->GetStart().y, 2601.0f);
+}
+
+TEST_F(LineGenerationTest, BandLayoutComesInStepHalfBandHalfBand) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 0);
+  settings.SetBandGrid(1);
+  settings.SetBandLength(124.0);  // a band of 100 between the profiles
+  SetRectangle(room, 0, 0, 3000, 2000);
+  Generate(Main(), 0);
+  const auto pieces = InCreationOrder(Main());
+  ASSERT_GE(pieces.size(), 6u);
+  const uint8_t states[] = {3, 2, 4, 3, 2, 4};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(pieces[i]->GetState(), states[i]) << i;
+  const float x0 = pieces[0]->GetStart().x;
+  EXPECT_EQ(pieces[1]->GetStart().x - x0, 50.0f);
+  EXPECT_EQ(pieces[2]->GetStart().x - x0, 100.0f);
+  EXPECT_EQ(pieces[3]->GetStart().x - x0, 700.0f);
+}
+
+TEST_F(LineGenerationTest, SpacingsThatCannotEndAreRefused) {
+  SetRectangle(room, 0, 0, 3000, 3000);
+  struct Case {
+    const char* name;
+    const char* module;
+    int direction;
+    float channelDistance;
+    double band;
+    CLineGeneration::Status expected;
+  };
+  const Case cases[] = {
+      {"no width", "1200", 0, 0, 0, CLineGeneration::kBadSpacing},
+      {"no length", "600 x 0", 1, 0, 0, CLineGeneration::kBadSpacing},
+      {"no channel distance", "600 x 600", 2, 0, 0, CLineGeneration::kBadSpacing},
+      {"negative channel distance", "600 x 600", 2, -600, 0, CLineGeneration::kGenerated},
+      {"band under its profile", "600 x 600", 0, 0, 20, CLineGeneration::kBadSpacing},
+      {"tiny module", "0.001 x 600", 0, 0, 0, CLineGeneration::kTooManyLines},
+      {"ordinary", "600 x 600", 0, 0, 0, CLineGeneration::kGenerated},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetGrid(settings, CGridSettings::TypeTiles, c.module, 0, "H4J4");
+    settings.SetChannelDistance(c.channelDistance);
+    settings.SetBandGrid(c.band > 0 ? 1 : 0);
+    settings.SetBandLength(c.band);
+    LineList list;
+    list.AddHead(std::make_unique<CCeils>());
+    EXPECT_EQ(Generate(list, c.direction), c.expected);
+    if (c.expected != CLineGeneration::kGenerated) {
+      EXPECT_TRUE(list.IsEmpty());
+      EXPECT_FALSE(CLineGeneration::SpacingMessage(c.expected, c.direction).isEmpty());
+    }
+  }
+}
+
+TEST(CoincidentEnds, RoundedToHundredths) {
+  CGridSettings settings;
+  EXPECT_TRUE(CLineGeneration::HasNoCoincidentEnds(settings));
+  settings.GetMainLines().AddHead(
+      std::make_unique<CCeils>(CDPoint(600.002, 3000), CDPoint(600.002, 0), 0, 0));
+  EXPECT_TRUE(CLineGeneration::HasNoCoincidentEnds(settings));
+  settings.GetCrossLines().AddHead(
+      std::make_unique<CCeils>(CDPoint(3000, 600), CDPoint(0, 600), 0, 0));
+  EXPECT_TRUE(CLineGeneration::HasNoCoincidentEnds(settings));
+  // A cross start a few thousandths off a main end, same hundredth.
+  settings.GetCrossLines().AddHead(
+      std::make_unique<CCeils>(CDPoint(600.004, 0), CDPoint(0, 0), 0, 1));
+  EXPECT_FALSE(CLineGeneration::HasNoCoincidentEnds(settings));
+}
+
+TEST(CoincidentEnds, EveryPairingOfEnds) {
+  // main end / cross start, main end / cross end, main start / cross start,
+  // main start / cross end.
+  const CDPoint m1(100, 900), m2(100, 0);
+  const std::pair<CDPoint, CDPoint> crosses[] = {{m2, CDPoint(900, 0)},
+                                                 {CDPoint(900, 0), m2},
+                                                 {m1, CDPoint(900, 900)},
+                                                 {CDPoint(900, 900), m1}};
+  for (const auto& [s, e] : crosses) {
+    CGridSettings settings;
+    settings.GetMainLines().AddHead(std::make_unique<CCeils>(m1, m2, 0, 0));
+    settings.GetCrossLines().AddHead(std::make_unique<CCeils>(s, e, 0, 0));
+    EXPECT_FALSE(CLineGeneration::HasNoCoincidentEnds(settings));
+  }
+}
+
+TEST(OffsetLines, SplitAtMainLinesKeepsPiecesWithTheRowsTheyReach) {
+  CGridSettings settings;
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 0, "Semi-concealed H2J2");
+  // Main lines at x = 600 and 1200 (head is the last made).
+  settings.GetMainLines().AddHead(
+      std::make_unique<CCeils>(CDPoint(600, 2000), CDPoint(600, 0), 1, 0));
+  settings.GetMainLines().AddHead(
+      std::make_unique<CCeils>(CDPoint(1200, 2000), CDPoint(1200, 0), 1, 1));
+  LineList offsets;
+  offsets.AddHead(std::make_unique<CCeils>(CDPoint(2000, 500), CDPoint(0, 500), 7, 4));
+  CLineGeneration::SplitOffsetLineAtMainLines(settings, offsets);
+
+  std::vector<const CCeils*> pieces;
+  for (const auto& p : offsets) pieces.push_back(p.get());
+  ASSERT_EQ(pieces.size(), 3u);
+  // Walking from the end: 0..600 reaches row 0, 600..1200 row 1, then the
+  // open end; each pushed 50 mm out; the list holds the last made first.
+  EXPECT_EQ(pieces[2]->GetStart(), CFPoint(-50, 500));
+  EXPECT_EQ(pieces[2]->GetEnd(), CFPoint(650, 500));
+  EXPECT_EQ(pieces[2]->GetLength(), 0.0f);
+  EXPECT_EQ(pieces[1]->GetLength(), 1.0f);
+  EXPECT_EQ(pieces[0]->GetStart(), CFPoint(1150, 500));
+  EXPECT_EQ(pieces[0]->GetEnd(), CFPoint(2050, 500));
+  EXPECT_EQ(pieces[0]->GetLength(), -2.0f);
+  for (const CCeils* p : pieces) {
+    EXPECT_EQ(p->GetKind(), CCeils::KindChannel);
+    EXPECT_EQ(p->GetNumber(), 4);
+  }
+}
+
+TEST(OffsetLines, MergeTakesNearRowsTogetherAndFarRowsAlone) {
+  struct Case {
+    double gap;
+    std::size_t expectedRows;
+  };
+  // Two one-row lists: 150 mm apart they are one channel axis; 250 mm apart
+  // only one of them is taken before the merge moves on.
+  for (const Case& c : {Case{150, 1}, Case{250, 2}}) {
+    SCOPED_TRACE(c.gap);
+    CGridSettings settings;
+    LineList a;
+    LineList b;
+    a.AddHead(std::make_unique<CCeils>(CDPoint(2000, 1000), CDPoint(0, 1000), 7, 0));
+    b.AddHead(
+        std::make_unique<CCeils>(CDPoint(2000, 1000 + c.gap), CDPoint(0, 1000 + c.gap), 7, 0));
+    a.GetHead()->SetLength(0.0f);
+    b.GetHead()->SetLength(0.0f);
+    CLineGeneration::MergeOffsetLineLists(settings, a, b);
+    std::size_t rows = 0;
+    int lastRow = -1;
+    for (const auto& p : settings.GetChannelLines()) {
+      if (p->GetNumber() != lastRow) ++rows;
+      lastRow = p->GetNumber();
+    }
+    EXPECT_EQ(rows, c.expectedRows);
+    // Taken together, one of the two pieces reaching the same main row goes.
+    EXPECT_EQ(settings.GetChannelLines().GetCount(), c.expectedRows);
+  }
+}
+
+TEST(OffsetLines, KeepOrDropAlternatesAcrossBothLists) {
+  // Pieces reaching main rows 0, 1, 2 in list A and 0, 1, 2 in list B: taken
+  // in the order of the rows, kept and dropped by turns across the lists.
+  CGridSettings settings;
+  LineList a;
+  LineList b;
+  for (int row = 2; row >= 0; --row) {
+    a.AddHead(
+        std::make_unique<CCeils>(CDPoint(row * 600.0 + 600, 0), CDPoint(row * 600.0, 0), 7, 0));
+    a.GetHead()->SetLength(static_cast<float>(row));
+    b.AddHead(
+        std::make_unique<CCeils>(CDPoint(row * 600.0 + 600, 150), CDPoint(row * 600.0, 150), 7, 0));
+    b.GetHead()->SetLength(static_cast<float>(row));
+  }
+  CLineGeneration::MergeRowPair(settings, 5, &a, &b);
+  EXPECT_TRUE(a.IsEmpty());
+  EXPECT_TRUE(b.IsEmpty());
+  // Every main row is served by exactly one of the two offset pieces.
+  std::vector<int> reached;
+  for (const auto& p : settings.GetChannelLines()) {
+    EXPECT_EQ(p->GetNumber(), 5);
+    reached.push_back(static_cast<int>(p->GetLength()));
+  }
+  std::sort(reached.begin(), reached.end());
+  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(OffsetLines, HeadPieceOperations) {
+  CGridSettings settings;
+  LineList list;
+  list.AddHead(std::make_unique<CCeils>(CDPoint(0, 0), CDPoint(10, 0), 7, 3));
+  list.GetHead()->SetLength(4.0f);
+  EXPECT_EQ(CLineGeneration::PeekHeadPiece(list, 2), -1);
+  EXPECT_EQ(CLineGeneration::DropHeadPiece(list, 2), -1);
+  EXPECT_EQ(list.GetCount(), 1u);
+  EXPECT_EQ(CLineGeneration::PeekHeadPiece(list, 3), 4);
+  EXPECT_EQ(CLineGeneration::MoveHeadPiece(settings, list, 3, 9), 4);
+  EXPECT_TRUE(list.IsEmpty());
+  ASSERT_EQ(settings.GetChannelLines().GetCount(), 1u);
+  EXPECT_EQ(settings.GetChannelLines().GetTail()->GetNumber(), 9);
+  EXPECT_EQ(CLineGeneration::PeekHeadPiece(list, 3), -1);
+
+  LineList source;
+  for (int i = 0; i < 3; ++i)
+    source.AddTail(std::make_unique<CCeils>(CDPoint(i, 0), CDPoint(i, 5), 0, i));
+  CLineGeneration::CopyListReversed(list, source);
+  EXPECT_TRUE(source.IsEmpty());
+  ASSERT_EQ(list.GetCount(), 3u);
+  EXPECT_EQ(list.GetHead()->GetNumber(), 2);
+  CLineGeneration::UpdateSegmentLengths(list);
+  EXPECT_EQ(list.GetHead()->GetLength(), 5.0f);
+}
+
+TEST(BandTrimming, RemovesCrossPiecesBeyondTheBandMiddle) {
+  LineList mainLines;
+  auto add = [&](float x, uint16_t row, uint8_t state) {
+    auto c = std::make_unique<CCeils>(CDPoint(x, 3000), CDPoint(x, 0), 1, row);
+    c->SetState(state);
+    mainLines.AddTail(std::move(c));
+  };
+  add(600, 0, CCeils::StateBandFirstEdge);
+  add(650, 1, CCeils::StateBandMiddle);
+  add(700, 2, CCeils::StateBandFarEdge);
+  LineList cross;
+  for (float x0 : {600.0f, 650.0f, 700.0f}) {
+    cross.AddTail(std::make_unique<CCeils>(CDPoint(x0 + 50, 1200), CDPoint(x0, 1200), 0, 0));
+  }
+  CLineGeneration::RemoveBandCrossSegments(cross, mainLines);
+  std::vector<float> left;
+  for (const auto& c : cross) left.push_back(c->GetEnd().x);
+  // The piece between the middle line and the far edge goes.
+  EXPECT_EQ(left, (std::vector<float>{600, 700}));
+}
+
+TEST(GridCrossings, RoundingAndAngleOffsets) {
+  const std::pair<double, int> rounding[] = {
+      {2.5, 3}, {-2.5, -3}, {2.49, 2}, {-2.49, -2}, {0.0, 0}};
+  for (const auto& [value, expected] : rounding)
+    EXPECT_EQ(CGridCrossings::RoundToInt(value), expected);
+  EXPECT_EQ(CGridCrossings::RoundToInt(1e300), 2147483647);
+  EXPECT_EQ(CGridCrossings::GetAngleOffset(1000, 45), 1000.0);
+  EXPECT_EQ(CGridCrossings::GetAngleOffset(1000, 30), 577.0);
+  EXPECT_EQ(CGridCrossings::GetAngleOffset(-1000, 30), -577.0);
+}
+
+TEST(GridCrossings, ColumnsCountOnlyWhenTheRoomIsCrossed) {
+  CRoofShape room;
+  CColumns columns;
+  SetRectangle(room, 0, 0, 3000, 3000);
+  AddSquareColumn(columns, 1000, 1000, 200);
+  std::vector<std::unique_ptr<CDPoint>> points;
+  EXPECT_EQ(CGridCrossings::GetLineIntersections(room, &columns, CFPoint(1100, -1),
+                                                 CFPoint(1100, 3001), points),
+            CGridCrossings::kCrossings);
+  EXPECT_EQ(points.size(), 4u);
+  points.clear();
+  // Through a column corner.
+  EXPECT_EQ(CGridCrossings::GetLineIntersections(room, &columns, CFPoint(1000, -1),
+                                                 CFPoint(1000, 3001), points),
+            CGridCrossings::kThroughCorner);
+  points.clear();
+  // Outside the room the columns are not asked.
+  EXPECT_EQ(CGridCrossings::GetLineIntersections(room, &columns, CFPoint(3100, -1),
+                                                 CFPoint(3100, 3001), points),
+            CGridCrossings::kNoCrossing);
+}
+
+TEST(GridCrossings, BorderDistancesToParallelWalls) {
+  CRoofShape room;
+  SetRectangle(room, 0, 0, 3000, 2000);
+  const CCeils vertical(CDPoint(600, 2000), CDPoint(600, 0), 0, 0);
+  const CCeils horizontal(CDPoint(3000, 1700.6), CDPoint(0, 1700.6), 0, 0);
+  const CCeils oblique(CDPoint(0, 0), CDPoint(1000, 1000), 0, 0);
+  int d[2];
+  CGridCrossings::MeasureBorderDistances(room, &vertical, &horizontal, d);
+  EXPECT_EQ(d[0], 600);
+  EXPECT_EQ(d[1], 299);  // truncated
+  CGridCrossings::MeasureBorderDistances(room, &oblique, nullptr, d);
+  EXPECT_EQ(d[0], -1);
+  EXPECT_EQ(d[1], -1);
+}
+
+}  // namespace
