@@ -19,13 +19,15 @@ enum class CellTraceStatus {
   // ran out of links instead of returning to its start (or a walk had to be
   // abandoned). Such cells are kept as traced; the panel count is incomplete.
   OpenCells,
+  // No fresh net waited (the grid-ready flag was 0): nothing was traced.
+  NoNet,
 };
 
 // Joins the net built by the layout to rings of nodes along the room outline
 // and every column and traces the cells. Steps the progress of `progress`
-// four times when given. The grid-ready flag becomes 0 in every case; the
-// built flag becomes 1 when the trace runs to its end. The net is used up:
-// tracing again needs a new layout.
+// four times when given. The grid-ready flag becomes 0; the built flag
+// becomes 1 when the trace runs to its end. The net is used up: tracing again
+// needs a new layout (NoNet, nothing changed, until then).
 CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
                            const CColumns::ColumnList& columns, IUserInterface* progress);
 

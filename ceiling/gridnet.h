@@ -3,6 +3,8 @@
 // cross lines, linked along the lines, and its merge with the outline rings
 // before the cells are traced.
 
+#include <memory>
+
 #include "ceiling/cells.h"
 #include "ceiling/gridsettings.h"
 
@@ -20,7 +22,7 @@ void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettin
 void MergeNets(CCells& cells);
 
 // Merges `node` into the first outline node of the point list at exactly its
-// position: that node is marked joined and takes over every link. Returns
-// true when merged (the node is then deleted); false when no outline node
-// lies there, and the node stays linked and is left to the caller.
-bool MergeIntoOutline(CCells& cells, CNetPoint* node);
+// position: that node is marked joined and takes over every link, and `node`
+// is deleted. False when no outline node lies there: the node stays linked
+// and stays with the caller.
+bool MergeIntoOutline(CCells& cells, std::unique_ptr<CNetPoint>& node);

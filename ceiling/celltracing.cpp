@@ -1,0 +1,392 @@
+#include "ceiling/celltracing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+
+#include "ceiling/gridnet.h"
+#include "geometry/geomfunctions.h"
+#include "platform/uiseam.h"
+
+namespace {
+
+using NodeList = std::vector<std::unique_ptr<CNetPoint>>;
+
+CFPoint PositionOf(const CNetPoint& n) { return CFPoint(n.x, n.y); }
+
+// Grid end points before tracing (CDPoint); outline nodes after (CNetPoint).
+bool PointOf(const CObject& object, CFPoint* p) {
+  if (auto* d = dynamic_cast<const CFPoint*>(&object)) {
+    *p = *d;
+    return true;
+  }
+  if (auto* n = dynamic_cast<const CNetPoint*>(&object)) {
+    *p = PositionOf(*n);
+    return true;
+  }
+  return false;
+}
+
+// Inserts a node at p into the nodes of one wall from s to e, keeping them in
+// order along the wall; a point with the same key as a node goes after it.
+void InsertWallNode(const CFPoint& s, const CFPoint& e, NodeList& wall, const CFPoint& p) {
+  const bool vertical = e.x == s.x;
+  const bool falling = vertical ? e.y <= s.y : e.x <= s.x;
+  auto key = [vertical](float x, float y) { return vertical ? y : x; };
+  const float kp = key(p.x, p.y);
+  for (size_t i = 0; i < wall.size(); ++i) {
+    const float kn = key(static_cast<float>(wall[i]->x), static_cast<float>(wall[i]->y));
+    bool here = i + 1 == wall.size();
+    if (!here) {
+      const float km =
+          key(static_cast<float>(wall[i + 1]->x), static_cast<float>(wall[i + 1]->y));
+      here = falling ? (kn >= kp && kp > km) : (kn <= kp && kp < km);
+    }
+    if (here) {
+      wall.insert(wall.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                  std::make_unique<CNetPoint>(static_cast<double>(p.x), static_cast<double>(p.y)));
+      return;
+    }
+  }
+}
+
+// One ring of nodes along an outline: its corners, and the grid end points of
+// `points` lying within 0.5 mm of a wall, in the order of the walls (from the
+// last corner to the first, then from each corner to the next).
+void AddOutlineRing(const CPolyShape::PointList& corners, const std::vector<CFPoint>& points,
+                    NodeList& out) {
+  // A ring needs an area to enclose.
+  if (corners.GetCount() < 3) return;
+  NodeList ring;
+  const CDPoint* s = corners.GetTail();
+  for (const auto& cur : corners) {
+    const CDPoint* e = cur.get();
+    NodeList wall;
+    wall.push_back(std::make_unique<CNetPoint>(static_cast<double>(s->x), static_cast<double>(s->y)));
+    // Points well away from the wall's box cannot be within 0.5 mm of it.
+    const float lowX = std::min(s->x, e->x) - 1.0f;
+    const float highX = std::max(s->x, e->x) + 1.0f;
+    const float lowY = std::min(s->y, e->y) - 1.0f;
+    const float highY = std::max(s->y, e->y) + 1.0f;
+    for (const CFPoint& p : points) {
+      if (p.x < lowX || p.x > highX || p.y < lowY || p.y > highY) continue;
+      if (DistanceToSegment(p, *s, *e) < 0.5) InsertWallNode(*s, *e, wall, p);
+    }
+    for (auto& n : wall) ring.push_back(std::move(n));
+    s = e;
+  }
+  for (size_t i = 0; i < ring.size(); ++i) ring[i]->outlineNext = ring[(i + 1) % ring.size()].get();
+  for (auto& n : ring) out.push_back(std::move(n));
+}
+
+QPainterPath PathOf(const CPolyShape::PointList& corners) {
+  QPolygonF polygon;
+  for (const auto& c : corners) polygon << QPointF(c->x, c->y);
+  QPainterPath path;
+  path.addPolygon(polygon);
+  path.closeSubpath();
+  return path;
+}
+
+// How far a column touching a wall is widened before it is taken out of the
+// room outline (mm).
+constexpr double kWiden = 0.01;
+
+bool HasCornerOnWall(const CPolyShape::PointList& corners, const CPolyShape::PointList& walls) {
+  if (walls.GetCount() < 2) return false;
+  for (const auto& c : corners) {
+    const CDPoint* s = walls.GetTail();
+    for (const auto& e : walls) {
+      if (DistanceToSegment(*c, *s, *e) < 0.5) return true;
+      s = e.get();
+    }
+  }
+  return false;
+}
+
+// Whether a column touches the room outline (a corner of one on a wall of
+// the other).
+bool TouchesOutline(const CPolyShape::PointList& column, const CPolyShape::PointList& outline) {
+  return HasCornerOnWall(column, outline) || HasCornerOnWall(outline, column);
+}
+
+// The rings of the room outline. A column touching a wall is taken out of the
+// room outline, so that the walls of the column and of the room form one
+// ring: two rings touching along a wall cannot be walked as one boundary.
+void AddRoomRings(const CPolyShape::PointList& outline, const CColumns::ColumnList& columns,
+                  const std::vector<CFPoint>& points, NodeList& out,
+                  std::vector<const CPolyShape::PointList*>* islands) {
+  QPainterPath room;
+  bool cut = false;
+  std::vector<CFPoint> snaps;
+  for (const auto& c : outline) snaps.push_back(*c);
+  for (const auto& column : columns) {
+    const CPolyShape::PointList& corners = column->GetPointList();
+    if (corners.GetCount() >= 3 && TouchesOutline(corners, outline)) {
+      if (!cut) room = PathOf(outline);
+      // The column is widened by a hair so that it overlaps the walls it
+      // touches; the corners of the result are put back on the original
+      // corners below.
+      const QPainterPath path = PathOf(corners);
+      QPainterPathStroker stroker;
+      stroker.setWidth(2 * kWiden);
+      stroker.setJoinStyle(Qt::MiterJoin);
+      stroker.setCapStyle(Qt::SquareCap);
+      room = room.subtracted(path.united(stroker.createStroke(path)));
+      for (const auto& c : corners) snaps.push_back(*c);
+      cut = true;
+    } else {
+      islands->push_back(&corners);
+    }
+  }
+  if (!cut) {
+    AddOutlineRing(outline, points, out);
+    return;
+  }
+  for (const QPolygonF& polygon : room.toSubpathPolygons()) {
+    CPolyShape::PointList ring;
+    for (const QPointF& q : polygon) {
+      CDPoint c(q.x(), q.y());
+      for (const CFPoint& snap : snaps) {
+        if (std::fabs(snap.x - q.x()) < 4 * kWiden && std::fabs(snap.y - q.y()) < 4 * kWiden) {
+          c.x = snap.x;
+          c.y = snap.y;
+          break;
+        }
+      }
+      if (ring.GetTail() && *ring.GetTail() == c) continue;
+      ring.AddTail(std::make_unique<CDPoint>(c));
+    }
+    if (ring.GetCount() > 1 && *ring.GetHead() == *ring.GetTail()) ring.RemoveTail();
+    // Rooms run clockwise (y up).
+    if (PolygonArea(ring) > 0.0) {
+      CPolyShape::PointList reversed;
+      while (!ring.IsEmpty()) reversed.AddTail(ring.RemoveTail());
+      ring = std::move(reversed);
+    }
+    AddOutlineRing(ring, points, out);
+  }
+}
+
+// The walk around one cell. Each move clears the link it follows, so every
+// directed link is walked once, on the one cell it borders.
+class CCellTracer {
+ public:
+  enum Result { Closed = 0, Continue = 1, Exhausted = 2, Blocked = 3 };
+  enum Move { None = -1, Forward2 = 1, Forward1 = 2, Back2 = 3, Back1 = 4 };
+
+  Result TraceStep(CCell::CornerList& corners, int mode, CNetPoint* node);
+  bool LeftOpen() const { return m_open; }
+  CNetPoint* Current() const { return m_current; }
+  CNetPoint* Start() const { return m_start; }
+
+ private:
+  CNetPoint* ChooseNextLink(const CNetPoint& previous, CNetPoint& node);
+  static CNetPoint*& Link(CNetPoint& n, int move) {
+    switch (move) {
+      case Forward2: return n.forward2;
+      case Forward1: return n.forward1;
+      case Back2: return n.back2;
+      default: return n.back1;
+    }
+  }
+  static void AddCorner(CCell::CornerList& corners, const CNetPoint& n) {
+    corners.AddHead(std::make_unique<CFPoint>(n.x, n.y));
+  }
+
+  CNetPoint* m_start = nullptr;
+  CNetPoint* m_current = nullptr;
+  bool m_used[5] = {};
+  int m_last = None;
+  bool m_open = false;
+};
+
+CCellTracer::Result CCellTracer::TraceStep(CCell::CornerList& corners, int mode, CNetPoint* node) {
+  if (mode == 0) {
+    m_start = m_current = node;
+    for (bool& u : m_used) u = false;
+    m_last = None;
+    m_open = false;
+  }
+  // A walk that ran out of links closes the cell where it stands.
+  if (!m_current) return Closed;
+  CNetPoint& cur = *m_current;
+  // A move may not turn back along the line it came on, nor take a direction
+  // already walked in this cell: the order below turns clockwise (y up).
+  const struct {
+    int move;
+    int barred1;
+    int barred2;
+  } rules[] = {{Forward2, Forward1, Back2}, {Forward1, Back2, Back1}, {Back2, Back1, Forward2},
+               {Back1, Forward2, Forward1}};
+  for (const auto& r : rules) {
+    CNetPoint*& link = Link(cur, r.move);
+    if (!link || m_used[r.move] || m_last == r.barred1 || m_last == r.barred2) continue;
+    AddCorner(corners, cur);
+    m_used[r.move] = true;
+    m_last = r.move;
+    CNetPoint* next = link;
+    link = nullptr;
+    if (next == m_start) return Closed;
+    m_current = next;
+    return Continue;
+  }
+  if (cur.joined && cur.outlineNext) {
+    AddCorner(corners, cur);
+    CNetPoint* previous = &cur;
+    CNetPoint* n = cur.outlineNext;
+    cur.outlineNext = nullptr;
+    while (!n->joined && n->outlineNext) {
+      AddCorner(corners, *n);
+      previous = n;
+      CNetPoint* after = n->outlineNext;
+      n->outlineNext = nullptr;
+      n = after;
+    }
+    // Back at the start: the cell is closed. (Taking a link of the start here
+    // would carry the walk on into a neighbouring cell.)
+    if (n == m_start) {
+      m_current = nullptr;
+      return Closed;
+    }
+    AddCorner(corners, *n);
+    m_current = ChooseNextLink(*previous, *n);
+    // A walk that finds no way on leaves the cell open.
+    if (!m_current) m_open = true;
+    return m_current == m_start ? Closed : Continue;
+  }
+  if (!cur.forward2 && !cur.forward1 && !cur.back2 && !cur.back1) {
+    // The caller retires the node: others may still point at it.
+    m_current = nullptr;
+    return Exhausted;
+  }
+  return Blocked;
+}
+
+CNetPoint* CCellTracer::ChooseNextLink(const CNetPoint& previous, CNetPoint& node) {
+  int smallest = 360;
+  int choice = None;
+  for (int move : {Forward2, Forward1, Back2, Back1}) {
+    CNetPoint* linked = Link(node, move);
+    if (!linked) continue;
+    const int a = GetTurnAngle(previous, node, *linked);
+    if (a < smallest) {
+      smallest = a;
+      choice = move;
+    }
+  }
+  if (choice == None) return nullptr;
+  m_last = choice;
+  m_used[choice] = true;
+  CNetPoint* next = Link(node, choice);
+  Link(node, choice) = nullptr;
+  return next;
+}
+
+// After a trace the links no longer come in pairs; they are cut so that no
+// node is reached through a link again and the nodes can go in any order.
+void CutLinks(CCells& cells) {
+  auto cut = [](CNetPoint& n) {
+    n.back1 = n.forward1 = n.back2 = n.forward2 = n.outlineNext = nullptr;
+  };
+  for (auto& n : cells.GetFirstNet()) cut(*n);
+  for (auto& n : cells.GetSecondNet()) cut(*n);
+  for (auto& object : cells.GetPointList())
+    if (auto* n = dynamic_cast<CNetPoint*>(object.get())) cut(*n);
+}
+
+void Step(IUserInterface* progress) {
+  if (progress) progress->StepProgress(1);
+}
+
+}  // namespace
+
+int GetTurnAngle(const CNetPoint& previous, const CNetPoint& node, const CNetPoint& candidate) {
+  double a = AngleBetweenLines(PositionOf(previous), PositionOf(node), PositionOf(node),
+                               PositionOf(candidate));
+  if (a < 0.0) a += 180.0;
+  return static_cast<int>(a);
+}
+
+void BuildOutlineNodes(CCells& cells, const CPolyShape::PointList& outline,
+                       const CColumns::ColumnList& columns) {
+  std::vector<CFPoint> points;
+  points.reserve(cells.GetPointList().GetCount());
+  for (const auto& object : cells.GetPointList()) {
+    CFPoint p;
+    if (PointOf(*object, &p)) points.push_back(p);
+  }
+  NodeList rings;
+  std::vector<const CPolyShape::PointList*> islands;
+  AddRoomRings(outline, columns, points, rings, &islands);
+  for (const CPolyShape::PointList* column : islands) AddOutlineRing(*column, points, rings);
+  cells.GetPointList().RemoveAll();
+  for (auto& n : rings) cells.GetPointList().AddTail(std::move(n));
+}
+
+CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
+                           const CColumns::ColumnList& columns, IUserInterface* progress) {
+  // A traced net has lost its links: walking its rings again would make
+  // cells of whole outlines.
+  if (!cells.IsGridReady()) return CellTraceStatus::NoNet;
+  Step(progress);
+  BuildOutlineNodes(cells, outline, columns);
+
+  Step(progress);
+  MergeNets(cells);
+  cells.SetGridReady(0);
+
+  Step(progress);
+  CCells::NetList& first = cells.GetFirstNet();
+  CCells::PointList& points = cells.GetPointList();
+  for (auto it = points.begin(); it != points.end();) {
+    auto* n = dynamic_cast<CNetPoint*>(it->get());
+    if (!n || !n->joined) {
+      ++it;
+      continue;
+    }
+    auto next = std::next(it);
+    std::unique_ptr<CObject> object = points.Detach(it);
+    object.release();
+    first.AddTail(std::unique_ptr<CNetPoint>(n));
+    it = next;
+  }
+
+  Step(progress);
+  CellTraceStatus status = CellTraceStatus::Complete;
+  CCellTracer tracer;
+  bool stopped = false;
+  while (!first.IsEmpty()) {
+    CNetPoint* head = first.GetHead();
+    CCell::CornerList corners;
+    CCellTracer::Result t = tracer.TraceStep(corners, 0, head);
+    while (t == CCellTracer::Continue) t = tracer.TraceStep(corners, 1, nullptr);
+    if (t == CCellTracer::Closed) {
+      if (tracer.LeftOpen()) status = CellTraceStatus::OpenCells;
+      cells.GetCells().AddTail(std::make_unique<CCell>(std::move(corners)));
+    } else if (t == CCellTracer::Exhausted) {
+      if (corners.IsEmpty()) {
+        // The start node has no link left. Nodes that still point at it must
+        // not find it deleted, so it is kept with the rest of the net.
+        cells.GetSecondNet().AddTail(first.RemoveHead());
+      } else {
+        // A walk that ended on a node without links in its middle: the cell
+        // is abandoned, the start node stays and is tried again.
+        status = CellTraceStatus::OpenCells;
+      }
+    } else {
+      stopped = true;
+      status = CellTraceStatus::StoppedEarly;
+      break;
+    }
+  }
+  if (!stopped) cells.SetBuilt(1);
+  CutLinks(cells);
+  return status;
+}

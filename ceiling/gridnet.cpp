@@ -1,0 +1,220 @@
+#include "ceiling/gridnet.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "geometry/geomfunctions.h"
+
+namespace {
+
+// Nodes looked up by their exact position. -0 and +0 are one position, as
+// they compare equal.
+struct PositionKey {
+  uint64_t x;
+  uint64_t y;
+  bool operator==(const PositionKey& o) const { return x == o.x && y == o.y; }
+};
+
+struct PositionHash {
+  size_t operator()(const PositionKey& k) const {
+    return static_cast<size_t>(k.x * 0x9E3779B97F4A7C15ULL ^ (k.y + 0x632BE59BD9B4E019ULL));
+  }
+};
+
+uint64_t Bits(double v) {
+  v += 0.0;
+  uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+PositionKey KeyOf(double x, double y) { return PositionKey{Bits(x), Bits(y)}; }
+
+std::unique_ptr<CNetPoint> NewNode(const CFPoint& p) {
+  return std::make_unique<CNetPoint>(static_cast<double>(p.x), static_cast<double>(p.y));
+}
+
+// (end - start) * u + start in float, the same expression in both calls of a
+// layout so that a crossing gets the same coordinates in both nets.
+CFPoint PointAlong(const CFPoint& start, const CFPoint& end, double u) {
+  const float t = static_cast<float>(u);
+  CFPoint p;
+  p.x = (end.x - start.x) * t + start.x;
+  p.y = (end.y - start.y) * t + start.y;
+  return p;
+}
+
+// Hands `node` to the outline node at its position: that node is joined and
+// takes over every link; the grid node is deleted. False when there is none.
+bool JoinToOutline(CNetPoint* outline, std::unique_ptr<CNetPoint>& node) {
+  if (!outline) return false;
+  CNetPoint* n = node.get();
+  outline->joined = 1;
+  if (n->back2) {
+    outline->back2 = n->back2;
+    if (n->back2->forward2 == n) n->back2->forward2 = outline;
+  }
+  if (n->forward2) {
+    outline->forward2 = n->forward2;
+    if (n->forward2->back2 == n) n->forward2->back2 = outline;
+  }
+  if (n->forward1) {
+    outline->forward1 = n->forward1;
+    if (n->forward1->back1 == n) n->forward1->back1 = outline;
+  }
+  if (n->back1) {
+    outline->back1 = n->back1;
+    if (n->back1->forward1 == n) n->back1->forward1 = outline;
+  }
+  node.reset();
+  return true;
+}
+
+// The outline nodes of the point list by exact position; the first of the
+// list wins where several share one.
+class COutlineIndex {
+ public:
+  explicit COutlineIndex(CCells& cells) {
+    for (auto& object : cells.GetPointList()) {
+      if (auto* node = dynamic_cast<CNetPoint*>(object.get()))
+        m_nodes.emplace(KeyOf(node->x, node->y), node);
+    }
+  }
+  CNetPoint* Find(double x, double y) const {
+    auto it = m_nodes.find(KeyOf(x, y));
+    return it == m_nodes.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::unordered_map<PositionKey, CNetPoint*, PositionHash> m_nodes;
+};
+
+// The crossings of the second net by exact position, each with its place in
+// the list; where several share a position the earliest in the list is taken
+// first.
+class CCrossingIndex {
+ public:
+  explicit CCrossingIndex(CCells::NetList& list) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+      m_nodes[KeyOf((*it)->x, (*it)->y)].push_back(it);
+  }
+  // Removes and returns the place of the twin at (x, y); false when none.
+  bool Take(double x, double y, CCells::NetList::POSITION* pos) {
+    auto it = m_nodes.find(KeyOf(x, y));
+    if (it == m_nodes.end() || it->second.empty()) return false;
+    *pos = it->second.front();
+    it->second.erase(it->second.begin());
+    return true;
+  }
+
+ private:
+  std::unordered_map<PositionKey, std::vector<CCells::NetList::POSITION>, PositionHash> m_nodes;
+};
+
+}  // namespace
+
+void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettings::LineList& b,
+              int target, int direction, int reversed) {
+  CCells::NetList* list = nullptr;
+  if (target == 0) list = &cells.GetFirstNet();
+  if (target == 1) list = &cells.GetSecondNet();
+  if (!list) return;
+  list->RemoveAll();
+
+  for (const auto& s : a) {
+    const CDPoint sStart = s->GetStart();
+    const CDPoint sEnd = s->GetEnd();
+    auto p = NewNode(sStart);
+    p->SetPrevLink(nullptr, direction, reversed);
+    for (const auto& t : b) {
+      const CDPoint tStart = t->GetStart();
+      const CDPoint tEnd = t->GetEnd();
+      double u = -1.0;
+      double v = -1.0;
+      int k = 0;
+      CFPoint x;
+      if (direction == 1) {
+        k = IntersectSegments(sStart, sEnd, tStart, tEnd, &u, &v);
+        if (k == 1) x = PointAlong(tStart, tEnd, u);
+      } else {
+        k = IntersectSegments(tStart, tEnd, sStart, sEnd, &u, &v);
+        if (k == 1) x = PointAlong(sStart, sEnd, u);
+      }
+      if (k != 1 || u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0) continue;
+      auto n = NewNode(x);
+      p->SetNextLink(n.get(), direction, reversed);
+      n->SetPrevLink(p.get(), direction, reversed);
+      list->AddHead(std::move(p));
+      p = std::move(n);
+    }
+    auto e = NewNode(sEnd);
+    p->SetNextLink(e.get(), direction, reversed);
+    e->SetPrevLink(p.get(), direction, reversed);
+    e->SetNextLink(nullptr, direction, reversed);
+    list->AddHead(std::move(p));
+    list->AddHead(std::move(e));
+  }
+}
+
+void MergeNets(CCells& cells) {
+  CCells::NetList& first = cells.GetFirstNet();
+  CCells::NetList& second = cells.GetSecondNet();
+  const COutlineIndex outline(cells);
+  // Grid ends with no outline node at their position stay linked into the
+  // net; they are kept (in the second list, which no trace starts from) so
+  // they live as long as the net.
+  std::vector<std::unique_ptr<CNetPoint>> unmerged;
+
+  for (auto it = second.begin(); it != second.end();) {
+    CNetPoint* n = it->get();
+    if (n->back2 && n->forward2) {
+      ++it;
+      continue;
+    }
+    auto next = std::next(it);
+    std::unique_ptr<CNetPoint> node = second.Detach(it);
+    if (!JoinToOutline(outline.Find(n->x, n->y), node)) unmerged.push_back(std::move(node));
+    it = next;
+  }
+
+  // Crossings of the second net by exact position. The rest of the second
+  // list holds no segment ends any more, so every entry is a crossing.
+  CCrossingIndex crossings(second);
+
+  for (auto it = first.begin(); it != first.end();) {
+    CNetPoint* n = it->get();
+    if (!n->forward1 || !n->back1) {
+      auto next = std::next(it);
+      std::unique_ptr<CNetPoint> node = first.Detach(it);
+      if (!JoinToOutline(outline.Find(n->x, n->y), node)) unmerged.push_back(std::move(node));
+      it = next;
+      continue;
+    }
+    CCells::NetList::POSITION twinPos;
+    if (crossings.Take(n->x, n->y, &twinPos)) {
+      CNetPoint* twin = twinPos->get();
+      n->back2 = twin->back2;
+      n->forward2 = twin->forward2;
+      if (twin->back2) twin->back2->forward2 = n;
+      if (twin->forward2) twin->forward2->back2 = n;
+      twin->back2 = nullptr;
+      twin->forward2 = nullptr;
+      second.RemoveAt(twinPos);
+    }
+    ++it;
+  }
+  for (auto& node : unmerged) second.AddTail(std::move(node));
+}
+
+bool MergeIntoOutline(CCells& cells, std::unique_ptr<CNetPoint>& node) {
+  if (!node) return false;
+  for (auto& object : cells.GetPointList()) {
+    auto* outline = dynamic_cast<CNetPoint*>(object.get());
+    if (outline && outline->x == node->x && outline->y == node->y)
+      return JoinToOutline(outline, node);
+  }
+  return false;
+}
