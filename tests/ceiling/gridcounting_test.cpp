@@ -1,0 +1,128 @@
+#include "ceiling/gridcounting.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "gridtestlists.h"
+
+namespace {
+
+using gridtest::Add;
+using LineList = CGridSettings::LineList;
+
+std::vector<double> Values(const COffcutList& offcuts) {
+  std::vector<double> out;
+  for (const auto& v : offcuts) out.push_back(*v);
+  return out;
+}
+
+// 7000 takes two stock lengths and needs a third for its last 1000, leaving
+// 2000; 2500 does not fit into that and takes a fourth, leaving 500.
+TEST(CountStockPiecesOfList, CutsStockLengthsAndKeepsTheRests) {
+  LineList list;
+  Add(list, 0, 0, 0, 7000, CCeils::KindMainRunner);
+  Add(list, 0, 0, 0, 2500, CCeils::KindMainRunner);
+  COffcutList offcuts;
+  EXPECT_EQ(CGridCounting::CountStockPiecesOfList(list, offcuts, 1, 3000.0), 4);
+  EXPECT_EQ(Values(offcuts), (std::vector<double>{500, 2000}));
+}
+
+TEST(CountStockPiecesOfList, WhatCountsAndWhatNeedsNoMaterial) {
+  struct Case {
+    double length;
+    uint8_t kind;
+    uint8_t state;
+    double stock;
+    int pieces;
+  } cases[] = {
+      {3001, 1, CCeils::StatePlain, 3000, 1},  // a rest of 1 mm needs nothing
+      {3002, 1, CCeils::StatePlain, 3000, 2},
+      {3000, 1, CCeils::StateBandMiddle, 3000, 1},
+      {3000, 1, CCeils::StateBandFirstEdge, 3000, 0},
+      {3000, 1, CCeils::StateBandFarEdge, 3000, 0},
+      {3000, 7, CCeils::StatePlain, 3000, 0},  // another kind
+      {3000, 1, CCeils::StatePlain, 0, 0},
+      {3000, 1, CCeils::StatePlain, -3000, 0},
+      {3000, 1, CCeils::StatePlain, 0.001, 0},
+      {3000, 1, CCeils::StatePlain, std::nan(""), 0},
+  };
+  for (const Case& c : cases) {
+    LineList list;
+    Add(list, 0, 0, 0, c.length, c.kind, 0, c.state);
+    COffcutList offcuts;
+    EXPECT_EQ(CGridCounting::CountStockPiecesOfList(list, offcuts, 1, c.stock), c.pieces)
+        << c.length << " stock " << c.stock;
+  }
+}
+
+// Offcuts carry from the channel lines to the main lines to the cross
+// lines; the rest of a used offcut serves only from the next list on.
+TEST(CountStockLengths, SharesOffcutsAcrossTheLists) {
+  CGridSettings s;
+  Add(s.GetChannelLines(), 0, 0, 0, 2500, 1);  // new stock, 500 left
+  Add(s.GetMainLines(), 0, 0, 0, 2000.5, 1);   // new stock, 999.5 left
+  Add(s.GetMainLines(), 0, 0, 0, 800, 1);      // from 999.5, 199.5 kept back
+  Add(s.GetMainLines(), 0, 0, 0, 150, 1);      // from 500, 350 kept back
+  Add(s.GetMainLines(), 0, 0, 0, 190, 1);      // nothing left: new stock
+  Add(s.GetCrossLines(), 0, 0, 0, 180, 1);     // from 2810
+  Add(s.GetCrossLines(), 0, 0, 0, 900, 2);     // another kind
+
+  int count = 0, offcutCount = 0;
+  double total = 0, offcutLength = 0;
+  CGridCounting::CountStockLengths(s, &count, &total, &offcutCount, &offcutLength, 1, 3000.0);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(total, 9000.0);
+  // 2630 (2810 less 180), 350 and 199.5, truncated.
+  EXPECT_EQ(offcutCount, 3);
+  EXPECT_EQ(offcutLength, 3179.0);
+}
+
+TEST(CountStockLengths, WithoutACountNothingIsCounted) {
+  CGridSettings s;
+  Add(s.GetMainLines(), 0, 0, 0, 2500, 1);
+  double total = -1, offcutLength = -1;
+  int offcutCount = -1;
+  CGridCounting::CountStockLengths(s, nullptr, &total, &offcutCount, &offcutLength, 1, 3000.0);
+  EXPECT_EQ(total, 0.0);
+  EXPECT_EQ(offcutCount, 0);
+  EXPECT_EQ(offcutLength, 0.0);
+}
+
+TEST(CountJointsOrEnds, JointsAndRunEnds) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<double, 5>> pieces;  // x0, y0, x1, y1, kind
+    std::vector<uint8_t> states;
+    int joints;
+    int ends;
+  } cases[] = {
+      {"one run of three", {{0, 0, 0, 1, 1}, {0, 1, 0, 2, 1}, {0, 2, 0, 3, 1}}, {1, 1, 1}, 2, 2},
+      {"two single pieces", {{0, 0, 0, 1, 1}, {5, 0, 5, 1, 1}}, {1, 1}, 0, 4},
+      {"band edge inside a run",
+       {{0, 0, 0, 1, 1}, {5, 0, 5, 1, 1}, {0, 1, 0, 2, 1}},
+       {1, 3, 1},
+       1,
+       2},
+      {"band edge alone", {{5, 0, 5, 1, 1}}, {4}, 0, 0},
+      {"other kind continues",
+       {{0, 0, 0, 1, 1}, {0, 1, 0, 2, 2}, {0, 2, 0, 3, 1}},
+       {1, 1, 1},
+       1,
+       2},
+      {"ends of any kind", {{0, 0, 0, 1, 2}, {5, 0, 5, 1, 7}}, {1, 1}, 0, 4},
+  };
+  for (const Case& c : cases) {
+    LineList list;
+    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+      const auto& p = c.pieces[i];
+      Add(list, p[0], p[1], p[2], p[3], static_cast<uint8_t>(p[4]), 0, c.states[i]);
+    }
+    EXPECT_EQ(CGridCounting::CountJointsOrEnds(list, 1, 0), c.joints) << c.what;
+    EXPECT_EQ(CGridCounting::CountJointsOrEnds(list, 1, 1), c.ends) << c.what;
+  }
+}
+
+}  // namespace
