@@ -194,9 +194,12 @@ void CGridSystem::RemoveBlanksFromItemNumbers() {
 
 int CGridSystem::KindOfItemNumber(const QString& itemNumber) const {
   const std::pair<const CElement*, int> elements[] = {
-      {&m_panels, CElement::KindPanels},          {&m_channel, CElement::KindChannel},
-      {&m_mainRunner, CElement::KindMainRunner},  {&m_longCrossTee, CElement::KindLongCrossTee},
-      {&m_shortCrossTee, CElement::KindShortCrossTee}, {&m_perimeter, CElement::KindPerimeter},
+      {&m_panels, CElement::KindPanels},
+      {&m_channel, CElement::KindChannel},
+      {&m_mainRunner, CElement::KindMainRunner},
+      {&m_longCrossTee, CElement::KindLongCrossTee},
+      {&m_shortCrossTee, CElement::KindShortCrossTee},
+      {&m_perimeter, CElement::KindPerimeter},
   };
   for (const auto& [element, kind] : elements) {
     if (element->GetItemNumber() == itemNumber) return kind;
@@ -251,11 +254,10 @@ bool CGridSystem::FillProductRangeCombo(CDatabase* connection, IComboList& combo
   const CQuantoraApp& app = CQuantoraApp::Instance();
   if (app.GetMainDataFile().isEmpty() || !app.IsDatabaseEnabled()) return false;
   if (connection == nullptr || !connection->IsOpen()) return false;
-  const QString sql = m_settings.GetSystemType() == CGridSettings::TypePlanks
-                          ? QStringLiteral(
-                                "SELECT DISTINCT PRODUCT_RANGE FROM PANELS WHERE PANEL_TYPE='P'")
-                          : QStringLiteral(
-                                "SELECT DISTINCT PRODUCT_RANGE FROM PANELS WHERE PANEL_TYPE='T'");
+  const QString sql =
+      m_settings.GetSystemType() == CGridSettings::TypePlanks
+          ? QStringLiteral("SELECT DISTINCT PRODUCT_RANGE FROM PANELS WHERE PANEL_TYPE='P'")
+          : QStringLiteral("SELECT DISTINCT PRODUCT_RANGE FROM PANELS WHERE PANEL_TYPE='T'");
   // A failed query has been reported by the database layer.
   std::optional<CRecordset> rows = connection->Query(sql);
   if (!rows) return false;

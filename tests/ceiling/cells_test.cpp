@@ -133,7 +133,7 @@ TEST(CellsRecord, ListByVersion) {
     EXPECT_EQ(filled.GetHead()->GetType(), 9);
     EXPECT_EQ(Corners(*filled.GetHead()), Corners(cell));
     if (version < 3) {
-      EXPECT_EQ(loaded.GetPlacedItemCount(), 1);  // untouched
+      EXPECT_EQ(loaded.GetPlacedItemCount(), 1);   // untouched
       EXPECT_TRUE(loaded.GetSelection().empty());  // no pointer to a replaced cell
     } else {
       EXPECT_EQ(loaded.GetCells().GetCount(), 1u);

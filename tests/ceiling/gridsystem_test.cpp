@@ -51,8 +51,8 @@ TEST(GridSystem, NewSystem) {
   EXPECT_EQ(s.GetMainRunner().GetLength(), 3600.0);
   EXPECT_EQ(s.GetLongCrossTee().GetName(), "(none)");
   const std::pair<const CElement*, int> kinds[] = {
-      {&s.GetMainRunner(), 1},   {&s.GetChannel(), 2}, {&s.GetLongCrossTee(), 3},
-      {&s.GetShortCrossTee(), 4}, {&s.GetPanels(), 5}, {&s.GetHanger(), 6},
+      {&s.GetMainRunner(), 1},    {&s.GetChannel(), 2}, {&s.GetLongCrossTee(), 3},
+      {&s.GetShortCrossTee(), 4}, {&s.GetPanels(), 5},  {&s.GetHanger(), 6},
       {&s.GetPerimeter(), 7}};
   for (const auto& [element, kind] : kinds) EXPECT_EQ(element->GetElementKind(), kind);
   EXPECT_TRUE(s.GetAccessories().IsEmpty());
@@ -103,8 +103,8 @@ TEST(GridSystem, ApplicabilityFollowsTextTypeAndModule) {
     CGridSystem s;
     SetSystem(s, c.type, c.text, c.module, c.measurement);
     EXPECT_EQ(s.IsAccessoryApplicable(c.asked), c.expected)
-        << c.text << " type " << c.type << " " << c.module << " code " << c.measurement
-        << " asked " << c.asked;
+        << c.text << " type " << c.type << " " << c.module << " code " << c.measurement << " asked "
+        << c.asked;
   }
 }
 
@@ -228,17 +228,17 @@ TEST(GridSystem, AssignmentCopiesTheChoiceAndKeepsTheGeometry) {
 
 TEST(GridSystem, WedgeTypeForTrim) {
   const std::pair<const char*, int> cases[] = {
-      {"", 0},         {"J308462", 21},   {"J30 84 62", 21}, {" J308461 ", 21},
-      {"J308463", 21}, {"J3084611", 0},   {"xxY2605yy", 20}, {"Y2717", 20},
-      {"y2605", 0},    {"J308464", 0},
+      {"", 0},         {"J308462", 21},   {"J30 84 62", 21}, {" J308461 ", 21}, {"J308463", 21},
+      {"J3084611", 0}, {"xxY2605yy", 20}, {"Y2717", 20},     {"y2605", 0},      {"J308464", 0},
   };
-  for (const auto& [trim, type] : cases) EXPECT_EQ(CGridSystem::WedgeTypeForTrim(trim), type) << trim;
+  for (const auto& [trim, type] : cases)
+    EXPECT_EQ(CGridSystem::WedgeTypeForTrim(trim), type) << trim;
 }
 
 TEST(GridSystem, MetalProductsAndWedgesNeeded) {
   CGridSystem s;
   const std::pair<const char*, bool> ranges[] = {
-      {"Métal perforé", true}, {"Metaal", true}, {"Pannelli Metallico", true},
+      {"Métal perforé", true}, {"Metaal", true},   {"Pannelli Metallico", true},
       {"metal", false},        {"Mineral", false},
   };
   for (const auto& [range, metal] : ranges) EXPECT_EQ(s.IsMetalProduct(range), metal) << range;
@@ -315,8 +315,8 @@ TEST(GridSystem, KindOfItemNumber) {
   s.GetAccessories().AddTail(Accessory(13, "WC"));
   s.GetAccessories().AddTail(Accessory(17, "DUP"));
   s.GetAccessories().AddTail(Accessory(16, "DUP"));
-  const std::pair<const char*, int> cases[] = {{"P", 5},  {"CH", 2}, {"MR", 1}, {"L", 3},
-                                               {"S", 4},  {"T", 7},  {"HA", 6}, {"WC", 13},
+  const std::pair<const char*, int> cases[] = {{"P", 5},    {"CH", 2}, {"MR", 1}, {"L", 3},
+                                               {"S", 4},    {"T", 7},  {"HA", 6}, {"WC", 13},
                                                {"DUP", 17}, {"H", 0},  {"p", 0},  {"", 0}};
   for (const auto& [item, kind] : cases) EXPECT_EQ(s.KindOfItemNumber(item), kind) << item;
 }
@@ -369,8 +369,8 @@ class ProductRangeTest : public ::testing::Test {
     sqlite3_close(raw);
     ASSERT_EQ(rc, SQLITE_OK);
     ASSERT_TRUE(m_db.Open(m_path));
-    for (const auto& [range, type] : {std::pair{"Mineral", "T"}, {"Metal", "T"}, {"Mineral", "T"},
-                                      {"Plank Line", "P"}}) {
+    for (const auto& [range, type] :
+         {std::pair{"Mineral", "T"}, {"Metal", "T"}, {"Mineral", "T"}, {"Plank Line", "P"}}) {
       ASSERT_EQ(m_db.Execute("INSERT INTO PANELS VALUES (?, ?)", {range, type}), 1);
     }
     m_savedFile = CQuantoraApp::Instance().GetDataFileName();

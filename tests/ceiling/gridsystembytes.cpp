@@ -136,7 +136,8 @@ void WriteSettings(RecordWriter& w, const CGridSettings& s) {
 
 void WriteCell(RecordWriter& w, const CCell& cell) {
   w.Object("CCell").Byte(cell.GetType()).Count(static_cast<uint16_t>(cell.GetCornerCount()));
-  for (const auto& corner : cell.GetCorners()) w.Object("CFPoint").Float(corner->x).Float(corner->y);
+  for (const auto& corner : cell.GetCorners())
+    w.Object("CFPoint").Float(corner->x).Float(corner->y);
 }
 
 void WriteCells(RecordWriter& w, const CCells& cells) {
@@ -304,7 +305,9 @@ void FillSystem(CGridSystem& s, int version) {
     }
     s.GetColumns().SetSelected(nullptr);
     FillGridElement(s.GetChannel(), QStringLiteral("CH"), version, 4);
-    s.GetAccessories().AddTail(Accessory(CAccessories::TypeCWWedges, QStringLiteral("W20"), version));
-    s.GetAccessories().AddTail(Accessory(CAccessories::TypeWallConnector, QStringLiteral("WC"), version));
+    s.GetAccessories().AddTail(
+        Accessory(CAccessories::TypeCWWedges, QStringLiteral("W20"), version));
+    s.GetAccessories().AddTail(
+        Accessory(CAccessories::TypeWallConnector, QStringLiteral("WC"), version));
   }
 }

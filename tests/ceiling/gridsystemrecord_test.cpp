@@ -80,7 +80,8 @@ TEST(GridSystemRecord, BadInputRaisesArchiveErrors) {
   const QByteArray good = Stored(system);
 
   // Cut anywhere: a clear archive error, never a crash.
-  for (qsizetype n : {qsizetype(0), qsizetype(7), qsizetype(16), good.size() / 2, good.size() - 1}) {
+  for (qsizetype n :
+       {qsizetype(0), qsizetype(7), qsizetype(16), good.size() / 2, good.size() - 1}) {
     CGridSystem loaded;
     EXPECT_THROW(Load(loaded, good.left(n), 9), CArchiveException) << n;
   }

@@ -78,8 +78,8 @@ TEST_F(UsageHistoryTest, NothingIsWrittenWithoutTheFile) {
 TEST_F(UsageHistoryTest, RecordTextStaysOnOneLine) {
   CUsageHistory history;
   history.SetHistoryFolder(m_dir.path());
-  ASSERT_TRUE(history.AddRecord(QString::fromUtf8("S\tA\r\nB\u20ac\u00e9\tP\t"), true,
-                                QDate(2024, 3, 3)));
+  ASSERT_TRUE(
+      history.AddRecord(QString::fromUtf8("S\tA\r\nB\u20ac\u00e9\tP\t"), true, QDate(2024, 3, 3)));
   EXPECT_EQ(Content(), QByteArray("#HISTORY_BEGIN\t\r\n01.03.2024\tS\tA  B?\xe9\tP\t\t\r\n"));
 }
 
