@@ -1,0 +1,228 @@
+#include "ceiling/panelcount.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ceiling/cellgeometry.h"
+#include "ceiling/services.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+
+QUANTORA_STRINGS(panelcount, {{18500, "Calculating results ..."}})
+
+namespace {
+
+constexpr float kNothingHeld = -std::numeric_limits<float>::infinity();
+
+// Whether a piece of pw x ph fits an offcut of cw x ch upright, or turned.
+bool FitsUpright(float cw, float ch, float pw, float ph) {
+  return pw <= cw + 1.0 && ph <= ch + 1.0;
+}
+
+bool Fits(float cw, float ch, float pw, float ph) {
+  return FitsUpright(cw, ch, pw, ph) || FitsUpright(cw, ch, ph, pw);
+}
+
+// Width and height of the bounding box of a piece.
+CFPoint PieceSize(const CCell& piece) {
+  CFPoint min;
+  CFPoint max;
+  GetBoundingRect(piece, min, max, nullptr, true);
+  return CFPoint(std::fabs(max.x - min.x), std::fabs(max.y - min.y));
+}
+
+// Cuts pw x ph from the corner of cw x ch and appends the two leftovers,
+// keeping the larger full-length strip whole (the full-width one on a tie).
+void AppendLeftovers(CPanelOffcuts& into, float cw, float ch, float pw, float ph) {
+  const float a = (cw - pw) * ch;
+  const float b = (ch - ph) * cw;
+  if (b < a) {
+    into.Append(cw - pw, ch);
+    into.Append(pw, ch - ph);
+  } else {
+    into.Append(cw - pw, ph);
+    into.Append(cw, ch - ph);
+  }
+}
+
+}  // namespace
+
+// ---- offcut list -----------------------------------------------------------
+
+int CPanelOffcuts::Append(float width, float height) {
+  // An offcut is a rectangle from the origin: a negative side counts as 0.
+  const Offcut o{std::max(width, 0.0f), std::max(height, 0.0f)};
+  if (static_cast<int>(m_slots.size()) == m_leaves) {
+    m_leaves = m_leaves == 0 ? 16 : m_leaves * 2;
+    m_maxShort.assign(2 * static_cast<size_t>(m_leaves), kNothingHeld);
+    m_maxLong.assign(2 * static_cast<size_t>(m_leaves), kNothingHeld);
+    for (int i = 0; i < static_cast<int>(m_slots.size()); ++i) Update(i);
+  }
+  m_slots.push_back(o);
+  m_held.push_back(1);
+  ++m_count;
+  const int slot = static_cast<int>(m_slots.size()) - 1;
+  Update(slot);
+  return slot;
+}
+
+void CPanelOffcuts::Remove(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(m_slots.size()) || !m_held[static_cast<size_t>(slot)])
+    return;
+  m_held[static_cast<size_t>(slot)] = 0;
+  --m_count;
+  Update(slot);
+}
+
+void CPanelOffcuts::Update(int slot) {
+  size_t node = static_cast<size_t>(m_leaves + slot);
+  const Offcut& o = m_slots[static_cast<size_t>(slot)];
+  const bool held = m_held[static_cast<size_t>(slot)] != 0;
+  m_maxShort[node] = held ? std::min(o.width, o.height) : kNothingHeld;
+  m_maxLong[node] = held ? std::max(o.width, o.height) : kNothingHeld;
+  for (node /= 2; node >= 1; node /= 2) {
+    m_maxShort[node] = std::max(m_maxShort[2 * node], m_maxShort[2 * node + 1]);
+    m_maxLong[node] = std::max(m_maxLong[2 * node], m_maxLong[2 * node + 1]);
+  }
+}
+
+int CPanelOffcuts::Descend(int node, float shortSide, float longSide) const {
+  const size_t n = static_cast<size_t>(node);
+  // Whatever fits has a shorter side and a longer side at least this large.
+  if (!(shortSide <= m_maxShort[n] + 1.0 && longSide <= m_maxLong[n] + 1.0)) return -1;
+  if (node >= m_leaves) {
+    const int slot = node - m_leaves;
+    const Offcut& o = m_slots[static_cast<size_t>(slot)];
+    return Fits(o.width, o.height, shortSide, longSide) ? slot : -1;
+  }
+  const int left = Descend(2 * node, shortSide, longSide);
+  return left >= 0 ? left : Descend(2 * node + 1, shortSide, longSide);
+}
+
+int CPanelOffcuts::FindFirstFit(float w, float h) const {
+  if (m_count == 0) return -1;
+  return Descend(1, std::min(w, h), std::max(w, h));
+}
+
+std::vector<CPanelOffcuts::Offcut> CPanelOffcuts::Items() const {
+  std::vector<Offcut> items;
+  for (size_t i = 0; i < m_slots.size(); ++i)
+    if (m_held[i]) items.push_back(m_slots[i]);
+  return items;
+}
+
+// ---- cutting ---------------------------------------------------------------
+
+bool FitPieceIntoOffcut(CFPoint container, CFPoint piece, CPanelOffcuts* from, int slot,
+                        CPanelOffcuts* into) {
+  const float cw = container.x;
+  const float ch = container.y;
+  float pw = piece.x;
+  float ph = piece.y;
+  // The upright way is always tried first.
+  if (!FitsUpright(cw, ch, pw, ph)) {
+    if (!FitsUpright(cw, ch, ph, pw)) return false;
+    std::swap(pw, ph);
+  }
+  if (from && slot >= 0) from->Remove(slot);
+  if (into) AppendLeftovers(*into, cw, ch, pw, ph);
+  return true;
+}
+
+bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small) {
+  if (!piece) return false;
+  const CFPoint size = PieceSize(*piece);
+  if (small) {
+    const int slot = second.FindFirstFit(size.x, size.y);
+    if (slot >= 0) {
+      const CPanelOffcuts::Offcut o = second.At(slot);
+      return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &second, slot, &second);
+    }
+  }
+  const int slot = first.FindFirstFit(size.x, size.y);
+  if (slot < 0) return false;
+  const CPanelOffcuts::Offcut o = first.At(slot);
+  return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &first, slot, &second);
+}
+
+// ---- counts ----------------------------------------------------------------
+
+int CountPanels(const CCells& cells, double width, double length, double* offcutCount,
+                double* waste, uint8_t code, int angle, CServices* services) {
+  const float panelArea = static_cast<float>(width * length);
+  CService* own = services ? services->FindByType(code) : nullptr;
+  int n = 0;
+  CPanelOffcuts first;
+  CPanelOffcuts second;
+
+  const int cellCount = static_cast<int>(cells.GetCells().GetCount());
+  const int step = cellCount / 10;
+  IUserInterface& ui = UserInterface();
+  ui.BeginProgress(CStringTable::Load(18500), cellCount);
+
+  int i = 0;
+  for (const auto& cell : cells.GetCells()) {
+    // About ten steps per count; none with fewer than ten cells.
+    if (step > 0) {
+      const float q = static_cast<float>(i) / static_cast<float>(step);
+      if (q == std::floor(q)) ui.StepProgress(1);
+    }
+    ++i;
+    const bool counts =
+        services ? services->SharesPanel(cell->GetType(), code) : cell->GetType() == code;
+    if (!counts) continue;
+    if (services) {
+      CService* service = services->FindByType(cell->GetType());
+      if (service && service != own) service->SetMarked(1);
+    }
+    const double a = GetArea(*cell);
+    if (panelArea - 10.0 <= a && a <= panelArea + 10.0) {
+      ++n;
+      continue;
+    }
+    if (a <= 0.0) continue;
+    CCell piece(*cell);
+    Rotate(piece, angle);
+    const bool small = a < panelArea / 5;
+    if (FitIntoOffcuts(first, second, &piece, small)) continue;
+    // A new panel; a piece larger than a panel both ways leaves no offcut.
+    ++n;
+    FitPieceIntoOffcut(CFPoint(width, length), PieceSize(piece), nullptr, -1, &first);
+  }
+  if (own) own->SetMarked(1);
+
+  double sum = 0.0;
+  int k = 0;
+  for (const CPanelOffcuts* list : {&first, &second}) {
+    for (const auto& o : list->Items()) {
+      sum += static_cast<double>(o.width) * o.height;
+      ++k;
+    }
+  }
+  if (sum < 0.0) sum = 0.0;
+  if (offcutCount) *offcutCount = k;
+  if (waste) *waste = std::trunc(sum);
+  ui.EndProgress();
+  return n;
+}
+
+int CountCellsInAreaRange(const CCells& cells, int lowPercent, int highPercent, double panelArea,
+                          double* areaSum) {
+  if (areaSum) *areaSum = 0.0;
+  int counted = 0;
+  for (const auto& cell : cells.GetCells()) {
+    const double a = std::fabs(GetArea(*cell));
+    const double p = a / panelArea * 100;
+    if (lowPercent < p && p <= highPercent) {
+      ++counted;
+      if (areaSum) *areaSum += a;
+    }
+  }
+  return counted;
+}
+
+bool AreSelectedCellsFull(const CCells& cells, double panelArea) {
+  for (const CCell* cell : cells.GetSelection())
+    if (GetArea(*cell) < panelArea - 0.05 * panelArea) return false;
+  return true;
+}
