@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "ceiling/gridelement.h"
+#include "ceiling/hangerplacement.h"
 #include "geometry/geomfunctions.h"
 #include "gridtestlists.h"
 #include "platform/uiseam.h"
@@ -330,6 +333,59 @@ TEST(SetKindOfAll, SetsEverySegment) {
   Add(list, 0, 0, 0, 100, 3);
   CGridCutting::SetKindOfAll(CCeils::KindChannel, list);
   for (const auto& seg : list) EXPECT_EQ(seg->GetKind(), CCeils::KindChannel);
+}
+
+// ---- the whole chain on a square room ----------------------------------
+
+// A 3000 x 3000 room with a 600 module, lists as the generator leaves them
+// (rows at the head, each line from its higher to its lower coordinate;
+// rows 0, 2 and 3 runners). Runners of 2400 mm: each row continues with
+// the offcut of the one before when it is longer than a module, its slots
+// on the first cross line. Hangers every 1200, at most 600 from a free end.
+TEST(GridPieces, SquareRoomCutsAndHangers) {
+  CGridSettings s;
+  MakeTiles(s);
+  s.SetHangerDistances(1200.0f, 600.0f);
+  const uint8_t rowKinds[] = {1, 0, 1, 1};
+  for (uint16_t row = 0; row < 4; ++row) {
+    const double at = 600.0 * (row + 1);
+    s.GetMainLines().AddHead(
+        std::make_unique<CCeils>(CDPoint(at, 3000), CDPoint(at, 0), rowKinds[row], row));
+    s.GetCrossLines().AddHead(std::make_unique<CCeils>(CDPoint(3000, at), CDPoint(0, at), 0, row));
+  }
+
+  CGridCutting::SplitAtCrossings(s, s.GetMainLines(), s.GetCrossLines(), 0, 0, 600.0);
+  CGridCutting::SplitAtCrossings(s, s.GetCrossLines(), s.GetMainLines(), 0, 1, 600.0);
+  // Every cross line: two short tees, a long one over the plain row, a short one.
+  const std::vector<Piece> cross = Pieces(s.GetCrossLines());
+  ASSERT_EQ(cross.size(), 16u);
+  for (int row = 0; row < 4; ++row) {
+    const float y = 600.0f * (4 - row);  // list order: row 3 first
+    const std::vector<Piece> expected = {
+        {3000, y, 2400, y, CCeils::KindShortCrossTee, 3 - row},
+        {2400, y, 1800, y, CCeils::KindShortCrossTee, 3 - row},
+        {1800, y, 600, y, CCeils::KindLongCrossTee, 3 - row},
+        {600, y, 0, y, CCeils::KindShortCrossTee, 3 - row},
+    };
+    EXPECT_EQ(std::vector<Piece>(cross.begin() + 4 * row, cross.begin() + 4 * row + 4), expected);
+  }
+
+  ASSERT_TRUE(CGridCutting::CutMainRunners(s, QString(), QString(), s.GetMainLines(), 2400.0));
+  EXPECT_EQ(Lengths(s.GetMainLines()), (std::vector<float>{2325, 675,   // row 3, new stock
+                                                           1725, 1275,  // row 2, carried
+                                                           600, 600, 600, 600, 600,  // row 1 tees
+                                                           1125, 1875}));  // row 0, carried
+
+  CHangerPlacement::PlaceHangers(s, s.GetMainLines(), 0, 0);
+  std::map<float, std::vector<float>> marks;  // by row position x
+  for (const auto& m : s.GetHangerMarks()) marks[m->GetPosition().x].push_back(m->GetPosition().y);
+  for (auto& [x, ys] : marks) std::sort(ys.begin(), ys.end());
+  const std::map<float, std::vector<float>> expected = {
+      {2400, {375, 750, 1950, 2475}},
+      {1800, {150, 1350, 2400}},
+      {600, {375, 750, 1950, 2475}},
+  };
+  EXPECT_EQ(marks, expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Building and reading line lists in the grid tests.
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "ceiling/ceils.h"
@@ -23,6 +24,11 @@ struct Piece {
   int row;
   bool operator==(const Piece&) const = default;
 };
+
+inline void PrintTo(const Piece& p, std::ostream* os) {
+  *os << "(" << p.x0 << ", " << p.y0 << ")-(" << p.x1 << ", " << p.y1 << ") kind " << p.kind
+      << " row " << p.row;
+}
 
 inline std::vector<Piece> Pieces(const CGridSettings::LineList& list) {
   std::vector<Piece> out;
