@@ -1,0 +1,151 @@
+#include "ceiling/celldrawing.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ceiling/cellgeometry.h"
+#include "ceiling/light.h"
+#include "ceiling/services.h"
+#include "geometry/drawcontext.h"
+#include "geometry/transfer.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+
+QPen SolidPen(const QColor& colour, int width) {
+  QPen pen(colour);
+  pen.setWidth(width);
+  return pen;
+}
+
+// A label font of `height` logical units for the character cell; Qt's pixel
+// size is the smaller em size, so it is scaled down until the cell fits.
+QFont LabelFont(const CTransfer& transfer, double height, bool bold) {
+  const int h = std::max(1, transfer.ScaleTextSize(height));
+  QFont font(CQuantoraApp::Instance().GetLanguageFontFace());
+  font.setPixelSize(h);
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  const int cell = QFontMetrics(font).height();
+  if (cell > h) font.setPixelSize(std::max(1, h * h / cell));
+  return font;
+}
+
+// The label centred on `centre`, its top half its height above it. Glyphs
+// are drawn in a frame that runs downward like the page.
+void DrawLabel(QPainter& painter, const QString& text, const QPoint& centre) {
+  const QFontMetrics metrics(painter.font());
+  painter.save();
+  painter.translate(centre);
+  if (painter.worldTransform().determinant() < 0) painter.scale(1.0, -1.0);
+  painter.setBackgroundMode(Qt::TransparentMode);
+  const int width = metrics.horizontalAdvance(text);
+  const int height = metrics.height();
+  painter.drawText(QPoint(-width / 2, -height / 2 + metrics.ascent()), text);
+  painter.restore();
+}
+
+}  // namespace
+
+void Draw(const CCell& cell, CDrawContext& dc, const CTransfer& transfer, double lightSize,
+          int showPanel, int lightKind, int selected, int number) {
+  QPainter& painter = dc.Painter();
+  QPolygon polygon;
+  for (const auto& c : cell.GetCorners()) polygon << transfer.WorldToLogical(*c);
+
+  if ((showPanel == 0 && lightKind == 0) || selected == 1) {
+    const QPen previous = painter.pen();
+    if (selected == 1) painter.setPen(SolidPen(QColor(255, 0, 0), 1));
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.setPen(previous);
+  } else if (showPanel != 0) {
+    const QBrush previous = painter.brush();
+    painter.setBrush(QBrush(QColor(192, 192, 192)));
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.setBrush(previous);
+  }
+
+  if (lightKind > 0 && !polygon.isEmpty()) {
+    const QRect box = polygon.boundingRect();
+    const int left = box.left();
+    const int bottom = box.top();  // logical y runs upward: the smallest y
+    const int w = std::abs(box.right() - box.left());
+    const int h = std::abs(box.bottom() - box.top());
+    painter.save();
+    if (lightKind == 1) {
+      painter.setBrush(QBrush(QColor(255, 255, 255)));
+      painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    QPainterPath clip;
+    clip.addPolygon(QPolygonF(polygon));
+    clip.closeSubpath();
+    painter.setClipPath(clip, Qt::IntersectClip);
+    if (lightKind == 2) {
+      const int l = transfer.WorldToLogicalLength(lightSize);
+      const int m = transfer.WorldToLogicalLength(200.0);
+      const int radius = l <= m ? (l - l / 4) / 2 : m / 2;
+      const QPoint centre(w / 2 + left, h / 2 + bottom);
+      painter.setPen(SolidPen(QColor(150, 150, 0), 2));
+      painter.setBrush(QBrush(QColor(255, 255, 0)));
+      painter.drawEllipse(centre, radius, radius);
+    } else {
+      painter.setPen(SolidPen(QColor(0, 0, 0), 2));
+      if (polygon.size() == 4) {
+        painter.drawLine(polygon[1], polygon[3]);
+        painter.drawLine(polygon[0], polygon[2]);
+      } else {
+        painter.drawLine(QPoint(left, bottom), QPoint(left + w, bottom + h));
+        painter.drawLine(QPoint(left, bottom + h), QPoint(left + w, bottom));
+      }
+    }
+    painter.restore();
+  }
+
+  if ((showPanel != 0 || number > 0 || lightKind > 0) && selected != 1) {
+    // Four characters at most, as the label has always been cut.
+    const QString text =
+        (number > 0 ? QStringLiteral("b%1").arg(number) : QString::number(cell.GetType())).left(4);
+    DrawLabel(painter, text, transfer.WorldToLogical(GetCenter(cell)));
+  }
+}
+
+void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
+          const CTransfer& transfer, int number, double lightSize) {
+  QPainter& painter = dc.Painter();
+  painter.save();
+  const QFont large = LabelFont(transfer, 40.0, true);
+  const QFont small = LabelFont(transfer, 25.0, false);
+  painter.setFont(small);
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& cell : cells.GetCells()) {
+    if (cell->GetType() == 0) {
+      Draw(*cell, dc, transfer, lightSize, 0, 0, 0, number);
+      continue;
+    }
+    const CService* service = services ? services->FindByType(cell->GetType()) : nullptr;
+    if (!service) continue;
+    const int showPanel = service->FindElementOfClass("CPanels") ? 1 : 0;
+    const CElement* light = service->FindElementOfClass("CLight");
+    int lightKind = 0;
+    if (light) lightKind = light->GetItemNumber() == QLatin1String("1") ? 2 : 1;
+    painter.setFont(large);
+    Draw(*cell, dc, transfer, lightSize, showPanel, lightKind, 0, 0);
+    painter.setFont(small);
+  }
+  painter.restore();
+}
+
+void DrawSelection(const CCells& cells, CDrawContext& dc, const CTransfer& transfer,
+                   double lightSize) {
+  QPainter& painter = dc.Painter();
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  for (const CCell* cell : cells.GetSelection()) Draw(*cell, dc, transfer, lightSize, 0, 0, 1, 0);
+  painter.restore();
+}
