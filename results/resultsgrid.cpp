@@ -1,0 +1,208 @@
+#include "results/resultsgrid.h"
+
+#include "platform/files.h"
+#include "platform/uiseam.h"
+#include "results/markuptext.h"
+
+namespace {
+
+// Both exports end their lines the way the program's text files always
+// have, with CR LF.
+constexpr char kLineEnd[] = "\r\n";
+
+// Background of the grey section rows; only its red component is looked at,
+// so a row starting with an editable cell (230, 230, 255) counts as well.
+constexpr int kSectionRed = 230;
+
+bool Save(const QString& path, const QByteArray& bytes) {
+  QString error;
+  if (files::WriteFileAtomic(path, bytes, &error)) return true;
+  ShowMessage(error, IUserInterface::Ok, IUserInterface::Exclamation);
+  return false;
+}
+
+}  // namespace
+
+bool CResultsGrid::SetRowCount(int rows) {
+  if (rows < 0 || rows > kMaxRows) return false;
+  m_rows.resize(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(m_columns)));
+  if (m_fixedRows > rows) m_fixedRows = rows;
+  return true;
+}
+
+bool CResultsGrid::SetColumnCount(int columns) {
+  if (columns < 0 || columns > kMaxColumns) return false;
+  for (std::vector<Cell>& row : m_rows) row.resize(static_cast<size_t>(columns));
+  m_columns = columns;
+  if (m_fixedColumns > columns) m_fixedColumns = columns;
+  return true;
+}
+
+bool CResultsGrid::SetFixedRowCount(int rows) {
+  if (rows < 0 || rows > kMaxRows) return false;
+  if (GetRowCount() < rows) SetRowCount(rows);
+  m_fixedRows = rows;
+  return true;
+}
+
+bool CResultsGrid::SetFixedColumnCount(int columns) {
+  if (columns < 0 || columns > kMaxColumns) return false;
+  if (m_columns < columns) SetColumnCount(columns);
+  m_fixedColumns = columns;
+  return true;
+}
+
+void CResultsGrid::DeleteAllItems() {
+  m_rows.clear();
+  m_columns = 0;
+  m_fixedRows = 0;
+  m_fixedColumns = 0;
+}
+
+bool CResultsGrid::IsValid(int row, int column) const {
+  return row >= 0 && row < GetRowCount() && column >= 0 && column < m_columns;
+}
+
+bool CResultsGrid::IsCellEditable(int row, int column) const {
+  const Cell* cell = At(row, column);
+  return cell && !IsCellFixed(row, column) && (cell->state & StateReadOnly) == 0;
+}
+
+CResultsGrid::Cell* CResultsGrid::At(int row, int column) {
+  if (!IsValid(row, column)) return nullptr;
+  return &m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+const CResultsGrid::Cell* CResultsGrid::At(int row, int column) const {
+  if (!IsValid(row, column)) return nullptr;
+  return &m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+template <typename T>
+bool CResultsGrid::Set(int row, int column, T Cell::*field, const T& value) {
+  Cell* cell = At(row, column);
+  if (!cell) return false;
+  cell->*field = value;
+  return true;
+}
+
+template <typename T>
+T CResultsGrid::Get(int row, int column, T Cell::*field) const {
+  static const Cell kNewCell;
+  const Cell* cell = At(row, column);
+  return (cell ? *cell : kNewCell).*field;
+}
+
+bool CResultsGrid::SetItemText(int row, int column, const QString& text) {
+  return Set(row, column, &Cell::text, text);
+}
+QString CResultsGrid::GetItemText(int row, int column) const {
+  return Get(row, column, &Cell::text);
+}
+bool CResultsGrid::SetItemFormat(int row, int column, uint32_t format) {
+  return Set(row, column, &Cell::format, format);
+}
+uint32_t CResultsGrid::GetItemFormat(int row, int column) const {
+  return Get(row, column, &Cell::format);
+}
+bool CResultsGrid::SetItemBkColour(int row, int column, const QColor& colour) {
+  return Set(row, column, &Cell::background, colour);
+}
+QColor CResultsGrid::GetItemBkColour(int row, int column) const {
+  return Get(row, column, &Cell::background);
+}
+bool CResultsGrid::SetItemFgColour(int row, int column, const QColor& colour) {
+  return Set(row, column, &Cell::foreground, colour);
+}
+QColor CResultsGrid::GetItemFgColour(int row, int column) const {
+  return Get(row, column, &Cell::foreground);
+}
+bool CResultsGrid::SetItemData(int row, int column, int64_t data) {
+  return Set(row, column, &Cell::data, data);
+}
+int64_t CResultsGrid::GetItemData(int row, int column) const {
+  return Get(row, column, &Cell::data);
+}
+bool CResultsGrid::SetItemChoices(int row, int column, const QStringList& choices) {
+  return Set(row, column, &Cell::choices, choices);
+}
+QStringList CResultsGrid::GetItemChoices(int row, int column) const {
+  return Get(row, column, &Cell::choices);
+}
+bool CResultsGrid::SetItemState(int row, int column, uint32_t state) {
+  return Set(row, column, &Cell::state, state);
+}
+uint32_t CResultsGrid::GetItemState(int row, int column) const {
+  return Get(row, column, &Cell::state);
+}
+bool CResultsGrid::SetItemFont(int row, int column, const QFont& font) {
+  return Set(row, column, &Cell::font, std::optional<QFont>(font));
+}
+bool CResultsGrid::HasItemFont(int row, int column) const {
+  return Get(row, column, &Cell::font).has_value();
+}
+bool CResultsGrid::SetItemMargin(int row, int column, int margin) {
+  return Set(row, column, &Cell::margin, margin);
+}
+int CResultsGrid::GetItemMargin(int row, int column) const {
+  return Get(row, column, &Cell::margin);
+}
+
+QFont CResultsGrid::GetItemFont(int row, int column) const {
+  const Cell* cell = At(row, column);
+  if (cell && cell->font) return *cell->font;
+  return GetFont();
+}
+
+void CResultsGrid::SetCellMargins(int margin) {
+  for (std::vector<Cell>& row : m_rows)
+    for (Cell& cell : row) cell.margin = margin;
+}
+
+bool CResultsGrid::ApplyEdit(int row, int column, const QString& text) {
+  if (!IsCellEditable(row, column)) return false;
+  At(row, column)->text = text;
+  return true;
+}
+
+QByteArray CResultsGrid::ToText() const {
+  QByteArray out;
+  for (const std::vector<Cell>& row : m_rows) {
+    for (size_t c = 0; c < row.size(); ++c) {
+      out += row[c].text.toUtf8();
+      out += c + 1 == row.size() ? kLineEnd : "\t";
+    }
+  }
+  return out;
+}
+
+QByteArray CResultsGrid::ToHtml() const {
+  QByteArray out;
+  out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">";
+  out += "<HTML><HEAD><TITLE>Ceiling Quantora Results</TITLE></HEAD>";
+  out += "<BODY alink=\"#0000ff\" vlink=\"#0000ff\" bgcolor=\"#ffffff\">";
+  out += "<TABLE width=\"100%\" BgCOLOR=Black cellspacing=1 cellpadding=1 border=0>";
+  out += kLineEnd;
+  for (size_t r = 0; r < m_rows.size(); ++r) {
+    const std::vector<Cell>& row = m_rows[r];
+    const bool silver = r == 0 || (!row.empty() && row[0].background.isValid() &&
+                                   row[0].background.red() == kSectionRed);
+    out += silver ? "<TR BgCOLOR=Silver >" : "<TR BgCOLOR=White >";
+    out += kLineEnd;
+    for (const Cell& cell : row) {
+      out += (cell.format & FormatRight) ? "<TD ALIGN=right>" : "<TD ALIGN=left>";
+      if (r == 0) out += "<B>";
+      out += markuptext::Escape(cell.text, 0x7F);
+      if (r == 0) out += "</B>";
+      out += "</TD>";
+    }
+    out += "</TR>";
+  }
+  out += "</TABLE>";
+  out += "</BODY></HTML>";
+  return out;
+}
+
+bool CResultsGrid::SaveAsText(const QString& path) const { return Save(path, ToText()); }
+
+bool CResultsGrid::SaveAsHtml(const QString& path) const { return Save(path, ToHtml()); }

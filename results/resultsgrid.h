@@ -1,0 +1,148 @@
+#pragma once
+// The results grid without a window: rows x columns of cells with their
+// texts, formats, colours, fonts, margins, item data and states, and the
+// fixed (heading) rows and columns. The pages of the results pane are filled
+// into it, the grid widget shows it, and the text and HTML exports write it.
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class CResultsGrid {
+ public:
+  // Cell format bits: the text-drawing flags of the cell.
+  enum : uint32_t {
+    FormatLeft = 0x0,
+    FormatCenter = 0x1,
+    FormatRight = 0x2,
+    FormatVCenter = 0x4,
+    FormatBottom = 0x8,
+    FormatWordBreak = 0x10,
+    FormatSingleLine = 0x20,
+    FormatNoPrefix = 0x800,
+    FormatEndEllipsis = 0x8000,
+  };
+  // Cell state bits.
+  enum : uint32_t {
+    StateFocused = 0x1,
+    StateSelected = 0x2,
+    StateReadOnly = 0x8,
+  };
+  static constexpr uint32_t kDefaultFormat =
+      FormatLeft | FormatVCenter | FormatSingleLine | FormatNoPrefix;
+  static constexpr int kDefaultMargin = 2;
+  // Margin the results pages give every cell.
+  static constexpr int kPageMargin = 3;
+  // Bounds of the grid's size; larger counts are refused.
+  static constexpr int kMaxRows = 1 << 20;
+  static constexpr int kMaxColumns = 1 << 10;
+
+  // 0 rows, 0 columns, nothing fixed: the owner sets the sizes.
+  CResultsGrid() = default;
+
+  // ---- size -----------------------------------------------------------
+  int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+  int GetColumnCount() const { return m_columns; }
+  int GetFixedRowCount() const { return m_fixedRows; }
+  int GetFixedColumnCount() const { return m_fixedColumns; }
+  // New rows and columns get empty cells; cells beyond a smaller count are
+  // deleted, and the fixed counts shrink with them. FALSE (nothing changes)
+  // for a negative count or one above the bound.
+  bool SetRowCount(int rows);
+  bool SetColumnCount(int columns);
+  // The row or column count grows to the fixed count when it is smaller.
+  bool SetFixedRowCount(int rows);
+  bool SetFixedColumnCount(int columns);
+  // No cells, no rows, no columns, nothing fixed.
+  void DeleteAllItems();
+
+  bool IsValid(int row, int column) const;
+  bool IsCellFixed(int row, int column) const {
+    return row < m_fixedRows || column < m_fixedColumns;
+  }
+  // An existing cell that is neither fixed nor read-only.
+  bool IsCellEditable(int row, int column) const;
+
+  // ---- cells ----------------------------------------------------------
+  // Every setter returns FALSE and changes nothing for a cell outside the
+  // grid; every getter then returns the value of a new cell.
+  bool SetItemText(int row, int column, const QString& text);
+  QString GetItemText(int row, int column) const;
+  bool SetItemFormat(int row, int column, uint32_t format);
+  uint32_t GetItemFormat(int row, int column) const;
+  // An invalid colour stands for the grid's default colour.
+  bool SetItemBkColour(int row, int column, const QColor& colour);
+  QColor GetItemBkColour(int row, int column) const;
+  bool SetItemFgColour(int row, int column, const QColor& colour);
+  QColor GetItemFgColour(int row, int column) const;
+  bool SetItemData(int row, int column, int64_t data);
+  int64_t GetItemData(int row, int column) const;
+  // Values offered for the cell (payment and transport methods); the cell
+  // is still edited as plain text.
+  bool SetItemChoices(int row, int column, const QStringList& choices);
+  QStringList GetItemChoices(int row, int column) const;
+  bool SetItemState(int row, int column, uint32_t state);
+  uint32_t GetItemState(int row, int column) const;
+  // The cell's own font, or the grid's font while the cell has none.
+  bool SetItemFont(int row, int column, const QFont& font);
+  QFont GetItemFont(int row, int column) const;
+  bool HasItemFont(int row, int column) const;
+  bool SetItemMargin(int row, int column, int margin);
+  int GetItemMargin(int row, int column) const;
+  // Every existing cell gets `margin`.
+  void SetCellMargins(int margin = kPageMargin);
+
+  // The grid's font; a grid starts without one.
+  void SetFont(const QFont& font) { m_font = font; }
+  bool HasFont() const { return m_font.has_value(); }
+  QFont GetFont() const { return m_font.value_or(QFont()); }
+
+  // The end of an in-place edit: the text is stored when the cell is
+  // editable. FALSE, nothing stored, for a fixed, read-only or missing cell.
+  bool ApplyEdit(int row, int column, const QString& text);
+
+  // ---- exports --------------------------------------------------------
+  // Tab-separated text, one line (ended by CR LF) per row from row 0, UTF-8.
+  QByteArray ToText() const;
+  // One HTML table; row 0 and the grey section rows on silver, headings
+  // bold, right-aligned cells aligned right. Markup characters of the texts
+  // are escaped and characters outside ASCII written as references.
+  QByteArray ToHtml() const;
+  // Write the file through a temporary file renamed into place. TRUE when
+  // it was written; else the reason is shown and the previous file, if
+  // any, stays as it was.
+  bool SaveAsText(const QString& path) const;
+  bool SaveAsHtml(const QString& path) const;
+
+ private:
+  struct Cell {
+    QString text;
+    uint32_t format = kDefaultFormat;
+    uint32_t state = 0;
+    QColor background;
+    QColor foreground;
+    int64_t data = 0;
+    QStringList choices;
+    std::optional<QFont> font;
+    int margin = kDefaultMargin;
+  };
+
+  Cell* At(int row, int column);
+  const Cell* At(int row, int column) const;
+  // One field of a cell; a missing cell is left alone or reads as a new one.
+  template <typename T>
+  bool Set(int row, int column, T Cell::*field, const T& value);
+  template <typename T>
+  T Get(int row, int column, T Cell::*field) const;
+
+  std::vector<std::vector<Cell>> m_rows;
+  int m_columns = 0;
+  int m_fixedRows = 0;
+  int m_fixedColumns = 0;
+  std::optional<QFont> m_font;
+};
