@@ -1,0 +1,408 @@
+#include "view/legend.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ceiling/griddrawing.h"
+#include "ceiling/gridsystem.h"
+#include "ceiling/hangersgraphic.h"
+#include "ceiling/panels.h"
+#include "ceiling/services.h"
+#include "geometry/drawcontext.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/polyshape.h"
+#include "geometry/stringhelpers.h"
+#include "geometry/transfer.h"
+#include "platform/stringtable.h"
+#include "shell/quantoraapp.h"
+
+QUANTORA_IMPLEMENT_SERIAL(CLegend)
+
+QUANTORA_STRINGS(legend, {{32907, "Legend"},
+                          {166, "Main Runner Connectors"},
+                          {157, "Hangers"},
+                          {149, "Main Runners"},
+                          {32895, "Perimeter Trims"}})
+
+namespace {
+
+constexpr int kTitleId = 32907;
+constexpr int kSampleLabelIds[] = {166, 157, 149, 32895};
+
+const QString kSection = QStringLiteral("LEGEND_PROP");
+const QString kFontNameKey = QStringLiteral("FONT_NAME");
+const QString kFontSizeKey = QStringLiteral("FONT_SIZE");
+
+// A font height from the profile is kept to this many logical units (20 cm
+// on paper), so a wrong number cannot make the text unmanageably large.
+constexpr int kMaxFontHeight = 2000;
+// Screen resolution assumed when no screen is known.
+constexpr int kFallbackDpi = 96;
+
+// Sample symbols, model units of the legend's transform from its left edge.
+constexpr double kConnectorFrom = 130.0;
+constexpr double kConnectorTo = 180.0;
+constexpr int kConnectorArm = 60;
+constexpr double kHangerFrom = 50.0;
+constexpr double kHangerTo = 130.0;
+constexpr double kHangerAt = 75.0;
+constexpr double kLineFrom = 70.0;
+constexpr double kLineTo = 170.0;
+
+const QColor kSelectedFrame(255, 0, 0);
+const QColor kFrame(0, 0, 0);
+const QColor kGrey(128, 128, 128);
+const QColor kGreen(0, 127, 0);
+const QColor kText(0, 0, 0);
+
+QPen WidePen(const QColor& colour) {
+  QPen pen(colour);
+  pen.setStyle(Qt::SolidLine);
+  pen.setWidth(5);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+// a * b / c rounded half away from zero.
+int MulDiv(int a, int b, int c) {
+  const double v = static_cast<double>(a) * b / c;
+  return static_cast<int>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
+}
+
+int ScreenDpiY() {
+  if (!qGuiApp) return kFallbackDpi;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return kFallbackDpi;
+  const int dpi = static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+  return dpi > 0 ? dpi : kFallbackDpi;
+}
+
+// Text metrics need the GUI application; without one every extent is 0.
+bool CanMeasure() { return qGuiApp != nullptr; }
+
+int Trunc(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (v <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+
+// Writes `lines` one below the other, from the top-left of the logical
+// rectangle between `a` and `b`, clipped to it. Text is drawn in a frame that
+// runs downward like the page, so that glyphs are not mirrored.
+void WriteLines(QPainter& painter, const QFont& font, const QPoint& a, const QPoint& b,
+                const QStringList& lines) {
+  const int left = std::min(a.x(), b.x());
+  const int width = std::abs(b.x() - a.x());
+  const int height = std::abs(b.y() - a.y());
+  painter.save();
+  const bool yUp = painter.worldTransform().determinant() < 0;
+  painter.translate(left, yUp ? std::max(a.y(), b.y()) : std::min(a.y(), b.y()));
+  if (yUp) painter.scale(1.0, -1.0);
+  painter.setClipRect(QRect(0, 0, width, height), Qt::IntersectClip);
+  painter.setFont(font);
+  painter.setPen(QPen(kText));
+  painter.setBackgroundMode(Qt::TransparentMode);
+  const QFontMetrics metrics(font);
+  for (int i = 0; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
+    painter.drawText(QPoint(0, i * metrics.height() + metrics.ascent()), lines[i]);
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+CLegend::CLegend() {
+  m_content = BuildContent(nullptr, nullptr);
+  LoadFont();
+}
+
+CLegend::~CLegend() = default;
+
+// ---- record ------------------------------------------------------------------
+
+// placed and selected as one byte each, then the two corners as floats. The
+// record has no version of its own.
+void CLegend::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << static_cast<uint8_t>(m_placed ? 1 : 0) << static_cast<uint8_t>(m_selected ? 1 : 0);
+    ar << m_first.x << m_first.y << m_second.x << m_second.y;
+    return;
+  }
+  uint8_t placed = 0, selected = 0;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ar >> placed >> selected >> x1 >> y1 >> x2 >> y2;
+  // A corner that is not a number can only come from a damaged file; it
+  // would put the legend nowhere and never let it be hit.
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    throw CArchiveException(CArchiveException::BadValue, "legend corner is not a finite number");
+  m_placed = placed != 0;
+  m_selected = selected != 0;
+  m_first = CFPoint(x1, y1);
+  m_second = CFPoint(x2, y2);
+}
+
+// ---- font and contents -----------------------------------------------------------
+
+void CLegend::LoadFont() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString face = app.GetProfileString(kSection, kFontNameKey, app.GetLanguageFontFace());
+  int height = app.GetProfileInt(kSection, kFontSizeKey, 0);
+  if (height == 0) height = -MulDiv(kDefaultFontPoints, ScreenDpiY(), 72);
+  height = std::clamp(height, -kMaxFontHeight, kMaxFontHeight);
+
+  QFont font(face);
+  if (height < 0) {
+    // The character height without internal leading: Qt's pixel size.
+    font.setPixelSize(-height);
+  } else {
+    // The cell height (ascent plus descent): the pixel size is the smaller em
+    // size, so it is scaled down until the cell fits.
+    font.setPixelSize(height);
+    if (CanMeasure()) {
+      const int cell = QFontMetrics(font).height();
+      if (cell > height) font.setPixelSize(std::max(1, height * height / cell));
+    }
+  }
+  m_font = font;
+  FitToContent();
+}
+
+CLegend::Content CLegend::BuildContent(const CServices* services,
+                                       const GridSystemList* systems) {
+  Content c;
+  const QString title = CStringTable::Load(kTitleId) + QStringLiteral("\n\n");
+  c.text += title;
+  c.measured << title;
+  c.rows += 2;
+
+  if (systems) {
+    const bool numbered = systems->GetCount() > 1;
+    int i = 1;
+    for (const auto& system : *systems) {
+      const CPanels& panels = system->GetPanels();
+      const QString label = numbered ? QStringLiteral("b%1").arg(i) : QStringLiteral("#: ");
+      // The label is left out of the measure: the box keeps room for it.
+      const QString body = panels.GetName() + QLatin1Char(',') + panels.GetItemNumber() +
+                           ExtractBracketCode(panels.GetColour()) + QLatin1Char('\n');
+      c.text += label + body;
+      c.measured << body;
+      ++c.rows;
+      ++i;
+    }
+  }
+
+  c.text += QLatin1Char('\n');
+  c.measured << QStringLiteral("\n");
+  ++c.rows;
+
+  if (services) {
+    for (const auto& service : services->GetList()) {
+      bool first = true;
+      for (const auto& element : service->GetElements()) {
+        QString line = first ? QString::number(service->GetType()) + QLatin1Char('.')
+                             : QStringLiteral("   ");
+        line += element->GetName();
+        if (const auto* panel = dynamic_cast<const CPanels*>(element.get())) {
+          line += QLatin1Char(',') + panel->GetItemNumber() +
+                  ExtractBracketCode(panel->GetColour());
+        }
+        line += QLatin1Char('\n');
+        c.text += line;
+        c.measured << line;
+        ++c.rows;
+        first = false;
+      }
+    }
+  }
+
+  // A last row with nothing in it.
+  ++c.rows;
+
+  for (int id : kSampleLabelIds) c.measured << CStringTable::Load(id);
+  return c;
+}
+
+CLegend::Size CLegend::Measure(const Content& content, const QFont& font) {
+  Size s;
+  s.rows = content.rows;
+  int spaceWidth = 0;
+  if (CanMeasure()) {
+    const QFontMetrics metrics(font);
+    for (const QString& t : content.measured) {
+      s.largestExtent.setWidth(std::max(s.largestExtent.width(), metrics.horizontalAdvance(t)));
+      s.largestExtent.setHeight(std::max(s.largestExtent.height(), metrics.height()));
+    }
+    spaceWidth = metrics.horizontalAdvance(QLatin1Char(' '));
+  }
+  // Model units of the legend's own transform, which has zoom 100.
+  const CTransfer local;
+  s.width = Trunc(local.LogicalToWorldLength(s.largestExtent.width() + spaceWidth + kLabelRoom));
+  s.rowHeight =
+      std::max(kMinRowHeight, Trunc(local.LogicalToWorldLength(s.largestExtent.height())));
+  return s;
+}
+
+void CLegend::SetContent(const CServices* services, const GridSystemList* systems) {
+  m_content = BuildContent(services, systems);
+}
+
+void CLegend::UpdateContent(const CServices* services, const GridSystemList* systems) {
+  SetContent(services, systems);
+  FitToContent();
+}
+
+CLegend::Size CLegend::GetContentSize() const { return Measure(m_content, m_font); }
+
+void CLegend::FitToContent() {
+  if (!m_placed) return;
+  const Size s = GetContentSize();
+  m_second = CFPoint(static_cast<double>(m_first.x) + s.width,
+                     static_cast<double>(m_first.y) - static_cast<double>(s.BoxHeight()));
+}
+
+// ---- geometry ----------------------------------------------------------------------
+
+CTransfer CLegend::LocalTransform(const CTransfer& transfer) const {
+  CTransfer local(transfer);
+  local.SetZoom(CTransfer::kDefaultZoom);
+  local.SetOffset(CTransfer::ConvertBetweenZooms(transfer.GetZoom(), CTransfer::kDefaultZoom,
+                                                 m_first, transfer.GetOffset()));
+  return local;
+}
+
+void CLegend::SetCorners(const CFPoint& a, const CFPoint& b, bool upward) {
+  const float left = std::min(a.x, b.x);
+  const float right = std::max(a.x, b.x);
+  const float low = std::min(a.y, b.y);
+  const float high = std::max(a.y, b.y);
+  m_first = CFPoint(left, upward ? high : low);
+  m_second = CFPoint(right, upward ? low : high);
+  m_placed = true;
+  // The box takes the size of its contents at once, so the record holds the
+  // corner that is shown.
+  FitToContent();
+}
+
+void CLegend::MoveTo(const CFPoint& p) {
+  m_second = CFPoint(static_cast<double>(m_second.x) + (static_cast<double>(p.x) - m_first.x),
+                     static_cast<double>(m_second.y) + (static_cast<double>(p.y) - m_first.y));
+  m_first = p;
+}
+
+bool CLegend::HitTest(const CFPoint& p, const CTransfer& transfer) {
+  if (!m_placed) return false;
+  const QPoint logical = transfer.WorldToLogical(p);
+  const CDPoint q = LocalTransform(transfer).LogicalToWorld(logical.x(), logical.y());
+  m_selected = m_first.x <= q.x && q.x <= m_second.x && m_second.y <= q.y && q.y <= m_first.y;
+  return m_selected;
+}
+
+QRect CLegend::GetDeviceRect(const CDrawContext& dc, const CTransfer& transfer) const {
+  const CTransfer local = LocalTransform(transfer);
+  const QPoint a = dc.LogicalToDevice(local.WorldToLogical(m_first));
+  const QPoint b = dc.LogicalToDevice(local.WorldToLogical(m_second));
+  QRect r;
+  r.setCoords(std::min(a.x(), b.x()) - 10, std::min(a.y(), b.y()) - 10,
+              std::max(a.x(), b.x()) + 10, std::max(a.y(), b.y()) + 10);
+  return r;
+}
+
+bool CLegend::ExtendBounds(CFPoint& min, CFPoint& max, bool first) const {
+  if (first) {
+    min = m_first;
+    max = m_first;
+  }
+  for (const CFPoint* c : {&m_first, &m_second}) {
+    if (c->x < min.x) min.x = static_cast<float>(c->x - 1.0);
+    if (c->y < min.y) min.y = static_cast<float>(c->y - 1.0);
+    if (c->x > max.x) max.x = static_cast<float>(c->x + 1.0);
+    if (c->y > max.y) max.y = static_cast<float>(c->y + 1.0);
+  }
+  return true;
+}
+
+// ---- drawing -----------------------------------------------------------------------
+
+void CLegend::Draw(CDrawContext& dc, const CTransfer& transfer, const CServices* services,
+                   const GridSystemList* systems) const {
+  if (!m_placed) return;
+  const Content content = BuildContent(services, systems);
+  const Size size = Measure(content, m_font);
+  const CTransfer local = LocalTransform(transfer);
+  const CFPoint& f = m_first;
+  // The box as the contents demand; the stored second corner is not used.
+  const CFPoint s(static_cast<double>(f.x) + size.width,
+                  static_cast<double>(f.y) - static_cast<double>(size.BoxHeight()));
+
+  QPainter& painter = dc.Painter();
+  painter.save();
+  painter.setBackgroundMode(Qt::TransparentMode);
+  QPen framePen(m_selected ? kSelectedFrame : kFrame);
+  framePen.setWidth(1);
+  framePen.setStyle(Qt::SolidLine);
+  painter.setPen(framePen);
+  painter.setBrush(Qt::white);
+
+  const QPoint topLeft = local.WorldToLogical(f);
+  const QPoint bottomRight = local.WorldToLogical(s);
+  painter.drawRect(QRectF(QPointF(topLeft), QPointF(bottomRight)).normalized());
+
+  // The text block starts a blank's width in from the frame and half a
+  // blank's height down from it.
+  int blankWidth = 0, blankHeight = 0;
+  if (CanMeasure()) {
+    const QFontMetrics metrics(m_font);
+    blankWidth = metrics.horizontalAdvance(QLatin1Char(' '));
+    blankHeight = metrics.height();
+  }
+  const QPoint textFrom(topLeft.x() + blankWidth, topLeft.y() - blankHeight / 2);
+  const QPoint textTo(bottomRight.x() - blankWidth, bottomRight.y() + blankHeight / 2);
+  if (CanMeasure()) WriteLines(painter, m_font, textFrom, textTo, content.text.split('\n'));
+
+  // Sample rows below the text block, each a symbol and its label.
+  const int h = size.rowHeight;
+  for (int j = 0; j < 4; ++j) {
+    const double top = static_cast<double>(f.y) - static_cast<double>(size.rows + j) * h;
+    const double middle = top - h / 2;
+    if (CanMeasure()) {
+      const QPoint shift(kSampleLabelIndent, 0);
+      const QPoint a = local.WorldToLogical(CFPoint(f.x, top)) + shift;
+      const QPoint b = local.WorldToLogical(CFPoint(static_cast<double>(f.x) + size.width, top - h)) + shift;
+      WriteLines(painter, m_font, a, b, {CStringTable::Load(kSampleLabelIds[j])});
+    }
+    const auto at = [&](double dx) { return CDPoint(static_cast<double>(f.x) + dx, middle); };
+    switch (j) {
+      case 0:
+        painter.setPen(WidePen(kGrey));
+        CGridDrawing::DrawJointMark(dc, at(kConnectorFrom), at(kConnectorTo), local,
+                                    kConnectorArm);
+        break;
+      case 1: {
+        painter.setPen(WidePen(kGreen));
+        const CDPoint from = at(kHangerFrom);
+        const CDPoint to = at(kHangerTo);
+        CFPoint hanger;
+        PointAtDistanceOnLine(from, to, kHangerAt, &hanger, true);
+        CHangersGraphic(from, to, CDPoint(hanger)).Draw(dc, local);
+        break;
+      }
+      case 2:
+        painter.setPen(WidePen(kGrey));
+        painter.drawLine(local.WorldToLogical(at(kLineFrom)), local.WorldToLogical(at(kLineTo)));
+        break;
+      default:
+        CPolyShape::DrawWallMarker(at(kLineFrom), at(kLineTo), dc, local);
+        break;
+    }
+  }
+  painter.restore();
+}
