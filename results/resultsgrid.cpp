@@ -25,6 +25,7 @@ bool Save(const QString& path, const QByteArray& bytes) {
 
 bool CResultsGrid::SetRowCount(int rows) {
   if (rows < 0 || rows > kMaxRows) return false;
+  if (static_cast<long long>(rows) * m_columns > kMaxCells) return false;
   m_rows.resize(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(m_columns)));
   if (m_fixedRows > rows) m_fixedRows = rows;
   return true;
@@ -32,6 +33,7 @@ bool CResultsGrid::SetRowCount(int rows) {
 
 bool CResultsGrid::SetColumnCount(int columns) {
   if (columns < 0 || columns > kMaxColumns) return false;
+  if (static_cast<long long>(columns) * GetRowCount() > kMaxCells) return false;
   for (std::vector<Cell>& row : m_rows) row.resize(static_cast<size_t>(columns));
   m_columns = columns;
   if (m_fixedColumns > columns) m_fixedColumns = columns;
@@ -40,14 +42,14 @@ bool CResultsGrid::SetColumnCount(int columns) {
 
 bool CResultsGrid::SetFixedRowCount(int rows) {
   if (rows < 0 || rows > kMaxRows) return false;
-  if (GetRowCount() < rows) SetRowCount(rows);
+  if (GetRowCount() < rows && !SetRowCount(rows)) return false;
   m_fixedRows = rows;
   return true;
 }
 
 bool CResultsGrid::SetFixedColumnCount(int columns) {
   if (columns < 0 || columns > kMaxColumns) return false;
-  if (m_columns < columns) SetColumnCount(columns);
+  if (m_columns < columns && !SetColumnCount(columns)) return false;
   m_fixedColumns = columns;
   return true;
 }

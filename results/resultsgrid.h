@@ -41,6 +41,7 @@ class CResultsGrid {
   // Bounds of the grid's size; larger counts are refused.
   static constexpr int kMaxRows = 1 << 20;
   static constexpr int kMaxColumns = 1 << 10;
+  static constexpr long long kMaxCells = 1 << 22;
 
   // 0 rows, 0 columns, nothing fixed: the owner sets the sizes.
   CResultsGrid() = default;
@@ -52,7 +53,8 @@ class CResultsGrid {
   int GetFixedColumnCount() const { return m_fixedColumns; }
   // New rows and columns get empty cells; cells beyond a smaller count are
   // deleted, and the fixed counts shrink with them. FALSE (nothing changes)
-  // for a negative count or one above the bound.
+  // for a negative count, one above its bound, or a grid of more cells than
+  // kMaxCells.
   bool SetRowCount(int rows);
   bool SetColumnCount(int columns);
   // The row or column count grows to the fixed count when it is smaller.

@@ -104,6 +104,12 @@ TEST(ResultsGrid, ResizingKeepsCellsAndBoundsTheFixedCounts) {
   EXPECT_FALSE(grid.SetColumnCount(CResultsGrid::kMaxColumns + 1));
   EXPECT_FALSE(grid.SetFixedRowCount(-1));
   EXPECT_FALSE(grid.SetFixedColumnCount(CResultsGrid::kMaxColumns + 1));
+  // So do counts that would give more cells than the grid holds.
+  ASSERT_TRUE(grid.SetColumnCount(CResultsGrid::kMaxColumns));
+  EXPECT_FALSE(grid.SetRowCount(CResultsGrid::kMaxRows));
+  EXPECT_FALSE(grid.SetFixedRowCount(CResultsGrid::kMaxRows));
+  EXPECT_EQ(grid.GetFixedRowCount(), 2);
+  ASSERT_TRUE(grid.SetColumnCount(1));
   EXPECT_EQ(grid.GetRowCount(), 2);
   EXPECT_EQ(grid.GetColumnCount(), 1);
 
