@@ -1,0 +1,80 @@
+#include "document/extensionblock.h"
+
+#include <cstring>
+
+#include "platform/archive.h"
+
+const QByteArray& CExtensionBlock::Marker() {
+  static const QByteArray marker("QNTRXTND", 8);
+  return marker;
+}
+
+QByteArray CExtensionBlock::GetBytes(uint16_t tag) const {
+  auto it = m_values.find(tag);
+  return it == m_values.end() ? QByteArray() : it->second;
+}
+
+void CExtensionBlock::SetDouble(uint16_t tag, double value) {
+  QByteArray bytes;
+  CArchive ar(&bytes);
+  ar.WriteDouble(value);
+  m_values[tag] = bytes;
+}
+
+bool CExtensionBlock::GetDouble(uint16_t tag, double* value) const {
+  auto it = m_values.find(tag);
+  if (it == m_values.end()) return false;
+  if (it->second.size() != 8) {
+    throw CArchiveException(CArchiveException::BadValue,
+                            "damaged extension block: value " + std::to_string(tag) +
+                                " has the wrong size");
+  }
+  CArchive ar(it->second);
+  *value = ar.ReadDouble();
+  return true;
+}
+
+void CExtensionBlock::Write(CArchive& ar) const {
+  ar.WriteBytes(Marker().constData(), Marker().size());
+  ar.WriteWord(kVersion);
+  ar.WriteCount(static_cast<uint32_t>(m_values.size()));
+  for (const auto& [tag, bytes] : m_values) {
+    ar.WriteWord(tag);
+    ar.WriteDWord(static_cast<uint32_t>(bytes.size()));
+    ar.WriteBytes(bytes.constData(), bytes.size());
+  }
+}
+
+bool CExtensionBlock::Read(CArchive& ar) {
+  m_values.clear();
+  const qsizetype markerSize = Marker().size();
+  if (ar.BytesLeft() < markerSize) {
+    if (ar.BytesLeft() > 0) ar.ReadBytes(ar.BytesLeft());
+    return false;
+  }
+  if (ar.ReadBytes(markerSize) != Marker()) return false;
+
+  std::map<uint16_t, QByteArray> values;
+  const uint16_t version = ar.ReadWord();
+  if (version == 0) {
+    throw CArchiveException(CArchiveException::BadValue, "damaged extension block: version 0");
+  }
+  // Every value takes at least its tag and its length.
+  const uint32_t count = ar.ReadCount(6);
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint16_t tag = ar.ReadWord();
+    const uint32_t length = ar.ReadDWord();
+    if (length > static_cast<uint64_t>(ar.BytesLeft())) {
+      throw CArchiveException(CArchiveException::BadCount,
+                              "damaged extension block: a value longer than the file");
+    }
+    QByteArray bytes = ar.ReadBytes(static_cast<qsizetype>(length));
+    if (!values.emplace(tag, std::move(bytes)).second) {
+      throw CArchiveException(CArchiveException::BadValue,
+                              "damaged extension block: value " + std::to_string(tag) +
+                                  " stored twice");
+    }
+  }
+  m_values = std::move(values);
+  return true;
+}

@@ -1,0 +1,101 @@
+#include "document/generalsettings.h"
+
+#include <cmath>
+
+#include "document/extensionblock.h"
+#include "shell/quantoraapp.h"
+
+QUANTORA_IMPLEMENT_SERIAL(CGeneralSettings)
+
+void CGeneralSettings::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    // Two placeholders that earlier releases wrote and no reader uses.
+    ar << QStringLiteral("dummy") << QStringLiteral("dummy");
+    ar << m_stepX << m_stepY;
+    ar << m_costs.discount << m_costs.discount2;
+    ar << m_currency;
+    ar << m_costs.taxOther << m_costs.taxOnPanels;
+    ar.WriteInt(m_costs.waste);
+    ar.WriteByte(static_cast<uint8_t>(m_flag));
+    ar << m_faxText << m_orderFormTitle;
+    ar.WriteByte(static_cast<uint8_t>(m_autoDimension));
+    ar << m_costs.taxOnLabour;
+    ar.WriteInt(m_costs.overheadOnMaterial);
+    ar.WriteInt(m_costs.overheadOnLabour);
+    ar.WriteInt(m_costs.profit);
+    ar << m_costs.foremanRate << m_costs.carpenterRate << m_costs.nonSkilledRate;
+    ar.WriteInt(m_costs.atticStock);
+    ar << m_defaultCurrency;
+    return;
+  }
+
+  const int v = CQuantoraApp::Instance().GetFileVersion();
+  // Read into a copy so that a short record leaves the settings as they were.
+  CGeneralSettings in(*this);
+  ar.ReadString();
+  ar.ReadString();
+  if (v >= 5) {
+    in.m_stepX = ar.ReadDouble();
+    in.m_stepY = ar.ReadDouble();
+  } else {
+    in.m_stepX = ar.ReadWord();
+    in.m_stepY = ar.ReadWord();
+  }
+  in.m_costs.discount = ar.ReadDouble();
+  in.m_costs.discount2 = ar.ReadDouble();
+  if (v < 6) ar.ReadDouble();  // a value older releases kept and dropped later
+  in.m_currency = ar.ReadString();
+  in.m_costs.taxOther = ar.ReadDouble();
+  in.m_costs.taxOnPanels = ar.ReadDouble();
+  in.m_costs.waste = ar.ReadInt();
+  in.m_flag = ar.ReadByte();
+  in.m_faxText = ar.ReadString();
+  if (v > 2) in.m_orderFormTitle = ar.ReadString();
+  if (v >= 3) in.m_autoDimension = ar.ReadByte();
+  if (v >= 6) {
+    in.m_costs.taxOnLabour = ar.ReadDouble();
+    in.m_costs.overheadOnMaterial = ar.ReadInt();
+    in.m_costs.overheadOnLabour = ar.ReadInt();
+    in.m_costs.profit = ar.ReadInt();
+    in.m_costs.foremanRate = ar.ReadDouble();
+    in.m_costs.carpenterRate = ar.ReadDouble();
+    in.m_costs.nonSkilledRate = ar.ReadDouble();
+    in.m_costs.atticStock = ar.ReadInt();
+    in.m_defaultCurrency = ar.ReadString();
+  }
+  // Hours and extraordinary costs are not in the record and keep their
+  // values; the file's extension block carries them.
+  *this = in;
+}
+
+void CGeneralSettings::WriteExtension(CExtensionBlock& block) const {
+  block.SetDouble(kTagForemanHours, m_costs.foremanHours);
+  block.SetDouble(kTagNonSkilledHours, m_costs.nonSkilledHours);
+  block.SetDouble(kTagExtraCost1, m_costs.extraCost1);
+  block.SetDouble(kTagExtraCost2, m_costs.extraCost2);
+}
+
+namespace {
+
+// Hours are never negative; costs may be (a credit), but must be numbers.
+void ReadValue(const CExtensionBlock& block, uint16_t tag, bool mayBeNegative, double* target,
+               const char* what) {
+  double value = 0.0;
+  if (!block.GetDouble(tag, &value)) return;
+  if (!std::isfinite(value) || (!mayBeNegative && value < 0.0)) {
+    throw CArchiveException(CArchiveException::BadValue,
+                            std::string("damaged project settings: ") + what);
+  }
+  *target = value;
+}
+
+}  // namespace
+
+void CGeneralSettings::ReadExtension(const CExtensionBlock& block) {
+  CCostBlock costs = m_costs;
+  ReadValue(block, kTagForemanHours, false, &costs.foremanHours, "foreman hours");
+  ReadValue(block, kTagNonSkilledHours, false, &costs.nonSkilledHours, "non-skilled hours");
+  ReadValue(block, kTagExtraCost1, true, &costs.extraCost1, "extraordinary cost");
+  ReadValue(block, kTagExtraCost2, true, &costs.extraCost2, "extraordinary cost");
+  m_costs = costs;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// One space of a project: its ceiling systems, dimension lines, services,
+// legend, annotation shapes, world/screen transform, acoustic model and the
+// cut-piece records of the take-off.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "acoustic/acoustic.h"
+#include "ceiling/gridsystem.h"
+#include "ceiling/services.h"
+#include "document/wastelist.h"
+#include "geometry/transfer.h"
+#include "platform/archive.h"
+#include "platform/owninglist.h"
+#include "view/dimline.h"
+
+class CLegend;
+class CPaintManager;
+class CQuantoraDoc;
+
+class CProjectSpace : public CObject {
+  QUANTORA_DECLARE_SERIAL()
+ public:
+  using GridSystemList = COwningList<CGridSystem>;
+  using DimLineList = COwningList<CDimLine>;
+  using WasteLists = COwningList<CWasteList>;
+
+  // The annotation manager lives in another module, which installs a
+  // factory; its pointer carries the matching deleter. Until a factory is
+  // installed a space has no manager.
+  using PaintManagerPtr = std::unique_ptr<CPaintManager, void (*)(CPaintManager*)>;
+  using PaintManagerFactory = PaintManagerPtr (*)(CQuantoraDoc* document);
+  static void SetPaintManagerFactory(PaintManagerFactory factory);
+
+  // Used when a space is read from a file or a snapshot: no document yet.
+  CProjectSpace();
+  explicit CProjectSpace(CQuantoraDoc* document);
+  CProjectSpace(const CProjectSpace&) = delete;
+  CProjectSpace& operator=(const CProjectSpace&) = delete;
+  ~CProjectSpace() override;
+
+  CQuantoraDoc* GetDocument() const { return m_document; }
+  // The document of a space read from a file; a manager made later is made
+  // for it.
+  void SetDocument(CQuantoraDoc* document) { m_document = document; }
+
+  GridSystemList& GetGridSystems() { return m_gridSystems; }
+  const GridSystemList& GetGridSystems() const { return m_gridSystems; }
+  DimLineList& GetDimLines() { return m_dimLines; }
+  const DimLineList& GetDimLines() const { return m_dimLines; }
+  CServices& GetServices() { return m_services; }
+  const CServices& GetServices() const { return m_services; }
+  CLegend& GetLegend() { return *m_legend; }
+  const CLegend& GetLegend() const { return *m_legend; }
+  // The legend takes the space's ceiling systems and services again and fits
+  // its size to them; call after they change.
+  void UpdateLegend();
+  // The legend learns the systems and services without moving a corner:
+  // after the space's members were read (Serialize does it itself).
+  void TakeLegendContent();
+  // Made on first use with the space's document; null while no factory is
+  // installed. Never stored: a space read back starts without annotations.
+  CPaintManager* GetPaintManager();
+  CTransfer& GetTransfer() { return m_transfer; }
+  const CTransfer& GetTransfer() const { return m_transfer; }
+  CAcoustic& GetAcoustic() { return m_acoustic; }
+  const CAcoustic& GetAcoustic() const { return m_acoustic; }
+
+  // The acoustic block alone: the acoustic library is told the data version
+  // first (9 when storing, the application's file version when loading).
+  // Also used for the single space of older files.
+  void SerializeAcoustic(CArchive& ar);
+
+  // ---- cut-piece records --------------------------------------------------
+  // The values of the first record named exactly `itemName`; a new record
+  // with the name and the three values is added at the head when there is
+  // none.
+  std::vector<double>& FindOrAddWasteList(const QString& itemName, double a, double b, double c);
+  // Sum of the values of the first record with that name; 0 when none.
+  double GetWasteTotal(const QString& itemName) const;
+  void ClearWasteLists() { m_wasteLists.RemoveAll(); }
+  const WasteLists& GetWasteLists() const { return m_wasteLists; }
+
+ private:
+  CQuantoraDoc* m_document = nullptr;
+  GridSystemList m_gridSystems;
+  DimLineList m_dimLines;
+  CServices m_services;
+  std::unique_ptr<CLegend> m_legend;
+  PaintManagerPtr m_paintManager;
+  CTransfer m_transfer;
+  CAcoustic m_acoustic;
+  WasteLists m_wasteLists;
+};
