@@ -58,28 +58,48 @@ void InsertWallNode(const CFPoint& s, const CFPoint& e, NodeList& wall, const CF
 
 // One ring of nodes along an outline: its corners, and the grid end points of
 // `points` lying within 0.5 mm of a wall, in the order of the walls (from the
-// last corner to the first, then from each corner to the next).
+// last corner to the first, then from each corner to the next). A point near
+// a corner, within reach of two walls, joins the nearer one only: on both, the
+// ring would hold it twice and walks could cut the corner.
 void AddOutlineRing(const CPolyShape::PointList& corners, const std::vector<CFPoint>& points,
                     NodeList& out) {
   // A ring needs an area to enclose.
   if (corners.GetCount() < 3) return;
-  NodeList ring;
-  const CDPoint* s = corners.GetTail();
-  for (const auto& cur : corners) {
-    const CDPoint* e = cur.get();
-    NodeList wall;
-    wall.push_back(std::make_unique<CNetPoint>(static_cast<double>(s->x), static_cast<double>(s->y)));
-    // Points well away from the wall's box cannot be within 0.5 mm of it.
-    const float lowX = std::min(s->x, e->x) - 1.0f;
-    const float highX = std::max(s->x, e->x) + 1.0f;
-    const float lowY = std::min(s->y, e->y) - 1.0f;
-    const float highY = std::max(s->y, e->y) + 1.0f;
-    for (const CFPoint& p : points) {
-      if (p.x < lowX || p.x > highX || p.y < lowY || p.y > highY) continue;
-      if (DistanceToSegment(p, *s, *e) < 0.5) InsertWallNode(*s, *e, wall, p);
+  std::vector<const CDPoint*> ends;  // wall i runs from ends[i] to ends[i + 1]
+  ends.push_back(corners.GetTail());
+  for (const auto& c : corners) ends.push_back(c.get());
+  const size_t walls = ends.size() - 1;
+
+  // The wall each point joins, in the order of the points.
+  std::vector<std::vector<size_t>> onWall(walls);
+  for (size_t k = 0; k < points.size(); ++k) {
+    const CFPoint& p = points[k];
+    size_t best = walls;
+    double bestDistance = 0.5;
+    for (size_t i = 0; i < walls; ++i) {
+      const CDPoint& s = *ends[i];
+      const CDPoint& e = *ends[i + 1];
+      // Points well away from the wall's box cannot be within 0.5 mm of it.
+      if (p.x < std::min(s.x, e.x) - 1.0f || p.x > std::max(s.x, e.x) + 1.0f ||
+          p.y < std::min(s.y, e.y) - 1.0f || p.y > std::max(s.y, e.y) + 1.0f)
+        continue;
+      const double d = DistanceToSegment(p, s, e);
+      if (d < bestDistance) {
+        best = i;
+        bestDistance = d;
+      }
     }
+    if (best < walls) onWall[best].push_back(k);
+  }
+
+  NodeList ring;
+  for (size_t i = 0; i < walls; ++i) {
+    const CDPoint& s = *ends[i];
+    const CDPoint& e = *ends[i + 1];
+    NodeList wall;
+    wall.push_back(std::make_unique<CNetPoint>(static_cast<double>(s.x), static_cast<double>(s.y)));
+    for (size_t k : onWall[i]) InsertWallNode(s, e, wall, points[k]);
     for (auto& n : wall) ring.push_back(std::move(n));
-    s = e;
   }
   for (size_t i = 0; i < ring.size(); ++i) ring[i]->outlineNext = ring[(i + 1) % ring.size()].get();
   for (auto& n : ring) out.push_back(std::move(n));

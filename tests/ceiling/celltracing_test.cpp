@@ -190,6 +190,9 @@ TEST(GridNet, GridEndsNearAWallJoinItsRing) {
   cells.AddPoint(CDPoint(0.3, 900));   // on the left wall, within 0.5 mm
   cells.AddPoint(CDPoint(0.6, 300));   // too far
   cells.AddPoint(CDPoint(-0.2, 600));  // outside, still within 0.5 mm
+  // Near the corner: within reach of the top wall too, but nearer the left
+  // one; it joins the ring once.
+  cells.AddPoint(CDPoint(0.2, 1199.7));
   CColumns columns;
   BuildOutlineNodes(cells, room.GetPointList(), columns.GetList());
   // Ring: walls from the last corner to the first, then onward.
@@ -199,8 +202,13 @@ TEST(GridNet, GridEndsNearAWallJoinItsRing) {
     ring.emplace_back(n.x, n.y);
   }
   const std::vector<std::pair<double, double>> expected = {
-      {1200, 0}, {0, 0}, {static_cast<double>(-0.2f), 600}, {static_cast<double>(0.3f), 900},
-      {0, 1200}, {1200, 1200}};
+      {1200, 0},
+      {0, 0},
+      {static_cast<double>(-0.2f), 600},
+      {static_cast<double>(0.3f), 900},
+      {static_cast<double>(0.2f), static_cast<double>(1199.7f)},
+      {0, 1200},
+      {1200, 1200}};
   EXPECT_EQ(ring, expected);
   // The ring is closed.
   const auto* first = dynamic_cast<CNetPoint*>(cells.GetPointList().GetHead());
