@@ -144,8 +144,9 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     }
     // Generated axis-parallel lines already come in order along the piece;
     // oblique ones need not, and unordered cuts would overlap.
-    std::stable_sort(crossings.begin(), crossings.end(),
-                     [](const Crossing& l, const Crossing& r) { return l.along < r.along; });
+    const auto alongFirst = [](const Crossing& l, const Crossing& r) { return l.along < r.along; };
+    if (!std::is_sorted(crossings.begin(), crossings.end(), alongFirst))
+      std::stable_sort(crossings.begin(), crossings.end(), alongFirst);
     CDPoint c = start;
     for (const Crossing& x : crossings) {
       // Two cutters through one point give one cut, not an empty piece.
