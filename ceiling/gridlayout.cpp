@@ -235,7 +235,10 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     progress.Step();
     BuildNet(cells, mainLines, crossLines, 0, 1, 0);
     progress.Step();
-    BuildNet(cells, crossLines, mainLines, 1, 2, (angle < 90 || angle >= 180) ? 1 : 0);
+    // The reversal flag follows the direction in which the generator runs
+    // the lines, which repeats every 180 degrees (a grid at 270 is the grid
+    // at 90).
+    BuildNet(cells, crossLines, mainLines, 1, 2, (angle % 180) < 90 ? 1 : 0);
     progress.Step();
     const double shortLength = system.GetShortCrossTee().GetLength();
     CGridCutting::SplitAtCrossings(settings, mainLines, crossLines, 0, 0, shortLength);

@@ -462,13 +462,16 @@ void CLineGeneration::SplitOffsetLineAtMainLines(const CGridSettings& settings, 
         keep = !(halfBandPiece || !pairedCode);
       }
       if (keep) {
-        pieces.AddTail(
+        pieces.AddHead(
             ExtendedPiece(current, c.point, offset->GetNumber(), static_cast<float>(c.mainRow)));
       }
       current = c.point;
     }
-    pieces.AddTail(ExtendedPiece(current, start, offset->GetNumber(), -2.0f));
+    pieces.AddHead(ExtendedPiece(current, start, offset->GetNumber(), -2.0f));
   }
+  // New pieces go to the head as they are made; reversing the list puts them
+  // back in the order they were made, so along each line the main rows they
+  // reach rise and the merge can keep and drop them by turns.
   CopyListReversed(list, pieces);
 }
 

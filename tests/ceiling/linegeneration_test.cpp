@@ -335,14 +335,14 @@ TEST(OffsetLines, SplitAtMainLinesKeepsPiecesWithTheRowsTheyReach) {
   for (const auto& p : offsets) pieces.push_back(p.get());
   ASSERT_EQ(pieces.size(), 3u);
   // Walking from the end: 0..600 reaches row 0, 600..1200 row 1, then the
-  // open end; each pushed 50 mm out; the list holds the last made first.
-  EXPECT_EQ(pieces[2]->GetStart(), CFPoint(-50, 500));
-  EXPECT_EQ(pieces[2]->GetEnd(), CFPoint(650, 500));
-  EXPECT_EQ(pieces[2]->GetLength(), 0.0f);
+  // open end; each pushed 50 mm out, in the order they were made.
+  EXPECT_EQ(pieces[0]->GetStart(), CFPoint(-50, 500));
+  EXPECT_EQ(pieces[0]->GetEnd(), CFPoint(650, 500));
+  EXPECT_EQ(pieces[0]->GetLength(), 0.0f);
   EXPECT_EQ(pieces[1]->GetLength(), 1.0f);
-  EXPECT_EQ(pieces[0]->GetStart(), CFPoint(1150, 500));
-  EXPECT_EQ(pieces[0]->GetEnd(), CFPoint(2050, 500));
-  EXPECT_EQ(pieces[0]->GetLength(), -2.0f);
+  EXPECT_EQ(pieces[2]->GetStart(), CFPoint(1150, 500));
+  EXPECT_EQ(pieces[2]->GetEnd(), CFPoint(2050, 500));
+  EXPECT_EQ(pieces[2]->GetLength(), -2.0f);
   for (const CCeils* p : pieces) {
     EXPECT_EQ(p->GetKind(), CCeils::KindChannel);
     EXPECT_EQ(p->GetNumber(), 4);
@@ -396,14 +396,30 @@ TEST(OffsetLines, KeepOrDropAlternatesAcrossBothLists) {
   CLineGeneration::MergeRowPair(settings, 5, &a, &b);
   EXPECT_TRUE(a.IsEmpty());
   EXPECT_TRUE(b.IsEmpty());
-  // Every main row is served by exactly one of the two offset pieces.
-  std::vector<int> reached;
+  // Every main row is served by one piece, the side changing from row to
+  // row: a zig-zag channel.
+  std::vector<std::pair<float, int>> kept;
   for (const auto& p : settings.GetChannelLines()) {
     EXPECT_EQ(p->GetNumber(), 5);
-    reached.push_back(static_cast<int>(p->GetLength()));
+    kept.emplace_back(p->GetStart().y, static_cast<int>(p->GetLength()));
   }
-  std::sort(reached.begin(), reached.end());
-  EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(kept, (std::vector<std::pair<float, int>>{{0.0f, 0}, {150.0f, 1}, {0.0f, 2}}));
+}
+
+TEST(OffsetLines, LoneRowKeepsEveryOtherPieceAndItsOpenEnd) {
+  CGridSettings settings;
+  LineList a;
+  // Pieces reaching rows 0 to 3, then the open end, in the order made.
+  for (int v : {0, 1, 2, 3, -2}) {
+    a.AddTail(std::make_unique<CCeils>(CDPoint(v, 0), CDPoint(v + 1, 0), 7, 4));
+    a.GetTail()->SetLength(static_cast<float>(v));
+  }
+  CLineGeneration::MergeRowPair(settings, 0, &a, nullptr);
+  std::vector<int> kept;
+  for (const auto& p : settings.GetChannelLines()) kept.push_back(static_cast<int>(p->GetLength()));
+  // The open end counts as reaching the row after the last one.
+  EXPECT_EQ(kept, (std::vector<int>{0, 2, -2}));
+  EXPECT_TRUE(a.IsEmpty());
 }
 
 TEST(OffsetLines, HeadPieceOperations) {

@@ -1,0 +1,494 @@
+#include "ceiling/gridlayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "ceiling/cellgeometry.h"
+#include "ceiling/gridsystem.h"
+#include "ceiling/linegeneration.h"
+#include "geometry/geomfunctions.h"
+#include "layouttestsupport.h"
+#include "platform/uiseam.h"
+
+using namespace layouttest;
+
+namespace {
+
+using LineList = CGridSettings::LineList;
+
+class GridLayoutTest : public ::testing::Test {
+ protected:
+  GridLayoutTest() {
+    system.GetMainRunner().SetLength(3600.0);
+    system.GetShortCrossTee().SetLength(600.0);
+    system.GetChannel().SetLength(4000.0);
+  }
+
+  CGridLayout::Report Layout(int full = 1, bool cells = false) {
+    CGridLayout::Options options;
+    options.buildPanelCells = cells;
+    options.borders = &borders;
+    options.findMainRunnerExtra = [this](const QString& item, QString& extra) {
+      lookedUp.push_back(item);
+      extra = extraInfo;
+      return extraFound;
+    };
+    return CGridLayout(system).Run(full, options);
+  }
+
+  CGridSettings& Settings() { return system.GetSettings(); }
+  CRoofShape& Room() { return system.GetRoofShape(); }
+
+  CScopedRecordingUserInterface ui;
+  CGridSystem system;
+  CBorderSizes borders;
+  QString extraInfo;
+  bool extraFound = false;
+  std::vector<QString> lookedUp;
+};
+
+double CellArea(const CCell& cell) { return GetArea(cell); }
+
+std::map<int, std::set<int>> KindsByRow(const LineList& list) {
+  std::map<int, std::set<int>> rows;
+  for (const auto& p : list) rows[p->GetNumber()].insert(p->GetKind());
+  return rows;
+}
+
+TEST_F(GridLayoutTest, SystemWithoutGridIsNotLaidOut) {
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  ASSERT_EQ(Settings().GetSystemType(), CGridSettings::TypeNoGrid);
+  EXPECT_EQ(Layout().result, CGridLayout::Result::Skipped);
+  EXPECT_EQ(ui.progressBegun, 0);
+  EXPECT_TRUE(Settings().GetMainLines().IsEmpty());
+  EXPECT_FALSE(Settings().HasGrid());
+}
+
+TEST_F(GridLayoutTest, SelfCrossingOutlineLeavesThePreviousGrid) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  ASSERT_EQ(Layout().result, CGridLayout::Result::Done);
+  const std::size_t mainCount = Settings().GetMainLines().GetCount();
+  const int hangers = Settings().GetHangerCount();
+
+  SetCorners(Room(), {{0, 0}, {3000, 3000}, {3000, 0}, {0, 3000}});
+  EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+  EXPECT_EQ(Settings().GetMainLines().GetCount(), mainCount);
+  EXPECT_EQ(Settings().GetHangerCount(), hangers);
+}
+
+TEST_F(GridLayoutTest, SquareRoomEndToEnd) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  const auto report = Layout();
+  EXPECT_EQ(report.result, CGridLayout::Result::Done);
+  EXPECT_EQ(report.linePasses, 1);
+  EXPECT_FALSE(report.shiftCapped);
+  EXPECT_TRUE(Settings().HasGrid());
+  EXPECT_EQ(system.GetCells().IsGridReady(), 1);
+
+  // Rows 0 and 2 were generated as runners, row 3 became one as the last
+  // row; row 1 is cut into cross tees between the cross lines.
+  const auto rows = KindsByRow(Settings().GetMainLines());
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows.at(0), std::set<int>{CCeils::KindMainRunner});
+  EXPECT_EQ(rows.at(2), std::set<int>{CCeils::KindMainRunner});
+  EXPECT_EQ(rows.at(3), std::set<int>{CCeils::KindMainRunner});
+  EXPECT_EQ(rows.at(1).count(CCeils::KindMainRunner), 0u);
+  // Cross lines are cut at the runners into cross tees.
+  for (const auto& p : Settings().GetCrossLines())
+    EXPECT_NE(p->GetKind(), CCeils::KindUnclassified);
+  EXPECT_GT(Settings().GetHangerCount(), 0);
+
+  // Progress: ten steps of a full layout without cells, one bar.
+  EXPECT_EQ(ui.progressBegun, 1);
+  EXPECT_EQ(ui.progressEnded, 1);
+  EXPECT_EQ(ui.progressSteps, 10);
+  EXPECT_EQ(ui.lastProgressText, "Processing ...");
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Borders: main lines 600 from the side walls, cross lines from the others.
+  EXPECT_EQ(borders.left, 600);
+  EXPECT_EQ(borders.right, 600);
+  EXPECT_EQ(borders.top, 600);
+  EXPECT_EQ(borders.bottom, 600);
+}
+
+TEST_F(GridLayoutTest, PartialLayoutKeepsMainAndCrossLines) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", 0, "H4J4");
+  Settings().SetChannelDistance(1200.0f);
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  ASSERT_EQ(Layout().result, CGridLayout::Result::Done);
+  std::vector<const CCeils*> mainBefore;
+  for (const auto& p : Settings().GetMainLines()) mainBefore.push_back(p.get());
+  const std::size_t crossCount = Settings().GetCrossLines().GetCount();
+
+  ui.progressSteps = 0;
+  Settings().SetChannelDistance(900.0f);
+  const auto report = Layout(0);
+  EXPECT_EQ(report.result, CGridLayout::Result::Done);
+  std::vector<const CCeils*> mainAfter;
+  for (const auto& p : Settings().GetMainLines()) mainAfter.push_back(p.get());
+  EXPECT_EQ(mainAfter, mainBefore);
+  EXPECT_EQ(Settings().GetCrossLines().GetCount(), crossCount);
+  // The channel lines follow the new distance, and carry hangers.
+  EXPECT_FALSE(Settings().GetChannelLines().IsEmpty());
+  EXPECT_GT(Settings().GetHangerCount(), 0);
+  EXPECT_EQ(ui.progressSteps, 4);
+}
+
+TEST_F(GridLayoutTest, PartialLayoutPlacesTheRunnerHangersAgain) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  Layout();
+  const int hangers = Settings().GetHangerCount();
+  ASSERT_GT(hangers, 0);
+  Layout(0);
+  EXPECT_EQ(Settings().GetHangerCount(), hangers);
+}
+
+TEST_F(GridLayoutTest, EndsMeetingMoveTheMainLinesByOneMillimetre) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  // A 45-degree wall through the crossing (600, 1800): the main line x = 600
+  // and the cross line y = 1800 both end there.
+  SetCorners(Room(), {{0, 0}, {3000, 0}, {3000, 3000}, {1800, 3000}, {0, 1200}});
+  auto report = Layout();
+  EXPECT_EQ(report.result, CGridLayout::Result::Done);
+  // The first shift also has the 1 mm line meet the cross line retried past
+  // the corner (0, 1200); the second one clears both.
+  EXPECT_EQ(report.linePasses, 3);
+  EXPECT_EQ(Settings().GetMainRunnerShift(), 2);
+  EXPECT_EQ(Settings().GetCrossTeeShift(), 0);
+  EXPECT_TRUE(ui.messages.empty());
+  // The next layout starts from the stored shift.
+  report = Layout();
+  EXPECT_EQ(report.linePasses, 1);
+  EXPECT_EQ(Settings().GetMainRunnerShift(), 2);
+}
+
+TEST_F(GridLayoutTest, ShiftLoopStopsAfterOneModuleAndTellsTheUser) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "2 x 2");
+  // Two 45-degree walls, one meeting the crossings of even main lines and
+  // one those of odd main lines: no shift within the module resolves it.
+  SetCorners(Room(), {{0, 0}, {13, 0}, {30, 17}, {30, 30}, {18, 30}, {0, 12}});
+  const auto report = Layout();
+  EXPECT_EQ(report.result, CGridLayout::Result::Done);
+  EXPECT_TRUE(report.shiftCapped);
+  EXPECT_EQ(report.linePasses, CGridLayout::MaxShiftPasses(Settings()));
+  EXPECT_EQ(Settings().GetMainRunnerShift(), report.linePasses - 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+  // The lines of the last pass are kept.
+  EXPECT_FALSE(Settings().GetMainLines().IsEmpty());
+  EXPECT_TRUE(Settings().HasGrid());
+}
+
+TEST_F(GridLayoutTest, UnusableSpacingIsRefusedBeforeAnythingChanges) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  Layout();
+  const std::size_t mainCount = Settings().GetMainLines().GetCount();
+  struct Case {
+    const char* name;
+    const char* module;
+    const char* system;
+    float channelDistance;
+  };
+  const Case cases[] = {
+      {"module without width", "1200", "Recessa", 0},
+      {"module without length", "600 x 0", "Recessa", 0},
+      {"channels without distance", "600 x 600", "H4J4", 0},
+      {"hook-on channels without distance", "600 x 600", "Hook-on 5mm bevel", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    SetGrid(Settings(), CGridSettings::TypeTiles, c.module, 0, c.system);
+    Settings().SetChannelDistance(c.channelDistance);
+    EXPECT_EQ(Layout().result, CGridLayout::Result::Refused);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(Settings().GetMainLines().GetCount(), mainCount);
+  }
+}
+
+TEST_F(GridLayoutTest, BandGridFollowsTheExtraInformationOfTheMainRunner) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  system.GetMainRunner().SetItemNumber("MR-1");
+  system.GetMainRunner().SetHeight(124.0);
+
+  extraFound = true;
+  extraInfo = "Profile;Bandraster;";
+  Layout();
+  ASSERT_EQ(lookedUp.size(), 1u);
+  EXPECT_EQ(lookedUp[0], "MR-1");
+  EXPECT_EQ(Settings().IsBandGrid(), 1);
+  EXPECT_EQ(Settings().GetBandLength(), 124.0);
+  bool middle = false;
+  for (const auto& p : Settings().GetMainLines())
+    middle |= p->GetState() == CCeils::StateBandMiddle;
+  EXPECT_TRUE(middle);
+
+  // The same item without the word: a plain grid, the band length stays.
+  extraInfo = "Profile";
+  Layout();
+  EXPECT_EQ(Settings().IsBandGrid(), 0);
+  EXPECT_EQ(Settings().GetBandLength(), 124.0);
+  for (const auto& p : Settings().GetMainLines()) EXPECT_EQ(p->GetState(), CCeils::StatePlain);
+
+  // No item number: no lookup.
+  lookedUp.clear();
+  system.GetMainRunner().SetItemNumber("");
+  Layout();
+  EXPECT_TRUE(lookedUp.empty());
+}
+
+TEST_F(GridLayoutTest, HookOnChannelsGoButTheirHangersStay) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", 0, "Hook-on 5mm bevel");
+  Settings().SetChannelDistance(1200.0f);
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  EXPECT_EQ(Layout().result, CGridLayout::Result::Done);
+  EXPECT_TRUE(Settings().GetChannelLines().IsEmpty());
+  EXPECT_GT(Settings().GetHangerCount(), 0);
+  // Main lines carry the channel kind in these systems.
+  for (const auto& p : Settings().GetMainLines()) EXPECT_EQ(p->GetKind(), CCeils::KindChannel);
+}
+
+TEST_F(GridLayoutTest, PairedChannelsLieEitherSideOfTheirAxis) {
+  for (uint16_t angle : {0, 30}) {
+    SCOPED_TRACE(angle);
+    SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", angle, "Semi-concealed H2J2");
+    Settings().SetChannelDistance(1200.0f);
+    Settings().SetChannelMaxBorder(600.0f);
+    Settings().SetChannelShift(0.0f);
+    SetRectangle(Room(), 0, 0, 4000, 4000);
+    EXPECT_EQ(Layout().result, CGridLayout::Result::Done);
+    ASSERT_FALSE(Settings().GetChannelLines().IsEmpty());
+    EXPECT_EQ(Settings().GetChannelShift(), 0.0f);
+    for (const auto& p : Settings().GetChannelLines()) {
+      EXPECT_EQ(p->GetKind(), CCeils::KindChannel);
+      EXPECT_EQ(p->GetLength(), Distance(p->GetStart(), p->GetEnd()));
+    }
+    if (angle == 0) {
+      // Every channel row zig-zags between the lines either side of its
+      // axis from one main line to the next, across the whole room.
+      std::map<int, std::vector<const CCeils*>> rows;
+      for (const auto& p : Settings().GetChannelLines()) rows[p->GetNumber()].push_back(p.get());
+      ASSERT_GE(rows.size(), 3u);
+      for (const auto& [row, pieces] : rows) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(pieces.size(), 7u);
+        EXPECT_EQ(pieces.front()->GetStart().x, -50.0f);
+        EXPECT_EQ(pieces.back()->GetEnd().x, 4050.0f);
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+          const float step = pieces[i]->GetStart().y - pieces[i - 1]->GetStart().y;
+          EXPECT_NE(step, 0.0f);
+          EXPECT_LE(std::fabs(step), 150.0f);
+          EXPECT_EQ(pieces[i]->GetStart().x, pieces[i - 1]->GetEnd().x - 100.0f);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GridLayoutTest, SmallRoomGivesFourWholeCells) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 1200, 1200);
+  const auto report = Layout(1, true);
+  ASSERT_EQ(report.result, CGridLayout::Result::Done);
+  EXPECT_TRUE(report.cellsTraced);
+  EXPECT_EQ(report.cellStatus, CellTraceStatus::Complete);
+  const auto& cells = system.GetCells().GetCells();
+  ASSERT_EQ(cells.GetCount(), 4u);
+  for (const auto& c : cells) EXPECT_EQ(CellArea(*c), 360000.0);
+  EXPECT_EQ(ui.progressBegun, 1);
+  EXPECT_LE(ui.progressSteps, 15);
+  EXPECT_GT(ui.progressSteps, 10);
+}
+
+// ---- invariants over rooms and angles ------------------------------------------
+
+struct RoomCase {
+  const char* name;
+  std::vector<Corner> corners;
+  std::vector<std::vector<Corner>> columns;
+};
+
+double Area(const std::vector<Corner>& corners) {
+  double a = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Corner& p = corners[i];
+    const Corner& q = corners[(i + 1) % corners.size()];
+    a += p.first * q.second - q.first * p.second;
+  }
+  return std::fabs(a) / 2.0;
+}
+
+// Whether some piece of the grid ends on a wall of the column.
+bool IsReached(const CPolyShape& column, const CGridSettings& settings) {
+  const auto& corners = column.GetPointList();
+  auto onColumn = [&](const CFPoint& p) {
+    auto a = std::prev(corners.end());
+    for (auto b = corners.begin(); b != corners.end(); a = b, ++b) {
+      if (DistanceToSegment(p, **a, **b) < 0.01) return true;
+    }
+    return false;
+  };
+  for (const LineList* list : {&settings.GetMainLines(), &settings.GetCrossLines()}) {
+    for (const auto& p : *list) {
+      if (onColumn(p->GetStart()) || onColumn(p->GetEnd())) return true;
+    }
+  }
+  return false;
+}
+
+void ExpectNoOverlaps(const LineList& list, const char* what) {
+  std::vector<const CCeils*> pieces;
+  for (const auto& p : list) pieces.push_back(p.get());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      const int r = IntersectSegments(pieces[i]->GetStart(), pieces[i]->GetEnd(),
+                                      pieces[j]->GetStart(), pieces[j]->GetEnd());
+      ASSERT_NE(r, 2) << what << " pieces " << i << " and " << j << " overlap";
+    }
+  }
+}
+
+// Lays out `room` at `angle` with panel cells and checks what every layout
+// must give: it ends, every cell has a positive area no larger than one
+// module, the cells cover the room less the columns that the grid reaches
+// (a column no line reaches stays inside its cell), and no two pieces of one
+// family overlap.
+void CheckInvariants(const RoomCase& room, uint16_t angle) {
+  SCOPED_TRACE(std::string(room.name) + " at " + std::to_string(angle));
+  CGridSystem sys;
+  sys.GetMainRunner().SetLength(3600.0);
+  sys.GetShortCrossTee().SetLength(600.0);
+  SetGrid(sys.GetSettings(), CGridSettings::TypeTiles, "600 x 600", angle);
+  CRoofShape& outline = sys.GetRoofShape();
+  outline.RemoveAllPoints();
+  for (const Corner& c : room.corners) {
+    outline.InsertAfter(outline.GetPointList().end(), CFPoint(c.first, c.second));
+  }
+  for (const auto& col : room.columns) {
+    CColumn* column = sys.GetColumns().AddColumn(0);
+    for (const Corner& c : col) {
+      column->InsertAfter(column->GetPointList().end(), CFPoint(c.first, c.second));
+    }
+  }
+  sys.GetColumns().SetSelected(nullptr);
+
+  CGridLayout::Options options;
+  options.buildPanelCells = true;
+  const auto report = CGridLayout(sys).Run(1, options);
+  ASSERT_EQ(report.result, CGridLayout::Result::Done);
+  EXPECT_EQ(report.cellStatus, CellTraceStatus::Complete);
+  const CGridSettings& settings = sys.GetSettings();
+  EXPECT_EQ(settings.GetGridAngle(), angle);
+
+  double expected = Area(room.corners);
+  for (const auto& column : sys.GetColumns().GetList()) {
+    if (IsReached(*column, settings)) expected -= std::fabs(PolygonArea(column->GetPointList()));
+  }
+  double total = 0;
+  const auto& cells = sys.GetCells().GetCells();
+  ASSERT_FALSE(cells.IsEmpty());
+  for (const auto& cell : cells) {
+    const double a = CellArea(*cell);
+    EXPECT_GT(a, 0.0);
+    EXPECT_LE(a, 360000.0 * 1.001);
+    total += a;
+  }
+  EXPECT_NEAR(total, expected, expected * 1e-4);
+
+  ExpectNoOverlaps(settings.GetMainLines(), "main");
+  ExpectNoOverlaps(settings.GetCrossLines(), "cross");
+}
+
+TEST_F(GridLayoutTest, InvariantsOverRoomsAndAngles) {
+  const RoomCase rooms[] = {
+      {"rectangle", {{0, 0}, {4300, 0}, {4300, 3700}, {0, 3700}}, {}},
+      {"L shape", {{0, 0}, {5000, 0}, {5000, 2500}, {2300, 2500}, {2300, 4100}, {0, 4100}}, {}},
+      {"column",
+       {{0, 0}, {4800, 0}, {4800, 4200}, {0, 4200}},
+       {{{1000, 1000}, {1700, 1000}, {1700, 1700}, {1000, 1700}},
+        {{3260, 2660}, {3340, 2660}, {3340, 2740}, {3260, 2740}}}},
+  };
+  for (const RoomCase& room : rooms) {
+    for (uint16_t angle : {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}) {
+      CheckInvariants(room, angle);
+    }
+  }
+}
+
+TEST_F(GridLayoutTest, ColumnTouchingAWallIsRefusedAsCrossing) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  AddSquareColumn(system.GetColumns(), 0, 1000, 400);
+  EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+}
+
+// ---- row-kind steps and borders --------------------------------------------------
+
+TEST(RowKindSteps, FirstAndLastRowsBecomeRunners) {
+  CGridSettings settings;
+  CGridLayout::MarkFirstAndLastRows(settings);  // empty: nothing
+  auto add = [&](uint16_t row) {
+    settings.GetMainLines().AddTail(
+        std::make_unique<CCeils>(CDPoint(row, 10), CDPoint(row, 0), 0, row));
+  };
+  for (uint16_t row : {3, 3, 2, 1, 0, 0}) add(row);
+  CGridLayout::MarkFirstAndLastRows(settings);
+  std::vector<int> kinds;
+  for (const auto& p : settings.GetMainLines()) kinds.push_back(p->GetKind());
+  EXPECT_EQ(kinds, (std::vector<int>{1, 1, 0, 0, 1, 1}));
+}
+
+TEST(RowKindSteps, StoredKindsNeedRunnerNeighbours) {
+  CGridSettings settings;
+  auto& list = settings.GetMainLines();
+  // Rows 0..4 with kinds 1 1 1 0 1.
+  const uint8_t kinds[] = {1, 1, 1, 0, 1};
+  for (uint16_t row = 0; row < 5; ++row) {
+    list.AddHead(std::make_unique<CCeils>(CDPoint(row, 10), CDPoint(row, 0), kinds[row], row));
+  }
+  // Row 1 may become plain (both neighbours are runners); row 2 may not.
+  settings.GetRowKinds().AddTail(std::make_unique<CCeils>(CDPoint(), CDPoint(), 0, 1));
+  settings.GetRowKinds().AddTail(std::make_unique<CCeils>(CDPoint(), CDPoint(), 0, 2));
+  CGridLayout::ApplyStoredRowKinds(settings, list);
+  std::map<int, int> byRow;
+  for (const auto& p : list) byRow[p->GetNumber()] = p->GetKind();
+  EXPECT_EQ(byRow, (std::map<int, int>{{0, 1}, {1, 0}, {2, 1}, {3, 0}, {4, 1}}));
+}
+
+TEST(BorderSizes, ListsChooseTheirSidesByAngle) {
+  CGridSettings settings;
+  CRoofShape room;
+  SetRectangle(room, 0, 0, 3000, 2000);
+  auto& main = settings.GetMainLines();
+  main.AddHead(std::make_unique<CCeils>(CDPoint(500, 2000), CDPoint(500, 0), 1, 0));
+  main.AddHead(std::make_unique<CCeils>(CDPoint(2800, 2000), CDPoint(2800, 0), 1, 1));
+  CBorderSizes borders{7, 7, 7, 7};
+  CGridLayout::UpdateBorderSizes(settings, room, borders);
+  // Angle 0: main lines give the right (head) and left (tail) sizes; the
+  // empty cross list leaves top and bottom alone.
+  EXPECT_EQ(borders.right, 200);
+  EXPECT_EQ(borders.left, 500);
+  EXPECT_EQ(borders.top, 7);
+  EXPECT_EQ(borders.bottom, 7);
+  settings.SetGridAngle(450);  // 90 once taken modulo 360
+  CGridLayout::UpdateBorderSizes(settings, room, borders);
+  EXPECT_EQ(borders.top, 200);
+  EXPECT_EQ(borders.bottom, 500);
+}
+
+}  // namespace
