@@ -1,0 +1,153 @@
+#include "document/projectfile.h"
+
+#include "ceiling/accessories.h"
+#include "ceiling/listserialize.h"
+#include "document/quantoradoc.h"
+#include "platform/archive.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "view/legend.h"
+
+QUANTORA_STRINGS(projectfile, {
+    {CQuantoraDoc::kMessageConvertFile, "I will convert this file to the new version !"},
+    {CQuantoraDoc::kMessageBadVersion, "Incompatabile Data File Version."},
+})
+
+namespace {
+
+// The application's file version is the version being read only while the
+// records are read; afterwards (also after a fault) it is the current one.
+class CFileVersionScope {
+ public:
+  CFileVersionScope() = default;
+  CFileVersionScope(const CFileVersionScope&) = delete;
+  CFileVersionScope& operator=(const CFileVersionScope&) = delete;
+  ~CFileVersionScope() {
+    CQuantoraApp::Instance().SetFileVersion(CQuantoraApp::kCurrentFileVersion);
+  }
+};
+
+}  // namespace
+
+void CProjectFile::Store(CQuantoraDoc& doc, CArchive& ar) {
+  CQuantoraApp::Instance().SetFileVersion(kCurrentVersion);
+  ar.WriteWord(kCurrentVersion);
+  ar.WriteInt(doc.m_textResultsMode);
+  ar.WriteInt(doc.m_drawingScroll.x());
+  ar.WriteInt(doc.m_drawingScroll.y());
+  ar.WriteInt(doc.m_textScroll.x());
+  ar.WriteInt(doc.m_textScroll.y());
+  ar.WriteInt(doc.m_editMode);
+  ar.WriteWord(doc.m_drawFlags);
+  WriteObjectList(ar, doc.m_spaces);
+  doc.m_settings.Serialize(ar);
+  doc.m_customerAdress.Serialize(ar);
+  doc.m_projectDetails.Serialize(ar);
+  doc.m_results.Serialize(ar);
+}
+
+CProjectFile::LoadResult CProjectFile::Load(CQuantoraDoc& doc, CArchive& ar) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  CFileVersionScope versionScope;
+
+  const uint16_t version = ar.ReadWord();
+  if (version >= 1 && version <= 8) {
+    if (ShowMessage(CQuantoraDoc::kMessageConvertFile, IUserInterface::OkCancel,
+                    IUserInterface::Exclamation) != IUserInterface::IdOk) {
+      return LoadResult::Cancelled;
+    }
+    app.SetFileVersion(version);
+  } else {
+    app.SetFileVersion(kCurrentVersion);
+    if (version != kCurrentVersion) {
+      ShowMessage(CQuantoraDoc::kMessageBadVersion, IUserInterface::Ok,
+                  IUserInterface::Exclamation);
+      return LoadResult::BadVersion;
+    }
+  }
+  // Every record below is read in the layout of `version`; what is written
+  // next is the current version.
+  doc.m_dataVersion = kCurrentVersion;
+
+  double manualArea = 0.0;
+  ReadHeader(doc, ar, version, &manualArea);
+  if (version >= 6) {
+    ReadSpacesBody(doc, ar);
+  } else if (version >= 3) {
+    ReadSingleSpaceBody(doc, ar, version);
+  } else {
+    ReadSingleSystemBody(doc, ar, version, manualArea);
+  }
+  // Always written, read from version 4 on.
+  if (version > 3) doc.m_results.Serialize(ar);
+  doc.m_activeSpace = doc.m_spaces.GetHead();
+  return LoadResult::Loaded;
+}
+
+void CProjectFile::ReadHeader(CQuantoraDoc& doc, CArchive& ar, uint16_t version,
+                              double* manualArea) {
+  // Files before version 3 held the area of their single system first.
+  if (version < 3) *manualArea = ar.ReadDouble();
+  doc.m_textResultsMode = ar.ReadInt();
+  if (doc.m_textResultsMode == 1) doc.m_resultsDisplayCycle = 2;
+  const int32_t drawX = ar.ReadInt();
+  const int32_t drawY = ar.ReadInt();
+  doc.m_drawingScroll = QPoint(drawX, drawY);
+  const int32_t textX = ar.ReadInt();
+  const int32_t textY = ar.ReadInt();
+  doc.m_textScroll = QPoint(textX, textY);
+  doc.m_editMode = ar.ReadInt();
+  if (version > 2) doc.m_drawFlags = ar.ReadWord();
+}
+
+void CProjectFile::ReadSpacesBody(CQuantoraDoc& doc, CArchive& ar) {
+  ReadObjectList(ar, doc.m_spaces);
+  for (auto& space : doc.m_spaces) space->SetDocument(&doc);
+  doc.m_settings.Serialize(ar);
+  doc.m_customerAdress.Serialize(ar);
+  doc.m_projectDetails.Serialize(ar);
+}
+
+void CProjectFile::ReadSingleSpaceBody(CQuantoraDoc& doc, CArchive& ar, uint16_t version) {
+  (void)version;  // the records read the application's file version
+  CProjectSpace* space = doc.m_spaces.AddHead(std::make_unique<CProjectSpace>(&doc));
+  doc.SetActiveSpace(space);
+  ReadObjectList(ar, space->GetGridSystems());
+  space->GetTransfer().Serialize(ar);
+  doc.m_settings.Serialize(ar);
+  ReadObjectList(ar, space->GetDimLines());
+  space->GetServices().Serialize(ar);
+  space->GetLegend().Serialize(ar);
+  doc.m_customerAdress.Serialize(ar);
+  space->SerializeAcoustic(ar);
+}
+
+void CProjectFile::ReadSingleSystemBody(CQuantoraDoc& doc, CArchive& ar, uint16_t version,
+                                        double manualArea) {
+  CProjectSpace* space = doc.m_spaces.AddHead(std::make_unique<CProjectSpace>(&doc));
+  doc.SetActiveSpace(space);
+  CGridSystem* system = space->GetGridSystems().AddHead(std::make_unique<CGridSystem>());
+  doc.SetActiveGridSystem(system);
+  if (!system->SetManualArea(manualArea)) {
+    throw CArchiveException(CArchiveException::BadValue, "a ceiling area below 0");
+  }
+  // The system was written member by member; it has no columns and no
+  // channel element yet, which keep their defaults.
+  system->GetRoofShape().Serialize(ar);
+  system->GetSettings().Serialize(ar);
+  system->GetCells().Serialize(ar);
+  space->GetTransfer().Serialize(ar);
+  system->GetMainRunner().Serialize(ar);
+  system->GetLongCrossTee().Serialize(ar);
+  system->GetShortCrossTee().Serialize(ar);
+  system->GetPanels().Serialize(ar);
+  system->GetHanger().Serialize(ar);
+  ReadObjectList(ar, system->GetHangerAccessories());
+  auto accessory = std::make_unique<CAccessories>();
+  accessory->Serialize(ar);
+  system->GetAccessories().AddHead(std::move(accessory));
+  system->GetPerimeter().Serialize(ar);
+  doc.m_settings.Serialize(ar);
+  if (version == 2) space->SerializeAcoustic(ar);
+}

@@ -1,0 +1,473 @@
+#include "document/quantoradoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "document/documentview.h"
+#include "document/extensionblock.h"
+#include "document/opendocuments.h"
+#include "document/projectfile.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+
+const QString kUserAdress = QStringLiteral("USER_ADRESS");
+const QString kCustomerAdress = QStringLiteral("CUSTOMER_ADRESS");
+const QString kGeneralOptions = QStringLiteral("GENERAL_OPTIONS");
+const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
+const QString kFileFilter = QStringLiteral("Quantora Files (*.quantora)");
+const QString kFileExtension = QStringLiteral(".quantora");
+
+// A profile text read as a number the way the C library reads a leading
+// number ("12abc" is 12, "abc" is 0), in the C locale.
+double ProfileReal(const QString& section, const QString& key, const QString& def) {
+  return numbers::ParseLeadingDouble(CQuantoraApp::Instance().GetProfileString(section, key, def));
+}
+
+// Truncated toward zero and kept inside the range of int; not a number is 0.
+int TruncToInt(double value) {
+  if (!std::isfinite(value)) {
+    if (std::isnan(value)) return 0;
+    return value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
+  const double t = std::trunc(value);
+  if (t >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  if (t <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(t);
+}
+
+}  // namespace
+
+CQuantoraDoc::CQuantoraDoc()
+    : CUndo(kUndoLevels, kSnapshotGrowSize),
+      m_dataVersion(CQuantoraApp::Instance().GetCurrentFileVersion()) {
+  m_results.SetDocument(this);
+  TakeProfileDefaults();
+  m_startUpMenuPending = CQuantoraApp::Instance().ShouldShowStartUpMenu() ? 1 : 0;
+  SetActiveSpace(m_spaces.AddHead(std::make_unique<CProjectSpace>(this)));
+  CheckPoint();
+  // A new project starts unchanged; the first snapshot is its empty state.
+  SetModifiedFlag(false);
+  COpenDocuments::Add(this);
+}
+
+CQuantoraDoc::~CQuantoraDoc() {
+  COpenDocuments::Remove(this);
+  m_activeGridSystem = nullptr;
+  m_editedShape = nullptr;
+  m_selectedDimLine = nullptr;
+  m_activeSpace = nullptr;
+}
+
+void CQuantoraDoc::TakeProfileDefaults() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+
+  // The user's own address.
+  QString contact = app.GetProfileString(kUserAdress, QStringLiteral("NAME"));
+  if (contact.isEmpty()) contact = app.GetUserContactName();
+  m_userAdress.Set(app.GetUserCompany(), contact,
+                   app.GetProfileString(kUserAdress, QStringLiteral("STREET")),
+                   app.GetProfileString(kUserAdress, QStringLiteral("STREET2")),
+                   app.GetProfileString(kUserAdress, QStringLiteral("TOWN")),
+                   app.GetProfileString(kUserAdress, QStringLiteral("COUNTRY")),
+                   app.GetProfileString(kUserAdress, QStringLiteral("TELFAX")),
+                   app.GetProfileString(kUserAdress, QStringLiteral("EMAIL")));
+  // Compared exactly: "yes" is not "YES".
+  m_userAdress.SetShow(
+      app.GetProfileString(kUserAdress, QStringLiteral("SHOW"), QStringLiteral("YES")) ==
+              QLatin1String("YES")
+          ? 1
+          : 0);
+
+  // Cost settings.
+  const QString& g = kGeneralOptions;
+  CCostBlock& costs = m_settings.GetCosts();
+  m_settings.SetDiscount(ProfileReal(g, QStringLiteral("DISCOUNT"), QStringLiteral("1")));
+  m_settings.SetDiscount2(ProfileReal(g, QStringLiteral("DISCOUNT2"), QStringLiteral("1")));
+  m_settings.SetCurrency(app.GetProfileString(g, QStringLiteral("CURRENCY"), QStringLiteral("EUR")));
+  costs.waste = TruncToInt(ProfileReal(g, QStringLiteral("WASTE"), QStringLiteral("5")));
+  costs.taxOther = ProfileReal(g, QStringLiteral("VAT"), QStringLiteral("0"));
+  costs.taxOnPanels = ProfileReal(g, QStringLiteral("VAT2"), QStringLiteral("0"));
+  costs.overheadOnLabour =
+      TruncToInt(ProfileReal(g, QStringLiteral("OVERHEAD_ON_LABOUR"), QStringLiteral("0")));
+  costs.overheadOnMaterial =
+      TruncToInt(ProfileReal(g, QStringLiteral("OVERHEAD_ON_MATERIAL"), QStringLiteral("0")));
+  costs.profit = TruncToInt(ProfileReal(g, QStringLiteral("PROFIT"), QStringLiteral("0")));
+  costs.taxOnLabour =
+      TruncToInt(ProfileReal(g, QStringLiteral("TAX_ON_LABOUR"), QStringLiteral("0")));
+  costs.foremanRate = ProfileReal(g, QStringLiteral("LABOUR_COST_FOREMAN"), QStringLiteral("0"));
+  costs.carpenterRate =
+      ProfileReal(g, QStringLiteral("LABOUR_COST_CARPENTER"), QStringLiteral("0"));
+  costs.nonSkilledRate =
+      ProfileReal(g, QStringLiteral("LABOUR_COST_NON_SKILLED"), QStringLiteral("0"));
+  costs.atticStock = TruncToInt(ProfileReal(g, QStringLiteral("ATTIC_STOCK"), QStringLiteral("0")));
+  m_settings.SetDefaultCurrency(
+      app.GetProfileString(g, QStringLiteral("DEFAULT_CURRENCY"), QStringLiteral("EUR")));
+  m_settings.SetFlag(1);
+  m_settings.SetAutoDimension(
+      app.GetProfileString(g, QStringLiteral("AUTOCREATEDIMLINES"), QStringLiteral("Yes")) ==
+              QLatin1String("Yes")
+          ? 1
+          : 0);
+  m_settings.SetFaxText(app.GetProfileString(g, QStringLiteral("KORVANDELFAX"), QStringLiteral(" ")));
+  m_settings.SetOrderFormTitle(
+      app.GetProfileString(g, QStringLiteral("ORDERFRMTITLE"), QStringLiteral(" ")));
+
+  // Drawing step, stored in hundredths of a millimetre as "x,y".
+  const QString step = app.GetUnits() == 2
+                           ? app.GetProfileString(g, QStringLiteral("STEPXY_IMP"),
+                                                  QStringLiteral("60960,60960"))
+                           : app.GetProfileString(g, QStringLiteral("STEPXY"),
+                                                  QStringLiteral("50000,50000"));
+  const qsizetype comma = step.indexOf(QLatin1Char(','));
+  const double stepX = numbers::ParseLeadingDouble(comma < 0 ? step : step.left(comma)) / 100.0;
+  const double stepY = comma < 0 ? 0.0 : numbers::ParseLeadingDouble(step.mid(comma + 1)) / 100.0;
+  m_settings.SetDrawingStep(static_cast<float>(stepX), static_cast<float>(stepY));
+
+  // Fonts of the address tables, and the customer's country.
+  const QString face = app.GetLanguageFontFace();
+  m_userAdress.SetFontName(app.GetProfileString(kUserAdress, QStringLiteral("FONT_NAME"), face));
+  m_customerAdress.SetFontName(
+      app.GetProfileString(kCustomerAdress, QStringLiteral("FONT_NAME"), face));
+  m_customerAdress.SetCountry(app.GetProfileString(kDatabaseOptions,
+                                                   QStringLiteral("COUNTRY_LOCALIZED"),
+                                                   QStringLiteral("United Kingdom")));
+}
+
+// ---- document ---------------------------------------------------------------
+
+void CQuantoraDoc::Serialize(CArchive& ar) {
+  CQuantoraApp::Instance().SetFileVersion(ar.IsStoring() ? CProjectFile::kCurrentVersion
+                                                          : m_dataVersion);
+  for (CDocumentView* view : m_views) {
+    if (view->IsDrawingView()) m_drawingScroll = view->GetScrollPosition();
+  }
+  if (ar.IsStoring()) {
+    CProjectFile::Store(*this, ar);
+    return;
+  }
+  m_loadRefused = false;
+  CProjectFile::LoadResult result = CProjectFile::LoadResult::Loaded;
+  try {
+    result = CProjectFile::Load(*this, ar);
+  } catch (...) {
+    ResetAfterLoad();
+    throw;
+  }
+  m_loadRefused = result != CProjectFile::LoadResult::Loaded;
+  ResetAfterLoad();
+}
+
+void CQuantoraDoc::ResetAfterLoad() {
+  // Nothing of the previous content is left to point at.
+  m_editedShape = nullptr;
+  m_activeGridSystem = nullptr;
+  m_selectedDimLine = nullptr;
+  // Every other mode belongs to a tool or a selection that no file holds.
+  if (m_editMode != kEditModeIdle && m_editMode != kEditModeArea) m_editMode = kEditModeIdle;
+  for (auto& space : m_spaces) space->SetDocument(this);
+  m_activeSpace = m_spaces.GetHead();
+}
+
+void CQuantoraDoc::DeleteContents() {
+  m_activeGridSystem = nullptr;
+  m_editedShape = nullptr;
+  m_selectedDimLine = nullptr;
+  // Each space takes its systems, dimension lines and services with it.
+  while (!m_spaces.IsEmpty()) {
+    m_activeSpace = m_spaces.GetHead();
+    m_spaces.RemoveHead();
+  }
+  m_activeSpace = nullptr;
+}
+
+void CQuantoraDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
+
+void CQuantoraDoc::OnSnapshotLoadFailed(const QString& reason) {
+  ShowMessage(QStringLiteral("The previous state of the project could not be restored: %1")
+                  .arg(reason),
+              IUserInterface::Ok, IUserInterface::Exclamation);
+}
+
+bool CQuantoraDoc::OnOpenDocument(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowMessage(QStringLiteral("The project \"%1\" cannot be opened: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()),
+                IUserInterface::Ok, IUserInterface::Exclamation);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  file.close();
+
+  // What the document holds now comes back when the file is refused.
+  QByteArray before;
+  {
+    CArchive ar(&before);
+    Serialize(ar);
+  }
+  const CGeneralSettings settingsBefore = m_settings;
+
+  DeleteContents();
+  QString failure;
+  bool loaded = false;
+  try {
+    CArchive ar(bytes);
+    Serialize(ar);
+    if (!m_loadRefused) {
+      // Values the records do not hold: zero unless the file keeps them.
+      CCostBlock& costs = m_settings.GetCosts();
+      costs.foremanHours = costs.nonSkilledHours = costs.extraCost1 = costs.extraCost2 = 0.0;
+      CExtensionBlock block;
+      if (block.Read(ar)) m_settings.ReadExtension(block);
+      loaded = true;
+    }
+  } catch (const CArchiveException& e) {
+    failure = QString::fromStdString(e.what());
+  }
+
+  if (!loaded) {
+    DeleteContents();
+    try {
+      CArchive ar(before);
+      Serialize(ar);
+    } catch (const CArchiveException&) {
+      // Our own snapshot; nothing better to go back to.
+    }
+    m_settings = settingsBefore;
+    if (!failure.isEmpty()) {
+      ShowMessage(QStringLiteral("The project \"%1\" cannot be read: the file is damaged or "
+                                 "incomplete (%2).")
+                      .arg(QDir::toNativeSeparators(path), failure),
+                  IUserInterface::Ok, IUserInterface::Exclamation);
+    }
+    return false;
+  }
+
+  PrepareLoadedSystems();
+  m_globalResults = 1;
+  m_recalculate = 1;
+  m_resultsUpdate = 0;
+  UpdateAllViews(nullptr);
+  PostCommandToDrawingViews(kCommandZoomBestFit);
+  m_resultsUpdate = 1;
+
+  // The history starts at the project as it was read.
+  ClearRedoList();
+  ClearUndoList();
+  CheckPoint();
+  SetModifiedFlag(false);
+  SetPathName(path);
+  return true;
+}
+
+void CQuantoraDoc::PrepareLoadedSystems() {
+  for (auto& space : m_spaces) {
+    SetActiveSpace(space.get());
+    for (auto& system : space->GetGridSystems()) {
+      SetActiveGridSystem(system.get());
+      system->UpdateDefaultAccessories();
+      system->RemoveBlanksFromItemNumbers();
+      system->SetElementKinds();
+      RecalculateActiveGridSystem(1);
+    }
+  }
+  // As after a project of one space: the first space is active with its
+  // last system.
+  CProjectSpace* head = m_spaces.GetHead();
+  SetActiveSpace(head);
+  SetActiveGridSystem(head ? head->GetGridSystems().GetTail() : nullptr);
+}
+
+QByteArray CQuantoraDoc::SaveToBytes() {
+  QByteArray out;
+  CArchive ar(&out);
+  Serialize(ar);
+  CExtensionBlock block;
+  m_settings.WriteExtension(block);
+  block.Write(ar);
+  return out;
+}
+
+bool CQuantoraDoc::OnSaveDocument(const QString& path) {
+  ApplyOrderFormEdits();
+  ApplyDetailedEdits();
+  const QByteArray bytes = SaveToBytes();
+  QString error;
+  if (!files::WriteFileAtomic(path, bytes, &error)) {
+    ShowMessage(QStringLiteral("The project could not be saved to \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(path), error),
+                IUserInterface::Ok, IUserInterface::Exclamation);
+    return false;
+  }
+  SetModifiedFlag(false);
+  SetPathName(path);
+  return true;
+}
+
+bool CQuantoraDoc::DoSave(const QString& path) {
+  QString target = path;
+  if (target.isEmpty()) {
+    const QString suggested = (m_title.isEmpty() ? QStringLiteral("Untitled") : m_title);
+    target = UserInterface().ChooseSaveFile(QStringLiteral("Save As"), suggested, kFileFilter);
+    if (target.isEmpty()) return false;
+    if (QFileInfo(target).suffix().isEmpty()) target += kFileExtension;
+  }
+  return OnSaveDocument(target);
+}
+
+bool CQuantoraDoc::SaveModified() {
+  if (!m_savePrompt) return true;
+  if (!IsModified()) return true;
+  const QString name = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
+  switch (ShowMessage(QStringLiteral("Save changes to %1?").arg(name),
+                      IUserInterface::YesNoCancel, IUserInterface::Exclamation)) {
+    case IUserInterface::IdYes:
+      return DoFileSave();
+    case IUserInterface::IdNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CQuantoraDoc::SetPathName(const QString& path) {
+  m_pathName = path;
+  m_title = QFileInfo(path).fileName();
+}
+
+// ---- views ------------------------------------------------------------------
+
+void CQuantoraDoc::AddView(CDocumentView* view) {
+  if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+    m_views.push_back(view);
+}
+
+void CQuantoraDoc::RemoveView(CDocumentView* view) {
+  m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void CQuantoraDoc::UpdateAllViews(CDocumentView* sender, long hint) {
+  // A view may leave the document while it updates.
+  const std::vector<CDocumentView*> views = m_views;
+  for (CDocumentView* view : views) {
+    if (view != sender) view->OnUpdate(sender, hint);
+  }
+}
+
+void CQuantoraDoc::UpdateResultsViewFonts() {
+  for (CDocumentView* view : m_views)
+    if (view->IsResultsView()) view->UpdateResultsFont();
+}
+
+void CQuantoraDoc::ApplyOrderFormEdits() {
+  for (CDocumentView* view : m_views)
+    if (view->IsResultsView()) view->ApplyOrderFormEdits();
+}
+
+void CQuantoraDoc::ApplyDetailedEdits() {
+  for (CDocumentView* view : m_views)
+    if (view->IsResultsView()) view->ApplyDetailedEdits();
+}
+
+void CQuantoraDoc::PostCommandToDrawingViews(int commandId) {
+  for (CDocumentView* view : m_views)
+    if (view->IsDrawingView()) view->PostCommand(commandId);
+}
+
+// ---- spaces and ceiling systems -----------------------------------------------
+
+CProjectSpace* CQuantoraDoc::GetActiveSpace() {
+  if (!m_activeSpace) {
+    if (m_spaces.IsEmpty()) m_spaces.AddHead(std::make_unique<CProjectSpace>(this));
+    m_activeSpace = m_spaces.GetHead();
+  }
+  return m_activeSpace;
+}
+
+void CQuantoraDoc::SetActiveSpace(CProjectSpace* space) {
+  if (m_activeSpace && space != m_activeSpace) {
+    if (m_activeGridSystem) m_activeGridSystem->GetColumns().SetSelected(nullptr);
+    m_activeGridSystem = nullptr;
+  }
+  m_activeSpace = space;
+}
+
+void CQuantoraDoc::SetActiveGridSystem(CGridSystem* system) {
+  if (m_activeGridSystem && m_activeGridSystem != system)
+    m_activeGridSystem->GetColumns().SetSelected(nullptr);
+  m_activeGridSystem = system;
+}
+
+int CQuantoraDoc::GetGridSystemCount() {
+  return static_cast<int>(GetActiveSpace()->GetGridSystems().GetCount());
+}
+
+int CQuantoraDoc::CountGridSystemsWithGrid() {
+  int count = 0;
+  for (const auto& system : GetActiveSpace()->GetGridSystems())
+    if (system->GetSettings().HasGrid()) ++count;
+  return count;
+}
+
+int CQuantoraDoc::CountGridSystemsWithCells() {
+  int count = 0;
+  for (const auto& system : GetActiveSpace()->GetGridSystems())
+    if (system->GetCells().IsBuilt()) ++count;
+  return count;
+}
+
+CGridSystem* CQuantoraDoc::GetFirstGridSystem() {
+  return GetActiveSpace()->GetGridSystems().GetHead();
+}
+
+void CQuantoraDoc::ActivateFirstGridSystem() {
+  if (CGridSystem* first = GetFirstGridSystem()) SetActiveGridSystem(first);
+}
+
+// ---- layout and state ---------------------------------------------------------
+
+void CQuantoraDoc::RecalculateActiveGridSystem(int full) {
+  if (!m_activeGridSystem) return;
+  CGridLayout::Options options;
+  options.buildPanelCells = m_settings.GetFlag() != 0;
+  options.services = &GetActiveSpace()->GetServices();
+  options.borders = &m_borderSizes;
+  CGridLayout(*m_activeGridSystem).Run(full, options);
+}
+
+void CQuantoraDoc::RecalculateAllGridSystems() {
+  for (auto& system : GetActiveSpace()->GetGridSystems()) {
+    SetActiveGridSystem(system.get());
+    RecalculateActiveGridSystem(1);
+  }
+}
+
+void CQuantoraDoc::SetModifiedAndUpdate() {
+  m_recalculate = 1;
+  SetModifiedFlag(true);
+  UpdateAllViews(nullptr);
+}
+
+bool CQuantoraDoc::IsSelectionMode() const {
+  switch (m_editMode) {
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 9:
+      return false;
+    default:
+      return true;
+  }
+}

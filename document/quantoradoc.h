@@ -1,0 +1,291 @@
+#pragma once
+// The document of one project: one project file, shown by a drawing view and
+// a results pane. It owns the project spaces with their ceiling systems, the
+// per-project cost settings, the user's and the customer's addresses, the
+// project details and the results record; it knows the active space and
+// ceiling system, the edit mode the drawing tools set, and the flags that tie
+// the layout, the results and the views together. Undo works on snapshots of
+// the whole document (CUndo).
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ceiling/gridlayout.h"
+#include "document/adress.h"
+#include "document/generalsettings.h"
+#include "document/projectdetails.h"
+#include "document/projectspace.h"
+#include "document/undo.h"
+#include "platform/owninglist.h"
+#include "results/results.h"
+
+class CCeils;
+class CDocumentView;
+class CDrawContext;
+
+class CQuantoraDoc : public CUndo {
+ public:
+  using SpaceList = COwningList<CProjectSpace>;
+
+  static constexpr int kUndoLevels = 20;
+  static constexpr int kSnapshotGrowSize = 32768;
+  static constexpr uint16_t kDefaultDrawFlags = 0x00FF;
+  // View > Zoom > Best Fit, posted to the drawing views after an open.
+  static constexpr int kCommandZoomBestFit = 58453;
+
+  // Edit modes the drawing tools set (1 to 19); these two are the only ones
+  // that hold no live tool state.
+  static constexpr int kEditModeIdle = 2;
+  static constexpr int kEditModeArea = 7;
+
+  // Messages.
+  static constexpr int kMessageConvertFile = 17705;
+  static constexpr int kMessageBadVersion = 135;
+  static constexpr int kMessageZeroArea = 32900;
+  static constexpr int kMessageNonCorrosiveHanger = 18597;
+  static constexpr int kMessagePlenumTooDeep = 18601;
+
+  // Dimension lines within this distance of a corner follow it, mm.
+  static constexpr double kCornerReach = 1.0;
+
+  CQuantoraDoc();
+  CQuantoraDoc(const CQuantoraDoc&) = delete;
+  CQuantoraDoc& operator=(const CQuantoraDoc&) = delete;
+  ~CQuantoraDoc() override;
+
+  // ---- document -----------------------------------------------------------
+  // The project record (header, spaces, cost settings, customer address,
+  // project details, results), for files and snapshots alike. Loading resets
+  // the edit mode to idle unless it is idle or area-only, and leaves the
+  // head space active; a refused version leaves the document empty and
+  // GetLastLoadRefused() true.
+  void Serialize(CArchive& ar) override;
+  // Empties the project: spaces with their systems, dimension lines and
+  // services. Cost settings, addresses, project details, results and the
+  // edit mode stay.
+  void DeleteContents() override;
+  void SetModifiedFlag(bool modified = true) override;
+  bool IsModified() const { return m_modified; }
+
+  // Reads the project file at `path`. On success the project is laid out,
+  // the undo history starts at the loaded state, the document is not
+  // modified and is bound to `path`. On failure (refused version, Cancel at
+  // the conversion prompt, a damaged or short file) the document goes back
+  // to what it held before, stays bound to its previous path and FALSE is
+  // returned.
+  bool OnOpenDocument(const QString& path);
+  // Writes the project to `path` through a temporary file; the previous
+  // file stays whole when writing fails. Binds the document to `path`.
+  bool OnSaveDocument(const QString& path);
+  // Saves to `path`, or asks for a path when it is empty.
+  bool DoSave(const QString& path);
+  // Saves to the bound path, asking for one when there is none.
+  bool DoFileSave() { return DoSave(m_pathName); }
+  // TRUE when the project may close: nothing to save, the save prompt is
+  // off, the user declined, or the save succeeded.
+  bool SaveModified();
+  // The project file's bytes: the record, then the extension block.
+  QByteArray SaveToBytes();
+  // TRUE after a load that stopped at the version (refused or cancelled).
+  bool GetLastLoadRefused() const { return m_loadRefused; }
+
+  const QString& GetPathName() const { return m_pathName; }
+  void SetPathName(const QString& path);
+  const QString& GetTitle() const { return m_title; }
+  void SetTitle(const QString& title) { m_title = title; }
+
+  // ---- views --------------------------------------------------------------
+  void AddView(CDocumentView* view);
+  void RemoveView(CDocumentView* view);
+  const std::vector<CDocumentView*>& GetViews() const { return m_views; }
+  void UpdateAllViews(CDocumentView* sender, long hint = 0);
+  void UpdateResultsViewFonts();
+  void ApplyOrderFormEdits();
+  void ApplyDetailedEdits();
+  void PostCommandToDrawingViews(int commandId);
+
+  // ---- spaces and ceiling systems -------------------------------------------
+  // The active space; the head of the list when none is set, and a new space
+  // at the head when the list is empty.
+  CProjectSpace* GetActiveSpace();
+  void SetActiveSpace(CProjectSpace* space);
+  SpaceList& GetSpaces() { return m_spaces; }
+  const SpaceList& GetSpaces() const { return m_spaces; }
+
+  CGridSystem* GetActiveGridSystem() const { return m_activeGridSystem; }
+  bool HasActiveGridSystem() const { return m_activeGridSystem != nullptr; }
+  void SetActiveGridSystem(CGridSystem* system);
+  int GetGridSystemCount();
+  int CountGridSystemsWithGrid();
+  int CountGridSystemsWithCells();
+  CGridSystem* GetFirstGridSystem();
+  void ActivateFirstGridSystem();
+
+  CPolyShape* GetEditedShape() const { return m_editedShape; }
+  void SetEditedShape(CPolyShape* shape) { m_editedShape = shape; }
+  CDimLine* GetSelectedDimLine() const { return m_selectedDimLine; }
+
+  // ---- layout ---------------------------------------------------------------
+  // Lays out the active system: full 1 regenerates everything, other values
+  // only the channel lines and hanger marks. Panel cells are built when the
+  // cost settings' flag asks for them.
+  void RecalculateActiveGridSystem(int full);
+  // Every system of the active space in list order, each made active; the
+  // last stays active.
+  void RecalculateAllGridSystems();
+  const CBorderSizes& GetBorderSizes() const { return m_borderSizes; }
+
+  // ---- state ------------------------------------------------------------------
+  // Marks the results for recalculation, the document modified, and updates
+  // every view.
+  void SetModifiedAndUpdate();
+
+  int GetEditMode() const { return m_editMode; }
+  void SetEditMode(int mode) { m_editMode = mode; }
+  // FALSE in edit modes 2, 3, 6, 7 and 9.
+  bool IsSelectionMode() const;
+  uint16_t GetDrawFlags() const { return m_drawFlags; }
+  void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
+
+  uint16_t GetDataVersion() const { return m_dataVersion; }
+  int GetTextResultsMode() const { return m_textResultsMode; }
+  void SetTextResultsMode(int mode) { m_textResultsMode = mode; }
+  int GetResultsDisplayCycle() const { return m_resultsDisplayCycle; }
+  void SetResultsDisplayCycle(int cycle) { m_resultsDisplayCycle = cycle; }
+  QPoint GetDrawingScrollPosition() const { return m_drawingScroll; }
+  void SetDrawingScrollPosition(const QPoint& p) { m_drawingScroll = p; }
+  QPoint GetTextScrollPosition() const { return m_textScroll; }
+  void SetTextScrollPosition(const QPoint& p) { m_textScroll = p; }
+
+  // 1 own project, 2 every open project.
+  int GetGlobalResults() const { return m_globalResults; }
+  void SetGlobalResults(int mode) { m_globalResults = mode; }
+  uint8_t NeedsRecalculation() const { return m_recalculate; }
+  void SetRecalculation(uint8_t on) { m_recalculate = on; }
+  uint8_t IsResultsUpdateEnabled() const { return m_resultsUpdate; }
+  void EnableResultsUpdate(uint8_t on) { m_resultsUpdate = on; }
+  uint8_t GetSavePrompt() const { return m_savePrompt; }
+  void SetSavePrompt(uint8_t on) { m_savePrompt = on; }
+  uint8_t IsStartUpMenuPending() const { return m_startUpMenuPending; }
+  void SetStartUpMenuPending(uint8_t on) { m_startUpMenuPending = on; }
+  // The open modeless new-shape dialog of the drawing view (not owned).
+  void* GetNewShapeDialog() const { return m_newShapeDialog; }
+  void SetNewShapeDialog(void* dialog) { m_newShapeDialog = dialog; }
+
+  CGeneralSettings& GetSettings() { return m_settings; }
+  const CGeneralSettings& GetSettings() const { return m_settings; }
+  CAdress& GetUserAdress() { return m_userAdress; }
+  CAdress& GetCustomerAdress() { return m_customerAdress; }
+  const CAdress& GetCustomerAdress() const { return m_customerAdress; }
+  CProjectDetails& GetProjectDetails() { return m_projectDetails; }
+  CResults& GetResults() { return m_results; }
+
+  // ---- dimension lines of the active space ------------------------------------
+  void DrawDimLines(CDrawContext& dc, const CTransfer& transfer);
+  // Of the lines within `tolerance` of `point` the shortest becomes selected
+  // (all selections are cleared first); the selection stays when none is in
+  // reach. Returns the selected line.
+  CDimLine* SelectDimLineAt(const CDPoint& point, double tolerance);
+  void DeleteSelectedDimLine();
+  void DeleteAllDimLines();
+  // Lines with an end point exactly at `point`.
+  void DeleteDimLinesAtPoint(const CFPoint& point);
+  // Lines with a point within 1 mm of a corner of `shape`.
+  void DeleteDimLinesAtPoints(const CPolyShape* shape);
+  void MoveDimLinesWithPoints(const CPolyShape* shape, const CFPoint& offset);
+  void MoveDimLinesAtPoint(const CFPoint& oldPoint, const CFPoint& newPoint);
+  // `shape` holds its corners before they are turned by `angle` degrees.
+  void RotateDimLines(const CPolyShape* shape, const CFPoint& centre, int angle);
+  void CreateAutoDimLines();
+  void UpdateAutoDimLines();
+  void DeleteAutoDimLinesAtCorner();
+
+  // ---- selection, hit tests and snapping --------------------------------------
+  void ClearSelections();
+  void ClearCellSelectionsExcept(const CGridSystem* system);
+  // The last system whose outline contains the point or has a wall within
+  // `tolerance` becomes active (TRUE); none otherwise.
+  bool SelectGridSystemAt(const CFPoint& point, double tolerance);
+  bool SnapPoint(const CFPoint& point, CFPoint* out);
+  // Whether a corner of `shape` may move from `oldCorner` (null: a new
+  // corner) to `newCorner` without crossing the active room or a column.
+  bool CanMoveActiveCorner(const CPolyShape* shape, const CFPoint& newCorner,
+                           const CFPoint* oldCorner);
+  CDPoint GetShapeStartPoint() const;
+  // The rectangle of every room outline of the active space, with the
+  // dimension lines when asked and the legend once placed. FALSE when no
+  // room outline contributed.
+  bool GetExtents(CFPoint& min, CFPoint& max, bool withDimLines);
+
+  // ---- geometry helpers of the layout ------------------------------------------
+  int GetLineIntersections(const CFPoint& start, const CFPoint& end,
+                           std::vector<std::unique_ptr<CDPoint>>& out) const;
+  static int RoundToInt(double value);
+  static double GetAngleOffset(double length, int angle);
+  void MeasureBorderDistances(const CCeils* first, const CCeils* second, int distances[2]) const;
+
+  // ---- area, costs and checks -----------------------------------------------------
+  // Of the active system, in m² (display units 0, 1) or ft² (2, 3), 2 decimals.
+  double GetCeilingArea() const;
+  // Area-only projects: the area typed in the display unit becomes the active
+  // system's area. 0 asks first; a negative or non-finite area is refused
+  // with a message (FALSE). TRUE and nothing stored outside edit mode 7.
+  bool SetCeilingArea(double area);
+  static double ApplyDiscount(double value, double percentage, const QString& item);
+  double GetCarpenterCost(double installationTime) const;
+  // Removes `system` from the active space with its service uses and
+  // deletes it; no system stays active, no shape edited.
+  void DeleteGridSystem(CGridSystem* system);
+  // Appends the hanger warnings of every system of the active space.
+  bool CollectHangerWarnings(QStringList& warnings) const;
+
+ protected:
+  void OnSnapshotLoadFailed(const QString& reason) override;
+
+ private:
+  friend class CProjectFile;
+
+  void TakeProfileDefaults();
+  // After every load: references into the old content are gone, the mode
+  // keeps no tool state, the head space is active.
+  void ResetAfterLoad();
+  // Readies and lays out every system of every space after an open.
+  void PrepareLoadedSystems();
+  void ForgetDimLine(const CDimLine* line);
+
+  // Header of the record.
+  uint16_t m_dataVersion;
+  uint16_t m_drawFlags = kDefaultDrawFlags;
+  int m_textResultsMode = 0;
+  int m_globalResults = 1;
+  uint8_t m_recalculate = 1;
+  QPoint m_drawingScroll;
+  QPoint m_textScroll;
+  CPolyShape* m_editedShape = nullptr;
+  CGridSystem* m_activeGridSystem = nullptr;
+  CDimLine* m_selectedDimLine = nullptr;
+  CGeneralSettings m_settings;
+  CAdress m_userAdress;
+  CAdress m_customerAdress;
+  int m_editMode = kEditModeIdle;
+  CResults m_results;
+  int m_resultsDisplayCycle = 0;
+  uint8_t m_savePrompt = 1;
+  SpaceList m_spaces;
+  CProjectSpace* m_activeSpace = nullptr;
+  CProjectDetails m_projectDetails;
+  uint8_t m_resultsUpdate = 1;
+  uint8_t m_startUpMenuPending = 0;
+  void* m_newShapeDialog = nullptr;
+
+  CBorderSizes m_borderSizes{-1, -1, -1, -1};
+  bool m_modified = false;
+  bool m_loadRefused = false;
+  QString m_pathName;
+  QString m_title;
+  std::vector<CDocumentView*> m_views;
+};

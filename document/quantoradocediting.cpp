@@ -1,0 +1,450 @@
+// The editing operations of the project document on its active space:
+// dimension-line upkeep, selection, hit tests and snapping, extents, the
+// layout's geometry helpers, the area of area-only projects, costs and the
+// hanger checks.
+
+#include <QStringList>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "ceiling/cellselection.h"
+#include "ceiling/gridcrossings.h"
+#include "ceiling/gridsnapping.h"
+#include "ceiling/placeditems.h"
+#include "document/quantoradoc.h"
+#include "geometry/geomfunctions.h"
+#include "geometry/rounding.h"
+#include "geometry/units.h"
+#include "platform/numbers.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "view/legend.h"
+
+QUANTORA_STRINGS(quantoradocediting, {
+    {CQuantoraDoc::kMessageZeroArea,
+     "You did not set area value. The area is 0. Do you want to still close this dialog ?"},
+    {CQuantoraDoc::kMessageNonCorrosiveHanger,
+     "Non Corrosive Hanger has been selected. This Hanger is only available in standard "
+     "length."},
+    {CQuantoraDoc::kMessagePlenumTooDeep,
+     "Plenum Depth is bigger than max length of selected hanger. You should modify your "
+     "selection."},
+})
+
+namespace {
+
+// The area unit of the display unit: m² for millimetres and metres, ft² for
+// inches and feet.
+int AreaUnit(int displayUnit) { return (displayUnit == 2 || displayUnit == 3) ? 3 : 1; }
+
+// Moves the points of the dimension lines that lie within reach of the
+// corners of `shape` to the place `target` gives. All targets are found
+// before any point moves, so a point that lands near a later corner is not
+// moved a second time.
+void MovePointsAtCorners(COwningList<CDimLine>& lines, const CPolyShape& shape,
+                         const std::function<CFPoint(const CFPoint& corner,
+                                                     const CDPoint& point)>& target) {
+  struct Move {
+    CDimLine* line;
+    CDPoint* point;
+    CFPoint to;
+  };
+  std::vector<Move> moves;
+  for (const auto& corner : shape.GetPointList()) {
+    for (const auto& line : lines) {
+      CDPoint* point = line->FindPoint(*corner);
+      if (!point) continue;
+      bool taken = false;
+      for (const Move& m : moves) taken = taken || m.point == point;
+      if (!taken) moves.push_back({line.get(), point, target(*corner, *point)});
+    }
+  }
+  for (const Move& m : moves) {
+    m.point->x = m.to.x;
+    m.point->y = m.to.y;
+  }
+  // Each line once more through its own upkeep: the end points follow the
+  // point list and the drawn line keeps its side.
+  std::vector<CDimLine*> done;
+  for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+    bool seen = false;
+    for (CDimLine* d : done) seen = seen || d == it->line;
+    if (seen) continue;
+    done.push_back(it->line);
+    it->line->MoveCornerPoint(it->to, it->to);
+  }
+}
+
+}  // namespace
+
+// ---- dimension lines ------------------------------------------------------------
+
+void CQuantoraDoc::ForgetDimLine(const CDimLine* line) {
+  if (m_selectedDimLine == line) m_selectedDimLine = nullptr;
+}
+
+void CQuantoraDoc::DrawDimLines(CDrawContext& dc, const CTransfer& transfer) {
+  for (const auto& line : GetActiveSpace()->GetDimLines()) line->Draw(dc, transfer, false);
+  if (m_selectedDimLine) m_selectedDimLine->Draw(dc, transfer, true);
+}
+
+CDimLine* CQuantoraDoc::SelectDimLineAt(const CDPoint& point, double tolerance) {
+  CDimLine* shortest = nullptr;
+  for (const auto& line : GetActiveSpace()->GetDimLines()) {
+    if (!line->DistanceTo(point, tolerance)) continue;
+    if (!shortest) ClearSelections();
+    if (!shortest || line->GetLength() < shortest->GetLength()) shortest = line.get();
+  }
+  if (shortest) m_selectedDimLine = shortest;
+  return m_selectedDimLine;
+}
+
+void CQuantoraDoc::DeleteSelectedDimLine() {
+  if (!m_selectedDimLine) return;
+  GetActiveSpace()->GetDimLines().Remove(m_selectedDimLine);
+  m_selectedDimLine = nullptr;
+}
+
+void CQuantoraDoc::DeleteAllDimLines() {
+  GetActiveSpace()->GetDimLines().RemoveAll();
+  m_selectedDimLine = nullptr;
+}
+
+void CQuantoraDoc::DeleteDimLinesAtPoint(const CFPoint& point) {
+  auto& lines = GetActiveSpace()->GetDimLines();
+  bool removed = false;
+  for (auto it = lines.begin(); it != lines.end();) {
+    CFPoint first, second;
+    (*it)->GetEndPoints(first, second);
+    if (first == point || second == point) {
+      it = lines.RemoveAt(it);
+      removed = true;
+    } else {
+      ++it;
+    }
+  }
+  if (removed) m_selectedDimLine = nullptr;
+}
+
+void CQuantoraDoc::DeleteDimLinesAtPoints(const CPolyShape* shape) {
+  if (!shape) return;
+  auto& lines = GetActiveSpace()->GetDimLines();
+  bool removed = false;
+  for (const auto& corner : shape->GetPointList()) {
+    for (auto it = lines.begin(); it != lines.end();) {
+      if ((*it)->FindPoint(*corner)) {
+        it = lines.RemoveAt(it);
+        removed = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+  if (removed) m_selectedDimLine = nullptr;
+}
+
+void CQuantoraDoc::MoveDimLinesWithPoints(const CPolyShape* shape, const CFPoint& offset) {
+  if (!shape) return;
+  MovePointsAtCorners(GetActiveSpace()->GetDimLines(), *shape,
+                      [&offset](const CFPoint&, const CDPoint& point) {
+                        return CFPoint(static_cast<double>(point.x) + offset.x,
+                                       static_cast<double>(point.y) + offset.y);
+                      });
+}
+
+void CQuantoraDoc::MoveDimLinesAtPoint(const CFPoint& oldPoint, const CFPoint& newPoint) {
+  for (const auto& line : GetActiveSpace()->GetDimLines()) {
+    if (line->FindPoint(oldPoint)) line->MoveCornerPoint(oldPoint, newPoint);
+  }
+}
+
+void CQuantoraDoc::RotateDimLines(const CPolyShape* shape, const CFPoint& centre, int angle) {
+  if (!shape) return;
+  MovePointsAtCorners(GetActiveSpace()->GetDimLines(), *shape,
+                      [&centre, angle](const CFPoint& corner, const CDPoint&) {
+                        CFPoint turned = corner;
+                        RotatePoint(centre, angle, &turned);
+                        return turned;
+                      });
+}
+
+void CQuantoraDoc::CreateAutoDimLines() {
+  if (!m_activeGridSystem || !m_editedShape) return;
+  const CGridSettings& settings = m_activeGridSystem->GetSettings();
+  if (settings.GetMainLines().IsEmpty() || settings.GetCrossLines().IsEmpty()) return;
+  CPolyShape& outline = m_activeGridSystem->GetRoofShape();
+  CPolyShape::POSITION selected = m_editedShape->GetCurrentPoint();
+  if (!m_editedShape->IsValidPosition(selected)) return;
+  const CDPoint selectedCorner = **selected;
+  CPolyShape::POSITION pos = outline.FindPoint(selectedCorner);
+  if (!outline.IsValidPosition(pos)) return;
+
+  const CDPoint corner = **pos;
+  CDPoint previous;
+  outline.GetPreviousPoint(pos, previous);
+  auto nextPos = std::next(pos);
+  const CDPoint next = nextPos == outline.GetPointList().end() ? outline.GetFirstPoint() : **nextPos;
+
+  // Along each wall from the corner, the nearest crossing with a main or a
+  // cross line; the far corner when no line crosses the wall.
+  CFPoint towardPrevious = previous;
+  CGridSnapping::FindNearestCrossing(corner, previous, settings.GetMainLines(), towardPrevious);
+  CGridSnapping::FindNearestCrossing(corner, previous, settings.GetCrossLines(), towardPrevious);
+  CFPoint towardNext = next;
+  CGridSnapping::FindNearestCrossing(corner, next, settings.GetMainLines(), towardNext);
+  CGridSnapping::FindNearestCrossing(corner, next, settings.GetCrossLines(), towardNext);
+  RoundPoint(&towardPrevious, 2);
+  RoundPoint(&towardNext, 2);
+
+  auto& lines = GetActiveSpace()->GetDimLines();
+  const CDPoint a(corner);
+  const CDPoint b(towardPrevious);
+  lines.AddHead(std::make_unique<CDimLine>(a, b, a, b, 4000 * ComparePointsByY(a, b),
+                                           CDimLine::Automatic));
+  const CDPoint c(towardNext);
+  lines.AddHead(std::make_unique<CDimLine>(c, a, c, a, 4000 * ComparePointsByY(c, a),
+                                           CDimLine::Automatic));
+}
+
+void CQuantoraDoc::UpdateAutoDimLines() {
+  if (!m_activeGridSystem || !m_editedShape) return;
+  auto& lines = GetActiveSpace()->GetDimLines();
+  for (const auto& corner : m_activeGridSystem->GetRoofShape().GetPointList()) {
+    CPolyShape::POSITION pos = m_editedShape->FindPoint(*corner);
+    if (m_editedShape->IsValidPosition(pos)) m_editedShape->SetCurrentPoint(pos);
+    bool removed = false;
+    for (auto it = lines.begin(); it != lines.end();) {
+      if ((*it)->GetType() == CDimLine::Automatic && (*it)->FindPoint(*corner)) {
+        ForgetDimLine(it->get());
+        it = lines.RemoveAt(it);
+        removed = true;
+      } else {
+        ++it;
+      }
+    }
+    if (removed) CreateAutoDimLines();
+  }
+}
+
+void CQuantoraDoc::DeleteAutoDimLinesAtCorner() {
+  if (!m_activeGridSystem || !m_editedShape) return;
+  CPolyShape::POSITION selected = m_editedShape->GetCurrentPoint();
+  if (!m_editedShape->IsValidPosition(selected)) return;
+  CPolyShape& outline = m_activeGridSystem->GetRoofShape();
+  CPolyShape::POSITION pos = outline.FindPoint(**selected);
+  if (!outline.IsValidPosition(pos)) return;
+  const CFPoint corner = **pos;
+  auto& lines = GetActiveSpace()->GetDimLines();
+  for (auto it = lines.begin(); it != lines.end();) {
+    CFPoint first, second;
+    (*it)->GetEndPoints(first, second);
+    if ((*it)->GetType() == CDimLine::Automatic && (first == corner || second == corner)) {
+      ForgetDimLine(it->get());
+      it = lines.RemoveAt(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- selection, hit tests and snapping --------------------------------------------
+
+void CQuantoraDoc::ClearSelections() {
+  m_selectedDimLine = nullptr;
+  for (auto& system : GetActiveSpace()->GetGridSystems()) system->ResetShapeState();
+}
+
+void CQuantoraDoc::ClearCellSelectionsExcept(const CGridSystem* except) {
+  for (auto& system : GetActiveSpace()->GetGridSystems())
+    if (system.get() != except) ClearSelection(system->GetCells());
+}
+
+bool CQuantoraDoc::SelectGridSystemAt(const CFPoint& point, double tolerance) {
+  if (m_activeGridSystem) m_activeGridSystem->GetColumns().SetSelected(nullptr);
+  auto& systems = GetActiveSpace()->GetGridSystems().Items();
+  // The later system is drawn over the earlier one, so it is tried first.
+  for (auto it = systems.rbegin(); it != systems.rend(); ++it) {
+    CPolyShape& outline = (*it)->GetRoofShape();
+    if (outline.ContainsPoint(point) ||
+        outline.IsValidPosition(outline.SelectWallAt(point, tolerance))) {
+      SetActiveGridSystem(it->get());
+      return true;
+    }
+  }
+  SetActiveGridSystem(nullptr);
+  return false;
+}
+
+bool CQuantoraDoc::SnapPoint(const CFPoint& point, CFPoint* out) {
+  CProjectSpace* space = GetActiveSpace();
+  const CTransfer& transfer = space->GetTransfer();
+  for (auto& system : space->GetGridSystems()) {
+    CFPoint p = point;
+    CPolyShape& outline = system->GetRoofShape();
+    const bool hit = outline.IsValidPosition(outline.SelectCornerAt(p, transfer)) ||
+                     system->GetColumns().HitVertex(p, nullptr, transfer) ||
+                     HitCellVertex(system->GetCells(), p, nullptr, transfer) ||
+                     CGridSnapping::SnapToSegmentEnd(system->GetSettings(), p, nullptr, transfer);
+    if (hit) {
+      if (out) *out = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CQuantoraDoc::CanMoveActiveCorner(const CPolyShape* shape, const CFPoint& newCorner,
+                                       const CFPoint* oldCorner) {
+  if (!shape || !m_activeGridSystem) return true;
+  const CPolyShape& room = m_activeGridSystem->GetRoofShape();
+  // The room's own corners are checked against its walls by the outline.
+  if (shape != &room && !shape->CanMoveCornerPast(newCorner, room, oldCorner)) return false;
+  return m_activeGridSystem->GetColumns().CanMoveCornerPast(*shape, newCorner, oldCorner);
+}
+
+CDPoint CQuantoraDoc::GetShapeStartPoint() const {
+  if (!m_activeGridSystem || m_activeGridSystem->GetRoofShape().IsEmpty()) return CDPoint();
+  return m_activeGridSystem->GetRoofShape().GetFirstPoint();
+}
+
+bool CQuantoraDoc::GetExtents(CFPoint& min, CFPoint& max, bool withDimLines) {
+  CProjectSpace* space = GetActiveSpace();
+  bool fresh = true;
+  bool found = false;
+  for (const auto& system : space->GetGridSystems()) {
+    // The rectangle comes with a margin of up to 1 mm.
+    if (system->GetRoofShape().GetBoundingRect(min, max, nullptr, fresh)) {
+      fresh = false;
+      found = true;
+    }
+  }
+  if (withDimLines) {
+    for (const auto& line : space->GetDimLines())
+      if (line->ExtendBounds(min, max, fresh)) fresh = false;
+  }
+  const CLegend& legend = space->GetLegend();
+  if (!legend.IsNotPlaced()) legend.ExtendBounds(min, max, fresh);
+  return found;
+}
+
+// ---- geometry helpers of the layout ---------------------------------------------------
+
+int CQuantoraDoc::GetLineIntersections(const CFPoint& start, const CFPoint& end,
+                                       std::vector<std::unique_ptr<CDPoint>>& out) const {
+  if (!m_activeGridSystem) return CGridCrossings::kNoCrossing;
+  return CGridCrossings::GetLineIntersections(m_activeGridSystem->GetRoofShape(),
+                                              &m_activeGridSystem->GetColumns(), start, end, out);
+}
+
+int CQuantoraDoc::RoundToInt(double value) { return CGridCrossings::RoundToInt(value); }
+
+double CQuantoraDoc::GetAngleOffset(double length, int angle) {
+  return CGridCrossings::GetAngleOffset(length, angle);
+}
+
+void CQuantoraDoc::MeasureBorderDistances(const CCeils* first, const CCeils* second,
+                                          int distances[2]) const {
+  if (!m_activeGridSystem) return;
+  CGridCrossings::MeasureBorderDistances(m_activeGridSystem->GetRoofShape(), first, second,
+                                         distances);
+}
+
+// ---- area, costs and checks -----------------------------------------------------------
+
+double CQuantoraDoc::GetCeilingArea() const {
+  if (!m_activeGridSystem) return 0.0;
+  double mm2;
+  if (m_editMode == kEditModeArea) {
+    mm2 = m_activeGridSystem->GetManualArea();
+  } else {
+    mm2 = std::fabs(PolygonArea(m_activeGridSystem->GetRoofShape().GetPointList())) -
+          std::fabs(m_activeGridSystem->GetColumns().GetTotalArea());
+  }
+  const float area = static_cast<float>(mm2);
+  return RoundTo2Decimals(
+      AreaFromMm2(area, AreaUnit(CQuantoraApp::Instance().GetUnits())));
+}
+
+bool CQuantoraDoc::SetCeilingArea(double area) {
+  if (m_editMode != kEditModeArea) return true;
+  // The area is kept as a 4-byte float; what does not fit is refused too.
+  const float value = static_cast<float>(area);
+  if (!std::isfinite(area) || !std::isfinite(value) || area < 0.0) {
+    ShowMessage(QStringLiteral("The area must be a number of 0 or more."), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    return false;
+  }
+  if (area == 0.0 && ShowMessage(kMessageZeroArea, IUserInterface::OkCancel,
+                                 IUserInterface::Exclamation) == IUserInterface::IdCancel) {
+    return false;
+  }
+  if (m_activeGridSystem) {
+    const double mm2 = AreaToMm2(value, AreaUnit(CQuantoraApp::Instance().GetUnits()));
+    if (!m_activeGridSystem->SetManualArea(mm2)) {
+      ShowMessage(QStringLiteral("The area must be a number of 0 or more."), IUserInterface::Ok,
+                  IUserInterface::Exclamation);
+      return false;
+    }
+  }
+  return true;
+}
+
+double CQuantoraDoc::ApplyDiscount(double value, double percentage, const QString& item) {
+  (void)item;
+  return RoundTo2Decimals(value - percentage / 100.0 * value);
+}
+
+double CQuantoraDoc::GetCarpenterCost(double installationTime) const {
+  return RoundTo2Decimals(installationTime * m_settings.GetCarpenterRate());
+}
+
+void CQuantoraDoc::DeleteGridSystem(CGridSystem* system) {
+  SetActiveGridSystem(nullptr);
+  m_editedShape = nullptr;
+  CProjectSpace* space = GetActiveSpace();
+  auto& systems = space->GetGridSystems();
+  auto pos = systems.Find(system);
+  if (pos == systems.end()) return;
+  std::unique_ptr<CGridSystem> removed = systems.Detach(pos);
+  ReleaseServiceCounts(removed->GetCells(), &space->GetServices());
+  space->GetServices().RemoveUnused();
+}
+
+bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const int units = app.GetUnits();
+  const QString hangerType = QStringLiteral("HANGER");
+  if (!m_activeSpace) return true;
+  for (const auto& system : m_activeSpace->GetGridSystems()) {
+    const CHangers& hanger = system->GetHanger();
+    const QString itemNumber = hanger.GetItemNumber();
+    QString extra;
+    if (app.FindExtraData(itemNumber, hangerType, QString(), QString(), extra) &&
+        extra.contains(QLatin1String("NonCorrosive"))) {
+      const double length = LengthFromMm(static_cast<double>(hanger.GetMaxLength()),
+                                         units <= 1 ? 1 : 2);
+      const QString label = units <= 1 ? QStringLiteral("m") : QStringLiteral("in.");
+      // The text of a language may place the length and its unit.
+      QString text = CStringTable::Load(kMessageNonCorrosiveHanger);
+      if (text.contains(QLatin1String("%1")))
+        text = text.arg(numbers::FormatFixed(length, 2), label);
+      warnings << text;
+    }
+    if (!itemNumber.isEmpty() &&
+        hanger.GetMaxLength() < system->GetSettings().GetPlenumDepth()) {
+      bool hasConnection = false;
+      for (const auto& accessory : system->GetHangerAccessories()) {
+        QString accessoryExtra;
+        if (app.FindExtraData(accessory->GetItemNumber(), hangerType, QString(), QString(),
+                              accessoryExtra) &&
+            accessoryExtra.contains(QLatin1String("Connection"))) {
+          hasConnection = true;
+        }
+      }
+      if (!hasConnection) warnings << CStringTable::Load(kMessagePlenumTooDeep);
+    }
+  }
+  return true;
+}

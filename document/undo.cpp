@@ -1,0 +1,101 @@
+#include "document/undo.h"
+
+#include <new>
+#include <utility>
+
+#include "platform/archive.h"
+
+CCompressedMemFile::CCompressedMemFile(int growSize) : m_growSize(growSize > 0 ? growSize : 1) {
+  m_data.reserve(m_growSize);
+}
+
+void CCompressedMemFile::Detach() {
+  m_data.clear();
+  m_data.squeeze();
+}
+
+bool CCompressedMemFile::SetFilePath(const QString& path) {
+  if (path.isNull()) return false;
+  m_path = path;
+  return true;
+}
+
+CUndo::CUndo(int levelLimit, int growSize) : m_growSize(growSize), m_levelLimit(levelLimit) {}
+
+CUndo::~CUndo() {
+  ClearUndoList();
+  ClearRedoList();
+}
+
+void CUndo::CheckPoint() {
+  SetModifiedFlag(true);
+  if (m_suspendCount > 0) return;
+  ClearRedoList();
+  // Two tries: the second after dropping the whole history to make room.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      auto snapshot = std::make_unique<CCompressedMemFile>(m_growSize);
+      Store(*snapshot);
+      AddUndo(std::move(snapshot));
+      return;
+    } catch (const std::bad_alloc&) {
+      ClearUndoList();
+    }
+  }
+}
+
+void CUndo::Undo() {
+  if (!CanUndo()) return;
+  AddRedo(m_undoList.RemoveHead());
+  if (Load(*m_undoList.GetHead())) return;
+  // The older state cannot be read: stay at the state we came from.
+  m_undoList.AddHead(m_redoList.RemoveHead());
+  Load(*m_undoList.GetHead());
+}
+
+void CUndo::Redo() {
+  if (!CanRedo()) return;
+  AddUndo(m_redoList.RemoveHead());
+  if (Load(*m_undoList.GetHead())) return;
+  m_redoList.AddHead(m_undoList.RemoveHead());
+  if (!m_undoList.IsEmpty()) Load(*m_undoList.GetHead());
+}
+
+void CUndo::AddUndo(std::unique_ptr<CCompressedMemFile> snapshot) {
+  if (!snapshot) return;
+  if (static_cast<int>(m_undoList.GetCount()) > m_levelLimit) m_undoList.RemoveTail();
+  m_undoList.AddHead(std::move(snapshot));
+}
+
+void CUndo::AddRedo(std::unique_ptr<CCompressedMemFile> snapshot) {
+  if (snapshot) m_redoList.AddHead(std::move(snapshot));
+}
+
+void CUndo::ClearUndoList() {
+  for (auto& snapshot : m_undoList) snapshot->Detach();
+  m_undoList.RemoveAll();
+}
+
+void CUndo::ClearRedoList() {
+  for (auto& snapshot : m_redoList) snapshot->Detach();
+  m_redoList.RemoveAll();
+}
+
+void CUndo::Store(CCompressedMemFile& snapshot) {
+  snapshot.Data().clear();
+  CArchive ar(&snapshot.Data());
+  Serialize(ar);
+}
+
+bool CUndo::Load(const CCompressedMemFile& snapshot) {
+  DeleteContents();
+  try {
+    CArchive ar(snapshot.Data());
+    Serialize(ar);
+    return true;
+  } catch (const CArchiveException& e) {
+    DeleteContents();
+    OnSnapshotLoadFailed(QString::fromStdString(e.what()));
+    return false;
+  }
+}
