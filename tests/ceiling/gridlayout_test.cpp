@@ -155,22 +155,40 @@ TEST_F(GridLayoutTest, PartialLayoutPlacesTheRunnerHangersAgain) {
 }
 
 TEST_F(GridLayoutTest, EndsMeetingMoveTheMainLinesByOneMillimetre) {
-  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
-  // A 45-degree wall through the crossing (600, 1800): the main line x = 600
-  // and the cross line y = 1800 both end there.
-  SetCorners(Room(), {{0, 0}, {3000, 0}, {3000, 3000}, {1800, 3000}, {0, 1200}});
-  auto report = Layout();
-  EXPECT_EQ(report.result, CGridLayout::Result::Done);
-  // The first shift also has the 1 mm line meet the cross line retried past
-  // the corner (0, 1200); the second one clears both.
-  EXPECT_EQ(report.linePasses, 3);
-  EXPECT_EQ(Settings().GetMainRunnerShift(), 2);
-  EXPECT_EQ(Settings().GetCrossTeeShift(), 0);
-  EXPECT_TRUE(ui.messages.empty());
-  // The next layout starts from the stored shift.
-  report = Layout();
-  EXPECT_EQ(report.linePasses, 1);
-  EXPECT_EQ(Settings().GetMainRunnerShift(), 2);
+  struct Case {
+    const char* system;
+    int mainShift;
+    float channelShift;
+  };
+  // H4J4 systems place their main lines by the channel shift.
+  for (const Case& c : {Case{"Recessa", 2, 0.0f}, Case{"H4J4", 0, 2.0f}}) {
+    SCOPED_TRACE(c.system);
+    SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", 0, c.system);
+    Settings().SetGridShift(0, 0);
+    Settings().SetChannelShift(0.0f);
+    Settings().SetChannelDistance(1200.0f);
+    // A 45-degree wall through the crossing (600, 1800): the main line
+    // x = 600 and the cross line y = 1800 both end there.
+    SetCorners(Room(), {{0, 0}, {3000, 0}, {3000, 3000}, {1800, 3000}, {0, 1200}});
+    auto report = Layout();
+    EXPECT_EQ(report.result, CGridLayout::Result::Done);
+    // The first shift has the 1 mm line meet the cross line retried past the
+    // corner (0, 1200); the second one clears both.
+    EXPECT_EQ(report.linePasses, 3);
+    EXPECT_EQ(Settings().GetMainRunnerShift(), c.mainShift);
+    EXPECT_EQ(Settings().GetChannelShift(), c.channelShift);
+    EXPECT_EQ(Settings().GetCrossTeeShift(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+    // Only the end points of the last pass wait for the cell tracing.
+    const std::size_t points = system.GetCells().GetPointList().GetCount();
+    EXPECT_GT(points, 0u);
+    // The next layout starts from the stored shift and needs one pass.
+    report = Layout();
+    EXPECT_EQ(report.linePasses, 1);
+    EXPECT_EQ(Settings().GetMainRunnerShift(), c.mainShift);
+    EXPECT_EQ(Settings().GetChannelShift(), c.channelShift);
+    EXPECT_EQ(system.GetCells().GetPointList().GetCount(), points);
+  }
 }
 
 TEST_F(GridLayoutTest, ShiftLoopStopsAfterOneModuleAndTellsTheUser) {
