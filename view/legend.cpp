@@ -176,8 +176,7 @@ void CLegend::LoadFont() {
   FitToContent();
 }
 
-CLegend::Content CLegend::BuildContent(const CServices* services,
-                                       const GridSystemList* systems) {
+CLegend::Content CLegend::BuildContent(const CServices* services, const GridSystemList* systems) {
   Content c;
   const QString title = CStringTable::Load(kTitleId) + QStringLiteral("\n\n");
   c.text += title;
@@ -208,12 +207,12 @@ CLegend::Content CLegend::BuildContent(const CServices* services,
     for (const auto& service : services->GetList()) {
       bool first = true;
       for (const auto& element : service->GetElements()) {
-        QString line = first ? QString::number(service->GetType()) + QLatin1Char('.')
-                             : QStringLiteral("   ");
+        QString line =
+            first ? QString::number(service->GetType()) + QLatin1Char('.') : QStringLiteral("   ");
         line += element->GetName();
         if (const auto* panel = dynamic_cast<const CPanels*>(element.get())) {
-          line += QLatin1Char(',') + panel->GetItemNumber() +
-                  ExtractBracketCode(panel->GetColour());
+          line +=
+              QLatin1Char(',') + panel->GetItemNumber() + ExtractBracketCode(panel->GetColour());
         }
         line += QLatin1Char('\n');
         c.text += line;
@@ -311,8 +310,8 @@ QRect CLegend::GetDeviceRect(const CDrawContext& dc, const CTransfer& transfer) 
   const QPoint a = dc.LogicalToDevice(local.WorldToLogical(m_first));
   const QPoint b = dc.LogicalToDevice(local.WorldToLogical(m_second));
   QRect r;
-  r.setCoords(std::min(a.x(), b.x()) - 10, std::min(a.y(), b.y()) - 10,
-              std::max(a.x(), b.x()) + 10, std::max(a.y(), b.y()) + 10);
+  r.setCoords(std::min(a.x(), b.x()) - 10, std::min(a.y(), b.y()) - 10, std::max(a.x(), b.x()) + 10,
+              std::max(a.y(), b.y()) + 10);
   return r;
 }
 
@@ -376,15 +375,15 @@ void CLegend::Draw(CDrawContext& dc, const CTransfer& transfer, const CServices*
     if (CanMeasure()) {
       const QPoint shift(kSampleLabelIndent, 0);
       const QPoint a = local.WorldToLogical(CFPoint(f.x, top)) + shift;
-      const QPoint b = local.WorldToLogical(CFPoint(static_cast<double>(f.x) + size.width, top - h)) + shift;
+      const QPoint b =
+          local.WorldToLogical(CFPoint(static_cast<double>(f.x) + size.width, top - h)) + shift;
       WriteLines(painter, m_font, a, b, {CStringTable::Load(kSampleLabelIds[j])});
     }
     const auto at = [&](double dx) { return CDPoint(static_cast<double>(f.x) + dx, middle); };
     switch (j) {
       case 0:
         painter.setPen(WidePen(kGrey));
-        CGridDrawing::DrawJointMark(dc, at(kConnectorFrom), at(kConnectorTo), local,
-                                    kConnectorArm);
+        CGridDrawing::DrawJointMark(dc, at(kConnectorFrom), at(kConnectorTo), local, kConnectorArm);
         break;
       case 1: {
         painter.setPen(WidePen(kGreen));

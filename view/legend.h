@@ -58,9 +58,9 @@ class CLegend : public CObject {
 
   // The box size that a content takes in a font.
   struct Size {
-    int width = 0;      // model units of the legend's transform
-    int rowHeight = 0;  // model units of the legend's transform, at least 200
-    int rows = 0;       // rows of the text block
+    int width = 0;        // model units of the legend's transform
+    int rowHeight = 0;    // model units of the legend's transform, at least 200
+    int rows = 0;         // rows of the text block
     QSize largestExtent;  // the largest text extent, logical units
     int BoxHeight() const { return (rows + kExtraRows) * rowHeight; }
   };
