@@ -26,19 +26,17 @@ void BM_FullLayout(benchmark::State& state) {
   const auto angle = static_cast<uint16_t>(state.range(1));
   CGridLayout::Options options;
   options.buildPanelCells = true;
+  // The system is laid out again and again, as the program does after every
+  // change: each run starts by deleting what the previous one generated.
+  CGridSystem system;
+  SetUpSystem(system, side, angle);
+  CGridLayout(system).Run(1, options);
   std::size_t cells = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto system = std::make_unique<CGridSystem>();
-    SetUpSystem(*system, side, angle);
-    state.ResumeTiming();
-    const auto report = CGridLayout(*system).Run(1, options);
+    const auto report = CGridLayout(system).Run(1, options);
     benchmark::DoNotOptimize(report);
-    cells = system->GetCells().GetCells().GetCount();
-    state.PauseTiming();
-    system.reset();
-    state.ResumeTiming();
   }
+  cells = system.GetCells().GetCells().GetCount();
   state.counters["cells"] = static_cast<double>(cells);
   // Seconds per cell, shown in the time unit of the row.
   state.counters["per_cell"] =
