@@ -15,7 +15,8 @@ CCellCentreIndex::CCellCentreIndex(std::vector<CFPoint> centres) : m_centres(std
     maxY = std::max(maxY, c.y);
   }
   // About one centre per bucket.
-  const double extent = std::max(static_cast<double>(maxX) - minX, static_cast<double>(maxY) - minY);
+  const double extent =
+      std::max(static_cast<double>(maxX) - minX, static_cast<double>(maxY) - minY);
   m_size = std::max(extent / std::sqrt(static_cast<double>(m_centres.size())), 1.0);
   m_minX = m_maxX = BucketOf(m_centres[0].x);
   m_minY = m_maxY = BucketOf(m_centres[0].y);

@@ -1,14 +1,13 @@
 #include "ceiling/celltracing.h"
 
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QPolygonF>
 
 #include "ceiling/gridnet.h"
 #include "geometry/geomfunctions.h"
@@ -44,8 +43,7 @@ void InsertWallNode(const CFPoint& s, const CFPoint& e, NodeList& wall, const CF
     const float kn = key(static_cast<float>(wall[i]->x), static_cast<float>(wall[i]->y));
     bool here = i + 1 == wall.size();
     if (!here) {
-      const float km =
-          key(static_cast<float>(wall[i + 1]->x), static_cast<float>(wall[i + 1]->y));
+      const float km = key(static_cast<float>(wall[i + 1]->x), static_cast<float>(wall[i + 1]->y));
       here = falling ? (kn >= kp && kp > km) : (kn <= kp && kp < km);
     }
     if (here) {
@@ -210,10 +208,14 @@ class CCellTracer {
   CNetPoint* ChooseNextLink(const CNetPoint& previous, CNetPoint& node);
   static CNetPoint*& Link(CNetPoint& n, int move) {
     switch (move) {
-      case Forward2: return n.forward2;
-      case Forward1: return n.forward1;
-      case Back2: return n.back2;
-      default: return n.back1;
+      case Forward2:
+        return n.forward2;
+      case Forward1:
+        return n.forward1;
+      case Back2:
+        return n.back2;
+      default:
+        return n.back1;
     }
   }
   static void AddCorner(CCell::CornerList& corners, const CNetPoint& n) {
@@ -243,7 +245,9 @@ CCellTracer::Result CCellTracer::TraceStep(CCell::CornerList& corners, int mode,
     int move;
     int barred1;
     int barred2;
-  } rules[] = {{Forward2, Forward1, Back2}, {Forward1, Back2, Back1}, {Back2, Back1, Forward2},
+  } rules[] = {{Forward2, Forward1, Back2},
+               {Forward1, Back2, Back1},
+               {Back2, Back1, Forward2},
                {Back1, Forward2, Forward1}};
   for (const auto& r : rules) {
     CNetPoint*& link = Link(cur, r.move);

@@ -18,9 +18,17 @@ struct PositionKey {
   bool operator==(const PositionKey& o) const { return x == o.x && y == o.y; }
 };
 
+uint64_t Mix(uint64_t v) {
+  v ^= v >> 30;
+  v *= 0xBF58476D1CE4E5B9ULL;
+  v ^= v >> 27;
+  v *= 0x94D049BB133111EBULL;
+  return v ^ (v >> 31);
+}
+
 struct PositionHash {
   size_t operator()(const PositionKey& k) const {
-    return static_cast<size_t>(k.x * 0x9E3779B97F4A7C15ULL ^ (k.y + 0x632BE59BD9B4E019ULL));
+    return static_cast<size_t>(Mix(k.x ^ Mix(k.y + 0x9E3779B97F4A7C15ULL)));
   }
 };
 
@@ -78,6 +86,7 @@ bool JoinToOutline(CNetPoint* outline, std::unique_ptr<CNetPoint>& node) {
 class COutlineIndex {
  public:
   explicit COutlineIndex(CCells& cells) {
+    m_nodes.reserve(cells.GetPointList().GetCount());
     for (auto& object : cells.GetPointList()) {
       if (auto* node = dynamic_cast<CNetPoint*>(object.get()))
         m_nodes.emplace(KeyOf(node->x, node->y), node);
@@ -98,6 +107,7 @@ class COutlineIndex {
 class CCrossingIndex {
  public:
   explicit CCrossingIndex(CCells::NetList& list) {
+    m_nodes.reserve(list.GetCount());
     for (auto it = list.begin(); it != list.end(); ++it)
       m_nodes[KeyOf((*it)->x, (*it)->y)].push_back(it);
   }

@@ -28,8 +28,7 @@ bool NeedsWholePanel(const CService* service) {
 
 }  // namespace
 
-void RemovePlacedItems(CCells& cells, const CElement* panels, CServices* services,
-                       int resetCells) {
+void RemovePlacedItems(CCells& cells, const CElement* panels, CServices* services, int resetCells) {
   if (!services) return;
   const auto* ownPanels = dynamic_cast<const CPanels*>(panels);
   CCells::CellList& items = cells.GetPlacedItems();

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "ceiling/cells.h"
-#include "ceiling/columns.h"
 #include "ceiling/celltracing.h"
+#include "ceiling/columns.h"
 #include "geometry/polyshape.h"
 
 class CElement;

@@ -1,9 +1,10 @@
+#include "ceiling/celldrawing.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "ceiling/celldrawing.h"
 #include "ceiling/cellselection.h"
 #include "ceiling/light.h"
 #include "ceiling/panels.h"

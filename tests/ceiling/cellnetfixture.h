@@ -28,12 +28,14 @@ class CellNetFixture {
   enum Orientation { MainVertical, MainHorizontal };
 
   void SetRoom(std::initializer_list<Corner> corners) {
-    for (const Corner& c : corners) room.GetPointList().AddTail(std::make_unique<CDPoint>(c.x, c.y));
+    for (const Corner& c : corners)
+      room.GetPointList().AddTail(std::make_unique<CDPoint>(c.x, c.y));
     room.Normalize();
   }
   void AddColumn(std::initializer_list<Corner> corners) {
     CPolyShape shape;
-    for (const Corner& c : corners) shape.GetPointList().AddTail(std::make_unique<CDPoint>(c.x, c.y));
+    for (const Corner& c : corners)
+      shape.GetPointList().AddTail(std::make_unique<CDPoint>(c.x, c.y));
     shape.SetWindingFlag(0);
     columns.GetList().AddTail(std::make_unique<CColumn>(shape));
   }

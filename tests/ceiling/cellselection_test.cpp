@@ -1,7 +1,8 @@
+#include "ceiling/cellselection.h"
+
 #include <gtest/gtest.h>
 
 #include "ceiling/cellgeometry.h"
-#include "ceiling/cellselection.h"
 #include "cellnetfixture.h"
 #include "geometry/transfer.h"
 

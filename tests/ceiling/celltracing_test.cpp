@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ceiling/cellgeometry.h"
-#include "geometry/geomfunctions.h"
 #include "cellnetfixture.h"
+#include "geometry/geomfunctions.h"
 #include "platform/uiseam.h"
 
 namespace {
@@ -50,7 +50,10 @@ TEST(CellTracing, CellsCoverTheRoom) {
   };
   const std::vector<Room> rooms = {
       {"rectangle", {{0, 0}, {3100, 0}, {3100, 2500}, {0, 2500}}, {}, 0.0},
-      {"L shape", {{0, 0}, {3000, 0}, {3000, 1500}, {1500, 1500}, {1500, 3000}, {0, 3000}}, {}, 0.0},
+      {"L shape",
+       {{0, 0}, {3000, 0}, {3000, 1500}, {1500, 1500}, {1500, 3000}, {0, 3000}},
+       {},
+       0.0},
       {"column crossed by lines",
        {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}},
        {{{1100, 1100}, {1300, 1100}, {1300, 1300}, {1100, 1300}}},
@@ -91,7 +94,8 @@ TEST(CellTracing, CellsCoverTheRoom) {
         EXPECT_GT(a, 0.0);
         EXPECT_LE(a, 360000.0 + 0.5);
       }
-      EXPECT_NEAR(TotalArea(f.cells), std::fabs(PolygonArea(f.room.GetPointList())) - r.uncovered, 0.5);
+      EXPECT_NEAR(TotalArea(f.cells), std::fabs(PolygonArea(f.room.GetPointList())) - r.uncovered,
+                  0.5);
     }
   }
 }

@@ -1,3 +1,5 @@
+#include "ceiling/panelcount.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,6 @@
 #include "ceiling/cellgeometry.h"
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
-#include "ceiling/panelcount.h"
 #include "ceiling/services.h"
 #include "platform/uiseam.h"
 
@@ -57,8 +58,8 @@ TEST(PanelCount, WholePanelWithinTenSquareMillimetres) {
     double waste;
   };
   // 359 995 mm2 is a whole panel; 359 980 mm2 is cut from a new panel.
-  for (const Case& c : {Case{359995.0f / 600, 1, 0.0}, Case{359980.0f / 600, 1, 19.0},
-                        Case{600.0f, 1, 0.0}}) {
+  for (const Case& c :
+       {Case{359995.0f / 600, 1, 0.0}, Case{359980.0f / 600, 1, 19.0}, Case{600.0f, 1, 0.0}}) {
     SCOPED_TRACE(c.height);
     CCells cells;
     AddRect(cells, 600, c.height);
@@ -213,8 +214,8 @@ TEST(PanelCount, AreaRanges) {
     int count;
     double sum;
   };
-  for (const Case& c : {Case{99, 101, 1, 360000}, Case{50, 99, 1, 356400},
-                        Case{0, 50, 2, 288000}}) {
+  for (const Case& c :
+       {Case{99, 101, 1, 360000}, Case{50, 99, 1, 356400}, Case{0, 50, 2, 288000}}) {
     SCOPED_TRACE(c.low);
     double sum = -1;
     EXPECT_EQ(CountCellsInAreaRange(cells, c.low, c.high, a, &sum), c.count);

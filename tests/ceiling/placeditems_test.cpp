@@ -1,10 +1,11 @@
+#include "ceiling/placeditems.h"
+
 #include <gtest/gtest.h>
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/cellselection.h"
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
-#include "ceiling/placeditems.h"
 #include "ceiling/services.h"
 #include "cellnetfixture.h"
 
