@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -647,10 +648,80 @@ bool CLineGeneration::HasNoCoincidentEnds(const CGridSettings& settings) {
 }
 
 int CLineGeneration::CountCrossings(const LineList& first, const LineList& second) {
+  struct Box {
+    float minX, minY, maxX, maxY;
+  };
+  auto boxOf = [](const CCeils& c) {
+    const CDPoint a = c.GetStart();
+    const CDPoint b = c.GetEnd();
+    return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  };
+  auto counts = [](const CCeils& a, const CCeils& b) {
+    return IntersectSegments(a.GetStart(), a.GetEnd(), b.GetStart(), b.GetEnd()) != 0;
+  };
+  const std::size_t n1 = first.GetCount();
+  const std::size_t n2 = second.GetCount();
   int count = 0;
+  if (n1 * n2 <= 4096) {
+    for (const auto& a : first)
+      for (const auto& b : second) count += counts(*a, *b) ? 1 : 0;
+    return count;
+  }
+  // Two pieces can only cross or overlap where their enclosing boxes meet:
+  // the pieces of the second list are filed in a grid of buckets by their
+  // boxes (widened by 1 mm), and each piece of the first list is tested
+  // against those sharing a bucket with it, each once.
+  std::vector<const CCeils*> pieces;
+  std::vector<Box> boxes;
+  pieces.reserve(n2);
+  boxes.reserve(n2);
+  Box all{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+          std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const auto& b : second) {
+    Box box = boxOf(*b);
+    box = {box.minX - 1.0f, box.minY - 1.0f, box.maxX + 1.0f, box.maxY + 1.0f};
+    all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
+           std::max(all.maxY, box.maxY)};
+    pieces.push_back(b.get());
+    boxes.push_back(box);
+  }
+  const double width = std::max(1.0, static_cast<double>(all.maxX) - all.minX);
+  const double height = std::max(1.0, static_cast<double>(all.maxY) - all.minY);
+  const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(n2))), 1, 1024);
+  const double cellW = width / side;
+  const double cellH = height / side;
+  auto column = [&](double x) {
+    return std::clamp(static_cast<int>(std::floor((x - all.minX) / cellW)), 0, side - 1);
+  };
+  auto row = [&](double y) {
+    return std::clamp(static_cast<int>(std::floor((y - all.minY) / cellH)), 0, side - 1);
+  };
+  std::vector<std::vector<int>> buckets(static_cast<std::size_t>(side) * side);
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const Box& box = boxes[k];
+    for (int r = row(box.minY); r <= row(box.maxY); ++r)
+      for (int c = column(box.minX); c <= column(box.maxX); ++c)
+        buckets[static_cast<std::size_t>(r) * side + c].push_back(static_cast<int>(k));
+  }
+  std::vector<std::size_t> seen(pieces.size(), 0);
+  std::size_t stamp = 0;
   for (const auto& a : first) {
-    for (const auto& b : second) {
-      if (IntersectSegments(a->GetStart(), a->GetEnd(), b->GetStart(), b->GetEnd()) != 0) ++count;
+    ++stamp;
+    const Box box = boxOf(*a);
+    if (box.maxX < all.minX || box.minX > all.maxX || box.maxY < all.minY || box.minY > all.maxY)
+      continue;
+    for (int r = row(box.minY); r <= row(box.maxY); ++r) {
+      for (int c = column(box.minX); c <= column(box.maxX); ++c) {
+        for (int k : buckets[static_cast<std::size_t>(r) * side + c]) {
+          if (seen[k] == stamp) continue;
+          seen[k] = stamp;
+          const Box& other = boxes[k];
+          if (box.maxX < other.minX || box.minX > other.maxX || box.maxY < other.minY ||
+              box.minY > other.maxY)
+            continue;
+          count += counts(*a, *pieces[k]) ? 1 : 0;
+        }
+      }
     }
   }
   return count;

@@ -7,6 +7,7 @@
 
 #include "ceiling/gridcrossings.h"
 #include "ceiling/gridsettings.h"
+#include "geometry/geomfunctions.h"
 #include "geometry/roofshape.h"
 #include "layouttestsupport.h"
 
@@ -515,6 +516,42 @@ TEST(GridCrossings, BorderDistancesToParallelWalls) {
   CGridCrossings::MeasureBorderDistances(room, &oblique, nullptr, d);
   EXPECT_EQ(d[0], -1);
   EXPECT_EQ(d[1], -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Pairwise count, the reference for the indexed one.
+int CountPairs(const CGridSettings::LineList& a, const CGridSettings::LineList& b) {
+  int n = 0;
+  for (const auto& p : a)
+    for (const auto& q : b)
+      n += IntersectSegments(p->GetStart(), p->GetEnd(), q->GetStart(), q->GetEnd()) != 0;
+  return n;
+}
+
+TEST(CountCrossings, SameCountAsEveryPair) {
+  CGridSettings settings;
+  CRoofShape room;
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 30);
+  SetRectangle(room, 0, 0, 40000, 30000);
+  CLineSource source{settings, room, nullptr, nullptr};
+  CLineGeneration::GenerateGridLines(source, settings.GetMainLines(), 0, nullptr, 1);
+  settings.SetGridAngle(120);
+  CLineGeneration::GenerateGridLines(source, settings.GetCrossLines(), 1, nullptr, 1);
+  auto& cross = settings.GetCrossLines();
+  // Pieces that only touch, overlap in line with another or lie outside.
+  const CCeils* first = settings.GetMainLines().GetHead();
+  cross.AddTail(std::make_unique<CCeils>(first->GetStart(), CDPoint(0, 0), 0, 0));
+  cross.AddTail(std::make_unique<CCeils>(first->GetStart(), first->GetEnd(), 0, 0));
+  cross.AddTail(std::make_unique<CCeils>(CDPoint(-500, -500), CDPoint(-100, -900), 0, 0));
+  const int expected = CountPairs(settings.GetMainLines(), cross);
+  ASSERT_GT(expected, 1000);
+  EXPECT_EQ(CLineGeneration::CountCrossings(settings.GetMainLines(), cross), expected);
+  EXPECT_EQ(CLineGeneration::CountCrossings(cross, settings.GetMainLines()), expected);
+  CGridSettings::LineList none;
+  EXPECT_EQ(CLineGeneration::CountCrossings(none, cross), 0);
 }
 
 }  // namespace
