@@ -27,8 +27,7 @@ void CAdress::Serialize(CArchive& ar) {
   }
   const int v = CQuantoraApp::Instance().GetFileVersion();
   CAdress in(*this);
-  ar >> in.m_company >> in.m_contactName >> in.m_street >> in.m_town >> in.m_country >>
-      in.m_telFax;
+  ar >> in.m_company >> in.m_contactName >> in.m_street >> in.m_town >> in.m_country >> in.m_telFax;
   in.m_show = ar.ReadByte();
   if (v > 1) ar >> in.m_fontName;
   if (v >= 6) ar >> in.m_street2 >> in.m_email;

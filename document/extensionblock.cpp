@@ -25,9 +25,9 @@ bool CExtensionBlock::GetDouble(uint16_t tag, double* value) const {
   auto it = m_values.find(tag);
   if (it == m_values.end()) return false;
   if (it->second.size() != 8) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "damaged extension block: value " + std::to_string(tag) +
-                                " has the wrong size");
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        "damaged extension block: value " + std::to_string(tag) + " has the wrong size");
   }
   CArchive ar(it->second);
   *value = ar.ReadDouble();
@@ -70,9 +70,9 @@ bool CExtensionBlock::Read(CArchive& ar) {
     }
     QByteArray bytes = ar.ReadBytes(static_cast<qsizetype>(length));
     if (!values.emplace(tag, std::move(bytes)).second) {
-      throw CArchiveException(CArchiveException::BadValue,
-                              "damaged extension block: value " + std::to_string(tag) +
-                                  " stored twice");
+      throw CArchiveException(
+          CArchiveException::BadValue,
+          "damaged extension block: value " + std::to_string(tag) + " stored twice");
     }
   }
   m_values = std::move(values);

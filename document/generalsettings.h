@@ -12,12 +12,12 @@ class CExtensionBlock;
 
 // The cost block of a project. The results pane edits the fields directly.
 struct CCostBlock {
-  double discount = 0.0;         // % discount on items other than panels
-  double discount2 = 0.0;        // % discount on panels
-  double taxOther = 0.0;         // % tax on items other than panels
-  double taxOnPanels = 0.0;      // % tax on panels
-  int32_t waste = 5;             // % waste
-  double foremanRate = 0.0;      // labour rates per hour
+  double discount = 0.0;     // % discount on items other than panels
+  double discount2 = 0.0;    // % discount on panels
+  double taxOther = 0.0;     // % tax on items other than panels
+  double taxOnPanels = 0.0;  // % tax on panels
+  int32_t waste = 5;         // % waste
+  double foremanRate = 0.0;  // labour rates per hour
   double carpenterRate = 0.0;
   double nonSkilledRate = 0.0;
   int32_t atticStock = 0;        // % attic stock
@@ -25,7 +25,7 @@ struct CCostBlock {
   double nonSkilledHours = 0.0;  // the file's extension block only
   double extraCost1 = 0.0;       // extraordinary costs, extension block only
   double extraCost2 = 0.0;
-  double taxOnLabour = 0.0;      // %
+  double taxOnLabour = 0.0;        // %
   int32_t overheadOnMaterial = 0;  // %
   int32_t overheadOnLabour = 0;    // %
   int32_t profit = 0;              // %

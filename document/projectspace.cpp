@@ -69,8 +69,8 @@ void CProjectSpace::TakeLegendContent() { m_legend->SetContent(&m_services, &m_g
 
 void CProjectSpace::UpdateLegend() { m_legend->UpdateContent(&m_services, &m_gridSystems); }
 
-std::vector<double>& CProjectSpace::FindOrAddWasteList(const QString& itemName, double a,
-                                                       double b, double c) {
+std::vector<double>& CProjectSpace::FindOrAddWasteList(const QString& itemName, double a, double b,
+                                                       double c) {
   for (auto& record : m_wasteLists) {
     if (record->itemName == itemName) return record->values;
   }

@@ -30,12 +30,19 @@ int CElementResults::CartonsFor(double quantity, int perCarton) {
 
 double CElementResults::GetValue(int column) const {
   switch (column) {
-    case Weight: return weight;
-    case MaterialCost: return materialCost;
-    case Vat: return vat;
-    case WasteQuantity: return wasteQuantity;
-    case WasteCost: return wasteCost;
-    case LabourCost: return labourCost;
-    default: return 0.0;
+    case Weight:
+      return weight;
+    case MaterialCost:
+      return materialCost;
+    case Vat:
+      return vat;
+    case WasteQuantity:
+      return wasteQuantity;
+    case WasteCost:
+      return wasteCost;
+    case LabourCost:
+      return labourCost;
+    default:
+      return 0.0;
   }
 }

@@ -6,8 +6,14 @@
 
 class CElementResults {
  public:
-  enum Column { Weight = 0, MaterialCost = 1, Vat = 2, WasteQuantity = 3, WasteCost = 4,
-                LabourCost = 5 };
+  enum Column {
+    Weight = 0,
+    MaterialCost = 1,
+    Vat = 2,
+    WasteQuantity = 3,
+    WasteCost = 4,
+    LabourCost = 5
+  };
   static constexpr int kColumnCount = 6;
 
   // Quantity q, pieces per carton p, carton weight g, material cost m, unit

@@ -63,8 +63,8 @@ bool CResults::HasSameCutLabel(const QString& a, const QString& b) {
 
 void CResults::AddResultRow(const QString& name, const QString& itemNumber,
                             const CCarton* packaging, double materialCost, double unitSize,
-                            double wasteQuantity, double wasteCost, RowList& list,
-                            double quantity, uint8_t cutPiece, double labourCost) {
+                            double wasteQuantity, double wasteCost, RowList& list, double quantity,
+                            uint8_t cutPiece, double labourCost) {
   const int perCarton = packaging ? static_cast<int>(packaging->GetPiecesPerCarton()) : 0;
   const double cartonWeight = packaging ? packaging->GetCartonWeight() : 0.0;
   const double m = RoundTo2Decimals(materialCost);
@@ -88,9 +88,8 @@ void CResults::AddResultRow(const QString& name, const QString& itemNumber,
     row->labourCost += l;
     return;
   }
-  list.AddTail(std::make_unique<CElementResults>(rowName, itemNumber, quantity, perCarton,
-                                                 cartonWeight, m, unitSize, wasteQuantity, c, t,
-                                                 l));
+  list.AddTail(std::make_unique<CElementResults>(
+      rowName, itemNumber, quantity, perCarton, cartonWeight, m, unitSize, wasteQuantity, c, t, l));
 }
 
 const QString& CResults::GetOrderFormText(int field) const {
@@ -103,7 +102,9 @@ void CResults::SetOrderFormText(int field, const QString& text) {
 
 double CResults::GetTotal(int total) const { return m_totals.at(static_cast<size_t>(total)); }
 
-void CResults::SetTotal(int total, double value) { m_totals.at(static_cast<size_t>(total)) = value; }
+void CResults::SetTotal(int total, double value) {
+  m_totals.at(static_cast<size_t>(total)) = value;
+}
 
 void CResults::SetPrintFonts(std::unique_ptr<QFont> title, int titleLineHeight,
                              std::unique_ptr<QFont> text, int textLineHeight) {

@@ -22,20 +22,46 @@ class CResults : public CObject {
   using RowList = COwningList<CElementResults>;
 
   // Results pages by their command ids.
-  enum Page { kPageDetailed = 32812, kPageOverheadProfit = 32927, kPageWaste = 32814,
-              kPageOrderForm = 32815 };
+  enum Page {
+    kPageDetailed = 32812,
+    kPageOverheadProfit = 32927,
+    kPageWaste = 32814,
+    kPageOrderForm = 32815
+  };
 
   // The Order Form texts, in field order.
   enum OrderFormField {
-    kDate, kRequestedDeliveryDate, kOrderNumber, kDeliveryAddress1, kDeliveryAddress2,
-    kMethodOfPayment, kMethodOfTransport, kOrderedBy, kOrderTo, kTelFax, kCompanyName,
-    kComments1, kComments2, kComments3, kOrderFormCount
+    kDate,
+    kRequestedDeliveryDate,
+    kOrderNumber,
+    kDeliveryAddress1,
+    kDeliveryAddress2,
+    kMethodOfPayment,
+    kMethodOfTransport,
+    kOrderedBy,
+    kOrderTo,
+    kTelFax,
+    kCompanyName,
+    kComments1,
+    kComments2,
+    kComments3,
+    kOrderFormCount
   };
   // The totals, in field order.
   enum Total {
-    kAtticStock, kNonSkilledLabour, kForeman, kExtraCost1, kExtraCost2, kOverheadOnLabour,
-    kOverheadOnMaterial, kProfitOnLabour, kProfitOnMaterial, kVatOnPanels, kVatOnOther,
-    kTaxOnLabour, kTotalCount
+    kAtticStock,
+    kNonSkilledLabour,
+    kForeman,
+    kExtraCost1,
+    kExtraCost2,
+    kOverheadOnLabour,
+    kOverheadOnMaterial,
+    kProfitOnLabour,
+    kProfitOnMaterial,
+    kVatOnPanels,
+    kVatOnOther,
+    kTaxOnLabour,
+    kTotalCount
   };
 
   CResults();
@@ -97,8 +123,8 @@ class CResults : public CObject {
   void SetResultsPage(int commandId) { m_resultsPage = commandId; }
 
   // Fonts and line heights of the results printed on the drawing page.
-  void SetPrintFonts(std::unique_ptr<QFont> title, int titleLineHeight,
-                     std::unique_ptr<QFont> text, int textLineHeight);
+  void SetPrintFonts(std::unique_ptr<QFont> title, int titleLineHeight, std::unique_ptr<QFont> text,
+                     int textLineHeight);
   const QFont* GetPrintTitleFont() const { return m_titleFont.get(); }
   const QFont* GetPrintTextFont() const { return m_textFont.get(); }
   int GetTitleLineHeight() const { return m_titleLineHeight; }
