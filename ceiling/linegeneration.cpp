@@ -159,6 +159,81 @@ void ForEachHalfBand(const LineList& mainLines, Remove remove) {
   }
 }
 
+// The half bands of a band grid, found by the place of a point across the
+// main lines. The exact test stays IsPointBetweenLines; the index only
+// spares testing every point against every band.
+class HalfBandIndex {
+ public:
+  explicit HalfBandIndex(const LineList& mainLines) {
+    ForEachHalfBand(mainLines, [&](CFPoint s1, CFPoint s2, CFPoint n1, CFPoint n2) {
+      m_bands.push_back({s1, s2, n1, n2, 0.0, 0.0});
+    });
+    if (m_bands.empty()) return;
+    const CFPoint a = m_bands.front().s1;
+    const CFPoint b = m_bands.front().s2;
+    const double length =
+        std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+    if (!(length > 0.0) || !std::isfinite(length)) {
+      m_indexed = false;
+      return;
+    }
+    m_nx = -(static_cast<double>(b.y) - a.y) / length;
+    m_ny = (static_cast<double>(b.x) - a.x) / length;
+    for (Band& band : m_bands) {
+      // Lines of whole-millimetre offsets are parallel only to about a
+      // millimetre over their length; the margin covers that and the slack
+      // of the exact test.
+      const double margin =
+          10.0 + 0.001 * (Distance(band.s1, band.s2) + Distance(band.n1, band.n2));
+      const double ps = Across(band.s1);
+      const double pn = Across(band.n1);
+      band.lo = std::min(ps, pn) - margin;
+      band.hi = std::max(ps, pn) + margin;
+    }
+    std::sort(m_bands.begin(), m_bands.end(),
+              [](const Band& x, const Band& y) { return x.lo < y.lo; });
+    m_maxHi.resize(m_bands.size());
+    double running = std::numeric_limits<double>::lowest();
+    for (std::size_t k = 0; k < m_bands.size(); ++k) {
+      running = std::max(running, m_bands[k].hi);
+      m_maxHi[k] = running;
+    }
+  }
+
+  bool IsEmpty() const { return m_bands.empty(); }
+
+  // Whether `p` lies between the two lines of some half band.
+  bool Contains(const CFPoint& p) const {
+    if (!m_indexed) {
+      for (const Band& band : m_bands)
+        if (IsPointBetweenLines(p, band.s1, band.s2, band.n1, band.n2)) return true;
+      return false;
+    }
+    const double x = Across(p);
+    auto it = std::upper_bound(m_bands.begin(), m_bands.end(), x,
+                               [](double v, const Band& band) { return v < band.lo; });
+    for (auto k = static_cast<std::ptrdiff_t>(it - m_bands.begin()) - 1;
+         k >= 0 && m_maxHi[static_cast<std::size_t>(k)] >= x; --k) {
+      const Band& band = m_bands[static_cast<std::size_t>(k)];
+      if (x <= band.hi && IsPointBetweenLines(p, band.s1, band.s2, band.n1, band.n2)) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Band {
+    CFPoint s1, s2, n1, n2;
+    double lo, hi;
+  };
+  double Across(const CFPoint& p) const { return m_nx * p.x + m_ny * p.y; }
+
+  std::vector<Band> m_bands;
+  std::vector<double> m_maxHi;
+  double m_nx = 0.0;
+  double m_ny = 0.0;
+  bool m_indexed = true;
+};
+
 }  // namespace
 
 // ---- line generator ------------------------------------------------------------------
@@ -730,26 +805,26 @@ int CLineGeneration::CountCrossings(const LineList& first, const LineList& secon
 // ---- band grids --------------------------------------------------------------------------
 
 void CLineGeneration::RemoveBandCrossSegments(LineList& crossLines, const LineList& mainLines) {
-  ForEachHalfBand(mainLines, [&](CFPoint s1, CFPoint s2, CFPoint n1, CFPoint n2) {
-    for (auto it = crossLines.begin(); it != crossLines.end();) {
-      const CDPoint a = (*it)->GetStart();
-      const CDPoint b = (*it)->GetEnd();
-      const CFPoint mid(a.x + (b.x - a.x) / 2.0, a.y + (b.y - a.y) / 2.0);
-      it = IsPointBetweenLines(mid, s1, s2, n1, n2) ? crossLines.RemoveAt(it) : std::next(it);
-    }
-  });
+  const HalfBandIndex bands(mainLines);
+  if (bands.IsEmpty()) return;
+  for (auto it = crossLines.begin(); it != crossLines.end();) {
+    const CDPoint a = (*it)->GetStart();
+    const CDPoint b = (*it)->GetEnd();
+    const CFPoint mid(a.x + (b.x - a.x) / 2.0, a.y + (b.y - a.y) / 2.0);
+    it = bands.Contains(mid) ? crossLines.RemoveAt(it) : std::next(it);
+  }
 }
 
 void CLineGeneration::RemoveBandCells(CCells& cells, const LineList& mainLines) {
-  ForEachHalfBand(mainLines, [&](CFPoint s1, CFPoint s2, CFPoint n1, CFPoint n2) {
-    auto& list = cells.GetCells();
-    for (auto it = list.begin(); it != list.end();) {
-      if (IsPointBetweenLines(GetCenter(**it), s1, s2, n1, n2)) {
-        cells.GetSelection().remove(it->get());
-        it = list.RemoveAt(it);
-      } else {
-        ++it;
-      }
+  const HalfBandIndex bands(mainLines);
+  if (bands.IsEmpty()) return;
+  auto& list = cells.GetCells();
+  for (auto it = list.begin(); it != list.end();) {
+    if (bands.Contains(GetCenter(**it))) {
+      cells.GetSelection().remove(it->get());
+      it = list.RemoveAt(it);
+    } else {
+      ++it;
     }
-  });
+  }
 }

@@ -555,3 +555,79 @@ TEST(CountCrossings, SameCountAsEveryPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// The half bands as the scan over the main lines finds them: a middle line
+// and the row after it.
+std::vector<std::array<CFPoint, 4>> HalfBands(const CGridSettings::LineList& mainLines) {
+  std::vector<const CCeils*> p;
+  for (const auto& c : mainLines) p.push_back(c.get());
+  std::vector<std::array<CFPoint, 4>> out;
+  for (std::size_t i = 0; i < p.size();) {
+    if (p[i]->GetState() != CCeils::StateBandMiddle) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < p.size() && p[j]->GetNumber() == p[i]->GetNumber()) ++j;
+    if (j == p.size()) break;
+    std::size_t k = j;
+    while (k < p.size() && p[k]->GetNumber() == p[j]->GetNumber()) ++k;
+    out.push_back({p[i]->GetStart(), p[i]->GetEnd(), p[j]->GetStart(), p[k - 1]->GetEnd()});
+    i = k;
+  }
+  return out;
+}
+
+TEST(BandTrimming, SameResultAsTestingEveryBand) {
+  for (uint16_t angle : {0, 30}) {
+    SCOPED_TRACE(angle);
+    CGridSettings settings;
+    CRoofShape room;
+    CColumns columns;
+    SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", angle);
+    settings.SetBandGrid(1);
+    settings.SetBandLength(124.0);
+    SetRectangle(room, 0, 0, 30000, 20000);
+    AddSquareColumn(columns, 7000, 7000, 900);
+    CLineSource source{settings, room, &columns, nullptr};
+    CLineGeneration::GenerateGridLines(source, settings.GetMainLines(), 0, nullptr, 1);
+    settings.SetGridAngle(static_cast<uint16_t>(angle + 90));
+    CLineGeneration::GenerateGridLines(source, settings.GetCrossLines(), 1, nullptr, 1);
+    // Short cross pieces along every cross line, as the cross-tee split
+    // leaves them.
+    CGridSettings::LineList cross;
+    for (const auto& c : settings.GetCrossLines()) {
+      const CDPoint a = c->GetStart();
+      const CDPoint b = c->GetEnd();
+      const int parts = static_cast<int>(Distance(a, b) / 50.0f) + 1;
+      for (int i = 0; i < parts; ++i) {
+        const double t0 = static_cast<double>(i) / parts;
+        const double t1 = static_cast<double>(i + 1) / parts;
+        cross.AddTail(std::make_unique<CCeils>(
+            CDPoint(a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0),
+            CDPoint(a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1), 0, c->GetNumber()));
+      }
+    }
+    const auto bands = HalfBands(settings.GetMainLines());
+    ASSERT_GT(bands.size(), 10u);
+    std::vector<const CCeils*> expected;
+    for (const auto& c : cross) {
+      const CDPoint a = c->GetStart();
+      const CDPoint b = c->GetEnd();
+      const CFPoint mid(a.x + (b.x - a.x) / 2.0, a.y + (b.y - a.y) / 2.0);
+      bool inside = false;
+      for (const auto& band : bands)
+        inside = inside || IsPointBetweenLines(mid, band[0], band[1], band[2], band[3]);
+      if (!inside) expected.push_back(c.get());
+    }
+    ASSERT_LT(expected.size(), cross.GetCount());
+    CLineGeneration::RemoveBandCrossSegments(cross, settings.GetMainLines());
+    std::vector<const CCeils*> left;
+    for (const auto& c : cross) left.push_back(c.get());
+    EXPECT_EQ(left, expected);
+  }
+}
+
+}  // namespace
