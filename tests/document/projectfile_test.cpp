@@ -1,0 +1,487 @@
+// Project files of every version, built byte by byte, read into a document;
+// round trips, conversions, refused and damaged files, atomic saves and the
+// extension block after the last record.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstring>
+
+#include "document/extensionblock.h"
+#include "document/quantoradoc.h"
+#include "gridsystembytes.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "testsupport.h"
+#include "view/legend.h"
+
+namespace {
+
+// What the fixtures put into each file.
+constexpr double kManualArea = 2500000.0;
+constexpr int32_t kEditMode = 7;
+constexpr uint16_t kDrawFlags = 0x3F;
+
+// An acoustic block in state 0 with one room of four walls and, from
+// version 3 on, one column; every list is empty.
+void WriteAcoustic(RecordWriter& w) {
+  const int v = w.Version();
+  w.Int(0);
+  if (v != 2) w.Int(1);
+  w.Double(3000).Double(2e7).Int(1).Int(4);
+  for (auto [x, y] : {std::pair{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}}) w.Double(x).Double(y);
+  w.Double(5001).Double(4001).Double(-1).Double(-1);
+  for (int i = 0; i < 7; ++i) w.Int(0);
+  if (v == 2) {
+    for (int i = 0; i < 6; ++i) w.Double(99.0);
+  } else {
+    for (int i = 0; i < 4; ++i) w.Int(0);
+    w.Int(4);
+    for (int i = 0; i < 4; ++i) w.Int(0);
+  }
+  if (v >= 3) {
+    w.Int(1).Word(4);
+    for (auto [x, y] : {std::pair{1000, 1000}, {1000, 1400}, {1400, 1400}, {1400, 1000}}) {
+      // Before version 8 a column point carried 8 bytes of nothing first.
+      if (v < 8) w.Double(-7.0);
+      w.Double(x).Double(y);
+    }
+    w.Int(0);
+  }
+}
+
+void WriteCostSettings(RecordWriter& w) {
+  const int v = w.Version();
+  w.Str("dummy").Str("dummy");
+  if (v >= 5)
+    w.Double(250.0).Double(300.0);
+  else
+    w.Word(250).Word(300);
+  w.Double(3.0).Double(4.0);
+  if (v < 6) w.Double(99.0);
+  w.Str("GBP").Double(17.5).Double(5.0).Int(7).Byte(1).Str("fax");
+  if (v > 2) w.Str("title");
+  if (v >= 3) w.Byte(0);
+  if (v >= 6) {
+    w.Double(8.0).Int(10).Int(11).Int(12).Double(20.0).Double(21.0).Double(22.0).Int(2);
+    w.Str("USD");
+  }
+}
+
+void WriteAdress(RecordWriter& w) {
+  w.Str("Acme").Str("Ann").Str("Main St").Str("Town").Str("Land").Str("123").Byte(0);
+  if (w.Version() > 1) w.Str("Serif");
+  if (w.Version() >= 6) w.Str("Back St").Str("ann@example.org");
+}
+
+void WriteTransfer(RecordWriter& w) {
+  w.Int(150).Int(80).Int(100).Float(10.0f).Float(20.0f);
+  if (w.Version() < 3) w.Byte(0xAA);
+  w.Byte(1);
+}
+
+void WriteLegend(RecordWriter& w) {
+  w.Byte(1).Byte(0).Float(100.0f).Float(200.0f).Float(900.0f).Float(50.0f);
+}
+
+void WriteResults(RecordWriter& w) {
+  const int v = w.Version();
+  for (int i = 1; i <= 8; ++i) w.Str(QStringLiteral("form %1").arg(i));
+  if (v > 6) {
+    w.Str("form 10").Str("form 9");
+    for (int i = 11; i <= 14; ++i) w.Str(QStringLiteral("form %1").arg(i));
+  }
+}
+
+// A project file of `version` with one space holding `systems` ceiling
+// systems (versions 1 and 2 always hold exactly one).
+QByteArray ProjectFile(int version, int systems = 1) {
+  RecordWriter w(version, version >= 9);
+  w.Word(static_cast<uint16_t>(version));
+  if (version < 3) w.Double(kManualArea);
+  w.Int(0).Int(11).Int(12).Int(13).Int(14).Int(kEditMode);
+  if (version > 2) w.Word(kDrawFlags);
+
+  CGridSystem system;
+  FillSystem(system, version);
+  if (version >= 6) {
+    w.Count(1).Object("CProjectSpace");
+    w.Count(static_cast<uint16_t>(systems));
+    for (int i = 0; i < systems; ++i) {
+      w.Object("CGridSystem");
+      WriteGridSystem(w, system);
+    }
+    WriteTransfer(w);
+    w.Count(0).Count(0);  // dimension lines, services
+    WriteLegend(w);
+    WriteAcoustic(w);
+    WriteCostSettings(w);
+    WriteAdress(w);
+    w.Str("Project X").Str("01.02.2003");
+  } else if (version >= 3) {
+    w.Count(static_cast<uint16_t>(systems));
+    for (int i = 0; i < systems; ++i) {
+      w.Object("CGridSystem");
+      WriteGridSystem(w, system);
+    }
+    WriteTransfer(w);
+    WriteCostSettings(w);
+    w.Count(0).Count(0);
+    WriteLegend(w);
+    WriteAdress(w);
+    WriteAcoustic(w);
+  } else {
+    WriteOutline(w, system.GetRoofShape());
+    WriteSettings(w, system.GetSettings());
+    WriteCells(w, system.GetCells());
+    WriteTransfer(w);
+    WriteGridElement(w, system.GetMainRunner());
+    WriteGridElement(w, system.GetLongCrossTee());
+    WriteGridElement(w, system.GetShortCrossTee());
+    WritePanels(w, system.GetPanels());
+    WriteHanger(w, system.GetHanger());
+    WriteAccessoryList(w, system.GetHangerAccessories());
+    w.Str("edge");  // the one accessory record, without a tag
+    WriteElementPart(w, CAccessories());
+    WritePerimeter(w, system.GetPerimeter());
+    WriteCostSettings(w);
+    if (version == 2) WriteAcoustic(w);
+  }
+  if (version > 3) WriteResults(w);
+  return w.Data();
+}
+
+// Loads `bytes` through the document's own record reader.
+bool LoadRecord(CQuantoraDoc& doc, const QByteArray& bytes, bool* atEnd = nullptr) {
+  doc.DeleteContents();
+  CArchive ar(bytes);
+  doc.Serialize(ar);
+  if (atEnd) *atEnd = ar.AtEnd();
+  return !doc.GetLastLoadRefused();
+}
+
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    CQuantoraApp::Instance().SetUnits(0);
+  }
+  QString Path(const QString& name) const { return m_dir.filePath(name); }
+  QString Write(const QString& name, const QByteArray& bytes) const {
+    QFile f(Path(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return Path(name);
+  }
+
+  QTemporaryDir m_dir;
+  CScopedRecordingUserInterface m_ui;
+};
+
+TEST_F(ProjectFileTest, EveryVersionReadsItsOwnLayout) {
+  for (int version = 1; version <= 9; ++version) {
+    SCOPED_TRACE(version);
+    CQuantoraDoc doc;
+    m_ui.messages.clear();
+    bool atEnd = false;
+    ASSERT_TRUE(LoadRecord(doc, ProjectFile(version), &atEnd));
+    EXPECT_TRUE(atEnd);
+    // Older files are converted only after the user agreed.
+    EXPECT_EQ(m_ui.messages.size(), version < 9 ? 1u : 0u);
+    EXPECT_EQ(doc.GetDataVersion(), 9);
+    EXPECT_EQ(CQuantoraApp::Instance().GetFileVersion(), 9);
+
+    EXPECT_EQ(doc.GetDrawingScrollPosition(), QPoint(11, 12));
+    EXPECT_EQ(doc.GetTextScrollPosition(), QPoint(13, 14));
+    EXPECT_EQ(doc.GetEditMode(), kEditMode);
+    EXPECT_EQ(doc.GetDrawFlags(), version > 2 ? kDrawFlags : CQuantoraDoc::kDefaultDrawFlags);
+
+    ASSERT_EQ(doc.GetSpaces().GetCount(), 1u);
+    CProjectSpace* space = doc.GetSpaces().GetHead();
+    EXPECT_EQ(doc.GetActiveSpace(), space);
+    ASSERT_EQ(space->GetGridSystems().GetCount(), 1u);
+    const CGridSystem* system = space->GetGridSystems().GetHead();
+    EXPECT_EQ(system->GetManualArea(), kManualArea);
+    EXPECT_EQ(system->GetRoofShape().GetPointCount(), 4);
+    EXPECT_EQ(space->GetTransfer().GetZoom(), 150);
+
+    // Versions 1 and 2 hold the system's single accessory record at the head.
+    if (version < 3) {
+      ASSERT_FALSE(system->GetAccessories().IsEmpty());
+      EXPECT_EQ(system->GetAccessories().GetHead()->GetEdgeDetail(), "edge");
+    } else {
+      EXPECT_FALSE(space->GetLegend().IsNotPlaced());
+    }
+
+    // The acoustic block exists from version 2 on; a column from version 3.
+    const CAcousticData& acoustic = space->GetAcoustic().data;
+    if (version == 1) {
+      EXPECT_TRUE(acoustic.rooms.empty());
+    } else {
+      ASSERT_EQ(acoustic.rooms.size(), 1u);
+      if (version >= 3) {
+        ASSERT_EQ(acoustic.rooms[0].columns.size(), 1u);
+        ASSERT_EQ(acoustic.rooms[0].columns[0]->outline.size(), 4u);
+        EXPECT_EQ(acoustic.rooms[0].columns[0]->outline[2].x, 1400.0);
+      }
+    }
+
+    const CGeneralSettings& settings = doc.GetSettings();
+    EXPECT_EQ(settings.GetCurrency(), "GBP");
+    EXPECT_EQ(settings.GetStepX(), 250.0);
+    EXPECT_EQ(settings.GetCosts().waste, 7);
+    EXPECT_EQ(settings.GetCosts().profit, version >= 6 ? 12 : 0);
+    EXPECT_EQ(settings.GetDefaultCurrency(), version >= 6 ? "USD" : "EUR");
+
+    // No customer address before version 3, no project details before 6.
+    EXPECT_EQ(doc.GetCustomerAdress().GetCompany(), version >= 3 ? "Acme" : "");
+    EXPECT_EQ(doc.GetCustomerAdress().GetStreet2(), version >= 6 ? "Back St" : "");
+    EXPECT_EQ(doc.GetProjectDetails().projectName, version >= 6 ? "Project X" : "");
+    // The results record from version 4 on, its last strings from version 7.
+    const CResults& results = doc.GetResults();
+    EXPECT_EQ(results.GetOrderFormText(0), version > 3 ? "form 1" : "");
+    EXPECT_EQ(results.GetOrderFormText(CResults::kTelFax), version > 6 ? "form 10" : "");
+  }
+}
+
+TEST_F(ProjectFileTest, VersionsOutsideOneToNineAreRefusedAfterTheVersion) {
+  for (int version : {0, 10, 0xFFFF}) {
+    SCOPED_TRACE(version);
+    CQuantoraDoc doc;
+    m_ui.messages.clear();
+    QByteArray bytes = ProjectFile(9);
+    bytes[0] = static_cast<char>(version & 0xFF);
+    bytes[1] = static_cast<char>(version >> 8);
+    CArchive ar(bytes);
+    doc.DeleteContents();
+    doc.Serialize(ar);
+    EXPECT_TRUE(doc.GetLastLoadRefused());
+    EXPECT_EQ(ar.Position(), 2);
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0].text, "Incompatabile Data File Version.");
+    EXPECT_EQ(m_ui.messages[0].icon, IUserInterface::Exclamation);
+    EXPECT_TRUE(doc.GetSpaces().IsEmpty());
+  }
+}
+
+TEST_F(ProjectFileTest, Version9RoundTripsByteForByte) {
+  // The record as read is the record written.
+  const QByteArray file = ProjectFile(9, 2);
+  CQuantoraDoc doc;
+  ASSERT_TRUE(LoadRecord(doc, file));
+  QByteArray stored;
+  {
+    CArchive ar(&stored);
+    doc.Serialize(ar);
+  }
+  EXPECT_EQ(stored.toHex(), file.toHex());
+
+  // A saved project opens and saves again unchanged, record and block.
+  CQuantoraDoc opened;
+  ASSERT_TRUE(opened.OnOpenDocument(Write("round.quantora", file)));
+  ASSERT_TRUE(opened.OnSaveDocument(Path("saved.quantora")));
+  const QByteArray saved = testsupport::ReadAll(Path("saved.quantora"));
+  CQuantoraDoc again;
+  ASSERT_TRUE(again.OnOpenDocument(Path("saved.quantora")));
+  EXPECT_EQ(again.SaveToBytes().toHex(), saved.toHex());
+  EXPECT_NE(saved.indexOf(CExtensionBlock::Marker()), -1);
+}
+
+TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
+  CQuantoraDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(Write("old.quantora", ProjectFile(7))));
+  ASSERT_TRUE(doc.OnSaveDocument(Path("new.quantora")));
+  const QByteArray saved = testsupport::ReadAll(Path("new.quantora"));
+  ASSERT_GE(saved.size(), 2);
+  EXPECT_EQ(static_cast<uint8_t>(saved[0]), 9);
+  EXPECT_EQ(static_cast<uint8_t>(saved[1]), 0);
+
+  // And it reads back the same.
+  CQuantoraDoc again;
+  m_ui.messages.clear();
+  ASSERT_TRUE(again.OnOpenDocument(Path("new.quantora")));
+  // No conversion asked: the file is of the current version.
+  for (const auto& m : m_ui.messages) EXPECT_NE(m.text, "I will convert this file to the new version !");
+  EXPECT_EQ(again.SaveToBytes(), doc.SaveToBytes());
+}
+
+TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool cancel;
+  };
+  QByteArray damaged = ProjectFile(9);
+  damaged[damaged.indexOf("CProjectSpace") + 1] = 'X';
+  const std::vector<Case> cases = {
+      {"cancel at the conversion", ProjectFile(5), true},
+      {"version 0", QByteArray("\x00\x00", 2) + ProjectFile(9).mid(2), false},
+      {"version 10", QByteArray("\x0a\x00", 2) + ProjectFile(9).mid(2), false},
+      {"short", ProjectFile(9).left(40), false},
+      {"unknown class", damaged, false},
+      {"empty", QByteArray(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Write("good.quantora", ProjectFile(9))));
+    doc.GetCustomerAdress().Set("Kept", "", "", "", "", "", "", "");
+    const QByteArray before = doc.SaveToBytes();
+    m_ui.messages.clear();
+    m_ui.answers.clear();
+    if (c.cancel) m_ui.answers.push_back(IUserInterface::IdCancel);
+
+    EXPECT_FALSE(doc.OnOpenDocument(Write("bad.quantora", c.bytes)));
+    EXPECT_EQ(doc.GetPathName(), Path("good.quantora"));
+    EXPECT_EQ(doc.SaveToBytes(), before);
+    // Every refusal says why, except the user's own Cancel.
+    if (!c.cancel) {
+      EXPECT_FALSE(m_ui.messages.empty());
+    }
+    EXPECT_EQ(CQuantoraApp::Instance().GetFileVersion(), 9);
+  }
+}
+
+TEST_F(ProjectFileTest, AnOpenedProjectIsUnmodifiedWithItsHistoryStartingThere) {
+  CQuantoraDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(Write("p.quantora", ProjectFile(9))));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_FALSE(doc.CanRedo());
+  EXPECT_EQ(doc.GetUndoList().GetCount(), 1u);
+  EXPECT_EQ(doc.GetPathName(), Path("p.quantora"));
+  EXPECT_EQ(doc.GetTitle(), "p.quantora");
+  EXPECT_EQ(doc.GetGlobalResults(), 1);
+  EXPECT_EQ(doc.NeedsRecalculation(), 1);
+}
+
+TEST_F(ProjectFileTest, EverySystemOfEverySpaceIsLaidOutOnOpen) {
+  CQuantoraDoc source;
+  {
+    QByteArray bytes = ProjectFile(9, 2);
+    ASSERT_TRUE(LoadRecord(source, bytes));
+  }
+  // A second space with one more system.
+  auto second = std::make_unique<CProjectSpace>(&source);
+  auto system = std::make_unique<CGridSystem>();
+  FillSystem(*system, 9);
+  second->GetGridSystems().AddTail(std::move(system));
+  source.GetSpaces().AddTail(std::move(second));
+  ASSERT_TRUE(source.OnSaveDocument(Path("two.quantora")));
+
+  CQuantoraDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(Path("two.quantora")));
+  ASSERT_EQ(doc.GetSpaces().GetCount(), 2u);
+  int systems = 0;
+  for (const auto& space : doc.GetSpaces()) {
+    for (const auto& s : space->GetGridSystems()) {
+      ++systems;
+      EXPECT_FALSE(s->GetSettings().GetMainLines().IsEmpty());
+      EXPECT_FALSE(s->GetSettings().GetCrossLines().IsEmpty());
+    }
+  }
+  EXPECT_EQ(systems, 3);
+  // The first space is active, with its last system.
+  EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
+  EXPECT_EQ(doc.GetActiveGridSystem(), doc.GetSpaces().GetHead()->GetGridSystems().GetTail());
+}
+
+TEST_F(ProjectFileTest, LoadedEditModesKeepNoToolState) {
+  struct Case {
+    int32_t stored;
+    int expected;
+  };
+  for (const Case& c : {Case{2, 2}, Case{7, 7}, Case{1, 2}, Case{5, 2}, Case{19, 2}, Case{-4, 2}}) {
+    SCOPED_TRACE(c.stored);
+    QByteArray bytes = ProjectFile(9);
+    const int32_t mode = c.stored;
+    memcpy(bytes.data() + 2 + 5 * 4, &mode, 4);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(LoadRecord(doc, bytes));
+    EXPECT_EQ(doc.GetEditMode(), c.expected);
+  }
+}
+
+TEST_F(ProjectFileTest, NegativeOrNonFiniteAreasInAFileAreRefused) {
+  for (double area : {-1.0, std::nan(""), HUGE_VAL}) {
+    SCOPED_TRACE(area);
+    QByteArray bytes = ProjectFile(2);
+    memcpy(bytes.data() + 2, &area, 8);
+    CQuantoraDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(Write("area.quantora", bytes)));
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+  }
+}
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileWhole) {
+  CQuantoraDoc doc;
+  const QByteArray original = ProjectFile(9);
+  const QString path = Write("keep.quantora", original);
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  doc.GetCustomerAdress().Set("Changed", "", "", "", "", "", "", "");
+  doc.SetModifiedFlag(true);
+
+  // The folder refuses new files, so the temporary file cannot be made.
+  QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const bool saved = doc.OnSaveDocument(path);
+  QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+  if (saved) GTEST_SKIP() << "the folder's permissions are not enforced (running as root)";
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(m_ui.messages.empty());
+  EXPECT_EQ(testsupport::ReadAll(path), original);
+}
+
+TEST_F(ProjectFileTest, SavingIntoAMissingFolderFailsWithAMessage) {
+  CQuantoraDoc doc;
+  EXPECT_FALSE(doc.OnSaveDocument(Path("no/such/folder/p.quantora")));
+  EXPECT_FALSE(m_ui.messages.empty());
+  EXPECT_TRUE(doc.GetPathName().isEmpty());
+}
+
+TEST_F(ProjectFileTest, HoursAndExtraordinaryCostsLiveInTheExtensionBlock) {
+  CQuantoraDoc doc;
+  CCostBlock& costs = doc.GetSettings().GetCosts();
+  costs.foremanHours = 12.5;
+  costs.nonSkilledHours = 3.0;
+  costs.extraCost1 = 100.0;
+  costs.extraCost2 = 250.25;
+  ASSERT_TRUE(doc.OnSaveDocument(Path("hours.quantora")));
+
+  CQuantoraDoc again;
+  ASSERT_TRUE(again.OnOpenDocument(Path("hours.quantora")));
+  const CCostBlock& read = again.GetSettings().GetCosts();
+  EXPECT_EQ(read.foremanHours, 12.5);
+  EXPECT_EQ(read.nonSkilledHours, 3.0);
+  EXPECT_EQ(read.extraCost1, 100.0);
+  EXPECT_EQ(read.extraCost2, 250.25);
+
+  // A file without the block gives zero hours, whatever the document had.
+  CQuantoraDoc plain;
+  plain.GetSettings().GetCosts().foremanHours = 9.0;
+  ASSERT_TRUE(plain.OnOpenDocument(Write("plain.quantora", ProjectFile(9))));
+  EXPECT_EQ(plain.GetSettings().GetCosts().foremanHours, 0.0);
+  EXPECT_EQ(plain.GetSettings().GetCosts().extraCost2, 0.0);
+}
+
+TEST_F(ProjectFileTest, SnapshotsCarryNoExtensionBlock) {
+  CQuantoraDoc doc;
+  doc.GetSettings().GetCosts().foremanHours = 4.0;
+  doc.CheckPoint();
+  const QByteArray& snapshot = doc.GetUndoList().GetHead()->Data();
+  EXPECT_EQ(snapshot.indexOf(CExtensionBlock::Marker()), -1);
+  // Undo keeps the hours typed on the results pane.
+  doc.Undo();
+  EXPECT_EQ(doc.GetSettings().GetCosts().foremanHours, 4.0);
+}
+
+TEST_F(ProjectFileTest, ADamagedExtensionBlockFailsTheOpen) {
+  QByteArray bytes = ProjectFile(9) + CExtensionBlock::Marker() + QByteArray("\x01", 1);
+  CQuantoraDoc doc;
+  EXPECT_FALSE(doc.OnOpenDocument(Write("ext.quantora", bytes)));
+  EXPECT_TRUE(doc.GetPathName().isEmpty());
+}
+
+}  // namespace
