@@ -63,6 +63,16 @@ void CGeneralSettings::Serialize(CArchive& ar) {
     in.m_costs.atticStock = ar.ReadInt();
     in.m_defaultCurrency = ar.ReadString();
   }
+  // No release wrote a value that is not a number; one here is damage, and
+  // it would spread through every cost of the project.
+  const CCostBlock& c = in.m_costs;
+  for (double value : {in.m_stepX, in.m_stepY, c.discount, c.discount2, c.taxOther, c.taxOnPanels,
+                       c.taxOnLabour, c.foremanRate, c.carpenterRate, c.nonSkilledRate}) {
+    if (!std::isfinite(value)) {
+      throw CArchiveException(CArchiveException::BadValue,
+                              "damaged project settings: a value that is not a number");
+    }
+  }
   // Hours and extraordinary costs are not in the record and keep their
   // values; the file's extension block carries them.
   *this = in;

@@ -175,6 +175,22 @@ TEST(GeneralSettingsRecord, ShortRecordFailsAndChangesNothing) {
   }
 }
 
+TEST(GeneralSettingsRecord, ValueThatIsNotANumberIsRefused) {
+  CGeneralSettings filled = FilledSettings();
+  const QByteArray before = Store(filled);
+  // Offsets of the step x, the discount, the tax on panels and the
+  // carpenter rate in the record above: each placeholder takes 14 bytes,
+  // "GBP" 10, "fax" 10 and "title" 14.
+  for (qsizetype offset : {28, 44, 78, 144}) {
+    QByteArray bytes = before;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    bytes.replace(offset, 8, reinterpret_cast<const char*>(&nan), 8);
+    CGeneralSettings s = FilledSettings();
+    EXPECT_THROW(Load(s, bytes, 9), CArchiveException) << offset;
+    EXPECT_EQ(Store(s), before) << offset;
+  }
+}
+
 TEST(GeneralSettingsCosts, ForemanAndNonSkilledCostAreRateTimesHours) {
   CGeneralSettings s;
   s.GetCosts().foremanRate = 30.0;
