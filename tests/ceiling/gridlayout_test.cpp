@@ -68,6 +68,15 @@ TEST_F(GridLayoutTest, SystemWithoutGridIsNotLaidOut) {
   EXPECT_FALSE(Settings().HasGrid());
 }
 
+TEST_F(GridLayoutTest, RoomWithoutCornersGetsNoLines) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  const auto report = Layout(1, true);
+  EXPECT_EQ(report.result, CGridLayout::Result::Done);
+  EXPECT_TRUE(Settings().GetMainLines().IsEmpty());
+  EXPECT_TRUE(Settings().GetCrossLines().IsEmpty());
+  EXPECT_TRUE(system.GetCells().GetCells().IsEmpty());
+}
+
 TEST_F(GridLayoutTest, SelfCrossingOutlineLeavesThePreviousGrid) {
   SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
   SetRectangle(Room(), 0, 0, 3000, 3000);
