@@ -1,4 +1,5 @@
 #include "ceiling/gridcutting.h"
+#include "ceiling/unitsystem.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -30,9 +31,10 @@ std::unique_ptr<CCeils> NewPiece(const CDPoint& start, const CDPoint& end, uint8
   return piece;
 }
 
-// The module length the cuts align the last piece of a segment to.
+// The module length the cuts align the last piece of a segment to: the
+// imperial module only for inches or feet, so metres keep the metric one.
 double ModuleLength(const CGridSettings& settings) {
-  return settings.GetMeasurementSystem() == 0 ? 600.0 : 609.6;
+  return IsImperialUnit(settings.GetMeasurementSystem()) ? 609.6 : 600.0;
 }
 
 bool RefuseStock(double stock, const char* component) {
@@ -174,7 +176,7 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
   double g = numbers::ParseLeadingDouble(middleSlots);
   // The slot loops step by g: it must be a real spacing.
   if (!(f > 0.0 && g >= kMinSlotSpacing && std::isfinite(f) && std::isfinite(g))) {
-    if (settings.GetMeasurementSystem() == 0) {
+    if (!IsImperialUnit(settings.GetMeasurementSystem())) {
       const bool metricModule = settings.GetModuleClassText() == QLatin1String("M");
       f = metricModule ? 75.0 : 78.125;
       g = metricModule ? 150.0 : 156.25;

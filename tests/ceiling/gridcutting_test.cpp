@@ -276,15 +276,17 @@ TEST(CutChannels, ShortensTheFirstPieceAndCarriesOffcuts) {
   EXPECT_EQ(list.GetTail()->GetKind(), CCeils::KindMainRunner);
 }
 
-// The module the last piece is stretched to: 600 for millimetres, 609.6
-// for any other measurement code.
+// The module the last piece is stretched to: 609.6 for inches and feet, 600
+// for the metric units (metres included).
 TEST(CutChannels, ModuleOfTheEndRule) {
   struct Case {
     uint16_t code;
     std::vector<float> lengths;
   } cases[] = {
       {0, {3705, 4000, 600}},
+      {1, {3705, 4000, 600}},
       {2, {3695, 4000, 610}},
+      {3, {3695, 4000, 610}},
   };
   for (const Case& c : cases) {
     CGridSettings s;
