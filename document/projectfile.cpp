@@ -9,10 +9,12 @@
 #include "shell/quantoraapp.h"
 #include "view/legend.h"
 
-QUANTORA_STRINGS(projectfile, {
-    {CQuantoraDoc::kMessageConvertFile, "I will convert this file to the new version !"},
-    {CQuantoraDoc::kMessageBadVersion, "Incompatabile Data File Version."},
-})
+QUANTORA_STRINGS(projectfile,
+                 {
+                     {CQuantoraDoc::kMessageConvertFile,
+                      "I will convert this file to the new version !"},
+                     {CQuantoraDoc::kMessageBadVersion, "Incompatabile Data File Version."},
+                 })
 
 namespace {
 

@@ -83,18 +83,18 @@ void CQuantoraDoc::TakeProfileDefaults() {
                    app.GetProfileString(kUserAdress, QStringLiteral("TELFAX")),
                    app.GetProfileString(kUserAdress, QStringLiteral("EMAIL")));
   // Compared exactly: "yes" is not "YES".
-  m_userAdress.SetShow(
-      app.GetProfileString(kUserAdress, QStringLiteral("SHOW"), QStringLiteral("YES")) ==
-              QLatin1String("YES")
-          ? 1
-          : 0);
+  m_userAdress.SetShow(app.GetProfileString(kUserAdress, QStringLiteral("SHOW"),
+                                            QStringLiteral("YES")) == QLatin1String("YES")
+                           ? 1
+                           : 0);
 
   // Cost settings.
   const QString& g = kGeneralOptions;
   CCostBlock& costs = m_settings.GetCosts();
   m_settings.SetDiscount(ProfileReal(g, QStringLiteral("DISCOUNT"), QStringLiteral("1")));
   m_settings.SetDiscount2(ProfileReal(g, QStringLiteral("DISCOUNT2"), QStringLiteral("1")));
-  m_settings.SetCurrency(app.GetProfileString(g, QStringLiteral("CURRENCY"), QStringLiteral("EUR")));
+  m_settings.SetCurrency(
+      app.GetProfileString(g, QStringLiteral("CURRENCY"), QStringLiteral("EUR")));
   costs.waste = TruncToInt(ProfileReal(g, QStringLiteral("WASTE"), QStringLiteral("5")));
   costs.taxOther = ProfileReal(g, QStringLiteral("VAT"), QStringLiteral("0"));
   costs.taxOnPanels = ProfileReal(g, QStringLiteral("VAT2"), QStringLiteral("0"));
@@ -114,21 +114,20 @@ void CQuantoraDoc::TakeProfileDefaults() {
   m_settings.SetDefaultCurrency(
       app.GetProfileString(g, QStringLiteral("DEFAULT_CURRENCY"), QStringLiteral("EUR")));
   m_settings.SetFlag(1);
-  m_settings.SetAutoDimension(
-      app.GetProfileString(g, QStringLiteral("AUTOCREATEDIMLINES"), QStringLiteral("Yes")) ==
-              QLatin1String("Yes")
-          ? 1
-          : 0);
-  m_settings.SetFaxText(app.GetProfileString(g, QStringLiteral("KORVANDELFAX"), QStringLiteral(" ")));
+  m_settings.SetAutoDimension(app.GetProfileString(g, QStringLiteral("AUTOCREATEDIMLINES"),
+                                                   QStringLiteral("Yes")) == QLatin1String("Yes")
+                                  ? 1
+                                  : 0);
+  m_settings.SetFaxText(
+      app.GetProfileString(g, QStringLiteral("KORVANDELFAX"), QStringLiteral(" ")));
   m_settings.SetOrderFormTitle(
       app.GetProfileString(g, QStringLiteral("ORDERFRMTITLE"), QStringLiteral(" ")));
 
   // Drawing step, stored in hundredths of a millimetre as "x,y".
-  const QString step = app.GetUnits() == 2
-                           ? app.GetProfileString(g, QStringLiteral("STEPXY_IMP"),
-                                                  QStringLiteral("60960,60960"))
-                           : app.GetProfileString(g, QStringLiteral("STEPXY"),
-                                                  QStringLiteral("50000,50000"));
+  const QString step =
+      app.GetUnits() == 2
+          ? app.GetProfileString(g, QStringLiteral("STEPXY_IMP"), QStringLiteral("60960,60960"))
+          : app.GetProfileString(g, QStringLiteral("STEPXY"), QStringLiteral("50000,50000"));
   const qsizetype comma = step.indexOf(QLatin1Char(','));
   const double stepX = numbers::ParseLeadingDouble(comma < 0 ? step : step.left(comma)) / 100.0;
   const double stepY = comma < 0 ? 0.0 : numbers::ParseLeadingDouble(step.mid(comma + 1)) / 100.0;
@@ -139,16 +138,15 @@ void CQuantoraDoc::TakeProfileDefaults() {
   m_userAdress.SetFontName(app.GetProfileString(kUserAdress, QStringLiteral("FONT_NAME"), face));
   m_customerAdress.SetFontName(
       app.GetProfileString(kCustomerAdress, QStringLiteral("FONT_NAME"), face));
-  m_customerAdress.SetCountry(app.GetProfileString(kDatabaseOptions,
-                                                   QStringLiteral("COUNTRY_LOCALIZED"),
-                                                   QStringLiteral("United Kingdom")));
+  m_customerAdress.SetCountry(app.GetProfileString(
+      kDatabaseOptions, QStringLiteral("COUNTRY_LOCALIZED"), QStringLiteral("United Kingdom")));
 }
 
 // ---- document ---------------------------------------------------------------
 
 void CQuantoraDoc::Serialize(CArchive& ar) {
   CQuantoraApp::Instance().SetFileVersion(ar.IsStoring() ? CProjectFile::kCurrentVersion
-                                                          : m_dataVersion);
+                                                         : m_dataVersion);
   for (CDocumentView* view : m_views) {
     if (view->IsDrawingView()) m_drawingScroll = view->GetScrollPosition();
   }
@@ -194,9 +192,9 @@ void CQuantoraDoc::DeleteContents() {
 void CQuantoraDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
 
 void CQuantoraDoc::OnSnapshotLoadFailed(const QString& reason) {
-  ShowMessage(QStringLiteral("The previous state of the project could not be restored: %1")
-                  .arg(reason),
-              IUserInterface::Ok, IUserInterface::Exclamation);
+  ShowMessage(
+      QStringLiteral("The previous state of the project could not be restored: %1").arg(reason),
+      IUserInterface::Ok, IUserInterface::Exclamation);
 }
 
 bool CQuantoraDoc::OnOpenDocument(const QString& path) {
@@ -330,8 +328,8 @@ bool CQuantoraDoc::SaveModified() {
   if (!m_savePrompt) return true;
   if (!IsModified()) return true;
   const QString name = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
-  switch (ShowMessage(QStringLiteral("Save changes to %1?").arg(name),
-                      IUserInterface::YesNoCancel, IUserInterface::Exclamation)) {
+  switch (ShowMessage(QStringLiteral("Save changes to %1?").arg(name), IUserInterface::YesNoCancel,
+                      IUserInterface::Exclamation)) {
     case IUserInterface::IdYes:
       return DoFileSave();
     case IUserInterface::IdNo:

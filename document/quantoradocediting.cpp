@@ -22,16 +22,18 @@
 #include "shell/quantoraapp.h"
 #include "view/legend.h"
 
-QUANTORA_STRINGS(quantoradocediting, {
-    {CQuantoraDoc::kMessageZeroArea,
-     "You did not set area value. The area is 0. Do you want to still close this dialog ?"},
-    {CQuantoraDoc::kMessageNonCorrosiveHanger,
-     "Non Corrosive Hanger has been selected. This Hanger is only available in standard "
-     "length."},
-    {CQuantoraDoc::kMessagePlenumTooDeep,
-     "Plenum Depth is bigger than max length of selected hanger. You should modify your "
-     "selection."},
-})
+QUANTORA_STRINGS(
+    quantoradocediting,
+    {
+        {CQuantoraDoc::kMessageZeroArea,
+         "You did not set area value. The area is 0. Do you want to still close this dialog ?"},
+        {CQuantoraDoc::kMessageNonCorrosiveHanger,
+         "Non Corrosive Hanger has been selected. This Hanger is only available in standard "
+         "length."},
+        {CQuantoraDoc::kMessagePlenumTooDeep,
+         "Plenum Depth is bigger than max length of selected hanger. You should modify your "
+         "selection."},
+    })
 
 namespace {
 
@@ -43,9 +45,9 @@ int AreaUnit(int displayUnit) { return (displayUnit == 2 || displayUnit == 3) ? 
 // corners of `shape` to the place `target` gives. All targets are found
 // before any point moves, so a point that lands near a later corner is not
 // moved a second time.
-void MovePointsAtCorners(COwningList<CDimLine>& lines, const CPolyShape& shape,
-                         const std::function<CFPoint(const CFPoint& corner,
-                                                     const CDPoint& point)>& target) {
+void MovePointsAtCorners(
+    COwningList<CDimLine>& lines, const CPolyShape& shape,
+    const std::function<CFPoint(const CFPoint& corner, const CDPoint& point)>& target) {
   struct Move {
     CDimLine* line;
     CDPoint* point;
@@ -185,7 +187,8 @@ void CQuantoraDoc::CreateAutoDimLines() {
   CDPoint previous;
   outline.GetPreviousPoint(pos, previous);
   auto nextPos = std::next(pos);
-  const CDPoint next = nextPos == outline.GetPointList().end() ? outline.GetFirstPoint() : **nextPos;
+  const CDPoint next =
+      nextPos == outline.GetPointList().end() ? outline.GetFirstPoint() : **nextPos;
 
   // Along each wall from the corner, the nearest crossing with a main or a
   // cross line; the far corner when no line crosses the wall.
@@ -201,11 +204,11 @@ void CQuantoraDoc::CreateAutoDimLines() {
   auto& lines = GetActiveSpace()->GetDimLines();
   const CDPoint a(corner);
   const CDPoint b(towardPrevious);
-  lines.AddHead(std::make_unique<CDimLine>(a, b, a, b, 4000 * ComparePointsByY(a, b),
-                                           CDimLine::Automatic));
+  lines.AddHead(
+      std::make_unique<CDimLine>(a, b, a, b, 4000 * ComparePointsByY(a, b), CDimLine::Automatic));
   const CDPoint c(towardNext);
-  lines.AddHead(std::make_unique<CDimLine>(c, a, c, a, 4000 * ComparePointsByY(c, a),
-                                           CDimLine::Automatic));
+  lines.AddHead(
+      std::make_unique<CDimLine>(c, a, c, a, 4000 * ComparePointsByY(c, a), CDimLine::Automatic));
 }
 
 void CQuantoraDoc::UpdateAutoDimLines() {
@@ -363,8 +366,7 @@ double CQuantoraDoc::GetCeilingArea() const {
           std::fabs(m_activeGridSystem->GetColumns().GetTotalArea());
   }
   const float area = static_cast<float>(mm2);
-  return RoundTo2Decimals(
-      AreaFromMm2(area, AreaUnit(CQuantoraApp::Instance().GetUnits())));
+  return RoundTo2Decimals(AreaFromMm2(area, AreaUnit(CQuantoraApp::Instance().GetUnits())));
 }
 
 bool CQuantoraDoc::SetCeilingArea(double area) {
@@ -423,8 +425,8 @@ bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
     QString extra;
     if (app.FindExtraData(itemNumber, hangerType, QString(), QString(), extra) &&
         extra.contains(QLatin1String("NonCorrosive"))) {
-      const double length = LengthFromMm(static_cast<double>(hanger.GetMaxLength()),
-                                         units <= 1 ? 1 : 2);
+      const double length =
+          LengthFromMm(static_cast<double>(hanger.GetMaxLength()), units <= 1 ? 1 : 2);
       const QString label = units <= 1 ? QStringLiteral("m") : QStringLiteral("in.");
       // The text of a language may place the length and its unit.
       QString text = CStringTable::Load(kMessageNonCorrosiveHanger);
@@ -432,8 +434,7 @@ bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
         text = text.arg(numbers::FormatFixed(length, 2), label);
       warnings << text;
     }
-    if (!itemNumber.isEmpty() &&
-        hanger.GetMaxLength() < system->GetSettings().GetPlenumDepth()) {
+    if (!itemNumber.isEmpty() && hanger.GetMaxLength() < system->GetSettings().GetPlenumDepth()) {
       bool hasConnection = false;
       for (const auto& accessory : system->GetHangerAccessories()) {
         QString accessoryExtra;

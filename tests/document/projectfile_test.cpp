@@ -303,7 +303,8 @@ TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
   m_ui.messages.clear();
   ASSERT_TRUE(again.OnOpenDocument(Path("new.quantora")));
   // No conversion asked: the file is of the current version.
-  for (const auto& m : m_ui.messages) EXPECT_NE(m.text, "I will convert this file to the new version !");
+  for (const auto& m : m_ui.messages)
+    EXPECT_NE(m.text, "I will convert this file to the new version !");
   EXPECT_EQ(again.SaveToBytes(), doc.SaveToBytes());
 }
 
@@ -426,8 +427,8 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileWhole) {
   // The folder refuses new files, so the temporary file cannot be made.
   QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const bool saved = doc.OnSaveDocument(path);
-  QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+  QFile::setPermissions(m_dir.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (saved) GTEST_SKIP() << "the folder's permissions are not enforced (running as root)";
   EXPECT_TRUE(doc.IsModified());
   EXPECT_FALSE(m_ui.messages.empty());

@@ -1,14 +1,15 @@
 // The project document: a new project, profile defaults, spaces and
 // systems, views, closing and the list of open documents.
+#include "document/quantoradoc.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "document/documentview.h"
 #include "document/opendocuments.h"
-#include "document/quantoradoc.h"
-#include "platform/uiseam.h"
 #include "platform/profile.h"
+#include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
 namespace {
