@@ -1,0 +1,98 @@
+#include "results/detailedpage.h"
+
+#include "platform/numbers.h"
+#include "platform/stringtable.h"
+#include "results/resultsgrid.h"
+#include "results/resultsstrings.h"
+
+void CDetailedPage::FillDetailedPage(CResultsGrid& grid, const CResultsPageContext& context) {
+  grid.DeleteAllItems();
+  if (!context.results) return;
+  CResults& results = *context.results;
+  grid.SetRowCount(100);
+  grid.SetColumnCount(kColumns);
+  grid.SetFixedRowCount(1);
+
+  const int headings[kColumns] = {
+      kStrNumber, kStrDescription, kStrItemNumber, kStrPieces, kStrCartons,
+      CResultsPage::IsImperial() ? kStrPounds : kStrKilograms, kStrMaterial, kStrLabour,
+      kStrTotal};
+  for (int c = 0; c < kColumns; ++c) {
+    grid.SetItemText(0, c, CStringTable::Load(headings[c]));
+    if (c >= 3) CResultsPage::SetRightAligned(grid, 0, c);
+  }
+
+  struct Section {
+    CResults::RowList& list;
+    int title;
+  };
+  const Section sections[] = {
+      {results.GetPanelList(), kStrPanels},
+      {results.GetMainRunnerList(), kStrMainRunners},
+      {results.GetCrossSectionList(), kStrCrossSections},
+      {results.GetHangerList(), kStrHangers},
+      {results.GetAccessoryList(), kStrAccessories},
+      {results.GetPerimeterList(), kStrPerimeterTrims},
+      {results.GetLightList(), kStrLights},
+  };
+  int row = 1;
+  for (const Section& s : sections) {
+    CResultsPage::AddSectionRows(grid, s.list, s.title, row, false, false, 0);
+  }
+
+  int last = row - 1;
+  if (!context.globalResults) {
+    CResultsPage::EnsureRow(grid, row + 2);
+    CResultsPage::SetGreyBand(grid, row);
+    for (int label : {kStrWastePercent, kStrCarpenterLabour}) {
+      ++row;
+      CResultsPage::SetLabel(grid, row, 1, label);
+      CResultsPage::MakeCellEditable(grid, row, 2);
+      CResultsPage::SetRightAligned(grid, row, 2);
+    }
+    last = row;
+  }
+  last = CResultsPage::AddTotalSurfaceRow(grid, results, last, 1);
+
+  const int sums = last + 1;
+  CResultsPage::EnsureRow(grid, sums);
+  CResultsPage::SetGreyBand(grid, sums);
+  const double material = results.SumColumn(CElementResults::MaterialCost);
+  const double labour = results.SumColumn(CElementResults::LabourCost);
+  const double values[] = {
+      CResultsPage::DisplayWeight(results.SumColumn(CElementResults::Weight)), material, labour,
+      material + labour};
+  for (int i = 0; i < 4; ++i) {
+    grid.SetItemText(sums, 5 + i, CResultsPage::Grouped(values[i]));
+    CResultsPage::SetRightAligned(grid, sums, 5 + i);
+    CResultsPage::SetCellBold(grid, sums, 5 + i);
+  }
+  grid.SetRowCount(sums + 2);
+  CResultsPage::FinishPage(grid);
+}
+
+void CDetailedPage::FillDetailedEditValues(CResultsGrid& grid,
+                                           const CResultsPageContext& context) {
+  if (context.globalResults) return;
+  for (int row = CResultsPage::FindLabel(grid, 1, kStrWastePercent); row >= 0;
+       row = CResultsPage::FindLabel(grid, 1, kStrWastePercent, row + 1)) {
+    grid.SetItemText(row, 2, numbers::FormatInt(context.costs.waste));
+    CResultsPage::ReleaseCell(grid, row, 2);
+  }
+  for (int row = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour); row >= 0;
+       row = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour, row + 1)) {
+    grid.SetItemText(row, 2, CResultsPage::Money(context.costs.carpenterRate));
+    CResultsPage::ReleaseCell(grid, row, 2);
+  }
+}
+
+void CDetailedPage::ApplyDetailedEdits(const CResultsGrid& grid, bool globalResults,
+                                       CProjectCosts& costs) {
+  if (globalResults) return;
+  const int waste = CResultsPage::FindLabel(grid, 1, kStrWastePercent);
+  if (waste >= 0) costs.waste = CResultsPage::ReadInt(grid.GetItemText(waste, 2));
+  const int carpenter = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour);
+  if (carpenter >= 0) {
+    costs.carpenterRate = CResultsPage::ReadNumber(grid.GetItemText(carpenter, 2));
+  }
+}

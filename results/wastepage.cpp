@@ -1,0 +1,60 @@
+#include "results/wastepage.h"
+
+#include "platform/stringtable.h"
+#include "results/resultsgrid.h"
+#include "results/resultsstrings.h"
+
+void CWastePage::FillWastePage(CResultsGrid& grid, const CResultsPageContext& context) {
+  grid.DeleteAllItems();
+  if (!context.results) return;
+  CResults& results = *context.results;
+  grid.SetRowCount(100);
+  grid.SetColumnCount(kColumns);
+  grid.SetFixedRowCount(1);
+
+  const QString unit = CResultsPage::AreaLengthUnit();
+  const QString total = CStringTable::Load(kStrTotal);
+  const QString headings[kColumns] = {
+      CStringTable::Load(kStrNumber),
+      CStringTable::Load(kStrDescription),
+      CStringTable::Load(kStrItemNumber),
+      total + QLatin1Char(' ') + unit,
+      total + QLatin1Char(' ') + CStringTable::Load(kStrPieces),
+      CStringTable::Load(kStrWastePercent) + QLatin1Char(' ') + unit,
+      CStringTable::Load(kStrNettPrice)};
+  for (int c = 0; c < kColumns; ++c) {
+    grid.SetItemText(0, c, headings[c]);
+    if (c >= 3) CResultsPage::SetRightAligned(grid, 0, c);
+  }
+
+  const int columns = context.wasteColumns;
+  int row = 1;
+  CResultsPage::AddSectionRows(grid, results.GetPanelList(), kStrPanels, row, true, true, columns);
+  // The cut pieces repeat the panels by size; they carry no waste of their own.
+  CResultsPage::AddSectionRows(grid, results.GetCutPieceList(), kStrPanels, row, true, true,
+                               columns & ~7);
+  struct Section {
+    CResults::RowList& list;
+    int title;
+  };
+  const Section lengths[] = {
+      {results.GetMainRunnerList(), kStrMainRunners},
+      {results.GetCrossSectionList(), kStrCrossSections},
+      {results.GetHangerList(), kStrHangers},
+      {results.GetAccessoryList(), kStrAccessories},
+      {results.GetPerimeterList(), kStrPerimeterTrims},
+      {results.GetLightList(), kStrLights},
+  };
+  for (const Section& s : lengths) {
+    CResultsPage::AddSectionRows(grid, s.list, s.title, row, true, false, columns);
+  }
+
+  CResultsPage::EnsureRow(grid, row);
+  CResultsPage::SetGreyBand(grid, row);
+  grid.SetItemText(row, 6, CResultsPage::Grouped(results.SumColumn(CElementResults::WasteCost)));
+  CResultsPage::SetCellBold(grid, row, 6);
+  CResultsPage::SetRightAligned(grid, row, 6);
+  const int last = CResultsPage::AddTotalSurfaceRow(grid, results, row, 1);
+  grid.SetRowCount(last + 1);
+  CResultsPage::FinishPage(grid);
+}
