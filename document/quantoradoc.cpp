@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ceiling/placeditems.h"
 #include "document/documentview.h"
 #include "document/extensionblock.h"
 #include "document/opendocuments.h"
@@ -449,6 +450,22 @@ void CQuantoraDoc::RecalculateAllGridSystems() {
     SetActiveGridSystem(system.get());
     RecalculateActiveGridSystem(1);
   }
+}
+
+void CQuantoraDoc::BuildPanelCells() {
+  if (!m_activeGridSystem) return;
+  CGridSystem& system = *m_activeGridSystem;
+  ::BuildPanelCells(system.GetCells(), system.GetRoofShape(), system.GetColumns(),
+                    system.GetSettings(), &system.GetPanels(), &GetActiveSpace()->GetServices(),
+                    &UserInterface());
+}
+
+void CQuantoraDoc::RefreshPanelCells() {
+  if (!m_activeGridSystem) return;
+  CGridSystem& system = *m_activeGridSystem;
+  RefreshPlacedItems(system.GetCells(), system.GetSettings(), &system.GetPanels(),
+                     &GetActiveSpace()->GetServices());
+  if (system.GetSettings().HasGrid()) RecalculateActiveGridSystem(1);
 }
 
 void CQuantoraDoc::SetModifiedAndUpdate() {

@@ -137,6 +137,12 @@ class CQuantoraDoc : public CUndo {
   // Every system of the active space in list order, each made active; the
   // last stays active.
   void RecalculateAllGridSystems();
+  // Traces the panel cells of the active system and puts the services'
+  // panels and lights into them.
+  void BuildPanelCells();
+  // Puts the services' panels and lights into the active system's cells
+  // again; lays the system out again when its grid is there.
+  void RefreshPanelCells();
   const CBorderSizes& GetBorderSizes() const { return m_borderSizes; }
 
   // ---- state ------------------------------------------------------------------
@@ -215,6 +221,9 @@ class CQuantoraDoc : public CUndo {
   // corner) to `newCorner` without crossing the active room or a column.
   bool CanMoveActiveCorner(const CPolyShape* shape, const CFPoint& newCorner,
                            const CFPoint* oldCorner);
+  bool HitTestActiveShape(const CPolyShape* shape, const CFPoint& point, const CFPoint* oldCorner) {
+    return CanMoveActiveCorner(shape, point, oldCorner);
+  }
   CDPoint GetShapeStartPoint() const;
   // The rectangle of every room outline of the active space, with the
   // dimension lines when asked and the legend once placed. FALSE when no

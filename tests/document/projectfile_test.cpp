@@ -417,19 +417,18 @@ TEST_F(ProjectFileTest, NegativeOrNonFiniteAreasInAFileAreRefused) {
 }
 
 TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileWhole) {
-  CQuantoraDoc doc;
+  // The file's name leaves no room for the temporary file beside it, so the
+  // save fails before the file is touched (whoever runs the test).
+  const QString name = QString(246, QLatin1Char('p')) + QStringLiteral(".quantora");
   const QByteArray original = ProjectFile(9);
-  const QString path = Write("keep.quantora", original);
+  const QString path = Write(name, original);
+  ASSERT_EQ(testsupport::ReadAll(path), original);
+  CQuantoraDoc doc;
   ASSERT_TRUE(doc.OnOpenDocument(path));
   doc.GetCustomerAdress().Set("Changed", "", "", "", "", "", "", "");
   doc.SetModifiedFlag(true);
-
-  // The folder refuses new files, so the temporary file cannot be made.
-  QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool saved = doc.OnSaveDocument(path);
-  QFile::setPermissions(m_dir.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (saved) GTEST_SKIP() << "the folder's permissions are not enforced (running as root)";
+  m_ui.messages.clear();
+  if (doc.OnSaveDocument(path)) GTEST_SKIP() << "this file system took the temporary name";
   EXPECT_TRUE(doc.IsModified());
   EXPECT_FALSE(m_ui.messages.empty());
   EXPECT_EQ(testsupport::ReadAll(path), original);
