@@ -121,6 +121,8 @@ void CProjectFile::ReadSingleSpaceBody(CQuantoraDoc& doc, CArchive& ar, uint16_t
   ReadObjectList(ar, space->GetDimLines());
   space->GetServices().Serialize(ar);
   space->GetLegend().Serialize(ar);
+  // The legend lists the space's systems and services; the corners stay as stored.
+  space->TakeLegendContent();
   doc.m_customerAdress.Serialize(ar);
   space->SerializeAcoustic(ar);
 }

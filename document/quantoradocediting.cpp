@@ -412,6 +412,7 @@ void CQuantoraDoc::DeleteGridSystem(CGridSystem* system) {
   std::unique_ptr<CGridSystem> removed = systems.Detach(pos);
   ReleaseServiceCounts(removed->GetCells(), &space->GetServices());
   space->GetServices().RemoveUnused();
+  space->UpdateLegend();
 }
 
 bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {

@@ -76,22 +76,22 @@ void CProjectTotals::Recalculate(CResults& results, const std::vector<CResultsPr
 
 void CProjectTotals::AddProjectTotals(CResults& results, const CProjectCosts& costs,
                                       const CColumnSums& sums) {
-  results.Total(CResults::kAtticStock) += sums.panelMaterial * static_cast<double>(costs.atticStock) / 100.0;
-  results.Total(CResults::kNonSkilledLabour) += costs.GetNonSkilledCost();
-  results.Total(CResults::kForeman) += costs.GetForemanCost();
-  results.Total(CResults::kExtraCost1) += costs.extraCost1;
-  results.Total(CResults::kExtraCost2) += costs.extraCost2;
-  results.Total(CResults::kOverheadOnLabour) +=
+  results.TotalRef(CResults::kAtticStock) += sums.panelMaterial * static_cast<double>(costs.atticStock) / 100.0;
+  results.TotalRef(CResults::kNonSkilledLabour) += costs.GetNonSkilledCost();
+  results.TotalRef(CResults::kForeman) += costs.GetForemanCost();
+  results.TotalRef(CResults::kExtraCost1) += costs.extraCost1;
+  results.TotalRef(CResults::kExtraCost2) += costs.extraCost2;
+  results.TotalRef(CResults::kOverheadOnLabour) +=
       sums.labour * static_cast<double>(costs.overheadOnLabour) / 100.0;
-  results.Total(CResults::kOverheadOnMaterial) +=
+  results.TotalRef(CResults::kOverheadOnMaterial) +=
       sums.material * static_cast<double>(costs.overheadOnMaterial) / 100.0;
-  results.Total(CResults::kProfitOnLabour) += sums.labour * static_cast<double>(costs.profit) / 100.0;
-  results.Total(CResults::kProfitOnMaterial) +=
+  results.TotalRef(CResults::kProfitOnLabour) += sums.labour * static_cast<double>(costs.profit) / 100.0;
+  results.TotalRef(CResults::kProfitOnMaterial) +=
       sums.material * static_cast<double>(costs.profit) / 100.0;
-  results.Total(CResults::kVatOnPanels) += sums.panelVat;
+  results.TotalRef(CResults::kVatOnPanels) += sums.panelVat;
   // Lights carry the panels' tax rate but count here, with the other items.
-  results.Total(CResults::kVatOnOther) += sums.vat - sums.panelVat;
-  results.Total(CResults::kTaxOnLabour) += sums.labour * costs.taxOnLabour / 100.0;
+  results.TotalRef(CResults::kVatOnOther) += sums.vat - sums.panelVat;
+  results.TotalRef(CResults::kTaxOnLabour) += sums.labour * costs.taxOnLabour / 100.0;
 }
 
 void CProjectTotals::AddProjectTotals(CResults& results, const CProjectCosts& costs) {

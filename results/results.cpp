@@ -74,7 +74,8 @@ void CResults::AddResultRow(const QString& name, const QString& itemNumber,
   const QString rowName = name.isEmpty() ? CStringTable::Load(32905) : name;
 
   for (auto& row : list) {
-    if (row->itemNumber != itemNumber) continue;
+    // Rows without an item number are different articles and never merge.
+    if (itemNumber.isEmpty() || row->itemNumber != itemNumber) continue;
     if (cutPiece && !HasSameCutLabel(rowName, row->name)) continue;
     row->quantity += quantity;
     row->total += quantity * unitSize;

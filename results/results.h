@@ -117,7 +117,7 @@ class CResults : public CObject {
   void SetOrderFormText(int field, const QString& text);
   double GetTotal(int total) const;
   void SetTotal(int total, double value);
-  double& Total(int total) { return m_totals.at(static_cast<size_t>(total)); }
+  double& TotalRef(int total) { return m_totals.at(static_cast<size_t>(total)); }
 
   int GetResultsPage() const { return m_resultsPage; }
   void SetResultsPage(int commandId) { m_resultsPage = commandId; }

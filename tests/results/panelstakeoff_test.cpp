@@ -169,4 +169,17 @@ TEST_F(PanelTakeoffTest, CutPieceRowsBySize) {
   EXPECT_EQ(list.GetHead()->quantity, 4.0);
 }
 
+TEST_F(PanelTakeoffTest, UnplacedLightsOfSeveralSystemsStaySeparateRows) {
+  ASSERT_TRUE(system.SetManualArea(36000000.0));
+  system.GetSettings().SetLightCount(4);
+  Run(true);
+  system.GetSettings().SetLightCount(2);
+  Run(true);
+  // Rows without an item number are not one article: nothing merges.
+  const CResults::RowList& lights = results.GetLightList();
+  ASSERT_EQ(lights.GetCount(), 2u);
+  EXPECT_EQ(lights.GetHead()->quantity, 4.0);
+  EXPECT_EQ(lights.GetTail()->quantity, 2.0);
+}
+
 }  // namespace
