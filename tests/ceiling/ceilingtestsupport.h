@@ -6,32 +6,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "appscopes.h"
 #include "platform/archive.h"
 #include "shell/quantoraapp.h"
-
-// Sets the application's file version for a scope and restores it after.
-class FileVersionScope {
- public:
-  explicit FileVersionScope(uint16_t version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
-    CQuantoraApp::Instance().SetFileVersion(version);
-  }
-  ~FileVersionScope() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
-
- private:
-  uint16_t m_saved;
-};
-
-// Sets the display units for a scope and restores them after.
-class UnitsScope {
- public:
-  explicit UnitsScope(int units) : m_saved(CQuantoraApp::Instance().GetUnits()) {
-    CQuantoraApp::Instance().SetUnits(units);
-  }
-  ~UnitsScope() { CQuantoraApp::Instance().SetUnits(m_saved); }
-
- private:
-  int m_saved;
-};
 
 template <class T>
 QByteArray Store(T& object) {

@@ -9,22 +9,12 @@
 #include "geometry/roofshape.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
+#include "appscopes.h"
 #include "testsupport.h"
 
 using testsupport::Hex;
 
 namespace {
-
-class FileVersionScope {
- public:
-  explicit FileVersionScope(uint16_t version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
-    CQuantoraApp::Instance().SetFileVersion(version);
-  }
-  ~FileVersionScope() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
-
- private:
-  uint16_t m_saved;
-};
 
 using Corners = std::vector<std::pair<float, float>>;
 

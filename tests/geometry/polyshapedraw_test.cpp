@@ -9,14 +9,13 @@
 #include "geometry/polyshape.h"
 #include "geometry/roofshape.h"
 #include "geometry/transfer.h"
+#include "paintcanvas.h"
 
 namespace {
 
 using Corners = std::vector<std::pair<float, float>>;
 
-// At zoom 500 one millimetre is one logical unit; the image shows logical
-// (0, 0) to (400, 400) at one pixel per unit, y up.
-constexpr int kSize = 400;
+constexpr int kSize = PaintCanvas::kSize;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -36,34 +35,11 @@ Shape Make(const Corners& corners, int kind = CPolyShape::Polygonal) {
 
 const Corners kSquare = {{50, 50}, {50, 350}, {350, 350}, {350, 50}};
 
-// A painter on a white image whose pen and brush are the context's own, so
-// the test sees where the outline uses them.
-class Canvas {
+// The context's pen and brush are set on the painter, so the test sees where
+// the outline uses them.
+class Canvas : public PaintCanvas {
  public:
-  Canvas() : image(kSize, kSize, QImage::Format_ARGB32) {
-    image.fill(kWhite);
-    painter.begin(&image);
-    CDrawContext::MapLogicalToDevice(painter, 1.0, QPointF(0, kSize));
-    painter.setPen(QPen(kPen, 1));
-    painter.setBrush(QBrush(kBrush));
-    transfer.SetZoom(500);
-  }
-  // Colour at a logical point (y up).
-  QColor At(int x, int y) {
-    if (painter.isActive()) painter.end();
-    return image.pixelColor(x, kSize - y);
-  }
-  // Whether `colour` appears within one pixel of a logical point.
-  bool Near(int x, int y, const QColor& colour) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (At(x + dx, y + dy) == colour) return true;
-    return false;
-  }
-
-  QImage image;
-  QPainter painter;
-  CTransfer transfer;
+  Canvas() : PaintCanvas(kPen) { painter.setBrush(QBrush(kBrush)); }
 };
 
 }  // namespace

@@ -5,22 +5,12 @@
 #include <cmath>
 
 #include "shell/quantoraapp.h"
+#include "appscopes.h"
 #include "testsupport.h"
 
 using testsupport::Hex;
 
 namespace {
-
-class FileVersionScope {
- public:
-  explicit FileVersionScope(uint16_t version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
-    CQuantoraApp::Instance().SetFileVersion(version);
-  }
-  ~FileVersionScope() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
-
- private:
-  uint16_t m_saved;
-};
 
 CTransfer Make(int zoom, double offsetX = 0.0, double offsetY = 0.0) {
   CTransfer t;

@@ -6,41 +6,23 @@
 
 #include "geometry/drawcontext.h"
 #include "geometry/transfer.h"
+#include "paintcanvas.h"
 #include "view/dimline.h"
 
 namespace {
 
-// At zoom 500 one millimetre is one logical unit; the image shows logical
-// (0, 0) to (400, 400) at one pixel per unit, y up.
-constexpr int kSize = 400;
+constexpr int kSize = PaintCanvas::kSize;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kPen(255, 0, 255);
 
-// A white image whose painter holds a magenta pen, so the test sees where
-// the line uses the pen it is given.
-class Canvas {
+// The painter holds a magenta pen, so the test sees where the line uses the
+// pen it is given.
+class Canvas : public PaintCanvas {
  public:
-  Canvas() : image(kSize, kSize, QImage::Format_ARGB32) {
-    image.fill(kWhite);
-    painter.begin(&image);
-    CDrawContext::MapLogicalToDevice(painter, 1.0, QPointF(0, kSize));
-    painter.setPen(QPen(kPen, 1));
-    transfer.SetZoom(500);
-  }
-  QColor At(int x, int y) {
-    if (painter.isActive()) painter.end();
-    return image.pixelColor(x, kSize - y);
-  }
-  // Whether `colour` appears within one pixel of a logical point.
-  bool Near(int x, int y, const QColor& colour) {
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (At(x + dx, y + dy) == colour) return true;
-    return false;
-  }
+  Canvas() : PaintCanvas(kPen) {}
   // How many of the rows from y1 to y2 show `colour` at x, allowing a pixel
   // of slack across the run but none along it.
   int CountAlong(int x, int y1, int y2, const QColor& colour) {
@@ -52,10 +34,6 @@ class Canvas {
     }
     return n;
   }
-
-  QImage image;
-  QPainter painter;
-  CTransfer transfer;
 };
 
 // Measured from (100, 300) to (300, 300), drawn 100 below: the drawn line

@@ -1,0 +1,31 @@
+#pragma once
+// Scopes that set a value of the application object for one test and put the
+// old value back when the test leaves it.
+
+#include <cstdint>
+
+#include "shell/quantoraapp.h"
+
+// The version of the file being read or written.
+class FileVersionScope {
+ public:
+  explicit FileVersionScope(uint16_t version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
+    CQuantoraApp::Instance().SetFileVersion(version);
+  }
+  ~FileVersionScope() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
+
+ private:
+  uint16_t m_saved;
+};
+
+// The display units.
+class UnitsScope {
+ public:
+  explicit UnitsScope(int units) : m_saved(CQuantoraApp::Instance().GetUnits()) {
+    CQuantoraApp::Instance().SetUnits(units);
+  }
+  ~UnitsScope() { CQuantoraApp::Instance().SetUnits(m_saved); }
+
+ private:
+  int m_saved;
+};
