@@ -1,0 +1,38 @@
+#pragma once
+// The project document as the results code sees it: its cost values and,
+// space by space, the take-off of its ceiling systems with the offcuts of the
+// perimeter trim. The view update recalculates a document's results through
+// it, for the document alone or for every open document.
+
+#include <vector>
+
+#include "results/resultsproject.h"
+
+class CQuantoraDoc;
+
+class CDocumentResults : public CResultsProject {
+ public:
+  explicit CDocumentResults(CQuantoraDoc& document) : m_document(document) {}
+
+  CProjectCosts GetProjectCosts() const override;
+  int GetSpaceCount() const override;
+  std::vector<COffcutRecord> CalculateSpace(int space, CResults& results) override;
+
+  // A system taken off through this object had more lights than panels.
+  bool HasTooManyLights() const { return m_tooManyLights; }
+
+  // The cost values of `costs` (as the results pages edit them) become the
+  // document's cost settings; the discounts are not among them and stay.
+  static void SetProjectCosts(CQuantoraDoc& document, const CProjectCosts& costs);
+
+  // The view update: when the document's recalculation flag is set, its
+  // results record is rebuilt, from its own project or, while its Global
+  // Results switch is 2, from every open document, and the flag is cleared.
+  // TRUE when a system had more lights than panels; the caller then shows
+  // that notice once with the results.
+  static bool UpdateResults(CQuantoraDoc& document);
+
+ private:
+  CQuantoraDoc& m_document;
+  bool m_tooManyLights = false;
+};

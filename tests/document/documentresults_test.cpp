@@ -1,0 +1,239 @@
+// Results of real project documents: the take-off of their spaces, the
+// offcut waste of their perimeter trim, and the totals of the document alone
+// or of every open document.
+#include "document/documentresults.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "document/opendocuments.h"
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "results/projecttotals.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+
+constexpr CResults::Total kAllTotals[] = {
+    CResults::kAtticStock,         CResults::kNonSkilledLabour, CResults::kForeman,
+    CResults::kExtraCost1,         CResults::kExtraCost2,       CResults::kOverheadOnLabour,
+    CResults::kOverheadOnMaterial, CResults::kProfitOnLabour,   CResults::kProfitOnMaterial,
+    CResults::kVatOnPanels,        CResults::kVatOnOther,       CResults::kTaxOnLabour};
+
+void SetElement(CElement& e, const char* name, const char* item, double price, double time) {
+  e.SetName(name);
+  e.SetItemNumber(item);
+  e.SetUnitPrice(price);
+  e.SetInstallationTime(time);
+}
+
+// A ceiling system in `space`: a room of w x h mm with 600 x 600 panels at
+// `panelPrice` a square metre (0.5 h each) and a wall angle of 3000 mm at
+// 2.00 a metre (0.1 h a metre).
+CGridSystem* AddSystem(CProjectSpace& space, double w, double h, double panelPrice) {
+  auto system = std::make_unique<CGridSystem>();
+  auto& corners = system->GetRoofShape().GetPointList();
+  for (auto [x, y] : {std::pair{0.0, h}, {w, h}, {w, 0.0}, {0.0, 0.0}})
+    corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+  CPanels& panels = system->GetPanels();
+  SetElement(panels, "Tile", "T1", panelPrice, 0.5);
+  panels.SetWidth(600.0);
+  panels.SetLength(600.0);
+  CPerimeter& trim = system->GetPerimeter();
+  SetElement(trim, "Wall angle", "TR", 2.0, 0.1);
+  trim.SetColour("Black (BK)");
+  trim.SetStockLength(3000);
+  return space.GetGridSystems().AddTail(std::move(system));
+}
+
+void SetCosts(CQuantoraDoc& doc, int overheadOnLabour, int overheadOnMaterial) {
+  CCostBlock& c = doc.GetSettings().GetCosts();
+  c = CCostBlock();
+  c.waste = 5;
+  c.carpenterRate = 30.0;
+  c.taxOther = 20.0;
+  c.taxOnPanels = 10.0;
+  c.atticStock = 3;
+  c.nonSkilledRate = 15.0;
+  c.nonSkilledHours = 2.0;
+  c.foremanRate = 40.0;
+  c.foremanHours = 1.0;
+  c.extraCost1 = 12.0;
+  c.extraCost2 = 8.0;
+  c.overheadOnLabour = overheadOnLabour;
+  c.overheadOnMaterial = overheadOnMaterial;
+  c.profit = 5;
+  c.taxOnLabour = 20.0;
+}
+
+const CElementResults* Row(const CResults::RowList& list, const QString& item) {
+  for (const auto& row : list)
+    if (row->itemNumber == item) return row.get();
+  return nullptr;
+}
+
+void Recalculate(CQuantoraDoc& doc, int globalResults) {
+  doc.SetGlobalResults(globalResults);
+  doc.SetRecalculation(1);
+  CDocumentResults::UpdateResults(doc);
+}
+
+class DocumentResultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CQuantoraApp::Instance().SetUnits(0); }
+  CScopedRecordingUserInterface m_ui;
+};
+
+TEST_F(DocumentResultsTest, OwnProjectTakesOffEverySpaceWithTheOffcutsOfItsTrim) {
+  CQuantoraDoc doc;
+  SetCosts(doc, 10, 20);
+  AddSystem(*doc.GetSpaces().GetHead(), 10000, 6000, 10.0);
+  CProjectSpace* second = doc.GetSpaces().AddTail(std::make_unique<CProjectSpace>(&doc));
+  AddSystem(*second, 10000, 6000, 10.0);
+
+  Recalculate(doc, 1);
+
+  EXPECT_EQ(doc.NeedsRecalculation(), 0);
+  CResults& r = doc.GetResults();
+  EXPECT_DOUBLE_EQ(r.GetTotalArea(), 2 * 60000000.0);
+  // Each room: 11 stock lengths with 1000 mm left, 12 with 5 %.
+  const CElementResults* trim = Row(r.GetPerimeterList(), "TRBK");
+  ASSERT_NE(trim, nullptr);
+  EXPECT_EQ(trim->quantity, 24.0);
+  EXPECT_DOUBLE_EQ(trim->materialCost, 144.0);
+  // The offcuts of both spaces, 2 m, plus 5 % of 24 x 3 m; their cost at 2.00.
+  EXPECT_DOUBLE_EQ(trim->wasteQuantity, 2.0 + 24 * 3.0 * 0.05);
+  EXPECT_DOUBLE_EQ(trim->wasteCost, 4.0);
+  // The cut-piece records live only during the recalculation.
+  for (const auto& space : doc.GetSpaces()) EXPECT_TRUE(space->GetWasteLists().IsEmpty());
+
+  // Labour: 120 m2 of panels at 0.5 h and 72 m of trim at 0.1 h, at 30.
+  const double labour = 120 * 0.5 * 30.0 + 72 * 0.1 * 30.0;
+  EXPECT_DOUBLE_EQ(r.SumColumn(CElementResults::LabourCost), labour);
+  EXPECT_DOUBLE_EQ(r.GetTotal(CResults::kOverheadOnLabour), labour * 0.10);
+  EXPECT_DOUBLE_EQ(r.GetTotal(CResults::kOverheadOnMaterial), 144.0 * 0.20);
+  EXPECT_DOUBLE_EQ(r.GetTotal(CResults::kTaxOnLabour), labour * 0.20);
+  EXPECT_DOUBLE_EQ(r.GetTotal(CResults::kNonSkilledLabour), 30.0);
+  EXPECT_DOUBLE_EQ(r.GetTotal(CResults::kVatOnOther), 28.8);
+}
+
+TEST_F(DocumentResultsTest, GlobalResultsWithOneOpenDocumentGiveItsOwnTotals) {
+  CQuantoraDoc doc;
+  ASSERT_EQ(COpenDocuments::GetCount(), 1);
+  SetCosts(doc, 10, 20);
+  AddSystem(*doc.GetActiveSpace(), 10000, 6000, 10.0);
+
+  Recalculate(doc, 1);
+  double own[CResults::kTotalCount];
+  for (CResults::Total t : kAllTotals) own[t] = doc.GetResults().GetTotal(t);
+  const CElementResults ownTrim = *Row(doc.GetResults().GetPerimeterList(), "TRBK");
+
+  Recalculate(doc, 2);
+  for (CResults::Total t : kAllTotals) {
+    EXPECT_DOUBLE_EQ(doc.GetResults().GetTotal(t), own[t]) << "total " << t;
+  }
+  // The trim's row differs: globally its offcuts are not added to the waste.
+  const CElementResults* trim = Row(doc.GetResults().GetPerimeterList(), "TRBK");
+  ASSERT_NE(trim, nullptr);
+  EXPECT_EQ(trim->quantity, ownTrim.quantity);
+  EXPECT_DOUBLE_EQ(ownTrim.wasteQuantity, 1.0 + 12 * 3.0 * 0.05);
+  // The allowance was taken on the 11 lengths before the extra one.
+  EXPECT_DOUBLE_EQ(trim->wasteQuantity, 11 * 3.0 * 0.05);
+  EXPECT_DOUBLE_EQ(ownTrim.wasteCost, 2.0);
+  EXPECT_DOUBLE_EQ(trim->wasteCost, 3.3);
+}
+
+TEST_F(DocumentResultsTest, TwoDocumentsWithDifferentOverheadsEachKeepTheirOwnTotals) {
+  CQuantoraDoc a;
+  SetCosts(a, 10, 20);
+  AddSystem(*a.GetActiveSpace(), 10000, 6000, 10.0);
+  // An area-only project of 36 m2 with dearer panels and other overheads.
+  CQuantoraDoc b;
+  SetCosts(b, 50, 0);
+  b.GetSettings().GetCosts().profit = 30;
+  b.SetEditMode(CQuantoraDoc::kEditModeArea);
+  CGridSystem* area = AddSystem(*b.GetActiveSpace(), 6000, 6000, 25.0);
+  ASSERT_TRUE(area->SetManualArea(36000000.0));
+  ASSERT_EQ(COpenDocuments::GetCount(), 2);
+
+  Recalculate(a, 1);
+  Recalculate(b, 1);
+  double ownA[CResults::kTotalCount];
+  double ownB[CResults::kTotalCount];
+  for (CResults::Total t : kAllTotals) {
+    ownA[t] = a.GetResults().GetTotal(t);
+    ownB[t] = b.GetResults().GetTotal(t);
+  }
+  const double labourA = a.GetResults().SumColumn(CElementResults::LabourCost);
+  const double labourB = b.GetResults().SumColumn(CElementResults::LabourCost);
+  ASSERT_GT(labourA, 0.0);
+  ASSERT_GT(labourB, 0.0);
+  // 100 panels and 5 %: 105 x 0.36 m2 at 25.00.
+  EXPECT_DOUBLE_EQ(Row(b.GetResults().GetPanelList(), "T1")->materialCost, 945.0);
+
+  Recalculate(a, 2);
+  CResults& global = a.GetResults();
+  // Every document's percentages on its own rows only.
+  EXPECT_DOUBLE_EQ(global.GetTotal(CResults::kOverheadOnLabour), labourA * 0.10 + labourB * 0.50);
+  for (CResults::Total t : kAllTotals) {
+    EXPECT_NEAR(global.GetTotal(t), ownA[t] + ownB[t], 1e-9) << "total " << t;
+  }
+  EXPECT_DOUBLE_EQ(global.GetTotalArea(), 60000000.0 + 36000000.0);
+  // Rows of both documents, merged by item number.
+  EXPECT_EQ(Row(global.GetPanelList(), "T1")->quantity, 105.0);
+  // The other document's record is not touched.
+  for (CResults::Total t : kAllTotals) EXPECT_EQ(b.GetResults().GetTotal(t), ownB[t]);
+  EXPECT_EQ(Row(b.GetResults().GetPanelList(), "T1")->quantity, 105.0);
+}
+
+TEST_F(DocumentResultsTest, OnlyAFlaggedDocumentIsRecalculatedAndTooManyLightsIsToldOnce) {
+  CQuantoraDoc doc;
+  SetCosts(doc, 0, 0);
+  doc.GetSettings().GetCosts().waste = 0;
+  doc.SetEditMode(CQuantoraDoc::kEditModeArea);
+  CGridSystem* system = AddSystem(*doc.GetActiveSpace(), 1000, 1000, 10.0);
+  ASSERT_TRUE(system->SetManualArea(1000000.0));
+  system->GetSettings().SetLightCount(4);
+
+  doc.SetRecalculation(1);
+  EXPECT_TRUE(CDocumentResults::UpdateResults(doc));
+  EXPECT_TRUE(m_ui.messages.empty());
+  // 1 m2 takes 3 panels; the 4 lights are not taken off.
+  EXPECT_EQ(Row(doc.GetResults().GetPanelList(), "T1")->quantity, 3.0);
+
+  // Without the flag nothing is taken off again and nothing is told.
+  system->GetSettings().SetLightCount(0);
+  ASSERT_TRUE(system->SetManualArea(2000000.0));
+  EXPECT_FALSE(CDocumentResults::UpdateResults(doc));
+  EXPECT_EQ(Row(doc.GetResults().GetPanelList(), "T1")->quantity, 3.0);
+  doc.SetRecalculation(1);
+  EXPECT_FALSE(CDocumentResults::UpdateResults(doc));
+  EXPECT_EQ(Row(doc.GetResults().GetPanelList(), "T1")->quantity, 6.0);
+}
+
+TEST_F(DocumentResultsTest, CostValuesGoBackAndForthButTheDiscountsStay) {
+  CQuantoraDoc doc;
+  SetCosts(doc, 10, 20);
+  doc.GetSettings().GetCosts().discount = 7.0;
+  CDocumentResults project(doc);
+  CProjectCosts costs = project.GetProjectCosts();
+  EXPECT_EQ(costs.overheadOnMaterial, 20);
+  EXPECT_EQ(costs.foremanHours, 1.0);
+  costs.waste = 8;
+  costs.taxOnLabour = 6.5;
+  costs.nonSkilledHours = 3.25;
+  CDocumentResults::SetProjectCosts(doc, costs);
+  const CCostBlock& block = doc.GetSettings().GetCosts();
+  EXPECT_EQ(block.waste, 8);
+  EXPECT_EQ(block.taxOnLabour, 6.5);
+  EXPECT_EQ(block.nonSkilledHours, 3.25);
+  EXPECT_EQ(block.overheadOnMaterial, 20);
+  EXPECT_EQ(block.discount, 7.0);
+  EXPECT_EQ(project.GetSpaceCount(), 1);
+  CResults r;
+  EXPECT_TRUE(project.CalculateSpace(5, r).empty());
+}
+
+}  // namespace
