@@ -63,6 +63,21 @@ CArchive::CArchive(QByteArray* out) : m_out(out) {}
 
 CArchive::CArchive(const QByteArray& data) : m_in(data) { m_loaded.resize(1); }
 
+CArchive::~CArchive() {
+  // The objects still alive outlive the archive: they no longer report to it.
+  for (LoadEntry& e : m_loaded) {
+    if (e.object) e.object->m_readBy = nullptr;
+  }
+}
+
+void CArchive::Forget(uint32_t index) {
+  if (index < m_loaded.size()) m_loaded[index].object = nullptr;
+}
+
+CObject::~CObject() {
+  if (m_readBy) m_readBy->Forget(m_readIndex);
+}
+
 void CArchive::need(qsizetype n) {
   if (n < 0 || BytesLeft() < n) fail(CArchiveException::ShortFile, "unexpected end of file");
 }
@@ -319,7 +334,8 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     ObjectRef ref;
     if (obTag == 0) return ref;
     if (obTag >= m_loaded.size() || m_loaded[obTag].isClass || !m_loaded[obTag].object) {
-      fail(CArchiveException::BadReference, "an object index " + std::to_string(obTag) + " never stored");
+      fail(CArchiveException::BadReference,
+           "an object index " + std::to_string(obTag) + " never stored or no longer held");
     }
     ref.object = m_loaded[obTag].object;
     if (accept && !accept(*ref.object)) {
@@ -337,6 +353,8 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
   // The object takes its index before its fields are read.
   LoadEntry e;
   e.object = obj.get();
+  obj->m_readBy = this;
+  obj->m_readIndex = static_cast<uint32_t>(m_loaded.size());
   m_loaded.push_back(e);
   ++m_mapCount;
   if (++m_depth > kMaxDepth) fail(CArchiveException::BadValue, "objects nested too deeply");

@@ -41,10 +41,22 @@ class CArchiveException : public std::runtime_error {
 // Base of every class that stores itself in an archive.
 class CObject {
  public:
-  virtual ~CObject() = default;
+  CObject() = default;
+  // A copy is a new object: it was not read by any archive.
+  CObject(const CObject&) {}
+  CObject& operator=(const CObject&) { return *this; }
+  virtual ~CObject();
   // The run-time class name written into archives ("CDPoint", "CGridSystem", ...).
   virtual const char* GetClassName() const = 0;
   virtual void Serialize(CArchive& ar) = 0;
+
+ private:
+  friend class CArchive;
+  // The loading archive that made this object and its index there, so that
+  // an object dropped while the archive still reads is never referred to
+  // again.
+  CArchive* m_readBy = nullptr;
+  uint32_t m_readIndex = 0;
 };
 
 // Maps stored class names to factories.
@@ -81,6 +93,9 @@ class CArchive {
   explicit CArchive(QByteArray* out);
   // An archive that loads from `data`; the bytes must outlive the archive.
   explicit CArchive(const QByteArray& data);
+  ~CArchive();
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
 
   bool IsStoring() const { return m_out != nullptr; }
   bool IsLoading() const { return m_out == nullptr; }
@@ -177,6 +192,10 @@ class CArchive {
   }
 
  private:
+  friend class CObject;
+  // Called by an object read from this archive when it is destroyed.
+  void Forget(uint32_t index);
+
   void need(qsizetype n);
   void writeStringLength(uint32_t n);
   uint32_t readStringLength(uint8_t first);

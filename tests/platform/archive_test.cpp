@@ -135,6 +135,33 @@ TEST(Archive, ListOfTwoObjectsAndARepeatedReference) {
   EXPECT_TRUE(in.AtEnd());
 }
 
+TEST(Archive, AReferenceToADroppedObjectIsAnErrorAndObjectsMayOutliveTheArchive) {
+  CTestPoint p1(1.0f, 2.0f);
+  QByteArray b = Store([&](CArchive& ar) {
+    ar.WriteObject(&p1);
+    ar.WriteObject(&p1);
+  });
+  std::unique_ptr<CTestPoint> kept;
+  {
+    CArchive in(b);
+    in.ReadNew<CTestPoint>();  // read and dropped at once
+    try {
+      in.ReadObject(nullptr);
+      FAIL() << "a reference to a dropped object was followed";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.kind(), CArchiveException::BadReference);
+    }
+  }
+  {
+    auto in = std::make_unique<CArchive>(b);
+    kept = in->ReadNew<CTestPoint>();
+    CTestPoint copy = *kept;  // a copy was not read by the archive
+    in.reset();
+  }
+  EXPECT_EQ(kept->y, 2.0f);
+  kept.reset();  // destroyed after its archive: must not reach back into it
+}
+
 TEST(Archive, NullObject) {
   QByteArray b = Store([](CArchive& ar) { ar.WriteObject(nullptr); });
   EXPECT_EQ(b, Hex("0000"));
