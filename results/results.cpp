@@ -80,7 +80,8 @@ void CResults::AddResultRow(const QString& name, const QString& itemNumber,
     row->quantity += quantity;
     row->total += quantity * unitSize;
     if (perCarton != 0) row->cartons = CElementResults::CartonsFor(row->quantity, perCarton);
-    row->cartonTotal = static_cast<double>(row->cartons * perCarton) * unitSize;
+    // Cartons times pieces can pass the range of an int.
+    row->cartonTotal = static_cast<double>(row->cartons) * perCarton * unitSize;
     row->weight = row->cartons * cartonWeight;
     row->materialCost += m;
     row->vat += t;

@@ -85,6 +85,16 @@ TEST_F(PanelTakeoffTest, ZeroPanelAreaGivesNoPanels) {
   EXPECT_EQ(Row(results.GetPanelList(), "T1WH")->quantity, 0.0);
 }
 
+TEST_F(PanelTakeoffTest, CountsBeyondTheRangeOfAnIntDoNotWrap) {
+  // 10 000 km2 of 0.36 m2 panels.
+  ASSERT_TRUE(system.SetManualArea(1.0e16));
+  Run(true);
+  const CElementResults* row = Row(results.GetPanelList(), "T1WH");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->quantity, 27777777778.0);
+  EXPECT_GT(row->materialCost, 0.0);
+}
+
 TEST_F(PanelTakeoffTest, DrawnCellsWithPlacedPanelsAndLights) {
   const CPanels acoustic = MakePanel("Acoustic tile", "A1", 20.0);
   const CLight light = MakeLight("Spot", "1", 50.0, 0.25);

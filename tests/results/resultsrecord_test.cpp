@@ -96,6 +96,19 @@ TEST(ResultRows, CartonsAreRoundedUpPerPackaging) {
   }
 }
 
+TEST(ResultRows, CartonTotalsBeyondTheRangeOfAnIntDoNotWrap) {
+  CResults r;
+  const CCarton pack = Packaging(1000, 2.0);
+  Add(r, r.GetHangerList(), "H", "H1", &pack, 3.0e9, 0.0, 0.0, 0, 1.5);
+  const CElementResults& row = *r.GetHangerList().GetHead();
+  EXPECT_EQ(row.cartons, 3000000);
+  EXPECT_EQ(row.cartonTotal, 4.5e9);
+  Add(r, r.GetHangerList(), "H", "H1", &pack, 3.0e9, 0.0, 0.0, 0, 1.5);
+  EXPECT_EQ(row.cartons, 6000000);
+  EXPECT_EQ(row.cartonTotal, 9.0e9);
+  EXPECT_EQ(row.weight, 1.2e7);
+}
+
 TEST(ResultRows, MergedRowRecountsCartonsFromTheWholeQuantity) {
   CResults r;
   const CCarton pack = Packaging(10, 1.0);

@@ -117,6 +117,39 @@ TEST_F(GridTakeoffTest, AreaOnlyCounts) {
   }
 }
 
+TEST_F(GridTakeoffTest, ZeroStockLengthsGiveNoPiecesRatherThanADivisionByZero) {
+  struct Case {
+    bool areaOnly;
+    const char* systemText;
+    CGridElement& element;
+    const char* item;
+  };
+  const Case cases[] = {
+      {true, "H2J2", system.GetChannel(), "CH"},
+      {true, "Recessa", system.GetMainRunner(), "MR"},
+      {true, "Recessa", system.GetShortCrossTee(), "SCT"},
+      // The main runners of a Close system are counted per short tee.
+      {true, "Recessa Close", system.GetShortCrossTee(), "MR"},
+      {false, "Recessa", system.GetMainRunner(), "MR"},
+  };
+  AddLine(system.GetSettings().GetMainLines(), 0, 0, 34800, 0, CCeils::KindMainRunner);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.systemText) + " " + c.item);
+    results.Clear();
+    SetLayout(4, "600 x 600", c.systemText);
+    ASSERT_TRUE(system.SetManualArea(100000000.0));
+    const double stock = c.element.GetLength();
+    c.element.SetLength(0.0);
+    Run(c.areaOnly);
+    c.element.SetLength(stock);
+    const CElementResults* row = Row(results.GetMainRunnerList(), c.item);
+    if (!row) row = Row(results.GetCrossSectionList(), c.item);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->quantity, 0.0);
+    EXPECT_EQ(row->materialCost, 0.0);
+  }
+}
+
 TEST_F(GridTakeoffTest, NothingWithoutSystemOrCosts) {
   CTakeoff::Context context = MakeContext(false);
   CTakeoff::CalculateSystem(results, nullptr, context);
@@ -262,6 +295,21 @@ TEST_F(HangerTakeoffTest, AreaOnlyHangers) {
   EXPECT_EQ(Row(results.GetHangerList(), "HW1")->quantity, 70.0);
 }
 
+TEST_F(HangerTakeoffTest, AreaOnlyHangersWithoutDistancesAreNone) {
+  ASSERT_TRUE(system.SetManualArea(100000000.0));
+  SetLayout(4, "600 x 600", "Hook-on 5");
+  // No channel distance, then no hanger distance.
+  system.GetSettings().SetChannelDistance(0.0f);
+  system.GetSettings().SetHangerDistances(1200.0f, 300.0f);
+  Run(true);
+  EXPECT_EQ(Row(results.GetHangerList(), "HW1")->quantity, 0.0);
+  results.Clear();
+  system.GetSettings().SetChannelDistance(1200.0f);
+  system.GetSettings().SetHangerDistances(0.0f, 0.0f);
+  Run(true);
+  EXPECT_EQ(Row(results.GetHangerList(), "HW1")->quantity, 0.0);
+}
+
 class PerimeterTakeoffTest : public TakeoffTest {
  protected:
   PerimeterTakeoffTest() {
@@ -310,6 +358,8 @@ TEST_F(PerimeterTakeoffTest, AreaOnlyAndZeroStockLength) {
       {0.0, 3000, true, 0},
       {0.0, 0, false, 0},
   };
+  // A negative area is refused and leaves the system without one.
+  EXPECT_FALSE(system.SetManualArea(-36000000.0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
     results.Clear();
