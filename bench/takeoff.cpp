@@ -3,7 +3,11 @@
 // growing size with a 600 x 600 module. The layout is made once per room;
 // each iteration takes the results off into an empty record, as a
 // recalculation does. Reports the time per panel cell, which should stay
-// flat as the rooms grow.
+// flat as the rooms grow. The same room in a project document is then
+// recalculated as the view update does it: clearing, take-off, offcut waste
+// of the trim and project totals.
+#include "results/takeoff.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,9 +15,10 @@
 #include "ceiling/gridlayout.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/services.h"
+#include "document/documentresults.h"
+#include "document/quantoradoc.h"
 #include "results/projectcosts.h"
 #include "results/results.h"
-#include "results/takeoff.h"
 
 namespace {
 
@@ -89,6 +94,23 @@ void BM_Takeoff(benchmark::State& state) {
       cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void BM_RecalculateDocument(benchmark::State& state) {
+  CQuantoraDoc doc;
+  CProjectSpace& space = *doc.GetActiveSpace();
+  space.GetGridSystems().AddTail(
+      LaidOutSystem(static_cast<double>(state.range(0)), space.GetServices()));
+  doc.GetSettings().GetCosts().carpenterRate = 30.0;
+  for (auto _ : state) {
+    doc.SetRecalculation(1);
+    benchmark::DoNotOptimize(CDocumentResults::UpdateResults(doc));
+  }
+  const auto cells =
+      static_cast<double>(space.GetGridSystems().GetHead()->GetCells().GetCells().GetCount());
+  state.counters["cells"] = cells;
+  state.counters["per_cell"] = benchmark::Counter(
+      cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 // 25 m to 141 m: the number of cells doubles from one row to the next.
@@ -97,6 +119,15 @@ BENCHMARK(BM_Takeoff)
     ->Arg(35)
     ->Arg(50)
     ->Arg(71)
+    ->Arg(100)
+    ->Arg(141)
+    ->ArgName("side_m")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_RecalculateDocument)
+    ->Arg(25)
+    ->Arg(50)
     ->Arg(100)
     ->Arg(141)
     ->ArgName("side_m")
