@@ -1,7 +1,10 @@
 #include "ceiling/columns.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "ceiling/listserialize.h"
 #include "geometry/geomfunctions.h"
@@ -95,9 +98,69 @@ bool CColumns::OverlapsOther(const CPolyShape* column) const {
   return false;
 }
 
+namespace {
+
+// How close (mm) a point must be to a wall to count as lying on it.
+constexpr double kOnWall = 0.01;
+
+bool IsOnAWall(const CPolyShape::PointList& corners, const CFPoint& p) {
+  auto s = std::prev(corners.end());
+  for (auto e = corners.begin(); e != corners.end(); s = e, ++e) {
+    if (DistanceToSegment(p, **s, **e) < kOnWall) return true;
+  }
+  return false;
+}
+
+// Whether the outline `column` stays within `room`: no wall of one properly
+// crosses a wall of the other, and every stretch of a column wall between
+// the room corners it passes lies inside the room or on a wall. A column may
+// share a stretch of wall or a corner with the room.
+bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
+  const CPolyShape::PointList& walls = room.GetPointList();
+  const CPolyShape::PointList& corners = column.GetPointList();
+  // An outline without an area has nothing to hold a column in.
+  if (walls.GetCount() < 3 || corners.IsEmpty()) return true;
+  auto inside = [&](const CFPoint& p) { return room.ContainsPoint(p) || IsOnAWall(walls, p); };
+  std::vector<double> stops;
+  auto a = std::prev(corners.end());
+  for (auto b = corners.begin(); b != corners.end(); a = b, ++b) {
+    const CFPoint& p = **a;
+    const CFPoint& q = **b;
+    auto r1 = std::prev(walls.end());
+    for (auto r2 = walls.begin(); r2 != walls.end(); r1 = r2, ++r2) {
+      if (IntersectSegments(p, q, **r1, **r2) == 1) return false;
+    }
+    // The wall of the column meets the room's boundary only at its own ends,
+    // at room corners on it and along shared stretches (which end at such
+    // corners): between those stops it is wholly inside or wholly outside.
+    const double dx = static_cast<double>(q.x) - p.x;
+    const double dy = static_cast<double>(q.y) - p.y;
+    const double length2 = dx * dx + dy * dy;
+    stops.assign({0.0, 1.0});
+    if (length2 > 0.0) {
+      for (const auto& r : walls) {
+        if (DistanceToSegment(*r, p, q) >= kOnWall) continue;
+        const double t =
+            ((static_cast<double>(r->x) - p.x) * dx + (static_cast<double>(r->y) - p.y) * dy) /
+            length2;
+        if (t > 0.0 && t < 1.0) stops.push_back(t);
+      }
+    }
+    std::sort(stops.begin(), stops.end());
+    if (!inside(p)) return false;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+      const double t = (stops[i - 1] + stops[i]) / 2.0;
+      if (!inside(CFPoint(p.x + t * dx, p.y + t * dy))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CColumns::AreValid(const CPolyShape& room) const {
   for (const auto& column : m_columns) {
-    if (!column->NoEdgeCrossings(&room)) return false;
+    if (!LiesWithin(*column, room)) return false;
     if (OverlapsOther(column.get())) return false;
   }
   return true;

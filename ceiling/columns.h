@@ -57,7 +57,9 @@ class CColumns : public CObject {
   CColumn* FindOnOutline(const CFPoint& point, bool select);
   // Whether another column has a corner inside or on `column`.
   bool OverlapsOther(const CPolyShape* column) const;
-  // No column crosses the room outline, none overlaps another.
+  // Every column stands within the room outline (touching or sharing its
+  // walls and corners is fine, crossing them or standing outside is not) and
+  // none overlaps another.
   bool AreValid(const CPolyShape& room) const;
   // Whether a corner of `shape` may move from `oldPos` to `newPos` without
   // crossing a column (asked only while a column is selected).

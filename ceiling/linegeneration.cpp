@@ -25,6 +25,11 @@ using LineList = CGridSettings::LineList;
 // 180/pi); the positions of oblique lines depend on it.
 constexpr double kDegreesPerRadian = 57.29577951471995;
 
+// Crossings of a line closer than this (mm) are one point: the walls of a
+// room and of a column standing flush with it cross a line there up to the
+// rounding of their float corners.
+constexpr double kSamePoint = 0.1;
+
 enum class Orientation { Horizontal, Vertical, Oblique };
 
 int NormalAngle(int angle) {
@@ -438,6 +443,9 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
       CPolyShape::SortPoints(points, vertical ? 1 : 2);
       if (alternate) kind = static_cast<uint8_t>(1 - kind);
       for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        // Where a column stands flush with a wall, the line enters the room
+        // and the column at one point: there is no piece between them.
+        if (Distance(*points[i], *points[i + 1]) < kSamePoint) continue;
         auto piece =
             std::make_unique<CCeils>(*points[i], *points[i + 1], kind, static_cast<uint16_t>(row));
         if (s.band) {

@@ -149,9 +149,12 @@ TEST(Columns, Validity) {
       {"no columns", {}, true},
       {"inside", {{1000, 1000, 2000, 2000}}, true},
       {"apart", {{1000, 1000, 2000, 2000}, {3000, 3000, 4000, 4000}}, true},
-      {"wholly outside", {{12000, 1000, 13000, 2000}}, true},
+      {"wholly outside", {{12000, 1000, 13000, 2000}}, false},
       {"across the wall", {{9500, 1000, 10500, 2000}}, false},
-      {"touching the wall", {{9000, 1000, 10000, 2000}}, false},
+      {"flush with a wall", {{9000, 1000, 10000, 2000}}, true},
+      {"in a corner", {{9000, 9000, 10000, 10000}}, true},
+      {"outside, flush with a wall", {{10000, 1000, 11000, 2000}}, false},
+      {"outside, touching a corner", {{10000, 10000, 11000, 11000}}, false},
       {"sharing a corner", {{1000, 1000, 2000, 2000}, {2000, 2000, 3000, 3000}}, false},
       {"one inside another", {{1000, 1000, 4000, 4000}, {2000, 2000, 3000, 3000}}, false},
   };
@@ -162,6 +165,40 @@ TEST(Columns, Validity) {
   }
   CColumns columns;
   EXPECT_FALSE(columns.OverlapsOther(nullptr));
+}
+
+TEST(Columns, ValidityAtTheInnerCornerOfAnLShapedRoom) {
+  // The room's inner corner is (5000, 5000); the notch beyond it is outside.
+  CPolyShape room;
+  AddCorners(room, {CFPoint(0, 0), CFPoint(10000, 0), CFPoint(10000, 5000), CFPoint(5000, 5000),
+                    CFPoint(5000, 10000), CFPoint(0, 10000)});
+  room.Normalize();
+  const struct {
+    const char* what;
+    std::initializer_list<CFPoint> corners;
+    bool valid;
+  } cases[] = {
+      {"touching the inner corner with a corner",
+       {CFPoint(4000, 4000), CFPoint(5000, 4000), CFPoint(5000, 5000), CFPoint(4000, 5000)},
+       true},
+      {"sharing a wall up to past the inner corner",
+       {CFPoint(4000, 4000), CFPoint(6000, 4000), CFPoint(6000, 5000), CFPoint(4000, 5000)},
+       true},
+      {"in the notch, sharing both walls",
+       {CFPoint(5000, 5000), CFPoint(6000, 5000), CFPoint(6000, 6000), CFPoint(5000, 6000)},
+       false},
+      // Every wall ends on the room's walls; none crosses one properly.
+      {"diamond around the inner corner",
+       {CFPoint(5000, 4000), CFPoint(6000, 5000), CFPoint(5000, 6000), CFPoint(4000, 5000)},
+       false},
+  };
+  for (const auto& c : cases) {
+    CColumns columns;
+    CColumn* column = columns.AddColumn(1);
+    AddCorners(*column, c.corners);
+    column->Normalize();
+    EXPECT_EQ(columns.AreValid(room), c.valid) << c.what;
+  }
 }
 
 TEST(Columns, CornerMovesPastColumns) {

@@ -376,9 +376,26 @@ bool IsReached(const CPolyShape& column, const CGridSettings& settings) {
   return false;
 }
 
+// Whether a corner of the column lies on a wall of the room: such a column
+// is cut out of the room even where no grid line reaches it.
+bool Touches(const CPolyShape& column, const CPolyShape& room) {
+  const auto& walls = room.GetPointList();
+  for (const auto& c : column.GetPointList()) {
+    auto a = std::prev(walls.end());
+    for (auto b = walls.begin(); b != walls.end(); a = b, ++b) {
+      if (DistanceToSegment(*c, **a, **b) < 0.01) return true;
+    }
+  }
+  return false;
+}
+
 void ExpectNoOverlaps(const LineList& list, const char* what) {
   std::vector<const CCeils*> pieces;
-  for (const auto& p : list) pieces.push_back(p.get());
+  for (const auto& p : list) {
+    EXPECT_FALSE(p->GetStart() == p->GetEnd())
+        << what << " piece of no length at " << p->GetStart().x << ", " << p->GetStart().y;
+    pieces.push_back(p.get());
+  }
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     for (std::size_t j = i + 1; j < pieces.size(); ++j) {
       const int r = IntersectSegments(pieces[i]->GetStart(), pieces[i]->GetEnd(),
@@ -390,9 +407,9 @@ void ExpectNoOverlaps(const LineList& list, const char* what) {
 
 // Lays out `room` at `angle` with panel cells and checks what every layout
 // must give: it ends, every cell has a positive area no larger than one
-// module, the cells cover the room less the columns that the grid reaches
-// (a column no line reaches stays inside its cell), and no two pieces of one
-// family overlap.
+// module, the cells cover the room less the columns that the grid reaches or
+// that touch a wall (a free-standing column no line reaches stays inside its
+// cell), and no two pieces of one family overlap.
 void CheckInvariants(const RoomCase& room, uint16_t angle) {
   SCOPED_TRACE(std::string(room.name) + " at " + std::to_string(angle));
   CGridSystem sys;
@@ -422,7 +439,8 @@ void CheckInvariants(const RoomCase& room, uint16_t angle) {
 
   double expected = Area(room.corners);
   for (const auto& column : sys.GetColumns().GetList()) {
-    if (IsReached(*column, settings)) expected -= std::fabs(PolygonArea(column->GetPointList()));
+    if (IsReached(*column, settings) || Touches(*column, outline))
+      expected -= std::fabs(PolygonArea(column->GetPointList()));
   }
   double total = 0;
   const auto& cells = sys.GetCells().GetCells();
@@ -447,6 +465,20 @@ TEST_F(GridLayoutTest, InvariantsOverRoomsAndAngles) {
        {{0, 0}, {4800, 0}, {4800, 4200}, {0, 4200}},
        {{{1000, 1000}, {1700, 1000}, {1700, 1700}, {1000, 1700}},
         {{3260, 2660}, {3340, 2660}, {3340, 2740}, {3260, 2740}}}},
+      {"columns flush with a wall",
+       {{0, 0}, {4800, 0}, {4800, 4200}, {0, 4200}},
+       {{{0, 1000}, {700, 1000}, {700, 1700}, {0, 1700}},
+        {{2000, 4130}, {2080, 4130}, {2080, 4200}, {2000, 4200}}}},
+      {"columns in corners",
+       {{0, 0}, {4800, 0}, {4800, 4200}, {0, 4200}},
+       {{{4100, 3500}, {4800, 3500}, {4800, 4200}, {4100, 4200}},
+        {{0, 0}, {60, 0}, {60, 60}, {0, 60}}}},
+      {"column at the inner corner of an L",
+       {{0, 0}, {5000, 0}, {5000, 2500}, {2300, 2500}, {2300, 4100}, {0, 4100}},
+       {{{1500, 1800}, {2300, 1800}, {2300, 2500}, {1500, 2500}}}},
+      {"column touching a wall with a corner",
+       {{0, 0}, {4800, 0}, {4800, 4200}, {0, 4200}},
+       {{{2550, 0}, {3050, 500}, {2550, 1000}, {2050, 500}}}},
   };
   for (const RoomCase& room : rooms) {
     for (uint16_t angle : {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}) {
@@ -455,10 +487,14 @@ TEST_F(GridLayoutTest, InvariantsOverRoomsAndAngles) {
   }
 }
 
-TEST_F(GridLayoutTest, ColumnTouchingAWallIsRefusedAsCrossing) {
+TEST_F(GridLayoutTest, ColumnsMayTouchButNotCrossTheWalls) {
   SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
   SetRectangle(Room(), 0, 0, 3000, 3000);
-  AddSquareColumn(system.GetColumns(), 0, 1000, 400);
+  CColumn* column = AddSquareColumn(system.GetColumns(), 0, 1000, 400);
+  EXPECT_EQ(Layout(1, true).result, CGridLayout::Result::Done);
+  EXPECT_TRUE(ui.messages.empty());
+
+  SetRectangle(*column, -200, 1000, 200, 1400);
   EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
