@@ -143,6 +143,15 @@ TEST_F(DocumentResultsTest, GlobalResultsWithOneOpenDocumentGiveItsOwnTotals) {
   EXPECT_DOUBLE_EQ(trim->wasteQuantity, 11 * 3.0 * 0.05);
   EXPECT_DOUBLE_EQ(ownTrim.wasteCost, 2.0);
   EXPECT_DOUBLE_EQ(trim->wasteCost, 3.3);
+
+  // Once more: no offcuts are left over from the time before.
+  Recalculate(doc, 2);
+  trim = Row(doc.GetResults().GetPerimeterList(), "TRBK");
+  ASSERT_NE(trim, nullptr);
+  EXPECT_EQ(trim->quantity, ownTrim.quantity);
+  for (CResults::Total t : kAllTotals) {
+    EXPECT_DOUBLE_EQ(doc.GetResults().GetTotal(t), own[t]) << "total " << t;
+  }
 }
 
 TEST_F(DocumentResultsTest, TwoDocumentsWithDifferentOverheadsEachKeepTheirOwnTotals) {
