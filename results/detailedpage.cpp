@@ -6,12 +6,9 @@
 #include "results/resultsstrings.h"
 
 void CDetailedPage::FillDetailedPage(CResultsGrid& grid, const CResultsPageContext& context) {
-  grid.DeleteAllItems();
-  if (!context.results) return;
-  CResults& results = *context.results;
-  grid.SetRowCount(100);
-  grid.SetColumnCount(kColumns);
-  grid.SetFixedRowCount(1);
+  CResults* page = CResultsPage::StartPage(grid, context, kColumns);
+  if (!page) return;
+  CResults& results = *page;
 
   const int headings[kColumns] = {
       kStrNumber, kStrDescription, kStrItemNumber, kStrPieces, kStrCartons,

@@ -43,12 +43,9 @@ void EditableRow(CResultsGrid& grid, int row, int label) {
 }  // namespace
 
 void COrderFormPage::FillOrderFormPage(CResultsGrid& grid, const CResultsPageContext& context) {
-  grid.DeleteAllItems();
-  if (!context.results) return;
-  CResults& results = *context.results;
-  grid.SetRowCount(100);
-  grid.SetColumnCount(kColumns);
-  grid.SetFixedRowCount(1);
+  CResults* page = CResultsPage::StartPage(grid, context, kColumns);
+  if (!page) return;
+  CResults& results = *page;
 
   EditableRow(grid, 1, kStrOrderTo);
   CResultsPage::SetCellBold(grid, 1, 1);

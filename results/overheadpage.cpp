@@ -67,12 +67,9 @@ int WholePercent(const QString& text) {
 }  // namespace
 
 void COverheadPage::FillOverheadPage(CResultsGrid& grid, const CResultsPageContext& context) {
-  grid.DeleteAllItems();
-  if (!context.results) return;
-  CResults& results = *context.results;
-  grid.SetRowCount(100);
-  grid.SetColumnCount(kColumns);
-  grid.SetFixedRowCount(1);
+  CResults* page = CResultsPage::StartPage(grid, context, kColumns);
+  if (!page) return;
+  CResults& results = *page;
   const int headings[kColumns] = {kStrDescription, kStrRatePerHour, kStrQuantity,
                                   kStrMaterial,    kStrLabour,      kStrTotal};
   for (int c = 0; c < kColumns; ++c) grid.SetItemText(0, c, CStringTable::Load(headings[c]));

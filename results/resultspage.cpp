@@ -58,6 +58,16 @@ void CResultsPage::ReleaseCell(CResultsGrid& grid, int row, int column) {
   grid.SetItemState(row, column, grid.GetItemState(row, column) & ~CResultsGrid::StateReadOnly);
 }
 
+CResults* CResultsPage::StartPage(CResultsGrid& grid, const CResultsPageContext& context,
+                                  int columns) {
+  grid.DeleteAllItems();
+  if (!context.results) return nullptr;
+  grid.SetRowCount(100);
+  grid.SetColumnCount(columns);
+  grid.SetFixedRowCount(1);
+  return context.results;
+}
+
 void CResultsPage::FinishPage(CResultsGrid& grid) {
   grid.SetCellMargins(CResultsGrid::kPageMargin);
   SetAllCellsReadOnly(grid);

@@ -42,6 +42,9 @@ class CResultsPage {
   // editable again.
   static void SetAllCellsReadOnly(CResultsGrid& grid);
   static void ReleaseCell(CResultsGrid& grid, int row, int column);
+  // Empties the grid; when there are results, sizes it as a page of
+  // `columns` columns under one heading row and returns them, else null.
+  static CResults* StartPage(CResultsGrid& grid, const CResultsPageContext& context, int columns);
   // Margins of 3 and every cell below the heading row read-only.
   static void FinishPage(CResultsGrid& grid);
 

@@ -5,12 +5,9 @@
 #include "results/resultsstrings.h"
 
 void CWastePage::FillWastePage(CResultsGrid& grid, const CResultsPageContext& context) {
-  grid.DeleteAllItems();
-  if (!context.results) return;
-  CResults& results = *context.results;
-  grid.SetRowCount(100);
-  grid.SetColumnCount(kColumns);
-  grid.SetFixedRowCount(1);
+  CResults* page = CResultsPage::StartPage(grid, context, kColumns);
+  if (!page) return;
+  CResults& results = *page;
 
   const QString unit = CResultsPage::AreaLengthUnit();
   const QString total = CStringTable::Load(kStrTotal);
