@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "geometry/geomfunctions.h"
@@ -81,24 +80,65 @@ bool JoinToOutline(CNetPoint* outline, std::unique_ptr<CNetPoint>& node) {
   return true;
 }
 
+// Values looked up by exact position in one flat table (open addressing,
+// linear probing): no allocation per entry, and a lookup touches one stretch
+// of memory. Entries sharing a position are found in the order they were
+// added, since a later one always lies further along the probe sequence.
+template <typename Value>
+class CPositionTable {
+ public:
+  explicit CPositionTable(size_t count) {
+    size_t size = 16;
+    while (size < 2 * count) size <<= 1;
+    m_slots.resize(size);
+    m_mask = size - 1;
+  }
+  void Add(double x, double y, Value value) {
+    const PositionKey key = KeyOf(x, y);
+    size_t i = PositionHash()(key) & m_mask;
+    while (m_slots[i].used) i = (i + 1) & m_mask;
+    m_slots[i] = Slot{key, value, true, false};
+  }
+  // The earliest entry at (x, y) not taken yet; with `take` it is taken.
+  bool Find(double x, double y, bool take, Value* value) {
+    const PositionKey key = KeyOf(x, y);
+    for (size_t i = PositionHash()(key) & m_mask; m_slots[i].used; i = (i + 1) & m_mask) {
+      Slot& slot = m_slots[i];
+      if (slot.taken || !(slot.key == key)) continue;
+      slot.taken = take;
+      *value = slot.value;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Slot {
+    PositionKey key{};
+    Value value{};
+    bool used = false;
+    bool taken = false;
+  };
+  std::vector<Slot> m_slots;
+  size_t m_mask = 0;
+};
+
 // The outline nodes of the point list by exact position; the first of the
 // list wins where several share one.
 class COutlineIndex {
  public:
-  explicit COutlineIndex(CCells& cells) {
-    m_nodes.reserve(cells.GetPointList().GetCount());
+  explicit COutlineIndex(CCells& cells) : m_nodes(cells.GetPointList().GetCount()) {
     for (auto& object : cells.GetPointList()) {
-      if (auto* node = dynamic_cast<CNetPoint*>(object.get()))
-        m_nodes.emplace(KeyOf(node->x, node->y), node);
+      if (auto* node = dynamic_cast<CNetPoint*>(object.get())) m_nodes.Add(node->x, node->y, node);
     }
   }
-  CNetPoint* Find(double x, double y) const {
-    auto it = m_nodes.find(KeyOf(x, y));
-    return it == m_nodes.end() ? nullptr : it->second;
+  CNetPoint* Find(double x, double y) {
+    CNetPoint* node = nullptr;
+    return m_nodes.Find(x, y, false, &node) ? node : nullptr;
   }
 
  private:
-  std::unordered_map<PositionKey, CNetPoint*, PositionHash> m_nodes;
+  CPositionTable<CNetPoint*> m_nodes;
 };
 
 // The crossings of the second net by exact position, each with its place in
@@ -106,22 +146,16 @@ class COutlineIndex {
 // first.
 class CCrossingIndex {
  public:
-  explicit CCrossingIndex(CCells::NetList& list) {
-    m_nodes.reserve(list.GetCount());
-    for (auto it = list.begin(); it != list.end(); ++it)
-      m_nodes[KeyOf((*it)->x, (*it)->y)].push_back(it);
+  explicit CCrossingIndex(CCells::NetList& list) : m_nodes(list.GetCount()) {
+    for (auto it = list.begin(); it != list.end(); ++it) m_nodes.Add((*it)->x, (*it)->y, it);
   }
-  // Removes and returns the place of the twin at (x, y); false when none.
+  // Takes the place of the twin at (x, y); false when none is left.
   bool Take(double x, double y, CCells::NetList::POSITION* pos) {
-    auto it = m_nodes.find(KeyOf(x, y));
-    if (it == m_nodes.end() || it->second.empty()) return false;
-    *pos = it->second.front();
-    it->second.erase(it->second.begin());
-    return true;
+    return m_nodes.Find(x, y, true, pos);
   }
 
  private:
-  std::unordered_map<PositionKey, std::vector<CCells::NetList::POSITION>, PositionHash> m_nodes;
+  CPositionTable<CCells::NetList::POSITION> m_nodes;
 };
 
 }  // namespace
@@ -172,7 +206,7 @@ void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettin
 void MergeNets(CCells& cells) {
   CCells::NetList& first = cells.GetFirstNet();
   CCells::NetList& second = cells.GetSecondNet();
-  const COutlineIndex outline(cells);
+  COutlineIndex outline(cells);
   // Grid ends with no outline node at their position stay linked into the
   // net; they are kept (in the second list, which no trace starts from) so
   // they live as long as the net.
