@@ -18,11 +18,39 @@ void CCells::RemoveAll() {
   m_points.RemoveAll();
   m_firstNet.RemoveAll();
   m_secondNet.RemoveAll();
-  m_cells.RemoveAll();
+  m_spareCells.Items().splice(m_spareCells.end(), m_cells.Items());
   m_built = 0;
 }
 
 void CCells::AddPoint(CDPoint p) { m_points.AddTail(std::make_unique<CDPoint>(p)); }
+
+CCell* CCells::AddCell(CCell::CornerList&& corners) {
+  if (m_spareCells.IsEmpty()) return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
+  auto& items = m_cells.Items();
+  items.splice(items.end(), m_spareCells.Items(), m_spareCells.begin());
+  CCell* cell = items.back().get();
+  CCell::CornerList& old = cell->GetCorners();
+  m_spareCorners.Items().splice(m_spareCorners.end(), old.Items());
+  old = std::move(corners);
+  cell->SetType(0);
+  return cell;
+}
+
+void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
+  if (m_spareCorners.IsEmpty()) {
+    corners.AddHead(std::make_unique<CFPoint>(x, y));
+    return;
+  }
+  corners.Items().splice(corners.begin(), m_spareCorners.Items(), m_spareCorners.begin());
+  CFPoint& corner = *corners.GetHead();
+  corner.x = static_cast<float>(x);
+  corner.y = static_cast<float>(y);
+}
+
+void CCells::ReleaseSpares() {
+  m_spareCells.RemoveAll();
+  m_spareCorners.RemoveAll();
+}
 
 void CCells::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {

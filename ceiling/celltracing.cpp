@@ -199,6 +199,8 @@ class CCellTracer {
   enum Result { Closed = 0, Continue = 1, Exhausted = 2, Blocked = 3 };
   enum Move { None = -1, Forward2 = 1, Forward1 = 2, Back2 = 3, Back1 = 4 };
 
+  // Corners are made by `cells`.
+  explicit CCellTracer(CCells& cells) : m_cells(cells) {}
   Result TraceStep(CCell::CornerList& corners, int mode, CNetPoint* node);
   bool LeftOpen() const { return m_open; }
   CNetPoint* Current() const { return m_current; }
@@ -218,10 +220,11 @@ class CCellTracer {
         return n.back1;
     }
   }
-  static void AddCorner(CCell::CornerList& corners, const CNetPoint& n) {
-    corners.AddHead(std::make_unique<CFPoint>(n.x, n.y));
+  void AddCorner(CCell::CornerList& corners, const CNetPoint& n) {
+    m_cells.AddCornerAtHead(corners, n.x, n.y);
   }
 
+  CCells& m_cells;
   CNetPoint* m_start = nullptr;
   CNetPoint* m_current = nullptr;
   bool m_used[5] = {};
@@ -384,7 +387,7 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
 
   Step(progress);
   CellTraceStatus status = CellTraceStatus::Complete;
-  CCellTracer tracer;
+  CCellTracer tracer(cells);
   bool stopped = false;
   while (!first.IsEmpty()) {
     CNetPoint* head = first.GetHead();
@@ -393,7 +396,7 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
     while (t == CCellTracer::Continue) t = tracer.TraceStep(corners, 1, nullptr);
     if (t == CCellTracer::Closed) {
       if (tracer.LeftOpen()) status = CellTraceStatus::OpenCells;
-      cells.GetCells().AddTail(std::make_unique<CCell>(std::move(corners)));
+      cells.AddCell(std::move(corners));
     } else if (t == CCellTracer::Exhausted) {
       if (corners.IsEmpty()) {
         // The start node has no link left. Nodes that still point at it must
@@ -411,6 +414,7 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
     }
   }
   if (!stopped) cells.SetBuilt(1);
+  cells.ReleaseSpares();
   CutLinks(cells);
   return status;
 }

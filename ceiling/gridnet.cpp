@@ -80,6 +80,14 @@ bool JoinToOutline(CNetPoint* outline, std::unique_ptr<CNetPoint>& node) {
   return true;
 }
 
+// How many nodes ahead of a lookup its slot is fetched.
+constexpr int kLookAhead = 8;
+
+CCells::NetList::POSITION Advance(CCells::NetList::POSITION it, CCells::NetList::POSITION end) {
+  for (int k = 0; k < kLookAhead && it != end; ++k) ++it;
+  return it;
+}
+
 // Values looked up by exact position in one flat table (open addressing,
 // linear probing): no allocation per entry, and a lookup touches one stretch
 // of memory. Entries sharing a position are found in the order they were
@@ -98,6 +106,11 @@ class CPositionTable {
     size_t i = PositionHash()(key) & m_mask;
     while (m_slots[i].used) i = (i + 1) & m_mask;
     m_slots[i] = Slot{key, value, true, false};
+  }
+  // Asks for the slot of (x, y) to be brought into the cache: a large net
+  // does not fit, and a lookup a few nodes ahead then finds it there.
+  void Prefetch(double x, double y) const {
+    __builtin_prefetch(&m_slots[PositionHash()(KeyOf(x, y)) & m_mask]);
   }
   // The earliest entry at (x, y) not taken yet; with `take` it is taken.
   bool Find(double x, double y, bool take, Value* value) {
@@ -147,8 +160,16 @@ class COutlineIndex {
 class CCrossingIndex {
  public:
   explicit CCrossingIndex(CCells::NetList& list) : m_nodes(list.GetCount()) {
-    for (auto it = list.begin(); it != list.end(); ++it) m_nodes.Add((*it)->x, (*it)->y, it);
+    auto ahead = Advance(list.begin(), list.end());
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (ahead != list.end()) {
+        m_nodes.Prefetch((*ahead)->x, (*ahead)->y);
+        ++ahead;
+      }
+      m_nodes.Add((*it)->x, (*it)->y, it);
+    }
   }
+  void Prefetch(const CNetPoint& node) const { m_nodes.Prefetch(node.x, node.y); }
   // Takes the place of the twin at (x, y); false when none is left.
   bool Take(double x, double y, CCells::NetList::POSITION* pos) {
     return m_nodes.Find(x, y, true, pos);
@@ -228,7 +249,14 @@ void MergeNets(CCells& cells) {
   // list holds no segment ends any more, so every entry is a crossing.
   CCrossingIndex crossings(second);
 
+  // Only the nodes ahead of `it` are ever taken out of the list, never the
+  // one `ahead` stands on.
+  auto ahead = Advance(first.begin(), first.end());
   for (auto it = first.begin(); it != first.end();) {
+    if (ahead != first.end()) {
+      crossings.Prefetch(**ahead);
+      ++ahead;
+    }
     CNetPoint* n = it->get();
     if (!n->forward1 || !n->back1) {
       auto next = std::next(it);
