@@ -9,6 +9,7 @@ QUANTORA_IMPLEMENT_SERIAL(CCells)
 
 CCells::~CCells() {
   RemoveAll();
+  ReleaseSpares();
   m_placedItems.RemoveAll();
 }
 
@@ -16,8 +17,8 @@ void CCells::RemoveAll() {
   // The selection points into the cells: empty it before they go.
   m_selection.clear();
   m_points.RemoveAll();
-  m_firstNet.RemoveAll();
-  m_secondNet.RemoveAll();
+  m_spareNodes.Items().splice(m_spareNodes.end(), m_firstNet.Items());
+  m_spareNodes.Items().splice(m_spareNodes.end(), m_secondNet.Items());
   m_spareCells.Items().splice(m_spareCells.end(), m_cells.Items());
   m_built = 0;
 }
@@ -47,9 +48,24 @@ void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
   corner.y = static_cast<float>(y);
 }
 
+CNetPoint* CCells::AddNodeAtHead(NetList& list, double x, double y) {
+  if (m_spareNodes.IsEmpty()) return list.AddHead(std::make_unique<CNetPoint>(x, y));
+  list.Items().splice(list.begin(), m_spareNodes.Items(), m_spareNodes.begin());
+  CNetPoint* node = list.GetHead();
+  node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
+  node->joined = 0;
+  node->x = x;
+  node->y = y;
+  return node;
+}
+
 void CCells::ReleaseSpares() {
   m_spareCells.RemoveAll();
   m_spareCorners.RemoveAll();
+  // Stale links must not lead the freed nodes to unhook anything.
+  for (auto& node : m_spareNodes)
+    node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
+  m_spareNodes.RemoveAll();
 }
 
 void CCells::Serialize(CArchive& ar) {

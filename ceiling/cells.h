@@ -35,8 +35,8 @@ class CCells : public CObject {
   // Everything RemoveAll deletes, then the placed items.
   ~CCells() override;
 
-  // Deletes the points and both nets, takes out the cells (kept as spares
-  // for the next trace), empties the selection and clears the built flag.
+  // Deletes the points, takes out both nets and the cells (kept as spares
+  // for the next layout), empties the selection and clears the built flag.
   // The placed items and the grid-ready flag stay.
   void RemoveAll();
   // Appends a copy of `p` to the point list.
@@ -50,7 +50,10 @@ class CCells : public CObject {
   CCell* AddCell(CCell::CornerList&& corners);
   // Adds a corner at (x, y) at the head of `corners`.
   void AddCornerAtHead(CCell::CornerList& corners, double x, double y);
-  // Frees the spares the trace did not use.
+  // Adds a node at (x, y), without links, at the head of `list` (one of the
+  // two nets).
+  CNetPoint* AddNodeAtHead(NetList& list, double x, double y);
+  // Frees the spares that were not used again.
   void ReleaseSpares();
 
   // 1 when a fresh net waits to be traced (set by the layout).
@@ -88,4 +91,7 @@ class CCells : public CObject {
   // Cells taken out by RemoveAll, and corners of cells used again.
   CellList m_spareCells;
   CCell::CornerList m_spareCorners;
+  // Nodes of the nets of the previous layout. Their links are stale: they
+  // are cleared before a node is used again or freed.
+  NetList m_spareNodes;
 };

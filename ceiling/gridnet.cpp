@@ -1,5 +1,7 @@
 #include "ceiling/gridnet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -40,10 +42,6 @@ uint64_t Bits(double v) {
 
 PositionKey KeyOf(double x, double y) { return PositionKey{Bits(x), Bits(y)}; }
 
-std::unique_ptr<CNetPoint> NewNode(const CFPoint& p) {
-  return std::make_unique<CNetPoint>(static_cast<double>(p.x), static_cast<double>(p.y));
-}
-
 // (end - start) * u + start in float, the same expression in both calls of a
 // layout so that a crossing gets the same coordinates in both nets.
 CFPoint PointAlong(const CFPoint& start, const CFPoint& end, double u) {
@@ -80,42 +78,75 @@ bool JoinToOutline(CNetPoint* outline, std::unique_ptr<CNetPoint>& node) {
   return true;
 }
 
-// How many nodes ahead of a lookup its slot is fetched.
-constexpr int kLookAhead = 8;
-
-CCells::NetList::POSITION Advance(CCells::NetList::POSITION it, CCells::NetList::POSITION end) {
-  for (int k = 0; k < kLookAhead && it != end; ++k) ++it;
-  return it;
-}
+// The box around a set of positions.
+struct Box {
+  double x0 = 0.0;
+  double y0 = 0.0;
+  double x1 = -1.0;
+  double y1 = -1.0;
+  bool IsEmpty() const { return !(x1 >= x0 && y1 >= y0); }
+  void Add(double x, double y) {
+    if (IsEmpty()) {
+      x0 = x1 = x;
+      y0 = y1 = y;
+      return;
+    }
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+};
 
 // Values looked up by exact position in one flat table (open addressing,
-// linear probing): no allocation per entry, and a lookup touches one stretch
-// of memory. Entries sharing a position are found in the order they were
-// added, since a later one always lies further along the probe sequence.
+// linear probing): no allocation per entry. Entries sharing a position are
+// found in the order they were added, since a later one always lies further
+// along the probe sequence from their common first slot.
+//
+// Given the box the positions lie in, the first slot of a position is the
+// square of the box it falls in, the squares taken row by row: positions
+// near one another start near one another, so that a walk along the grid
+// lines, which a large net needs, finds the slots it asks for in the cache.
+// Without a box the first slot is spread by a hash.
 template <typename Value>
 class CPositionTable {
  public:
-  explicit CPositionTable(size_t count) {
+  CPositionTable(size_t count, const Box& box) {
+    const double width = std::max(box.x1 - box.x0, 1.0);
+    const double height = std::max(box.y1 - box.y0, 1.0);
+    // About two squares for every entry.
+    const double side = std::sqrt(width * height / (2.0 * static_cast<double>(count + 1)));
+    m_spatial = !box.IsEmpty() && side > 0.0 && std::isfinite(side);
+    if (m_spatial) {
+      const double cols = std::floor(width / side) + 1.0;
+      const double rows = std::floor(height / side) + 1.0;
+      // A box thin enough to waste the table on empty squares is left to the
+      // hash.
+      m_spatial = cols * rows <= 8.0 * static_cast<double>(count) + 1024.0;
+      if (m_spatial) {
+        m_x0 = box.x0;
+        m_y0 = box.y0;
+        m_perSide = 1.0 / side;
+        m_cols = static_cast<size_t>(cols);
+        m_rows = static_cast<size_t>(rows);
+        m_slots.resize(std::max<size_t>(m_cols * m_rows, 16));
+        return;
+      }
+    }
     size_t size = 16;
     while (size < 2 * count) size <<= 1;
     m_slots.resize(size);
-    m_mask = size - 1;
   }
   void Add(double x, double y, Value value) {
     const PositionKey key = KeyOf(x, y);
-    size_t i = PositionHash()(key) & m_mask;
-    while (m_slots[i].used) i = (i + 1) & m_mask;
+    size_t i = Home(x, y, key);
+    while (m_slots[i].used) i = Next(i);
     m_slots[i] = Slot{key, value, true, false};
-  }
-  // Asks for the slot of (x, y) to be brought into the cache: a large net
-  // does not fit, and a lookup a few nodes ahead then finds it there.
-  void Prefetch(double x, double y) const {
-    __builtin_prefetch(&m_slots[PositionHash()(KeyOf(x, y)) & m_mask]);
   }
   // The earliest entry at (x, y) not taken yet; with `take` it is taken.
   bool Find(double x, double y, bool take, Value* value) {
     const PositionKey key = KeyOf(x, y);
-    for (size_t i = PositionHash()(key) & m_mask; m_slots[i].used; i = (i + 1) & m_mask) {
+    for (size_t i = Home(x, y, key); m_slots[i].used; i = Next(i)) {
       Slot& slot = m_slots[i];
       if (slot.taken || !(slot.key == key)) continue;
       slot.taken = take;
@@ -132,26 +163,50 @@ class CPositionTable {
     bool used = false;
     bool taken = false;
   };
+  size_t Home(double x, double y, const PositionKey& key) const {
+    if (!m_spatial) return PositionHash()(key) & (m_slots.size() - 1);
+    return Square(y, m_y0, m_rows) * m_cols + Square(x, m_x0, m_cols);
+  }
+  // Positions outside the box go to its edge squares.
+  size_t Square(double v, double origin, size_t count) const {
+    const double q = (v - origin) * m_perSide;
+    if (!(q >= 0.0)) return 0;
+    if (!(q < static_cast<double>(count))) return count - 1;
+    return static_cast<size_t>(q);
+  }
+  size_t Next(size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
+
   std::vector<Slot> m_slots;
-  size_t m_mask = 0;
+  bool m_spatial = false;
+  double m_x0 = 0.0;
+  double m_y0 = 0.0;
+  double m_perSide = 0.0;
+  size_t m_cols = 0;
+  size_t m_rows = 0;
 };
 
 // The outline nodes of the point list by exact position; the first of the
-// list wins where several share one.
+// list wins where several share one. Keeps the box around the outlines,
+// which holds every crossing of the nets.
 class COutlineIndex {
  public:
-  explicit COutlineIndex(CCells& cells) : m_nodes(cells.GetPointList().GetCount()) {
+  explicit COutlineIndex(CCells& cells) : m_nodes(cells.GetPointList().GetCount(), Box()) {
     for (auto& object : cells.GetPointList()) {
-      if (auto* node = dynamic_cast<CNetPoint*>(object.get())) m_nodes.Add(node->x, node->y, node);
+      if (auto* node = dynamic_cast<CNetPoint*>(object.get())) {
+        m_nodes.Add(node->x, node->y, node);
+        m_box.Add(node->x, node->y);
+      }
     }
   }
   CNetPoint* Find(double x, double y) {
     CNetPoint* node = nullptr;
     return m_nodes.Find(x, y, false, &node) ? node : nullptr;
   }
+  const Box& GetBox() const { return m_box; }
 
  private:
   CPositionTable<CNetPoint*> m_nodes;
+  Box m_box;
 };
 
 // The crossings of the second net by exact position, each with its place in
@@ -159,17 +214,9 @@ class COutlineIndex {
 // first.
 class CCrossingIndex {
  public:
-  explicit CCrossingIndex(CCells::NetList& list) : m_nodes(list.GetCount()) {
-    auto ahead = Advance(list.begin(), list.end());
-    for (auto it = list.begin(); it != list.end(); ++it) {
-      if (ahead != list.end()) {
-        m_nodes.Prefetch((*ahead)->x, (*ahead)->y);
-        ++ahead;
-      }
-      m_nodes.Add((*it)->x, (*it)->y, it);
-    }
-  }
-  void Prefetch(const CNetPoint& node) const { m_nodes.Prefetch(node.x, node.y); }
+  // Room for `count` crossings lying in `box`.
+  CCrossingIndex(size_t count, const Box& box) : m_nodes(count, box) {}
+  void Add(CCells::NetList::POSITION pos) { m_nodes.Add((*pos)->x, (*pos)->y, pos); }
   // Takes the place of the twin at (x, y); false when none is left.
   bool Take(double x, double y, CCells::NetList::POSITION* pos) {
     return m_nodes.Find(x, y, true, pos);
@@ -189,10 +236,15 @@ void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettin
   if (!list) return;
   list->RemoveAll();
 
+  // Each node goes to the head of the list as it is made: along a segment,
+  // its start, the crossings in the order of `b`, then its end.
+  auto newNode = [&](const CFPoint& p) {
+    return cells.AddNodeAtHead(*list, static_cast<double>(p.x), static_cast<double>(p.y));
+  };
   for (const auto& s : a) {
     const CDPoint sStart = s->GetStart();
     const CDPoint sEnd = s->GetEnd();
-    auto p = NewNode(sStart);
+    CNetPoint* p = newNode(sStart);
     p->SetPrevLink(nullptr, direction, reversed);
     for (const auto& t : b) {
       const CDPoint tStart = t->GetStart();
@@ -209,18 +261,15 @@ void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettin
         if (k == 1) x = PointAlong(sStart, sEnd, u);
       }
       if (k != 1 || u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0) continue;
-      auto n = NewNode(x);
-      p->SetNextLink(n.get(), direction, reversed);
-      n->SetPrevLink(p.get(), direction, reversed);
-      list->AddHead(std::move(p));
-      p = std::move(n);
+      CNetPoint* n = newNode(x);
+      p->SetNextLink(n, direction, reversed);
+      n->SetPrevLink(p, direction, reversed);
+      p = n;
     }
-    auto e = NewNode(sEnd);
-    p->SetNextLink(e.get(), direction, reversed);
-    e->SetPrevLink(p.get(), direction, reversed);
+    CNetPoint* e = newNode(sEnd);
+    p->SetNextLink(e, direction, reversed);
+    e->SetPrevLink(p, direction, reversed);
     e->SetNextLink(nullptr, direction, reversed);
-    list->AddHead(std::move(p));
-    list->AddHead(std::move(e));
   }
 }
 
@@ -233,9 +282,14 @@ void MergeNets(CCells& cells) {
   // they live as long as the net.
   std::vector<std::unique_ptr<CNetPoint>> unmerged;
 
+  // The ends of the cross segments go to the outline; what stays in the
+  // second list are the crossings, indexed by exact position in list order
+  // in the same walk.
+  CCrossingIndex crossings(second.GetCount(), outline.GetBox());
   for (auto it = second.begin(); it != second.end();) {
     CNetPoint* n = it->get();
     if (n->back2 && n->forward2) {
+      crossings.Add(it);
       ++it;
       continue;
     }
@@ -245,18 +299,7 @@ void MergeNets(CCells& cells) {
     it = next;
   }
 
-  // Crossings of the second net by exact position. The rest of the second
-  // list holds no segment ends any more, so every entry is a crossing.
-  CCrossingIndex crossings(second);
-
-  // Only the nodes ahead of `it` are ever taken out of the list, never the
-  // one `ahead` stands on.
-  auto ahead = Advance(first.begin(), first.end());
   for (auto it = first.begin(); it != first.end();) {
-    if (ahead != first.end()) {
-      crossings.Prefetch(**ahead);
-      ++ahead;
-    }
     CNetPoint* n = it->get();
     if (!n->forward1 || !n->back1) {
       auto next = std::next(it);
