@@ -10,6 +10,7 @@ QUANTORA_IMPLEMENT_SERIAL(CCells)
 CCells::~CCells() {
   RemoveAll();
   ReleaseSpares();
+  ReleaseRetiredNodes();
   m_placedItems.RemoveAll();
 }
 
@@ -17,8 +18,12 @@ void CCells::RemoveAll() {
   // The selection points into the cells: empty it before they go.
   m_selection.clear();
   m_points.RemoveAll();
+  // After a trace the nodes of the main lines have all moved to the second
+  // list; the twins the merge retired follow them, so that each net of the
+  // next layout gets the nodes of its own kind, in the order it makes them.
   m_spareNodes.Items().splice(m_spareNodes.end(), m_firstNet.Items());
   m_spareNodes.Items().splice(m_spareNodes.end(), m_secondNet.Items());
+  m_spareNodes.Items().splice(m_spareNodes.end(), m_retiredNodes.Items());
   m_spareCells.Items().splice(m_spareCells.end(), m_cells.Items());
   m_built = 0;
 }
@@ -59,6 +64,10 @@ CNetPoint* CCells::AddNodeAtHead(NetList& list, double x, double y) {
   return node;
 }
 
+void CCells::RetireNode(NetList& list, NetList::POSITION pos) {
+  m_retiredNodes.Items().splice(m_retiredNodes.end(), list.Items(), pos);
+}
+
 void CCells::ReleaseSpares() {
   m_spareCells.RemoveAll();
   m_spareCorners.RemoveAll();
@@ -66,6 +75,12 @@ void CCells::ReleaseSpares() {
   for (auto& node : m_spareNodes)
     node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
   m_spareNodes.RemoveAll();
+}
+
+void CCells::ReleaseRetiredNodes() {
+  for (auto& node : m_retiredNodes)
+    node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
+  m_retiredNodes.RemoveAll();
 }
 
 void CCells::Serialize(CArchive& ar) {

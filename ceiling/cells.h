@@ -53,8 +53,13 @@ class CCells : public CObject {
   // Adds a node at (x, y), without links, at the head of `list` (one of the
   // two nets).
   CNetPoint* AddNodeAtHead(NetList& list, double x, double y);
-  // Frees the spares that were not used again.
+  // Takes the node at `pos` out of `list` (one of the two nets) and keeps it
+  // for the next layout; nothing may link to it any more.
+  void RetireNode(NetList& list, NetList::POSITION pos);
+  // Frees the spares that were not used again (the retired nodes wait for
+  // the next layout).
   void ReleaseSpares();
+  void ReleaseRetiredNodes();
 
   // 1 when a fresh net waits to be traced (set by the layout).
   void SetGridReady(uint8_t ready) { m_gridReady = ready; }
@@ -94,4 +99,5 @@ class CCells : public CObject {
   // Nodes of the nets of the previous layout. Their links are stale: they
   // are cleared before a node is used again or freed.
   NetList m_spareNodes;
+  NetList m_retiredNodes;
 };

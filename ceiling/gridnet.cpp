@@ -317,9 +317,15 @@ void MergeNets(CCells& cells) {
       if (twin->forward2) twin->forward2->back2 = n;
       twin->back2 = nullptr;
       twin->forward2 = nullptr;
-      second.RemoveAt(twinPos);
     }
     ++it;
+  }
+  // The twins taken over have no link left. They are kept for the next
+  // layout in the order of their list, the order they will be made again in.
+  for (auto it = second.begin(); it != second.end();) {
+    auto next = std::next(it);
+    if (!(*it)->back2 && !(*it)->forward2) cells.RetireNode(second, it);
+    it = next;
   }
   for (auto& node : unmerged) second.AddTail(std::move(node));
 }

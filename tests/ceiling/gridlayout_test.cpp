@@ -340,6 +340,54 @@ TEST_F(GridLayoutTest, SmallRoomGivesFourWholeCells) {
   EXPECT_GT(ui.progressSteps, 10);
 }
 
+// The corners and type codes of the cells of `system`, in order.
+std::vector<std::pair<int, std::vector<std::pair<float, float>>>> CellsOf(CGridSystem& system) {
+  std::vector<std::pair<int, std::vector<std::pair<float, float>>>> out;
+  for (const auto& cell : system.GetCells().GetCells()) {
+    std::vector<std::pair<float, float>> corners;
+    for (const auto& c : cell->GetCorners()) corners.emplace_back(c->x, c->y);
+    out.emplace_back(cell->GetType(), std::move(corners));
+  }
+  return out;
+}
+
+// A layout builds its cells and nets from those of the layout before: rooms
+// with more and with fewer cells than the last one, at another angle, must
+// give what a first layout gives.
+TEST_F(GridLayoutTest, LayingOutAgainGivesWhatAFirstLayoutGives) {
+  struct Square {
+    double side;
+    uint16_t angle;
+  };
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  Layout(1, true);
+  ASSERT_FALSE(system.GetCells().GetCells().IsEmpty());
+  // A type code left on a cell does not come back with the next layout.
+  system.GetCells().GetCells().GetHead()->SetType(7);
+  for (const auto& r : {Square{3000, 0}, Square{4700, 30}, Square{1900, 90}, Square{6100, 0}}) {
+    SCOPED_TRACE(r.side);
+    SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", r.angle);
+    SetRectangle(Room(), 0, 0, r.side, r.side);
+    ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
+
+    CGridSystem fresh;
+    fresh.GetMainRunner().SetLength(3600.0);
+    fresh.GetShortCrossTee().SetLength(600.0);
+    fresh.GetChannel().SetLength(4000.0);
+    SetGrid(fresh.GetSettings(), CGridSettings::TypeTiles, "600 x 600", r.angle);
+    SetRectangle(fresh.GetRoofShape(), 0, 0, r.side, r.side);
+    CGridLayout::Options options;
+    options.buildPanelCells = true;
+    ASSERT_EQ(CGridLayout(fresh).Run(1, options).cellStatus, CellTraceStatus::Complete);
+    EXPECT_EQ(CellsOf(system), CellsOf(fresh));
+    EXPECT_EQ(system.GetCells().GetFirstNet().GetCount(),
+              fresh.GetCells().GetFirstNet().GetCount());
+    EXPECT_EQ(system.GetCells().GetSecondNet().GetCount(),
+              fresh.GetCells().GetSecondNet().GetCount());
+  }
+}
+
 // ---- invariants over rooms and angles ------------------------------------------
 
 struct RoomCase {
