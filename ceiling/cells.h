@@ -13,6 +13,7 @@
 #include <list>
 
 #include "ceiling/cell.h"
+#include "ceiling/layoutscratch.h"
 #include "geometry/dpoint.h"
 #include "geometry/netpoint.h"
 #include "platform/archive.h"
@@ -83,6 +84,8 @@ class CCells : public CObject {
   int GetPlacedItemCount() const { return static_cast<int>(m_placedItems.GetCount()); }
   Selection& GetSelection() { return m_selection; }
   const Selection& GetSelection() const { return m_selection; }
+  // Working memory of the layout and the trace, kept between layouts.
+  CLayoutScratch& GetScratch() { return m_scratch; }
 
  private:
   PointList m_points;
@@ -100,4 +103,5 @@ class CCells : public CObject {
   // are cleared before a node is used again or freed.
   NetList m_spareNodes;
   NetList m_retiredNodes;
+  CLayoutScratch m_scratch;
 };

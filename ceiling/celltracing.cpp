@@ -60,7 +60,7 @@ void InsertWallNode(const CFPoint& s, const CFPoint& e, NodeList& wall, const CF
 // a corner, within reach of two walls, joins the nearer one only: on both, the
 // ring would hold it twice and walks could cut the corner.
 void AddOutlineRing(const CPolyShape::PointList& corners, const std::vector<CFPoint>& points,
-                    NodeList& out) {
+                    NodeList& out, CLayoutScratch& scratch) {
   // A ring needs an area to enclose.
   if (corners.GetCount() < 3) return;
   std::vector<const CDPoint*> ends;  // wall i runs from ends[i] to ends[i + 1]
@@ -69,7 +69,9 @@ void AddOutlineRing(const CPolyShape::PointList& corners, const std::vector<CFPo
   const size_t walls = ends.size() - 1;
 
   // The wall each point joins, in the order of the points.
-  std::vector<std::vector<size_t>> onWall(walls);
+  std::vector<std::vector<size_t>>& onWall = scratch.onWall;
+  if (onWall.size() < walls) onWall.resize(walls);
+  for (size_t i = 0; i < walls; ++i) onWall[i].clear();
   for (size_t k = 0; k < points.size(); ++k) {
     const CFPoint& p = points[k];
     size_t best = walls;
@@ -90,17 +92,20 @@ void AddOutlineRing(const CPolyShape::PointList& corners, const std::vector<CFPo
     if (best < walls) onWall[best].push_back(k);
   }
 
-  NodeList ring;
+  NodeList& ring = scratch.ring;
+  ring.clear();
   for (size_t i = 0; i < walls; ++i) {
     const CDPoint& s = *ends[i];
     const CDPoint& e = *ends[i + 1];
-    NodeList wall;
+    NodeList& wall = scratch.wall;
+    wall.clear();
     wall.push_back(std::make_unique<CNetPoint>(static_cast<double>(s.x), static_cast<double>(s.y)));
     for (size_t k : onWall[i]) InsertWallNode(s, e, wall, points[k]);
     for (auto& n : wall) ring.push_back(std::move(n));
   }
   for (size_t i = 0; i < ring.size(); ++i) ring[i]->outlineNext = ring[(i + 1) % ring.size()].get();
   for (auto& n : ring) out.push_back(std::move(n));
+  ring.clear();
 }
 
 QPainterPath PathOf(const CPolyShape::PointList& corners) {
@@ -139,7 +144,7 @@ bool TouchesOutline(const CPolyShape::PointList& column, const CPolyShape::Point
 // ring: two rings touching along a wall cannot be walked as one boundary.
 void AddRoomRings(const CPolyShape::PointList& outline, const CColumns::ColumnList& columns,
                   const std::vector<CFPoint>& points, NodeList& out,
-                  std::vector<const CPolyShape::PointList*>* islands) {
+                  std::vector<const CPolyShape::PointList*>* islands, CLayoutScratch& scratch) {
   QPainterPath room;
   bool cut = false;
   std::vector<CFPoint> snaps;
@@ -164,7 +169,7 @@ void AddRoomRings(const CPolyShape::PointList& outline, const CColumns::ColumnLi
     }
   }
   if (!cut) {
-    AddOutlineRing(outline, points, out);
+    AddOutlineRing(outline, points, out, scratch);
     return;
   }
   for (const QPolygonF& polygon : room.toSubpathPolygons()) {
@@ -188,7 +193,7 @@ void AddRoomRings(const CPolyShape::PointList& outline, const CColumns::ColumnLi
       while (!ring.IsEmpty()) reversed.AddTail(ring.RemoveTail());
       ring = std::move(reversed);
     }
-    AddOutlineRing(ring, points, out);
+    AddOutlineRing(ring, points, out, scratch);
   }
 }
 
@@ -343,18 +348,22 @@ int GetTurnAngle(const CNetPoint& previous, const CNetPoint& node, const CNetPoi
 
 void BuildOutlineNodes(CCells& cells, const CPolyShape::PointList& outline,
                        const CColumns::ColumnList& columns) {
-  std::vector<CFPoint> points;
-  points.reserve(cells.GetPointList().GetCount());
+  CLayoutScratch& scratch = cells.GetScratch();
+  std::vector<CFPoint>& points = scratch.ringPoints;
+  points.clear();
   for (const auto& object : cells.GetPointList()) {
     CFPoint p;
     if (PointOf(*object, &p)) points.push_back(p);
   }
-  NodeList rings;
+  NodeList& rings = scratch.rings;
+  rings.clear();
   std::vector<const CPolyShape::PointList*> islands;
-  AddRoomRings(outline, columns, points, rings, &islands);
-  for (const CPolyShape::PointList* column : islands) AddOutlineRing(*column, points, rings);
+  AddRoomRings(outline, columns, points, rings, &islands, scratch);
+  for (const CPolyShape::PointList* column : islands)
+    AddOutlineRing(*column, points, rings, scratch);
   cells.GetPointList().RemoveAll();
   for (auto& n : rings) cells.GetPointList().AddTail(std::move(n));
+  rings.clear();
 }
 
 CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,

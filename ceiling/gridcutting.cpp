@@ -104,8 +104,9 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
                                     uint8_t kindA, uint8_t kindB, double shortLength) {
   // Only the pieces of kind b can cut; picking them out once keeps the work
   // to the crossings that matter.
-  std::vector<CCeils*> cutters;
-  cutters.reserve(b.GetCount());
+  // The working lists keep their memory for the next layout.
+  static thread_local std::vector<CCeils*> cutters;
+  cutters.clear();
   for (const auto& seg : b)
     if (seg->GetKind() == kindB) cutters.push_back(seg.get());
 
@@ -120,7 +121,7 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     double along;  // parameter along the piece being cut
     CDPoint point;
   };
-  std::vector<Crossing> crossings;
+  static thread_local std::vector<Crossing> crossings;
 
   LineList pieces;
   for (const auto& seg : a) {

@@ -142,7 +142,8 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   LineList& crossLines = settings.GetCrossLines();
   LineList& channelLines = settings.GetChannelLines();
   // The end points for the cell tracing, of the last pass only.
-  std::vector<CDPoint> cellPoints;
+  std::vector<CDPoint>& cellPoints = cells.GetScratch().cellPoints;
+  cellPoints.clear();
   const CLineSource source{settings, outline, &columns, &cellPoints};
   const int maxPasses = MaxShiftPasses(settings);
   CLineGeneration::Status generated = CLineGeneration::kGenerated;

@@ -108,10 +108,14 @@ struct Box {
 // near one another start near one another, so that a walk along the grid
 // lines, which a large net needs, finds the slots it asks for in the cache.
 // Without a box the first slot is spread by a hash.
+//
+// The slots live in storage the caller keeps, so that their memory serves
+// the next layout as well.
 template <typename Value>
 class CPositionTable {
  public:
-  CPositionTable(size_t count, const Box& box) {
+  using Slot = CLayoutScratch::PositionSlot<Value>;
+  CPositionTable(std::vector<Slot>& storage, size_t count, const Box& box) : m_slots(storage) {
     const double width = std::max(box.x1 - box.x0, 1.0);
     const double height = std::max(box.y1 - box.y0, 1.0);
     // About two squares for every entry.
@@ -129,26 +133,26 @@ class CPositionTable {
         m_perSide = 1.0 / side;
         m_cols = static_cast<size_t>(cols);
         m_rows = static_cast<size_t>(rows);
-        m_slots.resize(std::max<size_t>(m_cols * m_rows, 16));
+        m_slots.assign(std::max<size_t>(m_cols * m_rows, 16), Slot{});
         return;
       }
     }
     size_t size = 16;
     while (size < 2 * count) size <<= 1;
-    m_slots.resize(size);
+    m_slots.assign(size, Slot{});
   }
   void Add(double x, double y, Value value) {
     const PositionKey key = KeyOf(x, y);
     size_t i = Home(x, y, key);
     while (m_slots[i].used) i = Next(i);
-    m_slots[i] = Slot{key, value, true, false};
+    m_slots[i] = Slot{key.x, key.y, value, true, false};
   }
   // The earliest entry at (x, y) not taken yet; with `take` it is taken.
   bool Find(double x, double y, bool take, Value* value) {
     const PositionKey key = KeyOf(x, y);
     for (size_t i = Home(x, y, key); m_slots[i].used; i = Next(i)) {
       Slot& slot = m_slots[i];
-      if (slot.taken || !(slot.key == key)) continue;
+      if (slot.taken || slot.x != key.x || slot.y != key.y) continue;
       slot.taken = take;
       *value = slot.value;
       return true;
@@ -157,12 +161,6 @@ class CPositionTable {
   }
 
  private:
-  struct Slot {
-    PositionKey key{};
-    Value value{};
-    bool used = false;
-    bool taken = false;
-  };
   size_t Home(double x, double y, const PositionKey& key) const {
     if (!m_spatial) return PositionHash()(key) & (m_slots.size() - 1);
     return Square(y, m_y0, m_rows) * m_cols + Square(x, m_x0, m_cols);
@@ -176,7 +174,7 @@ class CPositionTable {
   }
   size_t Next(size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
 
-  std::vector<Slot> m_slots;
+  std::vector<Slot>& m_slots;
   bool m_spatial = false;
   double m_x0 = 0.0;
   double m_y0 = 0.0;
@@ -190,7 +188,8 @@ class CPositionTable {
 // which holds every crossing of the nets.
 class COutlineIndex {
  public:
-  explicit COutlineIndex(CCells& cells) : m_nodes(cells.GetPointList().GetCount(), Box()) {
+  explicit COutlineIndex(CCells& cells)
+      : m_nodes(cells.GetScratch().outlineSlots, cells.GetPointList().GetCount(), Box()) {
     for (auto& object : cells.GetPointList()) {
       if (auto* node = dynamic_cast<CNetPoint*>(object.get())) {
         m_nodes.Add(node->x, node->y, node);
@@ -215,7 +214,9 @@ class COutlineIndex {
 class CCrossingIndex {
  public:
   // Room for `count` crossings lying in `box`.
-  CCrossingIndex(size_t count, const Box& box) : m_nodes(count, box) {}
+  CCrossingIndex(std::vector<CLayoutScratch::PositionSlot<CCells::NetList::POSITION>>& storage,
+                 size_t count, const Box& box)
+      : m_nodes(storage, count, box) {}
   void Add(CCells::NetList::POSITION pos) { m_nodes.Add((*pos)->x, (*pos)->y, pos); }
   // Takes the place of the twin at (x, y); false when none is left.
   bool Take(double x, double y, CCells::NetList::POSITION* pos) {
@@ -280,12 +281,13 @@ void MergeNets(CCells& cells) {
   // Grid ends with no outline node at their position stay linked into the
   // net; they are kept (in the second list, which no trace starts from) so
   // they live as long as the net.
-  std::vector<std::unique_ptr<CNetPoint>> unmerged;
+  CLayoutScratch::NodeList& unmerged = cells.GetScratch().unmerged;
+  unmerged.clear();
 
   // The ends of the cross segments go to the outline; what stays in the
   // second list are the crossings, indexed by exact position in list order
   // in the same walk.
-  CCrossingIndex crossings(second.GetCount(), outline.GetBox());
+  CCrossingIndex crossings(cells.GetScratch().crossingSlots, second.GetCount(), outline.GetBox());
   for (auto it = second.begin(); it != second.end();) {
     CNetPoint* n = it->get();
     if (n->back2 && n->forward2) {
@@ -328,6 +330,7 @@ void MergeNets(CCells& cells) {
     it = next;
   }
   for (auto& node : unmerged) second.AddTail(std::move(node));
+  unmerged.clear();
 }
 
 bool MergeIntoOutline(CCells& cells, std::unique_ptr<CNetPoint>& node) {

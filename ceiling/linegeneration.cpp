@@ -6,7 +6,6 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 
 #include "ceiling/cellgeometry.h"
@@ -124,14 +123,6 @@ struct PointKey {
   double x;
   double y;
   bool operator==(const PointKey& o) const { return x == o.x && y == o.y; }
-};
-
-struct PointKeyHash {
-  std::size_t operator()(const PointKey& k) const {
-    const std::size_t hx = std::hash<double>()(k.x);
-    const std::size_t hy = std::hash<double>()(k.y);
-    return hx ^ (hy + 0x9e3779b97f4a7c15ULL + (hx << 6) + (hx >> 2));
-  }
 };
 
 PointKey KeyOf(const CFPoint& p) { return {RoundedCoordinate(p.x), RoundedCoordinate(p.y)}; }
@@ -716,16 +707,26 @@ bool CLineGeneration::HasNoCoincidentEnds(const CGridSettings& settings) {
   const LineList& mainLines = settings.GetMainLines();
   const LineList& crossLines = settings.GetCrossLines();
   if (mainLines.IsEmpty() || crossLines.IsEmpty()) return true;
-  // Every main end against every cross end, through a hash of the rounded
-  // main ends: the answer of the pairwise comparison in linear time.
-  std::unordered_set<PointKey, PointKeyHash> mainEnds;
-  mainEnds.reserve(2 * mainLines.GetCount());
+  // Every main end against every cross end, through the sorted rounded main
+  // ends: the answer of the pairwise comparison in n log n. A key that is
+  // not a number equals nothing. The keys keep their memory for the next
+  // layout.
+  static thread_local std::vector<PointKey> mainEnds;
+  mainEnds.clear();
+  const auto comparable = [](const PointKey& k) { return !std::isnan(k.x) && !std::isnan(k.y); };
+  const auto before = [](const PointKey& l, const PointKey& r) {
+    return l.x < r.x || (l.x == r.x && l.y < r.y);
+  };
   for (const auto& m : mainLines) {
-    mainEnds.insert(KeyOf(m->GetStart()));
-    mainEnds.insert(KeyOf(m->GetEnd()));
+    for (const PointKey& k : {KeyOf(m->GetStart()), KeyOf(m->GetEnd())})
+      if (comparable(k)) mainEnds.push_back(k);
   }
+  std::sort(mainEnds.begin(), mainEnds.end(), before);
+  const auto isMainEnd = [&](const PointKey& k) {
+    return comparable(k) && std::binary_search(mainEnds.begin(), mainEnds.end(), k, before);
+  };
   for (const auto& c : crossLines) {
-    if (mainEnds.count(KeyOf(c->GetStart())) || mainEnds.count(KeyOf(c->GetEnd()))) return false;
+    if (isMainEnd(KeyOf(c->GetStart())) || isMainEnd(KeyOf(c->GetEnd()))) return false;
   }
   return true;
 }

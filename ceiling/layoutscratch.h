@@ -1,0 +1,43 @@
+#pragma once
+// Working memory of the grid layout and the cell trace that grows with the
+// room. A system is laid out again after every change; keeping these blocks
+// (cleared, with their capacity) from one layout to the next spares the
+// allocator a large request per layout, each of which would make it sort
+// through every small block the previous layout freed.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "geometry/dpoint.h"
+#include "geometry/netpoint.h"
+#include "platform/owninglist.h"
+
+struct CLayoutScratch {
+  // One slot of a table of net nodes looked up by exact position.
+  template <typename Value>
+  struct PositionSlot {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    Value value{};
+    bool used = false;
+    bool taken = false;
+  };
+  using NodePosition = COwningList<CNetPoint>::POSITION;
+  using NodeList = std::vector<std::unique_ptr<CNetPoint>>;
+
+  // The end points of the grid segments, as the lines are generated.
+  std::vector<CDPoint> cellPoints;
+  // The outline rings: the points they are built from, the wall each point
+  // joins, one wall and one ring while it is built, and all rings.
+  std::vector<CFPoint> ringPoints;
+  std::vector<std::vector<size_t>> onWall;
+  NodeList wall;
+  NodeList ring;
+  NodeList rings;
+  // The net merge: outline nodes and crossings by position, and the grid
+  // ends no outline node takes over.
+  std::vector<PositionSlot<CNetPoint*>> outlineSlots;
+  std::vector<PositionSlot<NodePosition>> crossingSlots;
+  NodeList unmerged;
+};
