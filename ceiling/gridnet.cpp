@@ -104,7 +104,7 @@ struct Box {
 // along the probe sequence from their common first slot.
 //
 // Given the box the positions lie in, the first slot of a position is the
-// square of the box it falls in, the squares taken row by row: positions
+// square of the box it falls in (squares stored in tiles, below): positions
 // near one another start near one another, so that a walk along the grid
 // lines, which a large net needs, finds the slots it asks for in the cache.
 // Without a box the first slot is spread by a hash.
@@ -133,7 +133,9 @@ class CPositionTable {
         m_perSide = 1.0 / side;
         m_cols = static_cast<size_t>(cols);
         m_rows = static_cast<size_t>(rows);
-        m_slots.assign(std::max<size_t>(m_cols * m_rows, 16), Slot{});
+        m_tileCols = (m_cols + kTile - 1) >> kTileShift;
+        const size_t tileRows = (m_rows + kTile - 1) >> kTileShift;
+        m_slots.assign(std::max<size_t>(m_tileCols * tileRows * kTile * kTile, 16), Slot{});
         return;
       }
     }
@@ -163,7 +165,10 @@ class CPositionTable {
  private:
   size_t Home(double x, double y, const PositionKey& key) const {
     if (!m_spatial) return PositionHash()(key) & (m_slots.size() - 1);
-    return Square(y, m_y0, m_rows) * m_cols + Square(x, m_x0, m_cols);
+    const size_t row = Square(y, m_y0, m_rows);
+    const size_t col = Square(x, m_x0, m_cols);
+    return (((row >> kTileShift) * m_tileCols + (col >> kTileShift)) << (2 * kTileShift)) +
+           ((row & (kTile - 1)) << kTileShift) + (col & (kTile - 1));
   }
   // Positions outside the box go to its edge squares.
   size_t Square(double v, double origin, size_t count) const {
@@ -174,7 +179,13 @@ class CPositionTable {
   }
   size_t Next(size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
 
+  // The squares are stored in tiles of kTile x kTile, the tiles row by row,
+  // so that a walk down a column of squares stays within a few pages too.
+  static constexpr size_t kTileShift = 4;
+  static constexpr size_t kTile = size_t{1} << kTileShift;
+
   std::vector<Slot>& m_slots;
+  size_t m_tileCols = 0;
   bool m_spatial = false;
   double m_x0 = 0.0;
   double m_y0 = 0.0;
@@ -208,23 +219,22 @@ class COutlineIndex {
   Box m_box;
 };
 
-// The crossings of the second net by exact position, each with its place in
-// the list; where several share a position the earliest in the list is taken
-// first.
+// The crossings of the second net by exact position; where several share a
+// position the earliest in the list is taken first.
 class CCrossingIndex {
  public:
   // Room for `count` crossings lying in `box`.
-  CCrossingIndex(std::vector<CLayoutScratch::PositionSlot<CCells::NetList::POSITION>>& storage,
+  CCrossingIndex(std::vector<CLayoutScratch::PositionSlot<CNetPoint*>>& storage,
                  size_t count, const Box& box)
       : m_nodes(storage, count, box) {}
-  void Add(CCells::NetList::POSITION pos) { m_nodes.Add((*pos)->x, (*pos)->y, pos); }
+  void Add(CNetPoint* node) { m_nodes.Add(node->x, node->y, node); }
   // Takes the place of the twin at (x, y); false when none is left.
-  bool Take(double x, double y, CCells::NetList::POSITION* pos) {
-    return m_nodes.Find(x, y, true, pos);
+  bool Take(double x, double y, CNetPoint** node) {
+    return m_nodes.Find(x, y, true, node);
   }
 
  private:
-  CPositionTable<CCells::NetList::POSITION> m_nodes;
+  CPositionTable<CNetPoint*> m_nodes;
 };
 
 }  // namespace
@@ -291,7 +301,7 @@ void MergeNets(CCells& cells) {
   for (auto it = second.begin(); it != second.end();) {
     CNetPoint* n = it->get();
     if (n->back2 && n->forward2) {
-      crossings.Add(it);
+      crossings.Add(n);
       ++it;
       continue;
     }
@@ -301,18 +311,39 @@ void MergeNets(CCells& cells) {
     it = next;
   }
 
+  // The twins are looked up a few nodes ahead of the walk, in the same
+  // order, so that each is on its way into the cache when it is needed. What
+  // is looked up ahead does not change meanwhile: merging an end into the
+  // outline keeps the links of its neighbours set, and taking over a twin
+  // changes links of the second direction only.
+  struct Ahead {
+    bool end;
+    CNetPoint* twin;
+  };
+  constexpr size_t kAhead = 8;
+  Ahead ahead[kAhead];
+  size_t queued = 0;
+  size_t done = 0;
+  auto look = first.begin();
   for (auto it = first.begin(); it != first.end();) {
+    while (queued - done < kAhead && look != first.end()) {
+      CNetPoint* m = look->get();
+      ++look;
+      Ahead& a = ahead[queued++ % kAhead];
+      a.end = !m->forward1 || !m->back1;
+      a.twin = nullptr;
+      if (!a.end && crossings.Take(m->x, m->y, &a.twin)) __builtin_prefetch(a.twin, 1);
+    }
+    const Ahead a = ahead[done++ % kAhead];
     CNetPoint* n = it->get();
-    if (!n->forward1 || !n->back1) {
+    if (a.end) {
       auto next = std::next(it);
       std::unique_ptr<CNetPoint> node = first.Detach(it);
       if (!JoinToOutline(outline.Find(n->x, n->y), node)) unmerged.push_back(std::move(node));
       it = next;
       continue;
     }
-    CCells::NetList::POSITION twinPos;
-    if (crossings.Take(n->x, n->y, &twinPos)) {
-      CNetPoint* twin = twinPos->get();
+    if (CNetPoint* twin = a.twin) {
       n->back2 = twin->back2;
       n->forward2 = twin->forward2;
       if (twin->back2) twin->back2->forward2 = n;

@@ -11,7 +11,6 @@
 
 #include "geometry/dpoint.h"
 #include "geometry/netpoint.h"
-#include "platform/owninglist.h"
 
 struct CLayoutScratch {
   // One slot of a table of net nodes looked up by exact position.
@@ -23,7 +22,6 @@ struct CLayoutScratch {
     bool used = false;
     bool taken = false;
   };
-  using NodePosition = COwningList<CNetPoint>::POSITION;
   using NodeList = std::vector<std::unique_ptr<CNetPoint>>;
 
   // The end points of the grid segments, as the lines are generated.
@@ -38,6 +36,6 @@ struct CLayoutScratch {
   // The net merge: outline nodes and crossings by position, and the grid
   // ends no outline node takes over.
   std::vector<PositionSlot<CNetPoint*>> outlineSlots;
-  std::vector<PositionSlot<NodePosition>> crossingSlots;
+  std::vector<PositionSlot<CNetPoint*>> crossingSlots;
   NodeList unmerged;
 };
