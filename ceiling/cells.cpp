@@ -7,6 +7,23 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CCells)
 
+namespace {
+
+// The spares are used from the head of their list, one at a time, in
+// the order they were used before, which is spread over the heap of a large
+// room. The next spare (whose list node taking the last one brought into
+// the cache) and the list node after it are asked for ahead of their use.
+template <class T>
+void PrefetchSpares(std::list<std::unique_ptr<T>>& spares) {
+  auto next = spares.begin();
+  if (next == spares.end()) return;
+  __builtin_prefetch(next->get(), 1);
+  auto after = std::next(next);
+  if (after != spares.end()) __builtin_prefetch(&*after, 1);
+}
+
+}  // namespace
+
 CCells::~CCells() {
   RemoveAll();
   ReleaseSpares();
@@ -34,6 +51,7 @@ CCell* CCells::AddCell(CCell::CornerList&& corners) {
   if (m_spareCells.IsEmpty()) return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
   auto& items = m_cells.Items();
   items.splice(items.end(), m_spareCells.Items(), m_spareCells.begin());
+  PrefetchSpares(m_spareCells.Items());
   CCell* cell = items.back().get();
   CCell::CornerList& old = cell->GetCorners();
   m_spareCorners.Items().splice(m_spareCorners.end(), old.Items());
@@ -48,6 +66,7 @@ void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
     return;
   }
   corners.Items().splice(corners.begin(), m_spareCorners.Items(), m_spareCorners.begin());
+  PrefetchSpares(m_spareCorners.Items());
   CFPoint& corner = *corners.GetHead();
   corner.x = static_cast<float>(x);
   corner.y = static_cast<float>(y);
@@ -56,6 +75,7 @@ void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
 CNetPoint* CCells::AddNodeAtHead(NetList& list, double x, double y) {
   if (m_spareNodes.IsEmpty()) return list.AddHead(std::make_unique<CNetPoint>(x, y));
   list.Items().splice(list.begin(), m_spareNodes.Items(), m_spareNodes.begin());
+  PrefetchSpares(m_spareNodes.Items());
   CNetPoint* node = list.GetHead();
   node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
   node->joined = 0;

@@ -321,18 +321,6 @@ CNetPoint* CCellTracer::ChooseNextLink(const CNetPoint& previous, CNetPoint& nod
   return next;
 }
 
-// After a trace the links no longer come in pairs; they are cut so that no
-// node is reached through a link again and the nodes can go in any order.
-void CutLinks(CCells& cells) {
-  auto cut = [](CNetPoint& n) {
-    n.back1 = n.forward1 = n.back2 = n.forward2 = n.outlineNext = nullptr;
-  };
-  for (auto& n : cells.GetFirstNet()) cut(*n);
-  for (auto& n : cells.GetSecondNet()) cut(*n);
-  for (auto& object : cells.GetPointList())
-    if (auto* n = dynamic_cast<CNetPoint*>(object.get())) cut(*n);
-}
-
 void Step(IUserInterface* progress) {
   if (progress) progress->StepProgress(1);
 }
@@ -424,6 +412,9 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
   }
   if (!stopped) cells.SetBuilt(1);
   cells.ReleaseSpares();
-  CutLinks(cells);
+  // After a trace the links of the net no longer come in pairs. They are not
+  // cut here, which would walk the whole net once more: a net node's links
+  // are cleared before it is used again or freed, and the outline nodes
+  // left in the point list were never linked to the net.
   return status;
 }
