@@ -110,11 +110,12 @@ struct Box {
 // Without a box the first slot is spread by a hash.
 //
 // The slots live in storage the caller keeps, so that their memory serves
-// the next layout as well.
-template <typename Value>
+// the next layout as well. A slot holds only the node (its position is the
+// node's own), with the lowest bit of its address marking it taken: small
+// slots keep the table of a large room within the cache.
 class CPositionTable {
  public:
-  using Slot = CLayoutScratch::PositionSlot<Value>;
+  using Slot = CLayoutScratch::NodeSlot;
   CPositionTable(std::vector<Slot>& storage, size_t count, const Box& box) : m_slots(storage) {
     const double width = std::max(box.x1 - box.x0, 1.0);
     const double height = std::max(box.y1 - box.y0, 1.0);
@@ -135,34 +136,42 @@ class CPositionTable {
         m_rows = static_cast<size_t>(rows);
         m_tileCols = (m_cols + kTile - 1) >> kTileShift;
         const size_t tileRows = (m_rows + kTile - 1) >> kTileShift;
-        m_slots.assign(std::max<size_t>(m_tileCols * tileRows * kTile * kTile, 16), Slot{});
+        m_slots.assign(std::max<size_t>(m_tileCols * tileRows * kTile * kTile, 16), Slot{0});
         return;
       }
     }
     size_t size = 16;
     while (size < 2 * count) size <<= 1;
-    m_slots.assign(size, Slot{});
+    m_slots.assign(size, Slot{0});
   }
-  void Add(double x, double y, Value value) {
-    const PositionKey key = KeyOf(x, y);
-    size_t i = Home(x, y, key);
-    while (m_slots[i].used) i = Next(i);
-    m_slots[i] = Slot{key.x, key.y, value, true, false};
+  void Add(CNetPoint* node) {
+    size_t i = Home(node->x, node->y, KeyOf(node->x, node->y));
+    while (m_slots[i]) i = Next(i);
+    m_slots[i] = reinterpret_cast<Slot>(node);
   }
-  // The earliest entry at (x, y) not taken yet; with `take` it is taken.
-  bool Find(double x, double y, bool take, Value* value) {
+  // The earliest node at (x, y) not taken yet; with `take` it is taken.
+  CNetPoint* Find(double x, double y, bool take) {
     const PositionKey key = KeyOf(x, y);
-    for (size_t i = Home(x, y, key); m_slots[i].used; i = Next(i)) {
+    for (size_t i = Home(x, y, key); m_slots[i]; i = Next(i)) {
       Slot& slot = m_slots[i];
-      if (slot.taken || slot.x != key.x || slot.y != key.y) continue;
-      slot.taken = take;
-      *value = slot.value;
-      return true;
+      if (slot & kTaken) continue;
+      CNetPoint* node = reinterpret_cast<CNetPoint*>(slot);
+      if (!(KeyOf(node->x, node->y) == key)) continue;
+      if (take) slot |= kTaken;
+      return node;
     }
-    return false;
+    return nullptr;
+  }
+  // Asks for the node most likely found at (x, y) ahead of a Find.
+  void Prefetch(double x, double y) const {
+    const Slot slot = m_slots[Home(x, y, KeyOf(x, y))];
+    if (slot) __builtin_prefetch(reinterpret_cast<const void*>(slot & ~kTaken));
   }
 
  private:
+  static constexpr Slot kTaken = 1;
+  static_assert(alignof(CNetPoint) > 1);
+
   size_t Home(double x, double y, const PositionKey& key) const {
     if (!m_spatial) return PositionHash()(key) & (m_slots.size() - 1);
     const size_t row = Square(y, m_y0, m_rows);
@@ -203,19 +212,16 @@ class COutlineIndex {
       : m_nodes(cells.GetScratch().outlineSlots, cells.GetPointList().GetCount(), Box()) {
     for (auto& object : cells.GetPointList()) {
       if (auto* node = dynamic_cast<CNetPoint*>(object.get())) {
-        m_nodes.Add(node->x, node->y, node);
+        m_nodes.Add(node);
         m_box.Add(node->x, node->y);
       }
     }
   }
-  CNetPoint* Find(double x, double y) {
-    CNetPoint* node = nullptr;
-    return m_nodes.Find(x, y, false, &node) ? node : nullptr;
-  }
+  CNetPoint* Find(double x, double y) { return m_nodes.Find(x, y, false); }
   const Box& GetBox() const { return m_box; }
 
  private:
-  CPositionTable<CNetPoint*> m_nodes;
+  CPositionTable m_nodes;
   Box m_box;
 };
 
@@ -224,17 +230,18 @@ class COutlineIndex {
 class CCrossingIndex {
  public:
   // Room for `count` crossings lying in `box`.
-  CCrossingIndex(std::vector<CLayoutScratch::PositionSlot<CNetPoint*>>& storage,
-                 size_t count, const Box& box)
+  CCrossingIndex(std::vector<CLayoutScratch::NodeSlot>& storage, size_t count, const Box& box)
       : m_nodes(storage, count, box) {}
-  void Add(CNetPoint* node) { m_nodes.Add(node->x, node->y, node); }
-  // Takes the place of the twin at (x, y); false when none is left.
+  void Add(CNetPoint* node) { m_nodes.Add(node); }
+  // Takes the twin at (x, y); false when none is left.
   bool Take(double x, double y, CNetPoint** node) {
-    return m_nodes.Find(x, y, true, node);
+    *node = m_nodes.Find(x, y, true);
+    return *node != nullptr;
   }
+  void Prefetch(double x, double y) const { m_nodes.Prefetch(x, y); }
 
  private:
-  CPositionTable<CNetPoint*> m_nodes;
+  CPositionTable m_nodes;
 };
 
 }  // namespace
@@ -316,10 +323,11 @@ void MergeNets(CCells& cells) {
   }
 
   // The twins are looked up a few nodes ahead of the walk, in the same
-  // order, so that each is on its way into the cache when it is needed. What
-  // is looked up ahead does not change meanwhile: merging an end into the
-  // outline keeps the links of its neighbours set, and taking over a twin
-  // changes links of the second direction only.
+  // order, and asked for a few nodes before that, so that each is on its way
+  // into the cache when it is needed. What is looked up ahead does not
+  // change meanwhile: merging an end into the outline keeps the links of its
+  // neighbours set, and taking over a twin changes links of the second
+  // direction only.
   struct Ahead {
     bool end;
     CNetPoint* twin;
@@ -329,14 +337,22 @@ void MergeNets(CCells& cells) {
   size_t queued = 0;
   size_t done = 0;
   auto look = first.begin();
+  auto ask = first.begin();
+  size_t asked = 0;
   for (auto it = first.begin(); it != first.end();) {
+    while (asked < queued + kAhead && ask != first.end()) {
+      const CNetPoint* m = ask->get();
+      ++ask;
+      ++asked;
+      if (m->forward1 && m->back1) crossings.Prefetch(m->x, m->y);
+    }
     while (queued - done < kAhead && look != first.end()) {
       CNetPoint* m = look->get();
       ++look;
       Ahead& a = ahead[queued++ % kAhead];
       a.end = !m->forward1 || !m->back1;
       a.twin = nullptr;
-      if (!a.end && crossings.Take(m->x, m->y, &a.twin)) __builtin_prefetch(a.twin, 1);
+      if (!a.end) crossings.Take(m->x, m->y, &a.twin);
     }
     const Ahead a = ahead[done++ % kAhead];
     CNetPoint* n = it->get();

@@ -14,14 +14,7 @@
 
 struct CLayoutScratch {
   // One slot of a table of net nodes looked up by exact position.
-  template <typename Value>
-  struct PositionSlot {
-    uint64_t x = 0;
-    uint64_t y = 0;
-    Value value{};
-    bool used = false;
-    bool taken = false;
-  };
+  using NodeSlot = uintptr_t;
   using NodeList = std::vector<std::unique_ptr<CNetPoint>>;
 
   // The end points of the grid segments, as the lines are generated.
@@ -35,7 +28,7 @@ struct CLayoutScratch {
   NodeList rings;
   // The net merge: outline nodes and crossings by position, and the grid
   // ends no outline node takes over.
-  std::vector<PositionSlot<CNetPoint*>> outlineSlots;
-  std::vector<PositionSlot<CNetPoint*>> crossingSlots;
+  std::vector<NodeSlot> outlineSlots;
+  std::vector<NodeSlot> crossingSlots;
   NodeList unmerged;
 };
