@@ -7,21 +7,13 @@
 #include <QString>
 #include <cstdint>
 
+#include "appscopes.h"
 #include "platform/archive.h"
 #include "shell/quantoraapp.h"
 
 namespace records {
 
-class VersionScope {
- public:
-  explicit VersionScope(uint16_t version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
-    CQuantoraApp::Instance().SetFileVersion(version);
-  }
-  ~VersionScope() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
-
- private:
-  uint16_t m_saved;
-};
+using VersionScope = ::FileVersionScope;
 
 template <class T>
 QByteArray Store(T& object) {

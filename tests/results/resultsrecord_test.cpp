@@ -5,33 +5,14 @@
 
 #include <cmath>
 
+#include "appscopes.h"
 #include "ceiling/carton.h"
 #include "results/results.h"
 #include "shell/quantoraapp.h"
 
 namespace {
 
-class VersionScope {
- public:
-  explicit VersionScope(uint16_t v) : m_old(CQuantoraApp::Instance().GetFileVersion()) {
-    CQuantoraApp::Instance().SetFileVersion(v);
-  }
-  ~VersionScope() { CQuantoraApp::Instance().SetFileVersion(m_old); }
-
- private:
-  uint16_t m_old;
-};
-
-class UnitsScope {
- public:
-  explicit UnitsScope(int units) : m_old(CQuantoraApp::Instance().GetUnits()) {
-    CQuantoraApp::Instance().SetUnits(units);
-  }
-  ~UnitsScope() { CQuantoraApp::Instance().SetUnits(m_old); }
-
- private:
-  int m_old;
-};
+using VersionScope = FileVersionScope;
 
 CCarton Packaging(uint32_t pieces, double weight) {
   CCarton c;

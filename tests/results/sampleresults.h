@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "appscopes.h"
 #include "ceiling/carton.h"
 #include "results/projecttotals.h"
 #include "results/resultspage.h"
@@ -12,18 +13,7 @@
 
 namespace sampleresults {
 
-class UnitsScope {
- public:
-  explicit UnitsScope(int units) : m_old(CQuantoraApp::Instance().GetUnits()) {
-    CQuantoraApp::Instance().SetUnits(units);
-  }
-  ~UnitsScope() { CQuantoraApp::Instance().SetUnits(m_old); }
-  UnitsScope(const UnitsScope&) = delete;
-  UnitsScope& operator=(const UnitsScope&) = delete;
-
- private:
-  int m_old;
-};
+using ::UnitsScope;
 
 inline CCarton Packaging(uint32_t pieces, double weight) {
   CCarton c;
