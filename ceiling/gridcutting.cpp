@@ -24,11 +24,12 @@ constexpr double kNegligibleRest = 1.0;
 // Slot spacings below this cannot be meant; the defaults are used instead.
 constexpr double kMinSlotSpacing = 1.0;
 
-std::unique_ptr<CCeils> NewPiece(const CDPoint& start, const CDPoint& end, uint8_t kind,
-                                 uint16_t number, uint8_t state) {
-  auto piece = std::make_unique<CCeils>(start, end, kind, number);
-  piece->SetState(state);
-  return piece;
+// Adds a piece at the tail of `out`, from the spares when there are any.
+void AddPiece(CLineSpares& spares, LineList& out, const CDPoint& start, const CDPoint& end,
+              uint8_t kind, uint16_t number, uint8_t state) {
+  CCeils piece(start, end, kind, number);
+  piece.SetState(state);
+  spares.AddTail(out, piece);
 }
 
 // The module length the cuts align the last piece of a segment to: the
@@ -62,7 +63,8 @@ double ApplyEndRule(double x, double d, double s, double m) {
 
 // Cuts `seg` into a first piece of length `first` and stock lengths `stock`
 // after it; returns the offcut carried to the next segment.
-double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, LineList& out) {
+double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, LineList& out,
+                  CLineSpares& spares) {
   const CDPoint start = seg.GetStart();
   const CDPoint end = seg.GetEnd();
   const uint8_t kind = seg.GetKind();
@@ -71,10 +73,10 @@ double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, 
 
   CDPoint p;
   if (!PointAtDistanceOnLine(start, end, first, &p, true)) {
-    out.AddTail(NewPiece(start, end, kind, row, state));
+    AddPiece(spares, out, start, end, kind, row, state);
     return first - d;
   }
-  out.AddTail(NewPiece(start, p, kind, row, state));
+  AddPiece(spares, out, start, p, kind, row, state);
   CDPoint q = p;
   for (;;) {
     CDPoint next;
@@ -82,19 +84,19 @@ double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, 
     // Steps move by whole millimetres per axis; one that stands still (or
     // turns back) would never reach the end.
     if (!(Distance(next, end) < Distance(q, end))) break;
-    out.AddTail(NewPiece(q, next, kind, row, state));
+    AddPiece(spares, out, q, next, kind, row, state);
     q = next;
   }
   const double rest = Distance(q, end);
   if (rest > kNegligibleRest) {
-    out.AddTail(NewPiece(q, end, kind, row, state));
+    AddPiece(spares, out, q, end, kind, row, state);
     return stock - rest;
   }
   return 0.0;
 }
 
-void ReplaceContents(LineList& list, LineList& pieces) {
-  list.RemoveAll();
+void ReplaceContents(CLineSpares& spares, LineList& list, LineList& pieces) {
+  spares.Keep(list);
   list.Items().splice(list.Items().end(), pieces.Items());
 }
 
@@ -123,13 +125,14 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
   };
   static thread_local std::vector<Crossing> crossings;
 
+  CLineSpares& spares = settings.GetSpareLines();
   LineList pieces;
   for (const auto& seg : a) {
     const CDPoint start = seg->GetStart();
     const CDPoint end = seg->GetEnd();
     if (seg->GetKind() != kindA) {
-      pieces.AddTail(
-          NewPiece(start, end, CCeils::KindMainRunner, seg->GetNumber(), seg->GetState()));
+      AddPiece(spares, pieces, start, end, CCeils::KindMainRunner, seg->GetNumber(),
+               seg->GetState());
       continue;
     }
     crossings.clear();
@@ -154,12 +157,12 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     for (const Crossing& x : crossings) {
       // Two cutters through one point give one cut, not an empty piece.
       if (x.point == c) continue;
-      pieces.AddTail(NewPiece(c, x.point, kindOf(c, x.point), seg->GetNumber(), seg->GetState()));
+      AddPiece(spares, pieces, c, x.point, kindOf(c, x.point), seg->GetNumber(), seg->GetState());
       c = x.point;
     }
-    pieces.AddTail(NewPiece(c, end, kindOf(c, end), seg->GetNumber(), seg->GetState()));
+    AddPiece(spares, pieces, c, end, kindOf(c, end), seg->GetNumber(), seg->GetState());
   }
-  ReplaceContents(a, pieces);
+  ReplaceContents(spares, a, pieces);
 }
 
 bool CGridCutting::CutMainRunners(const CGridSettings& settings, const CGridElement& element,
@@ -190,6 +193,7 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
   const bool band = settings.IsBandGrid() != 0;
   const double bandLength = settings.GetBandLength();
   double carry = 0.0;
+  CLineSpares& spares = settings.GetSpareLines();
   LineList pieces;
   for (const auto& seg : list) {
     const uint8_t state = seg->GetState();
@@ -197,8 +201,8 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
                      (!band || state == CCeils::StatePlain ||
                       (state == CCeils::StateBandMiddle && bandLength > 0.0));
     if (!cut) {
-      pieces.AddTail(
-          NewPiece(seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(), state));
+      AddPiece(spares, pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
+               state);
       continue;
     }
     // The length field holds the distance from the start to the first cross
@@ -221,9 +225,9 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
       while (l0 > p) p += g;
       x = ApplyEndRule(stock - (p - l0), d, stock, m);
     }
-    carry = CutSegment(*seg, x, stock, state, pieces);
+    carry = CutSegment(*seg, x, stock, state, pieces, spares);
   }
-  ReplaceContents(list, pieces);
+  ReplaceContents(spares, list, pieces);
   return true;
 }
 
@@ -233,11 +237,12 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
 
   const double m = ModuleLength(settings);
   double carry = 0.0;
+  CLineSpares& spares = settings.GetSpareLines();
   LineList pieces;
   for (const auto& seg : list) {
     if (seg->GetKind() != CCeils::KindChannel) {
-      pieces.AddTail(NewPiece(seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
-                              CCeils::StatePlain));
+      AddPiece(spares, pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
+               CCeils::StatePlain);
       continue;
     }
     const double d = Distance(seg->GetStart(), seg->GetEnd());
@@ -248,9 +253,9 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
       placed = x > m;
     }
     if (!placed) x = ApplyEndRule(stock, d, stock, m);
-    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, pieces);
+    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, pieces, spares);
   }
-  ReplaceContents(list, pieces);
+  ReplaceContents(spares, list, pieces);
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ceiling/ceils.h"
 #include "ceiling/hangersgraphic.h"
+#include "ceiling/linespares.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
 
@@ -134,6 +135,9 @@ class CGridSettings : public CObject {
   // One entry per main-line row whose kind the user switched.
   LineList& GetRowKinds() { return m_rowKinds; }
   const LineList& GetRowKinds() const { return m_rowKinds; }
+  // Pieces dropped by one layout and filled in again by the next. They are
+  // no part of the settings: a const layout step may draw on them too.
+  CLineSpares& GetSpareLines() const { return m_spareLines; }
 
   // The picked main-line row and its highlight (2 while picked, else 0).
   CCeils& GetCurrentSegment() { return m_currentSegment; }
@@ -174,4 +178,5 @@ class CGridSettings : public CObject {
   LineList m_mainLines;
   LineList m_crossLines;
   LineList m_channelLines;
+  mutable CLineSpares m_spareLines;
 };

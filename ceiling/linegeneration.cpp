@@ -104,8 +104,6 @@ double AngleOffset(const Spacing& s, int angle, double y, double yref) {
 
 bool IsFinitePositive(double v) { return std::isfinite(v) && v > 0.0; }
 
-void DeletePieces(LineList& list) { list.RemoveAll(); }
-
 // A new piece with both ends pushed `d` mm outward.
 std::unique_ptr<CCeils> ExtendedPiece(CFPoint from, CFPoint to, uint16_t row, float lengthField) {
   ExtendSegment(&from, &to, 50.0);
@@ -290,7 +288,8 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
                                                            int* counter, int mode) {
   const CGridSettings& settings = source.settings;
   const int angle = NormalAngle(settings.GetGridAngle());
-  DeletePieces(list);
+  CLineSpares& spares = settings.GetSpareLines();
+  spares.Keep(list);
   const Status status = CheckSpacing(settings, source.outline, direction, angle);
   if (status != kGenerated) return status;
 
@@ -437,18 +436,17 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
         // Where a column stands flush with a wall, the line enters the room
         // and the column at one point: there is no piece between them.
         if (Distance(*points[i], *points[i + 1]) < kSamePoint) continue;
-        auto piece =
-            std::make_unique<CCeils>(*points[i], *points[i + 1], kind, static_cast<uint16_t>(row));
+        CCeils piece(*points[i], *points[i + 1], kind, static_cast<uint16_t>(row));
         if (s.band) {
-          piece->SetState(f2   ? CCeils::StateBandMiddle
-                          : f1 ? CCeils::StateBandFirstEdge
-                               : CCeils::StateBandFarEdge);
+          piece.SetState(f2   ? CCeils::StateBandMiddle
+                         : f1 ? CCeils::StateBandFirstEdge
+                              : CCeils::StateBandFarEdge);
         }
         if (direction != 2 && source.cellPoints) {
-          source.cellPoints->push_back(piece->GetStart());
-          source.cellPoints->push_back(piece->GetEnd());
+          source.cellPoints->push_back(piece.GetStart());
+          source.cellPoints->push_back(piece.GetEnd());
         }
-        list.AddHead(std::move(piece));
+        spares.AddHead(list, piece);
       }
       ++row;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "ceiling/cellgeometry.h"
@@ -351,7 +352,18 @@ std::vector<std::pair<int, std::vector<std::pair<float, float>>>> CellsOf(CGridS
   return out;
 }
 
-// A layout builds its cells and nets from those of the layout before: rooms
+// Every field of the pieces of `list`, in order.
+std::vector<std::tuple<int, int, int, float, double, double, double, double>> PiecesOf(
+    const LineList& list) {
+  std::vector<std::tuple<int, int, int, float, double, double, double, double>> out;
+  for (const auto& p : list) {
+    out.emplace_back(p->GetKind(), p->GetNumber(), p->GetState(), p->GetLength(), p->GetStart().x,
+                     p->GetStart().y, p->GetEnd().x, p->GetEnd().y);
+  }
+  return out;
+}
+
+// A layout builds its cells, nets and grid pieces from those of the layout before: rooms
 // with more and with fewer cells than the last one, at another angle, must
 // give what a first layout gives.
 TEST_F(GridLayoutTest, LayingOutAgainGivesWhatAFirstLayoutGives) {
@@ -381,6 +393,11 @@ TEST_F(GridLayoutTest, LayingOutAgainGivesWhatAFirstLayoutGives) {
     options.buildPanelCells = true;
     ASSERT_EQ(CGridLayout(fresh).Run(1, options).cellStatus, CellTraceStatus::Complete);
     EXPECT_EQ(CellsOf(system), CellsOf(fresh));
+    const CGridSettings& used = system.GetSettings();
+    const CGridSettings& first = fresh.GetSettings();
+    EXPECT_EQ(PiecesOf(used.GetMainLines()), PiecesOf(first.GetMainLines()));
+    EXPECT_EQ(PiecesOf(used.GetCrossLines()), PiecesOf(first.GetCrossLines()));
+    EXPECT_EQ(PiecesOf(used.GetChannelLines()), PiecesOf(first.GetChannelLines()));
     EXPECT_EQ(system.GetCells().GetFirstNet().GetCount(),
               fresh.GetCells().GetFirstNet().GetCount());
     EXPECT_EQ(system.GetCells().GetSecondNet().GetCount(),
