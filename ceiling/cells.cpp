@@ -27,7 +27,6 @@ void PrefetchSpares(std::list<std::unique_ptr<T>>& spares) {
 CCells::~CCells() {
   RemoveAll();
   ReleaseSpares();
-  ReleaseRetiredNodes();
   m_placedItems.RemoveAll();
 }
 
@@ -35,12 +34,15 @@ void CCells::RemoveAll() {
   // The selection points into the cells: empty it before they go.
   m_selection.clear();
   m_points.RemoveAll();
-  // After a trace the nodes of the main lines have all moved to the second
-  // list; the twins the merge retired follow them, so that each net of the
-  // next layout gets the nodes of its own kind, in the order it makes them.
-  m_spareNodes.Items().splice(m_spareNodes.end(), m_firstNet.Items());
-  m_spareNodes.Items().splice(m_spareNodes.end(), m_secondNet.Items());
-  m_spareNodes.Items().splice(m_spareNodes.end(), m_retiredNodes.Items());
+  // After a trace the links of the net are stale (they no longer come in
+  // pairs): they are cleared first, so that no node freed unhooks itself
+  // from one freed before it.
+  for (NetList* net : {&m_firstNet, &m_secondNet}) {
+    for (auto& node : *net)
+      node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
+  }
+  m_firstNet.RemoveAll();
+  m_secondNet.RemoveAll();
   m_spareCells.Items().splice(m_spareCells.end(), m_cells.Items());
   m_built = 0;
 }
@@ -73,34 +75,12 @@ void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
 }
 
 CNetPoint* CCells::AddNodeAtHead(NetList& list, double x, double y) {
-  if (m_spareNodes.IsEmpty()) return list.AddHead(std::make_unique<CNetPoint>(x, y));
-  list.Items().splice(list.begin(), m_spareNodes.Items(), m_spareNodes.begin());
-  PrefetchSpares(m_spareNodes.Items());
-  CNetPoint* node = list.GetHead();
-  node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
-  node->joined = 0;
-  node->x = x;
-  node->y = y;
-  return node;
-}
-
-void CCells::RetireNode(NetList& list, NetList::POSITION pos) {
-  m_retiredNodes.Items().splice(m_retiredNodes.end(), list.Items(), pos);
+  return list.AddHead(std::make_unique<CNetPoint>(x, y));
 }
 
 void CCells::ReleaseSpares() {
   m_spareCells.RemoveAll();
   m_spareCorners.RemoveAll();
-  // Stale links must not lead the freed nodes to unhook anything.
-  for (auto& node : m_spareNodes)
-    node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
-  m_spareNodes.RemoveAll();
-}
-
-void CCells::ReleaseRetiredNodes() {
-  for (auto& node : m_retiredNodes)
-    node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
-  m_retiredNodes.RemoveAll();
 }
 
 void CCells::Serialize(CArchive& ar) {

@@ -17,6 +17,7 @@
 #include "geometry/dpoint.h"
 #include "geometry/netpoint.h"
 #include "platform/archive.h"
+#include "platform/chunkpool.h"
 #include "platform/owninglist.h"
 
 class CCells : public CObject {
@@ -25,7 +26,8 @@ class CCells : public CObject {
   // Before tracing: copies (CDPoint) of both ends of every grid segment.
   // From tracing on: the outline nodes (CNetPoint) no grid line reaches.
   using PointList = COwningList<CObject>;
-  using NetList = COwningList<CNetPoint>;
+  // Each layout makes its nets anew: their list nodes come from a pool.
+  using NetList = COwningList<CNetPoint, CPooledAllocator<std::unique_ptr<CNetPoint>>>;
   using CellList = COwningList<CCell>;
   // Cells of the cell list; not owned.
   using Selection = std::list<CCell*>;
@@ -36,7 +38,7 @@ class CCells : public CObject {
   // Everything RemoveAll deletes, then the placed items.
   ~CCells() override;
 
-  // Deletes the points, takes out both nets and the cells (kept as spares
+  // Deletes the points and both nets, takes out the cells (kept as spares
   // for the next layout), empties the selection and clears the built flag.
   // The placed items and the grid-ready flag stay.
   void RemoveAll();
@@ -54,13 +56,8 @@ class CCells : public CObject {
   // Adds a node at (x, y), without links, at the head of `list` (one of the
   // two nets).
   CNetPoint* AddNodeAtHead(NetList& list, double x, double y);
-  // Takes the node at `pos` out of `list` (one of the two nets) and keeps it
-  // for the next layout; nothing may link to it any more.
-  void RetireNode(NetList& list, NetList::POSITION pos);
-  // Frees the spares that were not used again (the retired nodes wait for
-  // the next layout).
+  // Frees the spare cells and corners that were not used again.
   void ReleaseSpares();
-  void ReleaseRetiredNodes();
 
   // 1 when a fresh net waits to be traced (set by the layout).
   void SetGridReady(uint8_t ready) { m_gridReady = ready; }
@@ -99,9 +96,5 @@ class CCells : public CObject {
   // Cells taken out by RemoveAll, and corners of cells used again.
   CellList m_spareCells;
   CCell::CornerList m_spareCorners;
-  // Nodes of the nets of the previous layout. Their links are stale: they
-  // are cleared before a node is used again or freed.
-  NetList m_spareNodes;
-  NetList m_retiredNodes;
   CLayoutScratch m_scratch;
 };

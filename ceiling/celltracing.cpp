@@ -398,7 +398,8 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
       if (corners.IsEmpty()) {
         // The start node has no link left. Nodes that still point at it must
         // not find it deleted, so it is kept with the rest of the net.
-        cells.GetSecondNet().AddTail(first.RemoveHead());
+        CCells::NetList& second = cells.GetSecondNet();
+        second.Items().splice(second.end(), first.Items(), first.begin());
       } else {
         // A walk that ended on a node without links in its middle: the cell
         // is abandoned, the start node stays and is tried again.

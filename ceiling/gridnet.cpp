@@ -373,12 +373,13 @@ void MergeNets(CCells& cells) {
     }
     ++it;
   }
-  // The twins taken over have no link left. They are kept for the next
-  // layout in the order of their list, the order they will be made again in.
+  // The twins taken over have no link left.
   for (auto it = second.begin(); it != second.end();) {
-    auto next = std::next(it);
-    if (!(*it)->back2 && !(*it)->forward2) cells.RetireNode(second, it);
-    it = next;
+    if (!(*it)->back2 && !(*it)->forward2) {
+      it = second.RemoveAt(it);
+    } else {
+      ++it;
+    }
   }
   for (auto& node : unmerged) second.AddTail(std::move(node));
   unmerged.clear();

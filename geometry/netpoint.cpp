@@ -1,5 +1,9 @@
 #include "geometry/netpoint.h"
 
+#include <new>
+
+#include "platform/chunkpool.h"
+
 QUANTORA_IMPLEMENT_SERIAL(CNetPoint)
 
 CNetPoint::~CNetPoint() {
@@ -9,6 +13,20 @@ CNetPoint::~CNetPoint() {
   if (back1 && back1->forward1 == this) back1->forward1 = nullptr;
   if (back2 && back2->forward2 == this) back2->forward2 = nullptr;
   if (forward2 && forward2->back2 == this) forward2->back2 = nullptr;
+}
+
+void* CNetPoint::operator new(std::size_t size) {
+  if (size != sizeof(CNetPoint)) return ::operator new(size);
+  static CChunkPool& pool = CChunkPool::ForSize(sizeof(CNetPoint), alignof(CNetPoint));
+  return pool.Allocate();
+}
+
+void CNetPoint::operator delete(void* p, std::size_t size) noexcept {
+  if (size != sizeof(CNetPoint)) {
+    ::operator delete(p);
+    return;
+  }
+  CChunkPool::Release(p);
 }
 
 void CNetPoint::SetPrevLink(CNetPoint* node, int direction, int reversed) {

@@ -4,6 +4,7 @@
 // pairs (A's forward link of a direction is B exactly when B's back link of
 // that direction is A), and a node leaving the net unhooks its partners.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/archive.h"
@@ -16,6 +17,11 @@ class CNetPoint : public CObject {
   CNetPoint(const CNetPoint&) = delete;
   CNetPoint& operator=(const CNetPoint&) = delete;
   ~CNetPoint() override;
+
+  // Every layout makes its net anew and frees the previous one: nodes come
+  // from a pool that lays them out in memory in the order they are made.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   // Direction 1 sets the back link of direction 1. Direction 2 sets the
   // forward link of direction 2 when `reversed` is nonzero, else its back

@@ -1,17 +1,19 @@
 #pragma once
 // An owning list of heap objects with stable positions: positions stay valid
 // while other elements are added or removed. Where new elements go (head or
-// tail) is part of each algorithm, so both ends are offered.
+// tail) is part of each algorithm, so both ends are offered. Lists whose
+// elements come and go in bursts may keep their list nodes in a pool
+// (`Alloc`).
 
 #include <cstddef>
 #include <list>
 #include <memory>
 #include <utility>
 
-template <class T>
+template <class T, class Alloc = std::allocator<std::unique_ptr<T>>>
 class COwningList {
  public:
-  using Storage = std::list<std::unique_ptr<T>>;
+  using Storage = std::list<std::unique_ptr<T>, Alloc>;
   using POSITION = typename Storage::iterator;
   using CPOSITION = typename Storage::const_iterator;
 

@@ -1,0 +1,103 @@
+#include "platform/chunkpool.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Blocks are aligned to their size, so that the block of an object is found
+// from its address alone.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+// The header takes the first cache line of a block.
+constexpr std::size_t kHeaderBytes = 64;
+// Empty blocks kept per pool for the next burst; more go back to the system.
+constexpr std::size_t kKeepEmpty = 1024;
+// Pools by slot size, in steps of 8 bytes.
+constexpr std::size_t kLargestSlot = 512;
+
+}  // namespace
+
+struct CChunkPool::Block {
+  CChunkPool* pool;
+  Block* nextEmpty;
+  uint32_t live;
+  char* Slots() { return reinterpret_cast<char*>(this) + kHeaderBytes; }
+};
+
+CChunkPool& CChunkPool::ForSize(std::size_t size, std::size_t align) {
+  align = std::max<std::size_t>(align, 8);
+  // Aligned as the general allocator aligns, which serves the pools under
+  // the sanitizer.
+  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__ || (align & (align - 1)) != 0 || size == 0 ||
+      size > kLargestSlot)
+    throw std::bad_alloc();
+  const std::size_t slot = (size + align - 1) / align * align;
+  // Never destroyed: objects may still be freed while static objects go.
+  static std::array<CChunkPool*, kLargestSlot / 8 + 1>* pools =
+      new std::array<CChunkPool*, kLargestSlot / 8 + 1>{};
+  CChunkPool*& pool = (*pools)[slot / 8];
+  // Slots of one size share a pool. Blocks and their header are aligned to
+  // 64 bytes, so every slot keeps the alignment its size is a multiple of.
+  if (!pool) pool = new CChunkPool(slot);
+  return *pool;
+}
+
+CChunkPool::CChunkPool(std::size_t size) : m_size(size) {}
+
+void* CChunkPool::AllocateSlow() {
+  static_assert(sizeof(Block) <= kHeaderBytes);
+#ifdef QUANTORA_POOL_BYPASS
+  return ::operator new(m_size);
+#else
+  Block* block = m_empty;
+  if (block) {
+    m_empty = block->nextEmpty;
+    --m_emptyCount;
+  } else {
+    block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, kBlockBytes));
+    if (!block) throw std::bad_alloc();
+    block->pool = this;
+    ++m_blocks;
+  }
+  block->nextEmpty = nullptr;
+  block->live = 0;
+  // The block left behind goes back to the empty ones when its last object
+  // is freed.
+  m_current = block;
+  m_live = &block->live;
+  m_next = block->Slots();
+  m_end = m_next + (kBlockBytes - kHeaderBytes) / m_size * m_size;
+  void* p = m_next;
+  m_next += m_size;
+  ++block->live;
+  return p;
+#endif
+}
+
+void CChunkPool::Release(void* p) noexcept {
+  if (!p) return;
+#ifdef QUANTORA_POOL_BYPASS
+  ::operator delete(p);
+#else
+  auto* block = reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlockBytes - 1));
+  if (--block->live == 0) block->pool->Freed(block);
+#endif
+}
+
+void CChunkPool::Freed(Block* block) noexcept {
+  if (block == m_current) {
+    // The current block starts over.
+    m_next = block->Slots();
+    return;
+  }
+  if (m_emptyCount < kKeepEmpty) {
+    block->nextEmpty = m_empty;
+    m_empty = block;
+    ++m_emptyCount;
+    return;
+  }
+  std::free(block);
+  --m_blocks;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Small objects made and freed in large numbers, in bursts: the nodes of
+// the grid net, which every layout makes anew, and the list nodes that hold
+// them. A pool hands out slots of one size from blocks, one after the other
+// in the order they are asked for, so that walking the objects in the order
+// they were made reads memory front to back. A slot is not handed out again
+// on its own: a block is used again once every object in it is freed, which
+// is what happens when a layout lets go of its net.
+//
+// A pool serves one thread: the layout runs on the program's main thread.
+// Under AddressSanitizer every object comes from the general allocator, so
+// that the sanitizer still sees each one.
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUANTORA_POOL_BYPASS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUANTORA_POOL_BYPASS 1
+#endif
+#endif
+
+class CChunkPool {
+ public:
+  // The pool for objects of `size` bytes aligned to `align` (at most
+  // what operator new aligns to).
+  // Pools are made on first use and live as long as the program.
+  static CChunkPool& ForSize(std::size_t size, std::size_t align);
+  // Frees an object from any pool.
+  static void Release(void* p) noexcept;
+
+  CChunkPool(const CChunkPool&) = delete;
+  CChunkPool& operator=(const CChunkPool&) = delete;
+
+  // A slot of the pool's size; throws std::bad_alloc when out of memory.
+  void* Allocate() {
+#ifndef QUANTORA_POOL_BYPASS
+    if (m_next != m_end) {
+      void* p = m_next;
+      m_next += m_size;
+      ++*m_live;
+      return p;
+    }
+#endif
+    return AllocateSlow();
+  }
+
+  // Blocks held by the pool, in use or kept empty (for tests).
+  std::size_t GetBlockCount() const { return m_blocks; }
+
+ private:
+  struct Block;
+  explicit CChunkPool(std::size_t size);
+  void* AllocateSlow();
+  void Freed(Block* block) noexcept;
+
+  std::size_t m_size;
+  // The block objects are taken from and its free part.
+  Block* m_current = nullptr;
+  char* m_next = nullptr;
+  char* m_end = nullptr;
+  uint32_t* m_live = nullptr;
+  // Blocks all of whose objects were freed, kept for use again.
+  Block* m_empty = nullptr;
+  std::size_t m_emptyCount = 0;
+  std::size_t m_blocks = 0;
+};
+
+// A standard allocator over the pools, for the nodes of lists whose
+// elements are made and freed in bursts. Lists using it may be spliced into
+// one another: every instance frees what any other allocated.
+template <class T>
+struct CPooledAllocator {
+  using value_type = T;
+  CPooledAllocator() noexcept = default;
+  template <class U>
+  CPooledAllocator(const CPooledAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
+    static CChunkPool& pool = CChunkPool::ForSize(sizeof(T), alignof(T));
+    return static_cast<T*>(pool.Allocate());
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n != 1) {
+      ::operator delete(p);
+      return;
+    }
+    CChunkPool::Release(p);
+  }
+  template <class U>
+  bool operator==(const CPooledAllocator<U>&) const noexcept {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const CPooledAllocator<U>&) const noexcept {
+    return false;
+  }
+};

@@ -1,0 +1,91 @@
+#include "platform/chunkpool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "platform/owninglist.h"
+
+namespace {
+
+// An odd size of its own, so that no other test shares its pool.
+struct Odd {
+  char bytes[200];
+};
+
+TEST(ChunkPoolTest, SlotsAreAlignedDistinctAndWritable) {
+  CChunkPool& pool = CChunkPool::ForSize(sizeof(Odd), alignof(std::max_align_t));
+  std::vector<void*> slots;
+  for (int i = 0; i < 1000; ++i) {
+    void* p = pool.Allocate();
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(std::max_align_t), 0u);
+    static_cast<Odd*>(p)->bytes[0] = static_cast<char>(i);
+    static_cast<Odd*>(p)->bytes[199] = static_cast<char>(i);
+    slots.push_back(p);
+  }
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(static_cast<Odd*>(slots[i])->bytes[0], static_cast<char>(i));
+    EXPECT_EQ(static_cast<Odd*>(slots[i])->bytes[199], static_cast<char>(i));
+  }
+  for (void* p : slots) CChunkPool::Release(p);
+  CChunkPool::Release(nullptr);
+}
+
+TEST(ChunkPoolTest, RefusesWhatItCannotServe) {
+  EXPECT_THROW(CChunkPool::ForSize(0, 8), std::bad_alloc);
+  EXPECT_THROW(CChunkPool::ForSize(4096, 8), std::bad_alloc);
+  EXPECT_THROW(CChunkPool::ForSize(64, 24), std::bad_alloc);
+  EXPECT_THROW(CChunkPool::ForSize(64, 4096), std::bad_alloc);
+}
+
+#ifndef QUANTORA_POOL_BYPASS
+// What the pool is for: objects made one after another lie one after
+// another, and a burst freed whole leaves its memory to the next burst
+// instead of growing the pool.
+TEST(ChunkPoolTest, BurstsLieInOrderAndReuseTheirBlocks) {
+  struct Burst {
+    char bytes[96];
+  };
+  CChunkPool& pool = CChunkPool::ForSize(sizeof(Burst), 8);
+  std::vector<void*> slots;
+  auto make = [&] {
+    slots.clear();
+    for (int i = 0; i < 5000; ++i) slots.push_back(pool.Allocate());
+  };
+  auto freeAll = [&] {
+    for (void* p : slots) CChunkPool::Release(p);
+  };
+  make();
+  size_t following = 0;
+  for (size_t i = 1; i < slots.size(); ++i)
+    if (static_cast<char*>(slots[i]) == static_cast<char*>(slots[i - 1]) + sizeof(Burst)) ++following;
+  // Only where a block ends does the next object lie elsewhere.
+  EXPECT_GT(following, slots.size() * 95 / 100);
+  freeAll();
+  const size_t blocks = pool.GetBlockCount();
+  for (int round = 0; round < 20; ++round) {
+    make();
+    freeAll();
+  }
+  EXPECT_EQ(pool.GetBlockCount(), blocks);
+}
+#endif
+
+TEST(ChunkPoolTest, PooledListsSpliceIntoOneAnother) {
+  using List = COwningList<int, CPooledAllocator<std::unique_ptr<int>>>;
+  List a;
+  List b;
+  for (int i = 0; i < 100; ++i) a.AddTail(std::make_unique<int>(i));
+  b.Items().splice(b.end(), a.Items(), a.begin());
+  b.Items().splice(b.end(), a.Items());
+  EXPECT_TRUE(a.IsEmpty());
+  ASSERT_EQ(b.GetCount(), 100u);
+  int expected = 0;
+  for (const auto& p : b) EXPECT_EQ(*p, expected++);
+  b.RemoveAll();
+}
+
+}  // namespace
