@@ -6,6 +6,20 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CCell)
 
+void* CCell::operator new(std::size_t size) {
+  if (size != sizeof(CCell)) return ::operator new(size);
+  static CChunkPool& pool = CChunkPool::ForSize(sizeof(CCell), alignof(CCell));
+  return pool.Allocate();
+}
+
+void CCell::operator delete(void* p, std::size_t size) noexcept {
+  if (size != sizeof(CCell)) {
+    ::operator delete(p);
+    return;
+  }
+  CChunkPool::Release(p);
+}
+
 CCell::CCell(CornerList&& corners) : m_corners(std::move(corners)) {}
 
 CCell::CCell(float width, float height) {

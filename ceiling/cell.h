@@ -7,16 +7,21 @@
 // Cells are traced by the grid layout, which also gives them their
 // geometry (centre, area, ray and corner tests) and their drawing.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "geometry/fpoint.h"
 #include "platform/archive.h"
+#include "platform/chunkpool.h"
 #include "platform/owninglist.h"
 
 class CCell : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
-  using CornerList = COwningList<CFPoint>;
+  // Every layout traces its cells anew: cells, and the list nodes of their
+  // corners, come from pools.
+  using CornerList = COwningList<CFPoint, CPooledAllocator<std::unique_ptr<CFPoint>>>;
 
   // No corners, type 0.
   CCell() = default;
@@ -28,6 +33,9 @@ class CCell : public CObject {
   // Copies the type code and a fresh copy of every corner, in order.
   CCell& operator=(const CCell& other);
   ~CCell() override = default;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   uint8_t GetType() const { return m_type; }
   void SetType(uint8_t code) { m_type = code; }

@@ -9,24 +9,29 @@ QUANTORA_IMPLEMENT_SERIAL(CCells)
 
 namespace {
 
-// The spares are used from the head of their list, one at a time, in
-// the order they were used before, which is spread over the heap of a large
-// room. The next spare (whose list node taking the last one brought into
-// the cache) and the list node after it are asked for ahead of their use.
-template <class T>
-void PrefetchSpares(std::list<std::unique_ptr<T>>& spares) {
-  auto next = spares.begin();
-  if (next == spares.end()) return;
-  __builtin_prefetch(next->get(), 1);
-  auto after = std::next(next);
-  if (after != spares.end()) __builtin_prefetch(&*after, 1);
-}
+// The corners of traced cells, made and freed by every layout, come from a
+// pool. They are stored, copied and drawn as the points they are.
+class CTracedCorner final : public CFPoint {
+ public:
+  using CFPoint::CFPoint;
+  static void* operator new(std::size_t size) {
+    if (size != sizeof(CTracedCorner)) return ::operator new(size);
+    static CChunkPool& pool = CChunkPool::ForSize(sizeof(CTracedCorner), alignof(CTracedCorner));
+    return pool.Allocate();
+  }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    if (size != sizeof(CTracedCorner)) {
+      ::operator delete(p);
+      return;
+    }
+    CChunkPool::Release(p);
+  }
+};
 
 }  // namespace
 
 CCells::~CCells() {
   RemoveAll();
-  ReleaseSpares();
   m_placedItems.RemoveAll();
 }
 
@@ -43,44 +48,22 @@ void CCells::RemoveAll() {
   }
   m_firstNet.RemoveAll();
   m_secondNet.RemoveAll();
-  m_spareCells.Items().splice(m_spareCells.end(), m_cells.Items());
+  m_cells.RemoveAll();
   m_built = 0;
 }
 
 void CCells::AddPoint(CDPoint p) { m_points.AddTail(std::make_unique<CDPoint>(p)); }
 
 CCell* CCells::AddCell(CCell::CornerList&& corners) {
-  if (m_spareCells.IsEmpty()) return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
-  auto& items = m_cells.Items();
-  items.splice(items.end(), m_spareCells.Items(), m_spareCells.begin());
-  PrefetchSpares(m_spareCells.Items());
-  CCell* cell = items.back().get();
-  CCell::CornerList& old = cell->GetCorners();
-  m_spareCorners.Items().splice(m_spareCorners.end(), old.Items());
-  old = std::move(corners);
-  cell->SetType(0);
-  return cell;
+  return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
 }
 
 void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
-  if (m_spareCorners.IsEmpty()) {
-    corners.AddHead(std::make_unique<CFPoint>(x, y));
-    return;
-  }
-  corners.Items().splice(corners.begin(), m_spareCorners.Items(), m_spareCorners.begin());
-  PrefetchSpares(m_spareCorners.Items());
-  CFPoint& corner = *corners.GetHead();
-  corner.x = static_cast<float>(x);
-  corner.y = static_cast<float>(y);
+  corners.AddHead(std::make_unique<CTracedCorner>(x, y));
 }
 
 CNetPoint* CCells::AddNodeAtHead(NetList& list, double x, double y) {
   return list.AddHead(std::make_unique<CNetPoint>(x, y));
-}
-
-void CCells::ReleaseSpares() {
-  m_spareCells.RemoveAll();
-  m_spareCorners.RemoveAll();
 }
 
 void CCells::Serialize(CArchive& ar) {

@@ -28,7 +28,7 @@ class CCells : public CObject {
   using PointList = COwningList<CObject>;
   // Each layout makes its nets anew: their list nodes come from a pool.
   using NetList = COwningList<CNetPoint, CPooledAllocator<std::unique_ptr<CNetPoint>>>;
-  using CellList = COwningList<CCell>;
+  using CellList = COwningList<CCell, CPooledAllocator<std::unique_ptr<CCell>>>;
   // Cells of the cell list; not owned.
   using Selection = std::list<CCell*>;
 
@@ -38,17 +38,13 @@ class CCells : public CObject {
   // Everything RemoveAll deletes, then the placed items.
   ~CCells() override;
 
-  // Deletes the points and both nets, takes out the cells (kept as spares
-  // for the next layout), empties the selection and clears the built flag.
+  // Deletes the points, both nets and the cells, empties the selection and
+  // clears the built flag.
   // The placed items and the grid-ready flag stay.
   void RemoveAll();
   // Appends a copy of `p` to the point list.
   void AddPoint(CDPoint p);
 
-  // The cells of a layout are traced again after every change. RemoveAll
-  // keeps the cells it takes out as spares, and the next trace builds its
-  // cells and corners from them instead of from fresh memory.
-  //
   // Appends a cell of type 0 taking over `corners`.
   CCell* AddCell(CCell::CornerList&& corners);
   // Adds a corner at (x, y) at the head of `corners`.
@@ -56,8 +52,6 @@ class CCells : public CObject {
   // Adds a node at (x, y), without links, at the head of `list` (one of the
   // two nets).
   CNetPoint* AddNodeAtHead(NetList& list, double x, double y);
-  // Frees the spare cells and corners that were not used again.
-  void ReleaseSpares();
 
   // 1 when a fresh net waits to be traced (set by the layout).
   void SetGridReady(uint8_t ready) { m_gridReady = ready; }
@@ -93,8 +87,5 @@ class CCells : public CObject {
   int32_t m_built = 0;
   uint8_t m_gridReady = 0;
   Selection m_selection;
-  // Cells taken out by RemoveAll, and corners of cells used again.
-  CellList m_spareCells;
-  CCell::CornerList m_spareCorners;
   CLayoutScratch m_scratch;
 };

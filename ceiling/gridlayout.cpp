@@ -284,9 +284,6 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
       report.cellStatus = BuildPanelCells(cells, outline, columns, settings, &system.GetPanels(),
                                           options.services, &UserInterface());
     }
-    // The cells of the previous layout wait for a trace only while one may
-    // follow.
-    if (!options.buildPanelCells) cells.ReleaseSpares();
   }
 
   // 10. Hook-on channels were only needed to place the hangers.

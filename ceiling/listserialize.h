@@ -8,14 +8,14 @@
 #include "platform/archive.h"
 #include "platform/owninglist.h"
 
-template <class T>
-void WriteObjectList(CArchive& ar, const COwningList<T>& list) {
+template <class T, class A>
+void WriteObjectList(CArchive& ar, const COwningList<T, A>& list) {
   ar.WriteCount(static_cast<uint32_t>(list.GetCount()));
   for (const auto& item : list) ar.WriteObject(item.get());
 }
 
-template <class T>
-void ReadObjectList(CArchive& ar, COwningList<T>& list) {
+template <class T, class A>
+void ReadObjectList(CArchive& ar, COwningList<T, A>& list) {
   list.RemoveAll();
   // Every stored object takes at least its two-byte tag.
   const uint32_t count = ar.ReadCount(2);

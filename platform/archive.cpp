@@ -74,9 +74,6 @@ void CArchive::Forget(uint32_t index) {
   if (index < m_loaded.size()) m_loaded[index].object = nullptr;
 }
 
-CObject::~CObject() {
-  if (m_readBy) m_readBy->Forget(m_readIndex);
-}
 
 void CArchive::need(qsizetype n) {
   if (n < 0 || BytesLeft() < n) fail(CArchiveException::ShortFile, "unexpected end of file");

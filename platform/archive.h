@@ -218,3 +218,9 @@ class CArchive {
   };
   std::vector<LoadEntry> m_loaded;  // m_loaded[i] for index i; [0] unused
 };
+
+// Inline: objects made and freed by the hundred thousand (the nodes of a
+// layout) pass through here.
+inline CObject::~CObject() {
+  if (m_readBy) m_readBy->Forget(m_readIndex);
+}

@@ -7,24 +7,12 @@
 
 namespace {
 
-// Blocks are aligned to their size, so that the block of an object is found
-// from its address alone.
-constexpr std::size_t kBlockBytes = 64 * 1024;
-// The header takes the first cache line of a block.
-constexpr std::size_t kHeaderBytes = 64;
 // Empty blocks kept per pool for the next burst; more go back to the system.
-constexpr std::size_t kKeepEmpty = 1024;
+constexpr std::size_t kKeepEmpty = 4096;
 // Pools by slot size, in steps of 8 bytes.
 constexpr std::size_t kLargestSlot = 512;
 
 }  // namespace
-
-struct CChunkPool::Block {
-  CChunkPool* pool;
-  Block* nextEmpty;
-  uint32_t live;
-  char* Slots() { return reinterpret_cast<char*>(this) + kHeaderBytes; }
-};
 
 CChunkPool& CChunkPool::ForSize(std::size_t size, std::size_t align) {
   align = std::max<std::size_t>(align, 8);
@@ -76,15 +64,7 @@ void* CChunkPool::AllocateSlow() {
 #endif
 }
 
-void CChunkPool::Release(void* p) noexcept {
-  if (!p) return;
-#ifdef QUANTORA_POOL_BYPASS
-  ::operator delete(p);
-#else
-  auto* block = reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlockBytes - 1));
-  if (--block->live == 0) block->pool->Freed(block);
-#endif
-}
+void CChunkPool::ReleaseSlow(void* p) noexcept { ::operator delete(p); }
 
 void CChunkPool::Freed(Block* block) noexcept {
   if (block == m_current) {

@@ -29,7 +29,15 @@ class CChunkPool {
   // Pools are made on first use and live as long as the program.
   static CChunkPool& ForSize(std::size_t size, std::size_t align);
   // Frees an object from any pool.
-  static void Release(void* p) noexcept;
+  static void Release(void* p) noexcept {
+#ifdef QUANTORA_POOL_BYPASS
+    ReleaseSlow(p);
+#else
+    if (!p) return;
+    Block* block = BlockOf(p);
+    if (--block->live == 0) block->pool->Freed(block);
+#endif
+  }
 
   CChunkPool(const CChunkPool&) = delete;
   CChunkPool& operator=(const CChunkPool&) = delete;
@@ -51,9 +59,22 @@ class CChunkPool {
   std::size_t GetBlockCount() const { return m_blocks; }
 
  private:
-  struct Block;
+  // Blocks are aligned to their size, so that the block of an object is
+  // found from its address alone. The header takes the first cache line.
+  static constexpr std::size_t kBlockBytes = 16 * 1024;
+  static constexpr std::size_t kHeaderBytes = 64;
+  struct Block {
+    CChunkPool* pool;
+    Block* nextEmpty;
+    uint32_t live;
+    char* Slots() { return reinterpret_cast<char*>(this) + kHeaderBytes; }
+  };
+  static Block* BlockOf(void* p) {
+    return reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlockBytes - 1));
+  }
   explicit CChunkPool(std::size_t size);
   void* AllocateSlow();
+  static void ReleaseSlow(void* p) noexcept;
   void Freed(Block* block) noexcept;
 
   std::size_t m_size;
