@@ -63,11 +63,43 @@ CArchive::CArchive(QByteArray* out) : m_out(out) {}
 
 CArchive::CArchive(const QByteArray& data) : m_in(data) { m_loaded.resize(1); }
 
+namespace {
+
+struct ReadBy {
+  CArchive* archive;
+  uint32_t index;
+};
+
+std::mutex& readObjectsMutex() {
+  static std::mutex m;
+  return m;
+}
+
+// Objects read by live archives: which archive read each, at which index.
+std::unordered_map<const CObject*, ReadBy>& readObjects() {
+  static std::unordered_map<const CObject*, ReadBy> objects;
+  return objects;
+}
+
+}  // namespace
+
+std::atomic<std::size_t> CArchive::s_readObjects{0};
+
 CArchive::~CArchive() {
   // The objects still alive outlive the archive: they no longer report to it.
+  std::lock_guard<std::mutex> lock(readObjectsMutex());
   for (LoadEntry& e : m_loaded) {
-    if (e.object) e.object->m_readBy = nullptr;
+    if (e.object && readObjects().erase(e.object) != 0) s_readObjects.fetch_sub(1);
   }
+}
+
+void CArchive::ObjectGone(const CObject* object) noexcept {
+  std::lock_guard<std::mutex> lock(readObjectsMutex());
+  auto it = readObjects().find(object);
+  if (it == readObjects().end()) return;
+  it->second.archive->Forget(it->second.index);
+  readObjects().erase(it);
+  s_readObjects.fetch_sub(1);
 }
 
 void CArchive::Forget(uint32_t index) {
@@ -350,9 +382,12 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
   // The object takes its index before its fields are read.
   LoadEntry e;
   e.object = obj.get();
-  obj->m_readBy = this;
-  obj->m_readIndex = static_cast<uint32_t>(m_loaded.size());
   m_loaded.push_back(e);
+  {
+    std::lock_guard<std::mutex> lock(readObjectsMutex());
+    const uint32_t index = static_cast<uint32_t>(m_loaded.size() - 1);
+    if (readObjects().emplace(obj.get(), ReadBy{this, index}).second) s_readObjects.fetch_add(1);
+  }
   ++m_mapCount;
   if (++m_depth > kMaxDepth) fail(CArchiveException::BadValue, "objects nested too deeply");
   obj->Serialize(*this);

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,14 +50,6 @@ class CObject {
   // The run-time class name written into archives ("CDPoint", "CGridSystem", ...).
   virtual const char* GetClassName() const = 0;
   virtual void Serialize(CArchive& ar) = 0;
-
- private:
-  friend class CArchive;
-  // The loading archive that made this object and its index there, so that
-  // an object dropped while the archive still reads is never referred to
-  // again.
-  CArchive* m_readBy = nullptr;
-  uint32_t m_readIndex = 0;
 };
 
 // Maps stored class names to factories.
@@ -193,7 +186,13 @@ class CArchive {
 
  private:
   friend class CObject;
-  // Called by an object read from this archive when it is destroyed.
+  // An object dropped while the archive that made it still reads must never
+  // be referred to again. The objects read by live archives are kept aside
+  // (not in each object: most objects are never read, and many are made by
+  // the hundred thousand), and one of them that is destroyed tells its
+  // archive.
+  static std::atomic<std::size_t> s_readObjects;  // how many are kept aside
+  static void ObjectGone(const CObject* object) noexcept;
   void Forget(uint32_t index);
 
   void need(qsizetype n);
@@ -222,5 +221,5 @@ class CArchive {
 // Inline: objects made and freed by the hundred thousand (the nodes of a
 // layout) pass through here.
 inline CObject::~CObject() {
-  if (m_readBy) m_readBy->Forget(m_readIndex);
+  if (CArchive::s_readObjects.load(std::memory_order_relaxed) != 0) CArchive::ObjectGone(this);
 }

@@ -39,17 +39,25 @@ void* CChunkPool::AllocateSlow() {
 #ifdef QUANTORA_POOL_BYPASS
   return ::operator new(m_size);
 #else
-  Block* block = m_empty;
-  if (block) {
-    m_empty = block->nextEmpty;
-    --m_emptyCount;
+  Block* block = nullptr;
+  if (!m_empty.empty()) {
+    block = m_empty.back();
+    m_empty.pop_back();
   } else {
     block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, kBlockBytes));
     if (!block) throw std::bad_alloc();
     block->pool = this;
     ++m_blocks;
+    try {
+      const std::size_t want = std::min(m_blocks, kKeepEmpty);
+      if (m_empty.capacity() < want)
+        m_empty.reserve(std::min(std::max(want, 2 * m_empty.capacity()), kKeepEmpty));
+    } catch (...) {
+      std::free(block);
+      --m_blocks;
+      throw;
+    }
   }
-  block->nextEmpty = nullptr;
   block->live = 0;
   // The block left behind goes back to the empty ones when its last object
   // is freed.
@@ -72,10 +80,10 @@ void CChunkPool::Freed(Block* block) noexcept {
     m_next = block->Slots();
     return;
   }
-  if (m_emptyCount < kKeepEmpty) {
-    block->nextEmpty = m_empty;
-    m_empty = block;
-    ++m_emptyCount;
+  if (m_empty.size() < kKeepEmpty) {
+    // Room for the kept blocks is made when a block is made, so that
+    // nothing is allocated while objects are freed.
+    m_empty.push_back(block);
     return;
   }
   std::free(block);

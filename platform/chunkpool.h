@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUANTORA_POOL_BYPASS 1
@@ -65,7 +66,6 @@ class CChunkPool {
   static constexpr std::size_t kHeaderBytes = 64;
   struct Block {
     CChunkPool* pool;
-    Block* nextEmpty;
     uint32_t live;
     char* Slots() { return reinterpret_cast<char*>(this) + kHeaderBytes; }
   };
@@ -83,9 +83,9 @@ class CChunkPool {
   char* m_next = nullptr;
   char* m_end = nullptr;
   uint32_t* m_live = nullptr;
-  // Blocks all of whose objects were freed, kept for use again.
-  Block* m_empty = nullptr;
-  std::size_t m_emptyCount = 0;
+  // Blocks all of whose objects were freed, kept for use again; the last
+  // freed, most likely still in the cache, is used first.
+  std::vector<Block*> m_empty;
   std::size_t m_blocks = 0;
 };
 
