@@ -4,8 +4,23 @@
 
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
+#include "platform/chunkpool.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCeils)
+
+void* CCeils::operator new(std::size_t size) {
+  if (size != sizeof(CCeils)) return ::operator new(size);
+  static CChunkPool& pool = CChunkPool::ForSize(sizeof(CCeils), alignof(CCeils));
+  return pool.Allocate();
+}
+
+void CCeils::operator delete(void* p, std::size_t size) noexcept {
+  if (size != sizeof(CCeils)) {
+    ::operator delete(p);
+    return;
+  }
+  CChunkPool::Release(p);
+}
 
 namespace {
 // Catch distance of segment ends, in logical units of the view.

@@ -1,6 +1,7 @@
 #pragma once
 // One straight piece of a generated grid line.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "geometry/dpoint.h"
@@ -33,6 +34,10 @@ class CCeils : public CObject {
   CCeils(const CCeils& other) = default;
   CCeils& operator=(const CCeils& other) = default;
   ~CCeils() override = default;
+
+  // Every layout makes its grid pieces anew: they come from a pool.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   uint8_t GetKind() const { return m_kind; }
   void SetKind(uint8_t kind) { m_kind = kind; }

@@ -24,12 +24,10 @@ constexpr double kNegligibleRest = 1.0;
 // Slot spacings below this cannot be meant; the defaults are used instead.
 constexpr double kMinSlotSpacing = 1.0;
 
-// Adds a piece at the tail of `out`, from the spares when there are any.
-void AddPiece(CLineSpares& spares, LineList& out, const CDPoint& start, const CDPoint& end,
-              uint8_t kind, uint16_t number, uint8_t state) {
-  CCeils piece(start, end, kind, number);
-  piece.SetState(state);
-  spares.AddTail(out, piece);
+// Adds a piece at the tail of `out`.
+void AddPiece(LineList& out, const CDPoint& start, const CDPoint& end, uint8_t kind,
+              uint16_t number, uint8_t state) {
+  out.AddTail(std::make_unique<CCeils>(start, end, kind, number))->SetState(state);
 }
 
 // The module length the cuts align the last piece of a segment to: the
@@ -63,8 +61,7 @@ double ApplyEndRule(double x, double d, double s, double m) {
 
 // Cuts `seg` into a first piece of length `first` and stock lengths `stock`
 // after it; returns the offcut carried to the next segment.
-double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, LineList& out,
-                  CLineSpares& spares) {
+double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, LineList& out) {
   const CDPoint start = seg.GetStart();
   const CDPoint end = seg.GetEnd();
   const uint8_t kind = seg.GetKind();
@@ -73,10 +70,10 @@ double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, 
 
   CDPoint p;
   if (!PointAtDistanceOnLine(start, end, first, &p, true)) {
-    AddPiece(spares, out, start, end, kind, row, state);
+    AddPiece(out, start, end, kind, row, state);
     return first - d;
   }
-  AddPiece(spares, out, start, p, kind, row, state);
+  AddPiece(out, start, p, kind, row, state);
   CDPoint q = p;
   for (;;) {
     CDPoint next;
@@ -84,19 +81,19 @@ double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, 
     // Steps move by whole millimetres per axis; one that stands still (or
     // turns back) would never reach the end.
     if (!(Distance(next, end) < Distance(q, end))) break;
-    AddPiece(spares, out, q, next, kind, row, state);
+    AddPiece(out, q, next, kind, row, state);
     q = next;
   }
   const double rest = Distance(q, end);
   if (rest > kNegligibleRest) {
-    AddPiece(spares, out, q, end, kind, row, state);
+    AddPiece(out, q, end, kind, row, state);
     return stock - rest;
   }
   return 0.0;
 }
 
-void ReplaceContents(CLineSpares& spares, LineList& list, LineList& pieces) {
-  spares.Keep(list);
+void ReplaceContents(LineList& list, LineList& pieces) {
+  list.RemoveAll();
   list.Items().splice(list.Items().end(), pieces.Items());
 }
 
@@ -125,13 +122,12 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
   };
   static thread_local std::vector<Crossing> crossings;
 
-  CLineSpares& spares = settings.GetSpareLines();
   LineList pieces;
   for (const auto& seg : a) {
     const CDPoint start = seg->GetStart();
     const CDPoint end = seg->GetEnd();
     if (seg->GetKind() != kindA) {
-      AddPiece(spares, pieces, start, end, CCeils::KindMainRunner, seg->GetNumber(),
+      AddPiece(pieces, start, end, CCeils::KindMainRunner, seg->GetNumber(),
                seg->GetState());
       continue;
     }
@@ -157,12 +153,12 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     for (const Crossing& x : crossings) {
       // Two cutters through one point give one cut, not an empty piece.
       if (x.point == c) continue;
-      AddPiece(spares, pieces, c, x.point, kindOf(c, x.point), seg->GetNumber(), seg->GetState());
+      AddPiece(pieces, c, x.point, kindOf(c, x.point), seg->GetNumber(), seg->GetState());
       c = x.point;
     }
-    AddPiece(spares, pieces, c, end, kindOf(c, end), seg->GetNumber(), seg->GetState());
+    AddPiece(pieces, c, end, kindOf(c, end), seg->GetNumber(), seg->GetState());
   }
-  ReplaceContents(spares, a, pieces);
+  ReplaceContents(a, pieces);
 }
 
 bool CGridCutting::CutMainRunners(const CGridSettings& settings, const CGridElement& element,
@@ -193,7 +189,6 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
   const bool band = settings.IsBandGrid() != 0;
   const double bandLength = settings.GetBandLength();
   double carry = 0.0;
-  CLineSpares& spares = settings.GetSpareLines();
   LineList pieces;
   for (const auto& seg : list) {
     const uint8_t state = seg->GetState();
@@ -201,7 +196,7 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
                      (!band || state == CCeils::StatePlain ||
                       (state == CCeils::StateBandMiddle && bandLength > 0.0));
     if (!cut) {
-      AddPiece(spares, pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
+      AddPiece(pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
                state);
       continue;
     }
@@ -225,9 +220,9 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
       while (l0 > p) p += g;
       x = ApplyEndRule(stock - (p - l0), d, stock, m);
     }
-    carry = CutSegment(*seg, x, stock, state, pieces, spares);
+    carry = CutSegment(*seg, x, stock, state, pieces);
   }
-  ReplaceContents(spares, list, pieces);
+  ReplaceContents(list, pieces);
   return true;
 }
 
@@ -237,11 +232,10 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
 
   const double m = ModuleLength(settings);
   double carry = 0.0;
-  CLineSpares& spares = settings.GetSpareLines();
   LineList pieces;
   for (const auto& seg : list) {
     if (seg->GetKind() != CCeils::KindChannel) {
-      AddPiece(spares, pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
+      AddPiece(pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
                CCeils::StatePlain);
       continue;
     }
@@ -253,9 +247,9 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
       placed = x > m;
     }
     if (!placed) x = ApplyEndRule(stock, d, stock, m);
-    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, pieces, spares);
+    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, pieces);
   }
-  ReplaceContents(spares, list, pieces);
+  ReplaceContents(list, pieces);
   return true;
 }
 

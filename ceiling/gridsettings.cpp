@@ -249,7 +249,6 @@ void CGridSettings::ClearGridLines(bool keep) {
   m_crossLines.RemoveAll();
   m_channelLines.RemoveAll();
   m_hangerMarks.RemoveAll();
-  m_spareLines.Release();
   if (!keep) {
     RemoveRowKinds();
     m_hasGrid = 0;

@@ -6,17 +6,20 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "ceiling/ceils.h"
 #include "ceiling/hangersgraphic.h"
-#include "ceiling/linespares.h"
 #include "platform/archive.h"
+#include "platform/chunkpool.h"
 #include "platform/owninglist.h"
 
 class CGridSettings : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
-  using LineList = COwningList<CCeils>;
+  // Every layout makes its grid pieces anew: their list nodes come from a
+  // pool.
+  using LineList = COwningList<CCeils, CPooledAllocator<std::unique_ptr<CCeils>>>;
   using HangerList = COwningList<CHangersGraphic>;
 
   // System types.
@@ -135,9 +138,6 @@ class CGridSettings : public CObject {
   // One entry per main-line row whose kind the user switched.
   LineList& GetRowKinds() { return m_rowKinds; }
   const LineList& GetRowKinds() const { return m_rowKinds; }
-  // Pieces dropped by one layout and filled in again by the next. They are
-  // no part of the settings: a const layout step may draw on them too.
-  CLineSpares& GetSpareLines() const { return m_spareLines; }
 
   // The picked main-line row and its highlight (2 while picked, else 0).
   CCeils& GetCurrentSegment() { return m_currentSegment; }
@@ -178,5 +178,4 @@ class CGridSettings : public CObject {
   LineList m_mainLines;
   LineList m_crossLines;
   LineList m_channelLines;
-  mutable CLineSpares m_spareLines;
 };

@@ -288,8 +288,7 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
                                                            int* counter, int mode) {
   const CGridSettings& settings = source.settings;
   const int angle = NormalAngle(settings.GetGridAngle());
-  CLineSpares& spares = settings.GetSpareLines();
-  spares.Keep(list);
+  list.RemoveAll();
   const Status status = CheckSpacing(settings, source.outline, direction, angle);
   if (status != kGenerated) return status;
 
@@ -446,7 +445,7 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
           source.cellPoints->push_back(piece.GetStart());
           source.cellPoints->push_back(piece.GetEnd());
         }
-        spares.AddHead(list, piece);
+        list.AddHead(std::make_unique<CCeils>(piece));
       }
       ++row;
     }
