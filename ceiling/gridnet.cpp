@@ -162,6 +162,10 @@ class CPositionTable {
     }
     return nullptr;
   }
+  // Asks for the slot where a Find of (x, y) starts.
+  void PrefetchSlot(double x, double y) const {
+    __builtin_prefetch(&m_slots[Home(x, y, KeyOf(x, y))]);
+  }
   // Asks for the node most likely found at (x, y) ahead of a Find.
   void Prefetch(double x, double y) const {
     const Slot slot = m_slots[Home(x, y, KeyOf(x, y))];
@@ -239,6 +243,7 @@ class CCrossingIndex {
     return *node != nullptr;
   }
   void Prefetch(double x, double y) const { m_nodes.Prefetch(x, y); }
+  void PrefetchSlot(double x, double y) const { m_nodes.PrefetchSlot(x, y); }
 
  private:
   CPositionTable m_nodes;
@@ -339,7 +344,15 @@ void MergeNets(CCells& cells) {
   auto look = first.begin();
   auto ask = first.begin();
   size_t asked = 0;
+  auto slot = first.begin();
+  size_t slotted = 0;
   for (auto it = first.begin(); it != first.end();) {
+    while (slotted < asked + kAhead && slot != first.end()) {
+      const CNetPoint* m = slot->get();
+      ++slot;
+      ++slotted;
+      if (m->forward1 && m->back1) crossings.PrefetchSlot(m->x, m->y);
+    }
     while (asked < queued + kAhead && ask != first.end()) {
       const CNetPoint* m = ask->get();
       ++ask;
