@@ -1,11 +1,12 @@
 #pragma once
-// Small objects made and freed in large numbers, in bursts: the nodes of
-// the grid net, which every layout makes anew, and the list nodes that hold
-// them. A pool hands out slots of one size from blocks, one after the other
-// in the order they are asked for, so that walking the objects in the order
-// they were made reads memory front to back. A slot is not handed out again
-// on its own: a block is used again once every object in it is freed, which
-// is what happens when a layout lets go of its net.
+// Small objects made and freed in large numbers, in bursts: what every
+// layout makes anew (grid pieces, net nodes, cells and their corners) and
+// the list nodes that hold them. A pool hands out slots of one size from
+// blocks, one after the other in the order they are asked for, so that
+// walking the objects in the order they were made reads memory front to
+// back. A slot is not handed out again on its own: a block is used again
+// once every object in it is freed, which is what happens when a layout
+// lets go of what the previous one made.
 //
 // A pool serves one thread: the layout runs on the program's main thread.
 // Under AddressSanitizer every object comes from the general allocator, so
@@ -25,9 +26,9 @@
 
 class CChunkPool {
  public:
-  // The pool for objects of `size` bytes aligned to `align` (at most
-  // what operator new aligns to).
-  // Pools are made on first use and live as long as the program.
+  // The pool for objects of `size` bytes aligned to `align` (at most what
+  // operator new aligns to). Pools are made on first use and live as long
+  // as the program.
   static CChunkPool& ForSize(std::size_t size, std::size_t align);
   // Frees an object from any pool.
   static void Release(void* p) noexcept {
