@@ -8,18 +8,10 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CCeils)
 
-void* CCeils::operator new(std::size_t size) {
-  if (size != sizeof(CCeils)) return ::operator new(size);
-  static CChunkPool& pool = CChunkPool::ForSize(sizeof(CCeils), alignof(CCeils));
-  return pool.Allocate();
-}
+void* CCeils::operator new(std::size_t size) { return PooledNew<CCeils>(size); }
 
 void CCeils::operator delete(void* p, std::size_t size) noexcept {
-  if (size != sizeof(CCeils)) {
-    ::operator delete(p);
-    return;
-  }
-  CChunkPool::Release(p);
+  PooledDelete<CCeils>(p, size);
 }
 
 namespace {

@@ -6,18 +6,10 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CCell)
 
-void* CCell::operator new(std::size_t size) {
-  if (size != sizeof(CCell)) return ::operator new(size);
-  static CChunkPool& pool = CChunkPool::ForSize(sizeof(CCell), alignof(CCell));
-  return pool.Allocate();
-}
+void* CCell::operator new(std::size_t size) { return PooledNew<CCell>(size); }
 
 void CCell::operator delete(void* p, std::size_t size) noexcept {
-  if (size != sizeof(CCell)) {
-    ::operator delete(p);
-    return;
-  }
-  CChunkPool::Release(p);
+  PooledDelete<CCell>(p, size);
 }
 
 CCell::CCell(CornerList&& corners) : m_corners(std::move(corners)) {}

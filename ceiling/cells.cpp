@@ -14,17 +14,9 @@ namespace {
 class CTracedCorner final : public CFPoint {
  public:
   using CFPoint::CFPoint;
-  static void* operator new(std::size_t size) {
-    if (size != sizeof(CTracedCorner)) return ::operator new(size);
-    static CChunkPool& pool = CChunkPool::ForSize(sizeof(CTracedCorner), alignof(CTracedCorner));
-    return pool.Allocate();
-  }
+  static void* operator new(std::size_t size) { return PooledNew<CTracedCorner>(size); }
   static void operator delete(void* p, std::size_t size) noexcept {
-    if (size != sizeof(CTracedCorner)) {
-      ::operator delete(p);
-      return;
-    }
-    CChunkPool::Release(p);
+    PooledDelete<CTracedCorner>(p, size);
   }
 };
 

@@ -1,7 +1,5 @@
 #include "geometry/netpoint.h"
 
-#include <new>
-
 #include "platform/chunkpool.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CNetPoint)
@@ -15,18 +13,10 @@ CNetPoint::~CNetPoint() {
   if (forward2 && forward2->back2 == this) forward2->back2 = nullptr;
 }
 
-void* CNetPoint::operator new(std::size_t size) {
-  if (size != sizeof(CNetPoint)) return ::operator new(size);
-  static CChunkPool& pool = CChunkPool::ForSize(sizeof(CNetPoint), alignof(CNetPoint));
-  return pool.Allocate();
-}
+void* CNetPoint::operator new(std::size_t size) { return PooledNew<CNetPoint>(size); }
 
 void CNetPoint::operator delete(void* p, std::size_t size) noexcept {
-  if (size != sizeof(CNetPoint)) {
-    ::operator delete(p);
-    return;
-  }
-  CChunkPool::Release(p);
+  PooledDelete<CNetPoint>(p, size);
 }
 
 void CNetPoint::SetPrevLink(CNetPoint* node, int direction, int reversed) {

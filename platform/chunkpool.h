@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -89,6 +90,23 @@ class CChunkPool {
   std::vector<Block*> m_empty;
   std::size_t m_blocks = 0;
 };
+
+// Class-specific operator new and delete over the pool of the class's size.
+// A derived class of another size gets the general allocator.
+template <class T>
+void* PooledNew(std::size_t size) {
+  if (size != sizeof(T)) return ::operator new(size);
+  static CChunkPool& pool = CChunkPool::ForSize(sizeof(T), alignof(T));
+  return pool.Allocate();
+}
+template <class T>
+void PooledDelete(void* p, std::size_t size) noexcept {
+  if (size != sizeof(T)) {
+    ::operator delete(p);
+    return;
+  }
+  CChunkPool::Release(p);
+}
 
 // A standard allocator over the pools, for the nodes of lists whose
 // elements are made and freed in bursts. Lists using it may be spliced into
