@@ -13,6 +13,7 @@
 #include "ceiling/linegeneration.h"
 #include "geometry/geomfunctions.h"
 #include "layouttestsupport.h"
+#include "platform/chunkpool.h"
 #include "platform/uiseam.h"
 
 using namespace layouttest;
@@ -403,6 +404,26 @@ TEST_F(GridLayoutTest, LayingOutAgainGivesWhatAFirstLayoutGives) {
     EXPECT_EQ(system.GetCells().GetSecondNet().GetCount(),
               fresh.GetCells().GetSecondNet().GetCount());
   }
+}
+
+// A layout frees what the previous one made: laying out again and again
+// reuses that memory instead of taking more.
+TEST_F(GridLayoutTest, RepeatedLayoutsTakeNoMoreMemory) {
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", 30);
+  SetRectangle(Room(), 0, 0, 9000, 7000);
+  auto blocks = [] {
+    return std::vector<size_t>{
+        CChunkPool::ForSize(sizeof(CNetPoint), alignof(CNetPoint)).GetBlockCount(),
+        CChunkPool::ForSize(sizeof(CCell), alignof(CCell)).GetBlockCount(),
+        CChunkPool::ForSize(sizeof(CCeils), alignof(CCeils)).GetBlockCount()};
+  };
+  ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
+  ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
+  const auto settled = blocks();
+  const auto cells = CellsOf(system);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
+  EXPECT_EQ(blocks(), settled);
+  EXPECT_EQ(CellsOf(system), cells);
 }
 
 // ---- invariants over rooms and angles ------------------------------------------
