@@ -24,6 +24,7 @@ class CTracedCorner final : public CFPoint {
 
 CCells::~CCells() {
   RemoveAll();
+  ReleaseOldCells();
   m_placedItems.RemoveAll();
 }
 
@@ -40,19 +41,38 @@ void CCells::RemoveAll() {
   }
   m_firstNet.RemoveAll();
   m_secondNet.RemoveAll();
-  m_cells.RemoveAll();
+  // Cells that waited for a trace in vain go first.
+  m_oldCells.RemoveAll();
+  m_oldCells.Items().swap(m_cells.Items());
   m_built = 0;
 }
 
 void CCells::AddPoint(CDPoint p) { m_points.AddTail(std::make_unique<CDPoint>(p)); }
 
 CCell* CCells::AddCell(CCell::CornerList&& corners) {
-  return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
+  if (m_oldCells.IsEmpty()) return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
+  auto& items = m_cells.Items();
+  items.splice(items.end(), m_oldCells.Items(), m_oldCells.begin());
+  CCell* cell = items.back().get();
+  // What is left of its old corners goes; `corners` took the others.
+  cell->GetCorners() = std::move(corners);
+  cell->SetType(0);
+  return cell;
 }
 
 void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
-  corners.AddHead(std::make_unique<CTracedCorner>(x, y));
+  CCell::CornerList* old = m_oldCells.IsEmpty() ? nullptr : &m_oldCells.GetHead()->GetCorners();
+  if (!old || old->IsEmpty()) {
+    corners.AddHead(std::make_unique<CTracedCorner>(x, y));
+    return;
+  }
+  corners.Items().splice(corners.begin(), old->Items(), old->begin());
+  CFPoint& corner = *corners.GetHead();
+  corner.x = static_cast<float>(x);
+  corner.y = static_cast<float>(y);
 }
+
+void CCells::ReleaseOldCells() { m_oldCells.RemoveAll(); }
 
 CNetPoint* CCells::AddNodeAtHead(NetList& list, double x, double y) {
   return list.AddHead(std::make_unique<CNetPoint>(x, y));

@@ -38,17 +38,25 @@ class CCells : public CObject {
   // Everything RemoveAll deletes, then the placed items.
   ~CCells() override;
 
-  // Deletes the points, both nets and the cells, empties the selection and
-  // clears the built flag.
-  // The placed items and the grid-ready flag stay.
+  // Deletes the points and both nets, takes out the cells (kept for the
+  // next trace), empties the selection and clears the built flag. The
+  // placed items and the grid-ready flag stay.
   void RemoveAll();
   // Appends a copy of `p` to the point list.
   void AddPoint(CDPoint p);
 
+  // A large room is traced again after every change, giving mostly the
+  // same cells in the same order. The cells RemoveAll takes out are filled
+  // in again, in their order: the next cell traced is made from the first
+  // of them and its corners. Their memory is thus walked in the order it
+  // was first laid out, every time.
+  //
   // Appends a cell of type 0 taking over `corners`.
   CCell* AddCell(CCell::CornerList&& corners);
   // Adds a corner at (x, y) at the head of `corners`.
   void AddCornerAtHead(CCell::CornerList& corners, double x, double y);
+  // Frees the cells taken out that no trace filled in again.
+  void ReleaseOldCells();
   // Adds a node at (x, y), without links, at the head of `list` (one of the
   // two nets).
   CNetPoint* AddNodeAtHead(NetList& list, double x, double y);
@@ -83,6 +91,7 @@ class CCells : public CObject {
   NetList m_firstNet;
   NetList m_secondNet;
   CellList m_cells;
+  CellList m_oldCells;
   CellList m_placedItems;
   int32_t m_built = 0;
   uint8_t m_gridReady = 0;

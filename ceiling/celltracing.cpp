@@ -412,6 +412,7 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
     }
   }
   if (!stopped) cells.SetBuilt(1);
+  cells.ReleaseOldCells();
   // After a trace the links of the net no longer come in pairs. They are not
   // cut here, which would walk the whole net once more: a net node's links
   // are cleared before it is used again or freed. The outline nodes left in

@@ -283,6 +283,8 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
       report.cellsTraced = true;
       report.cellStatus = BuildPanelCells(cells, outline, columns, settings, &system.GetPanels(),
                                           options.services, &UserInterface());
+    } else {
+      cells.ReleaseOldCells();
     }
   }
 
