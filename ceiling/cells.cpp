@@ -32,15 +32,8 @@ void CCells::RemoveAll() {
   // The selection points into the cells: empty it before they go.
   m_selection.clear();
   m_points.RemoveAll();
-  // After a trace the links of the net are stale (they no longer come in
-  // pairs): they are cleared first, so that no node freed unhooks itself
-  // from one freed before it.
-  for (NetList* net : {&m_firstNet, &m_secondNet}) {
-    for (auto& node : *net)
-      node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
-  }
-  m_firstNet.RemoveAll();
-  m_secondNet.RemoveAll();
+  FreeNet(m_firstNet);
+  FreeNet(m_secondNet);
   // Cells that waited for a trace in vain go first.
   m_oldCells.RemoveAll();
   m_oldCells.Items().swap(m_cells.Items());
@@ -73,6 +66,19 @@ void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
 }
 
 void CCells::ReleaseOldCells() { m_oldCells.RemoveAll(); }
+
+void CCells::FreeNet(NetList& list) {
+  // After a trace the links of a net are stale (they no longer come in
+  // pairs). A node's links are cleared just before it goes, so that it does
+  // not unhook itself from a node freed before it; the nodes still to go
+  // then follow no link to it either.
+  auto& items = list.Items();
+  while (!items.empty()) {
+    CNetPoint* node = items.front().get();
+    node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
+    items.pop_front();
+  }
+}
 
 CNetPoint* CCells::AddNodeAtHead(NetList& list, double x, double y) {
   return list.AddHead(std::make_unique<CNetPoint>(x, y));

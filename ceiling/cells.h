@@ -57,6 +57,8 @@ class CCells : public CObject {
   void AddCornerAtHead(CCell::CornerList& corners, double x, double y);
   // Frees the cells taken out that no trace filled in again.
   void ReleaseOldCells();
+  // Frees every node of `list` (one of the two nets), whatever its links.
+  static void FreeNet(NetList& list);
   // Adds a node at (x, y), without links, at the head of `list` (one of the
   // two nets).
   CNetPoint* AddNodeAtHead(NetList& list, double x, double y);

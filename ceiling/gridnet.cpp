@@ -257,11 +257,7 @@ void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettin
   if (target == 0) list = &cells.GetFirstNet();
   if (target == 1) list = &cells.GetSecondNet();
   if (!list) return;
-  // Nodes of a traced net may hold stale links: they must not lead the
-  // freed nodes to unhook anything.
-  for (auto& node : *list)
-    node->back2 = node->forward2 = node->forward1 = node->back1 = node->outlineNext = nullptr;
-  list->RemoveAll();
+  CCells::FreeNet(*list);
 
   // Each node goes to the head of the list as it is made: along a segment,
   // its start, the crossings in the order of `b`, then its end.
