@@ -415,7 +415,7 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
   cells.ReleaseOldCells();
   // After a trace the links of the net no longer come in pairs. They are not
   // cut here, which would walk the whole net once more: a net node's links
-  // are cleared before it is used again or freed. The outline nodes left in
+  // are cleared just before it is freed. The outline nodes left in
   // the point list hold no link of the net, only their ring link, which
   // nothing follows after a trace.
   return status;
