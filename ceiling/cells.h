@@ -35,7 +35,7 @@ class CCells : public CObject {
   CCells() = default;
   CCells(const CCells&) = delete;
   CCells& operator=(const CCells&) = delete;
-  // Everything RemoveAll deletes, then the placed items.
+  // Everything RemoveAll deletes, the cells it keeps, then the placed items.
   ~CCells() override;
 
   // Deletes the points and both nets, takes out the cells (kept for the
