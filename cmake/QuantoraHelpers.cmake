@@ -28,16 +28,30 @@ function(quantora_folder_library target)
   endif()
 endfunction()
 
-# quantora_folder_tests(<name> DEPS <libs...>)
+# quantora_ui_library(<target> ALIAS <ns::name> [DEPS <libs...>])
+# The widgets of a folder: every .cpp/.h of the calling ui/ folder, linked
+# with Qt Widgets and the shared widget stand-ins.
+function(quantora_ui_library target)
+  cmake_parse_arguments(ARG "" "ALIAS" "DEPS" ${ARGN})
+  quantora_folder_library(${target} ALIAS ${ARG_ALIAS}
+    DEPS ${ARG_DEPS} Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+endfunction()
+
+# quantora_folder_tests(<name> [WIDGETS] DEPS <libs...>)
 # One GoogleTest program from every .cpp in the calling tests/ folder.
+# WIDGETS: the test main creates a QApplication, for tests of windows.
 function(quantora_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE quantora_testmain ${ARG_DEPS})
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PRIVATE quantora_testmain_widgets ${ARG_DEPS})
+  else()
+    target_link_libraries(${name} PRIVATE quantora_testmain ${ARG_DEPS})
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUANTORA_BUILD_DIR=${CMAKE_BINARY_DIR}"

@@ -1,9 +1,15 @@
-// The one test main: creates the one QGuiApplication (offscreen) and points
+// The one test main: creates the one application object (offscreen) and points
 // the profile and installation key at files of a temporary folder, so tests
 // never touch the user's settings.
 #include <gtest/gtest.h>
 
+#ifdef QUANTORA_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -16,6 +22,6 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
   if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
     qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
-  QGuiApplication app(argc, argv);
+  TestApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
