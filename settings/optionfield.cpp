@@ -38,7 +38,9 @@ QString COptionField::Decimal(double value) { return numbers::FormatFixed(value,
 
 QString COptionField::Whole(long long value) { return numbers::FormatInt(value); }
 
-QString COptionField::Show(double value) {
-  // Six significant digits in the C locale, without trailing zeros.
-  return QString::number(value, 'g', 6);
+QString COptionField::Show(double value) { return numbers::FormatShortest(value); }
+
+QString COptionField::ShowFloat(float value) {
+  // QString::number is not localised: the C locale's point.
+  return QString::number(static_cast<double>(value), 'g', 6);
 }

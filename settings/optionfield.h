@@ -23,7 +23,8 @@ class COptionField {
   // "%.10f" and "%d".
   static QString Decimal(double value);
   static QString Whole(long long value);
-  // A value shown in a field: up to six significant digits, as a float field
-  // of the old dialogs showed it.
+  // A value shown in a field: the shortest text that reads back exactly.
   static QString Show(double value);
+  // A float value (the drawing step): six significant digits at most.
+  static QString ShowFloat(float value);
 };

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent) : QDialog(parent) {
   setWindowTitle(caption);
@@ -129,6 +130,7 @@ int CPropertySheet::AddPage(CPropertyPage* page) {
   connect(page, &CPropertyPage::tabIconChanged, this, [this, page] { UpdateTab(page); });
   connect(page, &CPropertyPage::modifiedChanged, this, [this] { UpdateApply(); });
   UpdateApply();
+  FitTabs();
   int index = m_pages.size() - 1;
   if (m_started && m_active < 0) Activate(index, false);
   UpdateButtons();
@@ -144,6 +146,7 @@ void CPropertySheet::DetachPage(int index) {
     m_tabs->removeTab(index);
   }
   m_stack->removeWidget(page);
+  FitTabs();
   page->setParent(nullptr);
   page->m_sheet = nullptr;
   if (m_startIndex > index) --m_startIndex;
@@ -356,6 +359,13 @@ void CPropertySheet::UpdateTab(CPropertyPage* page) {
   m_tabs->setTabText(index, page->Caption());
   m_tabs->setTabIcon(index, page->TabIcon());
   if (index == m_active) m_title->setText(page->Caption());
+  FitTabs();
+}
+
+void CPropertySheet::FitTabs() {
+  // Wide enough for every tab, as long as that fits on the screen.
+  m_tabs->setMinimumWidth(0);
+  m_tabs->setMinimumWidth(std::min(m_tabs->sizeHint().width(), 1200));
 }
 
 void CPropertySheet::UpdateApply() {

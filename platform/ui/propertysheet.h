@@ -111,6 +111,7 @@ class CPropertySheet : public QDialog {
   void UpdateTab(CPropertyPage* page);
   void DetachPage(int index);
   void FocusPage(CPropertyPage* page);
+  void FitTabs();
 
   QList<CPropertyPage*> m_pages;
   int m_active = -1;

@@ -173,7 +173,8 @@ TEST(OptionField, FieldsAcceptOnlyWholeNumbersOfTheirKind) {
   EXPECT_FALSE(COptionField::ParseReal("2,5"));
   EXPECT_FALSE(COptionField::ParseReal(""));
   EXPECT_EQ(COptionField::Show(24.0), "24");
-  EXPECT_EQ(COptionField::Show(609.6f), "609.6");
+  EXPECT_EQ(COptionField::ShowFloat(609.6f), "609.6");
+  EXPECT_EQ(COptionField::Show(0.8512345678), "0.8512345678");
 }
 
 using PathsPage = SettingsTest;
