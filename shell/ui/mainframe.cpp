@@ -476,10 +476,14 @@ bool CMainFrame::CloseActive() {
 bool CMainFrame::CreateMainFrame() { return true; }
 
 void CMainFrame::RunFirstStartSheet() {
+  // The message asks the user to choose on the sheet: without the sheet's
+  // pages (not installed) neither is shown.
+  const std::function<void()> sheet =
+      CStartUpController::GetHook(CStartUpController::Hook::FirstStartSheet);
+  if (!sheet) return;
   raise();
   ShowMessage(18516, IUserInterface::Ok);
-  // The language and ceiling cost pages come with the option pages; until
-  // then the message stands alone.
+  sheet();
 }
 
 QSize CMainFrame::ScreenSizeMm() {
