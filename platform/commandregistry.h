@@ -24,11 +24,12 @@
 //
 // The shell defines the commands of the main window and the application
 // (shell/ui/shellcommands.cpp): 57600 New, 57601 Open, 57602 Close, 57603
-// Save, 57604 Save As, 57606 Print Setup, 57616-57619 the recent files, 57665
+// Save, 57604 Save As, 57616-57619 the recent files, 57665
 // Exit, 59392 and 59393 the main toolbar and the status bar, the toolbar
 // switches 143, 32787, 32793, 32796, 32799, 32800, 32803, 32836, 58454,
 // 57664 About, 57666 Help Topics, 57670 Help. The drawing view defines the
-// rest of its catalogue (print, undo, clipboard, zoom, tools, results...).
+// rest of its catalogue (print, undo, clipboard, zoom, tools, results...);
+// the File menu has a place for 57606 Print Setup, which printing defines.
 // Handlers of the shell's commands may still be registered by any target
 // (the drawing view's Save, say).
 //

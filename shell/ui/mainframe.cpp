@@ -371,6 +371,13 @@ CSpawnMDIChildWnd* CMainFrame::ActiveProjectWindow() const {
   if (!m_mdiArea) return nullptr;
   QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
   if (!sub) sub = m_mdiArea->currentSubWindow();
+  // Before the main window was ever active (hidden, or without a window
+  // manager) the tab shown is the active one.
+  if (!sub) {
+    const QList<QMdiSubWindow*> order =
+        m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!order.isEmpty()) sub = order.last();
+  }
   return sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
 }
 
@@ -471,9 +478,11 @@ bool CMainFrame::SaveActive(bool askName) {
 }
 
 bool CMainFrame::CloseActive() {
-  QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
-  if (!sub) sub = m_mdiArea->currentSubWindow();
-  return sub && sub->close();
+  CSpawnMDIChildWnd* window = ActiveProjectWindow();
+  if (!window) return false;
+  for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+    if (sub->widget() == window) return sub->close();
+  return false;
 }
 
 // ---- start-up -----------------------------------------------------------------

@@ -34,8 +34,6 @@ QUANTORA_COMMANDS(shellcommands, {
      false, K::Save},
     {57604, "Save &As...", "Save the active project with a new name", "Save As",
      "document-save-as", {}, false, K::SaveAs},
-    {57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup",
-     "document-print-setup"},
     {57616, "&1", "Open this project", nullptr},
     {57617, "&2", "Open this project", nullptr},
     {57618, "&3", "Open this project", nullptr},

@@ -22,6 +22,9 @@
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/zoombox.h"
+#include "shell/ui/progressbar.h"
+#include "shell/windowplacement.h"
+#include <QProgressBar>
 
 namespace {
 
@@ -209,6 +212,54 @@ TEST_F(MainFrameJourney, PanesThatTakeCommandsStandFirstAndLast) {
   }
   CProjectPanes::SetMaker(CProjectPanes::DrawingView, {});
   CProjectPanes::SetMaker(CProjectPanes::ResultsPane, {});
+}
+
+
+TEST_F(MainFrameJourney, APlacementStoredMaximisedKeepsItsNormalRectangle) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.WriteProfileString("Settings", "WindowPos", "0,3,-1,-1,-1,-1,40,30,840,630");
+  {
+    CMainFrame frame;
+    EXPECT_EQ(frame.geometry(), QRect(40, 30, 800, 600));
+    frame.ShowMainWindow(false);
+    EXPECT_TRUE(frame.isMaximized());
+    frame.close();
+  }
+  const auto stored = CWindowPlacement::Parse(app.GetProfileString("Settings", "WindowPos"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->showCmd, 3u);
+  EXPECT_EQ(stored->normal, QRect(40, 30, 800, 600));
+  // A value that is not ten numbers leaves the default placement.
+  app.WriteProfileString("Settings", "WindowPos", "0,1,2");
+  CMainFrame frame;
+  frame.ShowMainWindow(false);
+  EXPECT_FALSE(frame.isMaximized());
+  frame.close();
+}
+
+TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
+  CMainFrame frame;
+  frame.resize(1000, 600);
+  frame.ShowMainWindow(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QProgressBar* control = nullptr;
+  {
+    CProgressBar bar("Working", 30, 10);
+    control = bar.Control();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->parentWidget(), frame.statusBar());
+    bar.StepIt();
+    bar.StepIt();
+    EXPECT_EQ(control->value(), 2);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Working");
+    const QRect r = bar.LastRect();
+    EXPECT_GT(r.left(), QFontMetrics(frame.statusBar()->font()).horizontalAdvance("Working"));
+    EXPECT_GT(r.width(), 0);
+    EXPECT_LT(r.width(), frame.statusBar()->width() * 35 / 100);
+  }
+  EXPECT_EQ(frame.statusBar()->currentMessage(), "For Help, press F1");
+  EXPECT_TRUE(frame.statusBar()->findChildren<QProgressBar*>().isEmpty());
+  frame.close();
 }
 
 }  // namespace
