@@ -85,6 +85,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   m_mdiArea->setTabsMovable(true);
   m_mdiArea->setDocumentMode(true);
   m_mdiArea->setTabPosition(QTabWidget::South);
+  // Tabs as wide as their titles, not stretched over the whole window.
+  if (QTabBar* tabs = m_mdiArea->findChild<QTabBar*>()) {
+    tabs->setExpanding(false);
+    tabs->setElideMode(Qt::ElideMiddle);
+  }
   setCentralWidget(m_mdiArea);
   connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
 
@@ -186,8 +191,15 @@ void CMainFrame::UpdateCommandStates() {
   registry.UpdateAllActions();
   for (CZoomBox* box : m_zoomBoxes)
     if (box) box->setEnabled(registry.QueryState(box->BoxId()).enabled);
-  // Menus that hold no visible item are hidden with their title.
-  if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) w->UpdateTitle();
+  // The caption names the active project, as "office.quantora - Ceiling Quantora 3.2".
+  QString caption = CStringTable::Load(57344);
+  if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) {
+    w->UpdateTitle();
+    QString title = w->windowTitle().remove(QStringLiteral("[*]"));
+    if (w->isWindowModified()) title += u'*';
+    caption = title + QStringLiteral(" - ") + caption;
+  }
+  if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 bool CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
