@@ -65,7 +65,6 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -201,10 +200,10 @@ class CCommandRegistry {
 };
 
 // Registers command definitions from a .cpp file (see above).
-#define QUANTORA_COMMANDS(tag, ...)                  \
-  namespace {                                        \
-  const bool tag##_commands_defined = [] {           \
-    CCommandRegistry::Define(__VA_ARGS__);           \
-    return true;                                     \
-  }();                                               \
+#define QUANTORA_COMMANDS(tag, ...)        \
+  namespace {                              \
+  const bool tag##_commands_defined = [] { \
+    CCommandRegistry::Define(__VA_ARGS__); \
+    return true;                           \
+  }();                                     \
   }

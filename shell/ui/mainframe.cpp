@@ -31,12 +31,15 @@
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
 
-QUANTORA_STRINGS(mainframe, {
-    {57344, "Ceiling Quantora 3.2"},
-    {57345, "For Help, press F1"},
-    {18516, "You are running Quantora for the first time. Please select Program Language and "
-            "Country for database file."},
-})
+QUANTORA_STRINGS(
+    mainframe,
+    {
+        {57344, "Ceiling Quantora 3.2"},
+        {57345, "For Help, press F1"},
+        {18516,
+         "You are running Quantora for the first time. Please select Program Language and "
+         "Country for database file."},
+    })
 
 namespace {
 
@@ -266,6 +269,14 @@ QMenu* CMainFrame::ToolbarsMenu() {
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
+  // Only over a toolbar or the status bar.
+  bool overBar = false;
+  for (QWidget* w = childAt(event->pos()); w && w != this; w = w->parentWidget())
+    if (qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w)) overBar = true;
+  if (!overBar) {
+    event->ignore();
+    return;
+  }
   QMenu* menu = ToolbarsMenu();
   m_menus.removeAll(menu);
   menu->exec(event->globalPos());
@@ -321,12 +332,14 @@ void CMainFrame::BuildStatusBar() {
     int id;
     const char* widthText;
   };
-  for (const Pane& pane : {Pane{kPanePosition, "x:00000.00,y:00000.00"},
-                           Pane{kPaneCountry, "Bosnia and Herzegovina"}, Pane{kPaneCurrency, "EUR"}}) {
+  for (const Pane& pane :
+       {Pane{kPanePosition, "x:00000.00,y:00000.00"}, Pane{kPaneCountry, "Bosnia and Herzegovina"},
+        Pane{kPaneCurrency, "EUR"}}) {
     auto* label = new QLabel(bar);
     label->setObjectName(QStringLiteral("pane%1").arg(pane.id));
     label->setFrameShape(QFrame::NoFrame);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromLatin1(pane.widthText)) + 8);
+    label->setMinimumWidth(
+        label->fontMetrics().horizontalAdvance(QString::fromLatin1(pane.widthText)) + 8);
     bar->addPermanentWidget(label);
     m_panes[pane.id] = label;
   }
@@ -386,8 +399,7 @@ CSpawnMDIChildWnd* CMainFrame::ActiveProjectWindow() const {
   // Before the main window was ever active (hidden, or without a window
   // manager) the tab shown is the active one.
   if (!sub) {
-    const QList<QMdiSubWindow*> order =
-        m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QList<QMdiSubWindow*> order = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     if (!order.isEmpty()) sub = order.last();
   }
   return sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
@@ -566,8 +578,8 @@ void CMainFrame::ReadWindowPlacement() {
   }
   // The toolbar layout, unless a new installation is pending.
   if (!DetectReinstallation(false)) {
-    const QByteArray state = QByteArray::fromBase64(
-        app.GetProfileString(kDockSection, kDockKey).toLatin1());
+    const QByteArray state =
+        QByteArray::fromBase64(app.GetProfileString(kDockSection, kDockKey).toLatin1());
     if (!state.isEmpty()) restoreState(state);
     for (const shellcommands::ToolBar& bar : ToolBars())
       if (!BarInUse(bar.id))
@@ -578,7 +590,8 @@ void CMainFrame::ReadWindowPlacement() {
 void CMainFrame::WriteWindowPlacement() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   CWindowPlacement placement;
-  placement.showCmd = isMaximized() ? CWindowPlacement::kShowMaximized : CWindowPlacement::kShowNormal;
+  placement.showCmd =
+      isMaximized() ? CWindowPlacement::kShowMaximized : CWindowPlacement::kShowNormal;
   placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
   if (isMaximized()) {
     // The stored normal rectangle survives a maximised close.
