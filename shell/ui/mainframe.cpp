@@ -467,14 +467,18 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     }
     return false;
   }
-  // An untouched new project gives way to the opened one.
+  // An untouched new project gives way to the opened one; it closes after
+  // the opened project's window is there, so no window is left without a
+  // project meanwhile.
+  QMdiSubWindow* untouched = nullptr;
   const QList<CSpawnMDIChildWnd*> windows = ProjectWindows();
   if (windows.size() == 1 && windows[0]->Document().GetPathName().isEmpty() &&
       !windows[0]->Document().IsModified() && windows[0]->Document().GetSpaces().GetCount() <= 1) {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
-      if (sub->widget() == windows[0]) sub->close();
+      if (sub->widget() == windows[0]) untouched = sub;
   }
   AddProjectWindow(std::move(document));
+  if (untouched) untouched->close();
   m_recentFiles.Add(path);
   m_recentFiles.Save();
   return true;
