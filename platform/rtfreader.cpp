@@ -35,6 +35,7 @@ struct ParaState {
   int firstIndent = 0;
   int spaceBefore = 0;
   int spaceAfter = 0;
+  std::vector<int> tabStops;  // twips
 };
 
 struct GroupState {
@@ -396,6 +397,8 @@ class Parser {
       m_state.para.spaceBefore = param;
     } else if (w == "sa") {
       m_state.para.spaceAfter = param;
+    } else if (w == "tx") {
+      if (param > 0 && m_state.para.tabStops.size() < 64) m_state.para.tabStops.push_back(param);
     }
     // Breaks and special characters.
     else if (w == "par" || w == "page" || w == "sect") {
@@ -553,6 +556,11 @@ class Parser {
     f.setTextIndent(p.firstIndent / 20.0);
     f.setTopMargin(p.spaceBefore / 20.0);
     f.setBottomMargin(p.spaceAfter / 20.0);
+    if (!p.tabStops.empty()) {
+      QList<QTextOption::Tab> tabs;
+      for (int t : p.tabStops) tabs << QTextOption::Tab(t / 20.0, QTextOption::LeftTab);
+      f.setTabPositions(tabs);
+    }
     m_cursor.setBlockFormat(f);
   }
 

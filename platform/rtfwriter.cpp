@@ -121,6 +121,7 @@ QByteArray CRtfWriter::Write(const QTextDocument& document) {
     if (bf.textIndent() != 0) out += "\\fi" + Num(Twips(bf.textIndent()));
     if (bf.topMargin() != 0) out += "\\sb" + Num(Twips(bf.topMargin()));
     if (bf.bottomMargin() != 0) out += "\\sa" + Num(Twips(bf.bottomMargin()));
+    for (const QTextOption::Tab& tab : bf.tabPositions()) out += "\\tx" + Num(Twips(tab.position));
     out += ' ';
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();

@@ -83,7 +83,7 @@ void CDlgCeilingReport::BuildWidgets() {
   m_preview->setObjectName(QStringLiteral("preview"));
   m_preview->setAcceptRichText(true);
   m_preview->setLineWrapMode(QTextEdit::WidgetWidth);
-  m_preview->setMinimumSize(620, 300);
+  m_preview->setMinimumSize(700, 380);
   m_preview->setToolTip(tr("The guide specification; you may edit it before printing or exporting"));
 
   m_templates = new QComboBox(this);

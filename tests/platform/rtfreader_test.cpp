@@ -174,7 +174,7 @@ TEST(RtfReader, CharacterFormats) {
 TEST(RtfReader, ParagraphFormats) {
   QTextDocument doc;
   const QByteArray rtf =
-      R"({\rtf1\pard\qc centre\par\pard\qr\li720\ri360\fi-180\sb240\sa120 right\par\pard\qj just})";
+      R"({\rtf1\pard\qc centre\par\pard\qr\li720\ri360\fi-180\sb240\sa120\tx360\tx1440 right\par\pard\qj just})";
   ASSERT_EQ(CRtfReader::Read(rtf, &doc), CRtfReader::Result::Ok);
   ASSERT_EQ(doc.blockCount(), 3);
   const QTextBlockFormat centre = doc.findBlockByNumber(0).blockFormat();
@@ -186,6 +186,9 @@ TEST(RtfReader, ParagraphFormats) {
   EXPECT_EQ(right.textIndent(), -9.0);
   EXPECT_EQ(right.topMargin(), 12.0);
   EXPECT_EQ(right.bottomMargin(), 6.0);
+  ASSERT_EQ(right.tabPositions().size(), 2);
+  EXPECT_EQ(right.tabPositions()[1].position, 72.0);
+  EXPECT_TRUE(centre.tabPositions().isEmpty());
   EXPECT_EQ(doc.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignJustify);
 }

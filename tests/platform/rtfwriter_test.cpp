@@ -75,6 +75,7 @@ TEST(RtfWriter, WrittenThenReadGivesTheSameTextAndFormats) {
   indented.setRightMargin(18);
   indented.setTextIndent(-9);
   indented.setBottomMargin(6);
+  indented.setTabPositions({QTextOption::Tab(18, QTextOption::LeftTab)});
   c.insertBlock(indented);
   c.insertText("plain ", Format("Times New Roman", 10, false, false, false, false));
   c.insertText("italic", Format("Times New Roman", 10, false, true, false, false));
@@ -104,6 +105,7 @@ TEST(RtfWriter, WrittenThenReadGivesTheSameTextAndFormats) {
     EXPECT_EQ(a.textIndent(), b.textIndent());
     EXPECT_EQ(a.topMargin(), b.topMargin());
     EXPECT_EQ(a.bottomMargin(), b.bottomMargin());
+    EXPECT_EQ(a.tabPositions(), b.tabPositions());
   }
 }
 
