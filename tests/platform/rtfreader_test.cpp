@@ -6,7 +6,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <random>
 #include <string>
+
+#include "testsupport.h"
 
 namespace {
 
@@ -191,6 +194,36 @@ TEST(RtfReader, ParagraphFormats) {
   EXPECT_TRUE(centre.tabPositions().isEmpty());
   EXPECT_EQ(doc.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignJustify);
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged copies of a real template: every result is one of the outcomes,
+// never a crash or a hang.
+TEST(RtfReader, SurvivesDamagedCopiesOfATemplate) {
+  const QByteArray original =
+      testsupport::ReadAll(QStringLiteral(QUANTORA_SOURCE_DIR "/data/templates/spec_pol.rtf"));
+  ASSERT_FALSE(original.isEmpty());
+  std::mt19937 random(20240305);
+  const char pieces[] = {'{', '}', '\\', '\'', 'u', '-', '9', ' ', 'b', 'i', 'n', '\0', '\xff'};
+  for (int round = 0; round < 500; ++round) {
+    QByteArray damaged = original;
+    const int edits = 1 + static_cast<int>(random() % 8);
+    for (int e = 0; e < edits; ++e) {
+      const qsizetype at = static_cast<qsizetype>(random() % damaged.size());
+      switch (random() % 3) {
+        case 0: damaged[at] = pieces[random() % sizeof pieces]; break;
+        case 1: damaged.insert(at, pieces[random() % sizeof pieces]); break;
+        default: damaged.truncate(qMax<qsizetype>(6, at)); break;
+      }
+    }
+    QTextDocument doc;
+    const CRtfReader::Result r = CRtfReader::Read(damaged, &doc);
+    EXPECT_TRUE(r == CRtfReader::Result::Ok || r == CRtfReader::Result::Damaged ||
+                r == CRtfReader::Result::PlainText);
+  }
 }
 
 }  // namespace
