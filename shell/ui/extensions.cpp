@@ -4,7 +4,8 @@
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
 #include "platform/ui/projectpanes.h"
+#include "shell/ui/helpcommands.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 
-void InstallExtensions() {}
+void InstallExtensions() { InstallShellDialogs(); }
