@@ -39,13 +39,13 @@ void CDrawingRenderer::SetAnnotationPainter(AnnotationPainter painter) {
 void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Options& options) {
   QPainter& painter = dc.Painter();
   CProjectSpace* space = document.GetActiveSpace();
-  const CTransfer& transfer = space->GetTransfer();
+  const CTransfer& transfer = options.transfer ? *options.transfer : space->GetTransfer();
   const uint16_t flags = options.drawFlags;
   const int mode = document.GetEditMode();
   const QRect area = options.area.isNull() ? dc.VisibleRect() : options.area.normalized();
 
   painter.save();
-  if (!area.isNull()) painter.fillRect(area, Qt::white);
+  if (options.fill && !area.isEmpty()) painter.fillRect(area, Qt::white);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
 
@@ -78,7 +78,7 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   if (flags & kDrawDimensions) document.DrawDimLines(dc, transfer);
   space->GetLegend().Draw(dc, transfer, &space->GetServices(), &space->GetGridSystems());
   if (AnnotationHook()) AnnotationHook()(*space, dc, transfer);
-  if (options.stepGrid && !dc.IsPrinting() && !area.isNull()) {
+  if (options.stepGrid && !dc.IsPrinting() && !area.isEmpty()) {
     const CGeneralSettings& settings = document.GetSettings();
     DrawStepGrid(dc, transfer, area, document.GetSnapOrigin(), settings.GetStepX(),
                  settings.GetStepY());

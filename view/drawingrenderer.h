@@ -41,6 +41,10 @@ class CDrawingRenderer {
     // The area to fill white and the dots' extent, in logical units; null
     // for the context's visible rectangle.
     QRect area;
+    // Whether the area is filled white first (not on paper).
+    bool fill = true;
+    // The transform to draw through; null for the active space's.
+    const CTransfer* transfer = nullptr;
   };
 
   // Draws the annotation shapes of a space; installed by the annotations.
