@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QStatusBar>
 
 #include "platform/uiseam.h"
 
