@@ -27,6 +27,7 @@
 #include "shell/quantoraapp.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/splashwnd.h"
+#include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
 
@@ -356,6 +357,10 @@ void CMainFrame::SetPaneText(int paneId, const QString& text) {
   }
   const auto it = m_panes.find(paneId);
   if (it != m_panes.end()) it->second->setText(text);
+}
+
+bool CMainFrame::StartAutoScroll(QAbstractScrollArea* view) {
+  return CWheelWnd::StartAutoScroll(view);
 }
 
 QStatusBar* CMainFrame::StatusBar() const { return const_cast<CMainFrame*>(this)->statusBar(); }

@@ -115,3 +115,46 @@ TEST(ProgressBarTest, WithoutAMainWindowNothingHappens) {
 }
 
 }  // namespace
+
+#include "shell/ui/wheelwnd.h"
+
+namespace {
+
+TEST(AutoScrollTest, StepsAndCursorsFollowTheDistanceFromTheMarker) {
+  struct Case {
+    QPoint delta;
+    CWheelWnd::Direction direction;
+    int step;
+    CWheelWnd::CursorKind cursor;
+  };
+  const Case cases[] = {
+      {{0, 40}, CWheelWnd::Down, 5, CWheelWnd::CursorDown},
+      {{-30, 20}, CWheelWnd::Left, 3, CWheelWnd::CursorLeft},
+      {{3, -4}, CWheelWnd::Up, 0, CWheelWnd::Neutral},     // within 4 pixels
+      {{0, 0}, CWheelWnd::Up, 0, CWheelWnd::Neutral},
+      {{6, 0}, CWheelWnd::Right, 0, CWheelWnd::CursorRight},  // 5 to 7: cursor, no scroll
+      {{0, -7}, CWheelWnd::Up, 0, CWheelWnd::CursorUp},
+      {{20, 20}, CWheelWnd::Down, 2, CWheelWnd::CursorDown},  // a tie goes vertical
+      {{0, -8}, CWheelWnd::Up, 1, CWheelWnd::CursorUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delta.x() * 1000 + c.delta.y());
+    const CWheelWnd::Tick tick = CWheelWnd::TickFor(c.delta);
+    EXPECT_EQ(tick.direction, c.direction);
+    EXPECT_EQ(tick.step, c.step);
+    EXPECT_EQ(tick.cursor, c.cursor);
+  }
+  // Scroll positions stay between 0 and the limit.
+  EXPECT_EQ(CWheelWnd::Scrolled(10, 5, false, 100), 15);
+  EXPECT_EQ(CWheelWnd::Scrolled(3, 5, true, 100), 0);
+  EXPECT_EQ(CWheelWnd::Scrolled(98, 5, false, 100), 100);
+  EXPECT_EQ(CWheelWnd::ImageOffset(true, true), 0);
+  EXPECT_EQ(CWheelWnd::ImageOffset(false, true), 26);
+  EXPECT_EQ(CWheelWnd::ImageOffset(true, false), 52);
+  // A view that cannot scroll gets no marker.
+  QAbstractScrollArea still;
+  still.resize(200, 200);
+  EXPECT_FALSE(CWheelWnd::StartAutoScroll(&still));
+}
+
+}  // namespace
