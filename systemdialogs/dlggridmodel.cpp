@@ -581,11 +581,13 @@ bool CDlgGridModel::IsCustomSizeOutOfRange() const {
   const double w = LengthToMm(m_fCustomWidth, GetPanelUnit());
   const double l = LengthToMm(m_fCustomLength, GetPanelUnit());
   if (w > kMax || w < kMin || l > kMax || l < kMin) {
-    const QString text =
-        CStringTable::Load(kMessageCustomRange)
-            .replace(QStringLiteral("%.2f"), QStringLiteral("%1"))
-            .arg(numbers::FormatFixed(RoundHalfUp(LengthFromMm(kMin, GetPanelUnit()), 2), 2),
-                 numbers::FormatFixed(RoundHalfUp(LengthFromMm(kMax, GetPanelUnit()), 2), 2));
+    // The two "%.2f" of the text in turn: the minimum, then the maximum.
+    QString text = CStringTable::Load(kMessageCustomRange);
+    for (double limit : {kMin, kMax}) {
+      const qsizetype at = text.indexOf(QLatin1String("%.2f"));
+      if (at < 0) break;
+      text.replace(at, 4, numbers::FormatFixed(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
+    }
     ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
     return true;
   }
