@@ -99,14 +99,16 @@ TEST_F(GridCommandsTest, CeilingItemsWithoutAnActiveSystem) {
   EXPECT_EQ(m_ui.messages.size(), 2u);
 }
 
-TEST_F(GridCommandsTest, CreatingPanelsOnAReadyGridOnlyShowsProgress) {
+// Traced cells use up the grid net, so the command lays the grid out again
+// first; the cells come out the same.
+TEST_F(GridCommandsTest, CreatingPanelsShowsProgressAndKeepsTheCells) {
   LaidOutRoom(6000, 4800);
   const std::size_t cells = m_doc.GetActiveGridSystem()->GetCells().GetCells().GetCount();
   ASSERT_GT(cells, 0u);
   m_ui.progressBegun = m_ui.progressEnded = 0;
   CGridCommands::OnCreatePanels(m_doc);
-  EXPECT_EQ(m_ui.progressBegun, 1);
-  EXPECT_EQ(m_ui.progressEnded, 1);
+  EXPECT_GE(m_ui.progressBegun, 1);
+  EXPECT_EQ(m_ui.progressEnded, m_ui.progressBegun);
   EXPECT_EQ(m_ui.lastProgressText, "Creating panels ...");
   EXPECT_EQ(m_doc.GetActiveGridSystem()->GetCells().GetCells().GetCount(), cells);
 }
