@@ -189,7 +189,7 @@ void CDlgGrid::BuildWidgets() {
   m_hangersGroup = new QGroupBox(this);
   m_hangerDistance = AddEdit(1048, QStringLiteral("editHangerDistance"), &m_model.m_fHangerDistance);
   m_maxToWall = AddEdit(1047, QStringLiteral("editMaxToWall"), &m_model.m_fMaxToWall);
-  m_nextToConnection = new QRadioButton(tr("Hangers next to MR &connection"), m_hangersGroup);
+  m_nextToConnection = new QRadioButton(tr("Hangers next to MR co&nnection"), m_hangersGroup);
   m_nextToConnection->setObjectName(QStringLiteral("radioNextToConnection"));
   m_evenly = new QRadioButton(tr("Hangers spaced &evenly"), m_hangersGroup);
   m_evenly->setObjectName(QStringLiteral("radioEvenly"));
@@ -238,7 +238,7 @@ void CDlgGrid::BuildWidgets() {
   (new QVBoxLayout(previewGroup))->addWidget(m_preview);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  m_guideSpec = buttons->addButton(tr("&Guide spec ..."), QDialogButtonBox::ActionRole);
+  m_guideSpec = buttons->addButton(tr("G&uide spec ..."), QDialogButtonBox::ActionRole);
   m_guideSpec->setObjectName(QStringLiteral("buttonGuideSpec"));
   m_guideSpec->setToolTip(tr("Apply the choice and write the guide specification"));
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("buttonOk"));
