@@ -17,6 +17,7 @@
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/dlggrid.h"
 #include "systemdialogs/ui/dlggridedit.h"
+#include "systemdialogs/ui/dlgselectgs.h"
 #include "systemdialogs/ui/systemdialogs.h"
 
 namespace {
@@ -135,6 +136,39 @@ TEST_F(JourneyTest, GridEditLaysOutLiveAndCancelRestores) {
   CGridCommands::OnGridEdit(m_doc);
   ASSERT_TRUE(shown);
   EXPECT_EQ(room->GetSettings().GetMainRunnerShift(), shift);
+}
+
+TEST_F(JourneyTest, PredefinedSystemSavedAndAppliedThroughTheDialog) {
+  CGridSystem* room = AddRoom(6000, 4800);
+  WhenShown<CDlgGrid>("DlgGrid", [](CDlgGrid& dialog) { dialog.accept(); });
+  ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  room->GetPanels().SetItemNumber("P-SO-F600");
+  itemssheet::SetRunner([](CQuantoraDoc&, CGridSystem&, const QString&, int) { return 1; });
+  {
+    CDlgSelectGSModel save(&m_doc, room);
+    save.Initialise();
+    ASSERT_TRUE(save.OnAddSystem([](QString& name) {
+      name = "Lay-in 600";
+      return true;
+    }));
+  }
+  // Another product chosen since; the dialog puts the saved one back.
+  room->GetPanels().SetItemNumber("OTHER");
+  bool shown = false;
+  WhenShown<CDlgSelectGS>("DlgSelectGS", [&](CDlgSelectGS& dialog) {
+    shown = true;
+    auto* ok = Child<QPushButton>(dialog, "buttonOk");
+    EXPECT_FALSE(ok->isEnabled());
+    ChooseText(Child<QComboBox>(dialog, "listSystems"), "Lay-in 600");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(dialog, "buttonRemove")->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  CGridCommands::OnPredefinedSystems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(room->GetPanels().GetItemNumber(), "P-SO-F600");
+  EXPECT_EQ(m_doc.IsPredefinedSystemApplied(), 1);
+  EXPECT_TRUE(room->GetSettings().HasGrid());
 }
 
 }  // namespace
