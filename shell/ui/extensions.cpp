@@ -6,5 +6,9 @@
 #include "platform/ui/projectpanes.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
+#include "systemdialogs/ui/systemdialogs.h"
 
-void InstallExtensions() {}
+void InstallExtensions() {
+  // The ceiling-system dialogs open over the active window.
+  systemdialogs::Install();
+}
