@@ -41,8 +41,8 @@ class CEmailConfig {
   static int IndexOfData(const std::vector<Entry>& entries, int data);
   // The first entry that begins with `text`, regardless of case; -1 when none.
   static int MatchEntry(const QStringList& entries, const QString& text);
-  // The account fields are usable for any method but the first ("None").
-  static bool AccountFieldsEnabled(int authIndex) { return authIndex > 0; }
+  // The account fields are usable unless the first entry ("None") is selected.
+  static bool AccountFieldsEnabled(int authIndex) { return authIndex != 0; }
 
   CEmailConfig();
   // The values of the settings, a stored any-address as its text.
