@@ -16,6 +16,7 @@ struct Upload {
   qsizetype offset = 0;
   const std::atomic_bool* cancel = nullptr;
   QByteArray lastResponse;
+  QByteArray lastRefusal;  // the last answer that refused a step (4xx, 5xx)
 };
 
 size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
@@ -32,8 +33,9 @@ size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
 int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
   if (type != CURLINFO_HEADER_IN) return 0;
   auto* u = static_cast<Upload*>(user);
-  QByteArray line(data, static_cast<qsizetype>(size));
-  u->lastResponse = line.trimmed();
+  const QByteArray line = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
+  u->lastResponse = line;
+  if (line.startsWith('4') || line.startsWith('5')) u->lastRefusal = line;
   return 0;
 }
 
@@ -150,7 +152,9 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
   const CURLcode rc = curl_easy_perform(c);
   if (rc == CURLE_OK) return result;
 
-  result.response = QString::fromUtf8(upload.lastResponse);
+  // The answer that refused a step, rather than the farewell after it.
+  result.response = QString::fromUtf8(upload.lastRefusal.isEmpty() ? upload.lastResponse
+                                                                   : upload.lastRefusal);
   const QString curlText = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
   if (rc == CURLE_ABORTED_BY_CALLBACK && m_options.cancel && m_options.cancel->load()) {
     result.kind = CSmtpResult::Cancelled;
@@ -160,7 +164,7 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
       rc == CURLE_LOGIN_DENIED || rc == CURLE_USE_SSL_FAILED || rc == CURLE_AUTH_ERROR ||
       rc == CURLE_WEIRD_SERVER_REPLY ||
       ((rc == CURLE_SEND_ERROR || rc == CURLE_RECV_ERROR || rc == CURLE_REMOTE_ACCESS_DENIED) &&
-       StartsWithRefusal(upload.lastResponse));
+       StartsWithRefusal(upload.lastRefusal));
   if (refusedStep) {
     result.kind = CSmtpResult::Protocol;
     result.code = ResultCode(4, 0x200 + rc);

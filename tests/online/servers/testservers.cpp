@@ -209,7 +209,7 @@ class SmtpConnection : public QObject {
     } else if (upper.startsWith("AUTH")) {
       send("504 Unrecognized authentication type");
     } else if (upper.startsWith("MAIL FROM:")) {
-      m_session.mailFrom = line.mid(10).trimmed();
+      m_session.mailFrom = line.mid(10).trimmed().split(' ').value(0);
       send("250 OK");
     } else if (upper.startsWith("RCPT TO:")) {
       const QByteArray to = line.mid(8).trimmed();
