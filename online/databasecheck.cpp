@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <QStringList>
-
 #include <vector>
 
 #include "platform/database.h"
@@ -44,8 +43,8 @@ std::vector<Table> RequiredTables(DatabaseKind kind) {
       return {{"OBJECTS",
                {"NAME", "TYPE", "SHOW_AS_TREATMENT", "SA_125", "SA_250", "SA_500", "SA_1000",
                 "SA_2000", "SA_4000", "NRC"}},
-              {"RECOMENDET_VALUES", {"NAME", "CONSTANT_K", "CONSTANT_Q", "F125_MIN", "F4000_MAX",
-                                     "DEMO_WAV"}}};
+              {"RECOMENDET_VALUES",
+               {"NAME", "CONSTANT_K", "CONSTANT_Q", "F125_MIN", "F4000_MAX", "DEMO_WAV"}}};
   }
   return {};
 }

@@ -4,40 +4,39 @@
 
 #include "platform/stringtable.h"
 
-QUANTORA_STRINGS(emailconfig,
-                 {{18549, "Arabic (Windows)"},
-                  {18550, "Baltic (Windows)"},
-                  {18551, "Central European (ISO)"},
-                  {18552, "Central European (Windows)"},
-                  {18553, "Chinese Simplified (GB2312)"},
-                  {18554, "Chinese Simplified (HZ)"},
-                  {18555, "Chinese Traditional (Big5)"},
-                  {18556, "Cyrilic (KOI8-R)"},
-                  {18557, "Cyrillic (Windows)"},
-                  {18558, "Greek (Windows)"},
-                  {18559, "Hebrew (Windows)"},
-                  {18560, "Japanese (JIS)"},
-                  {18561, "Korean"},
-                  {18562, "Korean (EUC)"},
-                  {18563, "Latin 9 (ISO)"},
-                  {18564, "Thai (Windows)"},
-                  {18565, "Turkish (Windows)"},
-                  {18566, "Unicode (UTF-7)"},
-                  {18567, "Unicode (UTF-8)"},
-                  {18568, "Vietnamese (Windows)"},
-                  {18569, "Western European (ISO)"},
-                  {18570, "Western European (Windows)"},
-                  {18571, "None"},
-                  {18572, "CRAM MD5"},
-                  {18573, "AUTH LOGIN"},
-                  {18574, "AUTH PLAIN"},
-                  {18575, "None Defined"},
-                  {18576, "Low"},
-                  {18577, "Normal"},
-                  {18578, "High"},
-                  {18579, "ANY_IP_ADDRESS"},
-                  {18580, "Please specify a valid SMTP host"},
-                  {18581, "Please specify a valid username"}})
+QUANTORA_STRINGS(emailconfig, {{18549, "Arabic (Windows)"},
+                               {18550, "Baltic (Windows)"},
+                               {18551, "Central European (ISO)"},
+                               {18552, "Central European (Windows)"},
+                               {18553, "Chinese Simplified (GB2312)"},
+                               {18554, "Chinese Simplified (HZ)"},
+                               {18555, "Chinese Traditional (Big5)"},
+                               {18556, "Cyrilic (KOI8-R)"},
+                               {18557, "Cyrillic (Windows)"},
+                               {18558, "Greek (Windows)"},
+                               {18559, "Hebrew (Windows)"},
+                               {18560, "Japanese (JIS)"},
+                               {18561, "Korean"},
+                               {18562, "Korean (EUC)"},
+                               {18563, "Latin 9 (ISO)"},
+                               {18564, "Thai (Windows)"},
+                               {18565, "Turkish (Windows)"},
+                               {18566, "Unicode (UTF-7)"},
+                               {18567, "Unicode (UTF-8)"},
+                               {18568, "Vietnamese (Windows)"},
+                               {18569, "Western European (ISO)"},
+                               {18570, "Western European (Windows)"},
+                               {18571, "None"},
+                               {18572, "CRAM MD5"},
+                               {18573, "AUTH LOGIN"},
+                               {18574, "AUTH PLAIN"},
+                               {18575, "None Defined"},
+                               {18576, "Low"},
+                               {18577, "Normal"},
+                               {18578, "High"},
+                               {18579, "ANY_IP_ADDRESS"},
+                               {18580, "Please specify a valid SMTP host"},
+                               {18581, "Please specify a valid username"}})
 
 QString CEmailConfig::Entry::Text() const { return CStringTable::Load(stringId); }
 QString CEmailConfig::Charset::Text() const { return CStringTable::Load(stringId); }
@@ -96,8 +95,8 @@ void CEmailConfig::Load(const CEmailSettings& s) {
   username = s.username;
   password = s.password;
   autodial = s.autodial != 0;
-  boundAddress = s.boundIp == QLatin1String(CEmailSettings::kAnyAddress) ? AnyAddressText()
-                                                                          : s.boundIp;
+  boundAddress =
+      s.boundIp == QLatin1String(CEmailSettings::kAnyAddress) ? AnyAddressText() : s.boundIp;
   charset = s.charset;
   encodingDisplay = s.encodingFriendly;
   mime = s.mime != 0;
@@ -111,8 +110,8 @@ void CEmailConfig::Store(CEmailSettings& s) const {
   s.username = username;
   s.password = password;
   s.autodial = autodial ? 1 : 0;
-  s.boundIp = boundAddress == AnyAddressText() ? QLatin1String(CEmailSettings::kAnyAddress)
-                                               : boundAddress;
+  s.boundIp =
+      boundAddress == AnyAddressText() ? QLatin1String(CEmailSettings::kAnyAddress) : boundAddress;
   s.charset = charset;
   s.encodingFriendly = encodingDisplay;
   s.mime = mime ? 1 : 0;
@@ -130,10 +129,9 @@ CEmailConfig::Field CEmailConfig::Apply(const Input& in, QString& message) {
     message = CStringTable::Load(18580);
     return Field::Host;
   }
-  const int newAuth =
-      in.authIndex >= 0 && in.authIndex < static_cast<int>(AuthEntries().size())
-          ? AuthEntries()[static_cast<size_t>(in.authIndex)].data
-          : 0;
+  const int newAuth = in.authIndex >= 0 && in.authIndex < static_cast<int>(AuthEntries().size())
+                          ? AuthEntries()[static_cast<size_t>(in.authIndex)].data
+                          : 0;
   if (newAuth != 0 && in.username.isEmpty()) {
     message = CStringTable::Load(18581);
     return Field::Username;

@@ -248,9 +248,10 @@ bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& e
             "\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64Lines(body);
     for (const Attachment& a : attachments) {
       const QByteArray name = FileNameParameter(a.name);
-      data += "--" + boundary + "\r\nContent-Type: " + a.type.toLatin1() + "; name=" + name +
-              "\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=" +
-              name + "\r\n\r\n" + Base64Lines(a.data);
+      data +=
+          "--" + boundary + "\r\nContent-Type: " + a.type.toLatin1() + "; name=" + name +
+          "\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=" +
+          name + "\r\n\r\n" + Base64Lines(a.data);
     }
     data += "--" + boundary + "--\r\n";
   }

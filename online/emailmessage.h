@@ -12,7 +12,7 @@
 struct CEmailMessage {
   QString fromAddress;
   QString fromName;
-  QString to;   // addresses separated by commas or semicolons
+  QString to;  // addresses separated by commas or semicolons
   QString cc;
   QString bcc;
   QString subject;

@@ -22,7 +22,7 @@ struct CEmailSettings {
   QString charset = QStringLiteral("utf-8");
   int mime = 1;
   int html = 0;
-  int priority = 0;  // 0 none, 1 low, 2 normal, 3 high
+  int priority = 0;       // 0 none, 1 low, 2 normal, 3 high
   QString senderAddress;  // USER_ADRESS EMAIL
   QString senderName;     // USER_ADRESS NAME
 

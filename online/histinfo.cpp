@@ -6,13 +6,20 @@ QString EscapeXmlText(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     const char16_t u = c.unicode();
-    if (u == u'&') out += QLatin1String("&amp;");
-    else if (u == u'<') out += QLatin1String("&lt;");
-    else if (u == u'>') out += QLatin1String("&gt;");
-    else if (u == u'"') out += QLatin1String("&quot;");
-    else if (u == u'\'') out += QLatin1String("&apos;");
-    else if (u < 0x20 || u == 0x7F) out += u' ';
-    else if (u <= 0xFF) out += c;
+    if (u == u'&')
+      out += QLatin1String("&amp;");
+    else if (u == u'<')
+      out += QLatin1String("&lt;");
+    else if (u == u'>')
+      out += QLatin1String("&gt;");
+    else if (u == u'"')
+      out += QLatin1String("&quot;");
+    else if (u == u'\'')
+      out += QLatin1String("&apos;");
+    else if (u < 0x20 || u == 0x7F)
+      out += u' ';
+    else if (u <= 0xFF)
+      out += c;
     else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
       out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, text.at(i + 1)));
       ++i;

@@ -1,11 +1,10 @@
 #include "online/httpclient.h"
 
+#include <curl/curl.h>
+
 #include <QByteArrayList>
 #include <QDir>
 #include <QTemporaryFile>
-
-#include <curl/curl.h>
-
 #include <memory>
 #include <mutex>
 
@@ -197,8 +196,9 @@ CHttpResult Run(const CHttpOptions& options, const QString& urlText, const QByte
                  next.port(443) != url.port(443)))
       return Failure(CHttpResult::Refused, static_cast<uint32_t>(ex.status));
     if (sinkReset && !sinkReset())
-      return Failure(CHttpResult::Transport, 0,
-                     QStringLiteral("The downloaded data could not be written to a temporary file."));
+      return Failure(
+          CHttpResult::Transport, 0,
+          QStringLiteral("The downloaded data could not be written to a temporary file."));
     ex = Perform(options, next, "GET", body, contentType, sink);
     if (ex.rc != CURLE_OK) return FromTransport(options, ex);
   }

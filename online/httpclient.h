@@ -17,7 +17,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>

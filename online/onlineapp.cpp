@@ -4,9 +4,9 @@
 #include "shell/quantoraapp.h"
 
 void CQuantoraApp::UploadUsageHistoryIfDue() {
-  online::UploadUsageHistoryIfDue(online::ApplicationUsageHistory(), CHttpOptions(),
-                                  QDateTime::currentDateTime(),
-                                  [] { return online::IsNetworkAvailable(); }, false);
+  online::UploadUsageHistoryIfDue(
+      online::ApplicationUsageHistory(), CHttpOptions(), QDateTime::currentDateTime(),
+      [] { return online::IsNetworkAvailable(); }, false);
 }
 
 void CQuantoraApp::OpenUrl(const QString& url) { online::OpenUrl(url); }

@@ -9,8 +9,8 @@
 namespace online {
 
 QString ServerBase() {
-  QString base = ReadSetupValue(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("WEBSERVER"))
-                     .trimmed();
+  QString base =
+      ReadSetupValue(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("WEBSERVER")).trimmed();
   while (base.endsWith(u'/')) base.chop(1);
   return base;
 }
@@ -94,7 +94,8 @@ bool IsNetworkAvailable(const QString& ipv4Routes, const QString& ipv6Routes) {
 }
 
 QDate ParseProfileDate(const QString& text) {
-  static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
+  static const QRegularExpression pattern(
+      QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
   const QRegularExpressionMatch m = pattern.match(text);
   if (!m.hasMatch()) return QDate();
   return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
@@ -120,7 +121,7 @@ ReminderAction DecideReminder(const QString& lastDataUpdate, const QString& data
   // A database without a readable date counts as old.
   const bool dataOld = !data.isValid() || DaysSince(data, now) > intervalDays;
   return DaysSince(last, now) > intervalDays && dataOld ? ReminderAction::Remind
-                                                         : ReminderAction::None;
+                                                        : ReminderAction::None;
 }
 
 UploadDecision DecideUpload(const QString& historyActive, const QString& lastUpdateCheck,

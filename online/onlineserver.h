@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 namespace online {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,9 +26,11 @@ QUANTORA_STRINGS(productupdate,
                   {32916,
                    "There is a new product data file available now. Choose OK to update, or "
                    "CANCEL to quit update."},
-                  {32917, "No new product data file available! Your product data file is up to "
-                          "date."},
-                  {32918, "There is new CQ Version available. Do you want to go to download page ?"}})
+                  {32917,
+                   "No new product data file available! Your product data file is up to "
+                   "date."},
+                  {32918,
+                   "There is new CQ Version available. Do you want to go to download page ?"}})
 
 namespace {
 
@@ -44,8 +45,7 @@ IUserInterface::Answer Say(const QString& text,
 }
 
 void WriteProfile(const QString& key, const QString& value) {
-  online::OnGuiThread(
-      [&] { CQuantoraApp::Instance().WriteProfileString(kGeneral, key, value); });
+  online::OnGuiThread([&] { CQuantoraApp::Instance().WriteProfileString(kGeneral, key, value); });
 }
 
 QString ReadProfile(const QString& key, const QString& def) {
@@ -217,8 +217,9 @@ CProductUpdate::Outcome CProductUpdate::Run() {
   infoOptions.progress = [this](qint64 received, qint64 total) {
     if (onBytes) onBytes(received, total);
   };
-  const CHttpResult info = CHttpClient(infoOptions).Download(
-      online::ServerUrl(QLatin1String(online::kInfoFilePath)), infoFolder.path());
+  const CHttpResult info =
+      CHttpClient(infoOptions)
+          .Download(online::ServerUrl(QLatin1String(online::kInfoFilePath)), infoFolder.path());
   if (info.kind == CHttpResult::Cancelled) return cancelled(pending);
   if (!info.Ok()) {
     reportDownload(info);
@@ -226,15 +227,17 @@ CProductUpdate::Outcome CProductUpdate::Run() {
   }
   step(6);
   WriteProfile(QStringLiteral("LASTDATAUPDATE"), Today());
-  online::OnGuiThread(
-      [] { CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60); });
+  online::OnGuiThread([] {
+    CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
+  });
   step(7);
 
   // Updates go to the per-user data folder: the shared one is read-only.
   bool haveFolder = false;
   online::OnGuiThread([&] {
     QString folder;
-    haveFolder = files::GetUserDataFolder(folder) && QDir().mkpath(folder + QStringLiteral("/DATA"));
+    haveFolder =
+        files::GetUserDataFolder(folder) && QDir().mkpath(folder + QStringLiteral("/DATA"));
     if (haveFolder) m_dataFolder = folder + QStringLiteral("/DATA");
   });
   if (!haveFolder) return Outcome::InfoFailed;
@@ -255,8 +258,11 @@ CProductUpdate::Outcome CProductUpdate::Run() {
     }
     if (replace(settings))
       online::OnGuiThread([] { CQuantoraApp::Instance().LoadCountryDataGroup(); });
-    // The product database's name may come from the new settings.
-    online::OnGuiThread([&] { productPath = CQuantoraApp::Instance().GetMainDataFile(); });
+    // The names of the product and acoustic databases come from the new settings.
+    online::OnGuiThread([&] {
+      productPath = CQuantoraApp::Instance().GetMainDataFile();
+      acousticPath = CQuantoraApp::Instance().GetAcousticDataFile();
+    });
   }
   if (IsCancelled()) return cancelled(pending);
   step(8);
@@ -281,7 +287,8 @@ CProductUpdate::Outcome CProductUpdate::Run() {
     outcome = Outcome::Declined;
   } else {
     for (const Pending& p : pending) {
-      if (replace(p)) Say(CStringTable::Load(18495), IUserInterface::Ok, IUserInterface::Information);
+      if (replace(p))
+        Say(CStringTable::Load(18495), IUserInterface::Ok, IUserInterface::Information);
     }
     pending.clear();
     WriteProfile(QStringLiteral("1DEMEQTO"), QString::number(1.0, 'f', 10));

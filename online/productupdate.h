@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <atomic>
 #include <functional>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "online/secretstore.h"
 
-#include <QEventLoop>
-
 #include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
 
 namespace {
 

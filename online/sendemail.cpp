@@ -4,8 +4,9 @@
 
 QUANTORA_STRINGS(sendemail,
                  {{548, "An error occured sending the message, Error:%d\nDescription:%s"},
-                  {549, "An error occured sending the message, Error:%d\nDescription:%s, "
-                        "Response:%s"},
+                  {549,
+                   "An error occured sending the message, Error:%d\nDescription:%s, "
+                   "Response:%s"},
                   {18582, "You need to configure your settings first"}})
 
 namespace {

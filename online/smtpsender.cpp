@@ -1,10 +1,9 @@
 #include "online/smtpsender.h"
 
-#include <QFile>
-#include <QHostAddress>
-
 #include <curl/curl.h>
 
+#include <QFile>
+#include <QHostAddress>
 #include <memory>
 
 #include "online/curlglobal.h"
@@ -93,14 +92,13 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
   upload.cancel = m_options.cancel;
 
   const bool implicitTls = settings.port == 465;
-  const QString hostPart = QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol
-                               ? u'[' + host + u']'
-                               : host;
-  const QByteArray url = QStringLiteral("%1://%2:%3")
-                             .arg(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"),
-                                  hostPart)
-                             .arg(settings.port)
-                             .toUtf8();
+  const QString hostPart =
+      QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol ? u'[' + host + u']' : host;
+  const QByteArray url =
+      QStringLiteral("%1://%2:%3")
+          .arg(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"), hostPart)
+          .arg(settings.port)
+          .toUtf8();
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -153,9 +151,10 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
   if (rc == CURLE_OK) return result;
 
   // The answer that refused a step, rather than the farewell after it.
-  result.response = QString::fromUtf8(upload.lastRefusal.isEmpty() ? upload.lastResponse
-                                                                   : upload.lastRefusal);
-  const QString curlText = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+  result.response =
+      QString::fromUtf8(upload.lastRefusal.isEmpty() ? upload.lastResponse : upload.lastRefusal);
+  const QString curlText =
+      QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
   if (rc == CURLE_ABORTED_BY_CALLBACK && m_options.cancel && m_options.cancel->load()) {
     result.kind = CSmtpResult::Cancelled;
     return result;

@@ -10,7 +10,6 @@
 // step, 7 for connection and system errors) and an error number below.
 
 #include <QString>
-
 #include <atomic>
 #include <cstdint>
 

@@ -19,9 +19,9 @@ UploadDecision UploadUsageHistoryIfDue(CUsageHistory& history, const CHttpOption
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString general = QStringLiteral("GENERAL_OPTIONS");
   const QString key = QStringLiteral("LASTUPDATECHECK");
-  const UploadDecision decision =
-      DecideUpload(app.GetProfileString(general, QStringLiteral("HISTORYACTIVE"), QStringLiteral("Y")),
-                   app.GetProfileString(general, key, QString()), now);
+  const UploadDecision decision = DecideUpload(
+      app.GetProfileString(general, QStringLiteral("HISTORYACTIVE"), QStringLiteral("Y")),
+      app.GetProfileString(general, key, QString()), now);
   const QString today = FormatProfileDate(now.date());
   if (decision == UploadDecision::SetToday) app.WriteProfileString(general, key, today);
   if (decision != UploadDecision::Due) return decision;

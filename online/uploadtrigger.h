@@ -3,7 +3,6 @@
 // is shown: silent, and off the user-interface thread.
 
 #include <QDateTime>
-
 #include <functional>
 
 #include "online/httpclient.h"

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -123,7 +122,8 @@ CHistInfoSystem* CUsageHistory::FindSystemItem(const CHistInfoList& list, const 
 
 CHistInfoTime* CUsageHistory::FindTimeItem(const CHistInfoList& list, const QString& date) {
   for (const auto& item : list) {
-    if (item->GetType() == 2 && item->m_date == date) return static_cast<CHistInfoTime*>(item.get());
+    if (item->GetType() == 2 && item->m_date == date)
+      return static_cast<CHistInfoTime*>(item.get());
   }
   return nullptr;
 }
@@ -213,7 +213,8 @@ CHistoryUser CUsageHistory::CurrentUser() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.CreateInstallationIdentifier();
   CHistoryUser user;
-  user.number = app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("IDENTNUMER"));
+  user.number =
+      app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("IDENTNUMER"));
   user.language = app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
                                        QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
   user.market = app.GetProfileString(QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"),

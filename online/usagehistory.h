@@ -20,7 +20,6 @@
 #include <QByteArrayList>
 #include <QDate>
 #include <QString>
-
 #include <ctime>
 #include <memory>
 #include <mutex>

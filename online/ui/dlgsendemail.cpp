@@ -79,6 +79,7 @@ CDlgSendEmail::CDlgSendEmail(QWidget* parent, const QString& body, const QString
   connect(m_configure, &QPushButton::clicked, this, &CDlgSendEmail::configure);
   connect(cancel, &QPushButton::clicked, this, &CDlgSendEmail::reject);
   resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 28);
+  m_to->setFocus();
 }
 
 CDlgSendEmail::~CDlgSendEmail() {
@@ -110,9 +111,9 @@ void CDlgSendEmail::setSending(bool on) {
   m_busy->setVisible(on);
   m_send->setEnabled(!on);
   m_configure->setEnabled(!on);
-  for (QWidget* w : {static_cast<QWidget*>(m_to), static_cast<QWidget*>(m_cc),
-                     static_cast<QWidget*>(m_bcc), static_cast<QWidget*>(m_subject),
-                     static_cast<QWidget*>(m_body)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(m_to), static_cast<QWidget*>(m_cc), static_cast<QWidget*>(m_bcc),
+        static_cast<QWidget*>(m_subject), static_cast<QWidget*>(m_body)})
     w->setEnabled(!on);
   if (on)
     QApplication::setOverrideCursor(Qt::BusyCursor);

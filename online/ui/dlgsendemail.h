@@ -3,7 +3,6 @@
 // attached, sent over SMTP on a worker thread; Cancel stops a send.
 
 #include <QDialog>
-
 #include <atomic>
 
 #include "online/sendemail.h"

@@ -3,7 +3,6 @@
 // old, or a later reminder.
 
 #include <QDialog>
-
 #include <functional>
 
 #include "online/updateinterval.h"

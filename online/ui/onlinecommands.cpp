@@ -15,7 +15,8 @@ void InternetUpdate(QWidget*) {
 
 void OpenWebSite() {
   const QString country = CQuantoraApp::Instance().GetProfileString(
-      QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"), QStringLiteral("United Kingdom"));
+      QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"),
+      QStringLiteral("United Kingdom"));
   online::OpenUrl(online::MarketPageUrl(country));
 }
 

@@ -40,7 +40,8 @@ CWebDownload::CWebDownload(QWidget* parent, CHttpOptions http, CUsageHistory* hi
 
   // Progress reports come from the worker thread: they are queued to this one.
   m_update->onStep = [this](int step) {
-    QMetaObject::invokeMethod(this, [this, step] { m_steps->setValue(step); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, step] { m_steps->setValue(step); }, Qt::QueuedConnection);
   };
   m_update->onBytes = [this](qint64 received, qint64 total) {
     QMetaObject::invokeMethod(

@@ -3,7 +3,6 @@
 // thread as soon as it is shown, with a step bar, a byte bar and Cancel.
 
 #include <QDialog>
-
 #include <memory>
 
 #include "online/httpclient.h"

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "online/emailconfig.h"
@@ -147,7 +147,8 @@ TEST_F(EmailMessageTest, WrongInputFailsBeforeAnythingIsSent) {
     const char* what;
     std::function<void(CEmailMessage&)> change;
   } cases[] = {
-      {"unreadable attachment", [this](CEmailMessage& e) { e.files = m_dir.filePath("gone.html"); }},
+      {"unreadable attachment",
+       [this](CEmailMessage& e) { e.files = m_dir.filePath("gone.html"); }},
       {"folder as attachment", [this](CEmailMessage& e) { e.files = m_dir.path(); }},
       {"recipient with a line break", [](CEmailMessage& e) { e.cc = "a@x.org\r\n"; }},
       {"no recipient", [](CEmailMessage& e) { e.to = " ; "; }},
@@ -280,7 +281,8 @@ TEST_F(SmtpTest, AuthenticationOnlyOverTls) {
     if (c.kind == CSmtpResult::Protocol) {
       EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 4u);
       EXPECT_TRUE(CSendEmail::FailureText(r).startsWith(
-          QStringLiteral("An error occured sending the message, Error:%1\nDescription:").arg(r.code)));
+          QStringLiteral("An error occured sending the message, Error:%1\nDescription:")
+              .arg(r.code)));
     }
   }
 }
@@ -328,9 +330,7 @@ TEST_F(SmtpTest, UnresolvableBindAddressFails) {
   EXPECT_TRUE(Send(server).Ok());
 }
 
-TEST(SmtpResultCode, LayoutOfTheCode) {
-  EXPECT_EQ(CSmtpSender::ResultCode(4, 512), -2147220992);
-}
+TEST(SmtpResultCode, LayoutOfTheCode) { EXPECT_EQ(CSmtpSender::ResultCode(4, 512), -2147220992); }
 
 // Settings and the password.
 class EmailSettingsTest : public OnlineFixture {

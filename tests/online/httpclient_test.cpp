@@ -67,7 +67,7 @@ TEST_F(HttpClientTest, DownloadAnswersAndCodes) {
   const Case cases[] = {
       {"/file", CHttpResult::Success, 0, "payload"},
       {"/empty", CHttpResult::Success, 0, ""},
-      {"/moved", CHttpResult::Success, 0, "payload"},  // "location:" in small letters
+      {"/moved", CHttpResult::Success, 0, "payload"},   // "location:" in small letters
       {"/moved-twice", CHttpResult::Refused, 302, ""},  // the second redirect's status
       {"/no-location", CHttpResult::Refused, 2, ""},
       {"/bad-location", CHttpResult::Refused, 3, ""},
@@ -86,7 +86,7 @@ TEST_F(HttpClientTest, DownloadAnswersAndCodes) {
     SCOPED_TRACE(c.url);
     QTemporaryDir folder;
     const QString url = QString::fromLatin1(c.url).contains(u':') ? QString::fromLatin1(c.url)
-                                                                     : base + QLatin1String(c.url);
+                                                                  : base + QLatin1String(c.url);
     const CHttpResult r = CHttpClient(TestOptions()).Download(url, folder.path());
     EXPECT_EQ(r.kind, c.kind) << r.errorText.toStdString();
     EXPECT_EQ(r.code, c.code);
@@ -159,8 +159,8 @@ TEST_F(HttpClientTest, PostFollowsARedirectOnlyToTheSameHost) {
   HttpsServer server([&base](const HttpRequest& r) {
     if (r.path == "/same") return Reply(302, "", {"Location: " + base.toUtf8() + "/target"});
     if (r.path == "/other")
-      return Reply(302, "", {"Location: https://localhost:" +
-                                 base.section(u':', -1).toUtf8() + "/target"});
+      return Reply(302, "",
+                   {"Location: https://localhost:" + base.section(u':', -1).toUtf8() + "/target"});
     return Reply(200, "taken:" + r.method + ":" + r.body);
   });
   base = server.Base();
@@ -179,9 +179,8 @@ TEST_F(HttpClientTest, PostFollowsARedirectOnlyToTheSameHost) {
 }
 
 TEST_F(HttpClientTest, PostFailuresGiveTheirCode) {
-  HttpsServer server([](const HttpRequest& r) {
-    return r.path == "/secret" ? Reply(401, "") : Reply(500, "OK");
-  });
+  HttpsServer server(
+      [](const HttpRequest& r) { return r.path == "/secret" ? Reply(401, "") : Reply(500, "OK"); });
   const CHttpClient client(TestOptions());
   EXPECT_EQ(client.Post(server.Base() + "/secret", "x").code, 401u);
   const CHttpResult failed = client.Post(server.Base() + "/error", "x");

@@ -38,12 +38,13 @@ TEST(NetworkAvailable, ADefaultRouteThatIsUpCounts) {
   } cases[] = {
       {"IPv4 default", header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n",
        "", true},
-      {"IPv4 subnet only", header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n",
-       "", false},
-      {"IPv4 default down", header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n",
-       "", false},
+      {"IPv4 subnet only",
+       header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n", "", false},
+      {"IPv4 default down",
+       header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n", "", false},
       {"IPv6 default", header,
-       zero6 + " 00 " + zero6 + " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003     eth0\n",
+       zero6 + " 00 " + zero6 +
+           " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003     eth0\n",
        true},
       {"IPv6 unreachable on lo", header,
        zero6 + " 00 " + zero6 + " 00 " + zero6 + " ffffffff 00000001 00000000 00200200       lo\n",
@@ -110,8 +111,12 @@ TEST_F(OnlineChecksTest, MarketPageOnTheServer) {
   const struct {
     const char* country;
     const char* market;
-  } cases[] = {{"USA", "usa"},       {"Canada", "usa"},  {"Mexico City", "usa"},
-               {"usa", "europe"},    {"United Kingdom", "europe"}, {"", "europe"}};
+  } cases[] = {{"USA", "usa"},
+               {"Canada", "usa"},
+               {"Mexico City", "usa"},
+               {"usa", "europe"},
+               {"United Kingdom", "europe"},
+               {"", "europe"}};
   for (const auto& c : cases)
     EXPECT_EQ(online::MarketPageUrl(c.country),
               QStringLiteral("https://example.test/korvandel/redirect.asp?market=") + c.market);
@@ -138,7 +143,8 @@ TEST_F(OnlineChecksTest, ReminderNamesTheIntervalAndAppliesTheChoice) {
     App().WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE", "");
     App().Profile().Remove("GENERAL_OPTIONS", "INTERVALDATAUPDATE");
     bool ran = false;
-    CUpdateInterval().Apply(c.choice, [&ran] { ran = true; }, today);
+    CUpdateInterval().Apply(
+        c.choice, [&ran] { ran = true; }, today);
     EXPECT_EQ(ran, c.updateRuns);
     EXPECT_EQ(General("INTERVALDATAUPDATE"), c.interval);
     EXPECT_EQ(General("LASTDATAUPDATE"), "20.05.2024");
@@ -167,7 +173,8 @@ TEST_F(OnlineChecksTest, WeeklyUploadRunsWhenDueAndOnline) {
   options.caFile = testservers::CaFile();
   const QDateTime now(QDate(2024, 5, 20), QTime(10, 0));
   auto run = [&](bool online) {
-    return online::UploadUsageHistoryIfDue(history, options, now, [online] { return online; }, true);
+    return online::UploadUsageHistoryIfDue(
+        history, options, now, [online] { return online; }, true);
   };
 
   EXPECT_EQ(run(true), UploadDecision::SetToday);  // the first upload waits a week
@@ -188,8 +195,9 @@ TEST_F(OnlineChecksTest, WeeklyUploadNeedsAServer) {
   history.SetHistoryFolder(m_dir.path());
   App().WriteProfileString("GENERAL_OPTIONS", "LASTUPDATECHECK", "01.01.2020");
   bool asked = false;
-  online::UploadUsageHistoryIfDue(history, CHttpOptions(), QDateTime::currentDateTime(),
-                                  [&asked] { return asked = true; }, true);
+  online::UploadUsageHistoryIfDue(
+      history, CHttpOptions(), QDateTime::currentDateTime(), [&asked] { return asked = true; },
+      true);
   EXPECT_FALSE(asked);
   EXPECT_EQ(General("LASTUPDATECHECK"), "01.01.2020");
 }

@@ -36,8 +36,8 @@ class OnlineFixture : public ::testing::Test {
   void WriteSetup(const QString& server) {
     QFile setup(m_dir.filePath("setup.ini"));
     ASSERT_TRUE(setup.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    setup.write("[GENERAL_OPTIONS]\nWEBSERVER=" + server.toUtf8() + "\n[DATABASE_OPTIONS]\nPATH=" +
-                m_dir.filePath("shared").toUtf8() + "\n");
+    setup.write("[GENERAL_OPTIONS]\nWEBSERVER=" + server.toUtf8() +
+                "\n[DATABASE_OPTIONS]\nPATH=" + m_dir.filePath("shared").toUtf8() + "\n");
     setup.close();
     App().ResetProfiles();
   }

@@ -1,14 +1,13 @@
 #include "online/productupdate.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 #include "online/onlineserver.h"
 #include "online/usagehistory.h"
@@ -51,8 +50,8 @@ TEST(FindNewerLocation, ComparesTheServerDateWithTheLocalFile) {
       {"data_eng.db\t2008\t5\t17\thttps://s/new\n", true, may17, ""},
       {"DATA_ENG.DB\t2008\t5\t17\thttps://s/caps\n", true, may16, "https://s/caps"},
       {"data_eng.db\t1990\t1\t1\thttps://s/any\n", false, {}, "https://s/any"},
-      {"data_eng.db\t2008\t13\t1\thttps://s/bad\ndata_eng.db\t2008\t5\t17\thttps://s/good\n",
-       true, may16, "https://s/good"},
+      {"data_eng.db\t2008\t13\t1\thttps://s/bad\ndata_eng.db\t2008\t5\t17\thttps://s/good\n", true,
+       may16, "https://s/good"},
       {"data_usa.db\t2030\t1\t1\thttps://s/other\n", true, may16, ""},
       {"data_eng.db\t2008\t5\t17\thttps://s/new\n#NEXT\ndata_eng.db\t2030\t1\t1\thttps://s/x\n",
        true, may17, ""},
@@ -106,9 +105,7 @@ class ProductUpdateTest : public OnlineFixture {
   }
 
   QString Shared(const char* name) const { return m_dir.filePath("shared/") + name; }
-  QString UserData(const char* name) const {
-    return files::GetUserDataFolder() + "/DATA/" + name;
-  }
+  QString UserData(const char* name) const { return files::GetUserDataFolder() + "/DATA/" + name; }
 
   void Serve(const QByteArray& path, const QByteArray& raw) {
     std::lock_guard<std::mutex> lock(m_servedLock);
@@ -118,9 +115,9 @@ class ProductUpdateTest : public OnlineFixture {
   // The information file offering `names` dated 1 June 2008.
   void SetInfo(const QStringList& names, const QByteArray& scheme = "https") {
     QByteArray info = "#MAIN_DATA_BEGIN\r\n";
-    const QByteArray base =
-        scheme == "https" ? m_server->Base().toUtf8()
-                          : "http://127.0.0.1:" + QByteArray::number(m_server->Port());
+    const QByteArray base = scheme == "https"
+                                ? m_server->Base().toUtf8()
+                                : "http://127.0.0.1:" + QByteArray::number(m_server->Port());
     for (const QString& name : names)
       info += name.toLatin1() + "\t2008\t6\t1\t" + base + "/files/" + name.toLatin1() + "\r\n";
     Serve("/infofile2.txt", Reply(200, info));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "online/httpclient.h"
@@ -121,7 +121,8 @@ TEST_F(HistoryUploadTest, RecordsAreMergedPerDateItemAndKind) {
   Add("S\tPAN1\tP\t", true, QDate(2024, 4, 30));  // same month: counted
   Add("S\tPAN1\tP\t", true, QDate(2024, 5, 2));   // next month: an item of its own
   Add("S\tPAN1\tG\t", true, QDate(2024, 5, 2));   // another kind
-  for (int minutes : {5, 12, 30}) Add(QStringLiteral("T\t%1").arg(minutes), false, QDate(2024, 5, 9));
+  for (int minutes : {5, 12, 30})
+    Add(QStringLiteral("T\t%1").arg(minutes), false, QDate(2024, 5, 9));
   Add("T\t3", false, QDate(2024, 5, 10));
   EXPECT_EQ(Xml(),
             "<?xml version='1.0' encoding='iso-8859-1' ?><HISTORY10><USER>"
@@ -137,12 +138,13 @@ TEST_F(HistoryUploadTest, RecordsAreMergedPerDateItemAndKind) {
 TEST_F(HistoryUploadTest, DamagedLinesArePassedOver) {
   QFile file(FilePath());
   ASSERT_TRUE(file.open(QIODevice::Append));
-  file.write("31.02.2024\tS\tX\tP\t\t\r\n"    // no such day
-             "garbage\r\n"
-             "01.03.2024\tT\tmany\t\r\n"      // minutes that are no number
-             "01.03.2024\tS\t\tP\t\t\r\n"     // no item number
-             "01.03.2024\tQ\tX\t\r\n"         // unknown kind
-             "01.03.2024\tT\t7.9\t\r\n");     // cut to 7
+  file.write(
+      "31.02.2024\tS\tX\tP\t\t\r\n"  // no such day
+      "garbage\r\n"
+      "01.03.2024\tT\tmany\t\r\n"   // minutes that are no number
+      "01.03.2024\tS\t\tP\t\t\r\n"  // no item number
+      "01.03.2024\tQ\tX\t\r\n"      // unknown kind
+      "01.03.2024\tT\t7.9\t\r\n");  // cut to 7
   file.close();
   const QString xml = Xml();
   EXPECT_TRUE(xml.contains("<SYSTEMS></SYSTEMS>"));
@@ -210,10 +212,10 @@ TEST_F(HistoryUploadTest, ServerAnswerDecidesWhetherTheRecordsGo) {
     QByteArray answer;
     bool accepted;
   } cases[] = {
-      {200, "OK", true},          {200, QByteArray(" OK\r\n\0", 6), true},
-      {200, "NOT OK", false},     {200, "<b>OK</b>", false},
-      {200, "ok", false},         {200, "", false},
-      {500, "OK", false},         {302, "OK", false},
+      {200, "OK", true},      {200, QByteArray(" OK\r\n\0", 6), true},
+      {200, "NOT OK", false}, {200, "<b>OK</b>", false},
+      {200, "ok", false},     {200, "", false},
+      {500, "OK", false},     {302, "OK", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer.toStdString());
@@ -221,9 +223,8 @@ TEST_F(HistoryUploadTest, ServerAnswerDecidesWhetherTheRecordsGo) {
     Add("S\tPAN1\tP\t", true, QDate(2024, 4, 3));
     const QByteArray before = Content();
     const QByteArray expected = CUsageHistory::EncodeBody(m_history.BuildHistoryXml(m_user));
-    testservers::HttpsServer server([&c](const testservers::HttpRequest&) {
-      return testservers::Reply(c.status, c.answer);
-    });
+    testservers::HttpsServer server(
+        [&c](const testservers::HttpRequest&) { return testservers::Reply(c.status, c.answer); });
     CHttpOptions options;
     options.caFile = testservers::CaFile();
     EXPECT_EQ(m_history.Upload(CHttpClient(options), server.Base() + "/korvandel/hist/savehist.asp",

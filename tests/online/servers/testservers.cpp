@@ -117,7 +117,8 @@ namespace {
 // One SMTP conversation.
 class SmtpConnection : public QObject {
  public:
-  SmtpConnection(SmtpServer* owner, QSslSocket* socket) : QObject(socket), m_owner(owner), m_socket(socket) {
+  SmtpConnection(SmtpServer* owner, QSslSocket* socket)
+      : QObject(socket), m_owner(owner), m_socket(socket) {
     connect(socket, &QSslSocket::readyRead, this, &SmtpConnection::read);
     connect(socket, &QSslSocket::disconnected, this, [this] {
       m_owner->Record(m_session);
@@ -159,7 +160,9 @@ class SmtpConnection : public QObject {
     return user == s.user && password == s.password;
   }
 
-  void authResult(bool ok) { send(ok ? "235 2.7.0 Authentication successful" : "535 5.7.8 Authentication failed"); }
+  void authResult(bool ok) {
+    send(ok ? "235 2.7.0 Authentication successful" : "535 5.7.8 Authentication failed");
+  }
 
   void command(const QByteArray& line) {
     const QByteArray upper = line.toUpper();
@@ -183,7 +186,8 @@ class SmtpConnection : public QObject {
     m_session.commands << QString::fromLatin1(upper.startsWith("AUTH") ? upper.left(10) : line);
     if (upper.startsWith("EHLO") || upper.startsWith("HELO")) {
       QByteArray reply = "250-test\r\n";
-      if (m_owner->GetScript().offerStartTls && !m_socket->isEncrypted()) reply += "250-STARTTLS\r\n";
+      if (m_owner->GetScript().offerStartTls && !m_socket->isEncrypted())
+        reply += "250-STARTTLS\r\n";
       reply += "250-AUTH PLAIN LOGIN\r\n250 SIZE 10000000";
       send(reply);
     } else if (upper == "STARTTLS") {

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
-
 #include <functional>
 #include <memory>
 #include <mutex>
