@@ -23,7 +23,9 @@ QTemporaryDir& Home() {
   return home;
 }
 
-QString ProgramPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Quantora"); }
+QString ProgramPath() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/Quantora");
+}
 
 QString LargeProject() {
   static QString path;
