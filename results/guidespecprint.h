@@ -14,9 +14,9 @@ class QTextDocument;
 namespace guidespec {
 
 struct PageGeometry {
-  QRect pageTwips;    // 0, 0 to the printable size counted in whole inches
-  QRect renderTwips;  // the page less one inch on every side
-  QRect renderDevice; // the same in device units
+  QRect pageTwips;     // 0, 0 to the printable size counted in whole inches
+  QRect renderTwips;   // the page less one inch on every side
+  QRect renderDevice;  // the same in device units
 };
 
 // From the printable size in device units and the device's resolution.

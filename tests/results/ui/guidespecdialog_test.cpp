@@ -211,7 +211,8 @@ TEST_F(GuideSpecProject, CommandActivatesTheOneRoomAndOpensTheDialogOrTheGrid) {
   EXPECT_TRUE(doc.IsModified());
 }
 
-// ---- one journey through the real dialog ----------------------------------------------------------
+// ---- one journey through the real dialog
+// ----------------------------------------------------------
 
 class ScriptedReport : public CDlgCeilingReport {
  public:
@@ -291,7 +292,8 @@ TEST_F(GuideSpecProject, Journey) {
   EXPECT_EQ(exported.toPlainText(), preview->toPlainText());
   ui.fileChoices = {dir.filePath("spec.txt")};
   QTest::mouseClick(dialog.findChild<QPushButton*>("exportButton"), Qt::LeftButton);
-  EXPECT_EQ(QString::fromUtf8(testsupport::ReadAll(dir.filePath("spec.txt"))), preview->toPlainText());
+  EXPECT_EQ(QString::fromUtf8(testsupport::ReadAll(dir.filePath("spec.txt"))),
+            preview->toPlainText());
 
   // Print to PDF.
   QTest::mouseClick(dialog.findChild<QPushButton*>("printButton"), Qt::LeftButton);
