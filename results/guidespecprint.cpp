@@ -56,8 +56,8 @@ void PrintReportHeader(QPainter& painter, int widthDevice, int heightDevice, con
   painter.restore();
 }
 
-int PrintDocument(const QTextDocument& document, QPagedPaintDevice* device, const QString& title,
-                  const QDate& date) {
+int PrintRichEditCtrl(const QTextDocument& document, QPagedPaintDevice* device,
+                      const QString& title, const QDate& date) {
   const int width = device->width();
   const int height = device->height();
   const int dpiX = device->logicalDpiX();

@@ -34,7 +34,7 @@ void PrintReportHeader(QPainter& painter, int widthDevice, int heightDevice, con
 
 // Prints the whole document, each page with the header; returns the number
 // of pages printed (0 when the page is too small to hold any text).
-int PrintDocument(const QTextDocument& document, QPagedPaintDevice* device, const QString& title,
-                  const QDate& date = QDate::currentDate());
+int PrintRichEditCtrl(const QTextDocument& document, QPagedPaintDevice* device,
+                      const QString& title, const QDate& date = QDate::currentDate());
 
 }  // namespace guidespec

@@ -149,7 +149,7 @@ void CDlgCeilingReport::BuildWidgets() {
   connect(exportButton, &QPushButton::clicked, this, &CDlgCeilingReport::OnExport);
   connect(font, &QPushButton::clicked, this, &CDlgCeilingReport::OnChangeFont);
   connect(m_selectItems, &QPushButton::clicked, this, &CDlgCeilingReport::OnSelectItems);
-  connect(m_templates, &QComboBox::activated, this, &CDlgCeilingReport::OnTemplateChosen);
+  connect(m_templates, &QComboBox::activated, this, &CDlgCeilingReport::OnSelchangeTemplate);
 
   setTabOrder(m_preview, m_templates);
   setTabOrder(m_templates, m_types);
@@ -191,7 +191,7 @@ void CDlgCeilingReport::GenerateReport() {
   if (!warning.isEmpty()) ShowMessage(warning, IUserInterface::Ok, IUserInterface::Exclamation);
 }
 
-void CDlgCeilingReport::OnTemplateChosen(int index) {
+void CDlgCeilingReport::OnSelchangeTemplate(int index) {
   if (index < 0) return;
   m_report.SetTemplateName(m_templates->itemText(index));
   GenerateReport();
@@ -257,7 +257,7 @@ void CDlgCeilingReport::OnPrint() {
   printer.setDocName(title);
   if (!ChoosePrinter(printer)) return;
   BusyCursor busy;
-  if (guidespec::PrintDocument(*m_preview->document(), &printer, title) == 0) {
+  if (guidespec::PrintRichEditCtrl(*m_preview->document(), &printer, title) == 0) {
     ShowMessage(tr("The page is too small to print on."), IUserInterface::Ok, IUserInterface::Stop);
   }
 }

@@ -56,7 +56,7 @@ class CDlgCeilingReport : public QDialog {
   void BuildWidgets();
   void FillTemplateList();
   void FillTypeList();
-  void OnTemplateChosen(int index);
+  void OnSelchangeTemplate(int index);
 
   CQuantoraDoc* m_document;
   CGuideSpecSession m_session;

@@ -172,7 +172,7 @@ int PdfPages(const QTextDocument& doc) {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(300);
-    printed = guidespec::PrintDocument(doc, &writer, "Title", QDate(2024, 3, 5));
+    printed = guidespec::PrintRichEditCtrl(doc, &writer, "Title", QDate(2024, 3, 5));
   }
   const QByteArray pdf = testsupport::ReadAll(path);
   const int inFile =
