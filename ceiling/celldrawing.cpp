@@ -51,6 +51,34 @@ void DrawLabel(QPainter& painter, const QString& text, const QPoint& centre) {
   painter.restore();
 }
 
+// The part of the model a drawing context shows; cells wholly outside it are
+// skipped without being converted.
+class VisibleBox {
+ public:
+  VisibleBox(const CDrawContext& dc, const CTransfer& transfer) {
+    m_all = !dc.VisibleModelRect(transfer, transfer.LogicalToWorldLength(60) + 1.0, m_minX, m_minY,
+                                 m_maxX, m_maxY);
+  }
+  bool Sees(const CCell& cell) const {
+    if (m_all) return true;
+    const auto& corners = cell.GetCorners();
+    if (corners.IsEmpty()) return false;
+    double minX = corners.GetHead()->x, maxX = minX;
+    double minY = corners.GetHead()->y, maxY = minY;
+    for (const auto& c : corners) {
+      minX = std::min<double>(minX, c->x);
+      maxX = std::max<double>(maxX, c->x);
+      minY = std::min<double>(minY, c->y);
+      maxY = std::max<double>(maxY, c->y);
+    }
+    return maxX >= m_minX && minX <= m_maxX && maxY >= m_minY && minY <= m_maxY;
+  }
+
+ private:
+  bool m_all = true;
+  double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
+};
+
 }  // namespace
 
 void Draw(const CCell& cell, CDrawContext& dc, const CTransfer& transfer, double lightSize,
@@ -123,7 +151,9 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
   const QFont small = LabelFont(transfer, 25.0, false);
   painter.setFont(small);
   painter.setBrush(Qt::NoBrush);
+  const VisibleBox visible(dc, transfer);
   for (const auto& cell : cells.GetCells()) {
+    if (!visible.Sees(*cell)) continue;
     if (cell->GetType() == 0) {
       Draw(*cell, dc, transfer, lightSize, 0, 0, 0, number);
       continue;
@@ -146,6 +176,8 @@ void DrawSelection(const CCells& cells, CDrawContext& dc, const CTransfer& trans
   QPainter& painter = dc.Painter();
   painter.save();
   painter.setBrush(Qt::NoBrush);
-  for (const CCell* cell : cells.GetSelection()) Draw(*cell, dc, transfer, lightSize, 0, 0, 1, 0);
+  const VisibleBox visible(dc, transfer);
+  for (const CCell* cell : cells.GetSelection())
+    if (visible.Sees(*cell)) Draw(*cell, dc, transfer, lightSize, 0, 0, 1, 0);
   painter.restore();
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <algorithm>
 
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
@@ -51,6 +52,12 @@ void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettin
   const bool highlight = settings.GetHighlightMode() == penMode;
   bool hasPrevious = false;
   CDPoint previousEnd;
+  // Pieces wholly outside the visible part are skipped; the margin holds
+  // their joint marks.
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  const double margin = kJointMarkSize + kJointMarkBase + (band ? settings.GetBandLength() : 0.0) +
+                        transfer.LogicalToWorldLength(10);
+  const bool culling = dc.VisibleModelRect(transfer, margin, minX, minY, maxX, maxY);
 
   for (const auto& seg : list) {
     const uint8_t kind = seg->GetKind();
@@ -74,6 +81,12 @@ void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettin
 
     const CDPoint start = seg->GetStart();
     const CDPoint end = seg->GetEnd();
+    if (culling && (std::max(start.x, end.x) < minX || std::min(start.x, end.x) > maxX ||
+                    std::max(start.y, end.y) < minY || std::min(start.y, end.y) > maxY)) {
+      hasPrevious = true;
+      previousEnd = end;
+      continue;
+    }
     if (stroke) painter.drawLine(transfer.WorldToLogical(start), transfer.WorldToLogical(end));
 
     const bool continues = hasPrevious && previousEnd == start;
@@ -110,6 +123,14 @@ void CGridDrawing::DrawHangerMarks(const CGridSettings& settings, CDrawContext& 
   QPainter& painter = dc.Painter();
   const QPen previous = painter.pen();
   painter.setPen(MakePen(Qt::SolidLine, 5, QColor(0, 127, 0)));
-  for (const auto& mark : settings.GetHangerMarks()) mark->Draw(dc, transfer);
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  const bool culling = dc.VisibleModelRect(transfer, 200.0, minX, minY, maxX, maxY);
+  for (const auto& mark : settings.GetHangerMarks()) {
+    if (culling) {
+      const CDPoint p = mark->GetPosition();
+      if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
+    }
+    mark->Draw(dc, transfer);
+  }
   painter.setPen(previous);
 }

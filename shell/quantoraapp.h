@@ -125,6 +125,10 @@ class CQuantoraApp {
   // Applies the installation's values at start-up (folders, database paths,
   // first-start copies); see settings/appstartup.cpp.
   void TakeSetupValues();
+  // Its two halves, as start-up runs them: the database paths with the
+  // first-start company and local prices, then the folders.
+  void TakeDatabasePaths();
+  void TakeSetupFolders();
   // Once per profile, while a new installation is pending: the user address
   // and IDENTNUMER of the 3.1 profile. TRUE when values were taken over.
   bool TakeOverPreviousAddress();
