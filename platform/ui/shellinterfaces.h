@@ -10,6 +10,7 @@
 
 #include <QString>
 
+class QAbstractScrollArea;
 class QStatusBar;
 class QWidget;
 
@@ -47,6 +48,13 @@ class IMainFrame {
   virtual QStatusBar* StatusBar() const = 0;
   // The main window itself (parent of modeless dialogs).
   virtual QWidget* Window() = 0;
+  // Starts the round auto-scroll marker over `view` at the cursor (middle
+  // button); FALSE when the view can scroll in neither direction. When it
+  // ends by losing the focus, command 206 goes to the active view.
+  virtual bool StartAutoScroll(QAbstractScrollArea* view) {
+    (void)view;
+    return false;
+  }
 };
 
 // The project window: a splitter of two rows, the drawing view above the

@@ -27,6 +27,7 @@
 #include "shell/quantoraapp.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/splashwnd.h"
+#include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
 
@@ -358,6 +359,10 @@ void CMainFrame::SetPaneText(int paneId, const QString& text) {
   if (it != m_panes.end()) it->second->setText(text);
 }
 
+bool CMainFrame::StartAutoScroll(QAbstractScrollArea* view) {
+  return CWheelWnd::StartAutoScroll(view);
+}
+
 QStatusBar* CMainFrame::StatusBar() const { return const_cast<CMainFrame*>(this)->statusBar(); }
 
 // ---- project windows ----------------------------------------------------------
@@ -476,10 +481,14 @@ bool CMainFrame::CloseActive() {
 bool CMainFrame::CreateMainFrame() { return true; }
 
 void CMainFrame::RunFirstStartSheet() {
+  // The message asks the user to choose on the sheet: without the sheet's
+  // pages (not installed) neither is shown.
+  const std::function<void()> sheet =
+      CStartUpController::GetHook(CStartUpController::Hook::FirstStartSheet);
+  if (!sheet) return;
   raise();
   ShowMessage(18516, IUserInterface::Ok);
-  // The language and ceiling cost pages come with the option pages; until
-  // then the message stands alone.
+  sheet();
 }
 
 QSize CMainFrame::ScreenSizeMm() {

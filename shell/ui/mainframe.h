@@ -44,6 +44,7 @@ class CMainFrame : public QMainWindow,
   void SetPaneText(int paneId, const QString& text) override;
   QStatusBar* StatusBar() const override;
   QWidget* Window() override { return this; }
+  bool StartAutoScroll(QAbstractScrollArea* view) override;
 
   // IStartUpWindows
   bool CreateMainFrame() override;

@@ -34,6 +34,11 @@ void CStartUpController::SetHook(Hook hook, std::function<void()> step) {
   Hooks()[hook] = std::move(step);
 }
 
+std::function<void()> CStartUpController::GetHook(Hook hook) {
+  const auto it = Hooks().find(hook);
+  return it == Hooks().end() ? std::function<void()>() : it->second;
+}
+
 CStartUpController::CStartUpController(IStartUpWindows& windows, COpenRequests& requests)
     : m_windows(windows), m_requests(requests) {}
 
