@@ -29,6 +29,11 @@ QString TakeFolder(CQuantoraApp& app, const QString& key, const QString& unset,
 }  // namespace
 
 void CQuantoraApp::TakeSetupValues() {
+  TakeDatabasePaths();
+  TakeSetupFolders();
+}
+
+void CQuantoraApp::TakeDatabasePaths() {
   // Database paths: the shared folder of the installation, the local prices
   // in the user's own data folder.
   QString userFolder;
@@ -58,6 +63,11 @@ void CQuantoraApp::TakeSetupValues() {
     files::CopyFileToUserFolder(previous.isEmpty() ? shared : previous, kLocalPricesFile,
                                 QStringLiteral("DATA"), false);
   }
+}
+
+void CQuantoraApp::TakeSetupFolders() {
+  QString userFolder;
+  const bool haveUserFolder = files::GetUserDataFolder(userFolder);
 
   // USEUPDATEWIZARD is taken when the profile has none yet.
   TakeFolder(*this, QStringLiteral("USEUPDATEWIZARD"), QString(), QStringLiteral("Y"),

@@ -1,18 +1,28 @@
 // Quantora program entry point.
 #include <QApplication>
-#include <QLabel>
 
 #include "shell/quantoraapp.h"
+#include "shell/ui/shellprogram.h"
 
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quantora"));
+  QApplication::setApplicationVersion(QStringLiteral("3.0.2"));
+  QApplication::setOrganizationName(QStringLiteral("Quantora"));
+  QApplication::setDesktopFileName(QStringLiteral("quantora"));
   CQuantoraApp::Instance();
-  // The main window comes with the application shell; until then the program
-  // shows what it is and exits when closed.
-  QLabel label(QStringLiteral("Quantora - suspended ceiling planner\n\nThe main window is not built yet."));
-  label.setAlignment(Qt::AlignCenter);
-  label.resize(480, 160);
-  label.show();
-  return qtApp.exec();
+
+  CShellProgram program;
+  switch (program.Start(QApplication::arguments().mid(1))) {
+    case CShellProgram::Result::HandedOver:
+      return 0;
+    case CShellProgram::Result::Failed:
+      program.ShutDown();
+      return 1;
+    case CShellProgram::Result::Started:
+      break;
+  }
+  const int code = qtApp.exec();
+  program.ShutDown();
+  return code;
 }

@@ -78,6 +78,8 @@ class CQuantoraApp {
   uint8_t UseTrainingCards() const { return m_useTrainingCards; }
   void SetUseTrainingCards(uint8_t on) { m_useTrainingCards = on; }
   void SetShowStartUpMenu(uint8_t on) { m_showStartUpMenu = on; }
+  // The start-up-menu flag as stored, without touching the opened-from-file mark.
+  uint8_t GetShowStartUpMenu() const { return m_showStartUpMenu; }
   // TRUE when the start-up menu is on and no document has been opened from a
   // file since the last call; every call clears the opened-from-file mark.
   bool ShouldShowStartUpMenu();
@@ -125,6 +127,10 @@ class CQuantoraApp {
   // Applies the installation's values at start-up (folders, database paths,
   // first-start copies); see settings/appstartup.cpp.
   void TakeSetupValues();
+  // Its two halves, as start-up runs them: the database paths with the
+  // first-start company and local prices, then the folders.
+  void TakeDatabasePaths();
+  void TakeSetupFolders();
   // Once per profile, while a new installation is pending: the user address
   // and IDENTNUMER of the 3.1 profile. TRUE when values were taken over.
   bool TakeOverPreviousAddress();

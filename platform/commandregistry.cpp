@@ -1,0 +1,256 @@
+#include "platform/commandregistry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QtDebug>
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+
+namespace {
+
+const char* const kIdProperty = "quantoraCommandId";
+
+QString Translated(const char* text) {
+  if (!text || !*text) return QString();
+  return QCoreApplication::translate("Command", text);
+}
+
+}  // namespace
+
+// ---- targets ------------------------------------------------------------------
+
+void CCommandTarget::On(int id, std::function<void()> handler,
+                        std::function<void(CCommandState&)> rule) {
+  Entry& entry = m_entries[id];
+  entry.handler = handler ? Handler([handler](int) { handler(); }) : Handler();
+  entry.rule = rule ? Rule([rule](int, CCommandState& state) { rule(state); }) : Rule();
+}
+
+void CCommandTarget::OnRange(int first, int last, Handler handler, Rule rule) {
+  for (int id = first; id <= last; ++id) m_entries[id] = Entry{handler, rule};
+}
+
+void CCommandTarget::OnUpdate(int id, std::function<void(CCommandState&)> rule) {
+  m_entries[id].rule = rule ? Rule([rule](int, CCommandState& state) { rule(state); }) : Rule();
+}
+
+void CCommandTarget::Remove(int id) { m_entries.erase(id); }
+
+bool CCommandTarget::Handles(int id) const {
+  const auto it = m_entries.find(id);
+  return it != m_entries.end() && it->second.handler;
+}
+
+bool CCommandTarget::Execute(int id) {
+  const auto it = m_entries.find(id);
+  if (it == m_entries.end() || !it->second.handler) return false;
+  // The handler may remove itself (a window that closes): run a copy.
+  const Handler handler = it->second.handler;
+  handler(id);
+  return true;
+}
+
+bool CCommandTarget::Update(int id, CCommandState& state) const {
+  const auto it = m_entries.find(id);
+  if (it == m_entries.end()) return false;
+  if (it->second.rule) it->second.rule(id, state);
+  return true;
+}
+
+// ---- registry -------------------------------------------------------------------
+
+CCommandRegistry::CCommandRegistry() = default;
+
+CCommandRegistry::~CCommandRegistry() {
+  // The actions go with the application object that owns their parent.
+}
+
+CCommandRegistry& CCommandRegistry::Instance() {
+  static CCommandRegistry registry;
+  return registry;
+}
+
+bool CCommandRegistry::Define(std::initializer_list<CCommandDefinition> definitions) {
+  bool all = true;
+  for (const CCommandDefinition& definition : definitions) all = Define(definition) && all;
+  return all;
+}
+
+bool CCommandRegistry::Define(const CCommandDefinition& definition) {
+  CCommandRegistry& registry = Instance();
+  if (registry.m_definitions.count(definition.id)) {
+    qWarning("Command %d is defined twice; the first definition is kept.", definition.id);
+    return false;
+  }
+  registry.m_definitions.emplace(definition.id, definition);
+  return true;
+}
+
+bool CCommandRegistry::IsDefined(int id) const { return m_definitions.count(id) != 0; }
+
+const CCommandDefinition* CCommandRegistry::Definition(int id) const {
+  const auto it = m_definitions.find(id);
+  return it == m_definitions.end() ? nullptr : &it->second;
+}
+
+QString CCommandRegistry::IconSpec(int id) const {
+  const CCommandDefinition* definition = Definition(id);
+  if (definition && definition->icon && *definition->icon)
+    return QString::fromUtf8(definition->icon);
+  const auto it = m_fallbackIcons.find(id);
+  return it == m_fallbackIcons.end() ? QString() : it->second;
+}
+
+namespace {
+
+QIcon MakeIcon(const QString& spec) {
+  if (spec.isEmpty()) return QIcon();
+  const qsizetype bar = spec.indexOf(u'|');
+  if (bar >= 0) return QIcon::fromTheme(spec.left(bar), QIcon(spec.mid(bar + 1)));
+  if (spec.startsWith(u':') || spec.startsWith(u'/')) return QIcon(spec);
+  return QIcon::fromTheme(spec);
+}
+
+}  // namespace
+
+QAction* CCommandRegistry::Action(int id) {
+  const auto found = m_actions.find(id);
+  if (found != m_actions.end()) return found->second;
+  const CCommandDefinition* definition = Definition(id);
+  if (!definition) return nullptr;
+
+  if (!m_owner) {
+    m_owner = new QObject(QCoreApplication::instance());
+    // The application deletes the actions with itself; forget them then.
+    QObject::connect(m_owner.data(), &QObject::destroyed, [this] { m_actions.clear(); });
+  }
+  auto* action = new QAction(m_owner.data());
+  action->setProperty(kIdProperty, id);
+  action->setText(Translated(definition->text));
+
+  QString statusTip = Translated(definition->statusTip);
+  QString toolTip = Translated(definition->toolTip);
+  if (CStringTable::Has(id)) {
+    // The command's prompt from the string table: "status tip\ntool tip".
+    const QString prompt = CStringTable::Load(id);
+    const qsizetype newline = prompt.indexOf(u'\n');
+    statusTip = newline < 0 ? prompt : prompt.left(newline);
+    if (newline >= 0) toolTip = prompt.mid(newline + 1);
+  }
+  if (toolTip.isEmpty()) toolTip = action->text().remove(u'&').remove(QStringLiteral("..."));
+  action->setStatusTip(statusTip);
+  action->setToolTip(toolTip);
+  action->setWhatsThis(statusTip);
+
+  QList<QKeySequence> shortcuts;
+  if (definition->standardKey != QKeySequence::UnknownKey && QGuiApplication::instance())
+    shortcuts = QKeySequence::keyBindings(definition->standardKey);
+  for (const QKeySequence& key : definition->shortcuts)
+    if (!shortcuts.contains(key)) shortcuts << key;
+  action->setShortcuts(shortcuts);
+  if (!shortcuts.isEmpty()) {
+    // Tool tips name the first shortcut, as desktop programs do.
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(
+        toolTip, shortcuts.first().toString(QKeySequence::NativeText)));
+  }
+  action->setCheckable(definition->checkable);
+  action->setIcon(MakeIcon(IconSpec(id)));
+  action->setEnabled(false);
+
+  QObject::connect(action, &QAction::triggered, action, [this, id] {
+    Execute(id);
+    // A checkable action toggled itself; the update rule has the last word.
+    if (QAction* a = Action(id)) Apply(a, QueryState(id));
+  });
+  m_actions.emplace(id, action);
+  return action;
+}
+
+void CCommandRegistry::SetFallbackIcon(int id, const QString& icon) {
+  m_fallbackIcons[id] = icon;
+  const auto it = m_actions.find(id);
+  if (it != m_actions.end() && it->second->icon().isNull())
+    it->second->setIcon(MakeIcon(IconSpec(id)));
+}
+
+void CCommandRegistry::SetRoute(Route route) { m_route = std::move(route); }
+
+std::vector<CCommandTarget*> CCommandRegistry::CurrentRoute() const {
+  std::vector<CCommandTarget*> unique;
+  if (!m_route) return unique;
+  for (CCommandTarget* target : m_route()) {
+    if (!target) continue;
+    if (std::find(unique.begin(), unique.end(), target) == unique.end()) unique.push_back(target);
+  }
+  return unique;
+}
+
+CCommandTarget* CCommandRegistry::FindHandler(int id) const {
+  for (CCommandTarget* target : CurrentRoute())
+    if (target->Handles(id)) return target;
+  return nullptr;
+}
+
+bool CCommandRegistry::Execute(int id) {
+  CCommandTarget* target = FindHandler(id);
+  if (!target) return false;
+  // Only an enabled command runs (a shortcut may fire before the menu's
+  // update rules have run).
+  if (!QueryState(id).enabled) return false;
+  try {
+    return target->Execute(id);
+  } catch (const std::exception& e) {
+    ShowMessage(QString::fromLocal8Bit(e.what()), IUserInterface::Ok, IUserInterface::Stop);
+  } catch (...) {
+    ShowMessage(QStringLiteral("The command could not be completed."), IUserInterface::Ok,
+                IUserInterface::Stop);
+  }
+  return true;
+}
+
+CCommandState CCommandRegistry::QueryState(int id) const {
+  // The first target that knows the command decides: by its update rule, or
+  // enabled when it has only a handler. Nobody knows it: disabled.
+  CCommandState state;
+  for (CCommandTarget* target : CurrentRoute()) {
+    if (target->Update(id, state)) return state;
+  }
+  state.enabled = false;
+  return state;
+}
+
+void CCommandRegistry::Apply(QAction* action, const CCommandState& state) {
+  action->setEnabled(state.enabled);
+  if (action->isCheckable()) action->setChecked(state.checked);
+  if (!state.text.isEmpty()) action->setText(state.text);
+  action->setVisible(state.visible);
+}
+
+void CCommandRegistry::UpdateActions(const QList<QAction*>& actions) {
+  for (QAction* action : actions) {
+    const int id = CommandId(action);
+    if (id != 0) Apply(action, QueryState(id));
+  }
+}
+
+void CCommandRegistry::UpdateAllActions() {
+  for (const auto& [id, action] : m_actions) Apply(action, QueryState(id));
+}
+
+int CCommandRegistry::CommandId(const QAction* action) {
+  if (!action) return 0;
+  const QVariant id = action->property(kIdProperty);
+  return id.isValid() ? id.toInt() : 0;
+}
+
+void CCommandRegistry::ResetForTest() {
+  m_route = Route();
+  delete m_owner.data();
+  m_actions.clear();
+}

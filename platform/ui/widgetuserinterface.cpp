@@ -1,0 +1,150 @@
+#include "platform/ui/widgetuserinterface.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "platform/stringtable.h"
+
+namespace {
+
+constexpr int kProgramTitleId = 57344;
+
+struct ButtonChoice {
+  QMessageBox::StandardButton button;
+  IUserInterface::Answer answer;
+};
+
+std::vector<ButtonChoice> ButtonsOf(IUserInterface::Buttons buttons) {
+  using B = QMessageBox;
+  using A = IUserInterface;
+  switch (buttons) {
+    case A::Ok:
+      return {{B::Ok, A::IdOk}};
+    case A::OkCancel:
+      return {{B::Ok, A::IdOk}, {B::Cancel, A::IdCancel}};
+    case A::YesNo:
+      return {{B::Yes, A::IdYes}, {B::No, A::IdNo}};
+    case A::YesNoCancel:
+      return {{B::Yes, A::IdYes}, {B::No, A::IdNo}, {B::Cancel, A::IdCancel}};
+    case A::RetryCancel:
+      return {{B::Retry, A::IdRetry}, {B::Cancel, A::IdCancel}};
+    case A::AbortRetryIgnore:
+      return {{B::Abort, A::IdAbort}, {B::Retry, A::IdRetry}, {B::Ignore, A::IdIgnore}};
+  }
+  return {{B::Ok, A::IdOk}};
+}
+
+QMessageBox::Icon IconOf(IUserInterface::Icon icon) {
+  switch (icon) {
+    case IUserInterface::Information:
+      return QMessageBox::Information;
+    case IUserInterface::Exclamation:
+      return QMessageBox::Warning;
+    case IUserInterface::Stop:
+      return QMessageBox::Critical;
+    case IUserInterface::Question:
+      return QMessageBox::Question;
+    case IUserInterface::NoIcon:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QWidget* CWidgetUserInterface::DialogParent() {
+  if (QWidget* active = QApplication::activeModalWidget()) return active;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->inherits("QMainWindow")) return top;
+  return nullptr;
+}
+
+QString CWidgetUserInterface::ProgramTitle() {
+  if (CStringTable::Has(kProgramTitleId)) return CStringTable::Load(kProgramTitleId);
+  return QApplication::applicationDisplayName();
+}
+
+QString CWidgetUserInterface::QtFilter(const QString& filter) {
+  if (!filter.contains(u'|')) return filter;
+  const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    // The text often names the patterns already: "Files (*.x)".
+    out << (parts[i].contains(u'(') ? parts[i] : QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+IUserInterface::Answer CWidgetUserInterface::MessageBox(const QString& text, Buttons buttons,
+                                                        Icon icon, const QString& caption) {
+  QMessageBox box(DialogParent());
+  box.setWindowTitle(caption.isEmpty() ? ProgramTitle() : caption);
+  box.setText(text);
+  box.setIcon(IconOf(icon));
+  box.setTextFormat(Qt::PlainText);
+  const std::vector<ButtonChoice> choices = ButtonsOf(buttons);
+  for (const ButtonChoice& choice : choices) box.addButton(choice.button);
+  box.setDefaultButton(choices.front().button);
+  // Esc: Cancel where there is one, else the only button (a plain message).
+  for (const ButtonChoice& choice : choices)
+    if (choice.answer == IdCancel) box.setEscapeButton(choice.button);
+  if (choices.size() == 1) box.setEscapeButton(choices.front().button);
+  // A busy cursor of long work must not hide the question.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  if (busy) QApplication::restoreOverrideCursor();
+  for (const ButtonChoice& choice : choices)
+    if (choice.button == pressed) return choice.answer;
+  // Closed without a button: Cancel where there is one, else No, else the first.
+  for (IUserInterface::Answer fallback : {IdCancel, IdNo})
+    for (const ButtonChoice& choice : choices)
+      if (choice.answer == fallback) return fallback;
+  return choices.front().answer;
+}
+
+void CWidgetUserInterface::BeginProgress(const QString& text, int maximum) {
+  m_progressMaximum = maximum;
+  m_progressPosition = 0;
+  if (m_statusBar) m_statusBar->showMessage(text);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  m_sincePaint.start();
+  KeepPainted();
+}
+
+void CWidgetUserInterface::StepProgress(int steps) {
+  m_progressPosition += steps;
+  KeepPainted();
+}
+
+void CWidgetUserInterface::EndProgress() {
+  if (m_statusBar) m_statusBar->clearMessage();
+  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void CWidgetUserInterface::KeepPainted() {
+  if (m_sincePaint.isValid() && m_sincePaint.elapsed() < 50) return;
+  m_sincePaint.restart();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString CWidgetUserInterface::ChooseOpenFile(const QString& caption, const QString& folder,
+                                             const QString& filter) {
+  return QFileDialog::getOpenFileName(DialogParent(), caption, folder, QtFilter(filter));
+}
+
+QString CWidgetUserInterface::ChooseSaveFile(const QString& caption, const QString& suggested,
+                                             const QString& filter) {
+  return QFileDialog::getSaveFileName(DialogParent(), caption, suggested, QtFilter(filter));
+}
+
+QString CWidgetUserInterface::ChooseFolder(const QString& folder) {
+  return QFileDialog::getExistingDirectory(DialogParent(), QString(), folder);
+}

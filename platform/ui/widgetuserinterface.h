@@ -1,0 +1,58 @@
+#pragma once
+// The program's user-interface seam: message boxes, questions and file
+// choices as Qt dialogs over the active window, progress as text in the main
+// window's status bar. The main window installs a subclass that draws the
+// progress bar itself (override the progress functions); tests keep the
+// recorder of platform/uiseam.h.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QStatusBar>
+
+#include "platform/uiseam.h"
+
+class QStatusBar;
+class QWidget;
+
+class CWidgetUserInterface : public IUserInterface {
+ public:
+  CWidgetUserInterface() = default;
+
+  Answer MessageBox(const QString& text, Buttons buttons = Ok, Icon icon = NoIcon,
+                    const QString& caption = QString()) override;
+
+  // Without a status bar progress only keeps the windows painted.
+  void BeginProgress(const QString& text, int maximum) override;
+  void StepProgress(int steps = 1) override;
+  void EndProgress() override;
+
+  QString ChooseOpenFile(const QString& caption, const QString& folder,
+                         const QString& filter) override;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested,
+                         const QString& filter) override;
+  QString ChooseFolder(const QString& folder) override;
+
+  // The status bar that shows progress and message texts.
+  void SetStatusBar(QStatusBar* statusBar) { m_statusBar = statusBar; }
+  QStatusBar* StatusBar() const { return m_statusBar; }
+
+  // The window dialogs are shown over: the active window, else the main one.
+  static QWidget* DialogParent();
+  // The program's title for captions ("Ceiling Quantora 3.2").
+  static QString ProgramTitle();
+  // A filter in the old "Text|*.ext|Text|*.ext||" form becomes Qt's
+  // "Text (*.ext);;Text (*.ext)"; a Qt filter is kept.
+  static QString QtFilter(const QString& filter);
+
+ protected:
+  // Paints waiting windows at most every 50 ms during long work, without
+  // taking user input, so that no window looks frozen.
+  void KeepPainted();
+
+  int m_progressMaximum = 0;
+  int m_progressPosition = 0;
+
+ private:
+  QPointer<QStatusBar> m_statusBar;
+  QElapsedTimer m_sincePaint;
+};

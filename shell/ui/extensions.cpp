@@ -1,0 +1,10 @@
+// The one place where the other folders' windows and start-up steps join
+// the shell. Each line installs a maker or a hook, for example:
+//   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
+//                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
+//   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include "platform/ui/projectpanes.h"
+#include "shell/ui/shellprogram.h"
+#include "shell/ui/startupcontroller.h"
+
+void InstallExtensions() {}

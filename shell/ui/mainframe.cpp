@@ -1,0 +1,582 @@
+#include "shell/ui/mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "document/quantoradoc.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "settings/setupvalues.h"
+#include "shell/openrequests.h"
+#include "shell/quantoraapp.h"
+#include "shell/ui/spawnmdichildwnd.h"
+#include "shell/ui/splashwnd.h"
+#include "shell/ui/zoombox.h"
+#include "shell/windowplacement.h"
+
+QUANTORA_STRINGS(mainframe, {
+    {57344, "Ceiling Quantora 3.2"},
+    {57345, "For Help, press F1"},
+    {18516, "You are running Quantora for the first time. Please select Program Language and "
+            "Country for database file."},
+})
+
+namespace {
+
+using namespace shellcommands;
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kWindowPos = QStringLiteral("WindowPos");
+const QString kDockSection = QStringLiteral("General");
+const QString kDockKey = QStringLiteral("ToolbarState");
+const QString kProjectFilter = QStringLiteral("Quantora Files (*.quantora)");
+
+// Toolbars switched by feature bits of the application.
+uint32_t FeatureOfBar(int id) {
+  switch (id) {
+    case 32803:
+      return 1;
+    case 32836:
+      return 2;
+    case 32799:
+      return 0x20;
+    default:
+      return 0;
+  }
+}
+
+bool BarInUse(int id) {
+  const uint32_t feature = FeatureOfBar(id);
+  return feature == 0 || CQuantoraApp::Instance().IsFeatureEnabled(feature);
+}
+
+}  // namespace
+
+void InitShellResources() { Q_INIT_RESOURCE(icons); }
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+  InitShellResources();
+  setObjectName(QStringLiteral("mainFrame"));
+  setWindowTitle(CStringTable::Load(57344));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+
+  m_mdiArea = new QMdiArea(this);
+  m_mdiArea->setObjectName(QStringLiteral("projectArea"));
+  m_mdiArea->setViewMode(QMdiArea::TabbedView);
+  m_mdiArea->setTabsClosable(true);
+  m_mdiArea->setTabsMovable(true);
+  m_mdiArea->setDocumentMode(true);
+  m_mdiArea->setTabPosition(QTabWidget::South);
+  setCentralWidget(m_mdiArea);
+  connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+
+  shellcommands::SetToolbarIcons();
+  RegisterCommands();
+  CCommandRegistry::Instance().SetRoute([this] { return CommandRoute(); });
+  IMainFrame::Set(this);
+  m_recentFiles.Load();
+
+  BuildMenus();
+  BuildToolBars();
+  BuildStatusBar();
+
+  // Toolbars follow the commands' states when the program is idle.
+  m_idleTimer = new QTimer(this);
+  m_idleTimer->setInterval(250);
+  connect(m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+  m_idleTimer->start();
+  ReadWindowPlacement();
+}
+
+CMainFrame::~CMainFrame() {
+  if (IMainFrame::Get() == this) IMainFrame::Set(nullptr);
+  CCommandRegistry::Instance().SetRoute({});
+  // The project windows (and their documents) go before the frame's targets.
+  delete m_mdiArea;
+  m_mdiArea = nullptr;
+}
+
+// ---- commands ----------------------------------------------------------------
+
+std::vector<CCommandTarget*> CMainFrame::CommandRoute() {
+  std::vector<CCommandTarget*> route;
+  CSpawnMDIChildWnd* window = ActiveProjectWindow();
+  if (window) {
+    for (CCommandTarget* t : window->RouteHead()) route.push_back(t);
+  }
+  route.push_back(this);
+  route.push_back(&m_appTarget);
+  if (window) {
+    for (CCommandTarget* t : window->RouteTail()) route.push_back(t);
+  }
+  return route;
+}
+
+void CMainFrame::RegisterCommands() {
+  // The application.
+  m_appTarget.On(kFileNew, [this] { NewDocument(); });
+  m_appTarget.On(kFileOpen, [this] { OnFileOpen(); });
+  m_appTarget.OnRange(
+      kFileMru1, kFileMru4,
+      [this](int id) {
+        const int index = id - kFileMru1;
+        if (index < m_recentFiles.Files().size()) {
+          CQuantoraApp::Instance().SetDocumentOpenedFromFile();
+          OpenDocumentFile(m_recentFiles.Files()[index]);
+        }
+      },
+      [this](int id, CCommandState& state) {
+        const int index = id - kFileMru1;
+        state.visible = index < m_recentFiles.Files().size();
+        state.enabled = state.visible;
+        state.text = state.visible ? m_recentFiles.MenuText(index) : QString();
+      });
+  m_appTarget.On(kAppExit, [this] { close(); });
+
+  // The frame: toolbars, status bar, panes.
+  for (const shellcommands::ToolBar& bar : ToolBars()) {
+    const int id = bar.id;
+    On(
+        id,
+        [this, id] {
+          if (QToolBar* tb = ToolBar(id)) tb->setVisible(!tb->isVisible());
+        },
+        [this, id](CCommandState& s) {
+          QToolBar* tb = ToolBar(id);
+          s.enabled = tb != nullptr;
+          s.checked = tb && tb->isVisible();
+          s.visible = BarInUse(id);
+        });
+  }
+  On(
+      kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+      [this](CCommandState& s) { s.checked = statusBar()->isVisible(); });
+  // The zoom boxes are enabled by the drawing view of an active project.
+  OnUpdate(kGraphicZoom, [](CCommandState& s) { s.enabled = false; });
+  OnUpdate(kTextZoom, [](CCommandState& s) { s.enabled = false; });
+  OnUpdate(kContextHelp, [](CCommandState& s) { s.enabled = false; });
+  auto switchPane = [this] {
+    if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) w->SetActivePane(1 - w->ActivePaneRow());
+  };
+  auto hasWindow = [this](CCommandState& s) { s.enabled = ActiveProjectWindow() != nullptr; };
+  On(kNextPane, switchPane, hasWindow);
+  On(kPrevPane, switchPane, hasWindow);
+}
+
+void CMainFrame::UpdateCommandStates() {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  registry.UpdateAllActions();
+  for (CZoomBox* box : m_zoomBoxes)
+    if (box) box->setEnabled(registry.QueryState(box->BoxId()).enabled);
+  // Menus that hold no visible item are hidden with their title.
+  if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) w->UpdateTitle();
+}
+
+bool CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  bool any = false;
+  bool separatorDue = false;
+  for (const MenuItem& item : items) {
+    if (item.id == 0 && !item.text) {
+      separatorDue = any;
+      continue;
+    }
+    if (item.id == 0) {
+      auto* sub = new QMenu(QCoreApplication::translate("Menu", item.text), menu);
+      if (!FillMenu(sub, item.children)) {
+        delete sub;
+        continue;
+      }
+      if (separatorDue) menu->addSeparator();
+      separatorDue = false;
+      menu->addMenu(sub);
+      any = true;
+      continue;
+    }
+    QAction* action = registry.Action(item.id);
+    if (!action) continue;
+    // A bar the application's features leave out has no entry.
+    if (!BarInUse(item.id)) continue;
+    if (separatorDue) menu->addSeparator();
+    separatorDue = false;
+    menu->addAction(action);
+    any = true;
+  }
+  if (any) {
+    m_menus << menu;
+    connect(menu, &QMenu::aboutToShow, menu,
+            [menu] { CCommandRegistry::Instance().UpdateActions(menu->actions()); });
+  }
+  return any;
+}
+
+void CMainFrame::BuildMenus() {
+  for (const MenuItem& top : MenuBar()) {
+    auto* menu = new QMenu(QCoreApplication::translate("Menu", top.text), this);
+    if (FillMenu(menu, top.children))
+      menuBar()->addMenu(menu);
+    else
+      delete menu;
+  }
+}
+
+QMenu* CMainFrame::ToolbarsMenu() {
+  // The View > Toolbars popup, for the toolbars' context menu.
+  auto* menu = new QMenu(this);
+  for (const MenuItem& top : MenuBar()) {
+    if (QString::fromLatin1(top.text) != u"&View") continue;
+    for (const MenuItem& item : top.children)
+      if (item.id == 0 && item.text) {
+        FillMenu(menu, item.children);
+        break;
+      }
+  }
+  CCommandRegistry::Instance().UpdateActions(menu->actions());
+  return menu;
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = ToolbarsMenu();
+  m_menus.removeAll(menu);
+  menu->exec(event->globalPos());
+  delete menu;
+}
+
+void CMainFrame::BuildToolBars() {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  for (const shellcommands::ToolBar& bar : ToolBars()) {
+    auto* toolBar = new QToolBar(CStringTable::Load(bar.titleId), this);
+    toolBar->setObjectName(QString::fromLatin1(bar.objectName));
+    toolBar->setIconSize(QSize(16, 16));
+    bool separatorDue = false;
+    bool any = false;
+    for (int id : bar.buttons) {
+      if (id == 0) {
+        separatorDue = any;
+        continue;
+      }
+      QWidget* widget = nullptr;
+      QAction* action = nullptr;
+      if (id == kGraphicZoom || id == kTextZoom) {
+        auto* box = new CZoomBox(id, toolBar);
+        box->setMinimumContentsLength(5);
+        connect(box, &CZoomBox::changed, this, &CMainFrame::OnZoomBoxChanged);
+        m_zoomBoxes[id == kGraphicZoom ? 0 : 1] = box;
+        widget = box;
+      } else {
+        action = registry.Action(id);
+        if (!action) continue;
+      }
+      if (separatorDue) toolBar->addSeparator();
+      separatorDue = false;
+      any = true;
+      if (widget)
+        toolBar->addWidget(widget);
+      else
+        toolBar->addAction(action);
+    }
+    addToolBar(static_cast<Qt::ToolBarArea>(bar.area), toolBar);
+    m_toolBars[bar.id] = toolBar;
+    // An empty bar (its commands not built) or one the features leave out
+    // stays hidden.
+    toolBar->setVisible(bar.visible && any && BarInUse(bar.id));
+    if (!BarInUse(bar.id)) toolBar->toggleViewAction()->setVisible(false);
+  }
+}
+
+void CMainFrame::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("statusBar"));
+  struct Pane {
+    int id;
+    const char* widthText;
+  };
+  for (const Pane& pane : {Pane{kPanePosition, "x:00000.00,y:00000.00"},
+                           Pane{kPaneCountry, "Bosnia and Herzegovina"}, Pane{kPaneCurrency, "EUR"}}) {
+    auto* label = new QLabel(bar);
+    label->setObjectName(QStringLiteral("pane%1").arg(pane.id));
+    label->setFrameShape(QFrame::NoFrame);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromLatin1(pane.widthText)) + 8);
+    bar->addPermanentWidget(label);
+    m_panes[pane.id] = label;
+  }
+  bar->showMessage(CStringTable::Load(57345));
+  connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
+    if (text.isEmpty()) bar->showMessage(CStringTable::Load(57345));
+  });
+}
+
+QToolBar* CMainFrame::ToolBar(int id) const {
+  const auto it = m_toolBars.find(id);
+  return it == m_toolBars.end() ? nullptr : it->second;
+}
+
+CZoomBox* CMainFrame::ZoomBox(int boxId) const {
+  if (boxId == kGraphicZoom) return m_zoomBoxes[0];
+  if (boxId == kTextZoom) return m_zoomBoxes[1];
+  return nullptr;
+}
+
+void CMainFrame::OnZoomBoxChanged(int boxId) {
+  m_zoomSender = boxId;
+  // Straight to the active view, as a sent command.
+  CCommandRegistry::Instance().Execute(kCommandZoomBoxChanged);
+}
+
+void CMainFrame::SetZoomValue(int percent, int boxId) {
+  if (CZoomBox* box = ZoomBox(boxId)) box->SetPercent(percent);
+}
+
+int CMainFrame::GetZoomValue(int boxId) const {
+  const CZoomBox* box = ZoomBox(boxId);
+  return box ? box->Percent() : 0;
+}
+
+void CMainFrame::SetPaneText(int paneId, const QString& text) {
+  if (paneId == 0) {
+    statusBar()->showMessage(text);
+    return;
+  }
+  const auto it = m_panes.find(paneId);
+  if (it != m_panes.end()) it->second->setText(text);
+}
+
+QStatusBar* CMainFrame::StatusBar() const { return const_cast<CMainFrame*>(this)->statusBar(); }
+
+// ---- project windows ----------------------------------------------------------
+
+CSpawnMDIChildWnd* CMainFrame::ActiveProjectWindow() const {
+  if (!m_mdiArea) return nullptr;
+  QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+  if (!sub) sub = m_mdiArea->currentSubWindow();
+  return sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
+}
+
+QList<CSpawnMDIChildWnd*> CMainFrame::ProjectWindows() const {
+  QList<CSpawnMDIChildWnd*> windows;
+  if (!m_mdiArea) return windows;
+  for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+    if (auto* w = qobject_cast<CSpawnMDIChildWnd*>(sub->widget())) windows << w;
+  return windows;
+}
+
+CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> document) {
+  auto* window = new CSpawnMDIChildWnd(std::move(document));
+  CCommandTarget& doc = window->DocumentTarget();
+  doc.On(kFileSave, [this] { SaveActive(false); });
+  doc.On(kFileSaveAs, [this] { SaveActive(true); });
+  doc.On(kFileClose, [this] { CloseActive(); });
+  QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+  // Every project window opens maximised in its tab.
+  sub->showMaximized();
+  m_mdiArea->setActiveSubWindow(sub);
+  if (QWidget* pane = window->Pane(0)) pane->setFocus();
+  UpdateCommandStates();
+  return window;
+}
+
+CSpawnMDIChildWnd* CMainFrame::FindWindowOf(const QString& path) const {
+  const QString wanted = QFileInfo(path).absoluteFilePath();
+  for (CSpawnMDIChildWnd* w : ProjectWindows())
+    if (!w->Document().GetPathName().isEmpty() &&
+        QFileInfo(w->Document().GetPathName()).absoluteFilePath() == wanted)
+      return w;
+  return nullptr;
+}
+
+bool CMainFrame::NewDocument() {
+  // No new project while the program shuts down (a view that closes may ask).
+  if (m_closing) return false;
+  auto document = std::make_unique<CQuantoraDoc>();
+  AddProjectWindow(std::move(document));
+  return true;
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+  if (m_closing) return false;
+  CQuantoraApp::Instance().SetDocumentOpenedFromFile();
+  if (CSpawnMDIChildWnd* open = FindWindowOf(path)) {
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+      if (sub->widget() == open) m_mdiArea->setActiveSubWindow(sub);
+    return true;
+  }
+  auto document = std::make_unique<CQuantoraDoc>();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool opened = document->OnOpenDocument(path);
+  QApplication::restoreOverrideCursor();
+  if (!opened) {
+    // A file that cannot be read is no longer offered.
+    if (!QFileInfo::exists(path)) {
+      m_recentFiles.Remove(path);
+      m_recentFiles.Save();
+    }
+    return false;
+  }
+  // An untouched new project gives way to the opened one.
+  const QList<CSpawnMDIChildWnd*> windows = ProjectWindows();
+  if (windows.size() == 1 && windows[0]->Document().GetPathName().isEmpty() &&
+      !windows[0]->Document().IsModified() && windows[0]->Document().GetSpaces().GetCount() <= 1) {
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+      if (sub->widget() == windows[0]) sub->close();
+  }
+  AddProjectWindow(std::move(document));
+  m_recentFiles.Add(path);
+  m_recentFiles.Save();
+  return true;
+}
+
+void CMainFrame::OnFileOpen() {
+  CQuantoraApp::Instance().SetDocumentOpenedFromFile();
+  QString folder;
+  if (!m_recentFiles.Files().isEmpty()) folder = QFileInfo(m_recentFiles.Files().first()).path();
+  const QString path = UserInterface().ChooseOpenFile(tr("Open"), folder, kProjectFilter);
+  if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+bool CMainFrame::SaveActive(bool askName) {
+  CSpawnMDIChildWnd* window = ActiveProjectWindow();
+  if (!window) return false;
+  CQuantoraDoc& document = window->Document();
+  const bool saved = document.DoSave(askName ? QString() : document.GetPathName());
+  if (saved) {
+    m_recentFiles.Add(document.GetPathName());
+    m_recentFiles.Save();
+  }
+  window->UpdateTitle();
+  return saved;
+}
+
+bool CMainFrame::CloseActive() {
+  QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+  if (!sub) sub = m_mdiArea->currentSubWindow();
+  return sub && sub->close();
+}
+
+// ---- start-up -----------------------------------------------------------------
+
+bool CMainFrame::CreateMainFrame() { return true; }
+
+void CMainFrame::RunFirstStartSheet() {
+  // The message asks the user to choose on the sheet: without the sheet's
+  // pages (not installed) neither is shown.
+  const std::function<void()> sheet =
+      CStartUpController::GetHook(CStartUpController::Hook::FirstStartSheet);
+  if (!sheet) return;
+  raise();
+  ShowMessage(18516, IUserInterface::Ok);
+  sheet();
+}
+
+QSize CMainFrame::ScreenSizeMm() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return QSize();
+  const QSizeF mm = screen->physicalSize();
+  return QSize(qRound(mm.width()), qRound(mm.height()));
+}
+
+void CMainFrame::ShowSplash() { CSplashWnd::ShowSplashScreen(this); }
+
+void CMainFrame::AcceptDrops() { setAcceptDrops(true); }
+
+void CMainFrame::ShowMainWindow(bool maximised) {
+  if (maximised || m_maximiseOnShow)
+    showMaximized();
+  else
+    show();
+  UpdateCommandStates();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  event->acceptProposedAction();
+  activateWindow();
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) continue;
+    OpenDocumentFile(url.toLocalFile());
+  }
+}
+
+// ---- placement and closing -------------------------------------------------------
+
+void CMainFrame::ReadWindowPlacement() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const std::optional<CWindowPlacement> placement =
+      CWindowPlacement::Parse(app.GetProfileString(kSettings, kWindowPos));
+  if (placement) {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+    setGeometry(CWindowPlacement::ClampToScreens(placement->normal, screens));
+    m_maximiseOnShow = placement->showCmd == CWindowPlacement::kShowMaximized;
+  } else {
+    // A first start: most of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      resize(area.size() * 0.85);
+      move(area.center() - rect().center());
+    }
+  }
+  // The toolbar layout, unless a new installation is pending.
+  if (!DetectReinstallation(false)) {
+    const QByteArray state = QByteArray::fromBase64(
+        app.GetProfileString(kDockSection, kDockKey).toLatin1());
+    if (!state.isEmpty()) restoreState(state);
+    for (const shellcommands::ToolBar& bar : ToolBars())
+      if (!BarInUse(bar.id))
+        if (QToolBar* tb = ToolBar(bar.id)) tb->hide();
+  }
+}
+
+void CMainFrame::WriteWindowPlacement() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  CWindowPlacement placement;
+  placement.showCmd = isMaximized() ? CWindowPlacement::kShowMaximized : CWindowPlacement::kShowNormal;
+  placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+  if (isMaximized()) {
+    // The stored normal rectangle survives a maximised close.
+    if (const auto stored = CWindowPlacement::Parse(app.GetProfileString(kSettings, kWindowPos)))
+      placement.normal = stored->normal;
+  }
+  app.WriteProfileString(kSettings, kWindowPos, placement.Format());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  // Every project may refuse (Cancel at the save question).
+  for (CSpawnMDIChildWnd* window : ProjectWindows()) {
+    if (!window->Document().SaveModified()) {
+      event->ignore();
+      return;
+    }
+  }
+  m_closing = true;
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.WriteProfileString(kDockSection, kDockKey, QString::fromLatin1(saveState().toBase64()));
+  DetectReinstallation(true);
+  WriteWindowPlacement();
+  // The projects are closed without asking again.
+  for (CSpawnMDIChildWnd* window : ProjectWindows()) window->Document().SetSavePrompt(0);
+  m_mdiArea->closeAllSubWindows();
+  event->accept();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The program's main window: menus, toolbars with the two zoom boxes, the
+// status bar and a tabbed area of project windows. It runs the File commands
+// on project files, keeps its placement and toolbar layout in the profile,
+// and opens files dropped on it or handed over by a second start.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+#include "platform/commandregistry.h"
+#include "platform/ui/shellinterfaces.h"
+#include "shell/recentfilelist.h"
+#include "shell/ui/shellcommands.h"
+#include "shell/ui/startupcontroller.h"
+
+class CQuantoraDoc;
+class CSpawnMDIChildWnd;
+class CZoomBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+class CMainFrame : public QMainWindow,
+                   public IMainFrame,
+                   public IStartUpWindows,
+                   public CCommandTarget {
+  Q_OBJECT
+ public:
+  explicit CMainFrame(QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // IMainFrame
+  void SetZoomValue(int percent, int boxId) override;
+  int GetZoomValue(int boxId) const override;
+  int ZoomBoxSender() const override { return m_zoomSender; }
+  bool IsSplashVisible() const override { return m_splashVisible; }
+  void SetSplashVisible(bool visible) { m_splashVisible = visible; }
+  void SetPaneText(int paneId, const QString& text) override;
+  QStatusBar* StatusBar() const override;
+  QWidget* Window() override { return this; }
+
+  // IStartUpWindows
+  bool CreateMainFrame() override;
+  void RunFirstStartSheet() override;
+  QSize ScreenSizeMm() override;
+  void ShowSplash() override;
+  void AcceptDrops() override;
+  bool OpenDocumentFile(const QString& path) override;
+  bool NewDocument() override;
+  void ShowMainWindow(bool maximised) override;
+
+  // File > Open: asks for a file through the user-interface seam.
+  void OnFileOpen();
+  // Saves the active project; Save As always asks for a name.
+  bool SaveActive(bool askName);
+  bool CloseActive();
+
+  CSpawnMDIChildWnd* ActiveProjectWindow() const;
+  QList<CSpawnMDIChildWnd*> ProjectWindows() const;
+  QMdiArea* MdiArea() const { return m_mdiArea; }
+  QToolBar* ToolBar(int id) const;
+  CZoomBox* ZoomBox(int boxId) const;
+  CRecentFileList& RecentFiles() { return m_recentFiles; }
+  // The application's commands (New, Open, recent files, Exit...), last in
+  // the route before the other pane.
+  CCommandTarget& ApplicationTarget() { return m_appTarget; }
+  // The route of commands now (see CSpawnMDIChildWnd).
+  std::vector<CCommandTarget*> CommandRoute();
+  // Runs the update rules of every action and the zoom boxes.
+  void UpdateCommandStates();
+  // TRUE once the window has begun to close for good.
+  bool IsClosing() const { return m_closing; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void BuildMenus();
+  // Adds the items that have actions; FALSE when none had.
+  bool FillMenu(QMenu* menu, const std::vector<shellcommands::MenuItem>& items);
+  void BuildToolBars();
+  void BuildStatusBar();
+  void RegisterCommands();
+  void ReadWindowPlacement();
+  void WriteWindowPlacement();
+  CSpawnMDIChildWnd* AddProjectWindow(std::unique_ptr<CQuantoraDoc> document);
+  CSpawnMDIChildWnd* FindWindowOf(const QString& path) const;
+  void OnZoomBoxChanged(int boxId);
+  QMenu* ToolbarsMenu();
+
+  QMdiArea* m_mdiArea = nullptr;
+  std::map<int, QToolBar*> m_toolBars;
+  CZoomBox* m_zoomBoxes[2] = {nullptr, nullptr};
+  std::map<int, QLabel*> m_panes;
+  QTimer* m_idleTimer = nullptr;
+  QList<QMenu*> m_menus;
+  CRecentFileList m_recentFiles;
+  CCommandTarget m_appTarget;
+  int m_zoomSender = 0;
+  bool m_splashVisible = false;
+  bool m_closing = false;
+  bool m_maximiseOnShow = false;
+};

@@ -1,0 +1,179 @@
+#include "shell/ui/progressbar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStatusBar>
+
+#include <algorithm>
+
+#include "platform/stringtable.h"
+#include "platform/ui/shellinterfaces.h"
+
+CProgressBar::CProgressBar() = default;
+
+CProgressBar::CProgressBar(const QString& message, int widthPercent, int maximum, bool smooth) {
+  Create(message, widthPercent, maximum, smooth);
+}
+
+CProgressBar::~CProgressBar() {
+  if (!m_control) return;
+  m_control->hide();
+  if (m_statusBar) {
+    m_statusBar->removeEventFilter(this);
+    m_statusBar->showMessage(CStringTable::Load(57345));
+  }
+  delete m_control.data();
+}
+
+bool CProgressBar::Create(const QString& message, int widthPercent, int maximum, bool smooth) {
+  IMainFrame* frame = IMainFrame::Get();
+  QStatusBar* bar = frame ? frame->StatusBar() : nullptr;
+  if (!bar) return false;
+  m_statusBar = bar;
+  auto* control = new QProgressBar(bar);
+  control->setObjectName(QStringLiteral("statusProgress"));
+  control->setTextVisible(false);
+  control->setRange(0, maximum);
+  control->setValue(0);
+  if (!smooth) control->setStyleSheet(QString());
+  m_control = control;
+  m_step = 1;
+  m_message = message;
+  m_widthPercent = widthPercent;
+  bar->installEventFilter(this);
+  Show();
+  return true;
+}
+
+QRect CProgressBar::Layout(const QRect& pane, int messageWidth, int blankWidth, int widthPercent) {
+  QRect r = pane;
+  r.setLeft(pane.left() + messageWidth + 4 * blankWidth);
+  const int width = std::max(0, (pane.right() + 1 - r.left()) * widthPercent / 100);
+  r.setWidth(width);
+  const int cut = pane.height() / 10;
+  r.setTop(pane.top() + cut);
+  r.setBottom(pane.bottom() - cut);
+  return r;
+}
+
+QRect CProgressBar::MessagePane() const {
+  // The message pane ends where the first permanent pane begins.
+  QRect pane = m_statusBar->rect().adjusted(2, 2, -2, -2);
+  for (QObject* child : m_statusBar->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w == m_control || !w->isVisible() || w->inherits("QSizeGrip")) continue;
+    if (w->geometry().left() > pane.left() + 20) pane.setRight(std::min(pane.right(), w->x() - 4));
+  }
+  return pane;
+}
+
+void CProgressBar::Relayout() {
+  if (!m_control || !m_statusBar) return;
+  if (m_control->isVisible()) {
+    m_statusBar->showMessage(m_message);
+    m_statusBar->repaint();
+  }
+  const QFontMetrics metrics(m_statusBar->font());
+  const QRect r = Layout(MessagePane(), metrics.horizontalAdvance(m_message),
+                         metrics.horizontalAdvance(u' '), m_widthPercent);
+  if (r != m_lastRect) {
+    m_control->setGeometry(r);
+    m_lastRect = r;
+  }
+}
+
+void CProgressBar::Show() {
+  if (!m_control) return;
+  m_control->show();
+  m_control->raise();
+  Relayout();
+}
+
+bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_statusBar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+    Relayout();
+  return false;
+}
+
+bool CProgressBar::SetRange(int lower, int upper, int step) {
+  if (!m_control) return false;
+  m_control->setRange(lower, upper);
+  m_step = step;
+  return true;
+}
+
+int CProgressBar::SetStep(int step) {
+  if (!m_control) return 0;
+  Show();
+  const int before = m_step;
+  m_step = step;
+  return before;
+}
+
+int CProgressBar::StepIt() {
+  if (!m_control) return 0;
+  Show();
+  const int before = m_control->value();
+  int next = before + m_step;
+  // The control wraps at its end, as the classic one does.
+  if (next > m_control->maximum()) next = m_control->minimum() + (next - m_control->maximum()) - 1;
+  m_control->setValue(next);
+  return before;
+}
+
+int CProgressBar::SetPos(int position) {
+  if (!m_control) return 0;
+  Show();
+  const int before = m_control->value();
+  m_control->setValue(std::clamp(position, m_control->minimum(), m_control->maximum()));
+  return before;
+}
+
+int CProgressBar::OffsetPos(int offset) {
+  if (!m_control) return 0;
+  return SetPos(m_control->value() + offset);
+}
+
+void CProgressBar::SetText(const QString& message) {
+  m_message = message;
+  Relayout();
+}
+
+void CProgressBar::SetSize(int widthPercent) {
+  m_widthPercent = widthPercent;
+  Relayout();
+}
+
+void CProgressBar::SetBarColour(const QColor& colour) {
+  if (!m_control) return;
+  QPalette palette = m_control->palette();
+  palette.setColor(QPalette::Highlight, colour);
+  m_control->setPalette(palette);
+}
+
+void CProgressBar::SetBkColour(const QColor& colour) {
+  if (!m_control) return;
+  QPalette palette = m_control->palette();
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Window, colour);
+  m_control->setPalette(palette);
+}
+
+void CStatusProgressUserInterface::BeginProgress(const QString& text, int maximum) {
+  m_bar = std::make_unique<CProgressBar>(text, 30, maximum, true);
+  m_progressMaximum = maximum;
+  m_progressPosition = 0;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  KeepPainted();
+}
+
+void CStatusProgressUserInterface::StepProgress(int steps) {
+  if (m_bar) m_bar->OffsetPos(steps);
+  m_progressPosition += steps;
+  KeepPainted();
+}
+
+void CStatusProgressUserInterface::EndProgress() {
+  m_bar.reset();
+  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}

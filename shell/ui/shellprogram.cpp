@@ -1,0 +1,59 @@
+#include "shell/ui/shellprogram.h"
+
+#include <QStatusBar>
+
+#include "platform/ui/widgetuserinterface.h"
+#include "shell/ui/mainframe.h"
+#include "shell/ui/progressbar.h"
+#include "shell/ui/singleinstance.h"
+#include "shell/ui/splashwnd.h"
+#include "shell/ui/startupcontroller.h"
+
+CShellProgram::CShellProgram() : CShellProgram(Options()) {}
+
+CShellProgram::CShellProgram(const Options& options) : m_options(options) {}
+
+CShellProgram::~CShellProgram() {
+  if (m_ui && &UserInterface() == m_ui.get()) SetUserInterface(nullptr);
+}
+
+CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
+  if (m_options.singleInstance) {
+    m_instance = std::make_unique<CSingleInstance>();
+    if (!m_instance->Claim(&m_requests)) {
+      QStringList files;
+      for (const QString& argument : arguments)
+        if (!argument.startsWith(u'-')) files << argument;
+      m_instance->HandOver(files);
+      return Result::HandedOver;
+    }
+  }
+  InstallExtensions();
+  CSplashWnd::EnableSplashScreen(m_options.splash);
+
+  m_frame = std::make_unique<CMainFrame>();
+  if (m_options.widgetUserInterface) {
+    m_ui = std::make_unique<CStatusProgressUserInterface>();
+    m_ui->SetStatusBar(m_frame->statusBar());
+    SetUserInterface(m_ui.get());
+  }
+  m_requests.SetOpener([this](const QString& path) {
+    return m_frame && m_frame->OpenDocumentFile(path);
+  });
+  if (m_instance) {
+    QObject::connect(m_instance.get(), &CSingleInstance::activated, m_frame.get(), [this] {
+      if (m_frame->isMinimized()) m_frame->showNormal();
+      m_frame->raise();
+      m_frame->activateWindow();
+    });
+  }
+  m_controller = std::make_unique<CStartUpController>(*m_frame, m_requests);
+  return m_controller->Start(arguments) ? Result::Started : Result::Failed;
+}
+
+void CShellProgram::ShutDown() {
+  if (m_controller) m_controller->ShutDown();
+  m_frame.reset();
+  if (m_ui && &UserInterface() == m_ui.get()) SetUserInterface(nullptr);
+  m_ui.reset();
+}

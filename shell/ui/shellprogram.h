@@ -1,0 +1,49 @@
+#pragma once
+// The running program: the main window, the start-up and shut-down order,
+// the single-instance socket and the queue of files handed over by later
+// starts. main() and the tests drive it.
+
+#include <QStringList>
+
+#include <memory>
+
+#include "shell/openrequests.h"
+
+class CMainFrame;
+class CSingleInstance;
+class CStartUpController;
+class CWidgetUserInterface;
+
+class CShellProgram {
+ public:
+  struct Options {
+    bool singleInstance = true;  // off in tests
+    bool splash = true;
+    bool widgetUserInterface = true;  // off when a test's recorder answers
+  };
+  CShellProgram();
+  explicit CShellProgram(const Options& options);
+  ~CShellProgram();
+
+  // What a start does: FALSE when another program took the files (the
+  // process then ends) or start-up failed.
+  enum class Result { Started, HandedOver, Failed };
+  Result Start(const QStringList& arguments);
+  // After the event loop: the application's part of the shut-down.
+  void ShutDown();
+
+  CMainFrame* MainFrame() const { return m_frame.get(); }
+  COpenRequests& OpenRequests() { return m_requests; }
+  CStartUpController* Controller() const { return m_controller.get(); }
+
+ private:
+  Options m_options;
+  COpenRequests m_requests;
+  std::unique_ptr<CWidgetUserInterface> m_ui;
+  std::unique_ptr<CSingleInstance> m_instance;
+  std::unique_ptr<CMainFrame> m_frame;
+  std::unique_ptr<CStartUpController> m_controller;
+};
+
+// Installs the panes and start-up steps of the other folders (extensions.cpp).
+void InstallExtensions();

@@ -1,0 +1,84 @@
+#pragma once
+// The program's start-up and shut-down, in their fixed order, over the
+// profile, the installation key and the file system. The windows are reached
+// only through IStartUpWindows, which the program implements with its main
+// window and tests with a recorder, so the order runs without a window.
+//
+// Other folders plug their own steps in through hooks (SetHook), installed
+// before start-up from shell/ui/extensions.cpp: the usage history, the shape
+// gallery's load and save, the annotation tool.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+class COpenRequests;
+
+// What start-up asks of the windows.
+class IStartUpWindows {
+ public:
+  virtual ~IStartUpWindows() = default;
+  // The main window, made but not shown; FALSE ends start-up.
+  virtual bool CreateMainFrame() = 0;
+  // First start after an installation: message 18516, then the "Program
+  // Options" sheet with the language and ceiling cost pages.
+  virtual void RunFirstStartSheet() = 0;
+  // The screen's width and height in millimetres (0 when unknown).
+  virtual QSize ScreenSizeMm() = 0;
+  virtual void ShowSplash() = 0;
+  virtual void AcceptDrops() = 0;
+  virtual bool OpenDocumentFile(const QString& path) = 0;
+  virtual bool NewDocument() = 0;
+  virtual void ShowMainWindow(bool maximised) = 0;
+};
+
+// What the command line asks for: a new project, a file, or nothing.
+struct CCommandLine {
+  enum Action { NewDocument, OpenFile, Nothing };
+  Action action = NewDocument;
+  QString file;
+
+  // Arguments after the program's name; the first one that is not an option
+  // names the file to open. Options ("-x", "--x") are not the program's and
+  // are ignored.
+  static CCommandLine Parse(const QStringList& arguments);
+};
+
+class CStartUpController {
+ public:
+  enum class Hook {
+    UsageHistoryStart,  // the usage history takes the per-user "DATA" folder
+    GalleryLoad,        // the shape gallery is read, the annotation tool cleared
+    GallerySave,        // at exit: the gallery is written when it changed
+    UsageHistoryEnd,    // at exit: the run's time record
+    FirstStartSheet,    // the "Program Options" sheet of the first start
+  };
+  // The step installed for `hook`, or an empty function.
+  static std::function<void()> GetHook(Hook hook);
+  static void SetHook(Hook hook, std::function<void()> step);
+
+  CStartUpController(IStartUpWindows& windows, COpenRequests& requests);
+
+  // The start-up; FALSE ends the program (no main window).
+  bool Start(const QStringList& arguments);
+  // The application's part of the shut-down, after the main window closed.
+  void ShutDown();
+
+  // The steps run, by name, in order (tests, and the log).
+  const QStringList& Trace() const { return m_trace; }
+  // TRUE while a new installation is pending when start-up ran.
+  bool WasReinstallation() const { return m_reinstallation; }
+
+ private:
+  void Step(const char* name) { m_trace << QString::fromLatin1(name); }
+  void RunHook(Hook hook, const char* name);
+  bool FirstStartSheetDue();
+
+  IStartUpWindows& m_windows;
+  COpenRequests& m_requests;
+  QStringList m_trace;
+  bool m_reinstallation = false;
+};

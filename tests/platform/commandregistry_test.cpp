@@ -1,0 +1,148 @@
+#include "platform/commandregistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <stdexcept>
+
+#include "platform/uiseam.h"
+
+namespace {
+
+QUANTORA_COMMANDS(commandregistrytest, {
+    {91001, "&First", "Runs the first", "First", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_F12)}},
+    {91002, "&Second...", "Runs the second", nullptr},
+    {91003, "&Switch", "A switch", "Switch", nullptr, {}, true},
+    {91004, "&Range", "One of a range", "Range"},
+    {91005, "&Range", "One of a range", "Range"},
+})
+
+class CommandRegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry.ResetForTest();
+    registry.SetRoute([this] { return route; });
+  }
+  void TearDown() override { registry.ResetForTest(); }
+
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  std::vector<CCommandTarget*> route;
+};
+
+TEST_F(CommandRegistryTest, OneActionPerIdWithItsDefinition) {
+  QAction* action = registry.Action(91001);
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action, registry.Action(91001));
+  EXPECT_EQ(action->text(), QStringLiteral("&First"));
+  EXPECT_EQ(action->statusTip(), QStringLiteral("Runs the first"));
+  EXPECT_TRUE(action->toolTip().startsWith(QStringLiteral("First (")));
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
+  EXPECT_EQ(CCommandRegistry::CommandId(action), 91001);
+  // The tool tip falls back to the menu text without mnemonic and dots.
+  EXPECT_EQ(registry.Action(91002)->toolTip(), QStringLiteral("Second"));
+  // No definition, no action; a second definition is refused.
+  EXPECT_EQ(registry.Action(91999), nullptr);
+  EXPECT_FALSE(CCommandRegistry::Define({91001, "Other"}));
+  EXPECT_EQ(registry.Action(91001)->text(), QStringLiteral("&First"));
+}
+
+TEST_F(CommandRegistryTest, FirstTargetOfTheRouteRunsTheCommandAndOthersAreOfferedOnce) {
+  CCommandTarget view, document, otherView;
+  std::vector<QString> calls;
+  view.On(91001, [&] { calls.push_back("view"); });
+  document.On(91001, [&] { calls.push_back("document"); });
+  document.On(91002, [&] { calls.push_back("document"); });
+  otherView.On(91004, [&] { calls.push_back("other"); });
+  // The active view also stands among the document's views: listed twice.
+  route = {&view, &document, nullptr, &view, &otherView};
+  EXPECT_EQ(registry.CurrentRoute(), (std::vector<CCommandTarget*>{&view, &document, &otherView}));
+
+  EXPECT_TRUE(registry.Execute(91001));
+  EXPECT_TRUE(registry.Execute(91002));
+  EXPECT_TRUE(registry.Execute(91004));
+  EXPECT_FALSE(registry.Execute(91005));
+  EXPECT_EQ(calls, (std::vector<QString>{"view", "document", "other"}));
+
+  // Counting how often each target is asked about a command it lacks.
+  int asked = 0;
+  CCommandTarget counter;
+  counter.OnUpdate(91003, [&](CCommandState&) { ++asked; });
+  route = {&counter, &view, &counter, &document, &counter};
+  registry.QueryState(91003);
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(CommandRegistryTest, StateComesFromTheFirstTargetThatKnowsTheCommand) {
+  CCommandTarget frame, view;
+  bool switchOn = true;
+  bool viewReady = false;
+  view.On(91003, [&] { switchOn = !switchOn; },
+          [&](CCommandState& s) {
+            s.enabled = viewReady;
+            s.checked = switchOn;
+          });
+  frame.OnUpdate(91002, [](CCommandState& s) { s.enabled = false; });
+  view.On(91002, [] {});
+  view.On(91004, [] {});
+
+  QAction* switchAction = registry.Action(91003);
+  QAction* second = registry.Action(91002);
+  QAction* nobody = registry.Action(91005);
+  QAction* handlerOnly = registry.Action(91004);
+  route = {&view, &frame};
+  registry.UpdateAllActions();
+  EXPECT_FALSE(switchAction->isEnabled());
+  EXPECT_TRUE(second->isEnabled());  // the view comes first and has no rule
+  EXPECT_FALSE(nobody->isEnabled());
+  EXPECT_TRUE(handlerOnly->isEnabled());
+
+  // A disabled command does not run, even through its shortcut.
+  EXPECT_FALSE(registry.Execute(91003));
+  EXPECT_TRUE(switchOn);
+  viewReady = true;
+  registry.UpdateActions({switchAction});
+  EXPECT_TRUE(switchAction->isChecked());
+  // Triggering toggles the check mark; the rule puts the model's state back.
+  switchAction->trigger();
+  EXPECT_FALSE(switchOn);
+  EXPECT_FALSE(switchAction->isChecked());
+
+  // A frame before the view disables a command the view would run.
+  route = {&frame, &view};
+  EXPECT_FALSE(registry.QueryState(91002).enabled);
+}
+
+TEST_F(CommandRegistryTest, RangeHandlersGetTheIdAndRulesMaySetTextAndVisibility) {
+  CCommandTarget target;
+  std::vector<int> ran;
+  target.OnRange(
+      91004, 91005, [&](int id) { ran.push_back(id); },
+      [](int id, CCommandState& s) {
+        s.text = QStringLiteral("&%1").arg(id - 91003);
+        s.visible = id == 91004;
+      });
+  route = {&target};
+  registry.UpdateActions({registry.Action(91004), registry.Action(91005)});
+  registry.Action(91005)->trigger();
+  registry.Action(91004)->trigger();
+  EXPECT_EQ(ran, (std::vector<int>{91005, 91004}));
+  EXPECT_EQ(registry.Action(91004)->text(), QStringLiteral("&1"));
+  EXPECT_TRUE(registry.Action(91004)->isVisible());
+  EXPECT_FALSE(registry.Action(91005)->isVisible());
+}
+
+TEST_F(CommandRegistryTest, AThrowingHandlerIsReportedAndTheProgramGoesOn) {
+  CScopedRecordingUserInterface ui;
+  CCommandTarget target;
+  target.On(91001, [] { throw std::runtime_error("disk full"); });
+  route = {&target};
+  EXPECT_TRUE(registry.Execute(91001));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, QStringLiteral("disk full"));
+  // No route at all: nothing runs, nothing is enabled.
+  registry.SetRoute({});
+  EXPECT_FALSE(registry.Execute(91001));
+  EXPECT_FALSE(registry.QueryState(91001).enabled);
+}
+
+}  // namespace
