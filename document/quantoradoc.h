@@ -128,6 +128,10 @@ class CQuantoraDoc : public CUndo {
   CPolyShape* GetEditedShape() const { return m_editedShape; }
   void SetEditedShape(CPolyShape* shape) { m_editedShape = shape; }
   CDimLine* GetSelectedDimLine() const { return m_selectedDimLine; }
+  // The point the drawing-step grid passes through ((0, 0) in a new
+  // document; not stored).
+  const CDPoint& GetSnapOrigin() const { return m_snapOrigin; }
+  void SetSnapOrigin(const CDPoint& origin) { m_snapOrigin = origin; }
 
   // ---- layout ---------------------------------------------------------------
   // Lays out the active system: full 1 regenerates everything, other values
@@ -281,6 +285,7 @@ class CQuantoraDoc : public CUndo {
   CPolyShape* m_editedShape = nullptr;
   CGridSystem* m_activeGridSystem = nullptr;
   CDimLine* m_selectedDimLine = nullptr;
+  CDPoint m_snapOrigin;
   CGeneralSettings m_settings;
   CAdress m_userAdress;
   CAdress m_customerAdress;
