@@ -25,6 +25,9 @@
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
 #include "shell/quantoraapp.h"
+#include "shell/ui/aboutbox.h"
+#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/optionscommand.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/splashwnd.h"
 #include "shell/ui/wheelwnd.h"
@@ -36,10 +39,7 @@ QUANTORA_STRINGS(
     {
         {57344, "Ceiling Quantora 3.2"},
         {57345, "For Help, press F1"},
-        {18516,
-         "You are running Quantora for the first time. Please select Program Language and "
-         "Country for database file."},
-    })
+        })
 
 namespace {
 
@@ -158,6 +158,9 @@ void CMainFrame::RegisterCommands() {
         state.text = state.visible ? m_recentFiles.MenuText(index) : QString();
       });
   m_appTarget.On(kAppExit, [this] { close(); });
+  m_appTarget.On(kAppAbout, [this] { ShowAboutBox(this); });
+  m_appTarget.On(kHelpIndex, [this] { ShowHelpDialog(this); });
+  m_appTarget.On(kHelp, [this] { ShowHelpDialog(this); });
 
   // The frame: toolbars, status bar, panes.
   for (const shellcommands::ToolBar& bar : ToolBars()) {
@@ -419,6 +422,12 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   doc.On(kFileSave, [this] { SaveActive(false); });
   doc.On(kFileSaveAs, [this] { SaveActive(true); });
   doc.On(kFileClose, [this] { CloseActive(); });
+  // Tools > Options on the project (the drawing view defines the command).
+  doc.On(32802, [this, window] {
+    RunOptionsCommand(this, window->Document());
+    window->UpdateTitle();
+    SetPaneText(kPaneCountry, CountryPaneText());
+  });
   QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));

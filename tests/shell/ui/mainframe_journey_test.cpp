@@ -18,6 +18,7 @@
 #include "platform/commandregistry.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
+#include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
@@ -34,6 +35,10 @@ class MainFrameJourney : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     CQuantoraApp::Instance().ResetForTest();
     CQuantoraApp::Instance().SetProfilePaths(dir.filePath("profile.ini"), QString());
+    // Not the first start after the installation: no wizard waits for an answer.
+    const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "REINSTALLED", stamp);
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "FIRSTSTARTSHEET", stamp);
   }
   void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }
 
