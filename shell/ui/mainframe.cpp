@@ -34,12 +34,10 @@
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
 
-QUANTORA_STRINGS(
-    mainframe,
-    {
-        {57344, "Ceiling Quantora 3.2"},
-        {57345, "For Help, press F1"},
-        })
+QUANTORA_STRINGS(mainframe, {
+                                {57344, "Ceiling Quantora 3.2"},
+                                {57345, "For Help, press F1"},
+                            })
 
 namespace {
 
@@ -405,14 +403,25 @@ CSpawnMDIChildWnd* CMainFrame::ActiveProjectWindow() const {
     const QList<QMdiSubWindow*> order = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     if (!order.isEmpty()) sub = order.last();
   }
-  return sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
+  auto* window = sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
+  if (window && window->IsClosed()) {
+    // Closed, not yet gone: the next one in the order of activation.
+    window = nullptr;
+    const QList<QMdiSubWindow*> order = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = order.rbegin(); it != order.rend() && !window; ++it) {
+      auto* w = qobject_cast<CSpawnMDIChildWnd*>((*it)->widget());
+      if (w && !w->IsClosed()) window = w;
+    }
+  }
+  return window;
 }
 
 QList<CSpawnMDIChildWnd*> CMainFrame::ProjectWindows() const {
   QList<CSpawnMDIChildWnd*> windows;
   if (!m_mdiArea) return windows;
   for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
-    if (auto* w = qobject_cast<CSpawnMDIChildWnd*>(sub->widget())) windows << w;
+    if (auto* w = qobject_cast<CSpawnMDIChildWnd*>(sub->widget()); w && !w->IsClosed())
+      windows << w;
   return windows;
 }
 
@@ -564,10 +573,15 @@ void CMainFrame::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   event->acceptProposedAction();
   activateWindow();
+  OpenDroppedFiles(urls);
+}
+
+int CMainFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
+  int opened = 0;
   for (const QUrl& url : urls) {
-    if (!url.isLocalFile()) continue;
-    OpenDocumentFile(url.toLocalFile());
+    if (url.isLocalFile() && OpenDocumentFile(url.toLocalFile())) ++opened;
   }
+  return opened;
 }
 
 // ---- placement and closing -------------------------------------------------------

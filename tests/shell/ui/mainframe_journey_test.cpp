@@ -305,3 +305,43 @@ TEST_F(MainFrameJourney, AKeyPressClosesTheSplashAndOpensTheStartUpMenuAtOnce) {
 }
 
 }  // namespace
+
+#include <QUrl>
+
+namespace {
+
+QList<int> CommandsIn(QMenu* menu) {
+  QList<int> ids;
+  for (QAction* a : menu->actions()) {
+    if (a->menu()) ids << CommandsIn(a->menu());
+    if (int id = CCommandRegistry::CommandId(a)) ids << id;
+  }
+  return ids;
+}
+
+TEST_F(MainFrameJourney, ThePaintBarIsNotOfferedAndDroppedFilesOpen) {
+  CMainFrame frame;
+  frame.NewDocument();
+  QList<int> ids;
+  for (QAction* top : frame.menuBar()->actions())
+    if (top->menu()) ids << CommandsIn(top->menu());
+  EXPECT_TRUE(ids.contains(59392));
+  EXPECT_TRUE(ids.contains(32803));   // columns bar: feature 1 is on
+  EXPECT_FALSE(ids.contains(32799));  // paint bar: feature 32 is off
+  EXPECT_EQ(ids.count(57600), 1);
+
+  // Save a project, then drop it on the window.
+  const QString path = dir.filePath("dropped.quantora");
+  ASSERT_TRUE(frame.ActiveProjectWindow()->Document().OnSaveDocument(path));
+  frame.CloseActive();
+  frame.NewDocument();
+  // Files dropped on the window: local ones open, others are passed over.
+  EXPECT_EQ(
+      frame.OpenDroppedFiles({QUrl("https://example.org/a.quantora"), QUrl::fromLocalFile(path)}),
+      1);
+  ASSERT_TRUE(frame.ActiveProjectWindow());
+  EXPECT_EQ(frame.ActiveProjectWindow()->Document().GetPathName(), path);
+  frame.close();
+}
+
+}  // namespace
