@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "document/quantoradoc.h"
+#include "online/ui/onlinecommands.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
@@ -158,6 +159,7 @@ void CMainFrame::RegisterCommands() {
         state.text = state.visible ? m_recentFiles.MenuText(index) : QString();
       });
   m_appTarget.On(kAppExit, [this] { close(); });
+  onlinecommands::RegisterCommands(m_appTarget, this);
 
   // The frame: toolbars, status bar, panes.
   for (const shellcommands::ToolBar& bar : ToolBars()) {
