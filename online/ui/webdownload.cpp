@@ -1,5 +1,6 @@
 #include "online/ui/webdownload.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -61,7 +62,9 @@ CWebDownload::CWebDownload(QWidget* parent, CHttpOptions http, CUsageHistory* hi
 CWebDownload::~CWebDownload() {
   if (m_worker) {
     m_update->Cancel();
-    m_worker->wait();
+    // The worker may be waiting for this thread to show a message: keep
+    // serving it until the worker is done.
+    while (!m_worker->wait(10)) QCoreApplication::processEvents();
   }
 }
 
