@@ -60,11 +60,13 @@ CWebDownload::CWebDownload(QWidget* parent, CHttpOptions http, CUsageHistory* hi
 }
 
 CWebDownload::~CWebDownload() {
-  if (m_worker) {
+  if (QThread* worker = m_worker) {
+    disconnect(worker, nullptr, this, nullptr);
     m_update->Cancel();
     // The worker may be waiting for this thread to show a message: keep
     // serving it until the worker is done.
-    while (!m_worker->wait(10)) QCoreApplication::processEvents();
+    while (!worker->wait(10)) QCoreApplication::processEvents();
+    delete worker;
   }
 }
 
