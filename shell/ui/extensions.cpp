@@ -3,6 +3,10 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include "ceiling/gridsystem.h"
+#include "online/ui/onlinecommands.h"
+#include "online/uploadtrigger.h"
+#include "online/usagehistory.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/ui/propertysheet.h"
@@ -19,4 +23,11 @@ void InstallExtensions() {
     IMainFrame* frame = IMainFrame::Get();
     CreateFirstStartWizard(frame ? frame->Window() : nullptr)->exec();
   });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryStart, [] {
+    onlinecommands::StartUsageHistory();
+    CGridSystem::SetHistoryRecorder([](const QString& record, bool monthly) {
+      online::ApplicationUsageHistory().AddRecord(record, monthly);
+    });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryEnd,
+                              [] { onlinecommands::EndUsageHistory(); });
 }

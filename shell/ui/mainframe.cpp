@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "document/quantoradoc.h"
+#include "online/ui/onlinecommands.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
@@ -159,6 +160,7 @@ void CMainFrame::RegisterCommands() {
   m_appTarget.On(kAppAbout, [this] { ShowAboutBox(this); });
   m_appTarget.On(kHelpIndex, [this] { ShowHelpDialog(this); });
   m_appTarget.On(kHelp, [this] { ShowHelpDialog(this); });
+  onlinecommands::RegisterCommands(m_appTarget, this);
 
   // The frame: toolbars, status bar, panes.
   for (const shellcommands::ToolBar& bar : ToolBars()) {
