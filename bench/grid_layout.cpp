@@ -40,7 +40,8 @@ void BM_FullLayout(benchmark::State& state) {
   // A refused layout or a lost part of the room would be timed as fast.
   const double whole = side * 1000.0 / 600.0;
   if (report.result != CGridLayout::Result::Done || !report.cellsTraced ||
-      report.cellStatus != CellTraceStatus::Complete || static_cast<double>(cells) < whole * whole) {
+      report.cellStatus != CellTraceStatus::Complete ||
+      static_cast<double>(cells) < whole * whole) {
     state.SkipWithError("the layout was refused or traced too few cells");
     return;
   }

@@ -1,12 +1,12 @@
 // Reading a profile of many sections, as at start-up: the time per section
 // must stay flat from 10,000 to 80,000 sections (0.1 to 1 MB).
+#include "platform/profile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "platform/profile.h"
 
 namespace {
 
@@ -44,6 +44,11 @@ void BM_ReadProfile(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ReadProfile)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProfile)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

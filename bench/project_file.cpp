@@ -113,7 +113,8 @@ void BM_LoadRecord(benchmark::State& state) {
     CArchive ar(bytes);
     doc.Serialize(ar);
   }
-  if (!IsWhole(*source, p) || doc.GetActiveSpace()->GetGridSystems().GetCount() != size_t(p.rooms)) {
+  if (!IsWhole(*source, p) ||
+      doc.GetActiveSpace()->GetGridSystems().GetCount() != size_t(p.rooms)) {
     state.SkipWithError("the record did not read back");
     return;
   }
@@ -139,9 +140,9 @@ void BM_Open(benchmark::State& state) {
   }
   SetCounters(state, p, QFile(path).size());
   const int64_t cells = CountCells(doc);
-  state.counters["time_per_cell"] = benchmark::Counter(
-      static_cast<double>(cells),
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_cell"] =
+      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_Save)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

@@ -228,7 +228,7 @@ struct CProfile::Impl {
   // Folded section name -> its first place in `sections`; rebuilt whenever
   // `sections` is replaced or shortened.
   std::unordered_map<QString, std::size_t> byName;
-  Stamp stamp;                    // of the version held in `sections`
+  Stamp stamp;  // of the version held in `sections`
   bool loaded = false;
   bool unreadable = false;  // the file is there but could not be taken in
   QString lastError;

@@ -279,7 +279,9 @@ TEST_F(ProfileTest, AMissingFileIsCreatedWithItsFolderAtTheFirstWrite) {
 TEST_F(ProfileTest, ALineThatIsNotUtf8IsReadInTheEightBitCodePage) {
   // One line typed in an editor that saves Windows-1252, beside UTF-8 lines.
   WriteRaw(m_path, QByteArray("[GENERAL_OPTIONS]\nUNITS=2\nNAME=M\xFCller \x80\n"
-                              "STREET=Gro\xC3\x9F" "e Stra\xC3\x9F" "e\r\n[OTHER]\nA=1"));
+                              "STREET=Gro\xC3\x9F"
+                              "e Stra\xC3\x9F"
+                              "e\r\n[OTHER]\nA=1"));
   CProfile profile(m_path);
   EXPECT_EQ(profile.GetString("GENERAL_OPTIONS", "NAME"), QString::fromUtf8("Müller €"));
   EXPECT_EQ(profile.GetString("GENERAL_OPTIONS", "STREET"), QString::fromUtf8("Große Straße"));

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "testsupport.h"
 #include "ceiling/cell.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangersgraphic.h"
@@ -20,6 +19,7 @@
 #include "results/projectcosts.h"
 #include "results/results.h"
 #include "results/takeoff.h"
+#include "testsupport.h"
 
 class TakeoffTest : public ::testing::Test {
  protected:
