@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtDebug>
+#include <algorithm>
 #include <climits>
 #include <mutex>
 #include <unordered_map>
@@ -373,7 +374,8 @@ void CProfile::Refresh() const {
                       .arg(QDir::toNativeSeparators(m_path));
     return;
   }
-  QByteArray bytes = file.read(kMaxProfileSize + 1);
+  // As much as the file holds (checked above), not a buffer of the limit.
+  QByteArray bytes = file.read(std::min(file.size(), kMaxProfileSize) + 1);
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   if (bytes.contains('\0')) {
     d.unreadable = true;
