@@ -6,5 +6,11 @@
 #include "platform/ui/projectpanes.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
+#include "shell/ui/wheelwnd.h"
+#include "view/ui/quantoraview.h"
 
-void InstallExtensions() {}
+void InstallExtensions() {
+  CQuantoraView::InstallPaneMaker();
+  CQuantoraView::SetAutoScrollStarter(
+      [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
+}

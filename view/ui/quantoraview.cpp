@@ -33,7 +33,8 @@
 QUANTORA_STRINGS(quantoraview,
                  {{153, "There is no active Ceiling System. Double click in room shape you want to "
                         "activate."},
-                  {18455, " Lines are intersected !"}})
+                  {18455, " Lines are intersected !"},
+                  {18511, "Contact your Korvandel technical office for this Guide spec text."}})
 
 namespace {
 
@@ -58,6 +59,17 @@ std::map<int, CQuantoraView::DialogHook>& CQuantoraView::DialogHooks() {
 
 void CQuantoraView::SetDialogHook(int commandId, DialogHook hook) {
   DialogHooks()[commandId] = std::move(hook);
+}
+
+namespace {
+CQuantoraView::AutoScrollStarter& AutoScroll() {
+  static CQuantoraView::AutoScrollStarter starter;
+  return starter;
+}
+}  // namespace
+
+void CQuantoraView::SetAutoScrollStarter(AutoScrollStarter starter) {
+  AutoScroll() = std::move(starter);
 }
 
 void CQuantoraView::InstallPaneMaker() {
@@ -133,7 +145,12 @@ void CQuantoraView::InitialUpdate() {
   m_viewport.SetClientSize(viewport()->size());
   UpdateScrollBars();
   if (CQuantoraApp::Instance().ShouldShowStartUpMenu()) PostCommand(ViewCommand::StartUpMenu);
-  if (m_doc.GetTextResultsMode() != 1) BestFit();
+  if (m_doc.GetTextResultsMode() != 1) {
+    // Fitting the window onto a project just shown changes nothing of it.
+    const bool modified = m_doc.IsModified();
+    BestFit();
+    m_doc.SetModifiedFlag(modified);
+  }
   m_drawFlags = m_doc.GetDrawFlags();
   m_controller.SetDrawFlags(m_drawFlags);
   if (IMainFrame* frame = IMainFrame::Get())
@@ -310,6 +327,10 @@ void CQuantoraView::mousePressEvent(QMouseEvent* event) {
       std::unique_ptr<QMenu> popup(CreateContextMenu(menu, this));
       if (popup && !popup->isEmpty()) popup->exec(event->globalPosition().toPoint());
     }
+  } else if (event->button() == Qt::MiddleButton && event->buttons() == Qt::MiddleButton &&
+             !(event->modifiers() & Qt::ControlModifier) && AutoScroll()) {
+    AutoScroll()(this);
+    Repaint();
   } else {
     QAbstractScrollArea::mousePressEvent(event);
   }

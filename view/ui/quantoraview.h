@@ -37,6 +37,9 @@ class CQuantoraView : public QAbstractScrollArea,
   // dialog's result (1 for OK). Installed by the parts that own the dialogs.
   using DialogHook = std::function<int(CQuantoraView& view)>;
   static void SetDialogHook(int commandId, DialogHook hook);
+  // Opens the auto-scroll window at the pointer (the middle button).
+  using AutoScrollStarter = std::function<bool(QAbstractScrollArea* view)>;
+  static void SetAutoScrollStarter(AutoScrollStarter starter);
   // Makes the project window's upper pane a drawing view.
   static void InstallPaneMaker();
 
@@ -110,6 +113,9 @@ class CQuantoraView : public QAbstractScrollArea,
   bool ActivateSystemOrTell();
   static std::map<int, DialogHook>& DialogHooks();
   void RunDialog(int commandId);
+  void OnStartUpMenu();
+  // One guided start of the start-up menu (1 to 5).
+  void StartUpStep(int step);
 
   CQuantoraDoc& m_doc;
   CViewport m_viewport;

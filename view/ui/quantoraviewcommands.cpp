@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include "document/opendocuments.h"
@@ -25,6 +27,7 @@ namespace {
 // The publisher's server of the web-site command.
 constexpr const char* kWebServer = "https://www.korvandel.com";
 constexpr int kMessageNoActiveSystem = 153;
+constexpr int kMessageNoGuideSpec = 18511;
 
 }  // namespace
 
@@ -102,6 +105,11 @@ void CQuantoraView::InstallCommands() {
        rule(id));
   }
   On(ZoomBox, [this] { OnZoomBox(); });
+  // The zoom boxes: the drawing's in graphics mode, the text sizes always.
+  CCommandTarget::OnUpdate(IMainFrame::kGraphicZoom, [this](CCommandState& s) {
+    s.enabled = m_doc.GetTextResultsMode() != 1;
+  });
+  CCommandTarget::OnUpdate(IMainFrame::kTextZoom, [](CCommandState& s) { s.enabled = true; });
 
   // Results.
   OnRange(ResultsWaste, ResultsOrderForm, [this](int id) {
@@ -158,12 +166,126 @@ void CQuantoraView::InstallCommands() {
     if (IMainFrame* frame = IMainFrame::Get())
       if (QWidget* w = frame->Window()) w->raise();
   });
-  On(OutlineFinished, [this] { m_controller.OutlineFinished(); });
+  On(OutlineFinished, [this] {
+    const int previous = m_doc.GetEditMode();
+    m_controller.SetMode(CEditController::kIdle);
+    m_doc.CheckPoint();
+    CQuantoraApp& app = CQuantoraApp::Instance();
+    if (previous == CEditController::kNewRoom && app.GetStartTemplate() == 3) {
+      // The guided start of a polygonal room goes on with its system.
+      CCommandRegistry& registry = CCommandRegistry::Instance();
+      if (app.GetUseFastSystemSelection()) {
+        registry.Execute(PredefinedSystems);
+      } else {
+        registry.Execute(GridNew);
+        registry.Execute(CeilingItems);
+      }
+      app.SetStartTemplate(-1);
+    }
+    m_doc.SetNewShapeDialog(nullptr);
+    m_doc.SetModifiedAndUpdate();
+    if (IMainFrame* frame = IMainFrame::Get())
+      if (QWidget* w = frame->Window()) w->raise();
+    m_controller.ShowCoordinates(CFPoint(0, 0));
+  });
   On(AutoScrollEnded, [this] { SaveScrollPosition(); });
+  On(StartUpMenu, [this] { OnStartUpMenu(); });
   On(RepaintModified, [this] {
     m_doc.SetModifiedAndUpdate();
     Repaint();
   });
+}
+
+void CQuantoraView::OnStartUpMenu() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  if (!app.ShouldShowStartUpMenu()) return;
+  if (IMainFrame* frame = IMainFrame::Get(); frame && frame->IsSplashVisible()) return;
+  if (!m_doc.IsStartUpMenuPending()) return;
+  m_doc.SetStartUpMenuPending(0);
+  const auto it = DialogHooks().find(ViewCommand::StartUpMenu);
+  if (it == DialogHooks().end()) return;
+  // Closing the menu without a choice leaves the professional mode.
+  const int choice = it->second(*this);
+  if (choice >= 1 && choice <= 5) {
+    QPointer<CQuantoraView> self(this);
+    QTimer::singleShot(0, this, [self, choice] {
+      if (self) self->StartUpStep(choice);
+    });
+  } else if (choice == 7) {
+    CCommandRegistry::Instance().Execute(57601);  // File > Open
+    m_doc.SetSavePrompt(0);
+    if (QWidget* frame = dynamic_cast<QWidget*>(IProjectWindow::Of(this))) frame->close();
+  } else if (choice == 8) {
+    m_doc.SetSavePrompt(0);
+    if (IMainFrame* main = IMainFrame::Get())
+      if (QWidget* w = main->Window()) w->close();
+  }
+}
+
+void CQuantoraView::StartUpStep(int step) {
+  using namespace ViewCommand;
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  app.SetStartTemplate(step);
+  const bool fast = app.GetUseFastSystemSelection() != 0;
+  const auto closeWindow = [this] {
+    if (QWidget* frame = dynamic_cast<QWidget*>(IProjectWindow::Of(this))) {
+      QPointer<QWidget> target(frame);
+      QTimer::singleShot(0, frame, [target] {
+        if (target) target->close();
+      });
+    }
+  };
+  switch (step) {
+    case 1:
+      registry.Execute(ProjectDetails);
+      registry.Execute(ShapeArea);
+      if (m_doc.HasActiveGridSystem()) registry.Execute(fast ? PredefinedSystems : CeilingItems);
+      break;
+    case 2:
+      registry.Execute(ProjectDetails);
+      registry.Execute(ShapeRectangular);
+      if (m_doc.HasActiveGridSystem()) {
+        if (fast) {
+          registry.Execute(PredefinedSystems);
+        } else {
+          registry.Execute(GridNew);
+          registry.Execute(CeilingItems);
+        }
+      }
+      break;
+    case 3:
+      registry.Execute(ProjectDetails);
+      registry.Execute(ShapePolygonal);
+      break;
+    case 4:
+      registry.Execute(ShapeArea);
+      if (!m_doc.HasActiveGridSystem()) break;
+      {
+        const QString code =
+            m_doc.GetActiveGridSystem()->GetSettings().EdgeDetailCode(QString());
+        if (code == "H2J2" || code == "QV2" || code == "H4J4") {
+          ShowMessage(kMessageNoGuideSpec, IUserInterface::Ok, IUserInterface::Exclamation);
+        } else {
+          registry.Execute(ProjectDetails);
+          registry.Execute(fast ? PredefinedSystems : CeilingItems);
+          registry.Execute(GuideSpec);
+        }
+      }
+      closeWindow();
+      break;
+    case 5:
+      registry.Execute(ProjectDetails);
+      registry.Execute(ShapeRectangular);
+      if (m_doc.HasActiveGridSystem()) {
+        registry.Execute(Acoustic);
+        closeWindow();
+      }
+      break;
+    default:
+      break;
+  }
+  if (step != 3) app.SetStartTemplate(-1);
 }
 
 void CQuantoraView::RunDialog(int commandId) {
