@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 void CLineBatch::AddPolygon(const QPointF* points, int count) {

@@ -44,8 +44,8 @@ QFont PrintFont(int height, bool bold) {
 }
 
 // The header of a page; returns the top of the area below it (logical y).
-int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer,
-                const QMargins& m, int pageWidth) {
+int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer, const QMargins& m,
+                int pageWidth) {
   const QFont title = PrintFont(transfer.ScaleResultsTextSize(40.0), true);
   const QFont text = PrintFont(transfer.ScaleResultsTextSize(30.0), false);
   const int titleHeight = QFontMetrics(title).height();

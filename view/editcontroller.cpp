@@ -14,7 +14,6 @@ namespace {
 
 using Menu = IEditAdapter::Menu;
 
-
 bool IsDimensionTool(int mode) {
   return mode >= CEditController::kNewDimHorizontal && mode <= CEditController::kMoveDimLine;
 }
@@ -148,17 +147,15 @@ CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
   for (int mode : {kIdle, kRoomSelected, kGridSelected, kAreaOnly, kColumnSelected, kRotateColumn})
     m_states[mode] = std::make_unique<CSelectState>();
   m_states[kZoomRect] = std::make_unique<CZoomRectState>();
-  for (int mode : {kNewRoom, kPointEdit, kNewColumn, kMoveColumn, kNewDimHorizontal,
-                   kNewDimVertical, kNewDimSlant, kMoveDimLine, kNewLegend, kMoveLegend,
-                   kResizeLegend, kPasteColumns})
+  for (int mode :
+       {kNewRoom, kPointEdit, kNewColumn, kMoveColumn, kNewDimHorizontal, kNewDimVertical,
+        kNewDimSlant, kMoveDimLine, kNewLegend, kMoveLegend, kResizeLegend, kPasteColumns})
     m_states[mode] = std::make_unique<CToolState>(mode);
 }
 
 CEditController::~CEditController() = default;
 
-const CTransfer& CEditController::Transfer() const {
-  return m_doc.GetActiveSpace()->GetTransfer();
-}
+const CTransfer& CEditController::Transfer() const { return m_doc.GetActiveSpace()->GetTransfer(); }
 
 CGridSystem* CEditController::ActiveSystem() const { return m_doc.GetActiveGridSystem(); }
 
@@ -440,8 +437,7 @@ IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
     CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
     if (!column || column->IsEmpty()) return Menu::None;
     const CDPoint first = *column->GetPointList().GetTail();
-    if (column->CanMoveCorner(first, &first) &&
-        m_doc.HitTestActiveShape(column, first, nullptr)) {
+    if (column->CanMoveCorner(first, &first) && m_doc.HitTestActiveShape(column, first, nullptr)) {
       if (m_adapter.HasNewShapeDialog()) m_adapter.FinishNewShapeDialog();
       m_doc.UpdateAllViews(nullptr);
       m_adapter.Repaint();
@@ -454,7 +450,8 @@ IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
       edited) {
     CFPoint corner = p;
     const bool wall = edited->IsValidPosition(edited->SelectWallAt(p, tolerance));
-    const bool cornerHit = !wall && edited->IsValidPosition(edited->SelectCornerAt(corner, Transfer()));
+    const bool cornerHit =
+        !wall && edited->IsValidPosition(edited->SelectCornerAt(corner, Transfer()));
     if (wall || cornerHit) {
       edited->SelectWallAt(p, tolerance);
       corner = p;

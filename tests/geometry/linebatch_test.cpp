@@ -12,12 +12,22 @@ namespace {
 
 const std::vector<QLineF> kLines = {
     // Pieces of one horizontal line, overlapping and touching, in any order.
-    {10, 20, 60, 20}, {40, 20, 90, 20}, {90, 20, 120, 20}, {130, 20, 150, 20},
+    {10, 20, 60, 20},
+    {40, 20, 90, 20},
+    {90, 20, 120, 20},
+    {130, 20, 150, 20},
     // Shared edges of two cells, drawn twice and in both directions.
-    {10, 40, 40, 40}, {40, 40, 40, 70}, {40, 70, 10, 70}, {10, 70, 10, 40},
-    {40, 40, 70, 40}, {70, 40, 70, 70}, {70, 70, 40, 70}, {40, 70, 40, 40},
+    {10, 40, 40, 40},
+    {40, 40, 40, 70},
+    {40, 70, 10, 70},
+    {10, 70, 10, 40},
+    {40, 40, 70, 40},
+    {70, 40, 70, 70},
+    {70, 70, 40, 70},
+    {40, 70, 40, 40},
     // A slanted line and a single point.
-    {100, 50, 140, 90}, {120, 30, 120, 30}};
+    {100, 50, 140, 90},
+    {120, 30, 120, 30}};
 
 QImage Draw(bool batched, const QPen& pen, double scale) {
   QImage image(160, 100, QImage::Format_ARGB32);

@@ -24,9 +24,7 @@ class RecordingAdapter : public IEditAdapter {
   void ShowCoordinates(const QString& text) override { coordinates = text; }
   void SetCursorShape(Cursor c) override { cursor = c; }
   void Repaint() override { ++repaints; }
-  void ZoomToRect(const CFPoint& a, const CFPoint& b) override {
-    zooms.push_back({a, b});
-  }
+  void ZoomToRect(const CFPoint& a, const CFPoint& b) override { zooms.push_back({a, b}); }
   bool IsPointEditDialogOpen() const override { return pointDialog; }
 
   std::vector<int> hints;
@@ -244,8 +242,8 @@ TEST_F(EditControllerTest, DoubleClickSelectionChain) {
       {"outside every room", CFPoint(-3000, -3000), 0xFF, CEditController::kIdle, false, false,
        false},
       {"on a wall", CFPoint(3050, 4005), 0xFF, CEditController::kRoomSelected, true, false, true},
-      {"on a wall, shapes off", CFPoint(3050, 4005), 0xFF & ~0x01,
-       CEditController::kRoomSelected, true, false, false},
+      {"on a wall, shapes off", CFPoint(3050, 4005), 0xFF & ~0x01, CEditController::kRoomSelected,
+       true, false, false},
       {"on a column", CFPoint(2300, 1505), 0xFF, CEditController::kColumnSelected, false, true,
        false},
       {"in a cell", CFPoint(3050, 2350), 0xFF & ~0x02, CEditController::kGridSelected, true, false,

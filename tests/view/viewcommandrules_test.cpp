@@ -52,9 +52,13 @@ TEST(ViewCommandRules, Table) {
       {"cut in a tool", Cut, [](auto& c) { c.selectedColumn = c.toolMode = true; }, false, false},
       {"copy a shape", Copy, [](auto& c) { c.annotationSelected = true; }, true, false},
       {"paste a column", Paste, [](auto& c) { c.columnInBuffer = true; }, true, false},
-      {"paste a shape in a tool", Paste,
-       [](auto& c) { c.annotationCanPaste = c.toolMode = true; }, false, false},
-      {"paste while pasting", Paste, [](auto& c) { c.columnInBuffer = true; c.editMode = 19; },
+      {"paste a shape in a tool", Paste, [](auto& c) { c.annotationCanPaste = c.toolMode = true; },
+       false, false},
+      {"paste while pasting", Paste,
+       [](auto& c) {
+         c.columnInBuffer = true;
+         c.editMode = 19;
+       },
        false, false},
       {"drawing step on", DrawingStep, [](auto&) {}, true, true},
       {"drawing step off", DrawingStep, [](auto& c) { c.stepGrid = false; }, true, false},
@@ -68,13 +72,21 @@ TEST(ViewCommandRules, Table) {
       {"secondary grid", DrawSecondaryGrid, [](auto& c) { c.secondarySystems = 1; }, true, true},
       {"short tees of planks", DrawShortCrossTees, [](auto& c) { c.activeSystemType = 5; }, false,
        false},
-      {"long tees of H4J4", DrawLongCrossTees,
-       [](auto& c) { c.activeSystemName = "Recessa H4J4"; }, false, false},
+      {"long tees of H4J4", DrawLongCrossTees, [](auto& c) { c.activeSystemName = "Recessa H4J4"; },
+       false, false},
       {"cells without traced cells", DrawCells, [](auto& c) { c.systemsWithCells = 0; }, false,
        false},
       {"corner move", CornerMove,
-       [](auto& c) { c.editMode = 3; c.editedShape = c.selectedCorner = true; }, true, false},
-      {"corner move, no corner", CornerMove, [](auto& c) { c.editMode = 3; c.editedShape = true; },
+       [](auto& c) {
+         c.editMode = 3;
+         c.editedShape = c.selectedCorner = true;
+       },
+       true, false},
+      {"corner move, no corner", CornerMove,
+       [](auto& c) {
+         c.editMode = 3;
+         c.editedShape = true;
+       },
        false, false},
       {"perimeter in text mode, tool on", TogglePerimeter,
        [](auto& c) { c.textMode = c.toolMode = c.editedShape = c.selectedWall = true; }, true,
@@ -83,20 +95,43 @@ TEST(ViewCommandRules, Table) {
       {"rectangular room in a tool", ShapeRectangular, [](auto& c) { c.toolMode = true; }, false,
        false},
       {"rectangular room, area only", ShapeRectangular,
-       [](auto& c) { c.editMode = 7; c.modelessOpen = true; }, true, false},
+       [](auto& c) {
+         c.editMode = 7;
+         c.modelessOpen = true;
+       },
+       true, false},
       {"move up, last system", ShapeMoveUp, [](auto& c) { c.systems = 2; }, false, false},
       {"move down, not first", ShapeMoveDown,
-       [](auto& c) { c.systems = 2; c.activeIsFirst = false; }, true, false},
+       [](auto& c) {
+         c.systems = 2;
+         c.activeIsFirst = false;
+       },
+       true, false},
       {"new column being made", ColumnRounded,
-       [](auto& c) { c.editMode = 8; c.toolMode = c.selectedColumn = true; c.selectedColumnKind = 2; },
+       [](auto& c) {
+         c.editMode = 8;
+         c.toolMode = c.selectedColumn = true;
+         c.selectedColumnKind = 2;
+       },
        false, true},
       {"new column, area only", ColumnRectangular, [](auto& c) { c.editMode = 7; }, false, false},
       {"convert a rounded column", ColumnToPolygon,
-       [](auto& c) { c.editedShape = c.editedShapeIsColumn = true; c.editedShapeKind = 2; }, true,
-       false},
+       [](auto& c) {
+         c.editedShape = c.editedShapeIsColumn = true;
+         c.editedShapeKind = 2;
+       },
+       true, false},
       {"convert a room", ColumnToPolygon,
-       [](auto& c) { c.editedShape = true; c.editedShapeKind = 0; }, false, false},
-      {"new legend while placing one", LegendNew, [](auto& c) { c.editMode = 16; c.toolMode = true; },
+       [](auto& c) {
+         c.editedShape = true;
+         c.editedShapeKind = 0;
+       },
+       false, false},
+      {"new legend while placing one", LegendNew,
+       [](auto& c) {
+         c.editMode = 16;
+         c.toolMode = true;
+       },
        false, true},
       {"remove a placed legend", LegendRemove, [](auto& c) { c.legendPlaced = true; }, true, false},
       {"delete all dimensions", DimDeleteAll, [](auto& c) { c.dimLines = 2; }, true, false},
@@ -106,7 +141,11 @@ TEST(ViewCommandRules, Table) {
        true},
       {"global results alone", GlobalResults, [](auto&) {}, false, false},
       {"global results on", GlobalResults,
-       [](auto& c) { c.openDocuments = 2; c.globalResults = 2; }, true, true},
+       [](auto& c) {
+         c.openDocuments = 2;
+         c.globalResults = 2;
+       },
+       true, true},
       {"context help", ContextHelp, [](auto&) {}, false, false},
       {"print always", Print, [](auto& c) { c.textMode = c.modelessOpen = true; }, true, false},
   };

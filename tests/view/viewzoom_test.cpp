@@ -38,7 +38,7 @@ TEST_F(ViewZoomTest, ZoomStepsStayAtOneOrMore) {
     int from;
     bool in;
     int expected;
-  } cases[] = {{10, false, 1}, {5, false, 1},  {15, false, 5},        {100, false, 90},
+  } cases[] = {{10, false, 1}, {5, false, 1},    {15, false, 5},       {100, false, 90},
                {1, true, 11},  {100, true, 110}, {19995, true, 20000}, {20000, true, 20000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << (c.in ? " in" : " out"));

@@ -20,9 +20,9 @@
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
+#include "platform/uiseam.h"
 #include "results/xmlexport.h"
 #include "shell/quantoraapp.h"
 #include "view/drawingprinter.h"
@@ -31,8 +31,9 @@
 #include "view/viewzoom.h"
 
 QUANTORA_STRINGS(quantoraview,
-                 {{153, "There is no active Ceiling System. Double click in room shape you want to "
-                        "activate."},
+                 {{153,
+                   "There is no active Ceiling System. Double click in room shape you want to "
+                   "activate."},
                   {18455, " Lines are intersected !"},
                   {18511, "Contact your Korvandel technical office for this Guide spec text."}})
 
@@ -97,9 +98,8 @@ CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
     frame->SetPaneText(IMainFrame::kPaneCountry,
                        CQuantoraApp::Instance().GetProfileString(
                            "DATABASE_OPTIONS", "COUNTRY_LOCALIZED", "United Kingdom"));
-    frame->SetPaneText(IMainFrame::kPaneCurrency,
-                       CQuantoraApp::Instance().GetProfileString("GENERAL_OPTIONS", "CURRENCY",
-                                                                 "EUR"));
+    frame->SetPaneText(IMainFrame::kPaneCurrency, CQuantoraApp::Instance().GetProfileString(
+                                                      "GENERAL_OPTIONS", "CURRENCY", "EUR"));
   }
 }
 
@@ -292,7 +292,8 @@ void CQuantoraView::paintEvent(QPaintEvent* event) {
   painter.setTransform(m_viewport.LogicalToDeviceTransform());
   CDrawContext dc(painter, false);
   // The part to paint, in logical units.
-  const QRectF area = m_viewport.LogicalToDeviceTransform().inverted().mapRect(QRectF(event->rect()));
+  const QRectF area =
+      m_viewport.LogicalToDeviceTransform().inverted().mapRect(QRectF(event->rect()));
   const QRect logical = area.toAlignedRect().adjusted(-1, -1, 1, 1);
   dc.SetVisibleRect(logical);
   CDrawingRenderer::Options options;
@@ -394,8 +395,8 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
   std::vector<int> ids;
   switch (menu) {
     case Menu::RoomCorner:
-      ids = {CornerMove, CornerInsert, CornerRemove, DimShapeParallel, UnDimCorner, 0,
-             CornerAdjustGrid};
+      ids = {CornerMove, CornerInsert,    CornerRemove, DimShapeParallel, UnDimCorner,
+             0,          CornerAdjustGrid};
       break;
     case Menu::Perimeter:
       ids = {TogglePerimeter};
@@ -410,13 +411,24 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
       ids = {LegendNew, 0, LegendMove, LegendRemove, 0, LegendProperties};
       break;
     case Menu::Dimensions:
-      ids = {-1, DimHorizontal, DimVertical, DimSlant, 0, DimWalls, 0, DimMove, DimDelete,
-             DimDeleteAll, 0, DimProperties};
+      ids = {-1, DimHorizontal, DimVertical, DimSlant,     0, DimWalls,
+             0,  DimMove,       DimDelete,   DimDeleteAll, 0, DimProperties};
       break;
     case Menu::Columns:
-      ids = {-1,         ColumnRectangular, ColumnRounded, ColumnPolygonal, 0, ColumnMove,
-             ColumnRotate, ColumnDelete,    0,             ColumnToPolygon, 0, Cut,
-             Copy,       Paste};
+      ids = {-1,
+             ColumnRectangular,
+             ColumnRounded,
+             ColumnPolygonal,
+             0,
+             ColumnMove,
+             ColumnRotate,
+             ColumnDelete,
+             0,
+             ColumnToPolygon,
+             0,
+             Cut,
+             Copy,
+             Paste};
       break;
     default:
       return nullptr;
@@ -430,8 +442,7 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
       continue;
     }
     if (id == 0) {
-      if (target != popup)
-        target = popup;
+      if (target != popup) target = popup;
       popup->addSeparator();
       continue;
     }

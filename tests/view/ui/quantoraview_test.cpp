@@ -15,11 +15,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "../viewscene.h"
 #include "document/quantoradoc.h"
 #include "geometry/roofshape.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
-#include "../viewscene.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
   QCoreApplication::sendEvent(view->viewport(), &zoomWheel);
   EXPECT_EQ(Zoom(), 120);
   const QPoint scrolled = view->Viewport().ScrollPosition();
-  QWheelEvent scrollWheel(centre, view->viewport()->mapToGlobal(centre), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent scrollWheel(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(view->viewport(), &scrollWheel);
   EXPECT_LT(view->Viewport().ScrollPosition().y(), scrolled.y());
   EXPECT_EQ(Zoom(), 120);
