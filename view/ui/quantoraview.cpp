@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,6 +29,7 @@
 #include "view/drawingprinter.h"
 #include "view/drawingrenderer.h"
 #include "view/ui/viewcommands.h"
+#include "view/updatereminder.h"
 #include "view/viewzoom.h"
 
 QUANTORA_STRINGS(quantoraview,
@@ -68,6 +70,15 @@ CQuantoraView::AutoScrollStarter& AutoScroll() {
   return starter;
 }
 }  // namespace
+
+CQuantoraView::AnnotationMenuMaker& CQuantoraView::AnnotationMenu() {
+  static AnnotationMenuMaker maker;
+  return maker;
+}
+
+void CQuantoraView::SetAnnotationMenuMaker(AnnotationMenuMaker maker) {
+  AnnotationMenu() = std::move(maker);
+}
 
 void CQuantoraView::SetAutoScrollStarter(AutoScrollStarter starter) {
   AutoScroll() = std::move(starter);
@@ -144,6 +155,7 @@ void CQuantoraView::InitialUpdate() {
   m_initialised = true;
   m_viewport.SetClientSize(viewport()->size());
   UpdateScrollBars();
+  RemindOfProductDataUpdate();
   if (CQuantoraApp::Instance().ShouldShowStartUpMenu()) PostCommand(ViewCommand::StartUpMenu);
   if (m_doc.GetTextResultsMode() != 1) {
     // Fitting the window onto a project just shown changes nothing of it.
@@ -156,6 +168,24 @@ void CQuantoraView::InitialUpdate() {
   if (IMainFrame* frame = IMainFrame::Get())
     frame->SetPaneText(IMainFrame::kPaneCurrency, m_doc.GetSettings().GetCurrency());
   OnUpdate(nullptr, 0);
+}
+
+void CQuantoraView::RemindOfProductDataUpdate() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString last = app.GetProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE");
+  const int interval = app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE",
+                                         CUpdateReminder::kDefaultInterval);
+  const QDateTime now = QDateTime::currentDateTime();
+  if (last.isEmpty()) {
+    app.WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE",
+                           CUpdateReminder::StoredForm(now.date()));
+    return;
+  }
+  // The product database is asked only when the user's date is old.
+  if (CUpdateReminder::DaysSince(CUpdateReminder::ParseStored(last), now) <= interval) return;
+  if (CUpdateReminder::Decide(now, last, app.GetDataFileDate(), interval) ==
+      CUpdateReminder::Action::ShowReminder)
+    RunDialog(kDialogUpdateInterval);
 }
 
 void CQuantoraView::showEvent(QShowEvent* event) {
@@ -430,6 +460,8 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
              Copy,
              Paste};
       break;
+    case Menu::Annotation:
+      return AnnotationMenu() ? AnnotationMenu()(*this, parent) : nullptr;
     default:
       return nullptr;
   }

@@ -268,8 +268,10 @@ void CQuantoraView::InstallCommands() {
   });
   On(AutoScrollEnded, [this] { SaveScrollPosition(); });
   On(StartUpMenu, [this] { OnStartUpMenu(); });
+  // The grid edit and rotate dialogs changed the model: one undo step.
   On(RepaintModified, [this] {
     m_doc.SetModifiedAndUpdate();
+    m_doc.CheckPoint();
     Repaint();
   });
 }
@@ -368,7 +370,11 @@ void CQuantoraView::StartUpStep(int step) {
 void CQuantoraView::RunDialog(int commandId) {
   const auto it = DialogHooks().find(commandId);
   if (it == DialogHooks().end()) return;
-  it->second(*this);
+  const int result = it->second(*this);
+  // Options and project details write into the project on OK: one undo step.
+  if (result == 1 &&
+      (commandId == ViewCommand::Options || commandId == ViewCommand::ProjectDetails))
+    m_doc.CheckPoint();
   if (commandId == ViewCommand::Options) {
     m_doc.UpdateResultsViewFonts();
     m_doc.SetModifiedAndUpdate();
