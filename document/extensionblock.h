@@ -17,6 +17,8 @@ class CArchive;
 class CExtensionBlock {
  public:
   static constexpr uint16_t kVersion = 1;
+  // The annotation shapes of every space, kept by the annotation module.
+  static constexpr uint16_t kTagAnnotations = 0x0100;
   static const QByteArray& Marker();
 
   bool IsEmpty() const { return m_values.empty(); }

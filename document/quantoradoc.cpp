@@ -198,6 +198,23 @@ void CQuantoraDoc::OnSnapshotLoadFailed(const QString& reason) {
       IUserInterface::Ok, IUserInterface::Exclamation);
 }
 
+void CQuantoraDoc::OnBeforeSnapshotLoad() {
+  // Managers still set aside come from a load that failed; the spaces now
+  // are not theirs.
+  if (!m_keptManagers.empty()) return;
+  for (auto& space : m_spaces) m_keptManagers.push_back(space->TakePaintManager());
+}
+
+void CQuantoraDoc::OnSnapshotLoaded() {
+  size_t index = 0;
+  for (auto& space : m_spaces) {
+    if (index >= m_keptManagers.size()) break;
+    if (m_keptManagers[index]) space->SetPaintManager(std::move(m_keptManagers[index]));
+    ++index;
+  }
+  m_keptManagers.clear();
+}
+
 bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -216,6 +233,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
     Serialize(ar);
   }
   const CGeneralSettings settingsBefore = m_settings;
+  OnBeforeSnapshotLoad();
 
   DeleteContents();
   QString failure;
@@ -229,6 +247,9 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
       costs.foremanHours = costs.nonSkilledHours = costs.extraCost1 = costs.extraCost2 = 0.0;
       CExtensionBlock block;
       if (block.Read(ar)) m_settings.ReadExtension(block);
+      const CProjectSpace::AnnotationHooks& hooks = CProjectSpace::GetAnnotationHooks();
+      if (hooks.load && block.Has(CExtensionBlock::kTagAnnotations))
+        hooks.load(*this, block.GetBytes(CExtensionBlock::kTagAnnotations));
       loaded = true;
     }
   } catch (const CArchiveException& e) {
@@ -244,6 +265,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
       // Our own snapshot; nothing better to go back to.
     }
     m_settings = settingsBefore;
+    OnSnapshotLoaded();
     if (!failure.isEmpty()) {
       ShowMessage(QStringLiteral("The project \"%1\" cannot be read: the file is damaged or "
                                  "incomplete (%2).")
@@ -253,6 +275,10 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
     return false;
   }
 
+  // The spaces read from the file have managers of their own.
+  m_keptManagers.clear();
+  if (CProjectSpace::GetAnnotationHooks().managersMade)
+    CProjectSpace::GetAnnotationHooks().managersMade();
   PrepareLoadedSystems();
   m_globalResults = 1;
   m_recalculate = 1;
@@ -294,6 +320,10 @@ QByteArray CQuantoraDoc::SaveToBytes() {
   Serialize(ar);
   CExtensionBlock block;
   m_settings.WriteExtension(block);
+  if (CProjectSpace::GetAnnotationHooks().store) {
+    const QByteArray annotations = CProjectSpace::GetAnnotationHooks().store(*this);
+    if (!annotations.isEmpty()) block.SetBytes(CExtensionBlock::kTagAnnotations, annotations);
+  }
   block.Write(ar);
   return out;
 }

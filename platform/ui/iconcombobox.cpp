@@ -12,8 +12,7 @@ CIconComboBox::CIconComboBox(QWidget* parent) : QComboBox(parent) {
 
 int CIconComboBox::AddIcon(const QString& text, const QString& iconPath) {
   const QIcon icon(iconPath);
-  if (icon.isNull() || icon.pixmap(iconSize()).isNull())
-    return -1;
+  if (icon.isNull() || icon.pixmap(iconSize()).isNull()) return -1;
   addItem(icon, text);
   return count() - 1;
 }

@@ -46,6 +46,9 @@ class IMainFrame {
   // Text of a status-bar pane (the ids above); 0 is the message pane.
   virtual void SetPaneText(int paneId, const QString& text) = 0;
   virtual QStatusBar* StatusBar() const = 0;
+  // TRUE once the main window closes for good: nothing new opens then (a
+  // view that goes must not ask for a new project).
+  virtual bool IsShuttingDown() const { return false; }
   // The main window itself (parent of modeless dialogs).
   virtual QWidget* Window() = 0;
   // Starts the round auto-scroll marker over `view` at the cursor (middle

@@ -4,6 +4,9 @@
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
 #include "platform/ui/projectpanes.h"
+#include "platform/ui/shellinterfaces.h"
+#include "platform/ui/propertysheet.h"
+#include "settings/ui/optionsheet.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "shell/ui/wheelwnd.h"
@@ -13,4 +16,9 @@ void InstallExtensions() {
   CQuantoraView::InstallPaneMaker();
   CQuantoraView::SetAutoScrollStarter(
       [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
+  // The first start after an installation: the language and cost pages.
+  CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, [] {
+    IMainFrame* frame = IMainFrame::Get();
+    CreateFirstStartWizard(frame ? frame->Window() : nullptr)->exec();
+  });
 }

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -129,7 +128,8 @@ void CWheelWnd::focusOutEvent(QFocusEvent*) { End(true); }
 void CWheelWnd::End(bool lostFocus) {
   if (m_ending) return;
   m_ending = true;
-  if (lostFocus && m_view) CCommandRegistry::Instance().Execute(IMainFrame::kCommandAutoScrollEnded);
+  if (lostFocus && m_view)
+    CCommandRegistry::Instance().Execute(IMainFrame::kCommandAutoScrollEnded);
   releaseMouse();
   if (m_timer) killTimer(m_timer);
   m_timer = 0;

@@ -14,8 +14,9 @@ QString WriteIcon(const QTemporaryDir& dir) {
   const QString path = dir.filePath("flag.svg");
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
-             "<rect width='16' height='16' fill='red'/></svg>");
+  file.write(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+      "<rect width='16' height='16' fill='red'/></svg>");
   return path;
 }
 

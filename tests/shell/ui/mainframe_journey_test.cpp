@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,11 +18,14 @@
 #include "platform/commandregistry.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
+#include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
+#include "shell/ui/progressbar.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/zoombox.h"
+#include "shell/windowplacement.h"
 
 namespace {
 
@@ -31,6 +35,10 @@ class MainFrameJourney : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     CQuantoraApp::Instance().ResetForTest();
     CQuantoraApp::Instance().SetProfilePaths(dir.filePath("profile.ini"), QString());
+    // Not the first start after the installation: no wizard waits for an answer.
+    const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "REINSTALLED", stamp);
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "FIRSTSTARTSHEET", stamp);
   }
   void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }
 
@@ -128,8 +136,7 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   EXPECT_TRUE(frame->IsClosing());
   EXPECT_FALSE(frame->NewDocument());
   program.ShutDown();
-  EXPECT_FALSE(
-      CQuantoraApp::Instance().GetProfileString("Settings", "WindowPos").isEmpty());
+  EXPECT_FALSE(CQuantoraApp::Instance().GetProfileString("Settings", "WindowPos").isEmpty());
 }
 
 TEST_F(MainFrameJourney, CommandsGoToTheActivePaneFirstAndReachTheOtherPaneOnce) {
@@ -155,7 +162,6 @@ TEST_F(MainFrameJourney, CommandsGoToTheActivePaneFirstAndReachTheOtherPaneOnce)
   EXPECT_EQ(frame.GetZoomValue(2001), 100);
   EXPECT_EQ(frame.GetZoomValue(7), 0);
 }
-
 
 // A pane that takes commands, as the drawing view and the results pane do.
 class CommandPane : public QWidget, public CCommandTarget {
@@ -209,6 +215,93 @@ TEST_F(MainFrameJourney, PanesThatTakeCommandsStandFirstAndLast) {
   }
   CProjectPanes::SetMaker(CProjectPanes::DrawingView, {});
   CProjectPanes::SetMaker(CProjectPanes::ResultsPane, {});
+}
+
+TEST_F(MainFrameJourney, APlacementStoredMaximisedKeepsItsNormalRectangle) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.WriteProfileString("Settings", "WindowPos", "0,3,-1,-1,-1,-1,40,30,840,630");
+  {
+    CMainFrame frame;
+    EXPECT_EQ(frame.geometry(), QRect(40, 30, 800, 600));
+    frame.ShowMainWindow(false);
+    EXPECT_TRUE(frame.isMaximized());
+    frame.close();
+  }
+  const auto stored = CWindowPlacement::Parse(app.GetProfileString("Settings", "WindowPos"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->showCmd, 3u);
+  EXPECT_EQ(stored->normal, QRect(40, 30, 800, 600));
+  // A value that is not ten numbers leaves the default placement.
+  app.WriteProfileString("Settings", "WindowPos", "0,1,2");
+  CMainFrame frame;
+  frame.ShowMainWindow(false);
+  EXPECT_FALSE(frame.isMaximized());
+  frame.close();
+}
+
+TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
+  CMainFrame frame;
+  frame.resize(1000, 600);
+  frame.ShowMainWindow(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QProgressBar* control = nullptr;
+  {
+    CProgressBar bar("Working", 30, 10);
+    control = bar.Control();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->parentWidget(), frame.statusBar());
+    bar.StepIt();
+    bar.StepIt();
+    EXPECT_EQ(control->value(), 2);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Working");
+    const QRect r = bar.LastRect();
+    EXPECT_GT(r.left(), QFontMetrics(frame.statusBar()->font()).horizontalAdvance("Working"));
+    EXPECT_GT(r.width(), 0);
+    EXPECT_LT(r.width(), frame.statusBar()->width() * 35 / 100);
+  }
+  EXPECT_EQ(frame.statusBar()->currentMessage(), "For Help, press F1");
+  EXPECT_TRUE(frame.statusBar()->findChildren<QProgressBar*>().isEmpty());
+  frame.close();
+}
+
+}  // namespace
+
+#include "shell/ui/splashwnd.h"
+
+namespace {
+
+TEST_F(MainFrameJourney, AKeyPressClosesTheSplashAndOpensTheStartUpMenuAtOnce) {
+  CMainFrame frame;
+  frame.ShowMainWindow(false);
+  int startUpMenus = 0;
+  frame.On(210, [&] { ++startUpMenus; });
+  CSplashWnd::EnableSplashScreen(true);
+  CSplashWnd::ShowSplashScreen(&frame);
+  ASSERT_TRUE(CSplashWnd::Current());
+  EXPECT_TRUE(frame.IsSplashVisible());
+  // Only one splash at a time.
+  CSplashWnd* first = CSplashWnd::Current();
+  CSplashWnd::ShowSplashScreen(&frame);
+  EXPECT_EQ(CSplashWnd::Current(), first);
+
+  int typed = 0;
+  QAction probe(&frame);
+  probe.setShortcut(QKeySequence(Qt::Key_A));
+  QObject::connect(&probe, &QAction::triggered, [&] { ++typed; });
+  frame.addAction(&probe);
+  QTest::keyClick(&frame, Qt::Key_A);
+  EXPECT_FALSE(frame.IsSplashVisible());
+  QTRY_VERIFY(CSplashWnd::Current() == nullptr);
+  QTRY_COMPARE(startUpMenus, 1);
+  EXPECT_EQ(typed, 0) << "the key that closed the splash reached the program";
+
+  // Disabled: nothing shows.
+  CSplashWnd::EnableSplashScreen(false);
+  CSplashWnd::ShowSplashScreen(&frame);
+  EXPECT_EQ(CSplashWnd::Current(), nullptr);
+  EXPECT_FALSE(frame.IsSplashVisible());
+  CSplashWnd::EnableSplashScreen(true);
+  frame.close();
 }
 
 }  // namespace

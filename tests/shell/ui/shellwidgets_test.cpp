@@ -16,10 +16,19 @@ TEST(ZoomBoxTest, ParsesOnlyPercentagesFrom1To5000) {
     int percent;
   };
   const Case cases[] = {
-      {"100%", 100}, {"75%", 75},      {"75 %", 75},   {"5000%", 5000}, {"1%", 1},
-      {"75", -1},    {"0%", -1},       {"5001%", -1},  {"-5%", -1},     {"abc%", -1},
-      {"", -1},      {"99999999999%", -1},  // the tenth character '%' is cut off
-      {"2147483648%", -1},              // would overflow an int
+      {"100%", 100},
+      {"75%", 75},
+      {"75 %", 75},
+      {"5000%", 5000},
+      {"1%", 1},
+      {"75", -1},
+      {"0%", -1},
+      {"5001%", -1},
+      {"-5%", -1},
+      {"abc%", -1},
+      {"", -1},
+      {"99999999999%", -1},  // the tenth character '%' is cut off
+      {"2147483648%", -1},   // would overflow an int
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -130,7 +139,7 @@ TEST(AutoScrollTest, StepsAndCursorsFollowTheDistanceFromTheMarker) {
   const Case cases[] = {
       {{0, 40}, CWheelWnd::Down, 5, CWheelWnd::CursorDown},
       {{-30, 20}, CWheelWnd::Left, 3, CWheelWnd::CursorLeft},
-      {{3, -4}, CWheelWnd::Up, 0, CWheelWnd::Neutral},     // within 4 pixels
+      {{3, -4}, CWheelWnd::Up, 0, CWheelWnd::Neutral},  // within 4 pixels
       {{0, 0}, CWheelWnd::Up, 0, CWheelWnd::Neutral},
       {{6, 0}, CWheelWnd::Right, 0, CWheelWnd::CursorRight},  // 5 to 7: cursor, no scroll
       {{0, -7}, CWheelWnd::Up, 0, CWheelWnd::CursorUp},
