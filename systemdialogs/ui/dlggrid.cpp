@@ -359,7 +359,13 @@ void CDlgGrid::Refresh(bool edits) {
   m_plenumGroup->setTitle(m.m_plenumCaption);
   m_hangersGroup->setTitle(m.m_hangersCaption);
   m_primaryGroup->setTitle(m.m_primaryGridCaption);
-  if (m.m_pictureId != 0) m_picture->setPixmap(EdgeDetailPicture(m.m_pictureId, m_picture->size()));
+  if (m.m_pictureId != 0) {
+    // Drawn at the screen's pixel density.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = EdgeDetailPicture(m.m_pictureId, m_picture->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    m_picture->setPixmap(picture);
+  }
 
   if (edits) {
     for (auto it = m_floatEdits.begin(); it != m_floatEdits.end(); ++it)
