@@ -8,12 +8,15 @@
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/light.h"
 #include "ceiling/services.h"
 #include "geometry/drawcontext.h"
+#include "geometry/linebatch.h"
 #include "geometry/transfer.h"
 #include "shell/quantoraapp.h"
 
@@ -152,7 +155,37 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
   painter.setFont(small);
   painter.setBrush(Qt::NoBrush);
   const VisibleBox visible(dc, transfer);
-  for (const auto& cell : cells.GetCells()) {
+  // Plain outlines of cells without a label are drawn together.
+  CLineBatch outlines(painter, painter.pen());
+  std::vector<QPointF> corners;
+  const QRect seen = dc.VisibleRect().adjusted(-2, -2, 2, 2);
+  double vMinX = 0, vMinY = 0, vMaxX = 0, vMaxY = 0;
+  const bool culling = dc.VisibleModelRect(transfer, transfer.LogicalToWorldLength(60) + 1.0, vMinX,
+                                           vMinY, vMaxX, vMaxY);
+  for (const CCells::Run& run : cells.GetRuns()) {
+   if (culling && (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY))
+     continue;
+   auto it = run.first;
+   for (int n = 0; n < run.count; ++n, ++it) {
+    const auto& cell = *it;
+    if (cell->GetType() == 0 && number <= 0) {
+      // Converted first, then tested against the visible part.
+      corners.clear();
+      int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+      for (const auto& c : cell->GetCorners()) {
+        const QPoint p = transfer.WorldToLogical(*c);
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+        corners.push_back(p);
+      }
+      if (!seen.isNull() &&
+          (maxX < seen.left() || minX > seen.right() || maxY < seen.top() || minY > seen.bottom()))
+        continue;
+      outlines.AddPolygon(corners.data(), static_cast<int>(corners.size()));
+      continue;
+    }
     if (!visible.Sees(*cell)) continue;
     if (cell->GetType() == 0) {
       Draw(*cell, dc, transfer, lightSize, 0, 0, 0, number);
@@ -167,7 +200,9 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
     painter.setFont(large);
     Draw(*cell, dc, transfer, lightSize, showPanel, lightKind, 0, 0);
     painter.setFont(small);
+   }
   }
+  outlines.Flush();
   painter.restore();
 }
 

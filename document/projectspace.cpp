@@ -8,6 +8,7 @@ QUANTORA_IMPLEMENT_SERIAL(CProjectSpace)
 
 namespace {
 CProjectSpace::PaintManagerFactory g_paintManagerFactory = nullptr;
+CProjectSpace::AnnotationHooks g_annotationHooks;
 void NoPaintManager(CPaintManager*) {}
 }  // namespace
 
@@ -15,12 +16,22 @@ void CProjectSpace::SetPaintManagerFactory(PaintManagerFactory factory) {
   g_paintManagerFactory = factory;
 }
 
+void CProjectSpace::SetAnnotationHooks(const AnnotationHooks& hooks) { g_annotationHooks = hooks; }
+
+const CProjectSpace::AnnotationHooks& CProjectSpace::GetAnnotationHooks() {
+  return g_annotationHooks;
+}
+
 CProjectSpace::CProjectSpace() : CProjectSpace(nullptr) {}
 
 CProjectSpace::CProjectSpace(CQuantoraDoc* document)
     : m_document(document),
       m_legend(std::make_unique<CLegend>()),
-      m_paintManager(nullptr, &NoPaintManager) {}
+      m_paintManager(nullptr, &NoPaintManager) {
+  // A space made for a document is a new one; spaces read from a file or a
+  // snapshot have no document yet.
+  if (document && g_annotationHooks.managersMade) g_annotationHooks.managersMade();
+}
 
 CProjectSpace::~CProjectSpace() {
   // The annotations and the systems go before the services their cells and
@@ -34,6 +45,17 @@ CProjectSpace::~CProjectSpace() {
 CPaintManager* CProjectSpace::GetPaintManager() {
   if (!m_paintManager && g_paintManagerFactory) m_paintManager = g_paintManagerFactory(m_document);
   return m_paintManager.get();
+}
+
+CProjectSpace::PaintManagerPtr CProjectSpace::TakePaintManager() {
+  PaintManagerPtr taken(nullptr, &NoPaintManager);
+  taken.swap(m_paintManager);
+  return taken;
+}
+
+void CProjectSpace::SetPaintManager(PaintManagerPtr manager) {
+  m_paintManager = std::move(manager);
+  if (!m_paintManager) m_paintManager = PaintManagerPtr(nullptr, &NoPaintManager);
 }
 
 void CProjectSpace::SerializeAcoustic(CArchive& ar) {

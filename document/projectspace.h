@@ -3,6 +3,7 @@
 // legend, annotation shapes, world/screen transform, acoustic model and the
 // cut-piece records of the take-off.
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -34,6 +35,21 @@ class CProjectSpace : public CObject {
   using PaintManagerFactory = PaintManagerPtr (*)(CQuantoraDoc* document);
   static void SetPaintManagerFactory(PaintManagerFactory factory);
 
+  // The rest of what the document does with annotations goes through hooks
+  // that the annotation module installs beside the factory.
+  struct AnnotationHooks {
+    // A space was made for a document, or a project was read from a file.
+    void (*managersMade)() = nullptr;
+    // The annotations of every space of the document; empty when there are
+    // none.
+    QByteArray (*store)(CQuantoraDoc& document) = nullptr;
+    // Reads bytes that `store` wrote into the spaces of the document; a
+    // damaged value raises CArchiveException.
+    void (*load)(CQuantoraDoc& document, const QByteArray& bytes) = nullptr;
+  };
+  static void SetAnnotationHooks(const AnnotationHooks& hooks);
+  static const AnnotationHooks& GetAnnotationHooks();
+
   // Used when a space is read from a file or a snapshot: no document yet.
   CProjectSpace();
   explicit CProjectSpace(CQuantoraDoc* document);
@@ -63,6 +79,10 @@ class CProjectSpace : public CObject {
   // Made on first use with the space's document; null while no factory is
   // installed. Never stored: a space read back starts without annotations.
   CPaintManager* GetPaintManager();
+  // The manager leaves the space, or another takes its place: a space read
+  // from an undo snapshot takes the manager of the space it replaces.
+  PaintManagerPtr TakePaintManager();
+  void SetPaintManager(PaintManagerPtr manager);
   CTransfer& GetTransfer() { return m_transfer; }
   const CTransfer& GetTransfer() const { return m_transfer; }
   CAcoustic& GetAcoustic() { return m_acoustic; }

@@ -198,6 +198,23 @@ void CQuantoraDoc::OnSnapshotLoadFailed(const QString& reason) {
       IUserInterface::Ok, IUserInterface::Exclamation);
 }
 
+void CQuantoraDoc::OnBeforeSnapshotLoad() {
+  // Managers still set aside come from a load that failed; the spaces now
+  // are not theirs.
+  if (!m_keptManagers.empty()) return;
+  for (auto& space : m_spaces) m_keptManagers.push_back(space->TakePaintManager());
+}
+
+void CQuantoraDoc::OnSnapshotLoaded() {
+  size_t index = 0;
+  for (auto& space : m_spaces) {
+    if (index >= m_keptManagers.size()) break;
+    if (m_keptManagers[index]) space->SetPaintManager(std::move(m_keptManagers[index]));
+    ++index;
+  }
+  m_keptManagers.clear();
+}
+
 bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -216,10 +233,12 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
     Serialize(ar);
   }
   const CGeneralSettings settingsBefore = m_settings;
+  OnBeforeSnapshotLoad();
 
   DeleteContents();
   QString failure;
   bool loaded = false;
+  bool extensionDamaged = false;
   try {
     CArchive ar(bytes);
     Serialize(ar);
@@ -228,7 +247,16 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
       CCostBlock& costs = m_settings.GetCosts();
       costs.foremanHours = costs.nonSkilledHours = costs.extraCost1 = costs.extraCost2 = 0.0;
       CExtensionBlock block;
-      if (block.Read(ar)) m_settings.ReadExtension(block);
+      try {
+        if (block.Read(ar)) m_settings.ReadExtension(block);
+        const CProjectSpace::AnnotationHooks& hooks = CProjectSpace::GetAnnotationHooks();
+        if (hooks.load && block.Has(CExtensionBlock::kTagAnnotations))
+          hooks.load(*this, block.GetBytes(CExtensionBlock::kTagAnnotations));
+      } catch (const CExtensionBlock::Damaged&) {
+        // Every record before the block is whole: the project opens
+        // without the values the block kept.
+        extensionDamaged = true;
+      }
       loaded = true;
     }
   } catch (const CArchiveException& e) {
@@ -244,6 +272,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
       // Our own snapshot; nothing better to go back to.
     }
     m_settings = settingsBefore;
+    OnSnapshotLoaded();
     if (!failure.isEmpty()) {
       ShowMessage(QStringLiteral("The project \"%1\" cannot be read: the file is damaged or "
                                  "incomplete (%2).")
@@ -251,6 +280,26 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
                   IUserInterface::Ok, IUserInterface::Exclamation);
     }
     return false;
+  }
+
+  // The spaces read from the file have managers of their own.
+  m_keptManagers.clear();
+  if (CProjectSpace::GetAnnotationHooks().managersMade)
+    CProjectSpace::GetAnnotationHooks().managersMade();
+  // Negative areas were read as 0; said once for the whole file.
+  bool negativeArea = false;
+  for (auto& space : m_spaces)
+    for (auto& system : space->GetGridSystems()) negativeArea |= system->TakeNegativeAreaNote();
+  if (extensionDamaged) {
+    ShowMessage(QStringLiteral("The saved hours and extraordinary costs of the project \"%1\" "
+                               "could not be read; they are set to 0.")
+                    .arg(QDir::toNativeSeparators(path)),
+                IUserInterface::Ok, IUserInterface::Exclamation);
+  }
+  if (negativeArea) {
+    ShowMessage(QStringLiteral("The project \"%1\" holds a ceiling area below 0; it is read as 0.")
+                    .arg(QDir::toNativeSeparators(path)),
+                IUserInterface::Ok, IUserInterface::Exclamation);
   }
 
   PrepareLoadedSystems();
@@ -294,6 +343,10 @@ QByteArray CQuantoraDoc::SaveToBytes() {
   Serialize(ar);
   CExtensionBlock block;
   m_settings.WriteExtension(block);
+  if (CProjectSpace::GetAnnotationHooks().store) {
+    const QByteArray annotations = CProjectSpace::GetAnnotationHooks().store(*this);
+    if (!annotations.isEmpty()) block.SetBytes(CExtensionBlock::kTagAnnotations, annotations);
+  }
   block.Write(ar);
   return out;
 }

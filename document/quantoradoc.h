@@ -261,6 +261,10 @@ class CQuantoraDoc : public CUndo {
 
  protected:
   void OnSnapshotLoadFailed(const QString& reason) override;
+  // Annotations are kept out of snapshots: each space's manager is set
+  // aside before a load and goes to the space at its place afterwards.
+  void OnBeforeSnapshotLoad() override;
+  void OnSnapshotLoaded() override;
 
  private:
   friend class CProjectFile;
@@ -306,4 +310,6 @@ class CQuantoraDoc : public CUndo {
   QString m_pathName;
   QString m_title;
   std::vector<CDocumentView*> m_views;
+  // Annotation managers set aside while the spaces are read again.
+  std::vector<CProjectSpace::PaintManagerPtr> m_keptManagers;
 };

@@ -88,10 +88,12 @@ void CUndo::Store(CCompressedMemFile& snapshot) {
 }
 
 bool CUndo::Load(const CCompressedMemFile& snapshot) {
+  OnBeforeSnapshotLoad();
   DeleteContents();
   try {
     CArchive ar(snapshot.Data());
     Serialize(ar);
+    OnSnapshotLoaded();
     return true;
   } catch (const CArchiveException& e) {
     DeleteContents();

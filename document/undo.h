@@ -92,6 +92,10 @@ class CUndo {
  protected:
   // Called when a snapshot could not be read back; the document reports it.
   virtual void OnSnapshotLoadFailed(const QString& reason) { (void)reason; }
+  // Around every snapshot load: before the document is cleared, and after a
+  // snapshot was read back whole.
+  virtual void OnBeforeSnapshotLoad() {}
+  virtual void OnSnapshotLoaded() {}
 
  private:
   SnapshotList m_undoList;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 class IUserInterface {
@@ -34,6 +35,17 @@ class IUserInterface {
   virtual QString ChooseFolder(const QString& folder) {
     (void)folder;
     return QString();
+  }
+
+  // What a one-line text question asks for.
+  enum TextQuestion { AnnotationText = 0, GalleryItemName = 1, SystemName = 2 };
+  // A one-line text question: `text` holds the proposal and receives the
+  // answer; FALSE when the user cancelled. Without an implementation the
+  // question is cancelled.
+  virtual bool AskText(TextQuestion question, QString& text) {
+    (void)question;
+    (void)text;
+    return false;
   }
 };
 
@@ -83,6 +95,20 @@ class CRecordingUserInterface : public IUserInterface {
     QString choice = folderChoices.front();
     folderChoices.pop_front();
     return choice;
+  }
+
+  // Text questions answer from `textAnswers` (an empty string cancels, as
+  // does an empty queue) and remember each question with its proposal.
+  std::deque<QString> textAnswers;
+  std::vector<std::pair<TextQuestion, QString>> textQuestions;
+  bool AskText(TextQuestion question, QString& text) override {
+    textQuestions.emplace_back(question, text);
+    if (textAnswers.empty()) return false;
+    const QString answer = textAnswers.front();
+    textAnswers.pop_front();
+    if (answer.isEmpty()) return false;
+    text = answer;
+    return true;
   }
 };
 

@@ -78,6 +78,8 @@ class CQuantoraApp {
   uint8_t UseTrainingCards() const { return m_useTrainingCards; }
   void SetUseTrainingCards(uint8_t on) { m_useTrainingCards = on; }
   void SetShowStartUpMenu(uint8_t on) { m_showStartUpMenu = on; }
+  // The start-up-menu flag as stored, without touching the opened-from-file mark.
+  uint8_t GetShowStartUpMenu() const { return m_showStartUpMenu; }
   // TRUE when the start-up menu is on and no document has been opened from a
   // file since the last call; every call clears the opened-from-file mark.
   bool ShouldShowStartUpMenu();
@@ -150,6 +152,13 @@ class CQuantoraApp {
   void InitLanguageFromLocale(const QLocale& locale);
   bool LoadLanguageLibrary();
   void FreeLanguageLibrary();
+
+  // Online services, defined in online/ (link Quantora::Online).
+  // Uploads the usage history, off this thread, when the upload is on, a week
+  // has passed since the last one and the computer has a default route.
+  void UploadUsageHistoryIfDue();
+  // Shows the page in the user's browser.
+  void OpenUrl(const QString& url);
 
  private:
   int m_units = 0;

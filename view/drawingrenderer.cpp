@@ -106,14 +106,24 @@ void CDrawingRenderer::DrawStepGrid(CDrawContext& dc, const CTransfer& transfer,
 
   QPainter& painter = dc.Painter();
   const QTransform toDevice = painter.worldTransform();
-  std::vector<QPoint> dots;
-  dots.reserve(static_cast<size_t>(std::min<long long>((nx + 1) * (ny + 1), 1 << 20)));
-  for (long long i = 0; i <= nx; ++i) {
-    for (long long j = 0; j <= ny; ++j) {
-      const CFPoint p(a.x + dx0 + i * stepX, a.y + dy0 - j * stepY);
-      dots.push_back(toDevice.map(transfer.WorldToLogical(p)));
-    }
+  // The logical x of a dot depends on its column alone and its y on its row
+  // alone: both are worked out once.
+  const QPoint logical0 = transfer.WorldToLogical(CFPoint(0, 0));
+  std::vector<double> xs, ys;
+  xs.reserve(static_cast<size_t>(std::min<long long>(nx + 1, 1 << 16)));
+  ys.reserve(static_cast<size_t>(std::min<long long>(ny + 1, 1 << 16)));
+  for (long long i = 0; i <= nx && i < (1 << 16); ++i) {
+    const CFPoint p(a.x + dx0 + i * stepX, 0);
+    xs.push_back(toDevice.map(QPointF(transfer.WorldToLogical(p).x(), logical0.y())).x());
   }
+  for (long long j = 0; j <= ny && j < (1 << 16); ++j) {
+    const CFPoint p(0, a.y + dy0 - j * stepY);
+    ys.push_back(toDevice.map(QPointF(logical0.x(), transfer.WorldToLogical(p).y())).y());
+  }
+  std::vector<QPoint> dots;
+  dots.reserve(xs.size() * ys.size());
+  for (double x : xs)
+    for (double y : ys) dots.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
   // The dots are single device pixels.
   painter.save();
   painter.resetTransform();

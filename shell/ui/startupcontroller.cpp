@@ -34,6 +34,11 @@ void CStartUpController::SetHook(Hook hook, std::function<void()> step) {
   Hooks()[hook] = std::move(step);
 }
 
+std::function<void()> CStartUpController::GetHook(Hook hook) {
+  const auto it = Hooks().find(hook);
+  return it == Hooks().end() ? std::function<void()>() : it->second;
+}
+
 CStartUpController::CStartUpController(IStartUpWindows& windows, COpenRequests& requests)
     : m_windows(windows), m_requests(requests) {}
 
@@ -76,11 +81,10 @@ bool CStartUpController::Start(const QStringList& arguments) {
     Step("first start sheet");
     app.InitLanguageFromLocale();
     m_windows.RunFirstStartSheet();
-    app.WriteProfileString(
-        kGeneral, QStringLiteral("FIRSTSTARTSHEET"),
-        ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED")));
-    if (app.GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"),
-                             QStringLiteral("ENG")) == u"USA") {
+    app.WriteProfileString(kGeneral, QStringLiteral("FIRSTSTARTSHEET"),
+                           ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED")));
+    if (app.GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG")) ==
+        u"USA") {
       app.SetUnits(2);
       app.WriteProfileInt(kGeneral, QStringLiteral("UNITS"), 2);
     }

@@ -11,7 +11,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <map>
 
@@ -54,7 +53,10 @@ class CStartUpController {
     GalleryLoad,        // the shape gallery is read, the annotation tool cleared
     GallerySave,        // at exit: the gallery is written when it changed
     UsageHistoryEnd,    // at exit: the run's time record
+    FirstStartSheet,    // the "Program Options" sheet of the first start
   };
+  // The step installed for `hook`, or an empty function.
+  static std::function<void()> GetHook(Hook hook);
   static void SetHook(Hook hook, std::function<void()> step);
 
   CStartUpController(IStartUpWindows& windows, COpenRequests& requests);

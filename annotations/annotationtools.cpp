@@ -1,0 +1,130 @@
+#include "annotations/annotationtools.h"
+
+#include "annotations/paintbase.h"
+#include "annotations/paintmanager.h"
+#include "annotations/paintview.h"
+
+const std::vector<CAnnotationTools::Command>& CAnnotationTools::PaintMenu() {
+  static const std::vector<Command> menu = {
+      {kCmdLine, QStringLiteral("Line"), CPaintBase::kLine},
+      {kCmdRect, QStringLiteral("Rectangle"), CPaintBase::kRect},
+      {kCmdRoundRect, QStringLiteral("Round Rectangle"), CPaintBase::kRoundRect},
+      {kCmdCircle, QStringLiteral("Circle"), CPaintBase::kCircle},
+      {kCmdArrow, QStringLiteral("Arrow"), CPaintBase::kArrow},
+      {kCmdDoubleArrow, QStringLiteral("Double Arrow"), CPaintBase::kDoubleArrow},
+      {kCmdText, QStringLiteral("Text"), CPaintBase::kText},
+      {kCmdPolygon, QStringLiteral("Polygon"), CPaintBase::kPolygon},
+      {kCmdGallery, QStringLiteral("Gallery ..."), 0},
+  };
+  return menu;
+}
+
+int CAnnotationTools::KindOfCommand(int id) {
+  for (const Command& c : PaintMenu())
+    if (c.id == id) return c.kind;
+  return 0;
+}
+
+bool CAnnotationTools::RunPaintCommand(int id) {
+  const int kind = KindOfCommand(id);
+  if (kind == 0) return false;
+  CPaintManager::ToggleTool(kind);
+  return true;
+}
+
+bool CAnnotationTools::IsPaintCommandChecked(int id) {
+  const int kind = KindOfCommand(id);
+  return kind != 0 && CPaintManager::GetCurrentTool() == kind;
+}
+
+bool CAnnotationTools::IsPaintCommandEnabled(int id) {
+  return id == kCmdGallery || KindOfCommand(id) != 0;
+}
+
+std::vector<CAnnotationTools::MenuItem> CAnnotationTools::ContextMenu(
+    const CPaintManager& manager) {
+  return {
+      {kCmdWeight1, QString(), 1, true},
+      {kCmdWeight2, QString(), 2, true},
+      {kCmdWeight3, QString(), 3, true},
+      {0, QString(), 0, false},
+      {kCmdMove, QStringLiteral("Move"), 0, true},
+      {kCmdMovePoint, QStringLiteral("Move point"), 0, manager.IsPolygonSelected()},
+      {kCmdColor, QStringLiteral("Color"), 0, true},
+      {kCmdChangeText, QStringLiteral("Change text"), 0, manager.IsTextSelected()},
+      {0, QString(), 0, false},
+      {kCmdCopy, QStringLiteral("Copy"), 0, true},
+      {kCmdDelete, QStringLiteral("Delete"), 0, true},
+      {kCmdAddToGallery, QStringLiteral("Add to gallery"), 0, true},
+  };
+}
+
+bool CAnnotationTools::RunContextCommand(int id, CPaintManager& manager, IPaintView& view) {
+  switch (id) {
+    case kCmdWeight1: manager.SetSelectedLineWidth(1, view); return true;
+    case kCmdWeight2: manager.SetSelectedLineWidth(2, view); return true;
+    case kCmdWeight3: manager.SetSelectedLineWidth(3, view); return true;
+    case kCmdMove: manager.BeginMove(view); return true;
+    case kCmdMovePoint: manager.BeginMovePoint(view); return true;
+    case kCmdColor: {
+      if (!manager.HasSelection()) return true;
+      uint32_t colour = manager.GetSelectedColor();
+      if (view.ChooseColor(colour)) manager.SetSelectedColor(view, colour);
+      return true;
+    }
+    case kCmdChangeText: manager.EditSelectedText(view); return true;
+    case kCmdCopy: manager.CopySelected(view); return true;
+    case kCmdDelete: manager.DeleteSelected(view); return true;
+    case kCmdAddToGallery: manager.AddSelectedToGallery(view); return true;
+    default: return false;
+  }
+}
+
+void CAnnotationTools::LeftButtonDown(CPaintManager& manager, IPaintView& view) {
+  manager.Deselect(view);
+}
+
+bool CAnnotationTools::LeftButtonUp(CPaintManager& manager, IPaintView& view,
+                                    const CDPoint& point) {
+  if (CPaintManager::GetCurrentTool() == CPaintManager::kToolNone) return false;
+  view.CaptureMouse();
+  manager.OnLButtonUp(view, point);
+  return true;
+}
+
+bool CAnnotationTools::MouseMove(CPaintManager& manager, IPaintView& view, const CDPoint& point) {
+  const int tool = CPaintManager::GetCurrentTool();
+  if (!(tool & CPaintManager::kToolCreating) && tool != CPaintManager::kToolDragging) return false;
+  manager.OnMouseMove(view, point);
+  return true;
+}
+
+void CAnnotationTools::RightButtonUp(CPaintManager& manager, IPaintView& view,
+                                     const CDPoint& point) {
+  if (CPaintManager::IsCreating()) manager.OnRButtonUp(view, point);
+}
+
+CAnnotationTools::RightPress CAnnotationTools::RightButtonDown(const CPaintManager& manager) {
+  if (manager.HasSelection()) return RightPress::kShowMenu;
+  if (CPaintManager::GetCurrentTool() != CPaintManager::kToolNone) return RightPress::kNoMenu;
+  return RightPress::kNotMine;
+}
+
+void CAnnotationTools::DoubleClick(CPaintManager& manager, IPaintView& view,
+                                   const CDPoint& point) {
+  manager.SelectNearest(point, view);
+  manager.HighlightSelected(view);
+}
+
+bool CAnnotationTools::CanCopy(const CPaintManager& manager) { return manager.HasSelection(); }
+
+void CAnnotationTools::Copy(CPaintManager& manager, IPaintView& view) {
+  CPaintManager::ClearCopyBuffer();
+  if (manager.HasSelection()) manager.CopySelected(view);
+}
+
+bool CAnnotationTools::CanPaste() { return CPaintManager::CanPaste(); }
+
+void CAnnotationTools::Paste(CPaintManager& manager, IPaintView& view) {
+  if (CPaintManager::CanPaste()) manager.Paste(view);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The drawing view's side of annotations: the Paint menu commands with their
+// update rules, the shape context menu and its commands, and what the view's
+// mouse handlers and Edit > Copy and Paste hand to the manager of the active
+// space. The view translates Qt events into model points and calls these.
+
+#include <QString>
+#include <vector>
+
+#include "geometry/dpoint.h"
+
+class CPaintManager;
+class IPaintView;
+
+class CAnnotationTools {
+ public:
+  // Paint menu.
+  static constexpr int kCmdLine = 32854;
+  static constexpr int kCmdRect = 32855;
+  static constexpr int kCmdRoundRect = 32856;
+  static constexpr int kCmdCircle = 32857;
+  static constexpr int kCmdArrow = 32861;
+  static constexpr int kCmdDoubleArrow = 32862;
+  static constexpr int kCmdText = 32863;
+  static constexpr int kCmdPolygon = 32866;
+  static constexpr int kCmdGallery = 32864;
+  // Shape context menu.
+  static constexpr int kCmdWeight1 = 32870;
+  static constexpr int kCmdWeight2 = 32871;
+  static constexpr int kCmdWeight3 = 32872;
+  static constexpr int kCmdMove = 32873;
+  static constexpr int kCmdMovePoint = 32880;
+  static constexpr int kCmdColor = 32874;
+  static constexpr int kCmdChangeText = 32878;
+  static constexpr int kCmdCopy = 32875;
+  static constexpr int kCmdDelete = 32877;
+  static constexpr int kCmdAddToGallery = 32879;
+
+  struct Command {
+    int id;
+    QString text;
+    int kind;  // the tool it arms; 0 for the gallery
+  };
+  // The Paint menu in order.
+  static const std::vector<Command>& PaintMenu();
+  // The kind a Paint command arms; 0 for any other id.
+  static int KindOfCommand(int id);
+  // The tool commands toggle their kind; FALSE for an id that is not one.
+  static bool RunPaintCommand(int id);
+  // Checked while the current tool is the command's kind.
+  static bool IsPaintCommandChecked(int id);
+  // The annotation switch is always on.
+  static bool IsPaintCommandEnabled(int id);
+
+  struct MenuItem {
+    int id;  // 0 for a separator
+    QString text;
+    int weight;  // 1 to 3 for the line-weight items, shown as a drawn line
+    bool enabled;
+  };
+  static std::vector<MenuItem> ContextMenu(const CPaintManager& manager);
+  // A context command on the selected shape; Color asks the view's colour
+  // dialog first. FALSE for an id that is not one.
+  static bool RunContextCommand(int id, CPaintManager& manager, IPaintView& view);
+
+  // ---- mouse -----------------------------------------------------------------
+  // Before anything else the view does for a left press.
+  static void LeftButtonDown(CPaintManager& manager, IPaintView& view);
+  // TRUE when a tool was current and took the release.
+  static bool LeftButtonUp(CPaintManager& manager, IPaintView& view, const CDPoint& point);
+  // TRUE while a shape is drawn or dragged: the view does nothing else with
+  // the move.
+  static bool MouseMove(CPaintManager& manager, IPaintView& view, const CDPoint& point);
+  // Reaches the manager only while a shape is being drawn.
+  static void RightButtonUp(CPaintManager& manager, IPaintView& view, const CDPoint& point);
+  enum class RightPress {
+    kNotMine,   // the view goes on with its own rules
+    kShowMenu,  // a shape is selected: the shape context menu, nothing else
+    kNoMenu,    // a tool is current: no context menu at all
+  };
+  static RightPress RightButtonDown(const CPaintManager& manager);
+  static void DoubleClick(CPaintManager& manager, IPaintView& view, const CDPoint& point);
+
+  // ---- Edit > Copy and Paste ---------------------------------------------------
+  static bool CanCopy(const CPaintManager& manager);
+  static void Copy(CPaintManager& manager, IPaintView& view);
+  static bool CanPaste();
+  static void Paste(CPaintManager& manager, IPaintView& view);
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The ways into the guide specification: the dialog for the project's active
+// ceiling system, and the drawing view's Tools > Guide spec command, which
+// first makes sure a ceiling system with a grid exists.
+
+#include <functional>
+
+class CQuantoraDoc;
+class QWidget;
+
+// Shows the guide specification of the active ceiling system: for an edge
+// detail without a guide-spec text only the warning, else the dialog, run
+// modally. Returns the dialog's result; QDialog::Rejected when the project
+// has no active ceiling system or only the warning was shown.
+int RunGuideSpecification(QWidget* parent, CQuantoraDoc* document);
+
+// What the command needs of the drawing view.
+struct CGuideSpecCommandHooks {
+  // Sets the view's one-shot guide-spec request, which the "Grid & Panels"
+  // dialog takes.
+  std::function<void()> setGuideSpecRequest;
+  // Tools > Shape > New > Area and Tools > Ceiling Grid > New.
+  std::function<void()> runAreaCommand;
+  std::function<void()> runNewGridCommand;
+  // Repaints the view.
+  std::function<void()> repaint;
+  // The dialog itself (RunGuideSpecification unless a test replaces it).
+  std::function<int(QWidget*, CQuantoraDoc*)> runDialog;
+};
+
+// Tools > Guide spec (command 32775). Message 153 when several rooms are
+// drawn and none is active.
+void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document,
+                         const CGuideSpecCommandHooks& hooks);
+
+constexpr int kCommandGuideSpec = 32775;

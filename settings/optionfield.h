@@ -1,0 +1,30 @@
+#pragma once
+// Reading and writing the numbers of the option pages: the fields take text
+// in the C locale, the profile keeps "%.10f" decimals and "%d" whole numbers.
+
+#include <QString>
+#include <optional>
+
+class COptionField {
+ public:
+  // A number typed in a field; nothing when the whole text is not one.
+  static std::optional<double> ParseReal(const QString& text);
+  // A non-negative whole number typed in a field; nothing otherwise.
+  static std::optional<int> ParseUnsigned(const QString& text);
+  // The messages shown when a field holds no number of its kind.
+  static QString RealMessage();
+  static QString UnsignedMessage();
+
+  // A profile text read as a number the way the old reader did: the leading
+  // number of the text, 0 when there is none ("7.5" as a whole number is 7).
+  static double ProfileReal(const QString& text);
+  static int ProfileInt(const QString& text);
+
+  // "%.10f" and "%d".
+  static QString Decimal(double value);
+  static QString Whole(long long value);
+  // A value shown in a field: the shortest text that reads back exactly.
+  static QString Show(double value);
+  // A float value (the drawing step): six significant digits at most.
+  static QString ShowFloat(float value);
+};

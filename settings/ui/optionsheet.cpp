@@ -1,0 +1,75 @@
+#include "settings/ui/optionsheet.h"
+
+#include "document/generalsettings.h"
+#include "platform/stringtable.h"
+#include "platform/ui/propertysheet.h"
+#include "platform/uiseam.h"
+#include "settings/ui/adressppage.h"
+#include "settings/ui/ceilingcostproppage.h"
+#include "settings/ui/currencyproppage.h"
+#include "settings/ui/generalproppage.h"
+#include "settings/ui/languageproppage.h"
+#include "settings/ui/reportproppage.h"
+
+QUANTORA_STRINGS(optionsheet,
+                 {
+                     {150, "Program Options"},
+                     {18516,
+                      "You are running Quantora for the first time. Please select Program Language "
+                      "and Country for database file."},
+                 })
+
+namespace {
+
+std::function<void()>& UpdateHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+CLanguagePropPage* LanguagePage(CGeneralSettings* settings) {
+  auto* page = new CLanguagePropPage(settings);
+  page->Model().OpenUpdateDialog = [] {
+    if (UpdateHandler()) UpdateHandler()();
+  };
+  return page;
+}
+
+}  // namespace
+
+void SetProductDataUpdateHandler(std::function<void()> open) { UpdateHandler() = std::move(open); }
+
+std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSettings* settings,
+                                                  CAdress* userAdress) {
+  auto sheet = std::make_unique<CPropertySheet>(CStringTable::Load(150), parent);
+  sheet->setObjectName(QStringLiteral("optionSheet"));
+  sheet->SetApplyButtonShown(false);
+  sheet->SetHelpButtonShown(false);
+  sheet->AddPage(new CGeneralPropPage(settings));
+  sheet->AddPage(new CCurrencyPropPage(settings));
+  sheet->AddPage(new CReportPropPage(settings));
+  sheet->AddPage(LanguagePage(settings));
+  sheet->AddPage(new CCeilingCostPropPage(settings ? &settings->GetCosts() : nullptr));
+  sheet->AddPage(new CAdressPPage(userAdress, CStringTable::Load(140), true));
+  return sheet;
+}
+
+int RunOptionSheet(QWidget* parent, CGeneralSettings* settings, CAdress* userAdress) {
+  std::unique_ptr<CPropertySheet> sheet = CreateOptionSheet(parent, settings, userAdress);
+  return sheet->exec();
+}
+
+std::unique_ptr<CPropertySheet> CreateFirstStartWizard(QWidget* parent) {
+  auto sheet = std::make_unique<CPropertySheet>(CStringTable::Load(150), parent);
+  sheet->setObjectName(QStringLiteral("firstStartWizard"));
+  sheet->SetWizardMode(true);
+  sheet->SetApplyButtonShown(false);
+  sheet->SetHelpButtonShown(false);
+  sheet->AddPage(LanguagePage(nullptr));
+  sheet->AddPage(new CCeilingCostPropPage(nullptr));
+  return sheet;
+}
+
+void RunFirstStartSheet(QWidget* parent) {
+  ShowMessage(18516);
+  CreateFirstStartWizard(parent)->exec();
+}

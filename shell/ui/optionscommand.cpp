@@ -1,0 +1,21 @@
+#include "shell/ui/optionscommand.h"
+
+#include <QDialog>
+
+#include "document/quantoradoc.h"
+#include "settings/ui/optionsheet.h"
+#include "shell/quantoraapp.h"
+
+bool RunOptionsCommand(QWidget* parent, CQuantoraDoc& doc) {
+  const bool ok =
+      RunOptionSheet(parent, &doc.GetSettings(), &doc.GetUserAdress()) == QDialog::Accepted;
+  doc.UpdateResultsViewFonts();
+  if (ok) doc.SetModifiedAndUpdate();
+  return ok;
+}
+
+QString CountryPaneText() {
+  return CQuantoraApp::Instance().GetProfileString(QStringLiteral("DATABASE_OPTIONS"),
+                                                   QStringLiteral("COUNTRY_LOCALIZED"),
+                                                   QStringLiteral("United Kingdom"));
+}

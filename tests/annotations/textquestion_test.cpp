@@ -1,0 +1,67 @@
+// The one-line text question behind the text dialog.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "annotations/textquestion.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+
+TEST(TextQuestion, CaptionAndLabelByMode) {
+  struct Case {
+    int mode;
+    const char* caption;
+    const char* label;
+  };
+  for (const Case c : {Case{0, "Dialog", "Name:"}, Case{1, "Dialog", "Type name of new gallery item:"},
+                       Case{2, "New system name", "Name:"}}) {
+    SCOPED_TRACE(c.mode);
+    CTextQuestion q(c.mode);
+    EXPECT_EQ(q.Caption(), c.caption);
+    EXPECT_EQ(q.Label(), c.label);
+  }
+}
+
+TEST(TextQuestion, EmptyTextsAreRefusedInEveryModeAndBlanksAccepted) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    CScopedRecordingUserInterface ui;
+    CTextQuestion q(mode, "kept");
+    EXPECT_FALSE(q.Confirm(QString()));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Enter a text and then press OK or press Cancel.");
+    EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+    EXPECT_EQ(q.GetText(), "kept");
+    EXPECT_TRUE(q.Confirm("  "));
+    EXPECT_EQ(q.GetText(), "  ");
+  }
+}
+
+TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
+  QTemporaryDir dir;
+  CQuantoraApp::Instance().SetGridSystemsFolder(dir.path());
+  QFile file(dir.filePath("Office.egs"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  struct Case {
+    int mode;
+    const char* name;
+    bool accepted;
+  };
+  for (const Case c : {Case{2, "Office", false}, Case{2, "Hall", true}, Case{2, "../Office", false},
+                       Case{2, "a/b", false}, Case{2, "a\\b", false}, Case{2, "tab\there", false},
+                       Case{0, "Office", true}, Case{1, "Office", true}, Case{1, "../x", true}}) {
+    SCOPED_TRACE(c.name);
+    CScopedRecordingUserInterface ui;
+    CTextQuestion q(c.mode);
+    EXPECT_EQ(q.Confirm(QString::fromLatin1(c.name)), c.accepted);
+    EXPECT_EQ(ui.messages.size(), c.accepted ? 0u : 1u);
+  }
+  CScopedRecordingUserInterface ui;
+  CTextQuestion q(2);
+  q.Confirm("Office");
+  EXPECT_EQ(ui.messages[0].text, "File Exist, write another name");
+  CQuantoraApp::Instance().SetGridSystemsFolder(QString());
+}

@@ -1,0 +1,155 @@
+// The option sheet and the first-start wizard through their widgets.
+#include "settings/ui/optionsheet.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "document/adress.h"
+#include "document/generalsettings.h"
+#include "platform/ui/propertysheet.h"
+#include "settings/settingstestenv.h"
+
+namespace {
+
+class OptionSheetJourney : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    App().SetSettingsDataFileName(CopyDatabase("settings.db"));
+    CopyDatabase("data_eng.db");
+    CopyDatabase("data_usa.db");
+    CopyDatabase("acoustic.db");
+    WriteSetup(QByteArray("[DATABASE_OPTIONS]\nPATH=") + Path("db").toUtf8() + "\n");
+    App().SetDataFileName(Path("db/data_eng.db"));
+  }
+
+  template <class W>
+  static W* Find(QWidget* in, const char* name) {
+    W* w = in->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  static void Retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  static void Show(CPropertySheet& sheet) {
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+  }
+};
+
+TEST_F(OptionSheetJourney, UserChangesUnitStepCountryAndAddress) {
+  CGeneralSettings settings;
+  settings.SetDrawingStep(500.0f, 500.0f);
+  CAdress address;
+  auto sheet = CreateOptionSheet(nullptr, &settings, &address);
+  ASSERT_EQ(sheet->GetPageCount(), 6);
+  Show(*sheet);
+  auto* tabs = Find<QTabBar>(sheet.get(), "pageTabs");
+  EXPECT_EQ(tabs->tabText(0), "General");
+  EXPECT_EQ(tabs->tabText(3), "Regional Settings");
+  EXPECT_FALSE(Find<QPushButton>(sheet.get(), "applyButton")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(sheet.get(), "helpButton")->isVisible());
+
+  // General: inches show the imperial default step.
+  auto* stepX = Find<QLineEdit>(sheet.get(), "stepX");
+  EXPECT_EQ(stepX->text(), "500");
+  QTest::mouseClick(Find<QRadioButton>(sheet.get(), "unitInches"), Qt::LeftButton);
+  EXPECT_EQ(stepX->text(), "24");
+  EXPECT_EQ(Find<QLineEdit>(sheet.get(), "stepY")->text(), "24");
+
+  // A wrong step keeps the page: first text, then zero.
+  Retype(stepX, "abc");
+  tabs->setCurrentIndex(3);
+  EXPECT_EQ(sheet->GetActiveIndex(), 0);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_EQ(m_ui.messages[0].text, "Please enter a number.");
+  Retype(stepX, "0");
+  EXPECT_FALSE(sheet->PressOK());
+  EXPECT_EQ(m_ui.messages.size(), 2u);
+  Retype(stepX, "12");
+  auto* hide = Find<QCheckBox>(sheet.get(), "hideStartUpMenu");
+  QTest::mouseClick(hide, Qt::LeftButton, {}, QPoint(6, hide->height() / 2));
+  EXPECT_TRUE(hide->isChecked());
+
+  // Regional settings: another country brings its data file's currency.
+  tabs->setCurrentIndex(3);
+  ASSERT_EQ(sheet->GetActiveIndex(), 3);
+  auto* countries = Find<QComboBox>(sheet.get(), "countryList");
+  EXPECT_EQ(countries->currentText(), "United Kingdom");
+  EXPECT_FALSE(Find<QLineEdit>(sheet.get(), "rate")->isEnabled());
+  countries->setCurrentIndex(countries->findText("United States"));
+  EXPECT_EQ(Find<QLineEdit>(sheet.get(), "currencyCode")->text(), "USD");
+
+  // Address: the contact name; the user's company is not editable here.
+  tabs->setCurrentIndex(5);
+  ASSERT_EQ(sheet->GetActiveIndex(), 5);
+  EXPECT_FALSE(Find<QLineEdit>(sheet.get(), "company")->isEnabled());
+  Retype(Find<QLineEdit>(sheet.get(), "contact"), "Ann Other");
+
+  QTest::mouseClick(Find<QPushButton>(sheet.get(), "okButton"), Qt::LeftButton);
+  EXPECT_EQ(sheet->result(), QDialog::Accepted);
+  EXPECT_FALSE(sheet->isVisible());
+
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "STEPXY_IMP"), "30480,60960");
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "UNITS"), "2");
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "SHOWSTARTUPMENU"), "0");
+  EXPECT_FLOAT_EQ(settings.GetStepX(), 304.8f);
+  EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY"), "United States");
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), "USD");
+  EXPECT_EQ(Profile("USER_ADRESS", "NAME"), "Ann Other");
+  EXPECT_EQ(address.GetContactName(), "Ann Other");
+  // Pages never shown store nothing.
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "TAX_ON_LABOUR"), "");
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "WASTE"), "");
+}
+
+TEST_F(OptionSheetJourney, CancelStoresNothing) {
+  CGeneralSettings settings;
+  CAdress address;
+  auto sheet = CreateOptionSheet(nullptr, &settings, &address);
+  Show(*sheet);
+  QTest::mouseClick(Find<QRadioButton>(sheet.get(), "unitInches"), Qt::LeftButton);
+  QTest::keyClick(sheet.get(), Qt::Key_Escape);
+  EXPECT_EQ(sheet->result(), QDialog::Rejected);
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "UNITS"), "");
+  EXPECT_EQ(App().GetUnits(), 0);
+}
+
+TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
+  auto wizard = CreateFirstStartWizard(nullptr);
+  Show(*wizard);
+  EXPECT_TRUE(Find<QPushButton>(wizard.get(), "nextButton")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(wizard.get(), "backButton")->isEnabled());
+  auto* countries = Find<QComboBox>(wizard.get(), "countryList");
+  countries->setCurrentIndex(countries->findText("Ireland"));
+  QTest::mouseClick(Find<QPushButton>(wizard.get(), "nextButton"), Qt::LeftButton);
+  // Next stores the regional settings.
+  EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY"), "Ireland");
+  ASSERT_EQ(wizard->GetActiveIndex(), 1);
+  EXPECT_TRUE(Find<QPushButton>(wizard.get(), "finishButton")->isVisible());
+  EXPECT_TRUE(Find<QPushButton>(wizard.get(), "backButton")->isEnabled());
+  auto* waste = Find<QLineEdit>(wizard.get(), "waste");
+  EXPECT_EQ(waste->text(), "5");
+  Retype(waste, "-3");
+  EXPECT_FALSE(wizard->PressFinish());
+  EXPECT_EQ(m_ui.messages.back().text, "Please enter a positive integer.");
+  Retype(waste, "8");
+  QTest::mouseClick(Find<QPushButton>(wizard.get(), "finishButton"), Qt::LeftButton);
+  EXPECT_EQ(wizard->result(), QDialog::Accepted);
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "WASTE"), "8");
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The about box, help dialog and start-up menu driven without their widgets.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/uiseam.h"
+#include "shell/aboutdlg.h"
+#include "shell/dlghelpinfo.h"
+#include "shell/dlgstartupmenu.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+
+class ShellDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App().ResetForTest();
+    App().SetProfilePaths(m_dir.filePath("user.ini"), m_dir.filePath("setup.ini"));
+  }
+  void TearDown() override { App().ResetForTest(); }
+  static CQuantoraApp& App() { return CQuantoraApp::Instance(); }
+  QString Profile(const char* key) {
+    return App().GetProfileString("GENERAL_OPTIONS", QString::fromLatin1(key));
+  }
+  void Touch(const QString& name) {
+    QFile f(m_dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+
+  QTemporaryDir m_dir;
+  CScopedRecordingUserInterface m_ui;
+};
+
+TEST(AboutDlg, TitleYearsAndVersion) {
+  EXPECT_EQ(CAboutDlg::ExpandTitle("Ceiling Quantora 3.1 \u00a9 2005-XXXX", 2026),
+            "Ceiling Quantora 3.2 \u00a9 2026-2026");
+  EXPECT_EQ(CAboutDlg::ExpandTitle("2006, 2007 and 2008", 2031), "2031, 2031 and 2008");
+  // Without a placeholder only the version changes.
+  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora 3.1", 2026), "Quantora 3.2");
+  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora", 2026), "Quantora");
+  EXPECT_EQ(CAboutDlg::BuildId("3,0,2,2"), "Build ID: 3,0,2,2");
+}
+
+TEST(AboutDlg, CreditKindsByTheirLastCharacter) {
+  EXPECT_EQ(CAboutDlg::KindOf(QString("Title") + QChar(9)), CAboutDlg::GroupTitle);
+  EXPECT_EQ(CAboutDlg::KindOf(QString("Top") + QChar(10)), CAboutDlg::TopTitle);
+  EXPECT_EQ(CAboutDlg::KindOf(QString("Group") + QChar(13)), CAboutDlg::TopGroup);
+  EXPECT_EQ(CAboutDlg::KindOf(QString("bmp") + QChar(8)), CAboutDlg::Picture);
+  EXPECT_EQ(CAboutDlg::KindOf(QString("Text") + QChar(12)), CAboutDlg::Normal);
+  EXPECT_EQ(CAboutDlg::StyleOf(CAboutDlg::TopTitle).height, 21);
+  EXPECT_TRUE(CAboutDlg::StyleOf(CAboutDlg::TopTitle).underline);
+  EXPECT_EQ(CAboutDlg::StyleOf(CAboutDlg::TopGroup).colour, QColor(255, 255, 0));
+  EXPECT_EQ(CAboutDlg::TextOf(QString("Text") + QChar(12)), "Text");
+  EXPECT_EQ(CAboutDlg::Credits().size(), CAboutDlg::kCreditCount);
+  for (const QString& line : CAboutDlg::Credits())
+    EXPECT_NE(CAboutDlg::KindOf(line), CAboutDlg::Picture) << line.toStdString();
+}
+
+TEST(AboutDlg, LinesEnterEveryLineHeightTicksAndWrapAround) {
+  CAboutDlg about;
+  about.Start();
+  int firstEntry = 0;
+  for (int tick = 1; tick <= 15 && !firstEntry; ++tick)
+    if (about.Tick()) firstEntry = tick;
+  EXPECT_EQ(firstEntry, 15);
+  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[0]);
+  EXPECT_EQ(about.m_scrolled, 1);
+  about.Painted();  // a group title: 17 pixels high
+  EXPECT_EQ(about.m_lineHeight, 17);
+  int ticks = 0;
+  while (!about.Tick()) ++ticks;
+  EXPECT_EQ(ticks + 1, 17);
+  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[1]);
+  // Blank lines keep the height of the line before; after the last line the
+  // credits start again at the first.
+  for (int entered = 2; entered < CAboutDlg::kCreditCount;) {
+    if (about.Tick()) {
+      ++entered;
+      const int before = about.m_lineHeight;
+      about.Painted();
+      if (about.m_currentLine.isEmpty()) {
+        EXPECT_EQ(about.m_lineHeight, before);
+      }
+    }
+  }
+  EXPECT_EQ(about.m_nextIndex, 0);
+  while (!about.Tick()) {
+  }
+  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[0]);
+}
+
+TEST_F(ShellDialogs, ManualOfTheLanguageWithTheEnglishFallback) {
+  const QString folder = m_dir.path();
+  Touch("User_Manual_Deutch.pdf");
+  Touch("User_Manual_Polish.pdf");
+  struct Case {
+    const char* language;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"DEU", "User_Manual_Deutch.pdf"},  {"POL", "User_Manual_Polish.pdf"},
+      {"FRN", "User_Manual_English.pdf"},  // its file is missing
+      {"USA", "User_Manual_English.pdf"}, {"RUS", "User_Manual_English.pdf"},
+      {"CHI", "User_Manual_English.pdf"}, {"SVK", "User_Manual_English.pdf"},
+      {"deu", "User_Manual_English.pdf"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CDlgHelpInfo::ManualPath(c.language, folder), folder + "/" + c.file) << c.language;
+}
+
+TEST_F(ShellDialogs, OpeningTheManualReportsWhatFails) {
+  App().WriteProfileString("GENERAL_OPTIONS", "HELPPATH", m_dir.path());
+  App().WriteProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", "DEU");
+  QStringList opened;
+  auto open = [&](const QString& path) {
+    opened << path;
+    return true;
+  };
+  // No manual at all: reported, nothing opened.
+  EXPECT_FALSE(CDlgHelpInfo::OpenPdfHelp(open));
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_TRUE(m_ui.messages[0].text.contains("User_Manual_English.pdf"));
+  EXPECT_TRUE(opened.isEmpty());
+
+  Touch("User_Manual_English.pdf");
+  EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_EQ(opened, QStringList({m_dir.filePath("User_Manual_English.pdf")}));
+  Touch("User_Manual_Deutch.pdf");
+  EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_EQ(opened.back(), m_dir.filePath("User_Manual_Deutch.pdf"));
+  EXPECT_EQ(m_ui.messages.size(), 1u);
+
+  // A desktop without a viewer.
+  EXPECT_FALSE(CDlgHelpInfo::OpenPdfHelp([](const QString&) { return false; }));
+  EXPECT_EQ(m_ui.messages.size(), 2u);
+  EXPECT_EQ(CloseHelpWindows(), 0);
+}
+
+TEST_F(ShellDialogs, StartUpMenuChoices) {
+  int result = -5;
+  CDlgStartUpMenu menu(&result);
+  menu.OnInitDialog();
+  EXPECT_FALSE(menu.OnEnter(-1));  // nothing selected: no choice
+  EXPECT_EQ(result, -5);
+  struct Case {
+    int index;
+    int result;
+  };
+  for (const Case& c : {Case{0, 1}, Case{4, 5}, Case{5, 6}, Case{-1, 6}}) {
+    menu.OnDoubleClick(c.index);
+    EXPECT_EQ(result, c.result) << c.index;
+  }
+  EXPECT_TRUE(menu.OnEnter(2));
+  EXPECT_EQ(result, 3);
+  menu.OnOpenExisting();
+  EXPECT_EQ(result, 7);
+  menu.OnExit();
+  EXPECT_EQ(result, 8);
+  EXPECT_EQ(CDlgStartUpMenu::Items()[3].textId, 17726);
+}
+
+TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
+  struct Case {
+    bool cardsBefore;
+    bool disableBox;
+    bool doNotShowBox;
+    bool fastBox;
+    const char* cardsAfter;
+    const char* show;
+    const char* fast;
+  };
+  const Case cases[] = {
+      {false, false, false, false, "0", "1", "0"},  // off stays off
+      {true, false, false, true, "1", "1", "1"},
+      {true, true, true, false, "0", "0", "0"},  // the box turns them off
+  };
+  for (const Case& c : cases) {
+    App().SetUseTrainingCards(c.cardsBefore ? 1 : 0);
+    int result = 0;
+    CDlgStartUpMenu menu(&result);
+    menu.OnInitDialog();
+    EXPECT_FALSE(menu.m_disableWizard);
+    EXPECT_FALSE(menu.m_doNotShow);
+    menu.m_disableWizard = c.disableBox;
+    menu.m_doNotShow = c.doNotShowBox;
+    menu.m_fastSelection = c.fastBox;
+    menu.StoreOptions();
+    EXPECT_EQ(Profile("USETCARDS"), c.cardsAfter);
+    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), c.show);
+    EXPECT_EQ(Profile("USEFAST_CS_SELECTION"), c.fast);
+    EXPECT_EQ(App().UseTrainingCards(), QString(c.cardsAfter).toInt());
+    EXPECT_EQ(App().GetShowStartUpMenu(), QString(c.show).toInt());
+    EXPECT_EQ(App().GetUseFastSystemSelection(), QString(c.fast).toInt());
+  }
+  // The fast-selection box starts as the application has it.
+  App().SetUseFastSystemSelection(1);
+  CDlgStartUpMenu menu(nullptr);
+  menu.OnInitDialog();
+  EXPECT_TRUE(menu.m_fastSelection);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The about box, help dialog and start-up menu through their widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "shell/ui/aboutbox.h"
+#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/startupmenudialog.h"
+
+namespace {
+
+class ShellWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App().ResetForTest();
+    App().SetProfilePaths(m_dir.filePath("user.ini"), m_dir.filePath("setup.ini"));
+  }
+  void TearDown() override { App().ResetForTest(); }
+  static CQuantoraApp& App() { return CQuantoraApp::Instance(); }
+  QString Profile(const char* key) {
+    return App().GetProfileString("GENERAL_OPTIONS", QString::fromLatin1(key));
+  }
+  static void Click(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+
+  QTemporaryDir m_dir;
+  CScopedRecordingUserInterface m_ui;
+};
+
+TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
+  App().SetUseTrainingCards(1);
+  {
+    // Esc: no choice, nothing stored.
+    int result = -1;
+    CStartUpMenuDialog menu(&result);
+    menu.show();
+    Click(menu.findChild<QCheckBox*>("doNotShow"));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "");
+  }
+  {
+    // "Exit Application" with "Do not show" ticked.
+    int result = -1;
+    CStartUpMenuDialog menu(&result);
+    menu.show();
+    Click(menu.findChild<QCheckBox*>("doNotShow"));
+    QTest::mouseClick(menu.findChild<QPushButton*>("exitApplication"), Qt::LeftButton);
+    EXPECT_EQ(result, 8);
+    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "0");
+    EXPECT_EQ(Profile("USETCARDS"), "1");
+    EXPECT_FALSE(menu.isVisible());
+  }
+  {
+    // Enter on an item is a choice and stores the options too.
+    int result = -1;
+    CStartUpMenuDialog menu(&result);
+    menu.show();
+    Click(menu.findChild<QCheckBox*>("disableWizard"));
+    auto* list = menu.findChild<QListWidget*>("startItems");
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(Profile("USETCARDS"), "0");
+    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "1");
+    EXPECT_EQ(menu.result(), QDialog::Accepted);
+  }
+  {
+    // A double-click on an item; the close box keeps the options but
+    // makes no choice.
+    int result = -1;
+    CStartUpMenuDialog menu(&result);
+    menu.show();
+    auto* list = menu.findChild<QListWidget*>("startItems");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualItemRect(list->item(4)).center());
+    EXPECT_EQ(result, 5);
+    result = -1;
+    CStartUpMenuDialog again(&result);
+    again.show();
+    Click(again.findChild<QCheckBox*>("fastSelection"));
+    again.close();
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(Profile("USEFAST_CS_SELECTION"), "1");
+  }
+}
+
+TEST_F(ShellWindows, HelpDialogIsShownOnce) {
+  int dialogs = 0;
+  QTimer::singleShot(0, [&] {
+    CHelpInfoDialog* first = HelpDialogShown();
+    ASSERT_NE(first, nullptr);
+    ++dialogs;
+    ShowHelpDialog(nullptr);  // F1 while it is open: the same one
+    EXPECT_EQ(HelpDialogShown(), first);
+    // The manual is missing here: reported, nothing else happens.
+    first->OnOpenPdfHelp();
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    first->accept();
+  });
+  ShowHelpDialog(nullptr);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(HelpDialogShown(), nullptr);
+}
+
+TEST_F(ShellWindows, AboutBoxShowsTitleBuildAndScrollingCredits) {
+  CAboutBox box;
+  const QString year = QString::number(QDate::currentDate().year());
+  auto* title = box.findChild<QLabel*>("title");
+  EXPECT_TRUE(title->text().contains(year));
+  EXPECT_TRUE(title->text().contains("3.2"));
+  EXPECT_FALSE(title->text().contains("XXXX"));
+  EXPECT_EQ(box.findChild<QLabel*>("buildId")->text(), "Build ID: 3,0,2,2");
+
+  box.show();
+  auto* credits = box.findChild<CCreditsView*>("credits");
+  for (int i = 0; i < 15 + 10; ++i) credits->Step();
+  EXPECT_EQ(credits->Model().m_nextIndex, 1);
+  // The first line has scrolled into the bottom of the black area.
+  const QImage image = credits->grab().toImage();
+  bool lit = false;
+  for (int y = image.height() - 12; y < image.height(); ++y)
+    for (int x = 0; x < image.width() && !lit; ++x) lit = qGray(image.pixel(x, y)) > 128;
+  EXPECT_TRUE(lit);
+  EXPECT_EQ(qGray(image.pixel(2, 2)), 0);
+}
+
+}  // namespace
