@@ -4,20 +4,60 @@
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
 #include "ceiling/gridsystem.h"
+#include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"
 #include "platform/ui/projectpanes.h"
-#include "platform/ui/shellinterfaces.h"
 #include "platform/ui/propertysheet.h"
+#include "platform/ui/shellinterfaces.h"
+#include "results/ui/guidespecification.h"
 #include "settings/ui/optionsheet.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "shell/ui/wheelwnd.h"
+#include "systemdialogs/dlggridmodel.h"
+#include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/systemdialogs.h"
 #include "view/ui/quantoraview.h"
+#include "view/viewcommandrules.h"
+
+namespace {
+
+QWidget* MainWindow() {
+  IMainFrame* frame = IMainFrame::Get();
+  return frame ? frame->Window() : nullptr;
+}
+
+// Tools > Guide spec of the drawing view, and the guide spec that the
+// "Grid & Panels" dialog opens after applying its choice.
+void InstallGuideSpecification() {
+  CDlgGridModel::SetGuideSpecRunner(
+      [](CQuantoraDoc& doc) { RunGuideSpecification(MainWindow(), &doc); });
+  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+    view.On(
+        ViewCommand::GuideSpec,
+        [&view] {
+          CGuideSpecCommandHooks hooks;
+          hooks.setGuideSpecRequest = [&view] { SetGuideSpecRequest(&view); };
+          hooks.runAreaCommand = [&view] { view.Execute(ViewCommand::ShapeArea); };
+          hooks.runNewGridCommand = [&view] {
+            int request = TakeGuideSpecRequest(&view);
+            CGridCommands::OnGridNew(view.GetDocument(), &request);
+          };
+          hooks.repaint = [&view] { view.Repaint(); };
+          RunGuideSpecCommand(MainWindow(), &view.GetDocument(), hooks);
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::GuideSpec, view.CommandContext(), s);
+        });
+  });
+}
+
+}  // namespace
 
 void InstallExtensions() {
+  InstallGuideSpecification();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
 
