@@ -3,8 +3,18 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include "annotations/paintgallery.h"
+#include "annotations/paintmanager.h"
+#include "annotations/ui/annotationextensions.h"
 #include "platform/ui/projectpanes.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 
-void InstallExtensions() {}
+void InstallExtensions() {
+  InstallAnnotations();
+  CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] {
+    LoadGallery();
+    CPaintManager::ResetTool();
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::GallerySave, [] { SaveGallery(); });
+}

@@ -1,0 +1,33 @@
+#include "annotations/annotationpicker.h"
+
+#include "annotations/annotationtools.h"
+#include "annotations/paintmanager.h"
+#include "document/quantoradoc.h"
+#include "view/drawingrenderer.h"
+
+CPaintManager* CAnnotationPicker::Manager() {
+  return m_document.GetActiveSpace()->GetPaintManager();
+}
+
+bool CAnnotationPicker::HasSelection() {
+  CPaintManager* manager = Manager();
+  return manager && manager->HasSelection();
+}
+
+int CAnnotationPicker::GetCurrentTool() { return CPaintManager::GetCurrentTool(); }
+
+void CAnnotationPicker::SelectNearest(const CFPoint& point) {
+  if (CPaintManager* manager = Manager())
+    CAnnotationTools::DoubleClick(*manager, m_view, CDPoint(point));
+}
+
+void CAnnotationPicker::Deselect() {
+  if (CPaintManager* manager = Manager()) CAnnotationTools::LeftButtonDown(*manager, m_view);
+}
+
+void InstallAnnotationPainter() {
+  CDrawingRenderer::SetAnnotationPainter(
+      [](CProjectSpace& space, CDrawContext& dc, const CTransfer& transfer) {
+        if (CPaintManager* manager = space.GetPaintManager()) manager->DrawAll(dc, transfer);
+      });
+}
