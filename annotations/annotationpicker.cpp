@@ -25,6 +25,21 @@ void CAnnotationPicker::Deselect() {
   if (CPaintManager* manager = Manager()) CAnnotationTools::LeftButtonDown(*manager, m_view);
 }
 
+bool CAnnotationPicker::LeftUp(const CFPoint& point) {
+  CPaintManager* manager = Manager();
+  return manager && CAnnotationTools::LeftButtonUp(*manager, m_view, CDPoint(point));
+}
+
+bool CAnnotationPicker::Move(const CFPoint& point) {
+  CPaintManager* manager = Manager();
+  return manager && CAnnotationTools::MouseMove(*manager, m_view, CDPoint(point));
+}
+
+void CAnnotationPicker::RightUp(const CFPoint& point) {
+  if (CPaintManager* manager = Manager())
+    CAnnotationTools::RightButtonUp(*manager, m_view, CDPoint(point));
+}
+
 void InstallAnnotationPainter() {
   CDrawingRenderer::SetAnnotationPainter(
       [](CProjectSpace& space, CDrawContext& dc, const CTransfer& transfer) {

@@ -19,6 +19,9 @@ class CAnnotationPicker : public IAnnotationPicker {
   // The nearest shape is selected and drawn selected (a double click).
   void SelectNearest(const CFPoint& point) override;
   void Deselect() override;
+  bool LeftUp(const CFPoint& point) override;
+  bool Move(const CFPoint& point) override;
+  void RightUp(const CFPoint& point) override;
 
  private:
   CPaintManager* Manager();
