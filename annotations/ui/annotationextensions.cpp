@@ -30,10 +30,18 @@ QIcon ToolIcon(int kind) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 40, 40), 1.4));
     switch (kind) {
-      case CPaintBase::kLine: p.drawLine(QPointF(2, 14), QPointF(14, 2)); break;
-      case CPaintBase::kRect: p.drawRect(QRectF(2.5, 4.5, 11, 8)); break;
-      case CPaintBase::kRoundRect: p.drawRoundedRect(QRectF(2.5, 4.5, 11, 8), 3, 3); break;
-      case CPaintBase::kCircle: p.drawEllipse(QRectF(2.5, 2.5, 11, 11)); break;
+      case CPaintBase::kLine:
+        p.drawLine(QPointF(2, 14), QPointF(14, 2));
+        break;
+      case CPaintBase::kRect:
+        p.drawRect(QRectF(2.5, 4.5, 11, 8));
+        break;
+      case CPaintBase::kRoundRect:
+        p.drawRoundedRect(QRectF(2.5, 4.5, 11, 8), 3, 3);
+        break;
+      case CPaintBase::kCircle:
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        break;
       case CPaintBase::kArrow:
         p.drawLine(QPointF(2, 14), QPointF(14, 2));
         p.drawPolyline(QPolygonF({QPointF(8, 2), QPointF(14, 2), QPointF(14, 8)}));
@@ -54,7 +62,8 @@ QIcon ToolIcon(int kind) {
       case CPaintBase::kPolygon:
         p.drawPolyline(QPolygonF({QPointF(2, 13), QPointF(6, 3), QPointF(10, 10), QPointF(14, 4)}));
         break;
-      default: break;
+      default:
+        break;
     }
     p.end();
     icon.addPixmap(pixmap);

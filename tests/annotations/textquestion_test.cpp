@@ -1,11 +1,12 @@
 // The one-line text question behind the text dialog.
+#include "annotations/textquestion.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "annotations/textquestion.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
@@ -15,8 +16,9 @@ TEST(TextQuestion, CaptionAndLabelByMode) {
     const char* caption;
     const char* label;
   };
-  for (const Case c : {Case{0, "Dialog", "Name:"}, Case{1, "Dialog", "Type name of new gallery item:"},
-                       Case{2, "New system name", "Name:"}}) {
+  for (const Case c :
+       {Case{0, "Dialog", "Name:"}, Case{1, "Dialog", "Type name of new gallery item:"},
+        Case{2, "New system name", "Name:"}}) {
     SCOPED_TRACE(c.mode);
     CTextQuestion q(c.mode);
     EXPECT_EQ(q.Caption(), c.caption);
@@ -53,8 +55,8 @@ TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
   };
   for (const Case c : {Case{2, "Office", false}, Case{2, "Hall", true}, Case{2, "../Office", false},
                        Case{2, "a/b", false}, Case{2, "a\\b", false}, Case{2, "tab\there", false},
-                       Case{2, ".hidden", false}, Case{2, "   ", false},
-                       Case{0, "Office", true}, Case{1, "Office", true}, Case{1, "../x", true}}) {
+                       Case{2, ".hidden", false}, Case{2, "   ", false}, Case{0, "Office", true},
+                       Case{1, "Office", true}, Case{1, "../x", true}}) {
     SCOPED_TRACE(c.name);
     CScopedRecordingUserInterface ui;
     CTextQuestion q(c.mode);

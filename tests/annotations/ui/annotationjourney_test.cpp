@@ -27,7 +27,7 @@ void WhenShown(std::function<void(QWidget*)> step, bool popup = false) {
   auto* timer = new QTimer;
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, step, popup] {
-    QWidget* w = popup ? QApplication::activePopupWidget()
+    QWidget* w = popup                               ? QApplication::activePopupWidget()
                  : QApplication::activePopupWidget() ? nullptr
                                                      : QApplication::activeModalWidget();
     if (!w) return;
@@ -39,18 +39,20 @@ void WhenShown(std::function<void(QWidget*)> step, bool popup = false) {
 }
 
 void ChooseMenuItem(int id) {
-  WhenShown([id](QWidget* w) {
-    auto* menu = qobject_cast<QMenu*>(w);
-    ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions()) {
-      if (a->data().toInt() != id) continue;
-      menu->setActiveAction(a);
-      QTest::keyClick(menu, Qt::Key_Return);
-      return;
-    }
-    menu->close();
-    ADD_FAILURE() << "no item " << id;
-  }, true);
+  WhenShown(
+      [id](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+          if (a->data().toInt() != id) continue;
+          menu->setActiveAction(a);
+          QTest::keyClick(menu, Qt::Key_Return);
+          return;
+        }
+        menu->close();
+        ADD_FAILURE() << "no item " << id;
+      },
+      true);
 }
 
 void TypeText(const QString& text) {
