@@ -182,6 +182,9 @@ class CQuantoraDoc : public CUndo {
   void SetSavePrompt(uint8_t on) { m_savePrompt = on; }
   uint8_t IsStartUpMenuPending() const { return m_startUpMenuPending; }
   void SetStartUpMenuPending(uint8_t on) { m_startUpMenuPending = on; }
+  // A predefined ceiling system was applied to the project (not stored).
+  uint8_t IsPredefinedSystemApplied() const { return m_predefinedSystemApplied; }
+  void SetPredefinedSystemApplied(uint8_t on) { m_predefinedSystemApplied = on; }
   // The open modeless new-shape dialog of the drawing view (not owned).
   void* GetNewShapeDialog() const { return m_newShapeDialog; }
   void SetNewShapeDialog(void* dialog) { m_newShapeDialog = dialog; }
@@ -299,6 +302,7 @@ class CQuantoraDoc : public CUndo {
   uint8_t m_resultsUpdate = 1;
   uint8_t m_startUpMenuPending = 0;
   void* m_newShapeDialog = nullptr;
+  uint8_t m_predefinedSystemApplied = 0;
 
   CBorderSizes m_borderSizes{-1, -1, -1, -1};
   bool m_modified = false;

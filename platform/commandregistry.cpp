@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QtDebug>
-
 #include <algorithm>
 #include <exception>
 
@@ -208,8 +207,8 @@ bool CCommandRegistry::Execute(int id) {
   } catch (const std::exception& e) {
     ShowMessage(QString::fromLocal8Bit(e.what()), IUserInterface::Ok, IUserInterface::Stop);
   } catch (...) {
-    ShowMessage(QStringLiteral("The command could not be completed."), IUserInterface::Ok,
-                IUserInterface::Stop);
+    ShowMessage(QCoreApplication::translate("Command", "The command could not be completed."),
+                IUserInterface::Ok, IUserInterface::Stop);
   }
   return true;
 }

@@ -24,11 +24,12 @@
 //
 // The shell defines the commands of the main window and the application
 // (shell/ui/shellcommands.cpp): 57600 New, 57601 Open, 57602 Close, 57603
-// Save, 57604 Save As, 57606 Print Setup, 57616-57619 the recent files, 57665
+// Save, 57604 Save As, 57616-57619 the recent files, 57665
 // Exit, 59392 and 59393 the main toolbar and the status bar, the toolbar
 // switches 143, 32787, 32793, 32796, 32799, 32800, 32803, 32836, 58454,
 // 57664 About, 57666 Help Topics, 57670 Help. The drawing view defines the
-// rest of its catalogue (print, undo, clipboard, zoom, tools, results...).
+// rest of its catalogue (print, undo, clipboard, zoom, tools, results...);
+// the File menu has a place for 57606 Print Setup, which printing defines.
 // Handlers of the shell's commands may still be registered by any target
 // (the drawing view's Save, say).
 //
@@ -64,7 +65,6 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -200,10 +200,10 @@ class CCommandRegistry {
 };
 
 // Registers command definitions from a .cpp file (see above).
-#define QUANTORA_COMMANDS(tag, ...)                  \
-  namespace {                                        \
-  const bool tag##_commands_defined = [] {           \
-    CCommandRegistry::Define(__VA_ARGS__);           \
-    return true;                                     \
-  }();                                               \
+#define QUANTORA_COMMANDS(tag, ...)        \
+  namespace {                              \
+  const bool tag##_commands_defined = [] { \
+    CCommandRegistry::Define(__VA_ARGS__); \
+    return true;                           \
+  }();                                     \
   }

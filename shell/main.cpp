@@ -1,5 +1,6 @@
 // Quantora program entry point.
 #include <QApplication>
+#include <QTimer>
 
 #include "shell/quantoraapp.h"
 #include "shell/ui/shellprogram.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     case CShellProgram::Result::Started:
       break;
   }
+  // Start-up measurements: end as soon as the event loop is idle.
+  if (qEnvironmentVariableIsSet("QUANTORA_EXIT_WHEN_READY"))
+    QTimer::singleShot(0, &qtApp, &QCoreApplication::quit);
   const int code = qtApp.exec();
   program.ShutDown();
   return code;

@@ -1,7 +1,6 @@
 #include "shell/windowplacement.h"
 
 #include <QStringList>
-
 #include <algorithm>
 #include <charconv>
 #include <vector>
@@ -58,7 +57,8 @@ QRect CWindowPlacement::ClampToScreens(const QRect& rect, const QList<QRect>& sc
       QRect fitted = rect;
       fitted.setWidth(std::min(rect.width(), screen.width()));
       fitted.setHeight(std::min(rect.height(), screen.height()));
-      if (fitted.top() < screen.top()) fitted.moveTop(screen.top());  // keep the title bar reachable
+      if (fitted.top() < screen.top())
+        fitted.moveTop(screen.top());  // keep the title bar reachable
       return fitted;
     }
   }

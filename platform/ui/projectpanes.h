@@ -10,7 +10,6 @@
 // document derives from CDocumentView and adds itself to the document.
 
 #include <QWidget>
-
 #include <functional>
 
 class CQuantoraDoc;

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+class QAbstractScrollArea;
 class QStatusBar;
 class QWidget;
 
@@ -45,8 +46,18 @@ class IMainFrame {
   // Text of a status-bar pane (the ids above); 0 is the message pane.
   virtual void SetPaneText(int paneId, const QString& text) = 0;
   virtual QStatusBar* StatusBar() const = 0;
+  // TRUE once the main window closes for good: nothing new opens then (a
+  // view that goes must not ask for a new project).
+  virtual bool IsShuttingDown() const { return false; }
   // The main window itself (parent of modeless dialogs).
   virtual QWidget* Window() = 0;
+  // Starts the round auto-scroll marker over `view` at the cursor (middle
+  // button); FALSE when the view can scroll in neither direction. When it
+  // ends by losing the focus, command 206 goes to the active view.
+  virtual bool StartAutoScroll(QAbstractScrollArea* view) {
+    (void)view;
+    return false;
+  }
 };
 
 // The project window: a splitter of two rows, the drawing view above the

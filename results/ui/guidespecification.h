@@ -30,6 +30,7 @@ struct CGuideSpecCommandHooks {
 
 // Tools > Guide spec (command 32775). Message 153 when several rooms are
 // drawn and none is active.
-void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document, const CGuideSpecCommandHooks& hooks);
+void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document,
+                         const CGuideSpecCommandHooks& hooks);
 
 constexpr int kCommandGuideSpec = 32775;

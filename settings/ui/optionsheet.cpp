@@ -10,7 +10,6 @@
 #include "settings/ui/generalproppage.h"
 #include "settings/ui/languageproppage.h"
 #include "settings/ui/reportproppage.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(optionsheet,
                  {
@@ -70,14 +69,7 @@ std::unique_ptr<CPropertySheet> CreateFirstStartWizard(QWidget* parent) {
   return sheet;
 }
 
-void RunFirstStartOptions(QWidget* parent) {
-  CQuantoraApp& app = CQuantoraApp::Instance();
-  app.InitLanguageFromLocale();
+void RunFirstStartSheet(QWidget* parent) {
   ShowMessage(18516);
   CreateFirstStartWizard(parent)->exec();
-  if (app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LANGUAGE_PROGRAM"),
-                           QStringLiteral("ENG")) == u"USA") {
-    app.SetUnits(2);
-    app.WriteProfileInt(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"), 2);
-  }
 }

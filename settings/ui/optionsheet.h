@@ -25,7 +25,7 @@ int RunOptionSheet(QWidget* parent, CGeneralSettings* settings, CAdress* userAdr
 // The first-start wizard (Regional Settings, then the cost defaults), not
 // yet run.
 std::unique_ptr<CPropertySheet> CreateFirstStartWizard(QWidget* parent);
-// What the first start after an installation does: the language from the
-// locale, the notice, the wizard, and inches for US English. The caller
-// decides that an installation is pending.
-void RunFirstStartOptions(QWidget* parent);
+// The first start after an installation: the notice, then the wizard. The
+// caller decides that an installation is pending and takes care of the
+// language from the locale before, and of the unit for US English after.
+void RunFirstStartSheet(QWidget* parent);

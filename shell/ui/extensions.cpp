@@ -9,8 +9,11 @@
 #include "platform/ui/projectpanes.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
+#include "systemdialogs/ui/systemdialogs.h"
 
 void InstallExtensions() {
+  // The ceiling-system dialogs open over the active window.
+  systemdialogs::Install();
   InstallAnnotations();
   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] {
     LoadGallery();

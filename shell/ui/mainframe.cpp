@@ -27,15 +27,19 @@
 #include "shell/quantoraapp.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/splashwnd.h"
+#include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
 
-QUANTORA_STRINGS(mainframe, {
-    {57344, "Ceiling Quantora 3.2"},
-    {57345, "For Help, press F1"},
-    {18516, "You are running Quantora for the first time. Please select Program Language and "
-            "Country for database file."},
-})
+QUANTORA_STRINGS(
+    mainframe,
+    {
+        {57344, "Ceiling Quantora 3.2"},
+        {57345, "For Help, press F1"},
+        {18516,
+         "You are running Quantora for the first time. Please select Program Language and "
+         "Country for database file."},
+    })
 
 namespace {
 
@@ -84,6 +88,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   m_mdiArea->setTabsMovable(true);
   m_mdiArea->setDocumentMode(true);
   m_mdiArea->setTabPosition(QTabWidget::South);
+  // Tabs as wide as their titles, not stretched over the whole window.
+  if (QTabBar* tabs = m_mdiArea->findChild<QTabBar*>()) {
+    tabs->setExpanding(false);
+    tabs->setElideMode(Qt::ElideMiddle);
+  }
   setCentralWidget(m_mdiArea);
   connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
 
@@ -185,8 +194,15 @@ void CMainFrame::UpdateCommandStates() {
   registry.UpdateAllActions();
   for (CZoomBox* box : m_zoomBoxes)
     if (box) box->setEnabled(registry.QueryState(box->BoxId()).enabled);
-  // Menus that hold no visible item are hidden with their title.
-  if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) w->UpdateTitle();
+  // The caption names the active project, as "office.quantora - Ceiling Quantora 3.2".
+  QString caption = CStringTable::Load(57344);
+  if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) {
+    w->UpdateTitle();
+    QString title = w->windowTitle().remove(QStringLiteral("[*]"));
+    if (w->isWindowModified()) title += u'*';
+    caption = title + QStringLiteral(" - ") + caption;
+  }
+  if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 bool CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
@@ -253,6 +269,14 @@ QMenu* CMainFrame::ToolbarsMenu() {
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
+  // Only over a toolbar or the status bar.
+  bool overBar = false;
+  for (QWidget* w = childAt(event->pos()); w && w != this; w = w->parentWidget())
+    if (qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w)) overBar = true;
+  if (!overBar) {
+    event->ignore();
+    return;
+  }
   QMenu* menu = ToolbarsMenu();
   m_menus.removeAll(menu);
   menu->exec(event->globalPos());
@@ -308,12 +332,14 @@ void CMainFrame::BuildStatusBar() {
     int id;
     const char* widthText;
   };
-  for (const Pane& pane : {Pane{kPanePosition, "x:00000.00,y:00000.00"},
-                           Pane{kPaneCountry, "Bosnia and Herzegovina"}, Pane{kPaneCurrency, "EUR"}}) {
+  for (const Pane& pane :
+       {Pane{kPanePosition, "x:00000.00,y:00000.00"}, Pane{kPaneCountry, "Bosnia and Herzegovina"},
+        Pane{kPaneCurrency, "EUR"}}) {
     auto* label = new QLabel(bar);
     label->setObjectName(QStringLiteral("pane%1").arg(pane.id));
     label->setFrameShape(QFrame::NoFrame);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromLatin1(pane.widthText)) + 8);
+    label->setMinimumWidth(
+        label->fontMetrics().horizontalAdvance(QString::fromLatin1(pane.widthText)) + 8);
     bar->addPermanentWidget(label);
     m_panes[pane.id] = label;
   }
@@ -358,6 +384,10 @@ void CMainFrame::SetPaneText(int paneId, const QString& text) {
   if (it != m_panes.end()) it->second->setText(text);
 }
 
+bool CMainFrame::StartAutoScroll(QAbstractScrollArea* view) {
+  return CWheelWnd::StartAutoScroll(view);
+}
+
 QStatusBar* CMainFrame::StatusBar() const { return const_cast<CMainFrame*>(this)->statusBar(); }
 
 // ---- project windows ----------------------------------------------------------
@@ -366,6 +396,12 @@ CSpawnMDIChildWnd* CMainFrame::ActiveProjectWindow() const {
   if (!m_mdiArea) return nullptr;
   QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
   if (!sub) sub = m_mdiArea->currentSubWindow();
+  // Before the main window was ever active (hidden, or without a window
+  // manager) the tab shown is the active one.
+  if (!sub) {
+    const QList<QMdiSubWindow*> order = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!order.isEmpty()) sub = order.last();
+  }
   return sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
 }
 
@@ -431,14 +467,18 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     }
     return false;
   }
-  // An untouched new project gives way to the opened one.
+  // An untouched new project gives way to the opened one; it closes after
+  // the opened project's window is there, so no window is left without a
+  // project meanwhile.
+  QMdiSubWindow* untouched = nullptr;
   const QList<CSpawnMDIChildWnd*> windows = ProjectWindows();
   if (windows.size() == 1 && windows[0]->Document().GetPathName().isEmpty() &&
       !windows[0]->Document().IsModified() && windows[0]->Document().GetSpaces().GetCount() <= 1) {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
-      if (sub->widget() == windows[0]) sub->close();
+      if (sub->widget() == windows[0]) untouched = sub;
   }
   AddProjectWindow(std::move(document));
+  if (untouched) untouched->close();
   m_recentFiles.Add(path);
   m_recentFiles.Save();
   return true;
@@ -466,9 +506,11 @@ bool CMainFrame::SaveActive(bool askName) {
 }
 
 bool CMainFrame::CloseActive() {
-  QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
-  if (!sub) sub = m_mdiArea->currentSubWindow();
-  return sub && sub->close();
+  CSpawnMDIChildWnd* window = ActiveProjectWindow();
+  if (!window) return false;
+  for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+    if (sub->widget() == window) return sub->close();
+  return false;
 }
 
 // ---- start-up -----------------------------------------------------------------
@@ -540,8 +582,8 @@ void CMainFrame::ReadWindowPlacement() {
   }
   // The toolbar layout, unless a new installation is pending.
   if (!DetectReinstallation(false)) {
-    const QByteArray state = QByteArray::fromBase64(
-        app.GetProfileString(kDockSection, kDockKey).toLatin1());
+    const QByteArray state =
+        QByteArray::fromBase64(app.GetProfileString(kDockSection, kDockKey).toLatin1());
     if (!state.isEmpty()) restoreState(state);
     for (const shellcommands::ToolBar& bar : ToolBars())
       if (!BarInUse(bar.id))
@@ -552,7 +594,8 @@ void CMainFrame::ReadWindowPlacement() {
 void CMainFrame::WriteWindowPlacement() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   CWindowPlacement placement;
-  placement.showCmd = isMaximized() ? CWindowPlacement::kShowMaximized : CWindowPlacement::kShowNormal;
+  placement.showCmd =
+      isMaximized() ? CWindowPlacement::kShowMaximized : CWindowPlacement::kShowNormal;
   placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
   if (isMaximized()) {
     // The stored normal rectangle survives a maximised close.

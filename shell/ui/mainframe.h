@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-
 #include <map>
 #include <memory>
 
@@ -44,6 +43,8 @@ class CMainFrame : public QMainWindow,
   void SetPaneText(int paneId, const QString& text) override;
   QStatusBar* StatusBar() const override;
   QWidget* Window() override { return this; }
+  bool IsShuttingDown() const override { return m_closing; }
+  bool StartAutoScroll(QAbstractScrollArea* view) override;
 
   // IStartUpWindows
   bool CreateMainFrame() override;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QStatusBar>
-
 #include <algorithm>
 
 #include "platform/stringtable.h"
@@ -90,7 +89,8 @@ void CProgressBar::Show() {
 }
 
 bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_statusBar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+  if (watched == m_statusBar &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
     Relayout();
   return false;
 }

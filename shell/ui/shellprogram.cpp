@@ -37,9 +37,8 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
     m_ui->SetStatusBar(m_frame->statusBar());
     SetUserInterface(m_ui.get());
   }
-  m_requests.SetOpener([this](const QString& path) {
-    return m_frame && m_frame->OpenDocumentFile(path);
-  });
+  m_requests.SetOpener(
+      [this](const QString& path) { return m_frame && m_frame->OpenDocumentFile(path); });
   if (m_instance) {
     QObject::connect(m_instance.get(), &CSingleInstance::activated, m_frame.get(), [this] {
       if (m_frame->isMinimized()) m_frame->showNormal();

@@ -4,7 +4,6 @@
 // starts. main() and the tests drive it.
 
 #include <QStringList>
-
 #include <memory>
 
 #include "shell/openrequests.h"

@@ -7,7 +7,6 @@
 #include <QLockFile>
 #include <QObject>
 #include <QStringList>
-
 #include <memory>
 
 #include "shell/openrequests.h"

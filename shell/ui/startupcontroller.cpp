@@ -81,11 +81,10 @@ bool CStartUpController::Start(const QStringList& arguments) {
     Step("first start sheet");
     app.InitLanguageFromLocale();
     m_windows.RunFirstStartSheet();
-    app.WriteProfileString(
-        kGeneral, QStringLiteral("FIRSTSTARTSHEET"),
-        ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED")));
-    if (app.GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"),
-                             QStringLiteral("ENG")) == u"USA") {
+    app.WriteProfileString(kGeneral, QStringLiteral("FIRSTSTARTSHEET"),
+                           ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED")));
+    if (app.GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG")) ==
+        u"USA") {
       app.SetUnits(2);
       app.WriteProfileInt(kGeneral, QStringLiteral("UNITS"), 2);
     }

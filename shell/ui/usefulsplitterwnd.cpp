@@ -2,7 +2,6 @@
 
 #include <QResizeEvent>
 #include <QTimer>
-
 #include <algorithm>
 
 CUsefulSplitterWnd::CUsefulSplitterWnd(QWidget* parent) : QSplitter(Qt::Vertical, parent) {

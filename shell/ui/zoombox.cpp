@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-
 #include <charconv>
 
 namespace {
@@ -24,7 +23,8 @@ CZoomBox::CZoomBox(int boxId, QWidget* parent) : QComboBox(parent), m_boxId(boxI
   setSizeAdjustPolicy(QComboBox::AdjustToContents);
   if (QLineEdit* edit = lineEdit()) edit->setMaxLength(kMaxText);
   setToolTip(graphic ? tr("Graphic Zoom") : tr("Text Zoom"));
-  setStatusTip(graphic ? tr("Zoom of the drawing in percent") : tr("Size of the results text in percent"));
+  setStatusTip(graphic ? tr("Zoom of the drawing in percent")
+                       : tr("Size of the results text in percent"));
   connect(this, &QComboBox::activated, this, [this] { emit changed(m_boxId); });
   if (graphic) connect(this, &QComboBox::editTextChanged, this, [this] { emit changed(m_boxId); });
 }
@@ -34,7 +34,8 @@ int CZoomBox::ParsePercent(const QString& text) {
   if (!shown.contains(u'%')) return -1;
   const QByteArray latin = shown.trimmed().toLatin1();
   int value = 0;
-  const auto [ptr, ec] = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
+  const auto [ptr, ec] =
+      std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
   if (ec != std::errc() || value < 1 || value > kMaxPercent) return -1;
   return value;
 }

@@ -9,13 +9,19 @@
 
 namespace {
 
-QUANTORA_COMMANDS(commandregistrytest, {
-    {91001, "&First", "Runs the first", "First", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_F12)}},
-    {91002, "&Second...", "Runs the second", nullptr},
-    {91003, "&Switch", "A switch", "Switch", nullptr, {}, true},
-    {91004, "&Range", "One of a range", "Range"},
-    {91005, "&Range", "One of a range", "Range"},
-})
+QUANTORA_COMMANDS(commandregistrytest,
+                  {
+                      {91001,
+                       "&First",
+                       "Runs the first",
+                       "First",
+                       nullptr,
+                       {QKeySequence(Qt::CTRL | Qt::Key_F12)}},
+                      {91002, "&Second...", "Runs the second", nullptr},
+                      {91003, "&Switch", "A switch", "Switch", nullptr, {}, true},
+                      {91004, "&Range", "One of a range", "Range"},
+                      {91005, "&Range", "One of a range", "Range"},
+                  })
 
 class CommandRegistryTest : public ::testing::Test {
  protected:
@@ -76,11 +82,12 @@ TEST_F(CommandRegistryTest, StateComesFromTheFirstTargetThatKnowsTheCommand) {
   CCommandTarget frame, view;
   bool switchOn = true;
   bool viewReady = false;
-  view.On(91003, [&] { switchOn = !switchOn; },
-          [&](CCommandState& s) {
-            s.enabled = viewReady;
-            s.checked = switchOn;
-          });
+  view.On(
+      91003, [&] { switchOn = !switchOn; },
+      [&](CCommandState& s) {
+        s.enabled = viewReady;
+        s.checked = switchOn;
+      });
   frame.OnUpdate(91002, [](CCommandState& s) { s.enabled = false; });
   view.On(91002, [] {});
   view.On(91004, [] {});

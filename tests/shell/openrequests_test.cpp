@@ -52,7 +52,8 @@ TEST_F(OpenRequestsTest, FramesUpToTheCapAreTakenLongerOnesDropTheConnection) {
   {
     COpenRequests::Decoder decoder;
     QList<QByteArray> payloads;
-    QByteArray frame = COpenRequests::Frame(QString(COpenRequests::kMaxMessageBytes - 1 - overhead, u'a'));
+    QByteArray frame =
+        COpenRequests::Frame(QString(COpenRequests::kMaxMessageBytes - 1 - overhead, u'a'));
     // Split across reads.
     EXPECT_TRUE(decoder.Feed(frame.left(3), &payloads));
     EXPECT_TRUE(decoder.Feed(frame.mid(3, 100), &payloads));
@@ -65,12 +66,14 @@ TEST_F(OpenRequestsTest, FramesUpToTheCapAreTakenLongerOnesDropTheConnection) {
   {
     COpenRequests::Decoder decoder;
     QList<QByteArray> payloads;
-    const QByteArray frame = COpenRequests::Frame(QString(COpenRequests::kMaxMessageBytes - overhead, u'a'));
+    const QByteArray frame =
+        COpenRequests::Frame(QString(COpenRequests::kMaxMessageBytes - overhead, u'a'));
     EXPECT_FALSE(decoder.Feed(frame, &payloads));
     EXPECT_TRUE(payloads.isEmpty());
   }
   // A payload at the cap is refused even when it reaches the queue.
-  EXPECT_TRUE(COpenRequests::ParsePayload(QByteArray(COpenRequests::kMaxMessageBytes, 'o')).isEmpty());
+  EXPECT_TRUE(
+      COpenRequests::ParsePayload(QByteArray(COpenRequests::kMaxMessageBytes, 'o')).isEmpty());
 }
 
 TEST_F(OpenRequestsTest, QueuedRequestsOpenOnceAfterStartUpThenOpenAtOnce) {

@@ -27,12 +27,12 @@ TEST(WindowPlacementTest, ClampsToTheAvailableScreens) {
     QRect expected;
   };
   const Case cases[] = {
-      {QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},        // on the first screen
-      {QRect(1700, 50, 800, 600), QRect(1700, 50, 800, 600)},        // on the second
-      {QRect(5000, 3000, 800, 600), QRect(400, 200, 800, 600)},      // on a screen that is gone
-      {QRect(100, -300, 800, 600), QRect(100, 0, 800, 600)},         // title bar above the top
-      {QRect(-100, 0, 3000, 2000), QRect(-100, 0, 1600, 1000)},      // larger than the screen
-      {QRect(1590, 990, 800, 600), QRect(400, 200, 800, 600)},       // a corner shows only
+      {QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},    // on the first screen
+      {QRect(1700, 50, 800, 600), QRect(1700, 50, 800, 600)},    // on the second
+      {QRect(5000, 3000, 800, 600), QRect(400, 200, 800, 600)},  // on a screen that is gone
+      {QRect(100, -300, 800, 600), QRect(100, 0, 800, 600)},     // title bar above the top
+      {QRect(-100, 0, 3000, 2000), QRect(-100, 0, 1600, 1000)},  // larger than the screen
+      {QRect(1590, 990, 800, 600), QRect(400, 200, 800, 600)},   // a corner shows only
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.x());

@@ -16,10 +16,19 @@ TEST(ZoomBoxTest, ParsesOnlyPercentagesFrom1To5000) {
     int percent;
   };
   const Case cases[] = {
-      {"100%", 100}, {"75%", 75},      {"75 %", 75},   {"5000%", 5000}, {"1%", 1},
-      {"75", -1},    {"0%", -1},       {"5001%", -1},  {"-5%", -1},     {"abc%", -1},
-      {"", -1},      {"99999999999%", -1},  // the tenth character '%' is cut off
-      {"2147483648%", -1},              // would overflow an int
+      {"100%", 100},
+      {"75%", 75},
+      {"75 %", 75},
+      {"5000%", 5000},
+      {"1%", 1},
+      {"75", -1},
+      {"0%", -1},
+      {"5001%", -1},
+      {"-5%", -1},
+      {"abc%", -1},
+      {"", -1},
+      {"99999999999%", -1},  // the tenth character '%' is cut off
+      {"2147483648%", -1},   // would overflow an int
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -112,6 +121,49 @@ TEST(ProgressBarTest, WithoutAMainWindowNothingHappens) {
   EXPECT_EQ(bar.StepIt(), 0);
   EXPECT_EQ(bar.SetPos(5), 0);
   EXPECT_EQ(bar.Control(), nullptr);
+}
+
+}  // namespace
+
+#include "shell/ui/wheelwnd.h"
+
+namespace {
+
+TEST(AutoScrollTest, StepsAndCursorsFollowTheDistanceFromTheMarker) {
+  struct Case {
+    QPoint delta;
+    CWheelWnd::Direction direction;
+    int step;
+    CWheelWnd::CursorKind cursor;
+  };
+  const Case cases[] = {
+      {{0, 40}, CWheelWnd::Down, 5, CWheelWnd::CursorDown},
+      {{-30, 20}, CWheelWnd::Left, 3, CWheelWnd::CursorLeft},
+      {{3, -4}, CWheelWnd::Up, 0, CWheelWnd::Neutral},  // within 4 pixels
+      {{0, 0}, CWheelWnd::Up, 0, CWheelWnd::Neutral},
+      {{6, 0}, CWheelWnd::Right, 0, CWheelWnd::CursorRight},  // 5 to 7: cursor, no scroll
+      {{0, -7}, CWheelWnd::Up, 0, CWheelWnd::CursorUp},
+      {{20, 20}, CWheelWnd::Down, 2, CWheelWnd::CursorDown},  // a tie goes vertical
+      {{0, -8}, CWheelWnd::Up, 1, CWheelWnd::CursorUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delta.x() * 1000 + c.delta.y());
+    const CWheelWnd::Tick tick = CWheelWnd::TickFor(c.delta);
+    EXPECT_EQ(tick.direction, c.direction);
+    EXPECT_EQ(tick.step, c.step);
+    EXPECT_EQ(tick.cursor, c.cursor);
+  }
+  // Scroll positions stay between 0 and the limit.
+  EXPECT_EQ(CWheelWnd::Scrolled(10, 5, false, 100), 15);
+  EXPECT_EQ(CWheelWnd::Scrolled(3, 5, true, 100), 0);
+  EXPECT_EQ(CWheelWnd::Scrolled(98, 5, false, 100), 100);
+  EXPECT_EQ(CWheelWnd::ImageOffset(true, true), 0);
+  EXPECT_EQ(CWheelWnd::ImageOffset(false, true), 26);
+  EXPECT_EQ(CWheelWnd::ImageOffset(true, false), 52);
+  // A view that cannot scroll gets no marker.
+  QAbstractScrollArea still;
+  still.resize(200, 200);
+  EXPECT_FALSE(CWheelWnd::StartAutoScroll(&still));
 }
 
 }  // namespace

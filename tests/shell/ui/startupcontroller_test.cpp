@@ -62,10 +62,21 @@ class StartUpTest : public ::testing::Test {
 };
 
 const QStringList kCommonHead = {"profile", "database paths", "main frame"};
-const QStringList kCommonTail = {"screen size", "flags", "folders", "template name", "language",
-                                 "installation identifier", "country data", "previous address",
-                                 "splash", "open requests", "drops", "command line",
-                                 "extra information", "show", "print margins"};
+const QStringList kCommonTail = {"screen size",
+                                 "flags",
+                                 "folders",
+                                 "template name",
+                                 "language",
+                                 "installation identifier",
+                                 "country data",
+                                 "previous address",
+                                 "splash",
+                                 "open requests",
+                                 "drops",
+                                 "command line",
+                                 "extra information",
+                                 "show",
+                                 "print margins"};
 
 TEST_F(StartUpTest, StepsRunInOrderWithAndWithoutAPendingInstallation) {
   struct Case {
@@ -100,7 +111,9 @@ TEST_F(StartUpTest, StepsRunInOrderWithAndWithoutAPendingInstallation) {
     EXPECT_EQ(controller.Trace(), expected);
     QStringList calls = {"frame"};
     if (c.sheet) calls << "sheet";
-    calls << "splash" << "drops" << "new" << c.show;
+    calls << "splash"
+          << "drops"
+          << "new" << c.show;
     EXPECT_EQ(windows.calls, calls);
   }
   CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, {});

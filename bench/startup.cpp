@@ -1,0 +1,109 @@
+// From the start of the program's process to its main window shown with a
+// project and the event loop idle (offscreen): once with a new project, once
+// with a project of one 100 m x 100 m room in 600 x 600 tiles opened from the
+// command line. Each iteration starts the real program; the profile and the
+// user's folders are in a temporary folder that the first run fills.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+
+namespace {
+
+QTemporaryDir& Home() {
+  static QTemporaryDir home;
+  return home;
+}
+
+QString ProgramPath() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/Quantora");
+}
+
+QString LargeProject() {
+  static QString path;
+  if (!path.isEmpty()) return path;
+  CQuantoraDoc doc;
+  auto system = std::make_unique<CGridSystem>();
+  auto& corners = system->GetRoofShape().GetPointList();
+  const double side = 100000.0;
+  for (auto [x, y] : {std::pair{0.0, side}, {side, side}, {side, 0.0}, {0.0, 0.0}})
+    corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  system->GetSettings().SetLayout(CGridSettings::TypeTiles, QStringLiteral("600 x 600"),
+                                  QStringLiteral("Standard F"), 0, 600.0f, 600.0f, 200.0f, 200.0f,
+                                  0);
+  system->GetPanels().SetWidth(600.0);
+  system->GetPanels().SetLength(600.0);
+  doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+  doc.RecalculateAllGridSystems();
+  path = Home().filePath(QStringLiteral("large.quantora"));
+  if (!doc.OnSaveDocument(path)) path.clear();
+  return path;
+}
+
+// One start of the program; its run time in seconds, or a negative value.
+double RunProgram(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const QString home = Home().path();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("QUANTORA_PROFILE"), home + QStringLiteral("/profile.ini"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+  env.insert(QStringLiteral("QUANTORA_EXIT_WHEN_READY"), QStringLiteral("1"));
+  process.setProcessEnvironment(env);
+  QElapsedTimer timer;
+  timer.start();
+  process.start(ProgramPath(), arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return -1.0;
+  return timer.nsecsElapsed() / 1e9;
+}
+
+void Run(benchmark::State& state, const QStringList& arguments) {
+  // The first start copies the user's data; it is not measured.
+  if (RunProgram(arguments) < 0) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  for (auto _ : state) {
+    const double seconds = RunProgram(arguments);
+    if (seconds < 0) {
+      state.SkipWithError("the program did not start");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+void BM_StartNewProject(benchmark::State& state) { Run(state, {}); }
+
+void BM_StartLargeProject(benchmark::State& state) {
+  const QString path = LargeProject();
+  if (path.isEmpty()) {
+    state.SkipWithError("the large project could not be written");
+    return;
+  }
+  Run(state, {path});
+}
+
+BENCHMARK(BM_StartNewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartLargeProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,302 @@
+// A journey through the real main window, offscreen: start, File > New, save
+// to a temporary folder, close, open again, quit. The recorder answers every
+// question and file choice.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "document/quantoradoc.h"
+#include "platform/commandregistry.h"
+#include "platform/ui/projectpanes.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "shell/ui/mainframe.h"
+#include "shell/ui/progressbar.h"
+#include "shell/ui/shellprogram.h"
+#include "shell/ui/spawnmdichildwnd.h"
+#include "shell/ui/zoombox.h"
+#include "shell/windowplacement.h"
+
+namespace {
+
+class MainFrameJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    CQuantoraApp::Instance().ResetForTest();
+    CQuantoraApp::Instance().SetProfilePaths(dir.filePath("profile.ini"), QString());
+  }
+  void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }
+
+  // Runs a command the way a menu does: update rules first, then the action.
+  static bool Run(int id) {
+    QAction* action = CCommandRegistry::Instance().Action(id);
+    if (!action) return false;
+    CCommandRegistry::Instance().UpdateActions({action});
+    if (!action->isEnabled()) return false;
+    action->trigger();
+    return true;
+  }
+
+  static QAction* MenuAction(QMenuBar* bar, const QString& menu, int id) {
+    for (QAction* top : bar->actions()) {
+      if (top->text().remove(u'&') != menu || !top->menu()) continue;
+      for (QAction* a : top->menu()->actions())
+        if (CCommandRegistry::CommandId(a) == id) return a;
+    }
+    return nullptr;
+  }
+
+  QTemporaryDir dir;
+  CScopedRecordingUserInterface ui;
+};
+
+TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
+  CShellProgram::Options options;
+  options.singleInstance = false;
+  options.splash = false;
+  options.widgetUserInterface = false;
+  CShellProgram program(options);
+  ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+  CMainFrame* frame = program.MainFrame();
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  // Started with one new project, tabbed, in its maximised window.
+  ASSERT_EQ(frame->ProjectWindows().size(), 1);
+  EXPECT_EQ(frame->MdiArea()->viewMode(), QMdiArea::TabbedView);
+  EXPECT_TRUE(frame->ZoomBox(2000) && frame->ZoomBox(2001));
+  // No view yet: the zoom boxes stay disabled.
+  frame->UpdateCommandStates();
+  EXPECT_FALSE(frame->ZoomBox(2000)->isEnabled());
+
+  // File > New through the menu bar.
+  QAction* newAction = MenuAction(frame->menuBar(), "File", 57600);
+  ASSERT_TRUE(newAction);
+  EXPECT_FALSE(newAction->shortcuts().isEmpty());
+  EXPECT_FALSE(newAction->statusTip().isEmpty());
+  CCommandRegistry::Instance().UpdateActions({newAction});
+  newAction->trigger();
+  ASSERT_EQ(frame->ProjectWindows().size(), 2);
+  CSpawnMDIChildWnd* window = frame->ActiveProjectWindow();
+  ASSERT_TRUE(window);
+
+  // Save As to the temporary folder; the extension is added.
+  const QString path = dir.filePath("journey");
+  ui.fileChoices.push_back(path);
+  ASSERT_TRUE(Run(57604));
+  const QString saved = path + ".quantora";
+  EXPECT_TRUE(QFileInfo::exists(saved));
+  EXPECT_EQ(window->Document().GetPathName(), saved);
+  EXPECT_EQ(frame->RecentFiles().Files().value(0), QFileInfo(saved).absoluteFilePath());
+
+  // Close it; the other project stays.
+  ASSERT_TRUE(Run(57602));
+  QTest::qWait(10);
+  ASSERT_EQ(frame->ProjectWindows().size(), 1);
+
+  // Open it again through File > Open.
+  ui.fileChoices.push_back(saved);
+  ASSERT_TRUE(Run(57601));
+  ASSERT_EQ(frame->ProjectWindows().size(), 1) << "the untouched new project gives way";
+  EXPECT_EQ(frame->ActiveProjectWindow()->Document().GetPathName(), saved);
+  // Opening it once more only brings its window forward.
+  ASSERT_TRUE(frame->OpenDocumentFile(saved));
+  EXPECT_EQ(frame->ProjectWindows().size(), 1);
+  // The recent-file entry names it.
+  CCommandRegistry::Instance().UpdateAllActions();
+  EXPECT_EQ(CCommandRegistry::Instance().Action(57616)->text(), "&1 journey.quantora");
+  EXPECT_FALSE(CCommandRegistry::Instance().Action(57617)->isVisible());
+
+  // A damaged file is reported and changes nothing.
+  QFile bad(dir.filePath("bad.quantora"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a project");
+  bad.close();
+  const size_t messages = ui.messages.size();
+  EXPECT_FALSE(frame->OpenDocumentFile(bad.fileName()));
+  EXPECT_GT(ui.messages.size(), messages);
+  EXPECT_EQ(frame->ProjectWindows().size(), 1);
+
+  // Quit: the placement is kept, no new project comes up while closing.
+  ASSERT_TRUE(Run(57665));
+  EXPECT_TRUE(frame->IsClosing());
+  EXPECT_FALSE(frame->NewDocument());
+  program.ShutDown();
+  EXPECT_FALSE(CQuantoraApp::Instance().GetProfileString("Settings", "WindowPos").isEmpty());
+}
+
+TEST_F(MainFrameJourney, CommandsGoToTheActivePaneFirstAndReachTheOtherPaneOnce) {
+  CMainFrame frame;
+  frame.NewDocument();
+  CSpawnMDIChildWnd* window = frame.ActiveProjectWindow();
+  ASSERT_TRUE(window);
+  const std::vector<CCommandTarget*> route = CCommandRegistry::Instance().CurrentRoute();
+  // Without panes that take commands: document, project window, frame, application.
+  ASSERT_EQ(route.size(), 4u);
+  EXPECT_EQ(route[0], &window->DocumentTarget());
+  EXPECT_EQ(route[1], window);
+  EXPECT_EQ(route[2], &frame);
+  EXPECT_EQ(route[3], &frame.ApplicationTarget());
+  // Each target appears once, whatever the route lists.
+  for (size_t i = 0; i < route.size(); ++i)
+    for (size_t j = i + 1; j < route.size(); ++j) EXPECT_NE(route[i], route[j]);
+  // Toolbars of commands not built yet stay hidden; the paint bar is off.
+  EXPECT_FALSE(frame.ToolBar(32799)->isVisibleTo(&frame));
+  EXPECT_TRUE(frame.ToolBar(59392)->isVisibleTo(&frame));
+  frame.SetZoomValue(75, 2000);
+  EXPECT_EQ(frame.GetZoomValue(2000), 75);
+  EXPECT_EQ(frame.GetZoomValue(2001), 100);
+  EXPECT_EQ(frame.GetZoomValue(7), 0);
+}
+
+// A pane that takes commands, as the drawing view and the results pane do.
+class CommandPane : public QWidget, public CCommandTarget {
+ public:
+  using QWidget::QWidget;
+};
+
+TEST_F(MainFrameJourney, PanesThatTakeCommandsStandFirstAndLast) {
+  CProjectPanes::SetMaker(CProjectPanes::DrawingView, [](CQuantoraDoc&, QWidget* parent) {
+    auto* pane = new CommandPane(parent);
+    pane->setObjectName("drawing");
+    pane->setFocusPolicy(Qt::StrongFocus);
+    return pane;
+  });
+  CProjectPanes::SetMaker(CProjectPanes::ResultsPane, [](CQuantoraDoc&, QWidget* parent) {
+    auto* pane = new CommandPane(parent);
+    pane->setObjectName("results");
+    pane->setFocusPolicy(Qt::StrongFocus);
+    return pane;
+  });
+  {
+    CMainFrame frame;
+    frame.NewDocument();
+    CSpawnMDIChildWnd* window = frame.ActiveProjectWindow();
+    ASSERT_TRUE(window);
+    auto* drawing = dynamic_cast<CommandPane*>(window->Pane(0));
+    auto* results = dynamic_cast<CommandPane*>(window->Pane(1));
+    ASSERT_TRUE(drawing && results);
+    int drawingRuns = 0, resultsRuns = 0;
+    drawing->On(91100, [&] { ++drawingRuns; });
+    results->On(91100, [&] { ++resultsRuns; });
+    results->On(91101, [&] { ++resultsRuns; });
+
+    auto route = CCommandRegistry::Instance().CurrentRoute();
+    ASSERT_EQ(route.size(), 6u);
+    EXPECT_EQ(route.front(), drawing);
+    EXPECT_EQ(route.back(), results);
+    // A command only the results pane takes reaches it from the drawing view.
+    EXPECT_TRUE(CCommandRegistry::Instance().Execute(91101));
+    EXPECT_TRUE(CCommandRegistry::Instance().Execute(91100));
+    EXPECT_EQ(drawingRuns, 1);
+    EXPECT_EQ(resultsRuns, 1);
+
+    window->SetActivePane(1);
+    route = CCommandRegistry::Instance().CurrentRoute();
+    EXPECT_EQ(route.front(), results);
+    EXPECT_EQ(route.back(), drawing);
+    EXPECT_TRUE(CCommandRegistry::Instance().Execute(91100));
+    EXPECT_EQ(resultsRuns, 2);
+    EXPECT_EQ(drawingRuns, 1);
+  }
+  CProjectPanes::SetMaker(CProjectPanes::DrawingView, {});
+  CProjectPanes::SetMaker(CProjectPanes::ResultsPane, {});
+}
+
+TEST_F(MainFrameJourney, APlacementStoredMaximisedKeepsItsNormalRectangle) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.WriteProfileString("Settings", "WindowPos", "0,3,-1,-1,-1,-1,40,30,840,630");
+  {
+    CMainFrame frame;
+    EXPECT_EQ(frame.geometry(), QRect(40, 30, 800, 600));
+    frame.ShowMainWindow(false);
+    EXPECT_TRUE(frame.isMaximized());
+    frame.close();
+  }
+  const auto stored = CWindowPlacement::Parse(app.GetProfileString("Settings", "WindowPos"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->showCmd, 3u);
+  EXPECT_EQ(stored->normal, QRect(40, 30, 800, 600));
+  // A value that is not ten numbers leaves the default placement.
+  app.WriteProfileString("Settings", "WindowPos", "0,1,2");
+  CMainFrame frame;
+  frame.ShowMainWindow(false);
+  EXPECT_FALSE(frame.isMaximized());
+  frame.close();
+}
+
+TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
+  CMainFrame frame;
+  frame.resize(1000, 600);
+  frame.ShowMainWindow(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QProgressBar* control = nullptr;
+  {
+    CProgressBar bar("Working", 30, 10);
+    control = bar.Control();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->parentWidget(), frame.statusBar());
+    bar.StepIt();
+    bar.StepIt();
+    EXPECT_EQ(control->value(), 2);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Working");
+    const QRect r = bar.LastRect();
+    EXPECT_GT(r.left(), QFontMetrics(frame.statusBar()->font()).horizontalAdvance("Working"));
+    EXPECT_GT(r.width(), 0);
+    EXPECT_LT(r.width(), frame.statusBar()->width() * 35 / 100);
+  }
+  EXPECT_EQ(frame.statusBar()->currentMessage(), "For Help, press F1");
+  EXPECT_TRUE(frame.statusBar()->findChildren<QProgressBar*>().isEmpty());
+  frame.close();
+}
+
+}  // namespace
+
+#include "shell/ui/splashwnd.h"
+
+namespace {
+
+TEST_F(MainFrameJourney, AKeyPressClosesTheSplashAndOpensTheStartUpMenuAtOnce) {
+  CMainFrame frame;
+  frame.ShowMainWindow(false);
+  int startUpMenus = 0;
+  frame.On(210, [&] { ++startUpMenus; });
+  CSplashWnd::EnableSplashScreen(true);
+  CSplashWnd::ShowSplashScreen(&frame);
+  ASSERT_TRUE(CSplashWnd::Current());
+  EXPECT_TRUE(frame.IsSplashVisible());
+  // Only one splash at a time.
+  CSplashWnd* first = CSplashWnd::Current();
+  CSplashWnd::ShowSplashScreen(&frame);
+  EXPECT_EQ(CSplashWnd::Current(), first);
+
+  int typed = 0;
+  QAction probe(&frame);
+  probe.setShortcut(QKeySequence(Qt::Key_A));
+  QObject::connect(&probe, &QAction::triggered, [&] { ++typed; });
+  frame.addAction(&probe);
+  QTest::keyClick(&frame, Qt::Key_A);
+  EXPECT_FALSE(frame.IsSplashVisible());
+  QTRY_VERIFY(CSplashWnd::Current() == nullptr);
+  QTRY_COMPARE(startUpMenus, 1);
+  EXPECT_EQ(typed, 0) << "the key that closed the splash reached the program";
+
+  // Disabled: nothing shows.
+  CSplashWnd::EnableSplashScreen(false);
+  CSplashWnd::ShowSplashScreen(&frame);
+  EXPECT_EQ(CSplashWnd::Current(), nullptr);
+  EXPECT_FALSE(frame.IsSplashVisible());
+  CSplashWnd::EnableSplashScreen(true);
+  frame.close();
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+// The command handlers and update rules of the drawing view.
+#include <QApplication>
+#include <QDate>
+#include <QPainter>
+#include <QDesktopServices>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "document/opendocuments.h"
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "platform/ui/shellinterfaces.h"
+#include "results/xmlexport.h"
+#include "shell/quantoraapp.h"
+#include "view/drawingprinter.h"
+#include "view/ui/quantoraview.h"
+#include "view/viewzoom.h"
+
+namespace {
+
+// The publisher's server of the web-site command.
+constexpr const char* kWebServer = "https://www.korvandel.com";
+constexpr int kMessageNoActiveSystem = 153;
+
+}  // namespace
+
+void CQuantoraView::InstallCommands() {
+  using namespace ViewCommand;
+  // Every command of the catalogue gets the rule; those whose work is done
+  // elsewhere get their handler from the installers.
+  const auto rule = [this](int id) {
+    return [this, id](CCommandState& s) { CViewCommandRules::Update(id, CommandContext(), s); };
+  };
+  for (int id :
+       {Undo, Redo, CornerMove, CornerRemove, DimShapeParallel, UnDimCorner, DrawingStep,
+        DimGridParallel, CornerAdjustGrid, CornerInsert, TogglePerimeter, ChangeMainRunner,
+        ChangePanelType, Cut, Copy, Paste, ResultsMode, DrawShape, DrawSecondaryGrid,
+        DrawMainRunners, DrawLongCrossTees, DrawShortCrossTees, DrawDimensions, DrawHangers,
+        DrawCells, ZoomCenter, ZoomIn, ZoomOut, ZoomCustom, ZoomBestFit, Zoom1To100, Zoom1To50,
+        Zoom1To25, ShapeArea, ShapeRectangular, ShapePolygonal, ShapeDelete, ShapeMoveUp,
+        ShapeMoveDown, ColumnRectangular, ColumnRounded, ColumnPolygonal, ColumnMove,
+        ColumnRotate, ColumnDelete, ColumnToPolygon, DimHorizontal, DimVertical, DimSlant,
+        DimWalls, DimMove, DimDelete, DimDeleteAll, DimProperties, GridNew, GridEdit, LegendNew,
+        LegendMove, LegendRemove, LegendProperties, LegendResize, CeilingItems, GuideSpec,
+        Acoustic, DxfImport, CreatePanels, ContextHelp})
+    CCommandTarget::OnUpdate(id, rule(id));
+
+  // Printing.
+  On(Print, [this] { OnPrint(false, false); }, rule(Print));
+  On(PrintDirect, [this] { OnPrint(false, true); }, rule(PrintDirect));
+  On(PrintPreview, [this] { OnPrint(true, false); }, rule(PrintPreview));
+  On(PageSetup, [this] { OnPageSetup(); }, rule(PageSetup));
+
+  On(Undo, [this] { OnUndoRedo(true); }, rule(Undo));
+  On(Redo, [this] { OnUndoRedo(false); }, rule(Redo));
+
+  On(DrawingStep,
+     [this] {
+       m_stepGrid = !m_stepGrid;
+       m_controller.SetStepSnap(m_stepGrid);
+       Repaint();
+     },
+     rule(DrawingStep));
+  OnRange(DrawShape, DrawCells,
+          [this](int id) { SetDrawFlags(m_drawFlags ^ CViewCommandRules::DrawFlagOf(id)); },
+          [this](int id, CCommandState& s) { CViewCommandRules::Update(id, CommandContext(), s); });
+  On(ResultsMode, [this] { OnResultsMode(); }, rule(ResultsMode));
+
+  // Zoom.
+  On(ZoomIn, [this] { ZoomFromTo(m_doc.GetActiveSpace()->GetTransfer().GetZoom() + 10.0); },
+     rule(ZoomIn));
+  On(ZoomOut,
+     [this] {
+       const double z = m_doc.GetActiveSpace()->GetTransfer().GetZoom() - 10.0;
+       ZoomFromTo(z > 0 ? z : 1.0);
+     },
+     rule(ZoomOut));
+  On(ZoomCustom, [this] { m_controller.EnterMode(CEditController::kZoomRect); },
+     rule(ZoomCustom));
+  On(ZoomCenter,
+     [this] {
+       CViewZoom(m_doc, m_viewport).Center(m_drawFlags);
+       UpdateScrollBars();
+       Repaint();
+     },
+     rule(ZoomCenter));
+  On(ZoomBestFit, [this] { BestFit(); }, rule(ZoomBestFit));
+  for (const auto& [id, zoom] : {std::pair{int(Zoom1To100), CViewZoom::kZoom1To100},
+                                 {int(Zoom1To50), CViewZoom::kZoom1To50},
+                                 {int(Zoom1To25), CViewZoom::kZoom1To25}}) {
+    On(id,
+       [this, zoom = zoom] {
+         CViewZoom(m_doc, m_viewport).FixedScale(zoom, m_drawFlags);
+         UpdateScrollBars();
+         UpdateZoomBoxes();
+         Repaint();
+       },
+       rule(id));
+  }
+  On(ZoomBox, [this] { OnZoomBox(); });
+
+  // Results.
+  OnRange(ResultsWaste, ResultsOrderForm, [this](int id) {
+    m_doc.GetResults().SetResultsPage(id);
+    m_doc.UpdateAllViews(this);
+  }, [this](int id, CCommandState& s) { CViewCommandRules::Update(id, CommandContext(), s); });
+  for (int id : {int(ResultsDetailed), int(ResultsOverhead)}) {
+    On(id,
+       [this, id] {
+         m_doc.GetResults().SetResultsPage(id);
+         m_doc.UpdateAllViews(this);
+       },
+       rule(id));
+  }
+  On(GlobalResults,
+     [this] {
+       m_doc.SetGlobalResults(m_doc.GetGlobalResults() == 2 ? 1 : 2);
+       m_doc.SetModifiedAndUpdate();
+     },
+     rule(GlobalResults));
+
+  // Dialogs of other parts, when they are there.
+  for (int id : {int(Options), int(ProjectDetails), int(InternetUpdate)}) {
+    On(id, [this, id] { RunDialog(id); },
+       [id](CCommandState& s) { s.enabled = DialogHooks().count(id) != 0; });
+  }
+  On(PredefinedSystems,
+     [this] {
+       if (!ActivateSystemOrTell()) return;
+       m_doc.SetModifiedAndUpdate();
+       const auto it = DialogHooks().find(PredefinedSystems);
+       if (it == DialogHooks().end() || it->second(*this) != 1) return;
+       m_doc.RefreshPanelCells();
+       Repaint();
+       m_doc.SetModifiedAndUpdate();
+       m_doc.CheckPoint();
+     },
+     [](CCommandState& s) { s.enabled = DialogHooks().count(PredefinedSystems) != 0; });
+  On(ExportXml, [this] { OnExportXml(); }, rule(ExportXml));
+  On(WebSite, [] {
+    const QString country = CQuantoraApp::Instance().GetProfileString(
+        "DATABASE_OPTIONS", "COUNTRY", "United Kingdom");
+    const bool usa = country.contains("USA") || country.contains("Canada") ||
+                     country.contains("Mexico");
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebServer) +
+                                   (usa ? "/korvandel/redirect.asp?market=usa"
+                                        : "/korvandel/redirect.asp?market=europe")));
+  });
+  On(ShowResultDialog, [] {});
+  On(CancelTool, [this] { m_controller.CancelTool(); }, rule(CancelTool));
+
+  // Private commands of the dialogs and windows.
+  On(PointEditEnded, [] {
+    if (IMainFrame* frame = IMainFrame::Get())
+      if (QWidget* w = frame->Window()) w->raise();
+  });
+  On(OutlineFinished, [this] { m_controller.OutlineFinished(); });
+  On(AutoScrollEnded, [this] { SaveScrollPosition(); });
+  On(RepaintModified, [this] {
+    m_doc.SetModifiedAndUpdate();
+    Repaint();
+  });
+}
+
+void CQuantoraView::RunDialog(int commandId) {
+  const auto it = DialogHooks().find(commandId);
+  if (it == DialogHooks().end()) return;
+  it->second(*this);
+  if (commandId == ViewCommand::Options) {
+    m_doc.UpdateResultsViewFonts();
+    m_doc.SetModifiedAndUpdate();
+    Repaint();
+    if (IMainFrame* frame = IMainFrame::Get())
+      frame->SetPaneText(IMainFrame::kPaneCountry,
+                         CQuantoraApp::Instance().GetProfileString(
+                             "DATABASE_OPTIONS", "COUNTRY_LOCALIZED", "United Kingdom"));
+  }
+}
+
+bool CQuantoraView::ActivateSystemOrTell() {
+  if (!m_doc.HasActiveGridSystem() && m_doc.GetGridSystemCount() == 1)
+    m_doc.ActivateFirstGridSystem();
+  if (m_doc.HasActiveGridSystem()) return true;
+  ShowMessage(kMessageNoActiveSystem);
+  return false;
+}
+
+void CQuantoraView::OnExportXml() {
+  if (!ActivateSystemOrTell()) return;
+  const QString path = UserInterface().ChooseSaveFile(
+      tr("Export ceiling system as XML"), m_doc.GetActiveGridSystem()->GetSettings().GetSystemName(),
+      tr("XML files (*.xml)"));
+  if (path.isEmpty()) return;
+  CXmlExport::SaveGridSystem(*m_doc.GetActiveGridSystem(), m_doc.GetSettings().GetCurrency(), path);
+}
+
+void CQuantoraView::OnUndoRedo(bool undo) {
+  if (undo)
+    m_doc.Undo();
+  else
+    m_doc.Redo();
+  m_doc.RecalculateAllGridSystems();
+  RestoreScrollPosition();
+  m_doc.SetModifiedAndUpdate();
+  Repaint();
+}
+
+void CQuantoraView::OnResultsMode() {
+  int cycle = m_doc.GetResultsDisplayCycle() + 1;
+  if (cycle > 2) cycle = 0;
+  m_doc.SetResultsDisplayCycle(cycle);
+  IProjectWindow* window = IProjectWindow::Of(this);
+  if (m_doc.GetTextResultsMode() != 1) {
+    if (cycle == 2) {
+      m_doc.SetDrawingScrollPosition(m_viewport.ScrollPosition());
+      m_doc.SetTextResultsMode(1);
+      RestoreScrollPosition();
+      if (window) window->SetLocked(true);
+    } else if (cycle == 1) {
+      if (window) window->SetLocked(true);
+    }
+  } else {
+    m_doc.SetTextResultsMode(0);
+    m_doc.SetTextScrollPosition(m_viewport.ScrollPosition());
+    RestoreScrollPosition();
+    setFocus();
+    if (window) window->SetLocked(false);
+  }
+  UpdateZoomBoxes();
+  m_doc.UpdateAllViews(nullptr);
+}
+
+void CQuantoraView::OnZoomBox() {
+  IMainFrame* frame = IMainFrame::Get();
+  if (!frame) return;
+  const int box = frame->ZoomBoxSender();
+  int v = frame->GetZoomValue(box);
+  if (v == -1) return;
+  if (v < 1) v = 1;
+  if (box == IMainFrame::kGraphicZoom) {
+    if (m_doc.GetTextResultsMode() == 1) return;
+    ZoomFromTo(v);
+  } else if (box == IMainFrame::kTextZoom) {
+    CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();
+    if (m_doc.GetTextResultsMode() == 1)
+      t.SetResultsTextSize(v);
+    else
+      t.SetTextSize(v);
+    m_doc.CheckPoint();
+    m_doc.UpdateAllViews(nullptr);
+  }
+  Repaint();
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+QMargins CQuantoraView::PrintMargins() { return CQuantoraApp::Instance().GetPrintMargins(); }
+
+int CQuantoraView::PrintTo(QPrinter& printer) {
+  printer.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&printer)) return 0;
+  CDrawingPrinter::Job job;
+  job.margins = PrintMargins();
+  job.scrollPosition = m_viewport.ScrollPosition();
+  job.drawFlags = m_drawFlags;
+  const int pages = CDrawingPrinter::Print(m_doc, painter, printer, std::move(job));
+  painter.end();
+  return pages;
+}
+
+void CQuantoraView::OnPrint(bool preview, bool direct) {
+  // The results pages print themselves in text mode.
+  if (m_doc.GetTextResultsMode() == 1) {
+    for (CDocumentView* view : m_doc.GetViews()) {
+      if (!view->IsResultsView()) continue;
+      if (auto* target = dynamic_cast<CCommandTarget*>(view);
+          target && target->Execute(preview ? ViewCommand::PrintPreview : ViewCommand::Print))
+        return;
+    }
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(m_doc.GetTitle());
+  if (preview) {
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { PrintTo(*p); });
+    dialog.exec();
+    return;
+  }
+  if (!direct) {
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PrintTo(printer);
+  QApplication::restoreOverrideCursor();
+  Repaint();
+}
+
+void CQuantoraView::OnPageSetup() {
+  // The margins stay in 0.1 mm; the dialog shows millimetres or inches.
+  QPrinter printer(QPrinter::HighResolution);
+  const bool metric = CQuantoraApp::Instance().IsMetric();
+  const QMargins m = PrintMargins();
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(metric ? QPageLayout::Millimeter : QPageLayout::Inch);
+  const double toUnit = metric ? 0.1 : 0.1 / 25.4;
+  layout.setMinimumMargins(QMarginsF(0, 0, 0, 0));
+  layout.setMargins(QMarginsF(m.left() * toUnit, m.top() * toUnit, m.right() * toUnit,
+                              m.bottom() * toUnit));
+  printer.setPageLayout(layout);
+  QPageSetupDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+  const QMargins stored(static_cast<int>(std::lround(chosen.left() * 10)),
+                        static_cast<int>(std::lround(chosen.top() * 10)),
+                        static_cast<int>(std::lround(chosen.right() * 10)),
+                        static_cast<int>(std::lround(chosen.bottom() * 10)));
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.SetPrintMargins(stored);
+  app.WriteProfileInt("MARGINS", "LEFT", stored.left());
+  app.WriteProfileInt("MARGINS", "TOP", stored.top());
+  app.WriteProfileInt("MARGINS", "RIGHT", stored.right());
+  app.WriteProfileInt("MARGINS", "BOTTOM", stored.bottom());
+}
