@@ -61,4 +61,16 @@ class IAnnotationPicker {
   virtual int GetCurrentTool() = 0;
   virtual void SelectNearest(const CFPoint& point) = 0;
   virtual void Deselect() = 0;
+  // A left release while a tool is current (TRUE when one was); a move while
+  // a shape is drawn or dragged (TRUE: nothing else happens with it); a
+  // right release, which ends a polygon being drawn. Points are snapped.
+  virtual bool LeftUp(const CFPoint& point) {
+    (void)point;
+    return false;
+  }
+  virtual bool Move(const CFPoint& point) {
+    (void)point;
+    return false;
+  }
+  virtual void RightUp(const CFPoint& point) { (void)point; }
 };

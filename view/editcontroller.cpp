@@ -286,6 +286,7 @@ void CEditController::LeftDown(const CFPoint& point) {
 }
 
 void CEditController::LeftUp(const CFPoint& point) {
+  if (m_annotations) m_annotations->LeftUp(SnapToStep(point, nullptr));
   if (m_band) {
     Band band = *m_band;
     band.current = point;
@@ -304,6 +305,8 @@ void CEditController::LeftUp(const CFPoint& point) {
 }
 
 void CEditController::Move(const CFPoint& point) {
+  // A shape being drawn or dragged takes the move and nothing else happens.
+  if (m_annotations && m_annotations->Move(SnapToStep(point, nullptr))) return;
   if (m_band) {
     m_band->current = point;
     m_adapter.Repaint();
@@ -409,6 +412,10 @@ void CEditController::DoubleClick(const CFPoint& p) {
     m_doc.ClearCellSelectionsExcept(nullptr);
   }
   finish();
+}
+
+void CEditController::RightUp(const CFPoint& point) {
+  if (m_annotations) m_annotations->RightUp(SnapToStep(point, nullptr));
 }
 
 IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {

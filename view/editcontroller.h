@@ -113,6 +113,8 @@ class CEditController {
   void DoubleClick(const CFPoint& point);
   // The context menu to show for a right press at `point` (None: no menu).
   IEditAdapter::Menu RightDown(const CFPoint& point);
+  // The right release: an annotation polygon being drawn ends at it.
+  void RightUp(const CFPoint& point);
 
   // The pointer's shape in the current mode.
   IEditAdapter::Cursor CursorShape() const;

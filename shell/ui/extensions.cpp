@@ -3,6 +3,9 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include "annotations/paintgallery.h"
+#include "annotations/paintmanager.h"
+#include "annotations/ui/annotationextensions.h"
 #include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
@@ -77,4 +80,10 @@ void InstallExtensions() {
   });
   CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryEnd,
                               [] { onlinecommands::EndUsageHistory(); });
+  InstallAnnotations();
+  CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] {
+    LoadGallery();
+    CPaintManager::ResetTool();
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::GallerySave, [] { SaveGallery(); });
 }
