@@ -4,6 +4,9 @@
 // lines, shuffled, half of them drawn backwards) and 40,000 LWPOLYLINE
 // entities (some with arcs) spread over 4 layers, written as a CAD program
 // writes them (handles, owners, subclass markers, colours): about 30 MB.
+// Then ceiling grids drawn in CAD, every edge of a 600 mm cell a LINE, at 60,
+// 120, 240 and 480 cells a side: the joining must take the same time per
+// line at every size.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -164,9 +167,62 @@ QString Generate(const QString& folder) {
   return path;
 }
 
-const QString& Drawing() {
+void WriteLine(Writer& w, unsigned handle, const char* layer, double x1, double y1, double x2,
+               double y2) {
+  w.pair(0, "LINE");
+  w.handle(handle);
+  w.pair(330, "1F");
+  w.pair(100, "AcDbEntity");
+  w.pair(8, layer);
+  w.pair(100, "AcDbLine");
+  w.pair(10, x1);
+  w.pair(20, y1);
+  w.pair(30, 0.0);
+  w.pair(11, x2);
+  w.pair(21, y2);
+  w.pair(31, 0.0);
+}
+
+constexpr double kCell = 600.0;
+
+// Lines of a grid of `cells` x `cells`: the rows of edges from the bottom,
+// then the columns from the left.
+int64_t GridLines(int cells) { return 2 * int64_t(cells) * (cells + 1); }
+
+QString GenerateGrid(const QString& folder, int cells) {
+  const QString path = folder + QString("/grid%1.dxf").arg(cells);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  Writer w(&file);
+  w.pair(0, "SECTION");
+  w.pair(2, "TABLES");
+  w.pair(0, "TABLE");
+  w.pair(2, "LAYER");
+  w.pair(0, "LAYER");
+  w.pair(2, "GRID");
+  w.pair(0, "ENDTAB");
+  w.pair(0, "ENDSEC");
+  w.pair(0, "SECTION");
+  w.pair(2, "ENTITIES");
+  unsigned handle = 0x100;
+  for (int row = 0; row <= cells; ++row)
+    for (int i = 0; i < cells; ++i)
+      WriteLine(w, handle++, "GRID", i * kCell, row * kCell, (i + 1) * kCell, row * kCell);
+  for (int column = 0; column <= cells; ++column)
+    for (int i = 0; i < cells; ++i)
+      WriteLine(w, handle++, "GRID", column * kCell, i * kCell, column * kCell, (i + 1) * kCell);
+  w.pair(0, "ENDSEC");
+  w.pair(0, "EOF");
+  return path;
+}
+
+QTemporaryDir& Folder() {
   static QTemporaryDir folder;
-  static const QString path = Generate(folder.path());
+  return folder;
+}
+
+const QString& Drawing() {
+  static const QString path = Generate(Folder().path());
   return path;
 }
 
@@ -183,7 +239,10 @@ void BM_ListLayers(benchmark::State& state) {
     CDxfImport import;
     const bool ok = import.readLayers(path);
     benchmark::DoNotOptimize(ok);
-    if (!ok || import.getLayers().size() != kLayers) state.SkipWithError("layers not read");
+    if (!ok || import.getLayers().size() != kLayers) {
+      state.SkipWithError("layers not read");
+      return;
+    }
   }
   ReportSize(state);
 }
@@ -200,7 +259,10 @@ void BM_ReadLayerAndJoin(benchmark::State& state) {
     outlines = ok ? import.getSelectedLayer()->polygons.size() : 0;
   }
   // 7,500 rooms of lines and 10,000 of polylines on the layer.
-  if (outlines != kLines / 4 / kLayers + kPolylines / kLayers) state.SkipWithError("outlines lost");
+  if (outlines != kLines / 4 / kLayers + kPolylines / kLayers) {
+    state.SkipWithError("outlines lost");
+    return;
+  }
   state.counters["outlines"] = double(outlines);
   ReportSize(state);
 }
@@ -210,11 +272,45 @@ void BM_ImportOneLayer(benchmark::State& state) {
   const QString path = Drawing();
   for (auto _ : state) {
     CDxfImport import;
-    const bool ok = import.readLayers(path) && import.readLayer(path, 0, 1.0);
+    const bool ok = import.readLayers(path) && import.readLayer(path, 0, 1.0) &&
+                    import.getSelectedLayer()->polygons.size() ==
+                        size_t(kLines / 4 / kLayers + kPolylines / kLayers);
     benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("import failed");
+    if (!ok) {
+      state.SkipWithError("import failed");
+      return;
+    }
   }
   ReportSize(state);
+}
+
+// A ceiling grid drawn line by line, joined: time per line.
+void BM_JoinGridLayer(benchmark::State& state) {
+  const int cells = static_cast<int>(state.range(0));
+  const QString path = GenerateGrid(Folder().path(), cells);
+  CDxfImport import;
+  if (!import.readLayers(path) || import.getLayers().size() != 1 ||
+      import.getLayers()[0].lineCount != GridLines(cells)) {
+    state.SkipWithError("grid not listed");
+    return;
+  }
+  size_t outlines = 0;
+  for (auto _ : state) {
+    const bool ok = import.readLayer(path, 0, 1.0);
+    benchmark::DoNotOptimize(ok);
+    outlines = ok ? import.getSelectedLayer()->polygons.size() : 0;
+  }
+  // At least the grid's outer edge closes.
+  if (outlines == 0) {
+    state.SkipWithError("the grid gave no outline");
+    return;
+  }
+  state.counters["lines"] = double(GridLines(cells));
+  state.counters["outlines"] = double(outlines);
+  state.counters["time_per_line"] =
+      benchmark::Counter(double(GridLines(cells)), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+  QFile::remove(path);
 }
 
 }  // namespace
@@ -222,5 +318,6 @@ void BM_ImportOneLayer(benchmark::State& state) {
 BENCHMARK(BM_ListLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayerAndJoin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportOneLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinGridLayer)->Arg(60)->Arg(120)->Arg(240)->Arg(480)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,12 +8,15 @@
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/light.h"
 #include "ceiling/services.h"
 #include "geometry/drawcontext.h"
+#include "geometry/linebatch.h"
 #include "geometry/transfer.h"
 #include "shell/quantoraapp.h"
 
@@ -50,6 +53,34 @@ void DrawLabel(QPainter& painter, const QString& text, const QPoint& centre) {
   painter.drawText(QPoint(-width / 2, -height / 2 + metrics.ascent()), text);
   painter.restore();
 }
+
+// The part of the model a drawing context shows; cells wholly outside it are
+// skipped without being converted.
+class VisibleBox {
+ public:
+  VisibleBox(const CDrawContext& dc, const CTransfer& transfer) {
+    m_all = !dc.VisibleModelRect(transfer, transfer.LogicalToWorldLength(60) + 1.0, m_minX, m_minY,
+                                 m_maxX, m_maxY);
+  }
+  bool Sees(const CCell& cell) const {
+    if (m_all) return true;
+    const auto& corners = cell.GetCorners();
+    if (corners.IsEmpty()) return false;
+    double minX = corners.GetHead()->x, maxX = minX;
+    double minY = corners.GetHead()->y, maxY = minY;
+    for (const auto& c : corners) {
+      minX = std::min<double>(minX, c->x);
+      maxX = std::max<double>(maxX, c->x);
+      minY = std::min<double>(minY, c->y);
+      maxY = std::max<double>(maxY, c->y);
+    }
+    return maxX >= m_minX && minX <= m_maxX && maxY >= m_minY && minY <= m_maxY;
+  }
+
+ private:
+  bool m_all = true;
+  double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
+};
 
 }  // namespace
 
@@ -123,21 +154,55 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
   const QFont small = LabelFont(transfer, 25.0, false);
   painter.setFont(small);
   painter.setBrush(Qt::NoBrush);
-  for (const auto& cell : cells.GetCells()) {
-    if (cell->GetType() == 0) {
-      Draw(*cell, dc, transfer, lightSize, 0, 0, 0, number);
+  const VisibleBox visible(dc, transfer);
+  // Plain outlines of cells without a label are drawn together.
+  CLineBatch outlines(painter, painter.pen());
+  std::vector<QPointF> corners;
+  const QRect seen = dc.VisibleRect().adjusted(-2, -2, 2, 2);
+  double vMinX = 0, vMinY = 0, vMaxX = 0, vMaxY = 0;
+  const bool culling = dc.VisibleModelRect(transfer, transfer.LogicalToWorldLength(60) + 1.0, vMinX,
+                                           vMinY, vMaxX, vMaxY);
+  for (const CCells::Run& run : cells.GetRuns()) {
+    if (culling && (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY))
       continue;
+    auto it = run.first;
+    for (int n = 0; n < run.count; ++n, ++it) {
+      const auto& cell = *it;
+      if (cell->GetType() == 0 && number <= 0) {
+        // Converted first, then tested against the visible part.
+        corners.clear();
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+        for (const auto& c : cell->GetCorners()) {
+          const QPoint p = transfer.WorldToLogical(*c);
+          minX = std::min(minX, p.x());
+          maxX = std::max(maxX, p.x());
+          minY = std::min(minY, p.y());
+          maxY = std::max(maxY, p.y());
+          corners.push_back(p);
+        }
+        if (!seen.isNull() && (maxX < seen.left() || minX > seen.right() || maxY < seen.top() ||
+                               minY > seen.bottom()))
+          continue;
+        outlines.AddPolygon(corners.data(), static_cast<int>(corners.size()));
+        continue;
+      }
+      if (!visible.Sees(*cell)) continue;
+      if (cell->GetType() == 0) {
+        Draw(*cell, dc, transfer, lightSize, 0, 0, 0, number);
+        continue;
+      }
+      const CService* service = services ? services->FindByType(cell->GetType()) : nullptr;
+      if (!service) continue;
+      const int showPanel = service->FindElementOfClass("CPanels") ? 1 : 0;
+      const CElement* light = service->FindElementOfClass("CLight");
+      int lightKind = 0;
+      if (light) lightKind = light->GetItemNumber() == QLatin1String("1") ? 2 : 1;
+      painter.setFont(large);
+      Draw(*cell, dc, transfer, lightSize, showPanel, lightKind, 0, 0);
+      painter.setFont(small);
     }
-    const CService* service = services ? services->FindByType(cell->GetType()) : nullptr;
-    if (!service) continue;
-    const int showPanel = service->FindElementOfClass("CPanels") ? 1 : 0;
-    const CElement* light = service->FindElementOfClass("CLight");
-    int lightKind = 0;
-    if (light) lightKind = light->GetItemNumber() == QLatin1String("1") ? 2 : 1;
-    painter.setFont(large);
-    Draw(*cell, dc, transfer, lightSize, showPanel, lightKind, 0, 0);
-    painter.setFont(small);
   }
+  outlines.Flush();
   painter.restore();
 }
 
@@ -146,6 +211,8 @@ void DrawSelection(const CCells& cells, CDrawContext& dc, const CTransfer& trans
   QPainter& painter = dc.Painter();
   painter.save();
   painter.setBrush(Qt::NoBrush);
-  for (const CCell* cell : cells.GetSelection()) Draw(*cell, dc, transfer, lightSize, 0, 0, 1, 0);
+  const VisibleBox visible(dc, transfer);
+  for (const CCell* cell : cells.GetSelection())
+    if (visible.Sees(*cell)) Draw(*cell, dc, transfer, lightSize, 0, 0, 1, 0);
   painter.restore();
 }

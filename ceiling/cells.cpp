@@ -1,5 +1,7 @@
 #include "ceiling/cells.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "ceiling/listserialize.h"
@@ -38,11 +40,13 @@ void CCells::RemoveAll() {
   m_oldCells.RemoveAll();
   m_oldCells.Items().swap(m_cells.Items());
   m_built = 0;
+  ++m_generation;
 }
 
 void CCells::AddPoint(CDPoint p) { m_points.AddTail(std::make_unique<CDPoint>(p)); }
 
 CCell* CCells::AddCell(CCell::CornerList&& corners) {
+  ++m_generation;
   if (m_oldCells.IsEmpty()) return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
   auto& items = m_cells.Items();
   items.splice(items.end(), m_oldCells.Items(), m_oldCells.begin());
@@ -92,6 +96,7 @@ void CCells::Serialize(CArchive& ar) {
     return;
   }
   const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  ++m_generation;
   m_built = ar.ReadByte();
   if (version < 3) {
     // Older files stored the traced cells and no placed items.
@@ -100,4 +105,38 @@ void CCells::Serialize(CArchive& ar) {
   } else {
     ReadObjectList(ar, m_placedItems);
   }
+}
+
+const std::vector<CCells::Run>& CCells::GetRuns() const {
+  const auto& items = m_cells.Items();
+  const CCell* front = items.empty() ? nullptr : items.front().get();
+  const CCell* back = items.empty() ? nullptr : items.back().get();
+  if (m_runsGeneration == m_generation && m_runsCount == items.size() && m_runsFront == front &&
+      m_runsBack == back)
+    return m_runs;
+  m_runs.clear();
+  Run run;
+  for (auto it = items.cbegin(); it != items.cend(); ++it) {
+    if (run.count == 0) {
+      run.first = it;
+      run.minX = run.minY = std::numeric_limits<float>::max();
+      run.maxX = run.maxY = std::numeric_limits<float>::lowest();
+    }
+    for (const auto& c : (*it)->GetCorners()) {
+      run.minX = std::min(run.minX, c->x);
+      run.maxX = std::max(run.maxX, c->x);
+      run.minY = std::min(run.minY, c->y);
+      run.maxY = std::max(run.maxY, c->y);
+    }
+    if (++run.count == kRunLength) {
+      m_runs.push_back(run);
+      run.count = 0;
+    }
+  }
+  if (run.count > 0) m_runs.push_back(run);
+  m_runsGeneration = m_generation;
+  m_runsCount = items.size();
+  m_runsFront = front;
+  m_runsBack = back;
+  return m_runs;
 }

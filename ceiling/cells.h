@@ -9,8 +9,10 @@
 // drawing belong to the grid layout and are added with it. This class holds
 // their data and its record.
 
+#include <climits>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "ceiling/cell.h"
 #include "ceiling/layoutscratch.h"
@@ -88,6 +90,17 @@ class CCells : public CObject {
   // Working memory of the layout and the trace, kept between layouts.
   CLayoutScratch& GetScratch() { return m_scratch; }
 
+  // Runs of consecutive cells of the cell list with the rectangle around
+  // each run, so that a drawing of part of the room skips whole runs. Worked
+  // out again after the cells change.
+  struct Run {
+    CellList::CPOSITION first;
+    int count = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  };
+  static constexpr int kRunLength = 32;
+  const std::vector<Run>& GetRuns() const;
+
  private:
   PointList m_points;
   NetList m_firstNet;
@@ -99,4 +112,11 @@ class CCells : public CObject {
   uint8_t m_gridReady = 0;
   Selection m_selection;
   CLayoutScratch m_scratch;
+  // Bumped whenever cells are added or removed.
+  uint32_t m_generation = 0;
+  mutable std::vector<Run> m_runs;
+  mutable uint32_t m_runsGeneration = UINT32_MAX;
+  mutable size_t m_runsCount = 0;
+  mutable const CCell* m_runsFront = nullptr;
+  mutable const CCell* m_runsBack = nullptr;
 };

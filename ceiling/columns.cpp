@@ -263,12 +263,10 @@ double CColumns::GetTotalPerimeter() const {
   return perimeter;
 }
 
-int CColumns::CountPerimeterPieces(double* offcutTotal, double stockLength,
-                                   COffcutList& offcuts) const {
-  // The count steps by the stock length: a length read from data that is not
-  // positive would never end it.
+int64_t CColumns::CountPerimeterPieces(double* offcutTotal, double stockLength,
+                                       COffcutList& offcuts) const {
   if (!(stockLength > 0.0)) return 0;
-  int pieces = 0;
+  int64_t pieces = 0;
   for (const auto& column : m_columns)
     pieces += column->CountPerimeterPieces(offcutTotal, stockLength, offcuts);
   return pieces;

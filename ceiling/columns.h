@@ -83,7 +83,7 @@ class CColumns : public CObject {
   double GetTotalArea() const;
   double GetTotalPerimeter() const;
   // Perimeter trim pieces of all columns; offcuts of one serve the next.
-  int CountPerimeterPieces(double* offcutTotal, double stockLength, COffcutList& offcuts) const;
+  int64_t CountPerimeterPieces(double* offcutTotal, double stockLength, COffcutList& offcuts) const;
 
   void Draw(CDrawContext& dc, int editMode, const CTransfer& transfer) const;
 

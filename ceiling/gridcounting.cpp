@@ -11,24 +11,23 @@ bool IsBandEdge(const CCeils& seg) {
 
 // Rests of at most this length need no material.
 constexpr double kNegligibleRest = 1.0;
-// Shorter stock lengths are not real ones (and would make the whole-length
-// loop below run for ever).
+// Shorter stock lengths are not real ones.
 constexpr double kMinStockLength = 1.0;
 
 }  // namespace
 
-void CGridCounting::CountStockLengths(const CGridSettings& settings, int* count, double* total,
+void CGridCounting::CountStockLengths(const CGridSettings& settings, int64_t* count, double* total,
                                       int* offcutCount, double* offcutLength, int kind,
                                       double stock) {
   COffcutList offcuts;
-  int pieces = 0;
+  int64_t pieces = 0;
   if (count) {
     pieces += CountStockPiecesOfList(settings.GetChannelLines(), offcuts, kind, stock);
     pieces += CountStockPiecesOfList(settings.GetMainLines(), offcuts, kind, stock);
     pieces += CountStockPiecesOfList(settings.GetCrossLines(), offcuts, kind, stock);
     *count = pieces;
   }
-  if (total) *total = pieces * stock;
+  if (total) *total = static_cast<double>(pieces) * stock;
   double sum = 0.0;
   int entries = 0;
   while (auto rest = offcuts.RemoveHead()) {
@@ -39,18 +38,15 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings, int* count,
   if (offcutLength) *offcutLength = std::trunc(sum);
 }
 
-int CGridCounting::CountStockPiecesOfList(const CGridSettings::LineList& list, COffcutList& offcuts,
-                                          int kind, double stock) {
+int64_t CGridCounting::CountStockPiecesOfList(const CGridSettings::LineList& list,
+                                              COffcutList& offcuts, int kind, double stock) {
   if (!(stock >= kMinStockLength)) return 0;  // also 0, negative and NaN
-  int pieces = 0;
+  int64_t pieces = 0;
   COffcutList usedRests;
   for (const auto& seg : list) {
     if (seg->GetKind() != kind || IsBandEdge(*seg)) continue;
-    double length = seg->GetLength();
-    while (length >= stock) {
-      ++pieces;
-      length -= stock;
-    }
+    double length = 0.0;
+    pieces += WholeStockLengths(seg->GetLength(), stock, &length);
     if (length > kNegligibleRest && !TakeLengthFromOffcutsTo(offcuts, usedRests, length)) {
       ++pieces;
       offcuts.AddHead(std::make_unique<double>(stock - length));

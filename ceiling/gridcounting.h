@@ -13,14 +13,14 @@ class CGridCounting {
   // cross lines (in that order, sharing one offcut list), their total length,
   // and the offcuts left (count, and total truncated to whole mm). Null
   // outputs are skipped; without `count` nothing is counted.
-  static void CountStockLengths(const CGridSettings& settings, int* count, double* total,
+  static void CountStockLengths(const CGridSettings& settings, int64_t* count, double* total,
                                 int* offcutCount, double* offcutLength, int kind, double stock);
   // Stock lengths needed for the pieces of `kind` of one list. Band edge
   // pieces are not counted. Rests of new stock lengths go to the head of
   // `offcuts` at once; rests of used offcuts are appended at the end.
   // A stock length that is not a usable length (below 1 mm) needs nothing.
-  static int CountStockPiecesOfList(const CGridSettings::LineList& list, COffcutList& offcuts,
-                                    int kind, double stock);
+  static int64_t CountStockPiecesOfList(const CGridSettings::LineList& list, COffcutList& offcuts,
+                                        int kind, double stock);
   // Joints between continuing pieces of `kind`, or with `ends` set the run
   // ends (two per run, any kind). Band edge pieces are skipped.
   static int CountJointsOrEnds(const CGridSettings::LineList& list, uint8_t kind, uint8_t ends);

@@ -55,6 +55,14 @@ int CGridCrossings::RoundToInt(double value) {
   return static_cast<int>(shifted);
 }
 
+int CGridCrossings::TruncToInt(double value) {
+  constexpr double kLimit = 2147483647.0;
+  if (!(value == value)) return 0;
+  if (value >= kLimit) return 2147483647;
+  if (value <= -kLimit) return -2147483647;
+  return static_cast<int>(value);
+}
+
 double CGridCrossings::GetAngleOffset(double length, int angle) {
   return RoundToInt(length * std::tan(angle / kDegreesPerRadian));
 }

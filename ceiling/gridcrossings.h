@@ -29,6 +29,8 @@ class CGridCrossings {
 
   // Half away from zero, then truncated: 2.5 gives 3, -2.5 gives -3.
   static int RoundToInt(double value);
+  // Truncated toward zero. Both clamp to the range of int; NaN gives 0.
+  static int TruncToInt(double value);
   // RoundToInt(length x tan(angle)), the angle in whole degrees.
   static double GetAngleOffset(double length, int angle);
 

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <algorithm>
 
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/linebatch.h"
 #include "geometry/transfer.h"
 
 namespace {
@@ -30,7 +32,10 @@ void CGridDrawing::Draw(const CGridSettings& settings, CDrawContext& dc, uint16_
   if (!settings.HasGrid()) return;
   DrawLineList(settings, settings.GetMainLines(), dc, flags, transfer, PenModeMain);
   DrawLineList(settings, settings.GetCrossLines(), dc, flags, transfer, PenModeOther);
-  DrawLineList(settings, settings.GetChannelLines(), dc, flags, transfer, PenModeOther);
+  // Without channel lines the second pass would only draw the hanger marks
+  // again where they already lie on top.
+  if (!settings.GetChannelLines().IsEmpty())
+    DrawLineList(settings, settings.GetChannelLines(), dc, flags, transfer, PenModeOther);
 }
 
 void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettings::LineList& list,
@@ -44,13 +49,36 @@ void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettin
   const QPen highlightPen = MakePen(Qt::SolidLine, 5, QColor(255, 0, 0));
   // Long cross tees keep the pen the caller had selected.
   const QPen entryPen = painter.pen();
-  painter.setPen(mainRunnerPen);
 
   const bool band = settings.IsBandGrid() != 0;
   const uint16_t pickedRow = settings.GetCurrentSegment().GetNumber();
   const bool highlight = settings.GetHighlightMode() == penMode;
   bool hasPrevious = false;
   CDPoint previousEnd;
+  // Pieces wholly outside the visible part are skipped; the margin holds
+  // their joint marks.
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  const double margin = kJointMarkSize + kJointMarkBase + (band ? settings.GetBandLength() : 0.0) +
+                        transfer.LogicalToWorldLength(10);
+  const bool culling = dc.VisibleModelRect(transfer, margin, minX, minY, maxX, maxY);
+
+  // Lines are collected per pen and drawn together; the picked row last, on
+  // top.
+  CLineBatch mainBatch(painter, mainRunnerPen), entryBatch(painter, entryPen),
+      shortBatch(painter, shortTeePen), channelBatch(painter, channelPen),
+      jointBatch(painter, jointPen), highlightBatch(painter, highlightPen);
+  const auto batchOf = [&](const QPen* pen) -> CLineBatch& {
+    if (pen == &mainRunnerPen) return mainBatch;
+    if (pen == &shortTeePen) return shortBatch;
+    if (pen == &channelPen) return channelBatch;
+    if (pen == &highlightPen) return highlightBatch;
+    return entryBatch;
+  };
+  const auto addJointMark = [&](CLineBatch& batch, CDPoint start, CDPoint end, int size) {
+    QPoint triangle[4];
+    JointMarkPoints(start, end, transfer, size, triangle);
+    for (int i = 0; i < 3; ++i) batch.Add(triangle[i], triangle[i + 1]);
+  };
 
   for (const auto& seg : list) {
     const uint8_t kind = seg->GetKind();
@@ -70,38 +98,54 @@ void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettin
       continue;  // not drawn, and no joint with the next piece
     }
     if (highlight && seg->GetNumber() == pickedRow) pen = &highlightPen;
-    painter.setPen(*pen);
 
     const CDPoint start = seg->GetStart();
     const CDPoint end = seg->GetEnd();
-    if (stroke) painter.drawLine(transfer.WorldToLogical(start), transfer.WorldToLogical(end));
+    if (culling && (std::max(start.x, end.x) < minX || std::min(start.x, end.x) > maxX ||
+                    std::max(start.y, end.y) < minY || std::min(start.y, end.y) > maxY)) {
+      hasPrevious = true;
+      previousEnd = end;
+      continue;
+    }
+    CLineBatch& batch = batchOf(pen);
+    if (stroke) batch.Add(transfer.WorldToLogical(start), transfer.WorldToLogical(end));
 
     const bool continues = hasPrevious && previousEnd == start;
     if (continues && kind == CCeils::KindMainRunner) {
       const int size = (band && seg->GetState() == CCeils::StateBandMiddle)
                            ? static_cast<int>(settings.GetBandLength())
                            : kJointMarkSize;
-      DrawJointMark(dc, start, end, transfer, size);
+      addJointMark(batch, start, end, size);
     } else if (continues && kind == CCeils::KindChannel) {
-      painter.setPen(jointPen);
-      DrawJointMark(dc, start, end, transfer, kJointMarkSize);
+      addJointMark(jointBatch, start, end, kJointMarkSize);
     }
     hasPrevious = true;
     previousEnd = end;
   }
+  for (CLineBatch* batch :
+       {&mainBatch, &entryBatch, &shortBatch, &channelBatch, &jointBatch, &highlightBatch})
+    batch->Flush();
 
   // The marks lie on top of the lines of every list drawn with pen mode 1.
   if ((flags & FlagHangers) && penMode == PenModeOther) DrawHangerMarks(settings, dc, transfer);
   painter.setPen(entryPen);
 }
 
-void CGridDrawing::DrawJointMark(CDrawContext& dc, CDPoint start, CDPoint end,
-                                 const CTransfer& transfer, int size) {
+void CGridDrawing::JointMarkPoints(CDPoint start, CDPoint end, const CTransfer& transfer, int size,
+                                   QPoint triangle[4]) {
   CFPoint o1, o2, o3, o4;
   PerpendicularOffsetPoints(start, end, start, size, &o1, &o2);
   PerpendicularOffsetPoints(o1, o2, o1, size + kJointMarkBase, &o3, &o4);
-  const QPoint triangle[] = {transfer.WorldToLogical(o2), transfer.WorldToLogical(o3),
-                             transfer.WorldToLogical(o4), transfer.WorldToLogical(o2)};
+  triangle[0] = transfer.WorldToLogical(o2);
+  triangle[1] = transfer.WorldToLogical(o3);
+  triangle[2] = transfer.WorldToLogical(o4);
+  triangle[3] = triangle[0];
+}
+
+void CGridDrawing::DrawJointMark(CDrawContext& dc, CDPoint start, CDPoint end,
+                                 const CTransfer& transfer, int size) {
+  QPoint triangle[4];
+  JointMarkPoints(start, end, transfer, size, triangle);
   dc.Painter().drawPolyline(triangle, 4);
 }
 
@@ -109,7 +153,16 @@ void CGridDrawing::DrawHangerMarks(const CGridSettings& settings, CDrawContext& 
                                    const CTransfer& transfer) {
   QPainter& painter = dc.Painter();
   const QPen previous = painter.pen();
-  painter.setPen(MakePen(Qt::SolidLine, 5, QColor(0, 127, 0)));
-  for (const auto& mark : settings.GetHangerMarks()) mark->Draw(dc, transfer);
+  CLineBatch batch(painter, MakePen(Qt::SolidLine, 5, QColor(0, 127, 0)));
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  const bool culling = dc.VisibleModelRect(transfer, 200.0, minX, minY, maxX, maxY);
+  for (const auto& mark : settings.GetHangerMarks()) {
+    if (culling) {
+      const CDPoint p = mark->GetPosition();
+      if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
+    }
+    mark->AddTo(batch, transfer);
+  }
+  batch.Flush();
   painter.setPen(previous);
 }

@@ -2,6 +2,7 @@
 // Drawing of a generated grid: the main, cross and channel line pieces of a
 // ceiling system by kind, the joint marks of runs and the hanger marks.
 
+#include <QPoint>
 #include <cstdint>
 
 #include "ceiling/gridsettings.h"
@@ -35,6 +36,9 @@ class CGridDrawing {
                            uint16_t penMode);
   // The triangle marking a joint at `start` of the piece start-end, with the
   // painter's current pen; `size` in mm.
+  // The corners of that triangle in logical units, the first repeated last.
+  static void JointMarkPoints(CDPoint start, CDPoint end, const CTransfer& transfer, int size,
+                              QPoint triangle[4]);
   static void DrawJointMark(CDrawContext& dc, CDPoint start, CDPoint end, const CTransfer& transfer,
                             int size);
   static void DrawHangerMarks(const CGridSettings& settings, CDrawContext& dc,

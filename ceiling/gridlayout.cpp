@@ -1,7 +1,9 @@
 #include "ceiling/gridlayout.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ceiling/gridcrossings.h"
@@ -12,6 +14,7 @@
 #include "ceiling/hangerplacement.h"
 #include "ceiling/linegeneration.h"
 #include "ceiling/placeditems.h"
+#include "geometry/geomfunctions.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
@@ -53,6 +56,59 @@ void AdvanceAngle(CGridSettings& settings, int delta) {
 }
 
 }  // namespace
+
+double CGridLayout::EstimateWork(const CGridSystem& system) {
+  const CGridSettings& settings = system.GetSettings();
+  const CPolyShape& outline = system.GetRoofShape();
+  const CColumns& columns = system.GetColumns();
+  const double width = std::fabs(settings.GetModuleWidth());
+  const double length = std::fabs(settings.GetModuleLength());
+  const double channels = std::fabs(static_cast<double>(settings.GetChannelDistance()));
+  const double infinite = std::numeric_limits<double>::infinity();
+  if (!(width > 0.0) || !(length > 0.0)) return infinite;
+  // The layout places its lines in float coordinates and moves them by
+  // 1 mm; beyond kMaxCoordinate a float cannot take such a step.
+  auto outOfReach = [](const CPolyShape& shape) {
+    for (const auto& corner : shape.GetPointList())
+      if (!(std::fabs(corner->x) <= kMaxCoordinate) || !(std::fabs(corner->y) <= kMaxCoordinate))
+        return true;
+    return false;
+  };
+  if (outOfReach(outline)) return infinite;
+  for (const auto& column : columns.GetList())
+    if (outOfReach(*column)) return infinite;
+
+  // Lines of a family at any angle cross a wall of extent dx, dy at most
+  // (|dx| + |dy|) / spacing + 1 times: the pieces the walls cut them into.
+  double pieces = 0.0;
+  auto addWalls = [&](const CPolyShape& shape) {
+    const auto& corners = shape.GetPointList();
+    if (corners.IsEmpty()) return;
+    const CDPoint* previous = corners.GetTail();
+    for (const auto& corner : corners) {
+      const double reach = std::fabs(corner->x - previous->x) + std::fabs(corner->y - previous->y);
+      pieces += reach / width + reach / length + 2.0;
+      if (channels > 0.0) pieces += reach / channels + 1.0;
+      previous = corner.get();
+    }
+  };
+  addWalls(outline);
+  for (const auto& column : columns.GetList()) addWalls(*column);
+  // The cells, the stock lengths the main and channel lines are cut into
+  // and the hanger marks along them.
+  const double area = std::fabs(PolygonArea(outline.GetPointList()));
+  const double mainLength = area / width;
+  const double channelLength = channels > 0.0 ? area / channels : 0.0;
+  const double cells = area / (width * length);
+  auto stockPieces = [](double total, double stock) { return stock >= 1.0 ? total / stock : 0.0; };
+  const double cut = stockPieces(mainLength, system.GetMainRunner().GetLength()) +
+                     stockPieces(channelLength, system.GetChannel().GetLength());
+  const double spacing = settings.GetHangerDistance();
+  const double hangers =
+      spacing > 0.0 ? std::max(mainLength, channelLength) / std::max(1.0, spacing) : 0.0;
+  const double work = cells + pieces + cut + hangers;
+  return std::isfinite(work) ? work : infinite;
+}
 
 int CGridLayout::MaxShiftPasses(const CGridSettings& settings) {
   const double side = settings.GetModuleMaxSide();
@@ -124,6 +180,19 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
         return report;
       }
     }
+  }
+
+  // A layout past what any real ceiling needs would take minutes and more
+  // memory than there is; it is refused before anything is regenerated.
+  if (!(EstimateWork(system) <= kMaxWork)) {
+    ShowMessage(QCoreApplication::translate(
+                    "CGridLayout",
+                    "The grid cannot be laid out: the room is too large for the size of its "
+                    "module, or lies too far from the origin of the drawing. Check the module "
+                    "and the outline of the ceiling system."),
+                IUserInterface::Ok, IUserInterface::Exclamation);
+    report.result = Result::Refused;
+    return report;
   }
 
   // 4. Progress: ten steps, fifteen when the cells are traced as well.

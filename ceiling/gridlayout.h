@@ -78,6 +78,21 @@ class CGridLayout {
   // larger side in whole millimetres (shifting further repeats the grid).
   static int MaxShiftPasses(const CGridSettings& settings);
 
+  // The work of a layout, told before it is done: the cells of the room
+  // (its area over the module's), the pieces into which the walls of the
+  // room and of its columns cut the lines of every family, the stock
+  // lengths of the main and channel lines and the hanger marks along them.
+  // Infinite when the numbers are not finite or a corner lies beyond
+  // kMaxCoordinate.
+  static double EstimateWork(const CGridSystem& system);
+  // More work than any real ceiling needs (a hall of 1 km x 1 km in 600 mm
+  // tiles, about 2.8 million cells, comes to some 4.6 million): such a
+  // layout is refused.
+  static constexpr double kMaxWork = 1.0e7;
+  // Corners farther from the origin (mm, 2^24) cannot be laid out: the
+  // layout's float coordinates no longer step by 1 mm there.
+  static constexpr double kMaxCoordinate = 16777216.0;
+
   // ---- steps, also used on their own -------------------------------------------
   // The first and the last main-line rows become main runners.
   static void MarkFirstAndLastRows(CGridSettings& settings);

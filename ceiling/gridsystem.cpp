@@ -286,10 +286,11 @@ void CGridSystem::Serialize(CArchive& ar) {
 
   const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
   const double manualArea = ar.ReadDouble();
-  if (!std::isfinite(manualArea) || manualArea < 0.0) {
-    throw CArchiveException(CArchiveException::BadValue, "a ceiling area below 0");
+  if (!std::isfinite(manualArea)) {
+    throw CArchiveException(CArchiveException::BadValue, "a ceiling area that is not a number");
   }
-  m_manualArea = manualArea;
+  m_manualArea = manualArea < 0.0 ? 0.0 : manualArea;
+  if (manualArea < 0.0) NoteNegativeAreaRead();
   if (version > 2) m_reserved = ar.ReadDouble();
   m_roofShape.Serialize(ar);
   m_settings.Serialize(ar);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "ceiling/accessories.h"
 #include "ceiling/cells.h"
@@ -152,6 +153,10 @@ class CGridSystem : public CObject {
   // (FALSE, the value stays).
   double GetManualArea() const { return m_manualArea; }
   bool SetManualArea(double area);
+  // A file may hold a negative area (it was once stored without a check):
+  // reading takes it as 0 and notes it here until the note is taken.
+  void NoteNegativeAreaRead() { m_negativeAreaRead = true; }
+  bool TakeNegativeAreaNote() { return std::exchange(m_negativeAreaRead, false); }
   // Stored and copied, read by nothing else.
   double GetReservedValue() const { return m_reserved; }
   void SetReservedValue(double value) { m_reserved = value; }
@@ -172,5 +177,6 @@ class CGridSystem : public CObject {
   CColumns m_columns;
   double m_manualArea = 0.0;
   double m_reserved = 0.0;
-  uint8_t m_useExtraInfo = 1;  // not stored, not copied
+  bool m_negativeAreaRead = false;  // not stored
+  uint8_t m_useExtraInfo = 1;       // not stored, not copied
 };

@@ -103,6 +103,8 @@ std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data,
     CArchive ar(data);
     system->Serialize(ar);
     if (!ar.AtEnd()) return nullptr;
+    // A preset with a negative area is not one the program wrote.
+    if (system->TakeNegativeAreaNote()) return nullptr;
   } catch (const CArchiveException&) {
     return nullptr;
   }

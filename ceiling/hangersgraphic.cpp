@@ -4,6 +4,7 @@
 
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/linebatch.h"
 #include "geometry/transfer.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CHangersGraphic)
@@ -35,6 +36,13 @@ void CHangersGraphic::Draw(CDrawContext& dc, const CTransfer& transfer) const {
   CFPoint c1, c2;
   PerpendicularOffsetPoints(m_a, m_b, m_position, m_length / 2.0, &c1, &c2);
   p.drawLine(transfer.WorldToLogical(c1), transfer.WorldToLogical(c2));
+}
+
+void CHangersGraphic::AddTo(CLineBatch& batch, const CTransfer& transfer) const {
+  batch.Add(transfer.WorldToLogical(m_a), transfer.WorldToLogical(m_b));
+  CFPoint c1, c2;
+  PerpendicularOffsetPoints(m_a, m_b, m_position, m_length / 2.0, &c1, &c2);
+  batch.Add(transfer.WorldToLogical(c1), transfer.WorldToLogical(c2));
 }
 
 bool CHangersGraphic::SnapToPosition(CFPoint& point, const CTransfer& transfer) const {

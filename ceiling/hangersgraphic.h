@@ -7,6 +7,7 @@
 
 class CTransfer;
 class CDrawContext;
+class CLineBatch;
 
 class CHangersGraphic : public CObject {
   QUANTORA_DECLARE_SERIAL()
@@ -19,6 +20,8 @@ class CHangersGraphic : public CObject {
 
   // Draws the two strokes with the painter's current pen.
   void Draw(CDrawContext& dc, const CTransfer& transfer) const;
+  // The same two strokes, added to a batch of lines drawn later.
+  void AddTo(CLineBatch& batch, const CTransfer& transfer) const;
   // Moves `point` onto the position when it lies strictly within 13 logical
   // units of it in both x and y.
   bool SnapToPosition(CFPoint& point, const CTransfer& transfer) const;

@@ -359,11 +359,11 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
 
   // A border that puts a line right on the start of the frame moves the
   // lines up by one period. Oblique lines are left as they are.
-  const int z = static_cast<int>(std::trunc(RoundHalfUp(r, 2) + sh));
-  if (vertical && (z == 0 || z == static_cast<int>(std::trunc(s.stepX)))) {
+  const int z = CGridCrossings::TruncToInt(RoundHalfUp(r, 2) + sh);
+  if (vertical && (z == 0 || z == CGridCrossings::TruncToInt(s.stepX))) {
     x0 += period;
     x1 += period;
-  } else if (horizontal && (z == 0 || z == static_cast<int>(std::trunc(s.stepY)))) {
+  } else if (horizontal && (z == 0 || z == CGridCrossings::TruncToInt(s.stepY))) {
     y += 2.0 * period;
     if (sh > 0) y -= period;
   }

@@ -25,9 +25,7 @@ bool CExtensionBlock::GetDouble(uint16_t tag, double* value) const {
   auto it = m_values.find(tag);
   if (it == m_values.end()) return false;
   if (it->second.size() != 8) {
-    throw CArchiveException(
-        CArchiveException::BadValue,
-        "damaged extension block: value " + std::to_string(tag) + " has the wrong size");
+    throw Damaged("damaged extension block: value " + std::to_string(tag) + " has the wrong size");
   }
   CArchive ar(it->second);
   *value = ar.ReadDouble();
@@ -47,33 +45,33 @@ void CExtensionBlock::Write(CArchive& ar) const {
 
 bool CExtensionBlock::Read(CArchive& ar) {
   m_values.clear();
+  if (ar.AtEnd()) return false;
   const qsizetype markerSize = Marker().size();
-  if (ar.BytesLeft() < markerSize) {
-    if (ar.BytesLeft() > 0) ar.ReadBytes(ar.BytesLeft());
-    return false;
+  if (ar.BytesLeft() < markerSize || ar.ReadBytes(markerSize) != Marker()) {
+    // Nothing but the block may follow the last record: these bytes are
+    // what is left of a record that was read wrongly.
+    throw CArchiveException(CArchiveException::BadValue,
+                            "bytes after the last record that are not an extension block");
   }
-  if (ar.ReadBytes(markerSize) != Marker()) return false;
-
   std::map<uint16_t, QByteArray> values;
-  const uint16_t version = ar.ReadWord();
-  if (version == 0) {
-    throw CArchiveException(CArchiveException::BadValue, "damaged extension block: version 0");
-  }
-  // Every value takes at least its tag and its length.
-  const uint32_t count = ar.ReadCount(6);
-  for (uint32_t i = 0; i < count; ++i) {
-    const uint16_t tag = ar.ReadWord();
-    const uint32_t length = ar.ReadDWord();
-    if (length > static_cast<uint64_t>(ar.BytesLeft())) {
-      throw CArchiveException(CArchiveException::BadCount,
-                              "damaged extension block: a value longer than the file");
+  try {
+    const uint16_t version = ar.ReadWord();
+    if (version == 0) throw Damaged("damaged extension block: version 0");
+    // Every value takes at least its tag and its length.
+    const uint32_t count = ar.ReadCount(6);
+    for (uint32_t i = 0; i < count; ++i) {
+      const uint16_t tag = ar.ReadWord();
+      const uint32_t length = ar.ReadDWord();
+      if (length > static_cast<uint64_t>(ar.BytesLeft()))
+        throw Damaged("damaged extension block: a value longer than the file");
+      QByteArray bytes = ar.ReadBytes(static_cast<qsizetype>(length));
+      if (!values.emplace(tag, std::move(bytes)).second)
+        throw Damaged("damaged extension block: value " + std::to_string(tag) + " stored twice");
     }
-    QByteArray bytes = ar.ReadBytes(static_cast<qsizetype>(length));
-    if (!values.emplace(tag, std::move(bytes)).second) {
-      throw CArchiveException(
-          CArchiveException::BadValue,
-          "damaged extension block: value " + std::to_string(tag) + " stored twice");
-    }
+  } catch (const Damaged&) {
+    throw;
+  } catch (const CArchiveException& e) {
+    throw Damaged(std::string("damaged extension block: ") + e.what());
   }
   m_values = std::move(values);
   return true;

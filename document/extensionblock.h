@@ -11,11 +11,18 @@
 #include <QByteArray>
 #include <cstdint>
 #include <map>
+#include <string>
 
-class CArchive;
+#include "platform/archive.h"
 
 class CExtensionBlock {
  public:
+  // A block that starts with the marker but cannot be read.
+  class Damaged : public CArchiveException {
+   public:
+    explicit Damaged(const std::string& what) : CArchiveException(BadValue, what) {}
+  };
+
   static constexpr uint16_t kVersion = 1;
   // The annotation shapes of every space, kept by the annotation module.
   static constexpr uint16_t kTagAnnotations = 0x0100;
@@ -32,17 +39,17 @@ class CExtensionBlock {
   // A little-endian IEEE double.
   void SetDouble(uint16_t tag, double value);
   // False when the tag is absent; a value of another size than 8 bytes
-  // raises CArchiveException (BadValue).
+  // raises Damaged.
   bool GetDouble(uint16_t tag, double* value) const;
 
   // Writes the block, also when it holds no values.
   void Write(CArchive& ar) const;
   // Reads a block at the archive's position, replacing the values held.
-  // When the bytes left do not start with the marker (none left, or bytes of
-  // another kind) the block stays empty and the result is false; the bytes
-  // looked at are consumed (nothing follows the block in a file). A block that starts
-  // with the marker but is short or damaged raises CArchiveException. A
-  // block of a later version is read as far as its tags are known.
+  // With no bytes left the block stays empty and the result is false. Bytes
+  // that do not start with the marker are no block: the file is damaged and
+  // CArchiveException is raised. A block that starts with the marker but is
+  // short or damaged raises Damaged, and the block stays empty. A block of a
+  // later version is read as far as its tags are known.
   bool Read(CArchive& ar);
 
  private:

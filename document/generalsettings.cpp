@@ -92,10 +92,8 @@ void ReadValue(const CExtensionBlock& block, uint16_t tag, bool mayBeNegative, d
                const char* what) {
   double value = 0.0;
   if (!block.GetDouble(tag, &value)) return;
-  if (!std::isfinite(value) || (!mayBeNegative && value < 0.0)) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            std::string("damaged project settings: ") + what);
-  }
+  if (!std::isfinite(value) || (!mayBeNegative && value < 0.0))
+    throw CExtensionBlock::Damaged(std::string("damaged project settings: ") + what);
   *target = value;
 }
 

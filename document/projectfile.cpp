@@ -1,5 +1,7 @@
 #include "document/projectfile.h"
 
+#include <cmath>
+
 #include "ceiling/accessories.h"
 #include "ceiling/listserialize.h"
 #include "document/quantoradoc.h"
@@ -133,9 +135,11 @@ void CProjectFile::ReadSingleSystemBody(CQuantoraDoc& doc, CArchive& ar, uint16_
   doc.SetActiveSpace(space);
   CGridSystem* system = space->GetGridSystems().AddHead(std::make_unique<CGridSystem>());
   doc.SetActiveGridSystem(system);
-  if (!system->SetManualArea(manualArea)) {
-    throw CArchiveException(CArchiveException::BadValue, "a ceiling area below 0");
+  if (!std::isfinite(manualArea)) {
+    throw CArchiveException(CArchiveException::BadValue, "a ceiling area that is not a number");
   }
+  if (manualArea < 0.0) system->NoteNegativeAreaRead();
+  system->SetManualArea(manualArea < 0.0 ? 0.0 : manualArea);
   // The system was written member by member; it has no columns and no
   // channel element yet, which keep their defaults.
   system->GetRoofShape().Serialize(ar);

@@ -238,6 +238,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   DeleteContents();
   QString failure;
   bool loaded = false;
+  bool extensionDamaged = false;
   try {
     CArchive ar(bytes);
     Serialize(ar);
@@ -246,10 +247,16 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
       CCostBlock& costs = m_settings.GetCosts();
       costs.foremanHours = costs.nonSkilledHours = costs.extraCost1 = costs.extraCost2 = 0.0;
       CExtensionBlock block;
-      if (block.Read(ar)) m_settings.ReadExtension(block);
-      const CProjectSpace::AnnotationHooks& hooks = CProjectSpace::GetAnnotationHooks();
-      if (hooks.load && block.Has(CExtensionBlock::kTagAnnotations))
-        hooks.load(*this, block.GetBytes(CExtensionBlock::kTagAnnotations));
+      try {
+        if (block.Read(ar)) m_settings.ReadExtension(block);
+        const CProjectSpace::AnnotationHooks& hooks = CProjectSpace::GetAnnotationHooks();
+        if (hooks.load && block.Has(CExtensionBlock::kTagAnnotations))
+          hooks.load(*this, block.GetBytes(CExtensionBlock::kTagAnnotations));
+      } catch (const CExtensionBlock::Damaged&) {
+        // Every record before the block is whole: the project opens
+        // without the values the block kept.
+        extensionDamaged = true;
+      }
       loaded = true;
     }
   } catch (const CArchiveException& e) {
@@ -279,6 +286,22 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   m_keptManagers.clear();
   if (CProjectSpace::GetAnnotationHooks().managersMade)
     CProjectSpace::GetAnnotationHooks().managersMade();
+  // Negative areas were read as 0; said once for the whole file.
+  bool negativeArea = false;
+  for (auto& space : m_spaces)
+    for (auto& system : space->GetGridSystems()) negativeArea |= system->TakeNegativeAreaNote();
+  if (extensionDamaged) {
+    ShowMessage(QStringLiteral("The saved hours and extraordinary costs of the project \"%1\" "
+                               "could not be read; they are set to 0.")
+                    .arg(QDir::toNativeSeparators(path)),
+                IUserInterface::Ok, IUserInterface::Exclamation);
+  }
+  if (negativeArea) {
+    ShowMessage(QStringLiteral("The project \"%1\" holds a ceiling area below 0; it is read as 0.")
+                    .arg(QDir::toNativeSeparators(path)),
+                IUserInterface::Ok, IUserInterface::Exclamation);
+  }
+
   PrepareLoadedSystems();
   m_globalResults = 1;
   m_recalculate = 1;

@@ -60,8 +60,9 @@ bool CDxfDrawingReader::run(const QString& path) {
         return false;
       }
       // Some writers leave out the closing EOF; a file cut off inside a
-      // section is incomplete, though, and is refused.
-      if (section_ != Section::None) {
+      // section before the entities are whole is incomplete, though, and is
+      // refused.
+      if (!endsWhole()) {
         error = Tr("The drawing %1 ends unexpectedly at line %2: it is incomplete.")
                     .arg(name)
                     .arg(reader.line());
@@ -70,6 +71,12 @@ bool CDxfDrawingReader::run(const QString& path) {
       break;
     }
     if (result == CDxfGroupReader::Result::Error) {
+      // Cut off in the middle of a pair after the entities: all the
+      // geometry has been read.
+      if (started && reader.cutOff() && entitiesRead_ && section_ != Section::Entities) {
+        finishEntity();
+        break;
+      }
       error = started ? reader.error() : Tr("%1 is not a DXF drawing.").arg(name);
       return false;
     }
@@ -95,6 +102,10 @@ bool CDxfDrawingReader::run(const QString& path) {
   return true;
 }
 
+bool CDxfDrawingReader::endsWhole() const {
+  return section_ == Section::None || (entitiesRead_ && section_ != Section::Entities);
+}
+
 bool CDxfDrawingReader::onPair(CDxfGroupReader& reader) {
   const int code = reader.code();
   if (code == 0) {
@@ -102,12 +113,14 @@ bool CDxfDrawingReader::onPair(CDxfGroupReader& reader) {
     finishEntity();
     if (type == "SECTION") {
       // A section that is not closed before the next one ends there.
+      if (section_ == Section::Entities) entitiesRead_ = true;
       section_ = Section::Other;
       sectionNamePending_ = true;
       inLayerTable_ = inLayerRecord_ = false;
       return true;
     }
     if (type == "ENDSEC") {
+      if (section_ == Section::Entities) entitiesRead_ = true;
       section_ = Section::None;
       inLayerTable_ = inLayerRecord_ = false;
       return true;

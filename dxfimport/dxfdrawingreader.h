@@ -47,6 +47,9 @@ class CDxfDrawingReader {
   enum class Wanted { Unknown, Yes, No };
 
   bool run(const QString& path);
+  // Whether the file may end here: outside any section, or in a section
+  // after a whole ENTITIES section (what follows holds no geometry).
+  bool endsWhole() const;
   bool onPair(CDxfGroupReader& reader);
   void startEntity(std::string_view type);
   void finishEntity();
@@ -57,6 +60,7 @@ class CDxfDrawingReader {
   std::string wantedLayer_;
 
   Section section_ = Section::None;
+  bool entitiesRead_ = false;  // the ENTITIES section has ended
   bool sectionNamePending_ = false;
   std::string headerVariable_;
   bool inLayerTable_ = false;

@@ -141,8 +141,10 @@ CDxfGroupReader::Result CDxfGroupReader::next() {
   // The code line may have moved when the value line was read: it is parsed already.
   std::string_view value;
   if (!readLine(&value, kNoLimit)) {
-    if (!readFailed_)
+    if (!readFailed_) {
       error_ = Tr("The drawing %1 ends unexpectedly at line %2.").arg(name_).arg(codeLine_);
+      cutOff_ = true;
+    }
     return Result::Error;
   }
   code_ = code;

@@ -41,6 +41,8 @@ class CDxfGroupReader {
   QString error() const { return error_; }
   // Marks the current value as damaged: it should have been a number.
   void failNotANumber();
+  // True after an Error that is the end of the file inside a pair.
+  bool cutOff() const { return cutOff_; }
   // True when not one pair was read before the end of the file.
   bool nothingRead() const { return pairs_ == 0; }
 
@@ -62,6 +64,7 @@ class CDxfGroupReader {
   bool eof_ = false;
   bool readFailed_ = false;
   bool tooLong_ = false;
+  bool cutOff_ = false;
   qint64 lineNumber_ = 0;
   qint64 codeLine_ = 0;
   qint64 pairs_ = 0;

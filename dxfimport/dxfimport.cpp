@@ -69,13 +69,12 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   CDxfDrawingReader reader;
   if (!reader.readEntities(path, layers_[layerIndex].rawName)) return Fail(error, reader.error);
 
-  const double tolerance = CDxfOutlines::Tolerance(reader.lines, reader.polylines);
   std::vector<DxfPolygon> polygons;
   polygons.reserve(reader.polylines.size());
   for (DxfPolygon& polygon : reader.polylines)
-    if (CDxfOutlines::Normalize(&polygon, tolerance)) polygons.push_back(std::move(polygon));
+    if (CDxfOutlines::Normalize(&polygon)) polygons.push_back(std::move(polygon));
   reader.polylines.clear();
-  CDxfOutlines::JoinLines(reader.lines, tolerance, &polygons);
+  CDxfOutlines::JoinLines(reader.lines, &polygons);
 
   // Only one layer's outlines are kept at a time.
   for (DxfLayer& layer : layers_) {

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 
 namespace {
 
-// Relative size of the tolerance. A rectangle of a few hundred units that
-// misses its first corner by 1e-4 stays open; differences in the last digits
-// of a coordinate are taken as equal.
-constexpr double kRelativeTolerance = 1e-8;
+// Points of a drawing meet when they differ by no more than this many units
+// in the last place of the coordinates concerned: what the numbers as
+// written can resolve, whatever the size of the rest of the drawing.
+constexpr double kUlps = 8;
 // Largest angle of one straight piece of an arc (5 degrees: 72 pieces a circle).
 constexpr double kArcStep = std::numbers::pi / 36;
 // Bulges below this are straight segments; so are bulges above the other
@@ -24,87 +25,23 @@ bool Near(double ax, double ay, double bx, double by, double tolerance) {
   return std::abs(ax - bx) <= tolerance && std::abs(ay - by) <= tolerance;
 }
 
-// Points in square cells of twice the tolerance, kept in an open-addressing
-// hash: points within the tolerance of a point lie in its cell or in one of
-// the eight around it. Each point carries an id; ids of one cell are chained.
-class PointHash {
- public:
-  PointHash(double tolerance, size_t expected) : cell_(2 * tolerance) {
-    size_t capacity = 16;
-    while (capacity < 2 * expected) capacity *= 2;
-    slots_.assign(capacity, Slot{});
-    mask_ = capacity - 1;
-  }
+// The tolerance of numbers of at most this size.
+double ToleranceAt(double scale) {
+  if (!(scale >= std::numeric_limits<double>::min()))
+    return kUlps * std::numeric_limits<double>::denorm_min();
+  if (!std::isfinite(scale)) return std::numeric_limits<double>::infinity();
+  return kUlps * std::ldexp(1.0, std::ilogb(scale) - std::numeric_limits<double>::digits + 1);
+}
 
-  void insert(double x, double y, int32_t id) {
-    if (static_cast<size_t>(id) >= next_.size()) next_.resize(static_cast<size_t>(id) + 1, -1);
-    if (2 * ++used_ > slots_.size()) grow();
-    Slot& slot = find(cellOf(x), cellOf(y), true);
-    next_[id] = slot.head;
-    slot.head = id;
-  }
+double LineScale(const DxfLine& line) {
+  return std::max({std::abs(line.x1), std::abs(line.y1), std::abs(line.x2), std::abs(line.y2)});
+}
 
-  // Calls visit(id) for every point in the cells around (x, y).
-  template <typename Visit>
-  void forNear(double x, double y, Visit visit) const {
-    const int64_t cx = cellOf(x);
-    const int64_t cy = cellOf(y);
-    for (int64_t dx = -1; dx <= 1; ++dx)
-      for (int64_t dy = -1; dy <= 1; ++dy)
-        for (int32_t id = findConst(cx + dx, cy + dy); id >= 0; id = next_[id]) visit(id);
-  }
-
- private:
-  struct Slot {
-    int64_t cx = 0;
-    int64_t cy = 0;
-    int32_t head = -1;
-  };
-
-  int64_t cellOf(double v) const { return static_cast<int64_t>(std::floor(v / cell_)); }
-
-  size_t indexOf(int64_t cx, int64_t cy) const {
-    uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^
-                 static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full;
-    return (h ^ (h >> 31)) & mask_;
-  }
-
-  Slot& find(int64_t cx, int64_t cy, bool insert) {
-    for (size_t i = indexOf(cx, cy);; i = (i + 1) & mask_) {
-      Slot& slot = slots_[i];
-      if (slot.head < 0) {
-        if (insert) {
-          slot.cx = cx;
-          slot.cy = cy;
-        }
-        return slot;
-      }
-      if (slot.cx == cx && slot.cy == cy) return slot;
-    }
-  }
-
-  int32_t findConst(int64_t cx, int64_t cy) const {
-    for (size_t i = indexOf(cx, cy);; i = (i + 1) & mask_) {
-      const Slot& slot = slots_[i];
-      if (slot.head < 0) return -1;
-      if (slot.cx == cx && slot.cy == cy) return slot.head;
-    }
-  }
-
-  void grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.size() * 2, Slot{});
-    mask_ = slots_.size() - 1;
-    for (const Slot& slot : old)
-      if (slot.head >= 0) find(slot.cx, slot.cy, true).head = slot.head;
-  }
-
-  double cell_;
-  std::vector<Slot> slots_;
-  size_t mask_ = 0;
-  size_t used_ = 0;  // points inserted: never fewer than the cells in use
-  std::vector<int32_t> next_;
-};
+double OutlineScale(const DxfPolygon& polygon) {
+  double scale = 0;
+  for (double v : polygon.values) scale = std::max(scale, std::abs(v));
+  return scale;
+}
 
 // End point e of the lines: line e / 2, its start when e is even, else its end.
 double EndX(const std::vector<DxfLine>& lines, int32_t e) {
@@ -114,76 +51,224 @@ double EndY(const std::vector<DxfLine>& lines, int32_t e) {
   return e % 2 ? lines[e / 2].y2 : lines[e / 2].y1;
 }
 
-// Outlines found so far, found again by any of their vertices.
-class OutlineSet {
+// End points in square cells kept in an open-addressing hash. Each point
+// is filed at a size fitted to its own tolerance: the level L with
+// 2^L > 2 * tolerance, whose cells are 2^(L + kSpread) wide, so that a cell
+// rarely has a neighbour within reach and one look-up finds what is near.
+// A point near another with a tolerance as large or larger is found at that
+// other point's level.
+class EndHash {
  public:
-  explicit OutlineSet(double tolerance) : tolerance_(tolerance), vertices_(tolerance, 64) {}
-
-  // True when `polygon` has the corners of an outline added before, in the
-  // same or the opposite direction, from any starting corner.
-  bool contains(const std::vector<DxfPolygon>& outlines, const DxfPolygon& polygon) const {
-    bool found = false;
-    vertices_.forNear(polygon.x(0), polygon.y(0), [&](int32_t id) {
-      if (found) return;
-      const DxfPolygon& other = outlines[owner_[id]];
-      const int n = polygon.vertexCount();
-      const int k = corner_[id];
-      if (other.vertexCount() != n ||
-          !Near(other.x(k), other.y(k), polygon.x(0), polygon.y(0), tolerance_))
-        return;
-      for (int step : {1, n - 1}) {
-        bool same = true;
-        for (int i = 1; i < n && same; ++i) {
-          const int j = (k + step * i) % n;
-          same = Near(other.x(j), other.y(j), polygon.x(i), polygon.y(i), tolerance_);
-        }
-        found = found || same;
-      }
-    });
-    return found;
+  explicit EndHash(size_t expected) {
+    size_t capacity = 16;
+    while (capacity < 2 * expected) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    mask_ = capacity - 1;
   }
 
-  void add(const DxfPolygon& polygon, size_t index) {
-    for (int i = 0; i < polygon.vertexCount(); ++i) {
-      vertices_.insert(polygon.x(i), polygon.y(i), static_cast<int32_t>(owner_.size()));
-      owner_.push_back(index);
-      corner_.push_back(i);
+  static int LevelOf(double tolerance) { return std::ilogb(tolerance) + 2; }
+
+  void insert(double x, double y, int level, int32_t id) {
+    if (static_cast<size_t>(id) >= next_.size()) next_.resize(static_cast<size_t>(id) + 1, -1);
+    if (2 * ++used_ > slots_.size()) grow();
+    Slot& slot = find(Key{level, cellOf(x, level), cellOf(y, level)}, true);
+    next_[id] = slot.head;
+    slot.head = id;
+    const auto at = std::lower_bound(levels_.begin(), levels_.end(), level);
+    if (at == levels_.end() || *at != level) levels_.insert(at, level);
+  }
+
+  // Calls visit(id) for every point filed at `level` or above whose cell
+  // lies within reach of (x, y): half a cell of its level.
+  template <typename Visit>
+  void forNear(double x, double y, int level, Visit visit) const {
+    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
+         ++at) {
+      const double reach = std::ldexp(1.0, *at - 1);
+      const int32_t x0 = cellOf(x - reach, *at), x1 = cellOf(x + reach, *at);
+      const int32_t y0 = cellOf(y - reach, *at), y1 = cellOf(y + reach, *at);
+      for (int32_t cx = x0; cx <= x1; ++cx)
+        for (int32_t cy = y0; cy <= y1; ++cy)
+          for (int32_t id = findConst(Key{*at, cx, cy}); id >= 0; id = next_[id]) visit(id);
     }
   }
 
  private:
-  double tolerance_;
-  PointHash vertices_;
-  std::vector<size_t> owner_;
-  std::vector<int> corner_;
+  static constexpr int kSpread = 20;
+
+  struct Key {
+    int32_t level = 0;
+    int32_t cx = 0;
+    int32_t cy = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct Slot {
+    Key key;
+    int32_t head = -1;
+  };
+
+  // Cells at a point's level or above number at most 2^28 either side of
+  // the origin for its coordinates; the clamp only guards the extremes.
+  static int32_t cellOf(double v, int level) {
+    const double cell = std::floor(std::ldexp(v, -(level + kSpread)));
+    constexpr double kLimit = 1 << 30;
+    return static_cast<int32_t>(std::clamp(cell, -kLimit, kLimit));
+  }
+
+  size_t indexOf(const Key& k) const {
+    uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(k.cx)) * 0x9E3779B97F4A7C15ull ^
+                 static_cast<uint64_t>(static_cast<uint32_t>(k.cy)) * 0xC2B2AE3D27D4EB4Full ^
+                 static_cast<uint64_t>(static_cast<uint32_t>(k.level)) * 0x165667B19E3779F9ull;
+    return (h ^ (h >> 31)) & mask_;
+  }
+
+  Slot& find(const Key& key, bool insert) {
+    for (size_t i = indexOf(key);; i = (i + 1) & mask_) {
+      Slot& slot = slots_[i];
+      if (slot.head < 0) {
+        if (insert) slot.key = key;
+        return slot;
+      }
+      if (slot.key == key) return slot;
+    }
+  }
+
+  int32_t findConst(const Key& key) const {
+    for (size_t i = indexOf(key);; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.head < 0) return -1;
+      if (slot.key == key) return slot.head;
+    }
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    mask_ = slots_.size() - 1;
+    for (const Slot& slot : old)
+      if (slot.head >= 0) find(slot.key, true).head = slot.head;
+  }
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t used_ = 0;  // points inserted: never fewer than the cells in use
+  std::vector<int32_t> next_;
+  std::vector<int> levels_;  // levels in use, ascending
+};
+
+// End points that meet, grouped into junctions: two ends meet when they lie
+// within the larger of the tolerances of their lines, and ends that meet
+// through others form one junction.
+class Junctions {
+ public:
+  Junctions(const std::vector<DxfLine>& lines, const std::vector<char>& dropped) {
+    const size_t ends = 2 * lines.size();
+    parent_.resize(ends);
+    for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
+    std::vector<double> tolerance(lines.size());
+    EndHash hash(ends);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (dropped[i]) continue;
+      tolerance[i] = ToleranceAt(LineScale(lines[i]));
+      const int level = EndHash::LevelOf(tolerance[i]);
+      for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
+        hash.insert(EndX(lines, e), EndY(lines, e), level, e);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (dropped[i]) continue;
+      const int level = EndHash::LevelOf(tolerance[i]);
+      for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)}) {
+        const double x = EndX(lines, e);
+        const double y = EndY(lines, e);
+        hash.forNear(x, y, level, [&](int32_t f) {
+          const double t = std::max(tolerance[i], tolerance[f / 2]);
+          if (f / 2 != e / 2 && Near(EndX(lines, f), EndY(lines, f), x, y, t)) unite(e, f);
+        });
+      }
+    }
+    // Every end names its junction by the junction's first end; the ends of
+    // each junction are listed together, in the order of the ends.
+    for (size_t e = 0; e < ends; ++e) parent_[e] = root(static_cast<int32_t>(e));
+    std::vector<int32_t> count(ends + 1, 0);
+    for (size_t e = 0; e < ends; ++e)
+      if (!dropped[e / 2]) ++count[parent_[e] + 1];
+    for (size_t k = 1; k <= ends; ++k) count[k] += count[k - 1];
+    first_ = count;
+    members_.resize(static_cast<size_t>(count[ends]));
+    for (size_t e = 0; e < ends; ++e)
+      if (!dropped[e / 2]) members_[count[parent_[e]]++] = static_cast<int32_t>(e);
+  }
+
+  int32_t of(int32_t e) const { return parent_[e]; }
+
+  // Calls visit(f) for every end f at the junction of end e, e included.
+  template <typename Visit>
+  void forEach(int32_t e, Visit visit) const {
+    const int32_t j = parent_[e];
+    for (int32_t k = first_[j]; k < first_[j + 1]; ++k) visit(members_[k]);
+  }
+
+ private:
+  int32_t root(int32_t e) {
+    while (parent_[e] != e) {
+      parent_[e] = parent_[parent_[e]];
+      e = parent_[e];
+    }
+    return e;
+  }
+  void unite(int32_t a, int32_t b) {
+    a = root(a);
+    b = root(b);
+    if (a != b) parent_[std::max(a, b)] = std::min(a, b);
+  }
+
+  std::vector<int32_t> parent_;   // the junction of every end once built
+  std::vector<int32_t> first_;    // by junction: where its ends begin in members_
+  std::vector<int32_t> members_;  // the ends, junction by junction
+};
+
+// Outlines found so far, as the junctions of their corners in order.
+class OutlineSet {
+ public:
+  // True when `corners` go round the junctions of an outline added before,
+  // in the same or the opposite direction, from any starting corner.
+  bool contains(const std::vector<int32_t>& corners) const {
+    const auto range = byKey_.equal_range(keyOf(corners));
+    const size_t n = corners.size();
+    for (auto it = range.first; it != range.second; ++it) {
+      const std::vector<int32_t>& other = outlines_[it->second];
+      if (other.size() != n) continue;
+      for (size_t k = 0; k < n; ++k) {
+        if (other[k] != corners[0]) continue;
+        for (size_t step : {size_t(1), n - 1}) {
+          bool same = true;
+          for (size_t i = 1; i < n && same; ++i) same = other[(k + step * i) % n] == corners[i];
+          if (same) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  void add(std::vector<int32_t> corners) {
+    const uint64_t key = keyOf(corners);
+    byKey_.emplace(key, outlines_.size());
+    outlines_.push_back(std::move(corners));
+  }
+
+ private:
+  static uint64_t keyOf(std::vector<int32_t> corners) {
+    std::sort(corners.begin(), corners.end());
+    uint64_t h = corners.size();
+    for (int32_t c : corners) h = (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull;
+    return h;
+  }
+
+  std::vector<std::vector<int32_t>> outlines_;
+  std::unordered_multimap<uint64_t, size_t> byKey_;
 };
 
 }  // namespace
-
-double CDxfOutlines::Tolerance(const std::vector<DxfLine>& lines,
-                               const std::vector<DxfPolygon>& polygons) {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = minX;
-  double maxX = -minX;
-  double maxY = -minX;
-  auto add = [&](double x, double y) {
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
-  };
-  for (const DxfLine& line : lines) {
-    add(line.x1, line.y1);
-    add(line.x2, line.y2);
-  }
-  for (const DxfPolygon& polygon : polygons)
-    for (int i = 0; i < polygon.vertexCount(); ++i) add(polygon.x(i), polygon.y(i));
-  if (minX > maxX) return std::numeric_limits<double>::min();
-  const double size = std::max(
-      {std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY), maxX - minX, maxY - minY});
-  // Never zero, so that cells of twice the tolerance have a size.
-  return std::max(size * kRelativeTolerance, std::numeric_limits<double>::min());
-}
 
 void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x2, double y2,
                              double bulge) {
@@ -231,8 +316,10 @@ DxfPolygon CDxfOutlines::PolylineOutline(const std::vector<DxfVertex>& vertices,
   return outline;
 }
 
-bool CDxfOutlines::Normalize(DxfPolygon* polygon, double tolerance) {
+bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
   std::vector<double>& v = polygon->values;
+  // Corners that the outline's own numbers cannot tell apart are one.
+  const double tolerance = ToleranceAt(OutlineScale(*polygon));
   size_t kept = 0;
   for (size_t i = 0; i + 1 < v.size(); i += 2) {
     if (kept > 0 && Near(v[i], v[i + 1], v[kept - 2], v[kept - 1], tolerance)) continue;
@@ -244,37 +331,33 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon, double tolerance) {
   const size_t n = kept / 2;
   if (n < 3) return false;
   // No area: nothing wider than a strip of the tolerance along the outline.
+  // Measured from the first corner, so that coordinates far from the origin
+  // lose nothing in the products.
   double twiceArea = 0;
   double perimeter = 0;
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
-    twiceArea += v[2 * i] * v[2 * j + 1] - v[2 * j] * v[2 * i + 1];
-    perimeter += std::hypot(v[2 * j] - v[2 * i], v[2 * j + 1] - v[2 * i + 1]);
+    const double xi = v[2 * i] - v[0], yi = v[2 * i + 1] - v[1];
+    const double xj = v[2 * j] - v[0], yj = v[2 * j + 1] - v[1];
+    twiceArea += xi * yj - xj * yi;
+    perimeter += std::hypot(xj - xi, yj - yi);
   }
   return std::abs(twiceArea) / 2 > tolerance * perimeter;
 }
 
-void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, double tolerance,
-                             std::vector<DxfPolygon>* out) {
+void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon>* out) {
   const size_t count = lines.size();
   std::vector<char> used(count, 0);
-  PointHash ends(tolerance, 2 * count);
   for (size_t i = 0; i < count; ++i) {
     const DxfLine& line = lines[i];
-    if (Near(line.x1, line.y1, line.x2, line.y2, tolerance)) {
+    if (Near(line.x1, line.y1, line.x2, line.y2, ToleranceAt(LineScale(line))))
       used[i] = 1;  // no length
-      continue;
-    }
-    ends.insert(line.x1, line.y1, static_cast<int32_t>(2 * i));
-    ends.insert(line.x2, line.y2, static_cast<int32_t>(2 * i + 1));
   }
+  const Junctions junctions(lines, used);
   // Calls visit(f) for the end points f of other remaining lines at end point e.
   auto forMeeting = [&](int32_t e, auto visit) {
-    const double x = EndX(lines, e);
-    const double y = EndY(lines, e);
-    ends.forNear(x, y, [&](int32_t f) {
-      if (f / 2 != e / 2 && !used[f / 2] && Near(EndX(lines, f), EndY(lines, f), x, y, tolerance))
-        visit(f);
+    junctions.forEach(e, [&](int32_t f) {
+      if (f / 2 != e / 2 && !used[f / 2]) visit(f);
     });
   };
 
@@ -304,20 +387,24 @@ void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, double tolerance,
 
   // Two lines are copies when their ends meet pairwise, in either direction.
   auto copies = [&](size_t a, size_t b) {
-    const DxfLine& p = lines[a];
-    const DxfLine& q = lines[b];
-    return (Near(p.x1, p.y1, q.x1, q.y1, tolerance) && Near(p.x2, p.y2, q.x2, q.y2, tolerance)) ||
-           (Near(p.x1, p.y1, q.x2, q.y2, tolerance) && Near(p.x2, p.y2, q.x1, q.y1, tolerance));
+    const int32_t a1 = junctions.of(int32_t(2 * a)), a2 = junctions.of(int32_t(2 * a + 1));
+    const int32_t b1 = junctions.of(int32_t(2 * b)), b2 = junctions.of(int32_t(2 * b + 1));
+    return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
   };
 
-  OutlineSet found(tolerance);
+  // Lines freed after one dead end stay with the chain of a second, so that
+  // no line is walked more than a few times.
+  std::vector<char> freedBefore(count, 0);
+  OutlineSet found;
   std::vector<size_t> chain;
+  std::vector<int32_t> corners;  // the junction of every vertex
   for (size_t first = 0; first < count; ++first) {
     if (used[first]) continue;
     used[first] = 1;
     chain.assign(1, first);
     DxfPolygon polygon;
     polygon.append(lines[first].x1, lines[first].y1);
+    corners.assign(1, junctions.of(int32_t(2 * first)));
     int32_t open = static_cast<int32_t>(2 * first + 1);
     bool closed = false;
     while (!closed) {
@@ -332,18 +419,23 @@ void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, double tolerance,
       chain.push_back(static_cast<size_t>(match / 2));
       used[match / 2] = 1;
       polygon.append(EndX(lines, match), EndY(lines, match));
+      corners.push_back(junctions.of(match));
       open = match ^ 1;
-      closed = Near(EndX(lines, open), EndY(lines, open), polygon.x(0), polygon.y(0), tolerance);
+      closed = junctions.of(open) == corners.front();
     }
     if (!closed) {
       // A dead end: the chain is dropped, but its lines other than the first
-      // stay free for the outlines they may still close.
-      for (size_t k = 1; k < chain.size(); ++k) used[chain[k]] = 0;
+      // stay free (once) for the outlines they may still close.
+      for (size_t k = 1; k < chain.size(); ++k) {
+        if (freedBefore[chain[k]]) continue;
+        freedBefore[chain[k]] = 1;
+        used[chain[k]] = 0;
+      }
       continue;
     }
-    if (Normalize(&polygon, tolerance) && !found.contains(*out, polygon)) {
+    if (!found.contains(corners) && Normalize(&polygon)) {
       out->push_back(std::move(polygon));
-      found.add(out->back(), out->size() - 1);
+      found.add(corners);
     }
   }
   lines.clear();

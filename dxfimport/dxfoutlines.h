@@ -15,31 +15,30 @@ struct DxfVertex {
 
 class CDxfOutlines {
  public:
-  // Points nearer than this count as one: a fixed fraction of the largest
-  // coordinate or extent of the geometry, so that the rounding noise of the
-  // writing program is absorbed at any drawing scale.
-  static double Tolerance(const std::vector<DxfLine>& lines,
-                          const std::vector<DxfPolygon>& polygons);
-
   // The outline of a polyline, always closed: arcs become short straight
   // pieces, and mirrorX flips x for an extrusion direction of (0, 0, -1).
   static DxfPolygon PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX);
 
-  // Joins lines whose end points meet within the tolerance into closed
+  // End points meet when they differ by no more than a few units in the last
+  // place of the coordinates of their lines: far from the origin as near it,
+  // and whatever else the drawing holds.
+  //
+  // Joins lines whose end points meet into closed
   // outlines and appends them to `out` in the order in which they close.
   // Lines of no length are dropped, and so is a chain that does not close.
   // A line drawn twice never takes part in one outline twice (a chain never
   // turns back along the copy of its last line), and an outline that repeats
   // one found before is dropped; a copy may still close a neighbouring
   // outline that shares the line, as where two rooms were drawn side by side.
-  // Works through a hash of the end points, so the time grows linearly with
-  // the number of lines. Empties `lines`.
-  static void JoinLines(std::vector<DxfLine>& lines, double tolerance,
-                        std::vector<DxfPolygon>* out);
+  // A chain that runs into a dead end frees its lines (but the first) for
+  // other outlines, each line once. Works through a hash of the end points,
+  // so the time grows linearly with the number of lines. Empties `lines`.
+  static void JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon>* out);
 
-  // Drops repeated vertices, including a last vertex that repeats the first.
-  // False when fewer than 3 corners remain or the outline encloses no area.
-  static bool Normalize(DxfPolygon* polygon, double tolerance);
+  // Drops repeated vertices (those the outline's own numbers cannot tell
+  // apart), including a last vertex that repeats the first. False when fewer
+  // than 3 corners remain or the outline encloses no area at that precision.
+  static bool Normalize(DxfPolygon* polygon);
 
   // Appends the arc from (x1, y1) to (x2, y2) of the given bulge as straight
   // pieces: the points after the start, up to and including the end.

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QTransform>
+
+class CTransfer;
 
 class CDrawContext {
  public:
@@ -17,6 +20,19 @@ class CDrawContext {
 
   QPainter& Painter() const { return m_painter; }
   bool IsPrinting() const { return m_printing; }
+
+  // The part of the drawing that can be seen, in logical units (normalised,
+  // y up). A null rectangle, the default, means everything is drawn. Drawing
+  // loops over many items skip those wholly outside it.
+  void SetVisibleRect(const QRect& logical) { m_visible = logical.normalized(); }
+  const QRect& VisibleRect() const { return m_visible; }
+  bool IsVisible(const QRect& logical) const {
+    return m_visible.isNull() || m_visible.intersects(logical.normalized());
+  }
+  // The visible rectangle in model millimetres under `transfer`, grown by
+  // `margin` mm on every side; false when everything is visible.
+  bool VisibleModelRect(const CTransfer& transfer, double margin, double& minX, double& minY,
+                        double& maxX, double& maxY) const;
 
   // A logical point in device pixels under the painter's current transform.
   QPoint LogicalToDevice(const QPoint& logical) const;
@@ -32,4 +48,5 @@ class CDrawContext {
  private:
   QPainter& m_painter;
   bool m_printing = false;
+  QRect m_visible;
 };

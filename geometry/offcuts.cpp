@@ -1,5 +1,6 @@
 #include "geometry/offcuts.h"
 
+#include <cmath>
 #include <memory>
 
 bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double length) {
@@ -18,4 +19,17 @@ bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double le
 
 bool TakeLengthFromOffcuts(COffcutList& offcuts, double length) {
   return TakeLengthFromOffcutsTo(offcuts, offcuts, length);
+}
+
+int64_t WholeStockLengths(double length, double stock, double* rest) {
+  if (!(length >= stock) || !(stock > 0.0)) {
+    *rest = length;
+    return 0;
+  }
+  // fmod is exact: the rest is what taking one stock length after the other
+  // would leave, without a step per stock length.
+  *rest = std::fmod(length, stock);
+  const double whole = std::round((length - *rest) / stock);
+  if (!(whole < static_cast<double>(kMaxStockLengths))) return kMaxStockLengths;
+  return static_cast<int64_t>(whole);
 }

@@ -322,21 +322,17 @@ double CPolyShape::GetPerimeter() const {
   return total;
 }
 
-int CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength,
-                                     COffcutList& offcuts) const {
-  // A stock length of 0 or less would never use up a wall.
+int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength,
+                                         COffcutList& offcuts) const {
   if (!(stockLength > 0.0)) return 0;
-  int pieces = 0;
+  int64_t pieces = 0;
   if (!m_points.IsEmpty()) {
     // The closing wall first, then from the first corner on.
     auto a = std::prev(m_points.end());
     for (auto b = m_points.begin(); b != m_points.end(); a = b, ++b) {
       if ((*a)->flag == 0) continue;
-      double length = Distance(**a, **b);
-      while (length >= stockLength) {
-        ++pieces;
-        length -= stockLength;
-      }
+      double length = 0.0;
+      pieces += WholeStockLengths(Distance(**a, **b), stockLength, &length);
       if (length > 0.0 && !TakeLengthFromOffcuts(offcuts, length)) {
         ++pieces;
         offcuts.AddHead(std::make_unique<double>(stockLength - length));
@@ -400,7 +396,14 @@ void CPolyShape::Serialize(CArchive& ar) {
   // A corner takes at least a class reference and its nine or ten bytes.
   PointList corners;
   const uint32_t count = ar.ReadCount(version >= 3 ? 11 : 12);
-  for (uint32_t i = 0; i < count; ++i) corners.AddTail(ar.ReadNew<CDPoint>());
+  for (uint32_t i = 0; i < count; ++i) {
+    CDPoint* corner = corners.AddTail(ar.ReadNew<CDPoint>());
+    // No release wrote a corner that is not a number: one here is damage.
+    if (!std::isfinite(corner->x) || !std::isfinite(corner->y)) {
+      throw CArchiveException(CArchiveException::BadValue,
+                              "an outline corner that is not a number");
+    }
+  }
   if (version < 3) {
     const uint32_t legacyCount = ar.ReadCount(2);
     for (uint32_t i = 0; i < legacyCount; ++i) {

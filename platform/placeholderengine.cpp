@@ -4,7 +4,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
-
 #include <vector>
 
 namespace {

@@ -5,7 +5,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -63,15 +62,34 @@ int HexValue(char c) {
 
 // Destinations whose content is never shown.
 bool IsSkippedDestination(const QByteArray& word) {
-  static const char* const kSkipped[] = {
-      "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-      "footer", "footerl", "footerr", "footerf", "footnote", "fldinst", "listtable",
-      "listoverridetable", "revtbl", "rsidtbl", "generator", "xmlnstbl", "themedata",
-      "colorschememapping", "datastore", "latentstyles", "filetbl", "shp", "shpinst",
-      "nonshppict", "bkmkstart", "bkmkend", "author", "operator", "title", "subject",
-      "comment", "doccomm", "keywords", "company", "annotation", "atnid", "atnauthor",
-      "template", "userprops", "txfieldtext", "private", "xe", "tc", "objdata", "result",
-      "shpgrp", "do", "mmathPr", "pgdsctbl", "protusertbl", "passwordhash", "wgrffmtfilter"};
+  static const char* const kSkipped[] = {"stylesheet",   "info",
+                                         "pict",         "object",
+                                         "header",       "headerl",
+                                         "headerr",      "headerf",
+                                         "footer",       "footerl",
+                                         "footerr",      "footerf",
+                                         "footnote",     "fldinst",
+                                         "listtable",    "listoverridetable",
+                                         "revtbl",       "rsidtbl",
+                                         "generator",    "xmlnstbl",
+                                         "themedata",    "colorschememapping",
+                                         "datastore",    "latentstyles",
+                                         "filetbl",      "shp",
+                                         "shpinst",      "nonshppict",
+                                         "bkmkstart",    "bkmkend",
+                                         "author",       "operator",
+                                         "title",        "subject",
+                                         "comment",      "doccomm",
+                                         "keywords",     "company",
+                                         "annotation",   "atnid",
+                                         "atnauthor",    "template",
+                                         "userprops",    "txfieldtext",
+                                         "private",      "xe",
+                                         "tc",           "objdata",
+                                         "result",       "shpgrp",
+                                         "do",           "mmathPr",
+                                         "pgdsctbl",     "protusertbl",
+                                         "passwordhash", "wgrffmtfilter"};
   for (const char* s : kSkipped) {
     if (word == s) return true;
   }

@@ -4,7 +4,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
-
 #include <cmath>
 #include <vector>
 

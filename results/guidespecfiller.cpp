@@ -57,7 +57,8 @@ QString CGuideSpecFiller::ReportLength(double mm, bool metric) {
 QString CGuideSpecFiller::Gcvt(double value) {
   if (!std::isfinite(value)) return QString();
   char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10);
+  const auto r =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 10);
   QString text = QString::fromLatin1(buffer, r.ptr - buffer);
   if (!text.contains('.') && !text.contains('e')) text += '.';
   return text;
@@ -115,20 +116,34 @@ QString CGuideSpecFiller::FireClassText(const QString& country, const QString& r
 }
 
 QString CGuideSpecFiller::TranslateColour(const QString& country, const QString& colour) {
-  static const std::vector<Rule> kFrench = {
-      {"Nordic White", "Nordic Blanc"}, {"White", "Blanc"}, {"Black", "Noir"}, {"Red", "Rouge"},
-      {"Blue", "Bleu"},                 {"Green", "Verde"}, {"Brown", "Marron"}};
-  static const std::vector<Rule> kGerman = {
-      {"Nordic White", "Nordic Weiss"}, {"White", "Weiss"}, {"Black", "Schwarz"}, {"Red", "Rot"},
-      {"Blue", "Blau"},                 {"Green", "Gruin"}, {"Brown", "Marron"}};
-  static const std::vector<Rule> kItalian = {
-      {"Nordic White", "Nordic Bianco"}, {"White", "Bianco"}, {"Black", "Nero"}, {"Red", "Rosso"},
-      {"Blue", "Blu"},                   {"Green", "Verde"},  {"Brown", "Marrone"}};
+  static const std::vector<Rule> kFrench = {{"Nordic White", "Nordic Blanc"},
+                                            {"White", "Blanc"},
+                                            {"Black", "Noir"},
+                                            {"Red", "Rouge"},
+                                            {"Blue", "Bleu"},
+                                            {"Green", "Verde"},
+                                            {"Brown", "Marron"}};
+  static const std::vector<Rule> kGerman = {{"Nordic White", "Nordic Weiss"},
+                                            {"White", "Weiss"},
+                                            {"Black", "Schwarz"},
+                                            {"Red", "Rot"},
+                                            {"Blue", "Blau"},
+                                            {"Green", "Gruin"},
+                                            {"Brown", "Marron"}};
+  static const std::vector<Rule> kItalian = {{"Nordic White", "Nordic Bianco"},
+                                             {"White", "Bianco"},
+                                             {"Black", "Nero"},
+                                             {"Red", "Rosso"},
+                                             {"Blue", "Blu"},
+                                             {"Green", "Verde"},
+                                             {"Brown", "Marrone"}};
   static const std::vector<Rule> kPolish = {
-      {"Platinum", "Platynowy"}, {"Black reveal", "Czarny rowek"}, {"Black", "Czarny"},
-      {"Red", "Czerwony"},       {"Blue", "Niebieski"},            {"Green", "Zielony"},
-      {"Ivory", "Kosc sloniowa"}, {"Brass", "Mosiadz"},            {"Chrome", "Chrom"},
-      {"Brown", "Brazowy"},      {"White", "Bialy"}};
+      {"Platinum", "Platynowy"},  {"Black reveal", "Czarny rowek"},
+      {"Black", "Czarny"},        {"Red", "Czerwony"},
+      {"Blue", "Niebieski"},      {"Green", "Zielony"},
+      {"Ivory", "Kosc sloniowa"}, {"Brass", "Mosiadz"},
+      {"Chrome", "Chrom"},        {"Brown", "Brazowy"},
+      {"White", "Bialy"}};
   const std::vector<Rule>* rules = nullptr;
   if (country == "FRN") rules = &kFrench;
   if (country == "DE") rules = &kGerman;
@@ -150,9 +165,9 @@ QString CGuideSpecFiller::GridSystemText(const QString& code) {
 }
 
 QString CGuideSpecFiller::GridEdgeDetailText(const QString& code) {
-  static const std::vector<Rule> kNames = {{"R", "Recessa"}, {"F", "Flatpan"}, {"S", "SlimLine"},
-                                           {"H2J2", "H2J2"}, {"QV2", "QV2"},   {"H4J4", "H4J4"},
-                                           {"W2", "Recessa W2"}, {"LU", "Lunetta"}};
+  static const std::vector<Rule> kNames = {
+      {"R", "Recessa"}, {"F", "Flatpan"}, {"S", "SlimLine"},    {"H2J2", "H2J2"},
+      {"QV2", "QV2"},   {"H4J4", "H4J4"}, {"W2", "Recessa W2"}, {"LU", "Lunetta"}};
   for (const auto& [c, name] : kNames) {
     if (code == QLatin1String(c)) return QString::fromLatin1(name);
   }
@@ -279,9 +294,9 @@ void CGuideSpecFiller::FillReportUK() {
   ReplaceAll("PANEL_NAME", panel.GetName());
   ReplaceAll("PANEL_NR", panel.GetItemNumber());
   ReplaceAll("PANEL_RH", panel.GetCarton().GetHumidity());
-  ReplacePlaceholder("PANEL_HAS_DE",
-                     panel.GetProductRange() == "SO" ? QStringLiteral("with Durable Edges")
-                                                     : QStringLiteral("?"));
+  ReplacePlaceholder("PANEL_HAS_DE", panel.GetProductRange() == "SO"
+                                         ? QStringLiteral("with Durable Edges")
+                                         : QStringLiteral("?"));
   FillGridSystem();
   ReplaceAll("GRID_TYPE", s.GetLongCrossTee().GetSystem());
   ReplaceAll("MR_ITEM_NR", s.GetMainRunner().GetItemNumber());
@@ -362,7 +377,8 @@ void CGuideSpecFiller::FillReportItalian() {
   const struct {
     const char* prefix;
     const CGridElement& element;
-  } grids[] = {{"MR", s.GetMainRunner()}, {"LCT", s.GetLongCrossTee()}, {"SCT", s.GetShortCrossTee()}};
+  } grids[] = {
+      {"MR", s.GetMainRunner()}, {"LCT", s.GetLongCrossTee()}, {"SCT", s.GetShortCrossTee()}};
   for (const auto& g : grids) {
     const QString p = QString::fromLatin1(g.prefix);
     ReplaceAll(p + "_ITEM_NR", g.element.GetItemNumber());
@@ -416,9 +432,8 @@ void CGuideSpecFiller::FillReportUniversal(const QString& language) {
   const struct {
     const char* suffix;
     const char* country;
-  } fireClasses[] = {{"DE", "DE"},   {"UK", "UK"},   {"SVK", "SVK"}, {"CZE", "CZE"},
-                     {"HOL", "HOL"}, {"RU", "RUS"},  {"SWE", "SWE"}, {"POL", "POL"},
-                     {"FR", "FRN"},  {"BLG", "BLG"}};
+  } fireClasses[] = {{"DE", "DE"},  {"UK", "UK"},   {"SVK", "SVK"}, {"CZE", "CZE"}, {"HOL", "HOL"},
+                     {"RU", "RUS"}, {"SWE", "SWE"}, {"POL", "POL"}, {"FR", "FRN"},  {"BLG", "BLG"}};
   for (const auto& f : fireClasses) {
     ReplaceAll(QStringLiteral("PANEL_FIRE_CLASS_") + f.suffix,
                FireClassText(f.country, panel.GetFireRating()));
@@ -456,7 +471,8 @@ void CGuideSpecFiller::FillReportDutch() {
     }
   }
   FillReportUniversal("HOL");
-  ReplaceAll("CROSS_GRID_HEIGHT", ReportLength(s.GetLongCrossTee().GetHeight(), IsMetric(m_data.units)));
+  ReplaceAll("CROSS_GRID_HEIGHT",
+             ReportLength(s.GetLongCrossTee().GetHeight(), IsMetric(m_data.units)));
   ReplaceAll("MR_COLOUR", s.GetMainRunner().GetColour());
   const CAccessories* first = s.GetAccessories().GetHead();
   ReplaceAll("ACCESSORIES_NAME", first ? first->GetName() : QString());

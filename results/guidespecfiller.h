@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
-
 #include <cstdint>
 #include <vector>
 

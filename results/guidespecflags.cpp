@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPolygonF>
-
 #include <cmath>
 
 namespace guidespec {
@@ -51,50 +50,68 @@ QImage DrawFlag(int icon) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
   switch (icon) {
-    case 183: Vertical(p, kBlue, kWhite, kRed); break;                        // France
-    case 184: Horizontal(p, kBlack, kRed, kYellow); break;                    // Germany
-    case 185: Vertical(p, kGreen, kWhite, kRed); break;                       // Italy
-    case 186:                                                                 // Poland
+    case 183:
+      Vertical(p, kBlue, kWhite, kRed);
+      break;  // France
+    case 184:
+      Horizontal(p, kBlack, kRed, kYellow);
+      break;  // Germany
+    case 185:
+      Vertical(p, kGreen, kWhite, kRed);
+      break;   // Italy
+    case 186:  // Poland
       p.fillRect(0, 0, kW, kH / 2, kWhite);
       p.fillRect(0, kH / 2, kW, kH / 2, kRed);
       break;
-    case 187:                                                                 // Slovakia
+    case 187:  // Slovakia
       Horizontal(p, kWhite, kBlue, kRed);
       p.fillRect(7, 3, 8, 10, kRed);
       p.fillRect(10, 5, 2, 6, kWhite);
       break;
-    case 188: Vertical(p, kBlack, kYellow, kRed); break;                      // Belgium
-    case 220: Horizontal(p, kWhite, kBlue, kRed); break;                      // Russia
-    case 221: Vertical(p, kBlue, kYellow, kRed); break;                       // Romania
-    case 223: Horizontal(p, kRed, kWhite, kBlue); break;                      // Netherlands
-    case 226:                                                                 // Spain
+    case 188:
+      Vertical(p, kBlack, kYellow, kRed);
+      break;  // Belgium
+    case 220:
+      Horizontal(p, kWhite, kBlue, kRed);
+      break;  // Russia
+    case 221:
+      Vertical(p, kBlue, kYellow, kRed);
+      break;  // Romania
+    case 223:
+      Horizontal(p, kRed, kWhite, kBlue);
+      break;   // Netherlands
+    case 226:  // Spain
       p.fillRect(0, 0, kW, kH, kRed);
       p.fillRect(0, 4, kW, 8, kYellow);
       break;
-    case 228:                                                                 // Czech Republic
+    case 228:  // Czech Republic
       p.fillRect(0, 0, kW, kH / 2, kWhite);
       p.fillRect(0, kH / 2, kW, kH / 2, kRed);
       p.setPen(Qt::NoPen);
       p.setBrush(kBlue);
       p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(14, kH / 2.0), QPointF(0, kH)}));
       break;
-    case 230:                                                                 // Slovenia
+    case 230:  // Slovenia
       Horizontal(p, kWhite, kBlue, kRed);
       p.fillRect(6, 2, 7, 7, kBlue);
       break;
-    case 231:                                                                 // Serbia
+    case 231:  // Serbia
       Horizontal(p, kRed, kBlue, kWhite);
       p.fillRect(7, 3, 7, 9, kRed);
       break;
-    case 232: Horizontal(p, kWhite, kGreen, kRed); break;                     // Bulgaria
-    case 233: Horizontal(p, kRed, kWhite, kGreen); break;                     // Hungary
-    case 234:                                                                 // Croatia
+    case 232:
+      Horizontal(p, kWhite, kGreen, kRed);
+      break;  // Bulgaria
+    case 233:
+      Horizontal(p, kRed, kWhite, kGreen);
+      break;   // Hungary
+    case 234:  // Croatia
       Horizontal(p, kRed, kWhite, kBlue);
       for (int y = 4; y < 11; y += 2) {
         for (int x = 13; x < 19; x += 2) p.fillRect(x + (y / 2) % 2, y, 1, 1, kRed);
       }
       break;
-    case 182: {                                                               // United Kingdom
+    case 182: {  // United Kingdom
       p.fillRect(0, 0, kW, kH, kBlue);
       p.setPen(QPen(kWhite, 3));
       p.drawLine(0, 0, kW, kH);
@@ -108,7 +125,7 @@ QImage DrawFlag(int icon) {
       p.fillRect(0, 6, kW, 4, kRed);
       break;
     }
-    case 225: {                                                               // European Union
+    case 225: {  // European Union
       p.fillRect(0, 0, kW, kH, kBlue);
       p.setRenderHint(QPainter::Antialiasing, true);
       for (int i = 0; i < 12; ++i) {
@@ -117,7 +134,7 @@ QImage DrawFlag(int icon) {
       }
       break;
     }
-    case 239: {                                                               // United States
+    case 239: {  // United States
       for (int y = 0; y < kH; ++y) p.fillRect(0, y, kW, 1, (y * 13 / kH) % 2 ? kWhite : kRed);
       p.fillRect(0, 0, 14, 9, kBlue);
       for (int y = 1; y < 9; y += 2) {
@@ -125,7 +142,7 @@ QImage DrawFlag(int icon) {
       }
       break;
     }
-    case 257: {                                                               // China
+    case 257: {  // China
       p.fillRect(0, 0, kW, kH, kRed);
       p.setRenderHint(QPainter::Antialiasing, true);
       Star(p, QPointF(6, 5), 3.5, kYellow);
@@ -135,14 +152,15 @@ QImage DrawFlag(int icon) {
       Star(p, QPointF(11, 10), 1, kYellow);
       break;
     }
-    default: {                                                                // NOT KNOWN
+    default: {  // NOT KNOWN
       p.fillRect(0, 0, kW, kH, QColor(160, 160, 160));
       QFont font(QStringLiteral("Sans"));
       font.setPixelSize(6);
       font.setBold(true);
       p.setFont(font);
       p.setPen(kBlack);
-      p.drawText(QRect(0, 0, kW, kH), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("NOT KNOWN"));
+      p.drawText(QRect(0, 0, kW, kH), Qt::AlignCenter | Qt::TextWordWrap,
+                 QStringLiteral("NOT KNOWN"));
       break;
     }
   }

@@ -8,7 +8,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
-
 #include <memory>
 
 namespace guidespec {
@@ -28,7 +27,8 @@ PageGeometry ComputePageGeometry(int widthDevice, int heightDevice, int dpiX, in
   const int inchesHigh = heightDevice / dpiY;
   g.pageTwips = QRect(0, 0, inchesWide * kTwipsPerInch, inchesHigh * kTwipsPerInch);
   if (inchesWide <= 2 || inchesHigh <= 2) return g;
-  g.renderTwips = g.pageTwips.adjusted(kTwipsPerInch, kTwipsPerInch, -kTwipsPerInch, -kTwipsPerInch);
+  g.renderTwips =
+      g.pageTwips.adjusted(kTwipsPerInch, kTwipsPerInch, -kTwipsPerInch, -kTwipsPerInch);
   g.renderDevice = QRect(dpiX, dpiY, (inchesWide - 2) * dpiX, (inchesHigh - 2) * dpiY);
   return g;
 }
@@ -56,8 +56,8 @@ void PrintReportHeader(QPainter& painter, int widthDevice, int heightDevice, con
   painter.restore();
 }
 
-int PrintDocument(const QTextDocument& document, QPagedPaintDevice* device, const QString& title,
-                  const QDate& date) {
+int PrintRichEditCtrl(const QTextDocument& document, QPagedPaintDevice* device,
+                      const QString& title, const QDate& date) {
   const int width = device->width();
   const int height = device->height();
   const int dpiX = device->logicalDpiX();

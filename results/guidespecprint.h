@@ -14,9 +14,9 @@ class QTextDocument;
 namespace guidespec {
 
 struct PageGeometry {
-  QRect pageTwips;    // 0, 0 to the printable size counted in whole inches
-  QRect renderTwips;  // the page less one inch on every side
-  QRect renderDevice; // the same in device units
+  QRect pageTwips;     // 0, 0 to the printable size counted in whole inches
+  QRect renderTwips;   // the page less one inch on every side
+  QRect renderDevice;  // the same in device units
 };
 
 // From the printable size in device units and the device's resolution.
@@ -34,7 +34,7 @@ void PrintReportHeader(QPainter& painter, int widthDevice, int heightDevice, con
 
 // Prints the whole document, each page with the header; returns the number
 // of pages printed (0 when the page is too small to hold any text).
-int PrintDocument(const QTextDocument& document, QPagedPaintDevice* device, const QString& title,
-                  const QDate& date = QDate::currentDate());
+int PrintRichEditCtrl(const QTextDocument& document, QPagedPaintDevice* device,
+                      const QString& title, const QDate& date = QDate::currentDate());
 
 }  // namespace guidespec

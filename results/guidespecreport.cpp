@@ -2,7 +2,6 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -61,6 +60,5 @@ void CGuideSpecReport::ChangeFont(const QString& face, double points) {
   ApplyFont(face, points);
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.WriteProfileString(kFontSection, kFontName, face);
-  app.WriteProfileString(kFontSection, kFontHeight,
-                         numbers::FormatInt(std::llround(points * 2.0)));
+  app.WriteProfileString(kFontSection, kFontHeight, numbers::FormatInt(std::llround(points * 2.0)));
 }

@@ -8,7 +8,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-
 #include <algorithm>
 
 #include "platform/rtfreader.h"
@@ -81,7 +80,8 @@ bool LoadTemplate(const QString& folder, const QString& name, QTextDocument* doc
 }
 
 bool ExportDocument(const QTextDocument& document, const QString& path, QString* error) {
-  const bool text = QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+  const bool text =
+      QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
   const QByteArray data = text ? document.toPlainText().toUtf8() : CRtfWriter::Write(document);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {

@@ -120,7 +120,7 @@ void CTakeoff::AddGridComponents() {
   const double shortStock = m_system.GetShortCrossTee().GetLength();
 
   const auto counted = [&](int kind, double stock, Count* n, double* waste) {
-    int count = 0;
+    int64_t count = 0;
     double offcuts = 0.0;
     CGridCounting::CountStockLengths(settings, &count, nullptr, nullptr, &offcuts, kind, stock);
     *n = count > 0 ? count : 0;
@@ -305,8 +305,8 @@ void CTakeoff::AddPerimeter() {
             : local;
     COffcutList offcuts;
     for (double v : record) offcuts.AddTail(std::make_unique<double>(v));
-    const int pieces = m_system.GetRoofShape().CountPerimeterPieces(nullptr, stock, offcuts) +
-                       m_system.GetColumns().CountPerimeterPieces(nullptr, stock, offcuts);
+    const Count pieces = m_system.GetRoofShape().CountPerimeterPieces(nullptr, stock, offcuts) +
+                         m_system.GetColumns().CountPerimeterPieces(nullptr, stock, offcuts);
     record.clear();
     for (const auto& v : offcuts) record.push_back(*v);
     n = pieces > 0 ? pieces : 0;

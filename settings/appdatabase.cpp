@@ -78,8 +78,8 @@ bool CQuantoraApp::LoadCountryDataGroup() {
   WriteProfileString(kDatabaseOptions, QStringLiteral("GRID_SYSTEMS_OFFER"), offer);
 
   const QString folder = SharedDatabaseFolder();
-  SetAcousticDataFileName(folder + u'/' + acousticFile);
-  SetDataFileName(folder + u'/' + mainFile);
+  SetAcousticDataFileName(PreferredDatabasePath(folder, acousticFile));
+  SetDataFileName(PreferredDatabasePath(folder, mainFile));
   return true;
 }
 

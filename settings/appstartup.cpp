@@ -43,9 +43,9 @@ void CQuantoraApp::TakeDatabasePaths() {
   auto name = [this](const char* key, const char* def) {
     return GetProfileString(kDatabaseOptions, QString::fromLatin1(key), QString::fromLatin1(def));
   };
-  SetDataFileName(shared + u'/' + name("NAME", "data_eng.db"));
-  SetAcousticDataFileName(shared + u'/' + name("ACOUSTICNAME", "acoustic.db"));
-  SetSettingsDataFileName(shared + u'/' + name("SETTINGS", "settings.db"));
+  SetDataFileName(PreferredDatabasePath(shared, name("NAME", "data_eng.db")));
+  SetAcousticDataFileName(PreferredDatabasePath(shared, name("ACOUSTICNAME", "acoustic.db")));
+  SetSettingsDataFileName(PreferredDatabasePath(shared, name("SETTINGS", "settings.db")));
   // Without a user folder there is no local-prices database: "/DATA" at the
   // root of the file system is no place for it.
   SetLocalDataFileName(haveUserFolder ? userFolder + QStringLiteral("/DATA/") +

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
 #include "shell/quantoraapp.h"
@@ -89,4 +90,16 @@ double ToLocalCurrency(double value) {
   int used = 0;
   const double rate = numbers::ParseLeadingDouble(text, &used);
   return used > 0 ? value * rate : value;
+}
+
+QString PreferredDatabasePath(const QString& sharedFolder, const QString& name) {
+  const QString sharedPath = sharedFolder + u'/' + name;
+  QString userFolder;
+  if (!name.isEmpty() && files::GetUserDataFolder(userFolder)) {
+    const QFileInfo mine(userFolder + QStringLiteral("/DATA/") + name);
+    const QFileInfo theirs(sharedPath);
+    if (mine.isFile() && (!theirs.isFile() || mine.lastModified() >= theirs.lastModified()))
+      return mine.filePath();
+  }
+  return sharedPath;
 }

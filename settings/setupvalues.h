@@ -45,3 +45,8 @@ bool DetectReinstallation(bool apply);
 
 // `value` in the product database's currency times the rate 1DEMEQTO.
 double ToLocalCurrency(double value);
+
+// The database `name` to use: the per-user copy in the "DATA" folder when
+// there is one not older than the file in the shared folder (product-data
+// updates go there, the shared folder being read-only), else the shared file.
+QString PreferredDatabasePath(const QString& sharedFolder, const QString& name);

@@ -153,6 +153,13 @@ class CQuantoraApp {
   bool LoadLanguageLibrary();
   void FreeLanguageLibrary();
 
+  // Online services, defined in online/ (link Quantora::Online).
+  // Uploads the usage history, off this thread, when the upload is on, a week
+  // has passed since the last one and the computer has a default route.
+  void UploadUsageHistoryIfDue();
+  // Shows the page in the user's browser.
+  void OpenUrl(const QString& url);
+
  private:
   int m_units = 0;
   uint16_t m_fileVersion = kCurrentFileVersion;

@@ -26,7 +26,9 @@ double CWidgetPaintView::PixelsPerLogical() const {
   return std::sqrt(std::abs(m_logicalToDevice().determinant()));
 }
 
-bool CWidgetPaintView::ChooseColor(uint32_t& colour) { return ChooseAnnotationColor(colour, m_widget); }
+bool CWidgetPaintView::ChooseColor(uint32_t& colour) {
+  return ChooseAnnotationColor(colour, m_widget);
+}
 
 bool ChooseAnnotationColor(uint32_t& colour, QWidget* parent) {
   const QColor chosen = QColorDialog::getColor(ColorFromRef(colour), parent);

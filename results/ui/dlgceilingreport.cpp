@@ -84,7 +84,8 @@ void CDlgCeilingReport::BuildWidgets() {
   m_preview->setAcceptRichText(true);
   m_preview->setLineWrapMode(QTextEdit::WidgetWidth);
   m_preview->setMinimumSize(700, 380);
-  m_preview->setToolTip(tr("The guide specification; you may edit it before printing or exporting"));
+  m_preview->setToolTip(
+      tr("The guide specification; you may edit it before printing or exporting"));
 
   m_templates = new QComboBox(this);
   m_templates->setObjectName(QStringLiteral("templateList"));
@@ -148,7 +149,7 @@ void CDlgCeilingReport::BuildWidgets() {
   connect(exportButton, &QPushButton::clicked, this, &CDlgCeilingReport::OnExport);
   connect(font, &QPushButton::clicked, this, &CDlgCeilingReport::OnChangeFont);
   connect(m_selectItems, &QPushButton::clicked, this, &CDlgCeilingReport::OnSelectItems);
-  connect(m_templates, &QComboBox::activated, this, &CDlgCeilingReport::OnTemplateChosen);
+  connect(m_templates, &QComboBox::activated, this, &CDlgCeilingReport::OnSelchangeTemplate);
 
   setTabOrder(m_preview, m_templates);
   setTabOrder(m_templates, m_types);
@@ -159,8 +160,8 @@ void CDlgCeilingReport::BuildWidgets() {
 void CDlgCeilingReport::FillTemplateList() {
   m_templates->clear();
   for (const QString& name : guidespec::ListTemplates(m_report.GetTemplateFolder())) {
-    m_templates->addItem(QIcon(QPixmap::fromImage(guidespec::DrawFlag(guidespec::FlagIconOf(name)))),
-                         name);
+    m_templates->addItem(
+        QIcon(QPixmap::fromImage(guidespec::DrawFlag(guidespec::FlagIconOf(name)))), name);
   }
   // The first item that begins with the remembered name, in any case.
   int selected = -1;
@@ -190,7 +191,7 @@ void CDlgCeilingReport::GenerateReport() {
   if (!warning.isEmpty()) ShowMessage(warning, IUserInterface::Ok, IUserInterface::Exclamation);
 }
 
-void CDlgCeilingReport::OnTemplateChosen(int index) {
+void CDlgCeilingReport::OnSelchangeTemplate(int index) {
   if (index < 0) return;
   m_report.SetTemplateName(m_templates->itemText(index));
   GenerateReport();
@@ -209,8 +210,8 @@ void CDlgCeilingReport::OnCopyToClipboard() {
 }
 
 void CDlgCeilingReport::OnExport() {
-  QString path = UserInterface().ChooseSaveFile(
-      tr("Export"), QString(), tr("Rich Text Format (*.rtf);;Text Files (*.txt)"));
+  QString path = UserInterface().ChooseSaveFile(tr("Export"), QString(),
+                                                tr("Rich Text Format (*.rtf);;Text Files (*.txt)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".rtf");
   QString error;
@@ -235,7 +236,8 @@ void CDlgCeilingReport::OnChangeFont() {
   if (!families.isEmpty()) font.setFamilies(families);
   if (current.fontPointSize() > 0) font.setPointSizeF(current.fontPointSize());
   if (!ChooseFont(font)) return;
-  const double points = font.pointSizeF() > 0 ? font.pointSizeF() : CGuideSpecReport::ReportFontPoints();
+  const double points =
+      font.pointSizeF() > 0 ? font.pointSizeF() : CGuideSpecReport::ReportFontPoints();
   m_report.ChangeFont(font.family(), points);
   m_preview->moveCursor(QTextCursor::Start);
 }
@@ -255,7 +257,7 @@ void CDlgCeilingReport::OnPrint() {
   printer.setDocName(title);
   if (!ChoosePrinter(printer)) return;
   BusyCursor busy;
-  if (guidespec::PrintDocument(*m_preview->document(), &printer, title) == 0) {
+  if (guidespec::PrintRichEditCtrl(*m_preview->document(), &printer, title) == 0) {
     ShowMessage(tr("The page is too small to print on."), IUserInterface::Ok, IUserInterface::Stop);
   }
 }
@@ -268,8 +270,8 @@ void CDlgCeilingReport::OnSelectItems() {
 
 void CDlgCeilingReport::accept() {
   // With no template chosen in the list the remembered name stays.
-  const QString name = m_templates->currentIndex() >= 0 ? m_templates->currentText()
-                                                        : m_report.GetTemplateName();
+  const QString name =
+      m_templates->currentIndex() >= 0 ? m_templates->currentText() : m_report.GetTemplateName();
   m_session.Accept(name);
   QDialog::accept();
 }
@@ -286,9 +288,14 @@ void CDlgCeilingReport::changeEvent(QEvent* event) {
   } else if (m_wasMinimised) {
     m_wasMinimised = false;
     switch (m_follower.DialogRestored()) {
-      case CMinimiseFollower::Show::Maximise: main->showMaximized(); break;
-      case CMinimiseFollower::Show::Restore: main->showNormal(); break;
-      default: break;
+      case CMinimiseFollower::Show::Maximise:
+        main->showMaximized();
+        break;
+      case CMinimiseFollower::Show::Restore:
+        main->showNormal();
+        break;
+      default:
+        break;
     }
   }
 }

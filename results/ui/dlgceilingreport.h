@@ -4,7 +4,6 @@
 // edit, print, copy, export and set in another font.
 
 #include <QDialog>
-
 #include <functional>
 #include <memory>
 
@@ -23,8 +22,8 @@ class CDlgCeilingReport : public QDialog {
   // Opens the items selection sheet for `system` with a product-range
   // filter; true when the user confirmed. Installed by the window that owns
   // the sheet; without one the button is disabled.
-  using ItemsSheet = std::function<bool(QWidget* parent, CQuantoraDoc* document, CGridSystem& system,
-                                        const QString& rangeFilter)>;
+  using ItemsSheet = std::function<bool(QWidget* parent, CQuantoraDoc* document,
+                                        CGridSystem& system, const QString& rangeFilter)>;
   static void SetItemsSheet(ItemsSheet sheet);
 
   // The document must have an active ceiling system.
@@ -57,7 +56,7 @@ class CDlgCeilingReport : public QDialog {
   void BuildWidgets();
   void FillTemplateList();
   void FillTypeList();
-  void OnTemplateChosen(int index);
+  void OnSelchangeTemplate(int index);
 
   CQuantoraDoc* m_document;
   CGuideSpecSession m_session;

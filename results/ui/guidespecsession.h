@@ -4,7 +4,6 @@
 // its SURFACES rows, the data the fillers read, and what OK takes over.
 
 #include <QString>
-
 #include <memory>
 
 #include "ceiling/gridsystem.h"

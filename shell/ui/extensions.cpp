@@ -3,9 +3,95 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include "annotations/paintgallery.h"
+#include "annotations/paintmanager.h"
+#include "annotations/ui/annotationextensions.h"
+#include "ceiling/gridsystem.h"
+#include "document/quantoradoc.h"
+#include "online/ui/onlinecommands.h"
+#include "online/uploadtrigger.h"
+#include "online/usagehistory.h"
 #include "platform/ui/projectpanes.h"
-#include "shell/ui/helpcommands.h"
+#include "platform/ui/propertysheet.h"
+#include "platform/ui/shellinterfaces.h"
+#include "results/ui/guidespecification.h"
+#include "settings/ui/optionsheet.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
+#include "shell/ui/startupmenudialog.h"
+#include "shell/ui/wheelwnd.h"
+#include "systemdialogs/dlggridmodel.h"
+#include "systemdialogs/gridcommands.h"
+#include "systemdialogs/ui/systemdialogs.h"
+#include "view/ui/quantoraview.h"
+#include "view/viewcommandrules.h"
 
-void InstallExtensions() { InstallShellDialogs(); }
+namespace {
+
+QWidget* MainWindow() {
+  IMainFrame* frame = IMainFrame::Get();
+  return frame ? frame->Window() : nullptr;
+}
+
+// Tools > Guide spec of the drawing view, and the guide spec that the
+// "Grid & Panels" dialog opens after applying its choice.
+void InstallGuideSpecification() {
+  CDlgGridModel::SetGuideSpecRunner(
+      [](CQuantoraDoc& doc) { RunGuideSpecification(MainWindow(), &doc); });
+  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+    view.On(
+        ViewCommand::GuideSpec,
+        [&view] {
+          CGuideSpecCommandHooks hooks;
+          hooks.setGuideSpecRequest = [&view] { SetGuideSpecRequest(&view); };
+          hooks.runAreaCommand = [&view] { view.Execute(ViewCommand::ShapeArea); };
+          hooks.runNewGridCommand = [&view] {
+            int request = TakeGuideSpecRequest(&view);
+            CGridCommands::OnGridNew(view.GetDocument(), &request);
+          };
+          hooks.repaint = [&view] { view.Repaint(); };
+          RunGuideSpecCommand(MainWindow(), &view.GetDocument(), hooks);
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::GuideSpec, view.CommandContext(), s);
+        });
+  });
+}
+
+}  // namespace
+
+void InstallExtensions() {
+  InstallGuideSpecification();
+  // The ceiling-system dialogs open over the active window.
+  systemdialogs::Install();
+
+  CQuantoraView::InstallPaneMaker();
+  CQuantoraView::SetAutoScrollStarter(
+      [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
+  // The first start after an installation: the language and cost pages.
+  CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, [] {
+    IMainFrame* frame = IMainFrame::Get();
+    CreateFirstStartWizard(frame ? frame->Window() : nullptr)->exec();
+  });
+  // The start-up menu of a new project's drawing view, and the product-data
+  // update that it and the Regional Settings page offer.
+  CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu,
+                               [](CQuantoraView& view) { return RunStartUpMenu(&view); });
+  CStartUpMenuDialog::SetCheckForUpdatesHandler(
+      [](QWidget* parent) { onlinecommands::InternetUpdate(parent); });
+  SetProductDataUpdateHandler([] { onlinecommands::InternetUpdate(nullptr); });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryStart, [] {
+    onlinecommands::StartUsageHistory();
+    CGridSystem::SetHistoryRecorder([](const QString& record, bool monthly) {
+      online::ApplicationUsageHistory().AddRecord(record, monthly);
+    });
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryEnd,
+                              [] { onlinecommands::EndUsageHistory(); });
+  InstallAnnotations();
+  CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] {
+    LoadGallery();
+    CPaintManager::ResetTool();
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::GallerySave, [] { SaveGallery(); });
+}

@@ -210,3 +210,10 @@ void CStartUpMenuDialog::closeEvent(QCloseEvent* event) {
   m_model.StoreOptions();
   QDialog::closeEvent(event);
 }
+
+int RunStartUpMenu(QWidget* parent) {
+  int result = 0;
+  CStartUpMenuDialog menu(&result, parent);
+  menu.exec();
+  return result;
+}

@@ -38,3 +38,7 @@ class CStartUpMenuDialog : public QDialog {
   QCheckBox* m_disableWizard;
   QCheckBox* m_fastSelection;
 };
+
+// Shows the start-up menu modally; the choice (1 to 8), or 0 when the menu
+// closed without one.
+int RunStartUpMenu(QWidget* parent);

@@ -36,8 +36,12 @@ TEST(CountStockPiecesOfList, WhatCountsAndWhatNeedsNoMaterial) {
     uint8_t kind;
     uint8_t state;
     double stock;
-    int pieces;
+    int64_t pieces;
   } cases[] = {
+      // Counted by division: beyond the range of int, and far beyond what
+      // a length can take one stock length at a time.
+      {8796093022208, 1, CCeils::StatePlain, 3000, 2932031008},
+      {1e21, 1, CCeils::StatePlain, 3000, kMaxStockLengths},
       {3001, 1, CCeils::StatePlain, 3000, 1},  // a rest of 1 mm needs nothing
       {3002, 1, CCeils::StatePlain, 3000, 2},
       {3000, 1, CCeils::StateBandMiddle, 3000, 1},
@@ -70,7 +74,8 @@ TEST(CountStockLengths, SharesOffcutsAcrossTheLists) {
   Add(s.GetCrossLines(), 0, 0, 0, 180, 1);     // from 2810
   Add(s.GetCrossLines(), 0, 0, 0, 900, 2);     // another kind
 
-  int count = 0, offcutCount = 0;
+  int64_t count = 0;
+  int offcutCount = 0;
   double total = 0, offcutLength = 0;
   CGridCounting::CountStockLengths(s, &count, &total, &offcutCount, &offcutLength, 1, 3000.0);
   EXPECT_EQ(count, 3);

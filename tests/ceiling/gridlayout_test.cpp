@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ceiling/cellgeometry.h"
+#include "ceiling/gridcrossings.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/linegeneration.h"
 #include "geometry/geomfunctions.h"
@@ -210,7 +211,8 @@ TEST_F(GridLayoutTest, ShiftLoopStopsAfterOneModuleAndTellsTheUser) {
   const auto report = Layout();
   EXPECT_EQ(report.result, CGridLayout::Result::Done);
   EXPECT_TRUE(report.shiftCapped);
-  EXPECT_EQ(report.linePasses, CGridLayout::MaxShiftPasses(Settings()));
+  EXPECT_EQ(CGridLayout::MaxShiftPasses(Settings()), 2);
+  EXPECT_EQ(report.linePasses, 2);
   EXPECT_EQ(Settings().GetMainRunnerShift(), report.linePasses - 1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
@@ -245,6 +247,81 @@ TEST_F(GridLayoutTest, UnusableSpacingIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(Settings().GetMainLines().GetCount(), mainCount);
   }
+}
+
+TEST(MaxShiftPasses, TheModulesLargerSideInWholeMillimetres) {
+  const struct {
+    const char* module;
+    int passes;
+  } cases[] = {{"600 x 600", 600}, {"600 x 1200", 1200},    {"1200 x 600", 1200},
+               {"2 x 2", 2},       {"0.5 x 0.5", 1},        {"599.5 x 300", 600},
+               {"0 x 0", 1},       {"250000 x 600", 100000}};
+  for (const auto& c : cases) {
+    CGridSettings settings;
+    SetGrid(settings, CGridSettings::TypeTiles, c.module);
+    EXPECT_EQ(CGridLayout::MaxShiftPasses(settings), c.passes) << c.module;
+  }
+}
+
+TEST_F(GridLayoutTest, WorkPastAnyRealCeilingIsRefusedBeforeItStarts) {
+  const struct {
+    const char* name;
+    const char* module;
+    std::initializer_list<Corner> room;
+    bool refused;
+  } cases[] = {
+      {"5 m x 4 m in 1 mm modules", "1 x 1", {{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}}, true},
+      {"8 m x 6 m in 1 mm modules", "1 x 1", {{0, 0}, {8000, 0}, {8000, 6000}, {0, 6000}}, true},
+      {"a corner at 1e21", "600 x 600", {{0, 0}, {1e21, 0}, {1e21, 4000}, {0, 4000}}, true},
+      {"a room beyond the reach of floats",
+       "600 x 600",
+       {{2e7, 0}, {2e7 + 5000, 0}, {2e7 + 5000, 4000}, {2e7, 4000}},
+       true},
+      {"5 m x 4 m in 600 mm modules",
+       "600 x 600",
+       {{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}},
+       false},
+      {"5 m x 4 m in 20 mm modules",
+       "20 x 20",
+       {{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    SetGrid(Settings(), CGridSettings::TypeTiles, c.module);
+    SetCorners(Room(), c.room);
+    const auto result = Layout().result;
+    if (c.refused) {
+      EXPECT_EQ(result, CGridLayout::Result::Refused);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_TRUE(ui.messages[0].text.contains("cannot be laid out"))
+          << ui.messages[0].text.toStdString();
+    } else {
+      EXPECT_EQ(result, CGridLayout::Result::Done);
+      EXPECT_FALSE(Settings().GetMainLines().IsEmpty());
+    }
+  }
+  // A hall of 1 km x 1 km in 600 mm tiles is within reach.
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  SetCorners(Room(), {{0, 0}, {1e6, 0}, {1e6, 1e6}, {0, 1e6}});
+  EXPECT_LT(CGridLayout::EstimateWork(system), CGridLayout::kMaxWork);
+}
+
+TEST_F(GridLayoutTest, HugeShiftsClampWhereLinesArePlaced) {
+  // Shifts read from a file far outside the room still give a layout.
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  for (const char* text : {"Recessa", "H4J4"}) {
+    SCOPED_TRACE(text);
+    SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", 0, text);
+    Settings().SetChannelDistance(1200.0f);
+    Settings().SetChannelShift(-1.4e15f);
+    Layout();
+  }
+  EXPECT_EQ(CGridCrossings::TruncToInt(-1.4e15), -2147483647);
+  EXPECT_EQ(CGridCrossings::TruncToInt(3e9), 2147483647);
+  EXPECT_EQ(CGridCrossings::TruncToInt(std::nan("")), 0);
+  EXPECT_EQ(CGridCrossings::TruncToInt(-2.7), -2);
 }
 
 TEST_F(GridLayoutTest, BandGridFollowsTheExtraInformationOfTheMainRunner) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "ceiling/gridsystem.h"
 #include "ceilingtestsupport.h"
@@ -115,7 +116,16 @@ TEST_F(GridSystemFileTest, UnreadableFilesAreReportedByName) {
   badSettings.GetSettings().SetLayout(7, "600 x 600", "Standard F", 0, 1.0f, 1.0f, 300.0f, 300.0f,
                                       0);
 
+  CGridSystem nanCorner;
+  FillSystem(nanCorner, 9);
+  nanCorner.GetRoofShape().GetPointList().GetHead()->y = std::nan("");
+  CGridSystem infiniteCorner;
+  FillSystem(infiniteCorner, 9);
+  infiniteCorner.GetRoofShape().GetPointList().GetTail()->x = -HUGE_VAL;
+
   const std::pair<const char*, QByteArray> cases[] = {
+      {"nancorner.egs", Stored(nanCorner)},
+      {"infinitecorner.egs", Stored(infiniteCorner)},
       {"empty.egs", QByteArray()},
       {"garbage.egs", QByteArray(300, '\x5a')},
       {"cut.egs", good.left(good.size() - 3)},

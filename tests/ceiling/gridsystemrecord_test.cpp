@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ceiling/gridsystem.h"
 #include "ceilingtestsupport.h"
 #include "gridsystembytes.h"
@@ -86,18 +88,28 @@ TEST(GridSystemRecord, BadInputRaisesArchiveErrors) {
     EXPECT_THROW(Load(loaded, good.left(n), 9), CArchiveException) << n;
   }
 
-  // A negative entered area is no area.
-  QByteArray negative = good;
-  const double minusFive = -5.0;
-  memcpy(negative.data(), &minusFive, sizeof minusFive);
+  // An area that is not a number is damage.
+  QByteArray notANumber = good;
+  const double nan = std::nan("");
+  memcpy(notANumber.data(), &nan, sizeof nan);
   CGridSystem loaded;
   try {
-    Load(loaded, negative, 9);
-    FAIL() << "negative area accepted";
+    Load(loaded, notANumber, 9);
+    FAIL() << "an area that is not a number accepted";
   } catch (const CArchiveException& e) {
     EXPECT_EQ(e.kind(), CArchiveException::BadValue);
   }
   EXPECT_EQ(loaded.GetManualArea(), 0.0);
+
+  // A negative area (stored once without a check) reads as 0, noted once.
+  QByteArray negative = good;
+  const double minusFive = -5.0;
+  memcpy(negative.data(), &minusFive, sizeof minusFive);
+  CGridSystem withNegative;
+  Load(withNegative, negative, 9);
+  EXPECT_EQ(withNegative.GetManualArea(), 0.0);
+  EXPECT_TRUE(withNegative.TakeNegativeAreaNote());
+  EXPECT_FALSE(withNegative.TakeNegativeAreaNote());
 }
 
 TEST(GridSystemRecord, AccessoryListsAcceptOnlyAccessories) {

@@ -60,13 +60,24 @@ TEST(ExtensionBlock, RoundTripKeepsEveryValue) {
   EXPECT_EQ(Written(back), bytes);
 }
 
-TEST(ExtensionBlock, NoBlockReadsAsNothing) {
-  const QByteArray cases[] = {QByteArray(), QByteArray("QNTR"), QByteArray("something else")};
-  for (const QByteArray& bytes : cases) {
-    CExtensionBlock block;
-    block.SetDouble(1, 1.0);  // replaced by what is read
+TEST(ExtensionBlock, NoBytesReadAsNoBlockAndOtherBytesAsDamage) {
+  CExtensionBlock block;
+  block.SetDouble(1, 1.0);  // replaced by what is read
+  CArchive none(QByteArray{});
+  EXPECT_FALSE(block.Read(none));
+  EXPECT_TRUE(block.IsEmpty());
+  // Bytes that are not a block are what is left of a damaged record: an
+  // archive fault, but not a damaged block.
+  for (const QByteArray& bytes : {QByteArray("QNTR"), QByteArray("something else")}) {
+    SCOPED_TRACE(bytes.constData());
     CArchive ar(bytes);
-    EXPECT_FALSE(block.Read(ar)) << bytes.constData();
+    try {
+      block.Read(ar);
+      ADD_FAILURE() << "read";
+    } catch (const CExtensionBlock::Damaged&) {
+      ADD_FAILURE() << "taken for a damaged block";
+    } catch (const CArchiveException&) {
+    }
     EXPECT_TRUE(block.IsEmpty());
   }
 }
@@ -87,7 +98,7 @@ TEST(ExtensionBlock, DamagedBlockIsRefused) {
     SCOPED_TRACE(i++);
     CExtensionBlock block;
     CArchive ar(bytes);
-    EXPECT_THROW(block.Read(ar), CArchiveException);
+    EXPECT_THROW(block.Read(ar), CExtensionBlock::Damaged);
     EXPECT_TRUE(block.IsEmpty());
   }
 }
@@ -107,7 +118,7 @@ TEST(ExtensionBlock, DoubleOfTheWrongSizeIsRefused) {
   CExtensionBlock block;
   block.SetBytes(1, QByteArray(3, '\0'));
   double d = 0;
-  EXPECT_THROW(block.GetDouble(1, &d), CArchiveException);
+  EXPECT_THROW(block.GetDouble(1, &d), CExtensionBlock::Damaged);
 }
 
 }  // namespace

@@ -70,6 +70,15 @@ void WriteCostSettings(RecordWriter& w) {
   }
 }
 
+// The file with x of the room corner (3000, 4000) replaced.
+QByteArray WithCornerX(QByteArray file, float x) {
+  const float corner[2] = {3000.0f, 4000.0f};
+  const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(corner), 8));
+  EXPECT_GT(at, 0);
+  if (at > 0) memcpy(file.data() + at, &x, 4);
+  return file;
+}
+
 void WriteAdress(RecordWriter& w) {
   w.Str("Acme").Str("Ann").Str("Main St").Str("Town").Str("Land").Str("123").Byte(0);
   if (w.Version() > 1) w.Str("Serif");
@@ -323,6 +332,12 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
       {"short", ProjectFile(9).left(40), false},
       {"unknown class", damaged, false},
       {"empty", QByteArray(), false},
+      // What follows the last record can only be the extension block.
+      {"bytes after the last record", ProjectFile(9) + QByteArray("\x00\x00\xff\x01garbage", 11),
+       false},
+      {"the block's marker cut short", ProjectFile(9) + CExtensionBlock::Marker().left(4), false},
+      {"a room corner that is not a number", WithCornerX(ProjectFile(9), std::nanf("")), false},
+      {"an infinite room corner", WithCornerX(ProjectFile(9), HUGE_VAL), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -405,14 +420,36 @@ TEST_F(ProjectFileTest, LoadedEditModesKeepNoToolState) {
   }
 }
 
-TEST_F(ProjectFileTest, NegativeOrNonFiniteAreasInAFileAreRefused) {
-  for (double area : {-1.0, std::nan(""), HUGE_VAL}) {
-    SCOPED_TRACE(area);
-    QByteArray bytes = ProjectFile(2);
-    memcpy(bytes.data() + 2, &area, 8);
+TEST_F(ProjectFileTest, NegativeAreasOpenAsZeroAndNonFiniteOnesAreRefused) {
+  // The area is the header's first value in version 2 and the first value
+  // of the system's record from version 3 on.
+  const struct {
+    int version;
+    double area;
+    bool opens;
+  } cases[] = {{2, -1.0, true},          {9, -1.0, true},      {9, -2.5e6, true},
+               {2, std::nan(""), false}, {9, HUGE_VAL, false}, {9, -HUGE_VAL, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << ", area " << c.area);
+    QByteArray bytes = ProjectFile(c.version);
+    const QByteArray stored(reinterpret_cast<const char*>(&kManualArea), 8);
+    const qsizetype at = bytes.indexOf(stored);
+    ASSERT_GT(at, 0);
+    memcpy(bytes.data() + at, &c.area, 8);
     CQuantoraDoc doc;
-    EXPECT_FALSE(doc.OnOpenDocument(Write("area.quantora", bytes)));
-    EXPECT_TRUE(doc.GetPathName().isEmpty());
+    m_ui.messages.clear();
+    ASSERT_EQ(doc.OnOpenDocument(Write("area.quantora", bytes)), c.opens);
+    if (!c.opens) {
+      EXPECT_TRUE(doc.GetPathName().isEmpty());
+      continue;
+    }
+    ASSERT_NE(doc.GetActiveGridSystem(), nullptr);
+    EXPECT_EQ(doc.GetActiveGridSystem()->GetManualArea(), 0.0);
+    int told = 0;
+    for (const auto& m : m_ui.messages) told += m.text.contains("area below 0");
+    EXPECT_EQ(told, 1);
+    // Typing a negative area stays refused.
+    EXPECT_FALSE(doc.GetActiveGridSystem()->SetManualArea(-1.0));
   }
 }
 
@@ -477,11 +514,41 @@ TEST_F(ProjectFileTest, SnapshotsCarryNoExtensionBlock) {
   EXPECT_EQ(doc.GetSettings().GetCosts().foremanHours, 4.0);
 }
 
-TEST_F(ProjectFileTest, ADamagedExtensionBlockFailsTheOpen) {
-  QByteArray bytes = ProjectFile(9) + CExtensionBlock::Marker() + QByteArray("\x01", 1);
-  CQuantoraDoc doc;
-  EXPECT_FALSE(doc.OnOpenDocument(Write("ext.quantora", bytes)));
-  EXPECT_TRUE(doc.GetPathName().isEmpty());
+TEST_F(ProjectFileTest, ADamagedExtensionBlockOpensTheProjectWithoutItsValues) {
+  CQuantoraDoc source;
+  source.GetCustomerAdress().Set("Kept", "", "", "", "", "", "", "");
+  source.GetSettings().GetCosts().foremanHours = 12.5;
+  const QByteArray whole = source.SaveToBytes();
+  const qsizetype block = whole.indexOf(CExtensionBlock::Marker());
+  ASSERT_GT(block, 0);
+  QByteArray negativeHours = whole;
+  const double minusOne = -1.0;
+  const QByteArray twelveAndAHalf(
+      reinterpret_cast<const char*>(&source.GetSettings().GetCosts().foremanHours), 8);
+  memcpy(negativeHours.data() + negativeHours.indexOf(twelveAndAHalf, block), &minusOne, 8);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"marker only", whole.left(block) + CExtensionBlock::Marker() + QByteArray("\x01", 1)},
+      {"cut inside a value", whole.left(whole.size() - 3)},
+      {"negative hours", negativeHours},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc doc;
+    doc.GetSettings().GetCosts().extraCost1 = 7.0;
+    m_ui.messages.clear();
+    ASSERT_TRUE(doc.OnOpenDocument(Write("ext.quantora", c.bytes)));
+    EXPECT_EQ(doc.GetPathName(), Path("ext.quantora"));
+    EXPECT_EQ(doc.GetCustomerAdress().GetCompany(), "Kept");
+    const CCostBlock& costs = doc.GetSettings().GetCosts();
+    EXPECT_EQ(costs.foremanHours, 0.0);
+    EXPECT_EQ(costs.extraCost1, 0.0);
+    int told = 0;
+    for (const auto& m : m_ui.messages) told += m.text.contains("hours and extraordinary costs");
+    EXPECT_EQ(told, 1);
+  }
 }
 
 }  // namespace

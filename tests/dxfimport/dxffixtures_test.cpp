@@ -1,6 +1,7 @@
 // Drawings written by other CAD programs, read in place from the shared fixtures.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <map>
 
 #include "dxfimport/dxfimport.h"
@@ -43,9 +44,20 @@ const Drawing kDrawings[] = {
 
 QString Path(const char* file) { return testsupport::SharedFixture(QString("dxf/") + file); }
 
+// The drawings live beside the project, not in it: a clone on its own skips
+// these tests.
+class DxfFixtures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString folder = testsupport::SharedFixture("dxf");
+    if (!QFileInfo(folder).isDir())
+      GTEST_SKIP() << "the shared drawings are not there: " << folder.toStdString();
+  }
+};
+
 }  // namespace
 
-TEST(DxfFixtures, ModelSpaceLayersOfRealDrawings) {
+TEST_F(DxfFixtures, ModelSpaceLayersOfRealDrawings) {
   for (const Drawing& drawing : kDrawings) {
     SCOPED_TRACE(drawing.file);
     CDxfImport import;
@@ -75,7 +87,7 @@ TEST(DxfFixtures, ModelSpaceLayersOfRealDrawings) {
   }
 }
 
-TEST(DxfFixtures, BinaryDrawingIsRefused) {
+TEST_F(DxfFixtures, BinaryDrawingIsRefused) {
   CDxfImport import;
   QString error;
   EXPECT_FALSE(import.readLayers(Path("ezdxf_bin_dxf_r14.dxf"), &error));

@@ -66,11 +66,12 @@ TEST(DxfOutlines, RectangleOfLinesInAnyOrderAndDirection) {
 }
 
 TEST(DxfOutlines, EndPointsMeetWithinTheDrawingsPrecisionOnly) {
-  // Rounding noise in the last digits closes; a ten-thousandth does not.
+  // Rounding noise in the last digits closes (a few units in the last place
+  // of 100); a millionth or a ten-thousandth does not.
   const struct {
     double miss;
     size_t outlines;
-  } cases[] = {{0, 1}, {1e-12, 1}, {-3e-11, 1}, {1e-4, 0}, {-1e-3, 0}};
+  } cases[] = {{0, 1}, {1e-13, 1}, {-5e-14, 1}, {1e-9, 0}, {-3e-11, 0}, {1e-4, 0}, {-1e-3, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.miss);
     const Pairs entities = Join({Line("A", 0, 0, 100, 0), Line("A", 100, 0, 100, 50),
@@ -246,4 +247,54 @@ TEST(DxfOutlines, ExtrusionDownwardsMirrorsX) {
   EXPECT_EQ(outlines[1].values, plain);
   // A polyline in a tilted plane is no plan outline.
   EXPECT_EQ(skipped, 1);
+}
+
+namespace {
+
+// Rooms drawn with lines: an L-shaped room whose long wall has a 20 mm step,
+// and a 200 mm square column, in millimetres from (x0, y0), scaled by
+// `unit` (0.001 for a drawing in metres).
+Pairs RoomsAt(double x0, double y0, double unit) {
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    return Line("A", x0 + x1 * unit, y0 + y1 * unit, x0 + x2 * unit, y0 + y2 * unit);
+  };
+  return Join({line(0, 0, 3000, 0), line(3000, 0, 3000, 20), line(3000, 20, 6000, 20),
+               line(6000, 20, 6000, 4000), line(6000, 4000, 0, 4000), line(0, 4000, 0, 0),
+               line(1000, 1000, 1200, 1000), line(1200, 1000, 1200, 1200),
+               line(1200, 1200, 1000, 1200), line(1000, 1200, 1000, 1000)});
+}
+
+}  // namespace
+
+TEST(DxfOutlines, RoomsFarFromTheOriginKeepEveryCorner) {
+  const auto reference = Outlines(RoomsAt(0, 0, 1));
+  ASSERT_EQ(reference.size(), 2u);
+  ASSERT_EQ(reference[0].vertexCount(), 6);
+  ASSERT_EQ(reference[1].vertexCount(), 4);
+  const struct {
+    const char* name;
+    double x0, y0, unit;
+    Pairs extra;
+  } cases[] = {
+      {"metres, east and north", 500000, 5800000, 0.001, {}},
+      {"metres with a zone prefix", 32500000, 5800000, 0.001, {}},
+      {"millimetres", 500000000, 5800000000, 1, {}},
+      {"beside a line at 1e12", 0, 0, 1, Line("A", 1e12, 1e12, 1e12 + 500, 1e12)},
+      {"beside a line at 1e20", 0, 0, 1, Line("A", -1e20, 1e20, 1e20, 1e20)},
+      {"beside a square at 1e20", 0, 0, 1, Rectangle("A", 1e20, 1e20, 1.5e20, 1.5e20)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto outlines = Outlines(Join({RoomsAt(c.x0, c.y0, c.unit), c.extra}));
+    ASSERT_GE(outlines.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+      ASSERT_EQ(outlines[k].vertexCount(), reference[k].vertexCount());
+      for (int i = 0; i < outlines[k].vertexCount(); ++i) {
+        // Back to millimetres from the origin: equal up to the precision of
+        // the coordinates (a millionth of a millimetre at 5.8e9).
+        EXPECT_NEAR((outlines[k].x(i) - c.x0) / c.unit, reference[k].x(i), 1e-5) << i;
+        EXPECT_NEAR((outlines[k].y(i) - c.y0) / c.unit, reference[k].y(i), 1e-5) << i;
+      }
+    }
+  }
 }

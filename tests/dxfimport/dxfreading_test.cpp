@@ -267,3 +267,37 @@ TEST(DxfReading, MissingFileAndBadChoicesAreReported) {
     EXPECT_FALSE(import.readLayer(good, 0, scale, &error)) << scale;
   EXPECT_EQ(import.getSelectedLayer(), nullptr);
 }
+
+TEST(DxfReading, FileCutAfterItsEntitiesKeepsTheirOutlines) {
+  // A drawing whose ENTITIES section is whole and which goes on with an
+  // OBJECTS section, cut off at several places after the entities.
+  const Pairs objects{{0, "SECTION"}, {2, "OBJECTS"},          {0, "DICTIONARY"}, {5, "C"},
+                      {330, "0"},     {100, "AcDbDictionary"}, {3, "ACAD_GROUP"}};
+  const QByteArray whole = Text(Join({Section("TABLES", LayerTable({"A"})),
+                                      Section("ENTITIES", Rectangle("A", 0, 0, 10, 10)), objects}));
+  const qsizetype objectsStart = whole.indexOf("  0\nSECTION\n  2\nOBJECTS");
+  ASSERT_GT(objectsStart, 0);
+  const struct {
+    const char* name;
+    qsizetype length;
+  } cuts[] = {
+      {"at the end of the entities", objectsStart},
+      {"after a code line", whole.indexOf("ACAD_GROUP")},
+      {"inside a value", whole.indexOf("AcDbDictionary") + 6},
+      {"inside a code line", whole.indexOf("330") + 2},
+      {"at a whole pair", whole.size()},
+  };
+  Files files;
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.name);
+    const Read read = ReadLayer(files.write(whole.left(cut.length)), "A");
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.polygons.size(), 1u);
+    EXPECT_EQ(read.polygons[0].vertexCount(), 4);
+  }
+  // Cut inside the entities: refused, as before.
+  const QByteArray inEntities = whole.left(whole.indexOf("AcDbLine") + 3);
+  const Read cutEarly = ReadLayer(files.write(inEntities), "A");
+  EXPECT_FALSE(cutEarly.ok);
+  EXPECT_TRUE(cutEarly.error.contains("ends unexpectedly")) << cutEarly.error.toStdString();
+}

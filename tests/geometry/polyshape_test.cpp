@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "appscopes.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/roofshape.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
-#include "appscopes.h"
 #include "testsupport.h"
 
 using testsupport::Hex;
@@ -358,6 +358,16 @@ TEST(PolyShape, CountPerimeterPieces) {
   EXPECT_EQ(total, 500.0);
   EXPECT_EQ(one.CountPerimeterPieces(nullptr, 3000.0, offcuts), 1);
   EXPECT_EQ(*offcuts.GetHead(), 2000.0);
+
+  // A wall far beyond any room (a corner read from a damaged file) is
+  // counted by division, beyond the range of int.
+  CPolyShape far = Shape({{0, 0}, {8796093022208, 0}});  // 2^43 mm
+  far.GetPointList().GetHead()->flag = 0;
+  COffcutList none;
+  EXPECT_EQ(far.CountPerimeterPieces(nullptr, 3000.0, none), 2932031008);
+  CPolyShape farther = Shape({{0, 0}, {1e21, 0}});
+  farther.GetPointList().GetHead()->flag = 0;
+  EXPECT_EQ(farther.CountPerimeterPieces(nullptr, 3000.0, none), kMaxStockLengths);
 
   // A stock length of 0 or less counts nothing and leaves the outputs alone.
   for (double stock : {0.0, -3000.0}) {

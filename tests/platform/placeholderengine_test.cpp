@@ -25,9 +25,8 @@ TEST_F(PlaceholderEngine, NormalisesValues) {
   const struct {
     const char* in;
     const char* out;
-  } cases[] = {{"", " ? "},     {"0", " ? "},   {"0.00", " ? "}, {"(none)", " ? "},
-               {"?", ""},       {"0.0", "0.0"}, {" ", " "},      {"00", "00"},
-               {"x?", "x?"},    {"600", "600"}};
+  } cases[] = {{"", " ? "},    {"0", " ? "}, {"0.00", " ? "}, {"(none)", " ? "}, {"?", ""},
+               {"0.0", "0.0"}, {" ", " "},   {"00", "00"},    {"x?", "x?"},      {"600", "600"}};
   for (const auto& c : cases) EXPECT_EQ(engine.Normalise(c.in), c.out) << c.in;
   engine.SetNoneText("(aucun)");
   EXPECT_EQ(engine.Normalise("(aucun)"), " ? ");

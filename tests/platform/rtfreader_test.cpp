@@ -5,7 +5,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <random>
 #include <string>
 
@@ -47,30 +46,36 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"escapes", R"({\rtf1 a\\b\{c\}d})", u"a\\b{c}d"},
         GoodCase{"paragraphs", R"({\rtf1 one\par two\par three})", u"one|two|three"},
         GoodCase{"delimiter blank eaten once", R"({\rtf1 \b  bold\b0 x})", u" boldx"},
-        GoodCase{"tab line and specials",
-                 R"({\rtf1 a\tab b\line c\~d\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
-                 u"a\tb\u2028c\u00a0d\u2014\u2013\u2022\u2018\u2019\u201c\u201d"},
-        GoodCase{"western code page", R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80})", u"caf\u00e9 \u20ac"},
+        GoodCase{
+            "tab line and specials",
+            R"({\rtf1 a\tab b\line c\~d\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
+            u"a\tb\u2028c\u00a0d\u2014\u2013\u2022\u2018\u2019\u201c\u201d"},
+        GoodCase{"western code page", R"({\rtf1\ansi\ansicpg1252 caf\'e9 \'80})",
+                 u"caf\u00e9 \u20ac"},
         GoodCase{"central european code page", R"({\rtf1\ansi\ansicpg1250 \'b9\'9c\'e6})",
                  u"\u0105\u015b\u0107"},
-        GoodCase{"cyrillic by font charset",
-                 R"({\rtf1\ansi{\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\fnil\fcharset204 Arial;}}\f1 \'cf\'f0\f0 \'e9})",
-                 u"\u041f\u0440\u00e9"},
+        GoodCase{
+            "cyrillic by font charset",
+            R"({\rtf1\ansi{\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\fnil\fcharset204 Arial;}}\f1 \'cf\'f0\f0 \'e9})",
+            u"\u041f\u0440\u00e9"},
         GoodCase{"8-bit run in the code page", "{\\rtf1\\ansicpg1251 \xcf\xf0}", u"\u041f\u0440"},
         GoodCase{"unicode skips one fallback", R"({\rtf1 \u8364?x})", u"\u20acx"},
         GoodCase{"unicode negative", R"({\rtf1 \u-3937?})", u"\uf09f"},
-        GoodCase{"uc2 skips an escape and a byte", R"({\rtf1\uc2 \u269\'e8c after})", u"\u010d after"},
+        GoodCase{"uc2 skips an escape and a byte", R"({\rtf1\uc2 \u269\'e8c after})",
+                 u"\u010d after"},
         GoodCase{"uc0 skips nothing", R"({\rtf1\uc0 \u228 a})", u"\u00e4a"},
         GoodCase{"fallback stops at a group", R"({\rtf1\uc3 \u228{x}y})", u"\u00e4xy"},
         GoodCase{"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", u"\U0001F600"},
         GoodCase{"lone surrogate replaced", R"({\rtf1 \u-10179?x})", u"\ufffdx"},
         GoodCase{"nesting restores", R"({\rtf1 a{\b b{\i c}d}e})", u"abcde"},
-        GoodCase{"skipped destinations",
-                 R"({\rtf1{\info{\title T}}{\*\generator G;}{\stylesheet{\s0 Normal;}}{\header H}{\footer F}{\*\unknown U}{\pict\pngblip 89504e47}{\object O}body})",
-                 u"body"},
+        GoodCase{
+            "skipped destinations",
+            R"({\rtf1{\info{\title T}}{\*\generator G;}{\stylesheet{\s0 Normal;}}{\header H}{\footer F}{\*\unknown U}{\pict\pngblip 89504e47}{\object O}body})",
+            u"body"},
         GoodCase{"unknown word ignored, its text kept", R"({\rtf1 \madeupword text})", u"text"},
         GoodCase{"field shows its result",
-                 R"({\rtf1 see {\field{\*\fldinst HYPERLINK "x"}{\fldrslt page}} end})", u"see page end"},
+                 R"({\rtf1 see {\field{\*\fldinst HYPERLINK "x"}{\fldrslt page}} end})",
+                 u"see page end"},
         GoodCase{"table cells tab-separated",
                  R"({\rtf1\trowd\cellx1000\cellx2000 a\cell b\cell\row after})", u"a\tb|after"},
         GoodCase{"binary data skipped", "{\\rtf1 a\\bin3 {}\\b}", u"ab"},
@@ -101,15 +106,15 @@ TEST_P(ReadsBrokenInput, KeepsWhatItCanAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rtf, ReadsBrokenInput,
-    ::testing::Values(
-        BrokenCase{"unclosed", "{\\rtf1 abc{\\b def", u"abcdef"},
-        BrokenCase{"binary past the end", "{\\rtf1 a\\bin999 xyz}", u"a"},
-        BrokenCase{"cut escape", "{\\rtf1 a\\'4", u"a"},
-        BrokenCase{"bad hex escape", "{\\rtf1 a\\'zzb}", u"azzb"},
-        BrokenCase{"backslash at the end", "{\\rtf1 a\\", u"a"},
-        BrokenCase{"deep nesting", "{\\rtf1 a" + QByteArray(5000, '{') + "deep" +
-                                       QByteArray(5000, '}') + "b}",
-                   u"ab"}),
+    ::testing::Values(BrokenCase{"unclosed", "{\\rtf1 abc{\\b def", u"abcdef"},
+                      BrokenCase{"binary past the end", "{\\rtf1 a\\bin999 xyz}", u"a"},
+                      BrokenCase{"cut escape", "{\\rtf1 a\\'4", u"a"},
+                      BrokenCase{"bad hex escape", "{\\rtf1 a\\'zzb}", u"azzb"},
+                      BrokenCase{"backslash at the end", "{\\rtf1 a\\", u"a"},
+                      BrokenCase{"deep nesting",
+                                 "{\\rtf1 a" + QByteArray(5000, '{') + "deep" +
+                                     QByteArray(5000, '}') + "b}",
+                                 u"ab"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& c : n) {
@@ -214,9 +219,15 @@ TEST(RtfReader, SurvivesDamagedCopiesOfATemplate) {
     for (int e = 0; e < edits; ++e) {
       const qsizetype at = static_cast<qsizetype>(random() % damaged.size());
       switch (random() % 3) {
-        case 0: damaged[at] = pieces[random() % sizeof pieces]; break;
-        case 1: damaged.insert(at, pieces[random() % sizeof pieces]); break;
-        default: damaged.truncate(qMax<qsizetype>(6, at)); break;
+        case 0:
+          damaged[at] = pieces[random() % sizeof pieces];
+          break;
+        case 1:
+          damaged.insert(at, pieces[random() % sizeof pieces]);
+          break;
+        default:
+          damaged.truncate(qMax<qsizetype>(6, at));
+          break;
       }
     }
     QTextDocument doc;

@@ -39,14 +39,10 @@ std::vector<Run> Runs(const QTextDocument& doc) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
       const bool coloured = f.hasProperty(QTextFormat::ForegroundBrush);
-      Run r{it.fragment().text(),
-            f.fontFamilies().toStringList().value(0),
-            f.fontPointSize(),
-            f.fontWeight() >= QFont::DemiBold,
-            f.fontItalic(),
-            f.fontUnderline(),
-            f.fontStrikeOut(),
-            coloured ? f.foreground().color().rgb() : 0u};
+      Run r{it.fragment().text(), f.fontFamilies().toStringList().value(0),
+            f.fontPointSize(),    f.fontWeight() >= QFont::DemiBold,
+            f.fontItalic(),       f.fontUnderline(),
+            f.fontStrikeOut(),    coloured ? f.foreground().color().rgb() : 0u};
       if (!runs.empty() && runs.back().family == r.family && runs.back().size == r.size &&
           runs.back().bold == r.bold && runs.back().italic == r.italic &&
           runs.back().underline == r.underline && runs.back().strike == r.strike &&
@@ -68,7 +64,8 @@ TEST(RtfWriter, WrittenThenReadGivesTheSameTextAndFormats) {
   centre.setAlignment(Qt::AlignHCenter);
   centre.setTopMargin(12);
   c.setBlockFormat(centre);
-  c.insertText("Title {with} braces\\ and \u00e9\u20ac\u0416", Format("Arial", 16, true, false, false, false));
+  c.insertText("Title {with} braces\\ and \u00e9\u20ac\u0416",
+               Format("Arial", 16, true, false, false, false));
   QTextBlockFormat indented;
   indented.setAlignment(Qt::AlignJustify);
   indented.setLeftMargin(36);
@@ -80,7 +77,8 @@ TEST(RtfWriter, WrittenThenReadGivesTheSameTextAndFormats) {
   c.insertText("plain ", Format("Times New Roman", 10, false, false, false, false));
   c.insertText("italic", Format("Times New Roman", 10, false, true, false, false));
   c.insertText("under", Format("Arial", 11, false, false, true, false, Qt::red));
-  c.insertText("strike\ttab", Format("Arial", 11.5, false, false, false, true, QColor(0, 128, 255)));
+  c.insertText("strike\ttab",
+               Format("Arial", 11.5, false, false, false, true, QColor(0, 128, 255)));
   c.insertText(QString("line") + QChar(QChar::LineSeparator) + "break\u00a0nbsp \U0001F600",
                Format("Courier New", 9, true, true, true, true));
   QTextBlockFormat right;

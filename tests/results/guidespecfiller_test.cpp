@@ -42,18 +42,39 @@ TEST(GuideSpecTexts, FireClasses) {
     const char* rating;
     const char* text;
   } cases[] = {
-      {"FRN", "F1", "MO"}, {"FRN", "F4", "M1"}, {"FRN", "F7", ""},
-      {"DE", "F1", "A1"}, {"DE", "F2", "M2"}, {"DE", "F4", "B1"}, {"DE", "F6", "B2"},
-      {"ITA", "F3", "Classe 1"}, {"ITA", "F1", ""}, {"UK", "F9", "Class0/Class1 BS476"},
-      {"SPA", "F1", ""}, {"UK", "3", "Class0/Class1 BS476"}, {"UK", "10", ""},
-      {"DE", "4", "B1, DIN 4102, Teil 1"}, {"DE", "7", "B2, DIN 4102, Teil 1"},
-      {"DE", "8", "A2, DIN 4102, Teil 1"}, {"DE", "3", ""},
-      {"FRN", "4", "M0, NFP 92-510"}, {"FRN", "5", "M1, NFP 92-501"},
-      {"SPA", "3", "M1, NFP 92-501"}, {"ITA", "8", ""}, {"ITA", "9", "Classe 1"},
-      {"HOL", "3", "Klasse2 (NEN6065-6066)"}, {"POL", "9", "Niezapalny (PN-B-02874:1996)"},
-      {"SWE", "6", "Klass1, SS 024823"}, {"SWE", "7", ""}, {"RUS", "12", "G-1 : ST SEV 2437-80"},
-      {"SVK", "4", "B : STN730823"}, {"CZE", "4", "B : CSN730823"}, {"BLG", "4", "A1 (NBNS21-203)"},
-      {"DE", "4.9", "B1, DIN 4102, Teil 1"}, {"DE", "A2-s1,d0", ""}, {"FRN", "2", ""},
+      {"FRN", "F1", "MO"},
+      {"FRN", "F4", "M1"},
+      {"FRN", "F7", ""},
+      {"DE", "F1", "A1"},
+      {"DE", "F2", "M2"},
+      {"DE", "F4", "B1"},
+      {"DE", "F6", "B2"},
+      {"ITA", "F3", "Classe 1"},
+      {"ITA", "F1", ""},
+      {"UK", "F9", "Class0/Class1 BS476"},
+      {"SPA", "F1", ""},
+      {"UK", "3", "Class0/Class1 BS476"},
+      {"UK", "10", ""},
+      {"DE", "4", "B1, DIN 4102, Teil 1"},
+      {"DE", "7", "B2, DIN 4102, Teil 1"},
+      {"DE", "8", "A2, DIN 4102, Teil 1"},
+      {"DE", "3", ""},
+      {"FRN", "4", "M0, NFP 92-510"},
+      {"FRN", "5", "M1, NFP 92-501"},
+      {"SPA", "3", "M1, NFP 92-501"},
+      {"ITA", "8", ""},
+      {"ITA", "9", "Classe 1"},
+      {"HOL", "3", "Klasse2 (NEN6065-6066)"},
+      {"POL", "9", "Niezapalny (PN-B-02874:1996)"},
+      {"SWE", "6", "Klass1, SS 024823"},
+      {"SWE", "7", ""},
+      {"RUS", "12", "G-1 : ST SEV 2437-80"},
+      {"SVK", "4", "B : STN730823"},
+      {"CZE", "4", "B : CSN730823"},
+      {"BLG", "4", "A1 (NBNS21-203)"},
+      {"DE", "4.9", "B1, DIN 4102, Teil 1"},
+      {"DE", "A2-s1,d0", ""},
+      {"FRN", "2", ""},
       {"XX", "4", ""},
   };
   for (const auto& c : cases) {
@@ -68,12 +89,18 @@ TEST(GuideSpecTexts, Colours) {
     const char* colour;
     const char* text;
   } cases[] = {
-      {"ITA", "Nordic White", "Nordic Bianco"}, {"FRN", "Nordic White", "Nordic Blanc"},
-      {"BLG_FR", "Nordic White", "Nordic White"}, {"DE", "White (WH)", "Weiss"},
-      {"POL", "Black reveal", "Czarny rowek"}, {"POL", "Black", "Czarny"},
-      {"FRN", "Black (BK)", "Noir"}, {"DE", "Green", "Gruin"}, {"UK", "Red", "Red"},
+      {"ITA", "Nordic White", "Nordic Bianco"},
+      {"FRN", "Nordic White", "Nordic Blanc"},
+      {"BLG_FR", "Nordic White", "Nordic White"},
+      {"DE", "White (WH)", "Weiss"},
+      {"POL", "Black reveal", "Czarny rowek"},
+      {"POL", "Black", "Czarny"},
+      {"FRN", "Black (BK)", "Noir"},
+      {"DE", "Green", "Gruin"},
+      {"UK", "Red", "Red"},
       // Rules see the text an earlier rule wrote.
-      {"POL", "Platinum White", "Platynowy"}, {"FRN", "white", "white"},
+      {"POL", "Platinum White", "Platynowy"},
+      {"FRN", "white", "white"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CGuideSpecFiller::TranslateColour(c.country, c.colour), c.text)
@@ -87,10 +114,19 @@ TEST(GuideSpecTexts, GridSystemAndEdgeDetailByCode) {
     const char* system;
     const char* edge;
   } cases[] = {
-      {"F", "CALDERA 24", "Flatpan"}, {"R", "CALDERA 24", "Recessa"}, {"S", "CALDERA 15", "SlimLine"},
-      {"H2J2", "SERATON H2J2", "H2J2"}, {"QV2", "SERATON QV2", "QV2"}, {"H4J4", "SERATON H4J4", "H4J4"},
-      {"W2", "", "Recessa W2"}, {"LU", "", "Lunetta"}, {"HN5", "", ""}, {"HN3", "", ""},
-      {"E", "", ""}, {"D", "", ""}, {"", "", ""},
+      {"F", "CALDERA 24", "Flatpan"},
+      {"R", "CALDERA 24", "Recessa"},
+      {"S", "CALDERA 15", "SlimLine"},
+      {"H2J2", "SERATON H2J2", "H2J2"},
+      {"QV2", "SERATON QV2", "QV2"},
+      {"H4J4", "SERATON H4J4", "H4J4"},
+      {"W2", "", "Recessa W2"},
+      {"LU", "", "Lunetta"},
+      {"HN5", "", ""},
+      {"HN3", "", ""},
+      {"E", "", ""},
+      {"D", "", ""},
+      {"", "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CGuideSpecFiller::GridSystemText(c.code), c.system) << c.code;
@@ -146,7 +182,8 @@ TEST_F(GuideSpecFill, LongerUnitPlaceholderFirst) {
   EXPECT_EQ(Fill("KORVANDEL_REPORT_UK SURFACE_UNIT_M2 SURFACE_UNIT_M SURFACE_UNIT_2M"),
             QString::fromUtf8(" m\u00b2 m mm"));
   data.units = 2;
-  EXPECT_EQ(Fill("KORVANDEL_REPORT_UK SURFACE_UNIT_M2 SURFACE_UNIT_M SURFACE_UNIT_2M"), " sq. feet inch");
+  EXPECT_EQ(Fill("KORVANDEL_REPORT_UK SURFACE_UNIT_M2 SURFACE_UNIT_M SURFACE_UNIT_2M"),
+            " sq. feet inch");
 }
 
 TEST_F(GuideSpecFill, FireClassPlaceholderInsideCountryNamesInAFrenchReport) {
@@ -172,7 +209,8 @@ TEST_F(GuideSpecFill, FirstOnlyPlaceholdersStayAtTheirSecondOccurrence) {
 }
 
 TEST_F(GuideSpecFill, AReportKeyTwiceRunsItsFillerOnce) {
-  EXPECT_EQ(Fill("KORVANDEL_REPORT_UK PANEL_NAME KORVANDEL_REPORT_UK"), " Fine tile KORVANDEL_REPORT_UK");
+  EXPECT_EQ(Fill("KORVANDEL_REPORT_UK PANEL_NAME KORVANDEL_REPORT_UK"),
+            " Fine tile KORVANDEL_REPORT_UK");
   EXPECT_EQ(Fill("no key: PANEL_NAME"), "no key: PANEL_NAME");
 }
 
@@ -218,8 +256,9 @@ TEST_F(GuideSpecFill, ProjectFields) {
   data.town = "Town 1";
   data.country = "Land";
   data.ceilingArea = 48.5;
-  EXPECT_EQ(Fill("KORVANDEL_REPORT_UK PROJECT_ADDRESS|CLIENT_COMPANY_NAME|SPACE_SURFACE|CONTACT_NAME"),
-            " 1 Road, Town 1, Land|Firm|48.50| ? ");
+  EXPECT_EQ(
+      Fill("KORVANDEL_REPORT_UK PROJECT_ADDRESS|CLIENT_COMPANY_NAME|SPACE_SURFACE|CONTACT_NAME"),
+      " 1 Road, Town 1, Land|Firm|48.50| ? ");
   data.street2 = "Floor 2";
   EXPECT_EQ(Fill("KORVANDEL_REPORT_UK PROJECT_ADDRESS"), " 1 Road, Floor 2, Town 1, Land");
 }
@@ -237,8 +276,10 @@ TEST_F(GuideSpecFill, BlocksOfTheFrenchItalianDutchAndRussianReports) {
                  "TEVARA_BEGIN t TEVARA_END|OTHER_BEGIN o OTHER_END"),
             " | c ||");
   system.GetPanels().SetFireRating("5");
-  EXPECT_EQ(Fill("KORVANDEL_REPORT_RUS PANEL_FIRE_CLASS_BEGIN x PANEL_FIRE_CLASS_RU PANEL_FIRE_CLASS_END"),
-            "  x G-1 : ST SEV 2437-80 ");
+  EXPECT_EQ(
+      Fill(
+          "KORVANDEL_REPORT_RUS PANEL_FIRE_CLASS_BEGIN x PANEL_FIRE_CLASS_RU PANEL_FIRE_CLASS_END"),
+      "  x G-1 : ST SEV 2437-80 ");
   system.GetPanels().SetFireRating("2");
   EXPECT_EQ(Fill("KORVANDEL_REPORT_RUS PANEL_FIRE_CLASS_BEGIN x PANEL_FIRE_CLASS_END."), " .");
 }

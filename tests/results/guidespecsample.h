@@ -19,7 +19,9 @@ inline QString SampleDataFile(const QString& name) {
 
 class SampleProducts {
  public:
-  explicit SampleProducts(const QString& file) { EXPECT_TRUE(m_db.Open(SampleDataFile(file), true)); }
+  explicit SampleProducts(const QString& file) {
+    EXPECT_TRUE(m_db.Open(SampleDataFile(file), true));
+  }
 
   CDatabase& Database() { return m_db; }
 

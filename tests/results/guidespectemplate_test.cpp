@@ -11,7 +11,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-
 #include <memory>
 
 #include "golden.h"
@@ -49,9 +48,16 @@ TEST(GuideSpecTemplates, FlagsByTag) {
     const char* name;
     int icon;
   } cases[] = {
-      {"spec_eng.rtf", 182}, {"spec_uni_eng.rtf", 225}, {"spec.rtf", guidespec::kUnknownFlag},
-      {"spec_hungary.rtf", 233}, {"spec_fra.rtf", 183}, {"spec_ENG.rtf", guidespec::kUnknownFlag},
-      {"spec_ch_.rtf", 257}, {"spec_usa.rtf", 239}, {"spec_hol.rtf", 223}, {"spec_pol.rtf", 186},
+      {"spec_eng.rtf", 182},
+      {"spec_uni_eng.rtf", 225},
+      {"spec.rtf", guidespec::kUnknownFlag},
+      {"spec_hungary.rtf", 233},
+      {"spec_fra.rtf", 183},
+      {"spec_ENG.rtf", guidespec::kUnknownFlag},
+      {"spec_ch_.rtf", 257},
+      {"spec_usa.rtf", 239},
+      {"spec_hol.rtf", 223},
+      {"spec_pol.rtf", 186},
   };
   for (const auto& c : cases) EXPECT_EQ(guidespec::FlagIconOf(c.name), c.icon) << c.name;
   // Every flag is drawn with a black border and differs from the unknown one.
@@ -91,11 +97,15 @@ TEST(GuideSpecTemplates, ExportFormatFollowsTheLastSuffix) {
   const struct {
     const char* name;
     bool rtf;
-  } cases[] = {{"notes.TXT", false}, {"a.txt.rtf", true}, {"b.rtf.txt", false},
-               {"c.doc", true}, {"noext", true}};
+  } cases[] = {{"notes.TXT", false},
+               {"a.txt.rtf", true},
+               {"b.rtf.txt", false},
+               {"c.doc", true},
+               {"noext", true}};
   for (const auto& c : cases) {
     QString error;
-    ASSERT_TRUE(guidespec::ExportDocument(doc, dir.filePath(c.name), &error)) << error.toStdString();
+    ASSERT_TRUE(guidespec::ExportDocument(doc, dir.filePath(c.name), &error))
+        << error.toStdString();
     const QByteArray written = testsupport::ReadAll(dir.filePath(c.name));
     if (c.rtf) {
       EXPECT_TRUE(written.startsWith("{\\rtf1")) << c.name;
@@ -162,11 +172,11 @@ int PdfPages(const QTextDocument& doc) {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(300);
-    printed = guidespec::PrintDocument(doc, &writer, "Title", QDate(2024, 3, 5));
+    printed = guidespec::PrintRichEditCtrl(doc, &writer, "Title", QDate(2024, 3, 5));
   }
   const QByteArray pdf = testsupport::ReadAll(path);
-  const int inFile = static_cast<int>(
-      QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
+  const int inFile =
+      static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
   EXPECT_EQ(inFile, printed);
   return printed;
 }
@@ -242,23 +252,26 @@ TEST_P(SampleTemplate, FillsAsTheGoldenText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, SampleTemplate,
-    ::testing::Values(
-        SampleCase{"spec_eng.rtf", "data_eng.db", 0, 4, "F", "P-SO-F600", "G24-MR36", "G24-LCT12",
-                   "G24-SCT6", "J417283", "J308461", "QW-100"},
-        SampleCase{"spec_hol.rtf", "data_eng.db", 0, 4, "W2", "P-VI-W2600", "G24-MR36-BK",
-                   "G24-LCT12", "G24-SCT6", "E5910", "Y2605-BK", "QB-200"},
-        SampleCase{"spec_pol.rtf", "data_eng.db", 0, 5, "R", "P-SO-PR12", "QX527196",
-                   "QX527196", "G24-SCT6", "QH-EXP100", "Y2605", "QW-100"},
-        SampleCase{"spec_usa.rtf", "data_usa.db", 2, 4, "F", "PI-SO-F22", "GI-MR144", "GI-LCT48",
-                   "GI-SCT24", "HI-WIRE12", "JI-WA12", "QWI-100"}),
-    [](const auto& info) { return QString(info.param.templateName).section('.', 0, 0).toStdString(); });
+    ::testing::Values(SampleCase{"spec_eng.rtf", "data_eng.db", 0, 4, "F", "P-SO-F600", "G24-MR36",
+                                 "G24-LCT12", "G24-SCT6", "J417283", "J308461", "QW-100"},
+                      SampleCase{"spec_hol.rtf", "data_eng.db", 0, 4, "W2", "P-VI-W2600",
+                                 "G24-MR36-BK", "G24-LCT12", "G24-SCT6", "E5910", "Y2605-BK",
+                                 "QB-200"},
+                      SampleCase{"spec_pol.rtf", "data_eng.db", 0, 5, "R", "P-SO-PR12", "QX527196",
+                                 "QX527196", "G24-SCT6", "QH-EXP100", "Y2605", "QW-100"},
+                      SampleCase{"spec_usa.rtf", "data_usa.db", 2, 4, "F", "PI-SO-F22", "GI-MR144",
+                                 "GI-LCT48", "GI-SCT24", "HI-WIRE12", "JI-WA12", "QWI-100"}),
+    [](const auto& info) {
+      return QString(info.param.templateName).section('.', 0, 0).toStdString();
+    });
 
 TEST(GuideSpecTemplates, EveryTemplateOfTheSettingsDatabaseShips) {
   CDatabase settings;
   ASSERT_TRUE(settings.Open(SampleDataFile("settings.db"), true));
   auto rs = settings.Query("SELECT DISTINCT TEMPLATENAME FROM DATA_GROUPS");
   ASSERT_TRUE(rs);
-  const QStringList shipped = guidespec::ListTemplates(QStringLiteral(QUANTORA_SOURCE_DIR "/data/templates"));
+  const QStringList shipped =
+      guidespec::ListTemplates(QStringLiteral(QUANTORA_SOURCE_DIR "/data/templates"));
   for (; !rs->IsEOF(); rs->MoveNext()) {
     EXPECT_TRUE(shipped.contains(rs->GetFieldString("TEMPLATENAME")))
         << rs->GetFieldString("TEMPLATENAME").toStdString();

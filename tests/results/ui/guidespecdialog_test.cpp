@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "document/quantoradoc.h"
 #include "platform/rtfreader.h"
@@ -153,6 +155,29 @@ TEST_F(GuideSpecProject, WithoutAnActiveSystemNothingOpens) {
   EXPECT_EQ(RunGuideSpecification(nullptr, nullptr), QDialog::Rejected);
 }
 
+TEST_F(GuideSpecProject, EdgeDetailsWithoutATextShowOnlyTheWarning) {
+  for (const char* systemText :
+       {"Seravo H2J2", "Seravo QV2", "Zetra H4J4", "Hookline Hook-on 5", "Hookline Hook-on 3"}) {
+    CGridSystem* system = AddSystem(systemText, true);
+    doc.SetActiveGridSystem(system);
+    app.SetTemplateName("spec_eng.rtf");
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      shown = modal->objectName();
+      if (auto* label = modal->findChild<QLabel*>()) shown += ": " + label->text();
+      modal->close();
+    });
+    EXPECT_EQ(RunGuideSpecification(nullptr, &doc), QDialog::Rejected) << systemText;
+    EXPECT_EQ(shown,
+              "guideSpecWarning: Contact your Korvandel technical office for this Guide spec text.")
+        << systemText;
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(app.GetProfileString("GENERAL_OPTIONS", "TEMPLATENAME"), "");
+  }
+}
+
 // ---- the view's command ------------------------------------------------------------------------
 
 struct CommandLog {
@@ -211,7 +236,8 @@ TEST_F(GuideSpecProject, CommandActivatesTheOneRoomAndOpensTheDialogOrTheGrid) {
   EXPECT_TRUE(doc.IsModified());
 }
 
-// ---- one journey through the real dialog ----------------------------------------------------------
+// ---- one journey through the real dialog
+// ----------------------------------------------------------
 
 class ScriptedReport : public CDlgCeilingReport {
  public:
@@ -291,7 +317,8 @@ TEST_F(GuideSpecProject, Journey) {
   EXPECT_EQ(exported.toPlainText(), preview->toPlainText());
   ui.fileChoices = {dir.filePath("spec.txt")};
   QTest::mouseClick(dialog.findChild<QPushButton*>("exportButton"), Qt::LeftButton);
-  EXPECT_EQ(QString::fromUtf8(testsupport::ReadAll(dir.filePath("spec.txt"))), preview->toPlainText());
+  EXPECT_EQ(QString::fromUtf8(testsupport::ReadAll(dir.filePath("spec.txt"))),
+            preview->toPlainText());
 
   // Print to PDF.
   QTest::mouseClick(dialog.findChild<QPushButton*>("printButton"), Qt::LeftButton);

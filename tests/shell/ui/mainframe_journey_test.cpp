@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -12,15 +11,14 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 
 #include "document/quantoradoc.h"
 #include "platform/commandregistry.h"
-#include "platform/ui/propertysheet.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
+#include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
@@ -37,6 +35,12 @@ class MainFrameJourney : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     CQuantoraApp::Instance().ResetForTest();
     CQuantoraApp::Instance().SetProfilePaths(dir.filePath("profile.ini"), QString());
+    // Not the first start after the installation: no wizard waits for an answer.
+    const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "REINSTALLED", stamp);
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "FIRSTSTARTSHEET", stamp);
+    // A user who hid the start-up menu: a new project opens without it.
+    CQuantoraApp::Instance().WriteProfileInt("GENERAL_OPTIONS", "SHOWSTARTUPMENU", 0);
   }
   void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }
 
@@ -69,16 +73,7 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   options.splash = false;
   options.widgetUserInterface = false;
   CShellProgram program(options);
-  // The profile is new, so this is the installation's first start: its
-  // option wizard is cancelled.
-  QTimer cancelWizard;
-  QObject::connect(&cancelWizard, &QTimer::timeout, [] {
-    if (auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget()))
-      sheet->PressCancel();
-  });
-  cancelWizard.start(10);
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
-  cancelWizard.stop();
   CMainFrame* frame = program.MainFrame();
   ASSERT_TRUE(frame);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
@@ -308,6 +303,46 @@ TEST_F(MainFrameJourney, AKeyPressClosesTheSplashAndOpensTheStartUpMenuAtOnce) {
   EXPECT_EQ(CSplashWnd::Current(), nullptr);
   EXPECT_FALSE(frame.IsSplashVisible());
   CSplashWnd::EnableSplashScreen(true);
+  frame.close();
+}
+
+}  // namespace
+
+#include <QUrl>
+
+namespace {
+
+QList<int> CommandsIn(QMenu* menu) {
+  QList<int> ids;
+  for (QAction* a : menu->actions()) {
+    if (a->menu()) ids << CommandsIn(a->menu());
+    if (int id = CCommandRegistry::CommandId(a)) ids << id;
+  }
+  return ids;
+}
+
+TEST_F(MainFrameJourney, ThePaintBarIsNotOfferedAndDroppedFilesOpen) {
+  CMainFrame frame;
+  frame.NewDocument();
+  QList<int> ids;
+  for (QAction* top : frame.menuBar()->actions())
+    if (top->menu()) ids << CommandsIn(top->menu());
+  EXPECT_TRUE(ids.contains(59392));
+  EXPECT_TRUE(ids.contains(32803));   // columns bar: feature 1 is on
+  EXPECT_FALSE(ids.contains(32799));  // paint bar: feature 32 is off
+  EXPECT_EQ(ids.count(57600), 1);
+
+  // Save a project, then drop it on the window.
+  const QString path = dir.filePath("dropped.quantora");
+  ASSERT_TRUE(frame.ActiveProjectWindow()->Document().OnSaveDocument(path));
+  frame.CloseActive();
+  frame.NewDocument();
+  // Files dropped on the window: local ones open, others are passed over.
+  EXPECT_EQ(
+      frame.OpenDroppedFiles({QUrl("https://example.org/a.quantora"), QUrl::fromLocalFile(path)}),
+      1);
+  ASSERT_TRUE(frame.ActiveProjectWindow());
+  EXPECT_EQ(frame.ActiveProjectWindow()->Document().GetPathName(), path);
   frame.close();
 }
 

@@ -12,12 +12,10 @@
 #include <QTimer>
 
 #include "document/quantoradoc.h"
-#include "platform/commandregistry.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/aboutbox.h"
-#include "shell/ui/helpcommands.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/optionscommand.h"
 #include "shell/ui/startupmenudialog.h"
@@ -159,12 +157,6 @@ TEST_F(ShellWindows, OptionsMarkTheProjectModifiedOnlyAfterOk) {
   EXPECT_TRUE(RunOptionsCommand(nullptr, doc));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(CountryPaneText(), "United Kingdom");
-}
-
-TEST_F(ShellWindows, HelpCommandsAreTheApplications) {
-  CCommandTarget application;
-  RegisterHelpCommands(application, nullptr);
-  for (int id : {57664, 57666, 57670}) EXPECT_TRUE(application.Handles(id)) << id;
 }
 
 }  // namespace

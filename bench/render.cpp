@@ -1,0 +1,141 @@
+// Painting of a laid-out room (cells, grid, hangers, dimension lines) into a
+// 1920 x 1080 image: the whole room in view, and a 5 m x 5 m corner zoomed in,
+// where everything outside the view must be skipped. Rooms of growing size
+// show whether the painting time grows with the number of cells alone.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "document/quantoradoc.h"
+#include "geometry/drawcontext.h"
+#include "view/dimlinelistadapter.h"
+#include "view/drawingrenderer.h"
+#include "view/viewport.h"
+#include "view/viewzoom.h"
+
+namespace {
+
+struct Scene {
+  CQuantoraDoc doc;
+  CViewport viewport;
+  QImage image{1920, 1080, QImage::Format_ARGB32_Premultiplied};
+  std::size_t cells = 0;
+
+  explicit Scene(double sideMetres) {
+    auto system = std::make_unique<CGridSystem>();
+    const double mm = sideMetres * 1000.0;
+    auto& corners = system->GetRoofShape().GetPointList();
+    for (auto [x, y] : {std::pair{0.0, mm}, {mm, mm}, {mm, 0.0}, {0.0, 0.0}})
+      corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+    system->GetMainRunner().SetLength(3600.0);
+    system->GetShortCrossTee().SetLength(600.0);
+    system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+    CGridSystem* added = doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+    doc.SetActiveGridSystem(added);
+    doc.RecalculateActiveGridSystem(1);
+    CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+    added->GetRoofShape().CreateWallDimensions(lines);
+    cells = added->GetCells().GetCells().GetCount();
+    viewport.SetClientSize(image.size());
+    viewport.SetDotsPerInch(96.0);
+  }
+
+  void WholeRoom() { CViewZoom(doc, viewport).BestFit(0xFF); }
+  void Corner(double side) {
+    CViewZoom(doc, viewport).ZoomToRect(CFPoint(0, side), CFPoint(side, 0));
+  }
+
+  uint16_t flags = 0xFF;
+  bool dots = true;
+  void Paint() {
+    QPainter painter(&image);
+    painter.setTransform(viewport.LogicalToDeviceTransform());
+    CDrawContext dc(painter, false);
+    dc.SetVisibleRect(viewport.ClientLogicalRect().Normalized());
+    CDrawingRenderer::Options options;
+    options.stepGrid = dots;
+    options.drawFlags = flags;
+    CDrawingRenderer::Render(dc, doc, options);
+  }
+};
+
+void Report(benchmark::State& state, const Scene& scene) {
+  state.counters["cells"] = static_cast<double>(scene.cells);
+  state.counters["per_cell"] = benchmark::Counter(
+      static_cast<double>(scene.cells),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_WholeRoom(benchmark::State& state) {
+  Scene scene(static_cast<double>(state.range(0)));
+  scene.WholeRoom();
+  for (auto _ : state) scene.Paint();
+  Report(state, scene);
+}
+
+void BM_Layers(benchmark::State& state) {
+  Scene scene(100);
+  scene.WholeRoom();
+  scene.flags = static_cast<uint16_t>(state.range(0));
+  scene.dots = state.range(1) != 0;
+  for (auto _ : state) scene.Paint();
+}
+void BM_CornerLayers(benchmark::State& state) {
+  Scene scene(100);
+  scene.Corner(5000.0);
+  scene.flags = static_cast<uint16_t>(state.range(0));
+  scene.dots = state.range(1) != 0;
+  for (auto _ : state) scene.Paint();
+}
+BENCHMARK(BM_CornerLayers)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0x40, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
+    ->Args({0x20, 0})
+    ->Args({0x10, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Layers)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0x40, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
+    ->Args({0x20, 0})
+    ->Args({0x10, 0})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Corner5m(benchmark::State& state) {
+  Scene scene(static_cast<double>(state.range(0)));
+  scene.Corner(5000.0);
+  for (auto _ : state) scene.Paint();
+  Report(state, scene);
+}
+
+}  // namespace
+
+BENCHMARK(BM_WholeRoom)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(160)
+    ->ArgName("side_m")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Corner5m)->Arg(100)->ArgName("side_m")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

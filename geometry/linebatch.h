@@ -1,0 +1,37 @@
+#pragma once
+// Many straight lines of one pen drawn in one go. Lines are collected in
+// logical units and drawn when the batch is flushed (or destroyed). A solid
+// pen that is only a few device pixels wide at the painter's scale is drawn
+// as that many one-pixel lines side by side, which the raster engine draws
+// far faster than it strokes a wide pen; the pixels are the same but for the
+// round caps, which at that width cover no more than the line does.
+
+#include <QLineF>
+#include <QPen>
+#include <vector>
+
+class QPainter;
+
+class CLineBatch {
+ public:
+  // Pens wider than this many device pixels are stroked as they are.
+  static constexpr double kMaxEmulatedWidth = 4.0;
+
+  CLineBatch(QPainter& painter, const QPen& pen) : m_painter(painter), m_pen(pen) {}
+  ~CLineBatch() { Flush(); }
+  CLineBatch(const CLineBatch&) = delete;
+  CLineBatch& operator=(const CLineBatch&) = delete;
+
+  void Add(const QPointF& a, const QPointF& b) { m_lines.emplace_back(a, b); }
+  // The closed outline of `count` points.
+  void AddPolygon(const QPointF* points, int count);
+  bool IsEmpty() const { return m_lines.empty(); }
+  // Draws what was collected with the painter's current transform; the
+  // painter's pen and transform are left as they were.
+  void Flush();
+
+ private:
+  QPainter& m_painter;
+  QPen m_pen;
+  std::vector<QLineF> m_lines;
+};

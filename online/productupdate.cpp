@@ -1,0 +1,315 @@
+#include "online/productupdate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "datafile/quantorabase.h"
+#include "online/guithread.h"
+#include "online/onlineserver.h"
+#include "online/usagehistory.h"
+#include "platform/files.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+
+QUANTORA_STRINGS(productupdate,
+                 {{18495, "Product data were successfully updated!"},
+                  {18497, "Error: can only use URLs beginning with https://"},
+                  {18586,
+                   "The program operation was not completed successfully. Please check your "
+                   "INTERNET connection or FIREWALL setting and try again."},
+                  {32916,
+                   "There is a new product data file available now. Choose OK to update, or "
+                   "CANCEL to quit update."},
+                  {32917,
+                   "No new product data file available! Your product data file is up to "
+                   "date."},
+                  {32918,
+                   "There is new CQ Version available. Do you want to go to download page ?"}})
+
+namespace {
+
+const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
+
+IUserInterface::Answer Say(const QString& text,
+                           IUserInterface::Buttons buttons = IUserInterface::Ok,
+                           IUserInterface::Icon icon = IUserInterface::NoIcon) {
+  IUserInterface::Answer answer = IUserInterface::IdOk;
+  online::OnGuiThread([&] { answer = ShowMessage(text, buttons, icon); });
+  return answer;
+}
+
+void WriteProfile(const QString& key, const QString& value) {
+  online::OnGuiThread([&] { CQuantoraApp::Instance().WriteProfileString(kGeneral, key, value); });
+}
+
+QString ReadProfile(const QString& key, const QString& def) {
+  QString value;
+  online::OnGuiThread(
+      [&] { value = CQuantoraApp::Instance().GetProfileString(kGeneral, key, def); });
+  return value;
+}
+
+QString Today() { return online::FormatProfileDate(QDate::currentDate()); }
+
+}  // namespace
+
+CProductUpdate::CProductUpdate(CHttpOptions http, CUsageHistory* history)
+    : m_http(std::move(http)), m_history(history) {
+  m_http.cancel = &m_cancel;
+}
+
+void CProductUpdate::step(int value) {
+  if (onStep) onStep(value);
+}
+
+QString CProductUpdate::FindNewerLocation(const QString& infoFile, const QString& localPath) {
+  CQuantoraBase reader(infoFile, "#MAIN_DATA_BEGIN");
+  if (!reader.Ready() || !reader.MoveFirst()) return QString();
+  const QFileInfo local(localPath);
+  const QString name = local.fileName().toLower();
+  const bool exists = local.isFile();
+  const QDateTime modified = exists ? local.lastModified() : QDateTime();
+  for (; !reader.IsEOF(); reader.MoveNext()) {
+    if (QString::fromLatin1(reader.GetColumn(0)).trimmed().toLower() != name) continue;
+    bool okYear = false, okMonth = false, okDay = false;
+    const int year = QString::fromLatin1(reader.GetColumn(1)).trimmed().toInt(&okYear);
+    const int month = QString::fromLatin1(reader.GetColumn(2)).trimmed().toInt(&okMonth);
+    const int day = QString::fromLatin1(reader.GetColumn(3)).trimmed().toInt(&okDay);
+    const QDate date(year, month, day);
+    if (!okYear || !okMonth || !okDay || !date.isValid() || year < 1900) continue;
+    if (!exists || QDateTime(date, QTime(0, 0)) > modified)
+      return QString::fromLatin1(reader.GetColumn(4)).trimmed();
+  }
+  return QString();
+}
+
+void CProductUpdate::reportDownload(const CHttpResult& result) {
+  switch (result.kind) {
+    case CHttpResult::Success:
+    case CHttpResult::Cancelled:
+      return;
+    case CHttpResult::Transport:
+      Say(result.errorText, IUserInterface::Ok, IUserInterface::Stop);
+      return;
+    case CHttpResult::Refused:
+      if (result.code == CHttpClient::kNotHttps) Say(CStringTable::Load(18497));
+      Say(CStringTable::Load(18586) + u'\n' + QStringLiteral("Error code:%1").arg(result.code),
+          IUserInterface::Ok, IUserInterface::Stop);
+      return;
+  }
+}
+
+bool CProductUpdate::uploadHistory() {
+  if (!m_history) return false;
+  CHistoryUser user;
+  online::OnGuiThread([&] { user = CUsageHistory::CurrentUser(); });
+  CHttpOptions options = m_http;
+  options.maxBytes = 64 * 1024;
+  options.progress = nullptr;
+  return m_history->Upload(CHttpClient(options),
+                           online::ServerUrl(QLatin1String(online::kHistoryUploadPath)), user);
+}
+
+bool CProductUpdate::checkDataFile(const QString& infoFile, const QString& localPath,
+                                   DatabaseKind kind, Pending& pending) {
+  if (localPath.isEmpty()) return false;
+  const QString url = FindNewerLocation(infoFile, localPath);
+  if (url.isEmpty()) return false;
+  // The new file is downloaded beside its target, so that putting it in
+  // place is a rename within one folder.
+  const QString target = m_dataFolder + u'/' + QFileInfo(localPath).fileName();
+  CHttpOptions options = m_http;
+  options.maxBytes = kMaxDatabase;
+  options.progress = [this](qint64 received, qint64 total) {
+    if (onBytes) onBytes(received, total);
+  };
+  const CHttpResult result = CHttpClient(options).Download(url, m_dataFolder);
+  if (!result.Ok()) {
+    reportDownload(result);
+    return false;
+  }
+  QString why;
+  if (!IsValidDatabase(result.file, kind, &why)) {
+    QFile::remove(result.file);
+    Say(QStringLiteral("The file downloaded for %1 cannot be used: %2\nThe installed file is kept.")
+            .arg(QFileInfo(localPath).fileName(), why),
+        IUserInterface::Ok, IUserInterface::Exclamation);
+    return false;
+  }
+  pending = Pending{result.file, target, kind};
+  return true;
+}
+
+bool CProductUpdate::replace(const Pending& pending) {
+  // rename() puts the new file in place in one step: until then the old file
+  // stays whole, and a failed rename leaves it untouched.
+  if (std::rename(QFile::encodeName(pending.temp).constData(),
+                  QFile::encodeName(pending.target).constData()) != 0) {
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(pending.temp);
+    Say(QStringLiteral("%1 could not be replaced: %2\nThe installed file is kept.")
+            .arg(QDir::toNativeSeparators(pending.target), why),
+        IUserInterface::Ok, IUserInterface::Exclamation);
+    return false;
+  }
+  m_replaced << pending.target;
+  online::OnGuiThread([&] {
+    CQuantoraApp& app = CQuantoraApp::Instance();
+    switch (pending.kind) {
+      case DatabaseKind::Settings:
+        app.SetSettingsDataFileName(pending.target);
+        break;
+      case DatabaseKind::Product:
+        app.SetDataFileName(pending.target);
+        break;
+      case DatabaseKind::Acoustic:
+        app.SetAcousticDataFileName(pending.target);
+        break;
+    }
+  });
+  return true;
+}
+
+void CProductUpdate::discard(std::vector<Pending>& pending) {
+  for (const Pending& p : pending) QFile::remove(p.temp);
+  pending.clear();
+}
+
+CProductUpdate::Outcome CProductUpdate::cancelled(std::vector<Pending>& pending) {
+  discard(pending);
+  return Outcome::Cancelled;
+}
+
+CProductUpdate::Outcome CProductUpdate::Run() {
+  m_replaced.clear();
+  std::vector<Pending> pending;
+  if (online::ServerBase().isEmpty()) {
+    Say(QStringLiteral("No update server is set up for this installation, so product data "
+                       "cannot be updated over the Internet."),
+        IUserInterface::Ok, IUserInterface::Information);
+    return Outcome::NoServer;
+  }
+  step(0);
+
+  if (ReadProfile(QStringLiteral("HISTORYACTIVE"), QStringLiteral("Y")) == QLatin1String("Y") &&
+      uploadHistory())
+    WriteProfile(QStringLiteral("LASTUPDATECHECK"), Today());
+  if (IsCancelled()) return cancelled(pending);
+  step(2);
+  step(4);
+
+  // The information file goes to a folder of our own that nobody else can
+  // write to, and goes away with it.
+  QTemporaryDir infoFolder;
+  if (!infoFolder.isValid()) {
+    Say(QStringLiteral("No temporary folder could be made: %1").arg(infoFolder.errorString()),
+        IUserInterface::Ok, IUserInterface::Stop);
+    return Outcome::InfoFailed;
+  }
+  CHttpOptions infoOptions = m_http;
+  infoOptions.maxBytes = kMaxInfoFile;
+  infoOptions.progress = [this](qint64 received, qint64 total) {
+    if (onBytes) onBytes(received, total);
+  };
+  const CHttpResult info =
+      CHttpClient(infoOptions)
+          .Download(online::ServerUrl(QLatin1String(online::kInfoFilePath)), infoFolder.path());
+  if (info.kind == CHttpResult::Cancelled) return cancelled(pending);
+  if (!info.Ok()) {
+    reportDownload(info);
+    return Outcome::InfoFailed;
+  }
+  step(6);
+  WriteProfile(QStringLiteral("LASTDATAUPDATE"), Today());
+  online::OnGuiThread([] {
+    CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
+  });
+  step(7);
+
+  // Updates go to the per-user data folder: the shared one is read-only.
+  bool haveFolder = false;
+  online::OnGuiThread([&] {
+    QString folder;
+    haveFolder =
+        files::GetUserDataFolder(folder) && QDir().mkpath(folder + QStringLiteral("/DATA"));
+    if (haveFolder) m_dataFolder = folder + QStringLiteral("/DATA");
+  });
+  if (!haveFolder) return Outcome::InfoFailed;
+
+  QString settingsPath, productPath, acousticPath;
+  online::OnGuiThread([&] {
+    CQuantoraApp& app = CQuantoraApp::Instance();
+    settingsPath = app.GetSettingsDatabasePath();
+    productPath = app.GetMainDataFile();
+    acousticPath = app.GetAcousticDataFile();
+  });
+
+  Pending settings;
+  if (checkDataFile(info.file, settingsPath, DatabaseKind::Settings, settings)) {
+    if (IsCancelled()) {
+      QFile::remove(settings.temp);
+      return Outcome::Cancelled;
+    }
+    if (replace(settings))
+      online::OnGuiThread([] { CQuantoraApp::Instance().LoadCountryDataGroup(); });
+    // The names of the product and acoustic databases come from the new settings.
+    online::OnGuiThread([&] {
+      productPath = CQuantoraApp::Instance().GetMainDataFile();
+      acousticPath = CQuantoraApp::Instance().GetAcousticDataFile();
+    });
+  }
+  if (IsCancelled()) return cancelled(pending);
+  step(8);
+
+  Pending product;
+  if (checkDataFile(info.file, productPath, DatabaseKind::Product, product))
+    pending.push_back(product);
+  if (IsCancelled()) return cancelled(pending);
+  step(9);
+  Pending acoustic;
+  if (checkDataFile(info.file, acousticPath, DatabaseKind::Acoustic, acoustic))
+    pending.push_back(acoustic);
+  if (IsCancelled()) return cancelled(pending);
+  step(10);
+
+  Outcome outcome = Outcome::UpToDate;
+  if (pending.empty()) {
+    Say(CStringTable::Load(32917), IUserInterface::Ok, IUserInterface::Information);
+  } else if (Say(CStringTable::Load(32916), IUserInterface::OkCancel,
+                 IUserInterface::Information) != IUserInterface::IdOk) {
+    discard(pending);
+    outcome = Outcome::Declined;
+  } else {
+    for (const Pending& p : pending) {
+      if (replace(p))
+        Say(CStringTable::Load(18495), IUserInterface::Ok, IUserInterface::Information);
+    }
+    pending.clear();
+    WriteProfile(QStringLiteral("1DEMEQTO"), QString::number(1.0, 'f', 10));
+    online::OnGuiThread([] {
+      CQuantoraApp& app = CQuantoraApp::Instance();
+      const QString currency = app.GetDataFileCurrency(app.GetMainDataFile());
+      // A database without a currency leaves the user's choice alone.
+      if (!currency.isEmpty() && currency != QLatin1String("???")) app.SetCurrency(currency);
+    });
+    outcome = Outcome::Updated;
+  }
+
+  if (m_history && m_history->IsNewVersionAvailable() &&
+      Say(CStringTable::Load(32918), IUserInterface::OkCancel, IUserInterface::Exclamation) ==
+          IUserInterface::IdOk) {
+    online::OnGuiThread([] {
+      const QString country = CQuantoraApp::Instance().GetProfileString(
+          QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"),
+          QStringLiteral("United Kingdom"));
+      online::OpenUrl(online::MarketPageUrl(country));
+    });
+  }
+  return outcome;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// "Send By Email": recipients, subject and body of a message with the results
+// attached, sent over SMTP on a worker thread; Cancel stops a send.
+
+#include <QDialog>
+#include <atomic>
+
+#include "online/sendemail.h"
+#include "online/smtpsender.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QThread;
+
+class CDlgSendEmail : public QDialog {
+  Q_OBJECT
+
+ public:
+  CDlgSendEmail(QWidget* parent, const QString& body, const QString& subject, const QString& files,
+                const QString& fromText);
+  ~CDlgSendEmail() override;
+
+  // The CA and time-outs of the connection (tests give their own CA).
+  void SetSmtpOptions(const CSmtpOptions& options) { m_options = options; }
+  const CSendEmail& Model() const { return m_model; }
+
+ public slots:
+  void reject() override;
+
+ private:
+  void readFields();
+  void send();
+  void configure();
+  void sendFinished();
+  void setSending(bool on);
+
+  CSendEmail m_model;
+  CSmtpOptions m_options;
+  std::atomic_bool m_cancel{false};
+  CSendEmail::Outcome m_outcome;
+  QThread* m_worker = nullptr;
+  QLineEdit* m_from = nullptr;
+  QLineEdit* m_to = nullptr;
+  QLineEdit* m_cc = nullptr;
+  QLineEdit* m_bcc = nullptr;
+  QLineEdit* m_files = nullptr;
+  QLineEdit* m_subject = nullptr;
+  QPlainTextEdit* m_body = nullptr;
+  QProgressBar* m_busy = nullptr;
+  QPushButton* m_send = nullptr;
+  QPushButton* m_configure = nullptr;
+};

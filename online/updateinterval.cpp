@@ -1,0 +1,44 @@
+#include "online/updateinterval.h"
+
+#include "online/onlineserver.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
+}
+
+QString CUpdateInterval::MessageTemplate() {
+  return QStringLiteral(
+      "Your product data is more than %1 days old. Would you like to check the internet for the "
+      "new version?");
+}
+
+CUpdateInterval::CUpdateInterval() {
+  const int days =
+      CQuantoraApp::Instance().GetProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
+  m_message = MessageTemplate().arg(days);
+}
+
+void CUpdateInterval::Apply(int choice, const std::function<void()>& runUpdate,
+                            const QDate& today) const {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString interval = QStringLiteral("INTERVALDATAUPDATE");
+  switch (choice) {
+    case Tomorrow:
+      app.WriteProfileInt(kGeneral, interval, 1);
+      break;
+    case OneWeek:
+      app.WriteProfileInt(kGeneral, interval, 7);
+      break;
+    case OneMonth:
+      app.WriteProfileInt(kGeneral, interval, 30);
+      break;
+    case CheckNow:
+      if (runUpdate) runUpdate();
+      break;
+    default:
+      break;
+  }
+  app.WriteProfileString(kGeneral, QStringLiteral("LASTDATAUPDATE"),
+                         online::FormatProfileDate(today));
+}

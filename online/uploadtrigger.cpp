@@ -1,0 +1,53 @@
+#include "online/uploadtrigger.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "online/usagehistory.h"
+#include "shell/quantoraapp.h"
+
+namespace online {
+
+CUsageHistory& ApplicationUsageHistory() {
+  static CUsageHistory history;
+  return history;
+}
+
+UploadDecision UploadUsageHistoryIfDue(CUsageHistory& history, const CHttpOptions& http,
+                                       const QDateTime& now,
+                                       const std::function<bool()>& networkAvailable, bool wait) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString general = QStringLiteral("GENERAL_OPTIONS");
+  const QString key = QStringLiteral("LASTUPDATECHECK");
+  const UploadDecision decision = DecideUpload(
+      app.GetProfileString(general, QStringLiteral("HISTORYACTIVE"), QStringLiteral("Y")),
+      app.GetProfileString(general, key, QString()), now);
+  const QString today = FormatProfileDate(now.date());
+  if (decision == UploadDecision::SetToday) app.WriteProfileString(general, key, today);
+  if (decision != UploadDecision::Due) return decision;
+  const QString url = ServerUrl(QLatin1String(kHistoryUploadPath));
+  if (url.isEmpty() || !networkAvailable || !networkAvailable()) return decision;
+
+  const CHistoryUser user = CUsageHistory::CurrentUser();
+  CHttpOptions options = http;
+  options.maxBytes = 64 * 1024;
+  auto upload = [&history, options, url, user]() {
+    return history.Upload(CHttpClient(options), url, user);
+  };
+  auto written = [general, key, today]() {
+    CQuantoraApp::Instance().WriteProfileString(general, key, today);
+  };
+  if (wait) {
+    if (upload()) written();
+    return decision;
+  }
+  QThread* worker = QThread::create([upload, written]() {
+    if (upload() && QCoreApplication::instance())
+      QMetaObject::invokeMethod(QCoreApplication::instance(), written, Qt::QueuedConnection);
+  });
+  QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker->start();
+  return decision;
+}
+
+}  // namespace online

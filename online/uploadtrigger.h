@@ -1,0 +1,28 @@
+#pragma once
+// The weekly upload of the usage history, started when the first drawing view
+// is shown: silent, and off the user-interface thread.
+
+#include <QDateTime>
+#include <functional>
+
+#include "online/httpclient.h"
+#include "online/onlineserver.h"
+
+class CUsageHistory;
+
+namespace online {
+
+// The application's one usage history, alive for the whole run; its time
+// record is written when the program ends.
+CUsageHistory& ApplicationUsageHistory();
+
+// Decides from HISTORYACTIVE and LASTUPDATECHECK; when the upload is due and
+// `networkAvailable` says so, uploads and on success writes LASTUPDATECHECK.
+// With `wait` the upload runs on the calling thread; otherwise on a worker
+// thread and the date is written on the user-interface thread afterwards.
+// Call it on the user-interface thread.
+UploadDecision UploadUsageHistoryIfDue(CUsageHistory& history, const CHttpOptions& http,
+                                       const QDateTime& now,
+                                       const std::function<bool()>& networkAvailable, bool wait);
+
+}  // namespace online

@@ -1,0 +1,333 @@
+// Applying the choice of the "Grid & Panels" dialog to the active ceiling
+// system: the checks first (nothing changes when one fails), then the
+// settings, the products that no longer fit, the profile and the layout.
+#include <QStringList>
+#include <cmath>
+
+#include "ceiling/accessories.h"
+#include "ceiling/gridsettings.h"
+#include "ceiling/gridsystem.h"
+#include "document/quantoradoc.h"
+#include "geometry/rounding.h"
+#include "geometry/units.h"
+#include "platform/numbers.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "systemdialogs/dlggridmodel.h"
+#include "systemdialogs/itemssheet.h"
+
+QUANTORA_STRINGS(dlggridapply,
+                 {
+                     {32912, "Distance between hangers is too big, max distance is:"},
+                     {32915,
+                      "The selected hanger is not compatible with this planum depth. You have to "
+                      "select new hanger !"},
+                     {32921, "No Data available for current selection."},
+                     {32922,
+                      "Hangers distance is too small. Bigger Hangers distance has to be set !"},
+                     {18545, "( Main )"},
+                     {18546, "( Secondary )"},
+                 })
+
+namespace {
+
+const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
+
+bool Same(double a, double b) { return std::fabs(a - b) <= CDlgGridModel::kTolerance; }
+
+// A length converted back to millimetres that lies within the tolerance of
+// the stored value keeps the stored value: reading a value into the dialog
+// and writing it back changes nothing.
+float Kept(double mm, float stored) { return Same(mm, stored) ? stored : static_cast<float>(mm); }
+
+CDlgGridModel::GuideSpecRunner& GuideSpec() {
+  static CDlgGridModel::GuideSpecRunner runner;
+  return runner;
+}
+
+void WriteSizeDefault(const char* section, const QString& key, const QString& size, double mm) {
+  // Hundredths of a millimetre, rounded: 1199.7 mm is kept as 119970.
+  const double hundredths = std::round(mm * 100.0);
+  const int value = std::isfinite(hundredths) && hundredths >= 0.0 && hundredths <= 2147483647.0
+                        ? static_cast<int>(hundredths)
+                        : 0;
+  CQuantoraApp::Instance().WriteProfileInt(
+      QStringLiteral("GENERAL_OPTIONS\\") + QLatin1String(section) + key, size, value);
+}
+
+}  // namespace
+
+void CDlgGridModel::SetGuideSpecRunner(GuideSpecRunner runner) { GuideSpec() = std::move(runner); }
+
+bool CDlgGridModel::OnOK() {
+  if (m_nGuideSpecMode == 0) return ApplyToGridSystem();
+  OnGuideSpec();
+  return m_nGuideSpecMode == 0;
+}
+
+void CDlgGridModel::OnGuideSpec() {
+  if (!ApplyToGridSystem()) return;
+  if (GuideSpec() && m_doc) GuideSpec()(*m_doc);
+  m_nGuideSpecMode = 0;
+}
+
+void CDlgGridModel::ReselectHangerForPlenum() {
+  CGridSystem* system = System();
+  if (!system || !m_doc) return;
+  system->ResetHangers();
+  system->GetSettings().SetPlenumDepth(static_cast<float>(LengthToMm(m_fPlenumDepth, m_nUnits)));
+  itemssheet::Show(*m_doc, system, itemssheet::AllFilter(), 6);
+}
+
+void CDlgGridModel::SaveChannelDefaults() {
+  const QString key = GetDefaultsKey();
+  const QString size = SelectedModuleText();
+  WriteSizeDefault("DEF_CHANNEL_DIST\\", key, size, LengthToMm(m_fChannelDistance, m_nUnits));
+  WriteSizeDefault("DEF_CHANNEL_DELTA\\", key, size, LengthToMm(m_fChannelMaxBorder, m_nUnits));
+}
+
+void CDlgGridModel::SaveHangerDefaults() {
+  const QString key = GetDefaultsKey();
+  const QString size = SelectedModuleText();
+  WriteSizeDefault("DEF_HNG_DIST\\", key, size, LengthToMm(m_fHangerDistance, m_nUnits));
+  WriteSizeDefault("DEF_HNG_MAXTOWALL\\", key, size, LengthToMm(m_fMaxToWall, m_nUnits));
+}
+
+bool CDlgGridModel::ApplyToGridSystem() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  CGridSystem* system = System();
+  if (!system || !m_doc) return false;
+  CGridSettings& s = system->GetSettings();
+  m_changeLevel = 0;
+
+  // A choice without an edge detail names no system at all.
+  if (GetSelectedEdgeIndex() < 0) {
+    ShowMessage(QStringLiteral("Choose an edge detail first."), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    m_focusRequest = IdTypeList;
+    return false;
+  }
+
+  // 2. The values before the change.
+  const double w0 = s.GetModuleWidth();
+  const double l0 = s.GetModuleLength();
+  const uint16_t angle0 = s.GetGridAngle();
+  const QString code0 = s.EdgeDetailCode(QString());
+  const QString raster0 = s.GetModuleClassText();
+  const int close0 = s.GetCloseMainRunners();
+  float hanger0 = 0.0f;
+  float wall0 = 0.0f;
+  s.GetHangerDistances(&hanger0, &wall0);
+  const float channelBorder0 = s.GetChannelMaxBorder();
+  const float channelDistance0 = s.GetChannelDistance();
+  const int spacing0 = s.GetHangerSpacingMode();
+  const uint16_t type0 = s.GetSystemType();
+  const uint16_t type = m_nPanelType == 1 ? CGridSettings::TypePlanks : CGridSettings::TypeTiles;
+  const bool imperial = m_nPanelUnits == 1;
+
+  // 3. to 9. The checks.
+  if (!m_doc->SetCeilingArea(m_dArea)) return false;
+  double w = 0.0;
+  double l = 0.0;
+  GetModuleSizeMm(w, l);
+  if (IsCustomSizeOutOfRange()) return false;
+  const double hangerMm = LengthToMm(m_fHangerDistance, m_nUnits);
+  if (hangerMm < (m_nUnits == 0 ? 100.0 : 101.6)) {
+    ShowMessage(kMessageHangerTooSmall, IUserInterface::Ok, IUserInterface::Exclamation);
+    m_focusRequest = IdHangerDistance;
+    return false;
+  }
+  const QString systemText = GetSelectedSystemText();
+  if (!HasPanelsForModule(w, l, s.EdgeDetailCode(systemText), type))
+    ShowMessage(kMessageNoData, IUserInterface::Ok, IUserInterface::Exclamation);
+  if (m_nPanelType == 1 && m_bAskHangerLimit && !m_bCustom) {
+    const float limit = GetMaxPlankHangerDistance();
+    if (hangerMm > limit) {
+      ShowMessage(CStringTable::Load(kMessageHangerTooBig) +
+                      numbers::FormatFixed(LengthFromMm(limit, m_nUnits), 2),
+                  IUserInterface::Ok, IUserInterface::Exclamation);
+      m_bAskHangerLimit = 0;
+      m_focusRequest = IdHangerDistance;
+      return false;
+    }
+  }
+  const CHangers& hanger = system->GetHanger();
+  if (hanger.GetMinLength() > 0 || hanger.GetMaxLength() > 0) {
+    const double plenum = LengthToMm(m_fPlenumDepth, m_nUnits);
+    if (plenum < hanger.GetMinLength() || plenum > hanger.GetMaxLength()) {
+      if (ShowMessage(kMessagePlenum, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
+          IUserInterface::IdOk) {
+        return false;
+      }
+      ReselectHangerForPlenum();
+    }
+  }
+
+  // 10. The layout choice.
+  int customPrevious = 0;
+  float customWidth0 = 0.0f;
+  float customLength0 = 0.0f;
+  float borderX0 = 0.0f;
+  float borderY0 = 0.0f;
+  s.GetLayout(nullptr, nullptr, nullptr, &customPrevious, &customWidth0, &customLength0, &borderX0,
+              &borderY0, nullptr);
+  const float customWidth = Kept(LengthToMm(m_fCustomWidth, GetPanelUnit()), customWidth0);
+  const float customLength = Kept(LengthToMm(m_fCustomLength, GetPanelUnit()), customLength0);
+  if (m_bCustom) {
+    w = customWidth;
+    l = customLength;
+  }
+  m_strModuleSize = numbers::FormatFixed(w, 2) + QStringLiteral(" x ") + numbers::FormatFixed(l, 2);
+  const float borderX = Kept(LengthToMm(m_fBorderX, m_nUnits), borderX0);
+  const float borderY = Kept(LengthToMm(m_fBorderY, m_nUnits), borderY0);
+  s.SetLayout(type, m_strModuleSize, systemText, m_bCustom ? 1 : 0, customWidth, customLength,
+              borderX, borderY, static_cast<uint16_t>(m_nGridAngle));
+
+  // 11. The profile.
+  const QString borderSection = QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") +
+                                (m_nUnits == 2 ? QStringLiteral("IMP") : QStringLiteral("MET"));
+  app.WriteProfileString(borderSection, QStringLiteral("GRIDSYSTEM_BORDX"),
+                         numbers::FormatFixed(borderX, 2));
+  app.WriteProfileString(borderSection, QStringLiteral("GRIDSYSTEM_BORDY"),
+                         numbers::FormatFixed(borderY, 2));
+  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_SIZE"), m_moduleSel);
+  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_NAME"), m_typeSel);
+  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_TYPE"), m_nPanelType == 1 ? 1 : 0);
+  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_PANELUNITS"), imperial ? 2 : 0);
+
+  // 12. Unit and hanger distances.
+  s.SetMeasurementSystem(imperial ? 2 : 0);
+  const float hanger1 = Kept(hangerMm, hanger0);
+  const float wall1 = Kept(LengthToMm(m_fMaxToWall, m_nUnits), wall0);
+  s.SetHangerDistances(hanger1, wall1);
+
+  // 13. and 14. A new module, edge detail or panel type takes the products
+  // chosen for the old one away.
+  int level = s.GetGridAngle() != angle0 ? 1 : 0;
+  const double mw = s.GetModuleWidth();
+  const double ml = s.GetModuleLength();
+  const QString code = s.EdgeDetailCode(QString());
+  const bool codeKept = code.isEmpty() || code0.contains(code);
+  const auto text = [&systemText](const char* word) {
+    return systemText.contains(QLatin1String(word));
+  };
+  if (!Same(mw, w0) || !Same(ml, l0) || !codeKept || s.GetSystemType() != type0) {
+    system->GetPanels().Reset();
+    level = 1;
+    const double larger = std::max(mw, ml);
+    const double smaller = std::min(mw, ml);
+    CGridElement& longTee = system->GetLongCrossTee();
+    longTee.Reset();
+    if (type == CGridSettings::TypeTiles) {
+      longTee.SetLength(Same(mw, ml) ? 2.0 * mw : larger);
+    } else {
+      longTee.SetLength(larger > 1800.0 && !text("H2J2") && !text("QV2") ? 2500.0 : larger);
+    }
+    CGridElement& shortTee = system->GetShortCrossTee();
+    shortTee.Reset();
+    const double a = imperial ? 304.8 : 300.0;
+    const double b = imperial ? 609.6 : 600.0;
+    shortTee.SetLength(type == CGridSettings::TypeTiles && Same(mw, a) && Same(ml, b) ? ml
+                                                                                      : smaller);
+    system->GetPanels().SetWidth(smaller);
+    system->GetPanels().SetLength(larger);
+  }
+
+  // 15. The module raster.
+  QString raster = QStringLiteral("M");
+  if (!imperial) {
+    const bool whole = std::floor(ml / 100.0) == ml / 100.0 && std::floor(mw / 100.0) == mw / 100.0;
+    raster = whole ? QStringLiteral("M") : QStringLiteral("D");
+  }
+  s.SetModuleRaster(raster);
+
+  // 16. The main runner.
+  if (!codeKept || raster != raster0 || s.GetSystemType() != type0) {
+    CGridElement& main = system->GetMainRunner();
+    main.Reset();
+    s.SetBandGrid(0);
+    main.SetName(main.GetName() + u' ' + CStringTable::Load(text("H4J4") ? 18546 : 18545));
+    if (imperial) {
+      main.SetLength(3657.6);
+      main.SetEndSlots(QStringLiteral("76.2"));
+      main.SetMiddleSlots(QStringLiteral("152.4"));
+    } else if (raster == u"M") {
+      main.SetLength(3600.0);
+      main.SetEndSlots(QStringLiteral("75"));
+      main.SetMiddleSlots(QStringLiteral("150"));
+    } else {
+      main.SetLength(3750.0);
+      main.SetEndSlots(QStringLiteral("78.125"));
+      main.SetMiddleSlots(QStringLiteral("156.25"));
+    }
+  }
+
+  // 17. Hangers, accessories and the channel.
+  if (!codeKept || s.GetSystemType() != type0) {
+    system->GetHangerAccessories().RemoveAll();
+    system->GetHanger().Reset();
+    auto& accessories = system->GetAccessories();
+    accessories.RemoveAll();
+    const auto add = [&](int t) { accessories.AddHead(std::make_unique<CAccessories>(t)); };
+    if (system->IsAccessoryApplicable(CAccessories::TypeWallConnector, -1))
+      add(CAccessories::TypeWallConnector);
+    else if (system->IsAccessoryApplicable(CAccessories::TypeSecurityClip, -1))
+      add(CAccessories::TypeSecurityClip);
+    else
+      add(8);
+    for (int t : {CAccessories::TypeZSectionClip, CAccessories::TypeMainRunnerConnectors,
+                  CAccessories::TypeWedges, CAccessories::TypeMainRunnerToSpringBarConnector,
+                  CAccessories::TypeSpringBarConnector, CAccessories::TypePlugInClip,
+                  CAccessories::TypeCWWedges, CAccessories::TypeLWedges}) {
+      if (system->IsAccessoryApplicable(t, -1)) add(t);
+    }
+    CGridElement& channel = system->GetChannel();
+    channel.Reset();
+    channel.SetName(channel.GetName() + u' ' + CStringTable::Load(text("H4J4") ? 18545 : 18546));
+    const bool clipIn = text("H2J2") || text("QV2");
+    channel.SetLength(imperial ? (clipIn ? 3657.0 : 3657.6) : (clipIn ? 3500.0 : 4000.0));
+  }
+
+  // 18. Close main runners.
+  const int close =
+      text("Close") || text("H4J4") || text("Hook-on") || ml < mw - kTolerance ? 1 : 0;
+  s.SetCloseMainRunners(close);
+
+  // 19. and 20. Channels and plenum.
+  bool channelChanged = false;
+  if (HasChannels()) {
+    const float border = Kept(LengthToMm(m_fChannelMaxBorder, m_nUnits), channelBorder0);
+    const float distance = Kept(LengthToMm(m_fChannelDistance, m_nUnits), channelDistance0);
+    s.SetChannelMaxBorder(border);
+    s.SetChannelDistance(distance);
+    channelChanged = border != channelBorder0 || distance != channelDistance0;
+  }
+  s.SetPlenumDepth(Kept(LengthToMm(m_fPlenumDepth, m_nUnits), s.GetPlenumDepth()));
+
+  // 21. to 23. The change level.
+  if (close != close0 || hanger1 != hanger0 || wall1 != wall0) level = 1;
+  if (m_nHangerSpacing != spacing0) {
+    app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_HANGERS_SPACING"), m_nHangerSpacing);
+    s.SetHangerSpacingMode(m_nHangerSpacing);
+    level = 1;
+  }
+  if (channelChanged && level == 0) level = 2;
+  m_changeLevel = level;
+
+  // 24. The layout. A system without a grid yet is laid out in full.
+  if (!s.HasGrid() || level != 0) {
+    if (m_doc->GetEditMode() != CQuantoraDoc::kEditModeArea) {
+      s.SetGridShift(0, 0);
+      m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1);
+      m_doc->UpdateAutoDimLines();
+    } else {
+      s.SetHasGrid();
+    }
+  }
+
+  // 25. The size defaults.
+  SaveChannelDefaults();
+  SaveHangerDefaults();
+  return true;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The drawing view's commands for the grid of a ceiling system (Tools >
+// Ceiling Grid > New and Edit, Tools > Ceiling Items, panel creation, Edit
+// Grid Row > Change From/To Main Runner, Tools > Predefined Systems), their
+// enabling rules, and the mouse tools that pick grid rows and panel cells.
+// They work on the document alone; the dialogs they open come in as
+// runners, which the program's windows install (ui/systemdialogs.h) and
+// tests replace.
+
+#include <functional>
+
+#include "geometry/fpoint.h"
+
+class CGridSystem;
+class CQuantoraDoc;
+
+class CGridCommands {
+ public:
+  // Command ids.
+  enum : int {
+    IdGridNew = 32781,
+    IdCeilingItems = 32782,
+    IdGridEdit = 32783,
+    IdCreatePanels = 32786,
+    IdShowResultDialog = 32788,
+    IdChangeMainRunner = 32801,
+    IdPredefinedSystems = 32865,
+  };
+  static constexpr int kMessageCreatingPanels = 18501;
+
+  // The dialogs the commands open.
+  struct Dialogs {
+    // "Grid & Panels" for the active system; its modal result.
+    std::function<int(CQuantoraDoc&, int guideSpecMode)> grid;
+    // The grid edit dialog for the active system.
+    std::function<void(CQuantoraDoc&)> gridEdit;
+    // "Select Ceiling System" for the active system; its modal result.
+    std::function<int(CQuantoraDoc&, CGridSystem&)> selectSystem;
+  };
+  static void SetDialogs(Dialogs dialogs);
+  static const Dialogs& GetDialogs();
+
+  // ---- commands ---------------------------------------------------------------
+  // `guideSpecRequest`: the view's one-shot request, handed to the dialog
+  // as its guide-specification mode and cleared. Returns the dialog's result
+  // (0 when no system could be made active).
+  static int OnGridNew(CQuantoraDoc& doc, int* guideSpecRequest = nullptr);
+  static void OnGridEdit(CQuantoraDoc& doc);
+  static void OnCeilingItems(CQuantoraDoc& doc);
+  static void OnCreatePanels(CQuantoraDoc& doc);
+  static void OnChangeMainRunner(CQuantoraDoc& doc);
+  static void OnPredefinedSystems(CQuantoraDoc& doc);
+  // When no system is active and the space holds exactly one, it becomes
+  // active. TRUE when a system is active afterwards.
+  static bool ActivateOnlySystem(CQuantoraDoc& doc);
+
+  // ---- enabling ---------------------------------------------------------------------
+  // `dialogOpen`: the view's point-edit or new-shape dialog is open.
+  static bool CanGridNew(CQuantoraDoc& doc, bool dialogOpen);
+  static bool CanGridEdit(CQuantoraDoc& doc, bool dialogOpen);
+  static bool CanCeilingItems(CQuantoraDoc& doc, bool dialogOpen);
+  static bool CanCreatePanels(CQuantoraDoc& doc, bool dialogOpen);
+  static bool CanChangeMainRunner(CQuantoraDoc& doc);
+
+  // ---- mouse tools on rows and cells -------------------------------------------------------
+  // Whether a left press starts a rubber band over the cells; when it does,
+  // the edit mode becomes idle (it stays area-only).
+  static bool BeginCellRubberBand(CQuantoraDoc& doc, bool pointDialogOpen);
+  // Adds the cells of the active system inside the rectangle to its
+  // selection.
+  static void SelectCellsInRect(CQuantoraDoc& doc, const CFPoint& a, const CFPoint& b);
+  // Double click: a grid row within `tolerance` mm first, else a cell.
+  // TRUE when something was picked or a selection was cleared.
+  static bool OnDoubleClick(CQuantoraDoc& doc, const CFPoint& point, double tolerance);
+  // Right click while a row is picked: the row under the point becomes the
+  // picked one (TRUE: the Edit Grid Row menu opens).
+  static bool OnRightClickRow(CQuantoraDoc& doc, const CFPoint& point, double tolerance);
+  // Right click in a selected cell (TRUE: the Edit Panel menu opens).
+  static bool OnRightClickCell(CQuantoraDoc& doc, const CFPoint& point);
+
+ private:
+  static CGridSystem* JudgedSystem(CQuantoraDoc& doc);
+};

@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "online/emailconfig.h"
+#include "online/emailmessage.h"
+#include "online/emailsettings.h"
+#include "online/secretstore.h"
+#include "online/sendemail.h"
+#include "online/smtpsender.h"
+#include "onlinefixture.h"
+#include "platform/profile.h"
+#include "platform/stringtable.h"
+#include "testservers.h"
+#include "testsupport.h"
+
+using testservers::SmtpServer;
+using testservers::SmtpSession;
+
+namespace {
+
+// Decodes the encoded words of a header value.
+QString DecodeWords(QByteArray value) {
+  value.replace("\r\n ", "");
+  QString out;
+  static const QRegularExpression word(QStringLiteral("=\\?utf-8\\?B\\?([^?]*)\\?="));
+  QByteArray bytes;
+  for (const auto& m : word.globalMatch(QString::fromLatin1(value)))
+    bytes += QByteArray::fromBase64(m.captured(1).toLatin1());
+  return QString::fromUtf8(bytes);
+}
+
+QByteArray HeaderLine(const QByteArray& data, const QByteArray& name) {
+  for (const QByteArray& line : data.left(data.indexOf("\r\n\r\n")).split('\n'))
+    if (line.startsWith(name + ": ")) return line.mid(name.size() + 2).trimmed();
+  return QByteArray();
+}
+
+TEST(EmailAddress, EntriesAreCheckedBeforeSending) {
+  const struct {
+    const char* entry;
+    bool ok;
+    const char* address;
+    const char* name;
+  } cases[] = {
+      {"anna@example.com", true, "anna@example.com", ""},
+      {"  Anna Smith <anna@example.com> ", true, "anna@example.com", "Anna Smith"},
+      {"\"Smith, Anna\" <anna@example.com>", true, "anna@example.com", "Smith, Anna"},
+      {"anna@example.com\r\nRCPT TO:<x@y.z>", false, "", ""},
+      {"anna@exa\nmple.com", false, "", ""},
+      {"anna@example.com\t", false, "", ""},
+      {"anna.example.com", false, "", ""},
+      {"anna@@example.com", false, "", ""},
+      {"anna smith@example.com", false, "", ""},
+      {"<anna@example.com", false, "", ""},
+      {"@example.com", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    QString address, name;
+    EXPECT_EQ(email::ParseAddress(QString::fromLatin1(c.entry), address, name), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(address, c.address);
+      EXPECT_EQ(name, c.name);
+    }
+  }
+  QStringList addresses, names;
+  QString bad;
+  EXPECT_TRUE(email::ParseAddressList("a@x.org; b@y.org,, ;", addresses, names, &bad));
+  EXPECT_EQ(addresses, QStringList({"a@x.org", "b@y.org"}));
+  EXPECT_FALSE(email::ParseAddressList("a@x.org;\r\n", addresses, names, &bad));
+}
+
+class EmailMessageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    m_attachment = m_dir.filePath("results_1_2_2024.html");
+    QFile file(m_attachment);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body>Results</body></html>");
+    file.close();
+    m.fromAddress = "me@example.com";
+    m.to = "you@example.com";
+    m.subject = "Results";
+    m.body = "Hello";
+    m.files = m_attachment;
+  }
+  CBuiltMessage Build() {
+    CBuiltMessage built;
+    QString error;
+    EXPECT_TRUE(email::BuildMessage(m, built, error)) << error.toStdString();
+    return built;
+  }
+
+  QTemporaryDir m_dir;
+  QString m_attachment;
+  CEmailMessage m;
+};
+
+TEST_F(EmailMessageTest, HeadersCannotBeInjected) {
+  m.subject = "Results\r\nBcc: spy@example.com";
+  m.fromName = "Me\nBcc: spy@example.com";
+  const CBuiltMessage built = Build();
+  EXPECT_EQ(HeaderLine(built.data, "Subject"), "Results  Bcc: spy@example.com");
+  EXPECT_EQ(HeaderLine(built.data, "From"), "\"Me Bcc: spy@example.com\" <me@example.com>");
+  EXPECT_FALSE(built.data.contains("\nBcc:"));
+  EXPECT_EQ(built.recipients, QStringList({"you@example.com"}));
+}
+
+TEST_F(EmailMessageTest, NonAsciiHeadersAreEncoded) {
+  m.subject = QString::fromUtf8("R\u00e9sultats du projet \u00ab\u00a0Halle\u00a0\u00bb \u20ac ") +
+              QString(40, u'x');
+  m.fromName = QString::fromUtf8("J\u00fcrgen");
+  const CBuiltMessage built = Build();
+  const QByteArray subject = HeaderLine(built.data, "Subject");
+  EXPECT_TRUE(subject.startsWith("=?utf-8?B?"));
+  // Folded into words of at most 75 characters.
+  const qsizetype start = built.data.indexOf("Subject: ");
+  const QByteArray folded = built.data.mid(start, built.data.indexOf("\r\nMessage-ID") - start);
+  for (const QByteArray& line : folded.split('\n')) EXPECT_LE(line.trimmed().size(), 9 + 75);
+  EXPECT_EQ(DecodeWords(folded.mid(9)), m.subject);
+  EXPECT_EQ(DecodeWords(HeaderLine(built.data, "From")), QString::fromUtf8("J\u00fcrgen"));
+  EXPECT_FALSE(built.data.left(built.data.indexOf("\r\n\r\n")).contains("\xc3"));
+}
+
+TEST_F(EmailMessageTest, RecipientsAndSender) {
+  m.to = "a@x.org;b@y.org";
+  m.cc = "";
+  m.bcc = "hidden@z.org";
+  const CBuiltMessage built = Build();
+  EXPECT_EQ(built.recipients, QStringList({"a@x.org", "b@y.org", "hidden@z.org"}));
+  EXPECT_FALSE(built.data.contains("hidden@z.org"));
+  EXPECT_FALSE(built.data.contains("\r\nCc:"));
+  EXPECT_EQ(HeaderLine(built.data, "From"), "me@example.com");  // no name: the bare address
+  EXPECT_EQ(built.sender, "me@example.com");
+  EXPECT_TRUE(built.data.contains(QByteArray("<html><body>Results</body></html>").toBase64()));
+  EXPECT_TRUE(built.data.contains("filename=\"results_1_2_2024.html\""));
+}
+
+TEST_F(EmailMessageTest, WrongInputFailsBeforeAnythingIsSent) {
+  const struct {
+    const char* what;
+    std::function<void(CEmailMessage&)> change;
+  } cases[] = {
+      {"unreadable attachment",
+       [this](CEmailMessage& e) { e.files = m_dir.filePath("gone.html"); }},
+      {"folder as attachment", [this](CEmailMessage& e) { e.files = m_dir.path(); }},
+      {"recipient with a line break", [](CEmailMessage& e) { e.cc = "a@x.org\r\n"; }},
+      {"no recipient", [](CEmailMessage& e) { e.to = " ; "; }},
+      {"sender without address", [](CEmailMessage& e) { e.fromAddress = "me"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CEmailMessage bad = m;
+    c.change(bad);
+    CBuiltMessage built;
+    QString error;
+    EXPECT_FALSE(email::BuildMessage(bad, built, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(built.data.isEmpty());
+  }
+}
+
+TEST_F(EmailMessageTest, BodyInTheChosenCharacterSet) {
+  const struct {
+    const char* charset;
+    QString body;
+    const char* declared;
+    QByteArray bytes;
+  } cases[] = {
+      {"iso-8859-1", QString::fromUtf8("caf\u00e9"), "iso-8859-1", "caf\xe9"},
+      {"windows-1252", QString::fromUtf8("\u20ac"), "windows-1252", "\x80"},
+      {"utf-8", QString::fromUtf8("caf\u00e9"), "utf-8", "caf\xc3\xa9"},
+      {"x-no-such-set", QString::fromUtf8("caf\u00e9"), "utf-8", "caf\xc3\xa9"},
+      {"iso-8859-1", QString::fromUtf8("\u20ac"), "utf-8", "\xe2\x82\xac"},  // cannot hold it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charset);
+    m.charset = c.charset;
+    m.body = c.body;
+    const CBuiltMessage built = Build();
+    EXPECT_EQ(built.charset, c.declared);
+    EXPECT_TRUE(built.data.contains("charset=\"" + QByteArray(c.declared) + '"'));
+    EXPECT_TRUE(built.data.contains(c.bytes.toBase64()));
+  }
+}
+
+// The SMTP exchange against the test server.
+class SmtpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    const QString path = m_dir.filePath("results.html");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<table><tr><td>42</td></tr></table>");
+    file.close();
+    m.fromAddress = "me@example.com";
+    m.to = "a@x.org;b@y.org";
+    m.bcc = "hidden@z.org";
+    m.subject = "Results";
+    m.body = "See the attachment.";
+    m.files = path;
+    QString error;
+    ASSERT_TRUE(email::BuildMessage(m, m_built, error));
+    m_settings.host = "127.0.0.1";
+    m_options.caFile = testservers::CaFile();
+    m_options.connectTimeoutSeconds = 5;
+    m_options.stallTimeoutSeconds = 5;
+  }
+  CSmtpResult Send(const SmtpServer& server) {
+    m_settings.port = server.Port();
+    return CSmtpSender(m_options).Send(m_settings, m_built);
+  }
+  // Sessions are recorded when the server sees the connection close.
+  static QList<SmtpSession> SessionsOf(const SmtpServer& server) {
+    for (int i = 0; i < 500 && server.Sessions().isEmpty(); ++i) QThread::msleep(10);
+    return server.Sessions();
+  }
+
+  QTemporaryDir m_dir;
+  CEmailMessage m;
+  CBuiltMessage m_built;
+  CEmailSettings m_settings;
+  CSmtpOptions m_options;
+};
+
+TEST_F(SmtpTest, DeliversOverStartTlsWithBccOnlyInTheEnvelope) {
+  SmtpServer server({});
+  const CSmtpResult r = Send(server);
+  ASSERT_TRUE(r.Ok()) << r.text.toStdString();
+  const QList<SmtpSession> sessions = SessionsOf(server);
+  ASSERT_EQ(sessions.size(), 1);
+  const SmtpSession& s = sessions[0];
+  EXPECT_TRUE(s.tlsUsed);
+  EXPECT_FALSE(s.authSeen);
+  EXPECT_EQ(s.mailFrom, "<me@example.com>");
+  EXPECT_EQ(s.recipients, QList<QByteArray>({"<a@x.org>", "<b@y.org>", "<hidden@z.org>"}));
+  EXPECT_FALSE(s.data.contains("hidden@z.org"));
+  EXPECT_TRUE(s.data.contains(QByteArray("<table><tr><td>42</td></tr></table>").toBase64()));
+}
+
+TEST_F(SmtpTest, AuthenticationOnlyOverTls) {
+  const struct {
+    const char* what;
+    bool offerStartTls;
+    int auth;
+    const char* password;
+    CSmtpResult::Kind kind;
+    bool authSeen;
+    bool delivered;
+  } cases[] = {
+      {"LOGIN after STARTTLS", true, 2, "secret", CSmtpResult::Sent, true, true},
+      {"PLAIN after STARTTLS", true, 3, "secret", CSmtpResult::Sent, true, true},
+      {"no STARTTLS: no AUTH", false, 2, "secret", CSmtpResult::Protocol, false, false},
+      {"no STARTTLS, no account", false, 0, "", CSmtpResult::Sent, false, true},
+      {"refused login", true, 3, "wrong", CSmtpResult::Protocol, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmtpServer::Script script;
+    script.offerStartTls = c.offerStartTls;
+    SmtpServer server(script);
+    m_settings.auth = c.auth;
+    m_settings.username = "user";
+    m_settings.password = c.password;
+    const CSmtpResult r = Send(server);
+    EXPECT_EQ(r.kind, c.kind) << r.text.toStdString();
+    const QList<SmtpSession> sessions = SessionsOf(server);
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].authSeen, c.authSeen);
+    if (c.authSeen) {
+      EXPECT_TRUE(sessions[0].authOverTls);
+    }
+    EXPECT_EQ(!sessions[0].data.isEmpty(), c.delivered);
+    if (c.kind == CSmtpResult::Protocol) {
+      EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 4u);
+      EXPECT_TRUE(CSendEmail::FailureText(r).startsWith(
+          QStringLiteral("An error occured sending the message, Error:%1\nDescription:")
+              .arg(r.code)));
+    }
+  }
+}
+
+TEST_F(SmtpTest, RefusedLoginNamesTheServersAnswer) {
+  SmtpServer server({});
+  m_settings.auth = 2;
+  m_settings.username = "user";
+  m_settings.password = "wrong";
+  const CSmtpResult r = Send(server);
+  EXPECT_EQ(r.kind, CSmtpResult::Protocol);
+  EXPECT_TRUE(CSendEmail::FailureText(r).contains("535 5.7.8 Authentication failed"));
+  EXPECT_FALSE(CSendEmail::FailureText(r).contains("wrong"));
+}
+
+TEST_F(SmtpTest, RefusedRecipientIsAProtocolError) {
+  SmtpServer::Script script;
+  script.refusedRecipients = {"<b@y.org>"};
+  SmtpServer server(script);
+  const CSmtpResult r = Send(server);
+  EXPECT_EQ(r.kind, CSmtpResult::Protocol);
+  EXPECT_TRUE(r.text.contains("550"));
+}
+
+TEST_F(SmtpTest, UnreachableHostGivesTheSystemsText) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+  m_settings.port = closed.serverPort();
+  closed.close();  // nothing listens there now
+  const CSmtpResult r = CSmtpSender(m_options).Send(m_settings, m_built);
+  EXPECT_EQ(r.kind, CSmtpResult::System);
+  EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 7u);
+  EXPECT_LT(r.code, 0);
+  const QString text = CSendEmail::FailureText(r);
+  EXPECT_TRUE(text.startsWith(
+      QStringLiteral("An error occured sending the message, Error:%1\nDescription:").arg(r.code)));
+  EXPECT_TRUE(text.endsWith(", Response:"));
+}
+
+TEST_F(SmtpTest, UnresolvableBindAddressFails) {
+  SmtpServer server({});
+  m_settings.boundIp = "no-such-host.invalid";
+  EXPECT_EQ(Send(server).kind, CSmtpResult::System);
+  m_settings.boundIp = CEmailSettings::kAnyAddress;  // any local address
+  EXPECT_TRUE(Send(server).Ok());
+}
+
+TEST(SmtpResultCode, LayoutOfTheCode) { EXPECT_EQ(CSmtpSender::ResultCode(4, 512), -2147220992); }
+
+// Settings and the password.
+class EmailSettingsTest : public OnlineFixture {
+ protected:
+  void SetUp() override {
+    OnlineFixture::SetUp();
+    SetSecretStore(&m_store);
+  }
+  void TearDown() override {
+    SetSecretStore(nullptr);
+    OnlineFixture::TearDown();
+  }
+  QString Smtp(const char* key) const {
+    return App().GetProfileString("SMTP Settings", QString::fromLatin1(key), "<none>");
+  }
+  CSessionSecretStore m_store;
+};
+
+TEST_F(EmailSettingsTest, PasswordLeavesTheProfile) {
+  App().WriteProfileString("SMTP Settings", "Password", "old-secret");
+  App().WriteProfileString("SMTP Settings", "Host", "mail.example.com");
+  CEmailSettings s = CEmailSettings::Load();
+  EXPECT_EQ(s.password, "old-secret");
+  EXPECT_EQ(Smtp("Password"), "<none>");
+  EXPECT_EQ(CEmailSettings::Load().password, "old-secret");  // from the store now
+
+  s.password = "new-secret";
+  s.senderAddress = "me@example.com";
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(Smtp("Password"), "<none>");
+  EXPECT_EQ(Smtp("Host"), "mail.example.com");
+  EXPECT_EQ(Smtp("Address"), "me@example.com");
+  EXPECT_FALSE(testsupport::ReadAll(m_dir.filePath("profile.ini")).contains("secret"));
+  QString stored;
+  ASSERT_TRUE(m_store.Read(CEmailSettings::kPasswordKey, stored));
+  EXPECT_EQ(stored, "new-secret");
+}
+
+TEST_F(EmailSettingsTest, EmptyProfileAsksForTheConfiguration) {
+  CSendEmail send("body", "subject", "file.html", "me");
+  EXPECT_EQ(send.settings.port, 25);
+  EXPECT_EQ(send.settings.charset, "utf-8");
+  EXPECT_EQ(send.CheckReady(), CSendEmail::Readiness::NeedsHost);
+  EXPECT_EQ(CSendEmail::ReadinessMessage(send.CheckReady()), CStringTable::Load(18582));
+  App().WriteProfileString("SMTP Settings", "Host", "mail.example.com");
+  EXPECT_EQ(CSendEmail("", "", "", "").CheckReady(), CSendEmail::Readiness::NeedsSenderAddress);
+  App().WriteProfileString("USER_ADRESS", "EMAIL", "me@example.com");
+  EXPECT_EQ(CSendEmail("", "", "", "").CheckReady(), CSendEmail::Readiness::Ready);
+}
+
+TEST(EmailConfig, ChecksAndChoices) {
+  CEmailConfig config;
+  EXPECT_EQ(config.charset, "iso-8859-1");
+  EXPECT_EQ(config.encodingDisplay, "Western European (ISO)");
+  ASSERT_EQ(CEmailConfig::Charsets().size(), 22u);
+
+  // The account fields follow the method.
+  EXPECT_FALSE(CEmailConfig::AccountFieldsEnabled(0));
+  EXPECT_TRUE(CEmailConfig::AccountFieldsEnabled(2));
+
+  CEmailConfig::Input in;
+  in.port = "25";
+  in.host = "mail.example.com";
+  in.authIndex = 2;  // AUTH LOGIN
+  QString message;
+  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Username);
+  EXPECT_EQ(message, "Please specify a valid username");
+
+  in.authIndex = 0;
+  for (const char* port : {"0", "32001", "x", ""}) {
+    in.port = port;
+    EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Port) << port;
+  }
+  in.port = "32000";
+  in.host = " ";
+  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Host);
+  EXPECT_EQ(message, "Please specify a valid SMTP host");
+  in.host = "mail.example.com";
+  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.port, 32000);
+
+  // A stored method no entry has shows "???"; OK without a choice stores 0.
+  EXPECT_EQ(CEmailConfig::IndexOfData(CEmailConfig::AuthEntries(), 7), -1);
+  in.authIndex = -1;
+  config.auth = 7;
+  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.auth, 0);
+
+  // A chosen character set sets its name; a typed one keeps the previous.
+  in.encodingIndex = 18;
+  in.encodingText = "Unicode (UTF-8)";
+  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.charset, "utf-8");
+  in.encodingIndex = -1;
+  in.encodingText = "Klingon";
+  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.charset, "utf-8");
+  EXPECT_EQ(config.encodingDisplay, "Klingon");
+
+  // The any-address entry stores an empty bound address.
+  in.bindText = CEmailConfig::AnyAddressText();
+  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_TRUE(config.boundAddress.isEmpty());
+  EXPECT_EQ(CEmailConfig::BindEntries().value(0), "ANY_IP_ADDRESS");
+  EXPECT_EQ(CEmailConfig::MatchEntry({"ANY_IP_ADDRESS", "10.0.0.2"}, "10.0"), 1);
+  EXPECT_EQ(CEmailConfig::MatchEntry({"ANY_IP_ADDRESS"}, "any"), 0);
+}
+
+}  // namespace

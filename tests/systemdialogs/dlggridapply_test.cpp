@@ -1,0 +1,411 @@
+// Applying the "Grid & Panels" choice to the active ceiling system, against
+// the sample databases.
+#include <QRegularExpression>
+
+#include "ceiling/accessories.h"
+#include "platform/profile.h"
+#include "systemdialogs/dlggridmodel.h"
+#include "systemdialogstest.h"
+
+namespace {
+
+class DlgGridApplyTest : public SystemDialogsTest {
+ protected:
+  // A dialog on a 6 m x 4.8 m room (made once per test) with the edge
+  // detail and module size chosen by their texts.
+  std::unique_ptr<CDlgGridModel> Open(const char* type = "Flatpan", const char* size = nullptr,
+                                      bool planks = false) {
+    if (!m_system) m_system = AddRoom(6000, 4800);
+    auto m = std::make_unique<CDlgGridModel>(&m_doc, 0);
+    EXPECT_TRUE(m->Initialise());
+    if (planks) m->OnPlanks();
+    Choose(*m, type, size);
+    return m;
+  }
+  static void Choose(CDlgGridModel& m, const char* type, const char* size) {
+    for (std::size_t i = 0; i < m.m_typeList.size(); ++i)
+      if (m.m_typeList[i].text == QLatin1String(type)) m.OnSelChangeSystemType(static_cast<int>(i));
+    ASSERT_EQ(m.m_strSystemType, type);
+    if (!size) return;
+    for (std::size_t i = 0; i < m.m_moduleList.size(); ++i)
+      if (m.m_moduleList[i].text == QLatin1String(size))
+        m.OnSelChangeModuleSize(static_cast<int>(i));
+    ASSERT_EQ(m.m_strModuleSize, size);
+  }
+  static void Custom(CDlgGridModel& m, float w, float l) {
+    m.OnCustom(true);
+    m.m_fCustomWidth = w;
+    m.m_fCustomLength = l;
+  }
+  QStringList ItemNumbers() const {
+    QStringList items;
+    for (const CElement* e : std::initializer_list<const CElement*>{
+             &m_system->GetPanels(), &m_system->GetMainRunner(), &m_system->GetChannel(),
+             &m_system->GetLongCrossTee(), &m_system->GetShortCrossTee(), &m_system->GetHanger()})
+      items << e->GetItemNumber();
+    for (const auto& a : m_system->GetAccessories()) items << a->GetItemNumber();
+    return items;
+  }
+  std::vector<int> AccessoryTypes() const {
+    std::vector<int> types;
+    for (const auto& a : m_system->GetAccessories()) types.push_back(a->GetAccessoryType());
+    return types;
+  }
+
+  CGridSystem* m_system = nullptr;
+};
+
+TEST_F(DlgGridApplyTest, HangerDistanceMinimumByDisplayUnit) {
+  struct Case {
+    int units;
+    float distance;
+    bool passes;
+  };
+  const Case cases[] = {{0, 100.0f, true}, {0, 99.99f, false}, {1, 0.1f, false}, {1, 0.102f, true},
+                        {2, 4.0f, true},   {2, 3.99f, false},  {3, 0.34f, true}, {3, 0.33f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.units << " " << c.distance);
+    App().SetUnits(c.units);
+    auto m = Open();
+    m->m_fHangerDistance = c.distance;
+    m_ui.messages.clear();
+    EXPECT_EQ(m->ApplyToGridSystem(), c.passes);
+    EXPECT_EQ(HasMessage("Hangers distance is too small"), !c.passes);
+  }
+}
+
+TEST_F(DlgGridApplyTest, PlankHangerLimitIsAskedOnce) {
+  auto m = Open("Flatpan", "300 x 1200", true);
+  m->m_fHangerDistance = 1300.0f;
+  EXPECT_FALSE(m->ApplyToGridSystem());
+  ASSERT_FALSE(m_ui.messages.empty());
+  EXPECT_EQ(m_ui.messages.back().text,
+            "Distance between hangers is too big, max distance is:1250.00");
+  EXPECT_EQ(m->m_focusRequest, CDlgGridModel::IdHangerDistance);
+  EXPECT_FALSE(m_system->GetSettings().HasGrid());
+  // The next OK of this dialog applies.
+  EXPECT_TRUE(m->ApplyToGridSystem());
+  EXPECT_TRUE(m_system->GetSettings().HasGrid());
+
+  // A custom plank size is never limited.
+  auto custom = Open("Flatpan", nullptr, true);
+  Custom(*custom, 300.0f, 1200.0f);
+  custom->m_fHangerDistance = 1300.0f;
+  m_ui.messages.clear();
+  EXPECT_TRUE(custom->ApplyToGridSystem());
+  EXPECT_FALSE(HasMessage("too big"));
+}
+
+TEST_F(DlgGridApplyTest, CrossTeeAndPanelSizesByModule) {
+  struct Case {
+    bool planks;
+    const char* type;
+    float w, l;
+    double longTee, shortTee, panelW, panelL;
+  };
+  const Case cases[] = {
+      {false, "Flatpan", 300, 600, 600, 600, 300, 600},
+      {false, "Flatpan", 600, 600, 1200, 600, 600, 600},
+      {false, "Flatpan", 600, 1200, 1200, 600, 600, 1200},
+      {false, "Flatpan", 1200, 600, 1200, 600, 600, 1200},
+      {true, "Flatpan", 300, 2000, 2500, 300, 300, 2000},
+      {true, "Semi-concealed H2J2", 300, 2000, 2000, 300, 300, 2000},
+      {true, "Flatpan", 300, 1800, 1800, 300, 300, 1800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.w << " x " << c.l);
+    auto m = Open(c.type, nullptr, c.planks);
+    Custom(*m, c.w, c.l);
+    ASSERT_TRUE(m->ApplyToGridSystem());
+    EXPECT_EQ(m_system->GetLongCrossTee().GetLength(), c.longTee);
+    EXPECT_EQ(m_system->GetShortCrossTee().GetLength(), c.shortTee);
+    EXPECT_EQ(m_system->GetPanels().GetWidth(), c.panelW);
+    EXPECT_EQ(m_system->GetPanels().GetLength(), c.panelL);
+    EXPECT_EQ(m_system->GetLongCrossTee().GetItemNumber(), "-1");
+    EXPECT_EQ(m_system->GetSettings().GetModuleText(),
+              QStringLiteral("%1.00 x %2.00").arg(c.w).arg(c.l));
+  }
+}
+
+TEST_F(DlgGridApplyTest, ModuleRasterAndMainRunnerStock) {
+  struct Case {
+    const char* market;
+    const char* dataFile;
+    const char* size;
+    const char* raster;
+    double length;
+    const char* endSlots;
+    const char* middleSlots;
+  };
+  const Case cases[] = {
+      {"EURO", "data_eng.db", "625 x 625", "D", 3750.0, "78.125", "156.25"},
+      {"EURO", "data_eng.db", "600 x 1200", "M", 3600.0, "75", "150"},
+      {"NA", "data_usa.db", "24 x 24", "M", 3657.6, "76.2", "152.4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    UseMarket(c.market, c.dataFile);
+    m_system = nullptr;
+    auto m = Open("Flatpan", c.size);
+    ASSERT_TRUE(m->ApplyToGridSystem());
+    const CGridElement& main = m_system->GetMainRunner();
+    EXPECT_EQ(m_system->GetSettings().GetModuleClassText(), c.raster);
+    EXPECT_EQ(main.GetLength(), c.length);
+    EXPECT_EQ(main.GetEndSlots(), c.endSlots);
+    EXPECT_EQ(main.GetMiddleSlots(), c.middleSlots);
+    EXPECT_TRUE(main.GetName().endsWith("( Main )"));
+    EXPECT_EQ(m_system->GetChannel().GetName(), "(none) ( Secondary )");
+  }
+}
+
+TEST_F(DlgGridApplyTest, ChannelStockAndNamesByEdgeDetail) {
+  struct Case {
+    const char* type;
+    bool imperial;
+    double channel;
+    const char* mainSuffix;
+    const char* channelSuffix;
+  };
+  const Case cases[] = {
+      {"Semi-concealed H2J2", false, 3500.0, "( Main )", "( Secondary )"},
+      {"Semi-concealed H2J2", true, 3657.0, "( Main )", "( Secondary )"},
+      {"H4J4", false, 4000.0, "( Secondary )", "( Main )"},
+      {"H4J4", true, 3657.6, "( Secondary )", "( Main )"},
+      {"Flatpan", true, 3657.6, "( Main )", "( Secondary )"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.imperial);
+    m_system = nullptr;
+    auto m = Open(c.type, "600 x 600");
+    if (c.imperial) m->m_nPanelUnits = 1;
+    ASSERT_TRUE(m->ApplyToGridSystem());
+    EXPECT_EQ(m_system->GetChannel().GetLength(), c.channel);
+    EXPECT_TRUE(m_system->GetMainRunner().GetName().endsWith(c.mainSuffix));
+    EXPECT_TRUE(m_system->GetChannel().GetName().endsWith(c.channelSuffix));
+  }
+}
+
+TEST_F(DlgGridApplyTest, AccessoriesAreAddedInTheirOrder) {
+  struct Case {
+    const char* type;
+    std::vector<int> types;  // head to tail
+  };
+  const Case cases[] = {
+      {"Flatpan", {21, 20, 8}},
+      {"Semi-concealed H2J2", {12, 13}},
+      {"H4J4", {11, 8}},
+      {"Hook-on 3mm bevel", {21, 20, 16, 15, 14, 12, 13}},
+      {"Hook-on 5mm bevel", {21, 20, 15, 14, 12, 17}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    m_system = nullptr;
+    auto m = Open(c.type, "600 x 600");
+    ASSERT_TRUE(m->ApplyToGridSystem());
+    EXPECT_EQ(AccessoryTypes(), c.types);
+    for (const auto& a : m_system->GetAccessories())
+      EXPECT_EQ(a->GetItemNumber(), CAccessories::DefaultItemNumberForType(a->GetAccessoryType()));
+  }
+}
+
+TEST_F(DlgGridApplyTest, ChangeLevels) {
+  auto m = Open("H4J4", "600 x 600");
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  EXPECT_EQ(m->GetChangeLevel(), 1);
+  ASSERT_TRUE(m_system->GetSettings().HasGrid());
+  const std::size_t mainLines = m_system->GetSettings().GetMainLines().GetCount();
+  ASSERT_GT(mainLines, 0u);
+
+  // Nothing changed: no layout.
+  m_system->GetSettings().SetGridShift(7, 9);
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  EXPECT_EQ(m->GetChangeLevel(), 0);
+  EXPECT_EQ(m_system->GetSettings().GetMainRunnerShift(), 7);
+
+  // The channel distance alone: level 2.
+  m->m_fChannelDistance = 1100.0f;
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  EXPECT_EQ(m->GetChangeLevel(), 2);
+  EXPECT_EQ(m_system->GetSettings().GetChannelDistance(), 1100.0f);
+
+  // The grid angle alone: level 1 and both shifts 0.
+  m_system->GetSettings().SetGridShift(7, 9);
+  m->m_nGridAngle = 30;
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  EXPECT_EQ(m->GetChangeLevel(), 1);
+  EXPECT_EQ(m_system->GetSettings().GetMainRunnerShift(), 0);
+  EXPECT_EQ(m_system->GetSettings().GetCrossTeeShift(), 0);
+
+  // Angle and channel together: level 1.
+  m->m_nGridAngle = 0;
+  m->m_fChannelDistance = 1000.0f;
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  EXPECT_EQ(m->GetChangeLevel(), 1);
+}
+
+TEST_F(DlgGridApplyTest, OkWithoutAChangeKeepsTheProductsInEveryUnit) {
+  struct Case {
+    const char* market;
+    const char* dataFile;
+    int units;
+    const char* type;
+    const char* size;
+    bool custom;
+  };
+  const Case cases[] = {
+      {"EURO", "data_eng.db", 0, "Flatpan", "600 x 600", false},
+      {"EURO", "data_eng.db", 2, "H4J4", "600 x 600", false},
+      {"EURO", "data_eng.db", 3, "Flatpan", "625 x 625", false},
+      {"NA", "data_usa.db", 2, "Flatpan", "24 x 48", false},
+      {"NA", "data_usa.db", 1, "Semi-concealed H2J2", "24 x 24", false},
+      {"EURO", "data_eng.db", 2, "Flatpan", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.market << " " << c.units << " " << c.type);
+    UseMarket(c.market, c.dataFile);
+    App().SetUnits(c.units);
+    m_system = nullptr;
+    auto first = Open(c.type, c.size);
+    if (c.custom) Custom(*first, 612.3f, 1187.7f);
+    ASSERT_TRUE(first->ApplyToGridSystem());
+    // Products chosen afterwards on the element pages.
+    m_system->GetPanels().SetItemNumber("P1");
+    m_system->GetMainRunner().SetItemNumber("M1");
+    m_system->GetChannel().SetItemNumber("C1");
+    m_system->GetHanger().SetItemNumber("H1");
+    m_system->GetAccessories().GetHead()->SetItemNumber("A1");
+    const QStringList chosen = ItemNumbers();
+    const QString module = m_system->GetSettings().GetModuleText();
+    float distance = 0, wall = 0;
+    m_system->GetSettings().GetHangerDistances(&distance, &wall);
+    const float channel = m_system->GetSettings().GetChannelDistance();
+
+    // The dialog opened again and confirmed as it stands.
+    CDlgGridModel again(&m_doc, 0);
+    ASSERT_TRUE(again.Initialise());
+    ASSERT_TRUE(again.ApplyToGridSystem());
+    EXPECT_EQ(again.GetChangeLevel(), 0);
+    EXPECT_EQ(ItemNumbers(), chosen);
+    EXPECT_EQ(m_system->GetSettings().GetModuleText(), module);
+    float distance2 = 0, wall2 = 0;
+    m_system->GetSettings().GetHangerDistances(&distance2, &wall2);
+    EXPECT_EQ(distance2, distance);
+    EXPECT_EQ(wall2, wall);
+    EXPECT_EQ(m_system->GetSettings().GetChannelDistance(), channel);
+  }
+}
+
+TEST_F(DlgGridApplyTest, AKeptEdgeCodeKeepsTheProducts) {
+  // "Recessa W2" holds the code "W2"; going to "Recessa" ("R") is a change.
+  auto m = Open("Recessa W2", "600 x 600");
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  m_system->GetPanels().SetItemNumber("P1");
+  auto recessa = Open("Recessa", "600 x 600");
+  ASSERT_TRUE(recessa->ApplyToGridSystem());
+  EXPECT_EQ(m_system->GetPanels().GetItemNumber(), "");
+}
+
+TEST_F(DlgGridApplyTest, NoEdgeDetailIsRefused) {
+  App().WriteProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_NAME", 99);
+  m_system = AddRoom(6000, 4800);
+  CDlgGridModel m(&m_doc, 0);
+  ASSERT_TRUE(m.Initialise());
+  ASSERT_TRUE(m.GetSelectedSystemText().isEmpty());
+  EXPECT_FALSE(m.ApplyToGridSystem());
+  EXPECT_TRUE(HasMessage("edge detail"));
+  EXPECT_EQ(m_system->GetSettings().GetSystemType(), CGridSettings::TypeNoGrid);
+  EXPECT_FALSE(App().Profile().Contains("GENERAL_OPTIONS", "GRIDSYSTEM_TYPE"));
+}
+
+TEST_F(DlgGridApplyTest, ProfileValuesWritten) {
+  UseMarket("NA", "data_usa.db");
+  App().SetUnits(2);
+  auto m = Open("Recessa", "24 x 48");
+  m->m_fBorderX = 12.0f;
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_PANELUNITS", -1), 2);
+  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_TYPE", -1), 0);
+  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_NAME", -1), 1);
+  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_SIZE", -1), 1);
+  EXPECT_EQ(App().GetProfileString("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\IMP", "GRIDSYSTEM_BORDX"),
+            "304.80");
+  // 4 ft in hundredths of a millimetre, for the key of tiles, Recessa, inches.
+  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS\\DEF_HNG_DIST\\P2_IMP", "24 x 48", 0), 121920);
+  EXPECT_EQ(m_system->GetSettings().GetMeasurementSystem(), 2);
+
+  // A new system reads the border back.
+  m_system = nullptr;
+  auto next = Open("Recessa", "24 x 48");
+  EXPECT_FLOAT_EQ(next->m_fBorderX, 12.0f);
+}
+
+TEST_F(DlgGridApplyTest, AreaOnlyProjectGetsNoLayout) {
+  m_system = AddRoom(6000, 4800);
+  m_doc.SetEditMode(CQuantoraDoc::kEditModeArea);
+  auto m = Open("Flatpan", "600 x 600");
+  EXPECT_TRUE(m->m_areaEnabled);
+  m->m_dArea = 40.0;
+  ASSERT_TRUE(m->ApplyToGridSystem());
+  EXPECT_TRUE(m_system->GetSettings().HasGrid());
+  EXPECT_EQ(m_system->GetSettings().GetMainLines().GetCount(), 0u);
+  EXPECT_DOUBLE_EQ(m_system->GetManualArea(), 40.0e6);
+
+  // An area of 0 asks; Cancel keeps the dialog open.
+  m->m_dArea = 0.0;
+  m_ui.answers.push_back(IUserInterface::IdCancel);
+  EXPECT_FALSE(m->ApplyToGridSystem());
+}
+
+TEST_F(DlgGridApplyTest, PlenumOutsideTheHangerRange) {
+  auto m = Open("Flatpan", "600 x 600");
+  m_system->GetHanger().SetItemNumber("J417053");
+  m_system->GetHanger().SetMinLength(300);
+  m_system->GetHanger().SetMaxLength(1500);
+  m->m_fPlenumDepth = 200.0f;
+  m_ui.answers.push_back(IUserInterface::IdCancel);
+  EXPECT_FALSE(m->ApplyToGridSystem());
+  EXPECT_TRUE(HasMessage("not compatible with this planum depth"));
+  EXPECT_EQ(m_system->GetHanger().GetItemNumber(), "J417053");
+
+  int page = 0;
+  itemssheet::SetRunner([&](CQuantoraDoc&, CGridSystem& s, const QString& filter, int start) {
+    EXPECT_EQ(&s, m_system);
+    EXPECT_EQ(filter, "All");
+    page = start;
+    return 1;
+  });
+  m_ui.answers.push_back(IUserInterface::IdOk);
+  EXPECT_TRUE(m->ApplyToGridSystem());
+  EXPECT_EQ(page, 6);
+  EXPECT_EQ(m_system->GetSettings().GetPlenumDepth(), 200.0f);
+}
+
+TEST_F(DlgGridApplyTest, GuideSpecificationModeRunsTheGuideAfterApplying) {
+  int runs = 0;
+  CDlgGridModel::SetGuideSpecRunner([&](CQuantoraDoc& doc) {
+    EXPECT_EQ(&doc, &m_doc);
+    EXPECT_TRUE(m_system->GetSettings().HasGrid());
+    ++runs;
+  });
+  m_system = AddRoom(6000, 4800);
+  CDlgGridModel m(&m_doc, 1);
+  ASSERT_TRUE(m.Initialise());
+  EXPECT_TRUE(m.OnOK());
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(m.m_nGuideSpecMode, 0);
+  // The button keeps the dialog open; OK afterwards applies without it.
+  m.OnGuideSpec();
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(m.OnOK());
+  EXPECT_EQ(runs, 2);
+  CDlgGridModel::SetGuideSpecRunner(nullptr);
+}
+
+TEST_F(DlgGridApplyTest, NoPanelForTheModuleIsToldButApplied) {
+  auto m = Open("Flatpan");
+  Custom(*m, 700.0f, 700.0f);
+  EXPECT_TRUE(m->ApplyToGridSystem());
+  EXPECT_TRUE(HasMessage("No Data available for current selection."));
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The grid commands registered on a command target, as the drawing view
+// does.
+#include "systemdialogs/ui/gridcommandset.h"
+
+#include "../systemdialogstest.h"
+#include "platform/commandregistry.h"
+#include "systemdialogs/gridcommands.h"
+
+namespace {
+
+class GridCommandSetTest : public SystemDialogsTest {};
+
+TEST_F(GridCommandSetTest, HandlersAndRulesFollowTheDocument) {
+  const CGridCommands::Dialogs saved = CGridCommands::GetDialogs();
+  std::vector<int> modes;
+  CGridCommands::Dialogs dialogs;
+  dialogs.grid = [&](CQuantoraDoc&, int mode) {
+    modes.push_back(mode);
+    return 2;
+  };
+  CGridCommands::SetDialogs(dialogs);
+
+  CCommandTarget target;
+  bool dialogOpen = false;
+  int request = 1;
+  int repaints = 0;
+  systemdialogs::GridCommandHost host;
+  host.document = [this] { return &m_doc; };
+  host.modelessDialogOpen = [&] { return dialogOpen; };
+  host.guideSpecRequest = [&] { return &request; };
+  host.repaint = [&] { ++repaints; };
+  systemdialogs::RegisterGridCommands(target, host);
+  EXPECT_TRUE(CCommandRegistry::Instance().IsDefined(CGridCommands::IdGridNew));
+
+  CCommandState state;
+  ASSERT_TRUE(target.Update(CGridCommands::IdGridNew, state));
+  EXPECT_FALSE(state.enabled);  // no room yet
+  AddRoom(6000, 4800);
+  target.Update(CGridCommands::IdGridNew, state);
+  EXPECT_TRUE(state.enabled);
+  dialogOpen = true;
+  target.Update(CGridCommands::IdGridNew, state);
+  EXPECT_FALSE(state.enabled);
+  target.Update(CGridCommands::IdGridEdit, state);
+  EXPECT_FALSE(state.enabled);
+
+  ASSERT_TRUE(target.Execute(CGridCommands::IdGridNew));
+  EXPECT_EQ(modes, std::vector<int>{1});
+  EXPECT_EQ(request, 0);
+  EXPECT_EQ(repaints, 1);
+  CGridCommands::SetDialogs(saved);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The main road through the real dialogs, offscreen: a room, Tools >
+// Ceiling Grid > New, a 600 x 600 lay-in system of the sample database, OK;
+// then the laid-out grid and its take-off. And the grid edit dialog's live
+// layout with Cancel.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "../systemdialogstest.h"
+#include "document/documentresults.h"
+#include "systemdialogs/gridcommands.h"
+#include "systemdialogs/ui/dlggrid.h"
+#include "systemdialogs/ui/dlggridedit.h"
+#include "systemdialogs/ui/dlgselectgs.h"
+#include "systemdialogs/ui/systemdialogs.h"
+
+namespace {
+
+class JourneyTest : public SystemDialogsTest {
+ protected:
+  void SetUp() override {
+    SystemDialogsTest::SetUp();
+    m_saved = CGridCommands::GetDialogs();
+    systemdialogs::Install();
+  }
+  void TearDown() override {
+    CGridCommands::SetDialogs(m_saved);
+    SystemDialogsTest::TearDown();
+  }
+
+  // Runs `act` on the modal dialog named `name` once it is shown.
+  template <class Dialog>
+  void WhenShown(const char* name, std::function<void(Dialog&)> act) {
+    QTimer::singleShot(0, [name, act] {
+      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_EQ(dialog->objectName(), name);
+      act(*dialog);
+    });
+  }
+  template <class T>
+  static T* Child(QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  static void ChooseText(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+
+  CGridCommands::Dialogs m_saved;
+};
+
+TEST_F(JourneyTest, RoomGridAndPanelsTakeOff) {
+  // A new project with a 6 m x 4.8 m rectangle.
+  CGridSystem* room = AddRoom(6000, 4800);
+  m_doc.CreateAutoDimLines();
+
+  bool shown = false;
+  WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
+    shown = true;
+    auto* tile = Child<QRadioButton>(dialog, "radioTile");
+    EXPECT_TRUE(tile->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "radioImperial")->isEnabled());
+    ChooseText(Child<QComboBox>(dialog, "listSystemType"), "Flatpan");
+    ChooseText(Child<QComboBox>(dialog, "listModuleSize"), "600 x 600");
+    // The room is wider than deep: the grid comes turned by 90 degrees.
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editGridAngle")->text(), "90");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editHangerDistance")->text(), "1200.00");
+    QTest::mouseClick(Child<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
+  });
+  EXPECT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  ASSERT_TRUE(shown);
+
+  // The space holds a laid-out system.
+  const CGridSettings& s = room->GetSettings();
+  EXPECT_TRUE(s.HasGrid());
+  EXPECT_EQ(s.GetModuleText(), "600.00 x 600.00");
+  EXPECT_EQ(s.GetSystemText(), "Flatpan");
+  EXPECT_GT(s.GetMainLines().GetCount(), 0u);
+  EXPECT_GT(s.GetCrossLines().GetCount(), 0u);
+  EXPECT_GT(s.GetHangerCount(), 0);
+  EXPECT_EQ(room->GetCells().GetCells().GetCount(), 80u);
+  EXPECT_TRUE(m_doc.IsModified());
+
+  // Its take-off lists main runners, cross tees, hangers, trim and panels.
+  ASSERT_TRUE(m_doc.NeedsRecalculation());
+  CDocumentResults::UpdateResults(m_doc);
+  CResults& r = m_doc.GetResults();
+  const auto quantity = [](CResults::RowList& rows) {
+    double q = 0.0;
+    for (const auto& row : rows) q += row->quantity;
+    return q;
+  };
+  EXPECT_GT(quantity(r.GetMainRunnerList()), 0.0);
+  EXPECT_GT(quantity(r.GetCrossSectionList()), 0.0);
+  EXPECT_GT(quantity(r.GetHangerList()), 0.0);
+  EXPECT_GT(quantity(r.GetPerimeterList()), 0.0);
+  // 80 whole panels and the waste allowance.
+  EXPECT_GE(quantity(r.GetPanelList()), 80.0);
+}
+
+TEST_F(JourneyTest, GridEditLaysOutLiveAndCancelRestores) {
+  CGridSystem* room = AddRoom(6000, 4800);
+  WhenShown<CDlgGrid>("DlgGrid", [](CDlgGrid& dialog) { dialog.accept(); });
+  ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  const int shift = room->GetSettings().GetMainRunnerShift();
+
+  bool shown = false;
+  WhenShown<CDlgGridEdit>("DlgGridEdit", [&](CDlgGridEdit& dialog) {
+    shown = true;
+    auto* spin = Child<QDoubleSpinBox>(dialog, "spinMainShift");
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_TRUE(dialog.IsApplyPending());
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.IsApplyPending());
+    EXPECT_EQ(room->GetSettings().GetMainRunnerShift(), shift + 2);
+    // The border panels are shown until "Show border" is cleared.
+    auto* show = Child<QCheckBox>(dialog, "checkShowBorder");
+    EXPECT_TRUE(Child<QWidget>(dialog, "groupBorders")->isVisible());
+    show->click();
+    EXPECT_FALSE(Child<QWidget>(dialog, "groupBorders")->isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  CGridCommands::OnGridEdit(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(room->GetSettings().GetMainRunnerShift(), shift);
+}
+
+TEST_F(JourneyTest, PredefinedSystemSavedAndAppliedThroughTheDialog) {
+  CGridSystem* room = AddRoom(6000, 4800);
+  WhenShown<CDlgGrid>("DlgGrid", [](CDlgGrid& dialog) { dialog.accept(); });
+  ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  room->GetPanels().SetItemNumber("P-SO-F600");
+  itemssheet::SetRunner([](CQuantoraDoc&, CGridSystem&, const QString&, int) { return 1; });
+  {
+    CDlgSelectGSModel save(&m_doc, room);
+    save.Initialise();
+    ASSERT_TRUE(save.OnAddSystem([](QString& name) {
+      name = "Lay-in 600";
+      return true;
+    }));
+  }
+  // Another product chosen since; the dialog puts the saved one back.
+  room->GetPanels().SetItemNumber("OTHER");
+  bool shown = false;
+  WhenShown<CDlgSelectGS>("DlgSelectGS", [&](CDlgSelectGS& dialog) {
+    shown = true;
+    auto* ok = Child<QPushButton>(dialog, "buttonOk");
+    EXPECT_FALSE(ok->isEnabled());
+    ChooseText(Child<QComboBox>(dialog, "listSystems"), "Lay-in 600");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(dialog, "buttonRemove")->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  CGridCommands::OnPredefinedSystems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(room->GetPanels().GetItemNumber(), "P-SO-F600");
+  EXPECT_EQ(m_doc.IsPredefinedSystemApplied(), 1);
+  EXPECT_TRUE(room->GetSettings().HasGrid());
+}
+
+}  // namespace

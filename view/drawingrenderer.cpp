@@ -1,0 +1,137 @@
+#include "view/drawingrenderer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ceiling/celldrawing.h"
+#include "ceiling/griddrawing.h"
+#include "document/quantoradoc.h"
+#include "geometry/drawcontext.h"
+#include "geometry/transfer.h"
+#include "view/legend.h"
+
+namespace {
+
+CDrawingRenderer::AnnotationPainter& AnnotationHook() {
+  static CDrawingRenderer::AnnotationPainter painter;
+  return painter;
+}
+
+// Whether any part of `shape` (with `margin` mm) lies in the visible model box.
+bool ShapeVisible(const CPolyShape& shape, const CDrawContext& dc, const CTransfer& transfer) {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  if (!dc.VisibleModelRect(transfer, transfer.LogicalToWorldLength(30) + 1.0, minX, minY, maxX,
+                           maxY))
+    return true;
+  CFPoint a, b;
+  if (!shape.GetBoundingRect(a, b, nullptr, true)) return false;
+  return b.x >= minX && a.x <= maxX && b.y >= minY && a.y <= maxY;
+}
+
+}  // namespace
+
+void CDrawingRenderer::SetAnnotationPainter(AnnotationPainter painter) {
+  AnnotationHook() = std::move(painter);
+}
+
+void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Options& options) {
+  QPainter& painter = dc.Painter();
+  CProjectSpace* space = document.GetActiveSpace();
+  const CTransfer& transfer = options.transfer ? *options.transfer : space->GetTransfer();
+  const uint16_t flags = options.drawFlags;
+  const int mode = document.GetEditMode();
+  const QRect area = options.area.isNull() ? dc.VisibleRect() : options.area.normalized();
+
+  painter.save();
+  if (options.fill && !area.isEmpty()) painter.fillRect(area, Qt::white);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::NoBrush);
+
+  auto& systems = space->GetGridSystems();
+  const int count = static_cast<int>(systems.GetCount());
+  CPolyShape* edited = document.GetEditedShape();
+  int number = 0;
+  for (const auto& system : systems) {
+    ++number;
+    CRoofShape& room = system->GetRoofShape();
+    // A room outside the visible part has all its layers there too.
+    const bool visible = ShapeVisible(room, dc, transfer) || room.IsEmpty();
+    const CGridSettings& settings = system->GetSettings();
+    const double module = std::min(settings.GetModuleWidth(), settings.GetModuleLength());
+    if (visible && (flags & kDrawShape) && !(mode == 1 && edited == &room))
+      room.Draw(dc, CPolyShape::NormalMode, transfer);
+    if (visible && (flags & kDrawCells))
+      Draw(system->GetCells(), dc, &space->GetServices(), transfer, count > 1 ? number : 0, module);
+    if (visible && (flags & kDrawShape)) system->GetColumns().Draw(dc, mode, transfer);
+    if (edited && (flags & kDrawShape)) {
+      const int editMode =
+          (mode == 1 || mode == 8) ? CPolyShape::DrawingMode : CPolyShape::EditMode;
+      edited->Draw(dc, editMode, transfer, Qt::white);
+    }
+    if (visible) CGridDrawing::Draw(settings, dc, flags, transfer);
+    if (visible && (flags & kDrawCells)) DrawSelection(system->GetCells(), dc, transfer, module);
+  }
+
+  if (flags & kDrawDimensions) document.DrawDimLines(dc, transfer);
+  space->GetLegend().Draw(dc, transfer, &space->GetServices(), &space->GetGridSystems());
+  if (AnnotationHook()) AnnotationHook()(*space, dc, transfer);
+  if (options.stepGrid && !dc.IsPrinting() && !area.isEmpty()) {
+    const CGeneralSettings& settings = document.GetSettings();
+    DrawStepGrid(dc, transfer, area, document.GetSnapOrigin(), settings.GetStepX(),
+                 settings.GetStepY());
+  }
+  painter.restore();
+}
+
+void CDrawingRenderer::DrawStepGrid(CDrawContext& dc, const CTransfer& transfer, const QRect& area,
+                                    const CFPoint& origin, double stepX, double stepY) {
+  if (!(stepX > 0.0) || !(stepY > 0.0)) return;
+  const QPoint p0 = transfer.WorldToLogical(CFPoint(0, 0));
+  const QPoint p1 = transfer.WorldToLogical(CFPoint(stepX, stepY));
+  if (std::abs(p1.x() - p0.x()) < kMinDotSpacing || std::abs(p1.y() - p0.y()) < kMinDotSpacing)
+    return;
+  // A: the area's top-left corner, B: its bottom-right corner (model).
+  const CDPoint a = transfer.LogicalToWorld(area.left(), area.bottom());
+  const CDPoint b = transfer.LogicalToWorld(area.right(), area.top());
+  const double fx = std::fmod((static_cast<double>(origin.x) - a.x) / stepX, 1.0);
+  const double fy = std::fmod((static_cast<double>(origin.y) - a.y) / stepY, 1.0);
+  const double dx0 = fx * stepX;
+  const double dy0 = fy * stepY;
+  const long long nx = static_cast<long long>((static_cast<double>(b.x) - a.x) / stepX);
+  const long long ny = static_cast<long long>(-(static_cast<double>(b.y) - a.y) / stepY);
+  if (nx < 0 || ny < 0) return;
+
+  QPainter& painter = dc.Painter();
+  const QTransform toDevice = painter.worldTransform();
+  // The logical x of a dot depends on its column alone and its y on its row
+  // alone: both are worked out once.
+  const QPoint logical0 = transfer.WorldToLogical(CFPoint(0, 0));
+  std::vector<double> xs, ys;
+  xs.reserve(static_cast<size_t>(std::min<long long>(nx + 1, 1 << 16)));
+  ys.reserve(static_cast<size_t>(std::min<long long>(ny + 1, 1 << 16)));
+  for (long long i = 0; i <= nx && i < (1 << 16); ++i) {
+    const CFPoint p(a.x + dx0 + i * stepX, 0);
+    xs.push_back(toDevice.map(QPointF(transfer.WorldToLogical(p).x(), logical0.y())).x());
+  }
+  for (long long j = 0; j <= ny && j < (1 << 16); ++j) {
+    const CFPoint p(0, a.y + dy0 - j * stepY);
+    ys.push_back(toDevice.map(QPointF(logical0.x(), transfer.WorldToLogical(p).y())).y());
+  }
+  std::vector<QPoint> dots;
+  dots.reserve(xs.size() * ys.size());
+  for (double x : xs)
+    for (double y : ys)
+      dots.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+  // The dots are single device pixels.
+  painter.save();
+  painter.resetTransform();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(Qt::black);
+  pen.setWidth(0);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+  painter.restore();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The one painting of a project space: room outlines, cells, columns, the
+// outline being edited, the grid, the cell selection, dimension lines, the
+// legend, annotation shapes and the drawing-step dots, in this order, in
+// logical units on whatever device the context's painter draws to (screen,
+// printer, PDF, image). The caller sets the painter's logical transform and,
+// for the screen, the visible rectangle that limits the work.
+
+#include <QRect>
+#include <cstdint>
+#include <functional>
+
+#include "geometry/fpoint.h"
+
+class CDrawContext;
+class CProjectSpace;
+class CQuantoraDoc;
+class CTransfer;
+
+class CDrawingRenderer {
+ public:
+  // Draw flags: which layers are drawn.
+  enum : uint16_t {
+    kDrawShape = 0x01,
+    kDrawMainRunners = 0x02,
+    kDrawLongCrossTees = 0x04,
+    kDrawShortCrossTees = 0x08,
+    kDrawDimensions = 0x10,
+    kDrawHangers = 0x20,
+    kDrawCells = 0x40,
+    kDrawSecondaryGrid = 0x80,
+  };
+  // The step dots are left out when they would be closer than this, logical
+  // units (1 mm on the screen's scale).
+  static constexpr int kMinDotSpacing = 10;
+
+  struct Options {
+    uint16_t drawFlags = 0xFF;
+    // The drawing-step dots (never on a printed page).
+    bool stepGrid = false;
+    // The area to fill white and the dots' extent, in logical units; null
+    // for the context's visible rectangle.
+    QRect area;
+    // Whether the area is filled white first (not on paper).
+    bool fill = true;
+    // The transform to draw through; null for the active space's.
+    const CTransfer* transfer = nullptr;
+  };
+
+  // Draws the annotation shapes of a space; installed by the annotations.
+  using AnnotationPainter =
+      std::function<void(CProjectSpace& space, CDrawContext& dc, const CTransfer& transfer)>;
+  static void SetAnnotationPainter(AnnotationPainter painter);
+
+  static void Render(CDrawContext& dc, CQuantoraDoc& document, const Options& options);
+
+  // The dots of the drawing step in `area` (logical units): one per node of
+  // the grid through `origin`. Nothing when a step is 0 or less or the dots
+  // would lie closer than kMinDotSpacing.
+  static void DrawStepGrid(CDrawContext& dc, const CTransfer& transfer, const QRect& area,
+                           const CFPoint& origin, double stepX, double stepY);
+};

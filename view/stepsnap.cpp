@@ -1,0 +1,38 @@
+#include "view/stepsnap.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "geometry/units.h"
+
+float CStepSnap::SnapCoordinate(float value, float origin, double step) {
+  if (!(step > 0.0)) return value;
+  const double d = (static_cast<double>(value) - origin) / step;
+  if (!std::isfinite(d)) return value;
+  double n = std::trunc(d);
+  if (d >= 0 && d - n >= 0.5) n += 1;
+  if (d < 0 && d - n <= -0.5) n -= 1;
+  const float product = static_cast<float>(step * n);
+  return static_cast<float>(origin + product);
+}
+
+CFPoint CStepSnap::Snap(const CFPoint& point, const CFPoint& origin, double stepX, double stepY) {
+  return CFPoint(SnapCoordinate(point.x, origin.x, stepX),
+                 SnapCoordinate(point.y, origin.y, stepY));
+}
+
+QString CStepSnap::CoordinateText(const CFPoint& point, const CFPoint& origin, int unit) {
+  const float dx = point.x - origin.x;
+  const float dy = point.y - origin.y;
+  const double x = LengthFromMm(static_cast<double>(dx), unit);
+  const double y = LengthFromMm(static_cast<double>(dy), unit);
+  const QLocale c = QLocale::c();
+  if (unit == 2) {
+    return QStringLiteral("x: %1,y: %2").arg(c.toString(x, 'f', 2), c.toString(y, 'f', 2));
+  }
+  const auto whole = [](double v) -> long long {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<long long>(std::trunc(v));
+  };
+  return QStringLiteral("x: %1,y: %2").arg(whole(x)).arg(whole(y));
+}

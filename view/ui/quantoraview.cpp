@@ -1,0 +1,487 @@
+#include "view/ui/quantoraview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
+#include <vector>
+
+#include "document/documentresults.h"
+#include "document/quantoradoc.h"
+#include "geometry/drawcontext.h"
+#include "platform/stringtable.h"
+#include "platform/ui/projectpanes.h"
+#include "platform/ui/shellinterfaces.h"
+#include "platform/uiseam.h"
+#include "results/xmlexport.h"
+#include "shell/quantoraapp.h"
+#include "view/drawingprinter.h"
+#include "view/drawingrenderer.h"
+#include "view/ui/viewcommands.h"
+#include "view/updatereminder.h"
+#include "view/viewzoom.h"
+
+QUANTORA_STRINGS(quantoraview,
+                 {{153,
+                   "There is no active Ceiling System. Double click in room shape you want to "
+                   "activate."},
+                  {18455, " Lines are intersected !"},
+                  {18511, "Contact your Korvandel technical office for this Guide spec text."}})
+
+namespace {
+
+std::vector<CQuantoraView::Installer>& Installers() {
+  static std::vector<CQuantoraView::Installer> installers;
+  return installers;
+}
+
+// Wheel delta of one notch.
+constexpr int kWheelNotch = 120;
+
+}  // namespace
+
+void CQuantoraView::AddInstaller(Installer installer) {
+  Installers().push_back(std::move(installer));
+}
+
+std::map<int, CQuantoraView::DialogHook>& CQuantoraView::DialogHooks() {
+  static std::map<int, DialogHook> hooks;
+  return hooks;
+}
+
+void CQuantoraView::SetDialogHook(int commandId, DialogHook hook) {
+  DialogHooks()[commandId] = std::move(hook);
+}
+
+namespace {
+CQuantoraView::AutoScrollStarter& AutoScroll() {
+  static CQuantoraView::AutoScrollStarter starter;
+  return starter;
+}
+}  // namespace
+
+CQuantoraView::AnnotationMenuMaker& CQuantoraView::AnnotationMenu() {
+  static AnnotationMenuMaker maker;
+  return maker;
+}
+
+void CQuantoraView::SetAnnotationMenuMaker(AnnotationMenuMaker maker) {
+  AnnotationMenu() = std::move(maker);
+}
+
+void CQuantoraView::SetAutoScrollStarter(AutoScrollStarter starter) {
+  AutoScroll() = std::move(starter);
+}
+
+void CQuantoraView::InstallPaneMaker() {
+  CProjectPanes::SetMaker(CProjectPanes::DrawingView, [](CQuantoraDoc& doc, QWidget* parent) {
+    return static_cast<QWidget*>(new CQuantoraView(doc, parent));
+  });
+}
+
+CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_doc(document), m_controller(document, *this) {
+  ViewCommandsDefined();
+  setObjectName(QStringLiteral("drawingView"));
+  setFrameShape(QFrame::NoFrame);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setMouseTracking(true);
+  viewport()->setBackgroundRole(QPalette::Base);
+  setFocusPolicy(Qt::StrongFocus);
+  m_viewport.SetDotsPerInch(logicalDpiX());
+  m_drawFlags = m_doc.GetDrawFlags();
+  m_controller.SetDrawFlags(m_drawFlags);
+  m_doc.AddView(this);
+  InstallCommands();
+  for (const Installer& installer : Installers()) installer(*this);
+  if (IMainFrame* frame = IMainFrame::Get()) {
+    frame->SetPaneText(IMainFrame::kPaneCountry,
+                       CQuantoraApp::Instance().GetProfileString(
+                           "DATABASE_OPTIONS", "COUNTRY_LOCALIZED", "United Kingdom"));
+    frame->SetPaneText(IMainFrame::kPaneCurrency, CQuantoraApp::Instance().GetProfileString(
+                                                      "GENERAL_OPTIONS", "CURRENCY", "EUR"));
+  }
+}
+
+CQuantoraView::~CQuantoraView() { m_doc.RemoveView(this); }
+
+void CQuantoraView::SetDrawFlags(uint16_t flags) {
+  m_drawFlags = flags;
+  m_controller.SetDrawFlags(flags);
+  m_doc.SetDrawFlags(flags);
+  Repaint();
+}
+
+CViewCommandContext CQuantoraView::CommandContext() const {
+  CViewCommandContext c = CViewCommandContext::FromDocument(m_doc);
+  c.modelessOpen = IsModelessDialogOpen();
+  c.stepGrid = m_stepGrid;
+  c.drawFlags = m_drawFlags;
+  return c;
+}
+
+// ---- document updates --------------------------------------------------------------------
+
+void CQuantoraView::OnUpdate(CDocumentView* sender, long hint) {
+  (void)sender;
+  (void)hint;
+  UpdateScrollBars();
+  // Every editing command ends here: the results follow the model.
+  if (m_doc.NeedsRecalculation()) CDocumentResults::UpdateResults(m_doc);
+  Repaint();
+  CommandsChanged();
+}
+
+void CQuantoraView::PostCommand(int commandId) {
+  QPointer<CQuantoraView> self(this);
+  QTimer::singleShot(0, this, [self, commandId] {
+    if (self) self->Execute(commandId);
+  });
+}
+
+void CQuantoraView::InitialUpdate() {
+  if (m_initialised) return;
+  m_initialised = true;
+  m_viewport.SetClientSize(viewport()->size());
+  UpdateScrollBars();
+  RemindOfProductDataUpdate();
+  if (CQuantoraApp::Instance().ShouldShowStartUpMenu()) PostCommand(ViewCommand::StartUpMenu);
+  if (m_doc.GetTextResultsMode() != 1) {
+    // Fitting the window onto a project just shown changes nothing of it.
+    const bool modified = m_doc.IsModified();
+    BestFit();
+    m_doc.SetModifiedFlag(modified);
+  }
+  m_drawFlags = m_doc.GetDrawFlags();
+  m_controller.SetDrawFlags(m_drawFlags);
+  if (IMainFrame* frame = IMainFrame::Get())
+    frame->SetPaneText(IMainFrame::kPaneCurrency, m_doc.GetSettings().GetCurrency());
+  OnUpdate(nullptr, 0);
+}
+
+void CQuantoraView::RemindOfProductDataUpdate() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString last = app.GetProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE");
+  const int interval = app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE",
+                                         CUpdateReminder::kDefaultInterval);
+  const QDateTime now = QDateTime::currentDateTime();
+  if (last.isEmpty()) {
+    app.WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE",
+                           CUpdateReminder::StoredForm(now.date()));
+    return;
+  }
+  // The product database is asked only when the user's date is old.
+  if (CUpdateReminder::DaysSince(CUpdateReminder::ParseStored(last), now) <= interval) return;
+  if (CUpdateReminder::Decide(now, last, app.GetDataFileDate(), interval) ==
+      CUpdateReminder::Action::ShowReminder)
+    RunDialog(kDialogUpdateInterval);
+}
+
+void CQuantoraView::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  if (!m_initialised) InitialUpdate();
+}
+
+void CQuantoraView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  if (m_insideBestFit) return;
+  RestoreScrollPosition();
+  if (IMainFrame* frame = IMainFrame::Get())
+    frame->SetPaneText(IMainFrame::kPaneCurrency, m_doc.GetSettings().GetCurrency());
+  UpdateZoomBoxes();
+}
+
+void CQuantoraView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  SaveScrollPosition();
+}
+
+// ---- mapping and scrolling ------------------------------------------------------------------
+
+void CQuantoraView::UpdateScrollBars() {
+  m_syncingScrollBars = true;
+  m_viewport.SetClientSize(viewport()->size());
+  const QSize range = m_viewport.DeviceRange();
+  const QPoint scroll = m_viewport.DeviceScroll();
+  horizontalScrollBar()->setRange(0, range.width());
+  verticalScrollBar()->setRange(0, range.height());
+  horizontalScrollBar()->setPageStep(viewport()->width());
+  verticalScrollBar()->setPageStep(viewport()->height());
+  // One line is a hundredth of the range, as the framework's default.
+  horizontalScrollBar()->setSingleStep(std::max(1, range.width() / 100));
+  verticalScrollBar()->setSingleStep(std::max(1, range.height() / 100));
+  horizontalScrollBar()->setValue(scroll.x());
+  verticalScrollBar()->setValue(scroll.y());
+  m_syncingScrollBars = false;
+}
+
+void CQuantoraView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollBars();
+}
+
+void CQuantoraView::scrollContentsBy(int dx, int dy) {
+  (void)dx;
+  (void)dy;
+  if (m_syncingScrollBars) return;
+  m_viewport.SetDeviceScroll(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+  Repaint();
+}
+
+void CQuantoraView::RestoreScrollPosition() {
+  const QPoint p = m_doc.GetTextResultsMode() == 1 ? m_doc.GetTextScrollPosition()
+                                                   : m_doc.GetDrawingScrollPosition();
+  m_viewport.ScrollTo(p);
+  UpdateScrollBars();
+  Repaint();
+}
+
+void CQuantoraView::SaveScrollPosition() {
+  if (m_doc.GetTextResultsMode() == 1)
+    m_doc.SetTextScrollPosition(m_viewport.ScrollPosition());
+  else
+    m_doc.SetDrawingScrollPosition(m_viewport.ScrollPosition());
+}
+
+CFPoint CQuantoraView::DeviceToModel(const QPointF& device) const {
+  const QPointF logical = m_viewport.DeviceToLogical(device);
+  const CDPoint p = m_doc.GetActiveSpace()->GetTransfer().LogicalToWorld(
+      static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y())));
+  return CFPoint(p.x, p.y);
+}
+
+void CQuantoraView::UpdateZoomBoxes() {
+  IMainFrame* frame = IMainFrame::Get();
+  if (!frame) return;
+  const CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();
+  frame->SetZoomValue(t.GetZoom(), IMainFrame::kGraphicZoom);
+  frame->SetZoomValue(m_doc.GetTextResultsMode() == 1 ? t.GetResultsTextSize() : t.GetTextSize(),
+                      IMainFrame::kTextZoom);
+}
+
+void CQuantoraView::ZoomFromTo(double zoom) {
+  CViewZoom(m_doc, m_viewport).ZoomFromTo(zoom);
+  UpdateScrollBars();
+  UpdateZoomBoxes();
+  Repaint();
+}
+
+void CQuantoraView::BestFit() {
+  m_insideBestFit = true;
+  m_viewport.SetClientSize(viewport()->size());
+  if (CViewZoom(m_doc, m_viewport).BestFit(m_drawFlags)) UpdateZoomBoxes();
+  UpdateScrollBars();
+  Repaint();
+  m_insideBestFit = false;
+}
+
+void CQuantoraView::ZoomToRect(const CFPoint& a, const CFPoint& b) {
+  if (CViewZoom(m_doc, m_viewport).ZoomToRect(a, b)) {
+    UpdateScrollBars();
+    UpdateZoomBoxes();
+  }
+  Repaint();
+}
+
+void CQuantoraView::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return QAbstractScrollArea::wheelEvent(event);
+  if (event->modifiers() & Qt::ControlModifier) {
+    // Ctrl and the wheel zoom by one step per notch.
+    const int notches = std::max(1, std::abs(delta) / kWheelNotch);
+    CViewZoom zoom(m_doc, m_viewport);
+    for (int i = 0; i < notches; ++i) delta > 0 ? zoom.ZoomIn() : zoom.ZoomOut();
+    UpdateScrollBars();
+    UpdateZoomBoxes();
+    Repaint();
+    event->accept();
+    return;
+  }
+  // One line up or down, then the scroll area's own wheel scrolling.
+  QScrollBar* bar = verticalScrollBar();
+  bar->triggerAction(delta > 0 ? QAbstractSlider::SliderSingleStepSub
+                               : QAbstractSlider::SliderSingleStepAdd);
+  QAbstractScrollArea::wheelEvent(event);
+}
+
+// ---- painting ------------------------------------------------------------------------------
+
+void CQuantoraView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  painter.setTransform(m_viewport.LogicalToDeviceTransform());
+  CDrawContext dc(painter, false);
+  // The part to paint, in logical units.
+  const QRectF area =
+      m_viewport.LogicalToDeviceTransform().inverted().mapRect(QRectF(event->rect()));
+  const QRect logical = area.toAlignedRect().adjusted(-1, -1, 1, 1);
+  dc.SetVisibleRect(logical);
+  CDrawingRenderer::Options options;
+  options.drawFlags = m_drawFlags;
+  options.stepGrid = m_stepGrid;
+  options.area = logical;
+  CDrawingRenderer::Render(dc, m_doc, options);
+
+  if (const auto& band = m_controller.RubberBand()) {
+    const CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();
+    const QPointF a = m_viewport.LogicalToDevice(t.WorldToLogical(band->anchor));
+    const QPointF b = m_viewport.LogicalToDevice(t.WorldToLogical(band->current));
+    painter.resetTransform();
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(a, b).normalized());
+  }
+}
+
+// ---- mouse and keys ------------------------------------------------------------------------
+
+void CQuantoraView::mousePressEvent(QMouseEvent* event) {
+  const CFPoint p = DeviceToModel(event->position());
+  if (event->button() == Qt::LeftButton) {
+    m_controller.LeftDown(p);
+  } else if (event->button() == Qt::RightButton) {
+    const Menu menu = m_controller.RightDown(p);
+    if (menu != Menu::None) {
+      std::unique_ptr<QMenu> popup(CreateContextMenu(menu, this));
+      if (popup && !popup->isEmpty()) popup->exec(event->globalPosition().toPoint());
+    }
+  } else if (event->button() == Qt::MiddleButton && event->buttons() == Qt::MiddleButton &&
+             !(event->modifiers() & Qt::ControlModifier) && AutoScroll()) {
+    AutoScroll()(this);
+    Repaint();
+  } else {
+    QAbstractScrollArea::mousePressEvent(event);
+  }
+  CommandsChanged();
+}
+
+void CQuantoraView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) m_controller.LeftUp(DeviceToModel(event->position()));
+}
+
+void CQuantoraView::mouseMoveEvent(QMouseEvent* event) {
+  m_controller.Move(DeviceToModel(event->position()));
+}
+
+void CQuantoraView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  m_controller.DoubleClick(DeviceToModel(event->position()));
+}
+
+void CQuantoraView::keyPressEvent(QKeyEvent* event) {
+  if (m_controller.Key(event->key())) {
+    event->accept();
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+// ---- adapter -------------------------------------------------------------------------------
+
+void CQuantoraView::ShowHint(int stringId) {
+  if (IMainFrame* frame = IMainFrame::Get()) frame->SetPaneText(0, CStringTable::Load(stringId));
+}
+
+void CQuantoraView::ShowCoordinates(const QString& text) {
+  m_coordinateText = text;
+  if (IMainFrame* frame = IMainFrame::Get()) frame->SetPaneText(IMainFrame::kPanePosition, text);
+}
+
+void CQuantoraView::SetCursorShape(Cursor cursor) {
+  switch (cursor) {
+    case Cursor::Arrow:
+      viewport()->setCursor(Qt::ArrowCursor);
+      break;
+    case Cursor::Cross:
+      viewport()->setCursor(Qt::CrossCursor);
+      break;
+    case Cursor::Snap:
+      viewport()->setCursor(Qt::PointingHandCursor);
+      break;
+  }
+}
+
+void CQuantoraView::CommandsChanged() { CCommandRegistry::Instance().UpdateAllActions(); }
+
+// ---- context menus -------------------------------------------------------------------------
+
+QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
+  using namespace ViewCommand;
+  // 0 stands for a separator; a negative id opens a submenu "New" of the
+  // ids that follow until the next 0.
+  std::vector<int> ids;
+  switch (menu) {
+    case Menu::RoomCorner:
+      ids = {CornerMove, CornerInsert,    CornerRemove, DimShapeParallel, UnDimCorner,
+             0,          CornerAdjustGrid};
+      break;
+    case Menu::Perimeter:
+      ids = {TogglePerimeter};
+      break;
+    case Menu::GridRow:
+      ids = {ChangeMainRunner};
+      break;
+    case Menu::Panel:
+      ids = {ChangePanelType};
+      break;
+    case Menu::Legend:
+      ids = {LegendNew, 0, LegendMove, LegendRemove, 0, LegendProperties};
+      break;
+    case Menu::Dimensions:
+      ids = {-1, DimHorizontal, DimVertical, DimSlant,     0, DimWalls,
+             0,  DimMove,       DimDelete,   DimDeleteAll, 0, DimProperties};
+      break;
+    case Menu::Columns:
+      ids = {-1,
+             ColumnRectangular,
+             ColumnRounded,
+             ColumnPolygonal,
+             0,
+             ColumnMove,
+             ColumnRotate,
+             ColumnDelete,
+             0,
+             ColumnToPolygon,
+             0,
+             Cut,
+             Copy,
+             Paste};
+      break;
+    case Menu::Annotation:
+      return AnnotationMenu() ? AnnotationMenu()(*this, parent) : nullptr;
+    default:
+      return nullptr;
+  }
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  auto* popup = new QMenu(parent);
+  QMenu* target = popup;
+  for (int id : ids) {
+    if (id < 0) {
+      target = popup->addMenu(tr("&New"));
+      continue;
+    }
+    if (id == 0) {
+      if (target != popup) target = popup;
+      popup->addSeparator();
+      continue;
+    }
+    if (QAction* action = registry.Action(id)) target->addAction(action);
+  }
+  registry.UpdateActions(popup->actions());
+  for (QAction* a : popup->actions())
+    if (a->menu()) registry.UpdateActions(a->menu()->actions());
+  return popup;
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The drawing view: the upper pane of a project window. It paints the active
+// project space through the one render function, maps the window onto the
+// drawing (zoom and scroll bars), turns mouse and keys into model points for
+// the edit-mode controller, takes the drawing's commands, prints and
+// previews, and recomputes the results whenever the document changes.
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "document/documentview.h"
+#include "platform/commandregistry.h"
+#include "view/editadapter.h"
+#include "view/editcontroller.h"
+#include "view/viewcommandrules.h"
+#include "view/viewport.h"
+
+class CQuantoraDoc;
+class CViewZoom;
+class QPrinter;
+class QMenu;
+
+class CQuantoraView : public QAbstractScrollArea,
+                      public CDocumentView,
+                      public CCommandTarget,
+                      public IEditAdapter {
+  Q_OBJECT
+ public:
+  // Called for every new view: the tools of other parts of the program
+  // register their commands and edit states here.
+  using Installer = std::function<void(CQuantoraView& view)>;
+  static void AddInstaller(Installer installer);
+  // A dialog that a command of the view opens, by command id; returns the
+  // dialog's result (1 for OK). Installed by the parts that own the dialogs.
+  using DialogHook = std::function<int(CQuantoraView& view)>;
+  static void SetDialogHook(int commandId, DialogHook hook);
+  // Opens the auto-scroll window at the pointer (the middle button).
+  using AutoScrollStarter = std::function<bool(QAbstractScrollArea* view)>;
+  static void SetAutoScrollStarter(AutoScrollStarter starter);
+  // The context menu of a selected annotation shape.
+  using AnnotationMenuMaker = std::function<QMenu*(CQuantoraView& view, QWidget* parent)>;
+  static void SetAnnotationMenuMaker(AnnotationMenuMaker maker);
+  // Dialog hook id of the product-data reminder; the hook also uploads the
+  // usage history when that is due.
+  static constexpr int kDialogUpdateInterval = 238;
+  // Makes the project window's upper pane a drawing view.
+  static void InstallPaneMaker();
+
+  explicit CQuantoraView(CQuantoraDoc& document, QWidget* parent = nullptr);
+  ~CQuantoraView() override;
+
+  CQuantoraDoc& GetDocument() const { return m_doc; }
+  CEditController& Controller() { return m_controller; }
+  CViewport& Viewport() { return m_viewport; }
+  uint16_t DrawFlags() const { return m_drawFlags; }
+  void SetDrawFlags(uint16_t flags);
+  bool IsStepGridOn() const { return m_stepGrid; }
+  // The state the enabling rules look at.
+  CViewCommandContext CommandContext() const;
+
+  // ---- CDocumentView --------------------------------------------------------
+  QString GetViewClassName() const override { return QString::fromLatin1(kDrawingViewClass); }
+  void OnUpdate(CDocumentView* sender, long hint) override;
+  QPoint GetScrollPosition() const override { return m_viewport.ScrollPosition(); }
+  void PostCommand(int commandId) override;
+
+  // ---- IEditAdapter ---------------------------------------------------------------
+  void ShowHint(int stringId) override;
+  void ShowCoordinates(const QString& text) override;
+  void SetCursorShape(Cursor cursor) override;
+  void Repaint() override { viewport()->update(); }
+  void ZoomToRect(const CFPoint& a, const CFPoint& b) override;
+  void CommandsChanged() override;
+
+  // ---- operations -----------------------------------------------------------------
+  // The first display: mapping, Best Fit unless the project shows text
+  // results, draw flags and the currency pane.
+  void InitialUpdate();
+  void RestoreScrollPosition();
+  void SaveScrollPosition();
+  void UpdateZoomBoxes();
+  void BestFit();
+  void ZoomFromTo(double zoom);
+  // The model point under a device point of the viewport.
+  CFPoint DeviceToModel(const QPointF& device) const;
+  // Prints to `printer` (paper, PDF or preview); returns the pages printed.
+  int PrintTo(QPrinter& printer);
+  // The print margins in 0.1 mm.
+  static QMargins PrintMargins();
+  // The context menu for `menu` made of the registry's actions; null for None.
+  QMenu* CreateContextMenu(Menu menu, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void InstallCommands();
+  void UpdateScrollBars();
+  void OnPrint(bool preview, bool direct);
+  void OnPageSetup();
+  void OnUndoRedo(bool undo);
+  void OnResultsMode();
+  void OnZoomBox();
+  void OnExportXml();
+  bool ActivateSystemOrTell();
+  static std::map<int, DialogHook>& DialogHooks();
+  static AnnotationMenuMaker& AnnotationMenu();
+  void RemindOfProductDataUpdate();
+  void RunDialog(int commandId);
+  void OnStartUpMenu();
+  // One guided start of the start-up menu (1 to 5).
+  void StartUpStep(int step);
+
+  CQuantoraDoc& m_doc;
+  CViewport m_viewport;
+  CEditController m_controller;
+  uint16_t m_drawFlags = 0xFF;
+  bool m_stepGrid = true;
+  bool m_initialised = false;
+  bool m_insideBestFit = false;
+  bool m_syncingScrollBars = false;
+  QString m_coordinateText;
+};
