@@ -159,8 +159,15 @@ void CQuantoraView::InitialUpdate() {
   if (CQuantoraApp::Instance().ShouldShowStartUpMenu()) PostCommand(ViewCommand::StartUpMenu);
   if (m_doc.GetTextResultsMode() != 1) {
     // Fitting the window onto a project just shown changes nothing of it.
+    // A project's history starts with it shown as fitted, not with the fit as
+    // an undo step.
     const bool modified = m_doc.IsModified();
+    const bool fresh = !m_doc.CanUndo() && !m_doc.CanRedo();
     BestFit();
+    if (fresh) {
+      m_doc.ClearUndoList();
+      m_doc.CheckPoint();
+    }
     m_doc.SetModifiedFlag(modified);
   }
   m_drawFlags = m_doc.GetDrawFlags();
