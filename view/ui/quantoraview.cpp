@@ -11,10 +11,12 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 #include <vector>
 
 #include "document/documentresults.h"
@@ -180,8 +182,8 @@ void CQuantoraView::InitialUpdate() {
 void CQuantoraView::RemindOfProductDataUpdate() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString last = app.GetProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE");
-  const int interval = app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE",
-                                         CUpdateReminder::kDefaultInterval);
+  const int interval =
+      app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE", CUpdateReminder::kDefaultInterval);
   const QDateTime now = QDateTime::currentDateTime();
   if (last.isEmpty()) {
     app.WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE",
@@ -198,6 +200,19 @@ void CQuantoraView::RemindOfProductDataUpdate() {
 void CQuantoraView::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   if (!m_initialised) InitialUpdate();
+  // A change of screen or of its resolution fits the drawing again.
+  if (QWindow* window = this->window()->windowHandle(); window && !m_watchingScreen) {
+    m_watchingScreen = true;
+    connect(window, &QWindow::screenChanged, this, [this](QScreen*) { OnDisplayChange(); });
+    if (QScreen* screen = window->screen())
+      connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { OnDisplayChange(); });
+  }
+}
+
+void CQuantoraView::OnDisplayChange() {
+  m_viewport.SetDotsPerInch(logicalDpiX());
+  UpdateScrollBars();
+  BestFit();
 }
 
 void CQuantoraView::focusInEvent(QFocusEvent* event) {
