@@ -7,8 +7,11 @@
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "view/ui/quantoraview.h"
 
 void InstallExtensions() {
+  // The upper pane of a project window is the drawing view.
+  CQuantoraView::InstallPaneMaker();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
 }
