@@ -37,14 +37,14 @@ void RegisterGridCommands(CCommandTarget& target, const GridCommandHost& host) {
             rule(C::IdGridNew, [open](CQuantoraDoc& d) { return C::CanGridNew(d, open()); }));
   target.On(C::IdGridEdit, run(&C::OnGridEdit),
             rule(C::IdGridEdit, [open](CQuantoraDoc& d) { return C::CanGridEdit(d, open()); }));
-  target.On(C::IdCeilingItems, run(&C::OnCeilingItems),
-            rule(C::IdCeilingItems,
-                 [open](CQuantoraDoc& d) { return C::CanCeilingItems(d, open()); }));
+  target.On(
+      C::IdCeilingItems, run(&C::OnCeilingItems),
+      rule(C::IdCeilingItems, [open](CQuantoraDoc& d) { return C::CanCeilingItems(d, open()); }));
   target.On(C::IdChangeMainRunner, run(&C::OnChangeMainRunner),
             rule(C::IdChangeMainRunner, &C::CanChangeMainRunner));
-  target.On(C::IdCreatePanels, run(&C::OnCreatePanels),
-            rule(C::IdCreatePanels,
-                 [open](CQuantoraDoc& d) { return C::CanCreatePanels(d, open()); }));
+  target.On(
+      C::IdCreatePanels, run(&C::OnCreatePanels),
+      rule(C::IdCreatePanels, [open](CQuantoraDoc& d) { return C::CanCreatePanels(d, open()); }));
 }
 
 }  // namespace systemdialogs
