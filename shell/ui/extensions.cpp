@@ -16,6 +16,7 @@
 #include "platform/ui/shellinterfaces.h"
 #include "results/ui/guidespecification.h"
 #include "settings/ui/optionsheet.h"
+#include "shell/ui/helpcommands.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "shell/ui/wheelwnd.h"
@@ -60,6 +61,7 @@ void InstallGuideSpecification() {
 }  // namespace
 
 void InstallExtensions() {
+  InstallShellDialogs();
   InstallGuideSpecification();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -11,11 +12,13 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 
 #include "document/quantoradoc.h"
 #include "platform/commandregistry.h"
+#include "platform/ui/propertysheet.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
@@ -71,7 +74,16 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   options.splash = false;
   options.widgetUserInterface = false;
   CShellProgram program(options);
+  // The profile is new, so this is the installation's first start: its
+  // option wizard is cancelled.
+  QTimer cancelWizard;
+  QObject::connect(&cancelWizard, &QTimer::timeout, [] {
+    if (auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget()))
+      sheet->PressCancel();
+  });
+  cancelWizard.start(10);
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+  cancelWizard.stop();
   CMainFrame* frame = program.MainFrame();
   ASSERT_TRUE(frame);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
