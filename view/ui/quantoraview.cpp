@@ -105,6 +105,10 @@ CViewCommandContext CQuantoraView::CommandContext() const {
   c.modelessOpen = IsModelessDialogOpen();
   c.stepGrid = m_stepGrid;
   c.drawFlags = m_drawFlags;
+  if (IAnnotationPicker* shapes = m_controller.AnnotationPicker()) {
+    c.annotationSelected = shapes->HasSelection();
+    c.annotationCanPaste = shapes->CanPaste();
+  }
   return c;
 }
 
@@ -396,6 +400,11 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
       ids = {-1,         ColumnRectangular, ColumnRounded, ColumnPolygonal, 0, ColumnMove,
              ColumnRotate, ColumnDelete,    0,             ColumnToPolygon, 0, Cut,
              Copy,       Paste};
+      break;
+    case Menu::Annotation:
+      // The three line weights, Move, Move point, Color, Change text, Copy,
+      // Delete and Add to gallery of the annotation shapes.
+      ids = {32870, 32871, 32872, 0, 32873, 32880, 32874, 32878, 0, 32875, 32877, 32879};
       break;
     default:
       return nullptr;
