@@ -90,11 +90,11 @@ void RegisterAnnotationCommands(CCommandTarget& target, std::function<void()> op
 
 void RegisterAnnotationContextCommands(CCommandTarget& target,
                                        std::function<CPaintManager*()> manager, IPaintView& view) {
-  for (int id : {CAnnotationTools::kCmdWeight1, CAnnotationTools::kCmdWeight2,
-                 CAnnotationTools::kCmdWeight3, CAnnotationTools::kCmdMove,
-                 CAnnotationTools::kCmdMovePoint, CAnnotationTools::kCmdColor,
-                 CAnnotationTools::kCmdChangeText, CAnnotationTools::kCmdCopy,
-                 CAnnotationTools::kCmdDelete, CAnnotationTools::kCmdAddToGallery}) {
+  for (int id :
+       {CAnnotationTools::kCmdWeight1, CAnnotationTools::kCmdWeight2, CAnnotationTools::kCmdWeight3,
+        CAnnotationTools::kCmdMove, CAnnotationTools::kCmdMovePoint, CAnnotationTools::kCmdColor,
+        CAnnotationTools::kCmdChangeText, CAnnotationTools::kCmdCopy, CAnnotationTools::kCmdDelete,
+        CAnnotationTools::kCmdAddToGallery}) {
     target.On(
         id,
         [id, manager, &view] {
