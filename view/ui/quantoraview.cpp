@@ -322,6 +322,7 @@ void CQuantoraView::mousePressEvent(QMouseEvent* event) {
 
 void CQuantoraView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_controller.LeftUp(DeviceToModel(event->position()));
+  if (event->button() == Qt::RightButton) m_controller.RightUp(DeviceToModel(event->position()));
 }
 
 void CQuantoraView::mouseMoveEvent(QMouseEvent* event) {

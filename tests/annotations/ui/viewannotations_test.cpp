@@ -82,6 +82,21 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     EXPECT_NEAR(rect.Points()[0].y, first.y, 1e-3);
     EXPECT_FALSE(registry.QueryState(CAnnotationTools::kCmdRect).checked);
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(surface->hasMouseTracking());  // the view still shows the pointer's place
+
+    // A polygon ends at the right release.
+    registry.Execute(CAnnotationTools::kCmdPolygon);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(450, 320));
+    QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(500, 300));
+    EXPECT_EQ(CPaintManager::GetCurrentTool(), 0);
+    ASSERT_EQ(manager.GetShapes().size(), 2u);
+    EXPECT_EQ(manager.GetShapes().back()->Points().size(), 3u);
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(450, 320));
+    ASSERT_TRUE(manager.IsPolygonSelected());
+    ChooseFromNextMenu(CAnnotationTools::kCmdDelete);
+    QTest::mousePress(surface, Qt::RightButton, {}, QPoint(450, 320));
+    ASSERT_EQ(manager.GetShapes().size(), 1u);
 
     // Painted through the render path: the rectangle's side is inked.
     const QImage shot = surface->grab().toImage();
