@@ -1,6 +1,10 @@
 #include "annotations/ui/viewannotations.h"
 
+#include <QMenu>
+
 #include "annotations/annotationcommands.h"
+#include "annotations/annotationtools.h"
+#include "platform/commandregistry.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
 #include "document/quantoradoc.h"
@@ -37,6 +41,23 @@ CPaintManager* CViewAnnotations::Manager() {
 void InstallViewAnnotations() {
   static const bool installed = [] {
     CQuantoraView::AddInstaller([](CQuantoraView& view) { new CViewAnnotations(view); });
+    // The shape menu shows the registry's actions of the context commands.
+    CQuantoraView::SetAnnotationMenuMaker([](CQuantoraView& view, QWidget* parent) -> QMenu* {
+      CPaintManager* manager = view.GetDocument().GetActiveSpace()->GetPaintManager();
+      if (!manager) return nullptr;
+      CCommandRegistry& registry = CCommandRegistry::Instance();
+      auto* menu = new QMenu(parent);
+      menu->setObjectName(QStringLiteral("annotationMenu"));
+      for (const CAnnotationTools::MenuItem& item : CAnnotationTools::ContextMenu(*manager)) {
+        if (item.id == 0) {
+          menu->addSeparator();
+        } else if (QAction* action = registry.Action(item.id)) {
+          menu->addAction(action);
+        }
+      }
+      registry.UpdateActions(menu->actions());
+      return menu;
+    });
     return true;
   }();
   (void)installed;

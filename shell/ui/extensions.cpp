@@ -6,14 +6,80 @@
 #include "annotations/paintgallery.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
+#include "ceiling/gridsystem.h"
+#include "document/quantoradoc.h"
+#include "online/ui/onlinecommands.h"
+#include "online/uploadtrigger.h"
+#include "online/usagehistory.h"
 #include "platform/ui/projectpanes.h"
+#include "platform/ui/propertysheet.h"
+#include "platform/ui/shellinterfaces.h"
+#include "results/ui/guidespecification.h"
+#include "settings/ui/optionsheet.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
+#include "shell/ui/wheelwnd.h"
+#include "systemdialogs/dlggridmodel.h"
+#include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "view/ui/quantoraview.h"
+#include "view/viewcommandrules.h"
+
+namespace {
+
+QWidget* MainWindow() {
+  IMainFrame* frame = IMainFrame::Get();
+  return frame ? frame->Window() : nullptr;
+}
+
+// Tools > Guide spec of the drawing view, and the guide spec that the
+// "Grid & Panels" dialog opens after applying its choice.
+void InstallGuideSpecification() {
+  CDlgGridModel::SetGuideSpecRunner(
+      [](CQuantoraDoc& doc) { RunGuideSpecification(MainWindow(), &doc); });
+  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+    view.On(
+        ViewCommand::GuideSpec,
+        [&view] {
+          CGuideSpecCommandHooks hooks;
+          hooks.setGuideSpecRequest = [&view] { SetGuideSpecRequest(&view); };
+          hooks.runAreaCommand = [&view] { view.Execute(ViewCommand::ShapeArea); };
+          hooks.runNewGridCommand = [&view] {
+            int request = TakeGuideSpecRequest(&view);
+            CGridCommands::OnGridNew(view.GetDocument(), &request);
+          };
+          hooks.repaint = [&view] { view.Repaint(); };
+          RunGuideSpecCommand(MainWindow(), &view.GetDocument(), hooks);
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::GuideSpec, view.CommandContext(), s);
+        });
+  });
+}
+
+}  // namespace
 
 void InstallExtensions() {
+  InstallGuideSpecification();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
+
+  CQuantoraView::InstallPaneMaker();
+  CQuantoraView::SetAutoScrollStarter(
+      [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
+  // The first start after an installation: the language and cost pages.
+  CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, [] {
+    IMainFrame* frame = IMainFrame::Get();
+    CreateFirstStartWizard(frame ? frame->Window() : nullptr)->exec();
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryStart, [] {
+    onlinecommands::StartUsageHistory();
+    CGridSystem::SetHistoryRecorder([](const QString& record, bool monthly) {
+      online::ApplicationUsageHistory().AddRecord(record, monthly);
+    });
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryEnd,
+                              [] { onlinecommands::EndUsageHistory(); });
   InstallAnnotations();
   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] {
     LoadGallery();

@@ -51,9 +51,9 @@ void RegisterGridCommands(CCommandTarget& target, const GridCommandHost& host) {
       }
     };
   };
-  target.On(CGridCommands::IdGridNew,
-            run([host](CQuantoraDoc& d) {
-              CGridCommands::OnGridNew(d, host.guideSpecRequest ? host.guideSpecRequest() : nullptr);
+  target.On(CGridCommands::IdGridNew, run([host](CQuantoraDoc& d) {
+              CGridCommands::OnGridNew(d,
+                                       host.guideSpecRequest ? host.guideSpecRequest() : nullptr);
             }),
             rule([open](CQuantoraDoc& d) { return CGridCommands::CanGridNew(d, open()); }));
   target.On(CGridCommands::IdGridEdit, run(&CGridCommands::OnGridEdit),
