@@ -130,6 +130,10 @@ CViewCommandContext CQuantoraView::CommandContext() const {
   c.modelessOpen = IsModelessDialogOpen();
   c.stepGrid = m_stepGrid;
   c.drawFlags = m_drawFlags;
+  if (IAnnotationPicker* shapes = m_controller.AnnotationPicker()) {
+    c.annotationSelected = shapes->HasSelection();
+    c.annotationCanPaste = shapes->CanPaste();
+  }
   return c;
 }
 
@@ -392,6 +396,7 @@ void CQuantoraView::mousePressEvent(QMouseEvent* event) {
 
 void CQuantoraView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_controller.LeftUp(DeviceToModel(event->position()));
+  if (event->button() == Qt::RightButton) m_controller.RightUp(DeviceToModel(event->position()));
 }
 
 void CQuantoraView::mouseMoveEvent(QMouseEvent* event) {
