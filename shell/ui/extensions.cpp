@@ -4,6 +4,9 @@
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
 #include "platform/ui/projectpanes.h"
+#include "platform/ui/shellinterfaces.h"
+#include "platform/ui/propertysheet.h"
+#include "settings/ui/optionsheet.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "systemdialogs/ui/systemdialogs.h"
@@ -11,4 +14,9 @@
 void InstallExtensions() {
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
+  // The first start after an installation: the language and cost pages.
+  CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, [] {
+    IMainFrame* frame = IMainFrame::Get();
+    CreateFirstStartWizard(frame ? frame->Window() : nullptr)->exec();
+  });
 }

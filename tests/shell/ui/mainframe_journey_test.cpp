@@ -18,6 +18,7 @@
 #include "platform/commandregistry.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
+#include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
@@ -34,6 +35,10 @@ class MainFrameJourney : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     CQuantoraApp::Instance().ResetForTest();
     CQuantoraApp::Instance().SetProfilePaths(dir.filePath("profile.ini"), QString());
+    // Not the first start after the installation: no wizard waits for an answer.
+    const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "REINSTALLED", stamp);
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "FIRSTSTARTSHEET", stamp);
   }
   void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }
 
@@ -296,6 +301,46 @@ TEST_F(MainFrameJourney, AKeyPressClosesTheSplashAndOpensTheStartUpMenuAtOnce) {
   EXPECT_EQ(CSplashWnd::Current(), nullptr);
   EXPECT_FALSE(frame.IsSplashVisible());
   CSplashWnd::EnableSplashScreen(true);
+  frame.close();
+}
+
+}  // namespace
+
+#include <QUrl>
+
+namespace {
+
+QList<int> CommandsIn(QMenu* menu) {
+  QList<int> ids;
+  for (QAction* a : menu->actions()) {
+    if (a->menu()) ids << CommandsIn(a->menu());
+    if (int id = CCommandRegistry::CommandId(a)) ids << id;
+  }
+  return ids;
+}
+
+TEST_F(MainFrameJourney, ThePaintBarIsNotOfferedAndDroppedFilesOpen) {
+  CMainFrame frame;
+  frame.NewDocument();
+  QList<int> ids;
+  for (QAction* top : frame.menuBar()->actions())
+    if (top->menu()) ids << CommandsIn(top->menu());
+  EXPECT_TRUE(ids.contains(59392));
+  EXPECT_TRUE(ids.contains(32803));   // columns bar: feature 1 is on
+  EXPECT_FALSE(ids.contains(32799));  // paint bar: feature 32 is off
+  EXPECT_EQ(ids.count(57600), 1);
+
+  // Save a project, then drop it on the window.
+  const QString path = dir.filePath("dropped.quantora");
+  ASSERT_TRUE(frame.ActiveProjectWindow()->Document().OnSaveDocument(path));
+  frame.CloseActive();
+  frame.NewDocument();
+  // Files dropped on the window: local ones open, others are passed over.
+  EXPECT_EQ(
+      frame.OpenDroppedFiles({QUrl("https://example.org/a.quantora"), QUrl::fromLocalFile(path)}),
+      1);
+  ASSERT_TRUE(frame.ActiveProjectWindow());
+  EXPECT_EQ(frame.ActiveProjectWindow()->Document().GetPathName(), path);
   frame.close();
 }
 
