@@ -12,8 +12,17 @@ class IEditAdapter {
  public:
   enum class Cursor { Arrow, Cross, Snap };
   // Context menus of the right button.
-  enum class Menu { None, RoomCorner, Perimeter, GridRow, Panel, Legend, Dimensions, Columns,
-                    Annotation };
+  enum class Menu {
+    None,
+    RoomCorner,
+    Perimeter,
+    GridRow,
+    Panel,
+    Legend,
+    Dimensions,
+    Columns,
+    Annotation
+  };
 
   virtual ~IEditAdapter() = default;
 

@@ -136,6 +136,8 @@ class CEditController {
 
  private:
   void StartBand(Band::Purpose purpose, const CFPoint& point);
+  // Selects the dimension line within reach of `point`; FALSE when none is.
+  bool SelectDimLineAt(const CFPoint& point);
   void Changed();
 
   CQuantoraDoc& m_doc;

@@ -9,11 +9,16 @@
 #include "settings/ui/optionsheet.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
+#include "shell/ui/wheelwnd.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "view/ui/quantoraview.h"
 
 void InstallExtensions() {
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
+  CQuantoraView::InstallPaneMaker();
+  CQuantoraView::SetAutoScrollStarter(
+      [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
   // The first start after an installation: the language and cost pages.
   CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, [] {
     IMainFrame* frame = IMainFrame::Get();

@@ -37,6 +37,15 @@ class CQuantoraView : public QAbstractScrollArea,
   // dialog's result (1 for OK). Installed by the parts that own the dialogs.
   using DialogHook = std::function<int(CQuantoraView& view)>;
   static void SetDialogHook(int commandId, DialogHook hook);
+  // Opens the auto-scroll window at the pointer (the middle button).
+  using AutoScrollStarter = std::function<bool(QAbstractScrollArea* view)>;
+  static void SetAutoScrollStarter(AutoScrollStarter starter);
+  // The context menu of a selected annotation shape.
+  using AnnotationMenuMaker = std::function<QMenu*(CQuantoraView& view, QWidget* parent)>;
+  static void SetAnnotationMenuMaker(AnnotationMenuMaker maker);
+  // Dialog hook id of the product-data reminder; the hook also uploads the
+  // usage history when that is due.
+  static constexpr int kDialogUpdateInterval = 238;
   // Makes the project window's upper pane a drawing view.
   static void InstallPaneMaker();
 
@@ -109,7 +118,12 @@ class CQuantoraView : public QAbstractScrollArea,
   void OnExportXml();
   bool ActivateSystemOrTell();
   static std::map<int, DialogHook>& DialogHooks();
+  static AnnotationMenuMaker& AnnotationMenu();
+  void RemindOfProductDataUpdate();
   void RunDialog(int commandId);
+  void OnStartUpMenu();
+  // One guided start of the start-up menu (1 to 5).
+  void StartUpStep(int step);
 
   CQuantoraDoc& m_doc;
   CViewport m_viewport;
