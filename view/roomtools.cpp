@@ -1,5 +1,6 @@
 #include "view/roomtools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ceiling/column.h"
@@ -273,8 +274,12 @@ bool CColumnClipboard::BeginPaste() {
 
 void CColumnClipboard::MovePasted(const CFPoint& p) {
   if (!m_pasted) return;
-  CFPoint min, max;
-  if (!m_pasted->GetBoundingRect(min, max, nullptr, true)) return;
+  if (m_pasted->IsEmpty()) return;
+  CFPoint min = m_pasted->GetFirstPoint();
+  for (const auto& corner : m_pasted->GetPointList()) {
+    min.x = std::min(min.x, corner->x);
+    min.y = std::min(min.y, corner->y);
+  }
   // Translate subtracts its offset.
   m_pasted->Translate(CFPoint(double(min.x) - p.x, double(min.y) - p.y));
 }
@@ -346,6 +351,12 @@ const CPolyShape* CNewRoomState::SnapCorners(const CEditController& c) const {
   return c.Document().GetEditedShape();
 }
 
+void CNewColumnState::Span(CColumn& column, const CFPoint& point) const {
+  column.RemoveAllPoints();
+  column.AddHead(m_anchor);
+  column.MakeRectangle(point);
+}
+
 bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   CGridSystem* system = c.ActiveSystem();
   if (!system) return true;
@@ -354,10 +365,11 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   if (!column || c.Document().GetEditedShape() != column) {
     column = columns.AddColumn(0);
     column->AddHead(point);
+    m_anchor = point;
     c.Document().SetEditedShape(column);
     return true;
   }
-  column->MakeRectangle(point);
+  Span(*column, point);
   column->Normalize();
   columns.SetSelected(nullptr);
   const bool fits = column->GetPointCount() >= 3 && ColumnFits(*system, *column);
@@ -378,7 +390,7 @@ bool CNewColumnState::Move(CEditController& c, const CFPoint& point) {
   CGridSystem* system = c.ActiveSystem();
   CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
   if (!column || c.Document().GetEditedShape() != column) return false;
-  column->MakeRectangle(point);
+  Span(*column, point);
   c.Adapter().Repaint();
   return true;
 }

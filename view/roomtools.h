@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "geometry/fpoint.h"
 #include "geometry/polyshape.h"
 #include "view/editstate.h"
 
@@ -113,6 +114,10 @@ class CNewColumnState : public CEditState {
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   void Cancel(CEditController& c) override;
+
+ private:
+  void Span(CColumn& column, const CFPoint& point) const;
+  CFPoint m_anchor;  // the first press
 };
 
 // Edit mode 10: the selected column follows the pointer from the first
