@@ -342,7 +342,9 @@ bool CNewRoomState::LeftDown(CEditController& c, const CFPoint& point) {
 bool CNewRoomState::Move(CEditController& c, const CFPoint& point) {
   CGridSystem* system = c.ActiveSystem();
   if (!system || system->GetRoofShape().IsEmpty()) return false;
-  if (!c.Adapter().HasNewShapeDialog()) system->GetRoofShape().SetTrackingPoint(point);
+  CRoofShape& room = system->GetRoofShape();
+  const bool kept = onPointer && onPointer(*room.GetPointList().GetHead(), point);
+  if (!kept) room.SetTrackingPoint(point);
   c.Adapter().Repaint();
   return true;
 }

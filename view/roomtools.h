@@ -4,6 +4,7 @@
 // controller's model points into outlines and columns. A refused change
 // leaves the outline exactly as it was.
 
+#include <functional>
 #include <memory>
 
 #include "geometry/fpoint.h"
@@ -103,6 +104,10 @@ class CColumnClipboard {
 // the outline.
 class CNewRoomState : public CEditState {
  public:
+  // Told of each pointer move with the last corner; returns TRUE while the
+  // new-shape dialog keeps its own cursor point (its mouse is disabled).
+  std::function<bool(const CFPoint& last, const CFPoint& pointer)> onPointer;
+
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   const CPolyShape* SnapCorners(const CEditController& c) const override;

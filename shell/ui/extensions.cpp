@@ -12,11 +12,14 @@
 #include "shell/ui/wheelwnd.h"
 #include "systemdialogs/ui/systemdialogs.h"
 #include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
 
 void InstallExtensions() {
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
   CQuantoraView::InstallPaneMaker();
+  // Rooms, corners, columns and DXF import in every drawing view.
+  RegisterRoomCommands();
   CQuantoraView::SetAutoScrollStarter(
       [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
   // The first start after an installation: the language and cost pages.
