@@ -139,7 +139,11 @@ void InstallRoomCommands(CQuantoraView& view) {
 
   CQuantoraView* v = &view;
   const auto rule = [v](int id) {
-    return [v, id](CCommandState& s) { CViewCommandRules::Update(id, v->CommandContext(), s); };
+    return [v, id](CCommandState& s) {
+      CViewCommandContext context = v->CommandContext();
+      context.columnInBuffer = CColumnClipboard::Instance().HasColumn();
+      CViewCommandRules::Update(id, context, s);
+    };
   };
   CQuantoraDoc& doc = view.GetDocument();
   view.On(ShapePolygonal, [v, dialogs] { NewPolygon(*v, *dialogs); }, rule(ShapePolygonal));
