@@ -9,6 +9,8 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 #include "view/dimlinelistadapter.h"
+#include "view/dimtools.h"
+#include "view/legend.h"
 #include "view/dxfroomimport.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
@@ -125,6 +127,7 @@ void InstallRoomCommands(CQuantoraView& view) {
   auto dialogs = std::make_shared<Dialogs>();
   CEditController& controller = view.Controller();
   RegisterRoomTools(controller);
+  RegisterDimensionTools(controller);
   auto newRoom = std::make_unique<CNewRoomState>();
   newRoom->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
     return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
@@ -248,6 +251,68 @@ void InstallRoomCommands(CQuantoraView& view) {
       },
       rule(Paste));
   view.On(DxfImport, [v] { ImportDxf(*v); }, rule(DxfImport));
+
+  // Dimension lines.
+  for (const auto& [id, mode] : {std::pair{int(DimHorizontal), int(CEditController::kNewDimHorizontal)},
+                                 {int(DimVertical), int(CEditController::kNewDimVertical)},
+                                 {int(DimSlant), int(CEditController::kNewDimSlant)}}) {
+    view.On(
+        id,
+        [v, &doc, mode = mode] {
+          // No line stays selected while a new one is made.
+          doc.ClearSelections();
+          v->Controller().EnterMode(mode);
+        },
+        rule(id));
+  }
+  view.On(
+      DimMove, [v] { v->Controller().EnterMode(CEditController::kMoveDimLine); }, rule(DimMove));
+  view.On(
+      DimWalls,
+      [v, &doc] {
+        CPolyShape* shape = doc.GetEditedShape();
+        if (!shape) return;
+        CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+        shape->CreateWallDimensions(lines);
+        doc.CheckPoint();
+        Done(*v);
+      },
+      rule(DimWalls));
+  view.On(
+      DimDelete,
+      [v, &doc] {
+        doc.DeleteSelectedDimLine();
+        doc.CheckPoint();
+        Done(*v);
+      },
+      rule(DimDelete));
+  view.On(
+      DimDeleteAll,
+      [v, &doc] {
+        doc.DeleteAllDimLines();
+        doc.CheckPoint();
+        Done(*v);
+      },
+      rule(DimDeleteAll));
+
+  // Legend.
+  view.On(
+      LegendNew, [v] { v->Controller().EnterMode(CEditController::kNewLegend); }, rule(LegendNew));
+  view.On(
+      LegendMove, [v] { v->Controller().EnterMode(CEditController::kMoveLegend); },
+      rule(LegendMove));
+  view.On(
+      LegendResize, [v] { v->Controller().EnterMode(CEditController::kResizeLegend); },
+      rule(LegendResize));
+  view.On(
+      LegendRemove,
+      [v, &doc] {
+        doc.GetActiveSpace()->GetLegend().Remove();
+        doc.CheckPoint();
+        doc.SetModifiedAndUpdate();
+        Done(*v);
+      },
+      rule(LegendRemove));
 }
 
 bool CQuantoraView::HasNewShapeDialog() const { return m_doc.GetNewShapeDialog() != nullptr; }
