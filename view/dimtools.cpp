@@ -86,8 +86,8 @@ bool CDimLineState::LeftDown(CEditController& c, const CFPoint& point) {
     m_made = line.get();
     doc.GetActiveSpace()->GetDimLines().AddHead(std::move(line));
     // The new line is the one through the middle of its two points.
-    doc.SelectDimLineAt(CDPoint((double(m_first.x) + second.x) / 2, (double(m_first.y) + second.y) / 2),
-                        0.5);
+    doc.SelectDimLineAt(
+        CDPoint((double(m_first.x) + second.x) / 2, (double(m_first.y) + second.y) / 2), 0.5);
     m_step = 2;
     c.Adapter().ShowHint(kHintDistance);
     c.Adapter().Repaint();
@@ -171,7 +171,7 @@ void RegisterDimensionTools(CEditController& c) {
   for (int mode : {CEditController::kNewDimHorizontal, CEditController::kNewDimVertical,
                    CEditController::kNewDimSlant, CEditController::kMoveDimLine})
     c.RegisterState(mode, std::make_unique<CDimLineState>(mode));
-  for (int mode : {CEditController::kNewLegend, CEditController::kMoveLegend,
-                   CEditController::kResizeLegend})
+  for (int mode :
+       {CEditController::kNewLegend, CEditController::kMoveLegend, CEditController::kResizeLegend})
     c.RegisterState(mode, std::make_unique<CLegendState>(mode));
 }

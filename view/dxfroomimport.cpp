@@ -20,8 +20,7 @@ QUANTORA_STRINGS(dxfroomimport, {
 })
 // clang-format on
 
-std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer,
-                                                 double scale) {
+std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer, double scale) {
   std::vector<CPolyShape> out;
   double minX = std::numeric_limits<double>::max();
   double minY = std::numeric_limits<double>::max();
@@ -76,8 +75,9 @@ bool CDxfRoomImport::Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units)
   const CDxfImport::DxfLayer* layer = reader.getSelectedLayer();
   if (!layer) return false;
   if (layer->polygons.empty()) {
-    ShowMessage(CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name),
-                IUserInterface::Ok, IUserInterface::Information);
+    ShowMessage(
+        CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name),
+        IUserInterface::Ok, IUserInterface::Information);
     return false;
   }
 
@@ -86,8 +86,7 @@ bool CDxfRoomImport::Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units)
   std::vector<CPolyShape> kept;
   for (CPolyShape& outline : outlines) {
     if (Area(outline) < kSmallArea) {
-      if (smallAnswer == 0)
-        smallAnswer = ShowMessage(kMessageTooSmall, IUserInterface::OkCancel);
+      if (smallAnswer == 0) smallAnswer = ShowMessage(kMessageTooSmall, IUserInterface::OkCancel);
       if (smallAnswer != IUserInterface::IdOk) continue;
     }
     kept.push_back(outline);

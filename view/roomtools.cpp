@@ -109,7 +109,8 @@ void CRoomTools::ClearRooms(CQuantoraDoc& doc) {
 }
 
 CGridSystem* CRoomTools::AppendSystem(CQuantoraDoc& doc) {
-  CGridSystem* system = doc.GetActiveSpace()->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
+  CGridSystem* system =
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
   doc.SetActiveGridSystem(system);
   system->GetRoofShape().Reset();
   return system;
@@ -262,9 +263,7 @@ bool CColumnClipboard::Copy(CQuantoraDoc& doc) {
   return true;
 }
 
-bool CColumnClipboard::Cut(CQuantoraDoc& doc) {
-  return Copy(doc) && CRoomTools::DeleteColumn(doc);
-}
+bool CColumnClipboard::Cut(CQuantoraDoc& doc) { return Copy(doc) && CRoomTools::DeleteColumn(doc); }
 
 bool CColumnClipboard::BeginPaste() {
   if (!m_copied) return false;
@@ -329,7 +328,10 @@ bool CNewRoomState::LeftDown(CEditController& c, const CFPoint& point) {
       return true;
     }
   }
-  if (room.CanMoveCorner(p, nullptr)) {
+  // The first corner again, when the outline cannot close there, adds no
+  // second copy of it.
+  const bool onFirst = !room.IsEmpty() && p == CFPoint(*room.GetPointList().GetTail());
+  if (!onFirst && room.CanMoveCorner(p, nullptr)) {
     room.AddHead(p);
     room.SetTrackingPoint(p);
   } else {

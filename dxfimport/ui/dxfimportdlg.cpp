@@ -59,10 +59,11 @@ int CDxfImportDlg::SelectedIndex() const { return m_layers->currentIndex(); }
 
 double CDxfImportDlg::Scale() const { return CDxfImport::ScaleForRatio(m_units, m_ratio->value()); }
 
-CDxfImportDialogPrompt::CDxfImportDialogPrompt(QWidget* parent,
-                                               std::function<QString()> readFolder,
+CDxfImportDialogPrompt::CDxfImportDialogPrompt(QWidget* parent, std::function<QString()> readFolder,
                                                std::function<void(const QString&)> writeFolder)
-    : m_parent(parent), m_readFolder(std::move(readFolder)), m_writeFolder(std::move(writeFolder)) {}
+    : m_parent(parent),
+      m_readFolder(std::move(readFolder)),
+      m_writeFolder(std::move(writeFolder)) {}
 
 QString CDxfImportDialogPrompt::chooseFile() {
   const QString folder = m_readFolder ? m_readFolder() : QString();

@@ -79,7 +79,8 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
             (std::vector<std::pair<float, float>>{{0, 0}, {0, 8000}, {10000, 0}, {10000, 8000}}));
   ASSERT_EQ(room->GetColumns().GetList().GetCount(), 1u);
   EXPECT_EQ(Sorted(*room->GetColumns().GetList().GetHead()),
-            (std::vector<std::pair<float, float>>{{2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
+            (std::vector<std::pair<float, float>>{
+                {2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
   EXPECT_EQ(doc.GetSnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
   EXPECT_TRUE(ui.messages.empty());
   // One undo step takes the whole import back.

@@ -94,6 +94,12 @@ TEST_F(RoomToolsTest, CrossingCornerIsRefusedWithItsMessage) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
   EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
+  // With two walls the first corner cannot close the outline yet.
+  CRoomTools::StartNewPolygon(c);
+  CGridSystem* open = doc.GetActiveGridSystem();
+  for (auto [x, y] : {std::pair{0, 0}, {4000, 0}, {0, 0}}) Click(x, y);
+  EXPECT_EQ(open->GetRoofShape().GetPointCount(), 2);
+  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
 }
 
 TEST_F(RoomToolsTest, RectangleOfTheDialogDefaultsHangsFromTheOrigin) {
@@ -268,7 +274,8 @@ TEST_F(ColumnToolsTest, DeleteCutCopyAndPaste) {
   ASSERT_TRUE(CRoomTools::DeleteColumn(doc));
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 0u);
   doc.Undo();
-  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead()->GetColumns().GetList().GetCount(), 1u);
+  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead()->GetColumns().GetList().GetCount(),
+            1u);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ TEST(ShapeForms, TextsRoundToTheUnitsPrecisionOnly) {
     int unit;
     const char* text;
   } cases[] = {
-      {1234.5, 0, "1235"}, {-0.4, 0, "0"},      {1234.5, 1, "1.235"},
-      {1000, 2, "39.37"},  {1000, 3, "3.28"},   {0, 1, "0.000"},
+      {1234.5, 0, "1235"}, {-0.4, 0, "0"},    {1234.5, 1, "1.235"},
+      {1000, 2, "39.37"},  {1000, 3, "3.28"}, {0, 1, "0.000"},
   };
   for (const Case& c : cases) EXPECT_EQ(LengthText(c.mm, c.unit), c.text) << c.mm << " " << c.unit;
 }

@@ -10,8 +10,8 @@
 #include "shell/quantoraapp.h"
 #include "view/dimlinelistadapter.h"
 #include "view/dimtools.h"
-#include "view/legend.h"
 #include "view/dxfroomimport.h"
+#include "view/legend.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/shapedialogs.h"
@@ -88,7 +88,8 @@ void DeleteRoom(CQuantoraView& view) {
   CGridSystem* system = doc.GetActiveGridSystem();
   if (!system) return;
   doc.DeleteDimLinesAtPoints(&system->GetRoofShape());
-  for (const auto& column : system->GetColumns().GetList()) doc.DeleteDimLinesAtPoints(column.get());
+  for (const auto& column : system->GetColumns().GetList())
+    doc.DeleteDimLinesAtPoints(column.get());
   doc.DeleteGridSystem(system);
   CRoomTools::Commit(doc);
   Done(view);
@@ -133,12 +134,11 @@ void InstallRoomCommands(CQuantoraView& view) {
     return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
   };
   controller.RegisterState(CEditController::kNewRoom, std::move(newRoom));
-  view.SetShapeDialogHooks(
-      {[dialogs] { return !dialogs->pointEdit.isNull(); },
-       [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
-       [dialogs] {
-         if (dialogs->newShape) dialogs->newShape->reject();
-       }});
+  view.SetShapeDialogHooks({[dialogs] { return !dialogs->pointEdit.isNull(); },
+                            [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
+                            [dialogs] {
+                              if (dialogs->newShape) dialogs->newShape->reject();
+                            }});
 
   CQuantoraView* v = &view;
   const auto rule = [v](int id) {
@@ -149,13 +149,20 @@ void InstallRoomCommands(CQuantoraView& view) {
     };
   };
   CQuantoraDoc& doc = view.GetDocument();
-  view.On(ShapePolygonal, [v, dialogs] { NewPolygon(*v, *dialogs); }, rule(ShapePolygonal));
-  view.On(ShapeRectangular, [v] { NewRectangle(*v); }, rule(ShapeRectangular));
-  view.On(ShapeDelete, [v] { DeleteRoom(*v); }, rule(ShapeDelete));
-  view.On(ShapeMoveUp, [v] { MoveRoom(*v, true); }, rule(ShapeMoveUp));
-  view.On(ShapeMoveDown, [v] { MoveRoom(*v, false); }, rule(ShapeMoveDown));
-  view.On(CornerMove, [v, dialogs] { PointEdit(*v, *dialogs, false); }, rule(CornerMove));
-  view.On(CornerInsert, [v, dialogs] { PointEdit(*v, *dialogs, true); }, rule(CornerInsert));
+  view.On(
+      ShapePolygonal, [v, dialogs] { NewPolygon(*v, *dialogs); }, rule(ShapePolygonal));
+  view.On(
+      ShapeRectangular, [v] { NewRectangle(*v); }, rule(ShapeRectangular));
+  view.On(
+      ShapeDelete, [v] { DeleteRoom(*v); }, rule(ShapeDelete));
+  view.On(
+      ShapeMoveUp, [v] { MoveRoom(*v, true); }, rule(ShapeMoveUp));
+  view.On(
+      ShapeMoveDown, [v] { MoveRoom(*v, false); }, rule(ShapeMoveDown));
+  view.On(
+      CornerMove, [v, dialogs] { PointEdit(*v, *dialogs, false); }, rule(CornerMove));
+  view.On(
+      CornerInsert, [v, dialogs] { PointEdit(*v, *dialogs, true); }, rule(CornerInsert));
   view.On(
       CornerRemove,
       [v, &doc] {
@@ -216,8 +223,9 @@ void InstallRoomCommands(CQuantoraView& view) {
       ColumnRotate,
       [v, &doc] {
         bool ok = false;
-        const int angle = QInputDialog::getInt(v->window(), QObject::tr("Rotate"),
-                                               QObject::tr("&Angle (degrees):"), 0, -360, 360, 1, &ok);
+        const int angle =
+            QInputDialog::getInt(v->window(), QObject::tr("Rotate"),
+                                 QObject::tr("&Angle (degrees):"), 0, -360, 360, 1, &ok);
         if (ok && !CRoomTools::RotateColumn(doc, angle))
           ShowMessage(CRoomTools::kMessageLinesIntersected, IUserInterface::Ok,
                       IUserInterface::Exclamation);
@@ -233,7 +241,12 @@ void InstallRoomCommands(CQuantoraView& view) {
       },
       rule(ColumnDelete));
   view.On(
-      Copy, [v, &doc] { CColumnClipboard::Instance().Copy(doc); Done(*v); }, rule(Copy));
+      Copy,
+      [v, &doc] {
+        CColumnClipboard::Instance().Copy(doc);
+        Done(*v);
+      },
+      rule(Copy));
   view.On(
       Cut,
       [v, &doc] {
@@ -250,12 +263,14 @@ void InstallRoomCommands(CQuantoraView& view) {
         Done(*v);
       },
       rule(Paste));
-  view.On(DxfImport, [v] { ImportDxf(*v); }, rule(DxfImport));
+  view.On(
+      DxfImport, [v] { ImportDxf(*v); }, rule(DxfImport));
 
   // Dimension lines.
-  for (const auto& [id, mode] : {std::pair{int(DimHorizontal), int(CEditController::kNewDimHorizontal)},
-                                 {int(DimVertical), int(CEditController::kNewDimVertical)},
-                                 {int(DimSlant), int(CEditController::kNewDimSlant)}}) {
+  for (const auto& [id, mode] :
+       {std::pair{int(DimHorizontal), int(CEditController::kNewDimHorizontal)},
+        {int(DimVertical), int(CEditController::kNewDimVertical)},
+        {int(DimSlant), int(CEditController::kNewDimSlant)}}) {
     view.On(
         id,
         [v, &doc, mode = mode] {

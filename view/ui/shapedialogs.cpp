@@ -14,6 +14,7 @@
 #include "view/dimlinelistadapter.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
+#include "view/viewcommandrules.h"
 
 namespace {
 
@@ -60,13 +61,16 @@ CDlgRectShape::CDlgRectShape(int unit, QWidget* parent) : QDialog(parent), m_for
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   // Only what the user types changes the exact sizes.
-  connect(m_width, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetWidthText(t); });
-  connect(m_depth, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetDepthText(t); });
+  connect(m_width, &QLineEdit::textEdited, this,
+          [this](const QString& t) { m_form.SetWidthText(t); });
+  connect(m_depth, &QLineEdit::textEdited, this,
+          [this](const QString& t) { m_form.SetDepthText(t); });
 }
 
 void CDlgRectShape::accept() {
-  const bool numbers = (m_width->text() == m_form.WidthText() || m_form.SetWidthText(m_width->text())) &&
-                       (m_depth->text() == m_form.DepthText() || m_form.SetDepthText(m_depth->text()));
+  const bool numbers =
+      (m_width->text() == m_form.WidthText() || m_form.SetWidthText(m_width->text())) &&
+      (m_depth->text() == m_form.DepthText() || m_form.SetDepthText(m_depth->text()));
   if (!numbers || !m_form.IsValid()) {
     ShowMessage(tr("Width and depth must be numbers greater than 0."), IUserInterface::Ok,
                 IUserInterface::Exclamation);
@@ -129,7 +133,8 @@ CDlgNewShape::CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, Q
 }
 
 CDlgNewShape::~CDlgNewShape() {
-  if (m_view.GetDocument().GetNewShapeDialog() == this) m_view.GetDocument().SetNewShapeDialog(nullptr);
+  if (m_view.GetDocument().GetNewShapeDialog() == this)
+    m_view.GetDocument().SetNewShapeDialog(nullptr);
 }
 
 void CDlgNewShape::Show() {
@@ -200,7 +205,10 @@ void CDlgNewShape::Close(bool finished) {
   CQuantoraDoc& doc = m_view.GetDocument();
   doc.SetNewShapeDialog(nullptr);
   (void)finished;
-  m_view.Controller().OutlineFinished();
+  // The view's end of an outline (undo step, guided starts); the
+  // controller's own when the view does not take it.
+  if (!m_view.CCommandTarget::Execute(ViewCommand::OutlineFinished))
+    m_view.Controller().OutlineFinished();
   m_view.Repaint();
   QDialog::done(finished ? Accepted : Rejected);
 }
@@ -225,12 +233,13 @@ CDlgEditCeilings::CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool 
   form->addRow(tr("&X:"), m_x);
   form->addRow(tr("&Y:"), m_y);
   layout->addLayout(form);
-  auto* buttons =
-      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { Apply(); });
+  connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+          [this] { Apply(); });
   connect(m_x, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetXText(t); });
   connect(m_y, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetYText(t); });
   Show();
@@ -277,7 +286,8 @@ void CDlgEditCeilings::reject() {
   // The outline goes back exactly as it was when the dialog opened.
   auto& list = m_shape.GetPointList();
   list.RemoveAll();
-  for (const auto& corner : m_before.GetPointList()) list.AddTail(std::make_unique<CDPoint>(*corner));
+  for (const auto& corner : m_before.GetPointList())
+    list.AddTail(std::make_unique<CDPoint>(*corner));
   m_shape.SetKind(m_before.GetKind());
   m_shape.ClearCurrentPoint();
   m_view.GetDocument().SetEditMode(CQuantoraDoc::kEditModeIdle);
