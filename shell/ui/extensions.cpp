@@ -24,6 +24,7 @@
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/systemdialogs.h"
 #include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
 
 namespace {
@@ -67,6 +68,8 @@ void InstallExtensions() {
   systemdialogs::Install();
 
   CQuantoraView::InstallPaneMaker();
+  // Rooms, corners, columns and DXF import in every drawing view.
+  RegisterRoomCommands();
   CQuantoraView::SetAutoScrollStarter(
       [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
   // The first start after an installation: the language and cost pages.

@@ -74,6 +74,23 @@ class CQuantoraView : public QAbstractScrollArea,
   void Repaint() override { viewport()->update(); }
   void ZoomToRect(const CFPoint& a, const CFPoint& b) override;
   void CommandsChanged() override;
+  // The modeless dialogs of the room tools, given by their installer.
+  struct ShapeDialogHooks {
+    std::function<bool()> pointEditOpen;
+    std::function<bool()> finishNewShape;
+    std::function<void()> closeNewShape;
+  };
+  void SetShapeDialogHooks(ShapeDialogHooks hooks) { m_shapeDialogs = std::move(hooks); }
+  bool IsPointEditDialogOpen() const override {
+    return m_shapeDialogs.pointEditOpen && m_shapeDialogs.pointEditOpen();
+  }
+  bool HasNewShapeDialog() const override;
+  bool FinishNewShapeDialog() override {
+    return m_shapeDialogs.finishNewShape && m_shapeDialogs.finishNewShape();
+  }
+  void CloseNewShapeDialog() override {
+    if (m_shapeDialogs.closeNewShape) m_shapeDialogs.closeNewShape();
+  }
 
   // ---- operations -----------------------------------------------------------------
   // The first display: mapping, Best Fit unless the project shows text
@@ -136,4 +153,5 @@ class CQuantoraView : public QAbstractScrollArea,
   bool m_syncingScrollBars = false;
   bool m_watchingScreen = false;
   QString m_coordinateText;
+  ShapeDialogHooks m_shapeDialogs;
 };
