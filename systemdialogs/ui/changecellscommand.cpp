@@ -72,12 +72,12 @@ void InstallChangeCellsCommand() {
   installed = true;
   CQuantoraView::AddInstaller([](CQuantoraView& view) {
     view.On(
-        CViewCommandRules::ChangePanelType,
+        ViewCommand::ChangePanelType,
         [&view] {
           if (RunChangeCells(view.GetDocument(), &view)) view.Repaint();
         },
         [&view](CCommandState& s) {
-          CViewCommandRules::Update(CViewCommandRules::ChangePanelType, view.CommandContext(), s);
+          CViewCommandRules::Update(ViewCommand::ChangePanelType, view.CommandContext(), s);
         });
   });
 }

@@ -60,7 +60,7 @@ class ChangeCellsTest : public SystemDialogsTest {
 };
 
 TEST_F(ChangeCellsTest, SpotLightsThenBackToThePlainPanel) {
-  SelectAround(3050, 2400, 100);
+  SelectAround(3050, 2400, 1300);
   const int selected = static_cast<int>(Cells().GetSelection().size());
   ASSERT_GE(selected, 2);
   EXPECT_EQ(m_system->GetSettings().GetLightCount(), 0);
@@ -86,7 +86,7 @@ TEST_F(ChangeCellsTest, SpotLightsThenBackToThePlainPanel) {
 }
 
 TEST_F(ChangeCellsTest, OneCellSameChoiceChangesNothingAndSharedCodeAsks) {
-  SelectAround(3050, 2400, 100);
+  SelectAround(3050, 2400, 1300);
   ASSERT_TRUE(Change("1"));
   const uint8_t code = GetFirstSelected(Cells())->GetType();
   const int shared = CellsOfType(code);
@@ -110,7 +110,7 @@ TEST_F(ChangeCellsTest, OneCellSameChoiceChangesNothingAndSharedCodeAsks) {
 }
 
 TEST_F(ChangeCellsTest, ModularLightOnlyForFullCells) {
-  SelectAround(3050, 2400, 100);
+  SelectAround(3050, 2400, 1300);
   EXPECT_TRUE(CChangeCellsModel(m_doc, *m_system).ModularLightFits());
   ClearSelection(Cells());
   CGridCommands::SelectCellsInRect(m_doc, CFPoint(-10, -10), CFPoint(6110, 4810));
@@ -125,7 +125,7 @@ TEST_F(ChangeCellsTest, ModularLightOnlyForFullCells) {
 }
 
 TEST_F(ChangeCellsTest, CellsOfDifferentCodesOpenOnDefaults) {
-  SelectAround(3050, 2400, 100);
+  SelectAround(3050, 2400, 1300);
   ASSERT_TRUE(Change("1"));
   CGridCommands::SelectCellsInRect(m_doc, CFPoint(-10, -10), CFPoint(6110, 4810));
   CChangeCellsModel m(m_doc, *m_system);
