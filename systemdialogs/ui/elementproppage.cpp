@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 CElementPropPage::CElementPropPage(std::unique_ptr<CItemPageModel> model, QWidget* parent)
-    : CPropertyPage(model->Caption(), parent), m_model(std::move(model)) {
+    // A "&" of a caption ("C&W Wedges") is text, not a mnemonic.
+    : CPropertyPage(QString(model->Caption()).replace(QLatin1Char('&'), QLatin1String("&&")),
+                    parent),
+      m_model(std::move(model)) {
   UpdateTabLight();
 }
 
@@ -66,6 +69,7 @@ void CElementPropPage::OnInitPage() {
     v->setNotation(QDoubleValidator::StandardNotation);
     e->setValidator(v);
     e->setToolTip(tip);
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
     return e;
   };
   m_price = makeEdit("price", tr("Price per unit before the discount"));
