@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "ceiling/accessories.h"
 #include "ceiling/element.h"
 #include "ceiling/hangers.h"
 #include "ceiling/panels.h"
@@ -80,7 +81,10 @@ void CItemPageModel::Confirm() {
     if (m_chosen == 0) {
       // "(none)": the element's own state without a product (its
       // placeholder item number), with the page's price fields.
-      m_element->Reset();
+      if (auto* a = dynamic_cast<CAccessories*>(m_element))
+        *a = CAccessories(a->GetAccessoryType());  // keeps its type and placeholder
+      else
+        m_element->Reset();
       m_element->SetUnitPrice(m_fields.GetPrice());
       m_element->SetDiscount(m_fields.GetDiscount());
       m_element->SetInstallationTime(m_fields.GetInstTime());
@@ -94,21 +98,21 @@ void CItemPageModel::Confirm() {
   m_fields.StoreLocal(m_local);
 }
 
+bool ForEdgeDetail(const CRecordset& row, const QString& code) {
+  return row.GetFieldString(QStringLiteral("FOR_EDGE_DETAIL")).contains(code, Qt::CaseInsensitive);
+}
+
 std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
-                                        const QString& column, const QString& value) {
+                                        const std::function<bool(const CRecordset&)>& keep) {
   static const QSet<QString> tables{QStringLiteral("PANELS"), QStringLiteral("PERIMETER"),
                                     QStringLiteral("HANGERS"), QStringLiteral("ACCESSORIES")};
-  static const QSet<QString> columns{QStringLiteral("PRODUCT_RANGE"),
-                                     QStringLiteral("FOR_EDGE_DETAIL"), QStringLiteral("TYPE")};
   std::vector<ProductRow> rows;
-  if (!tables.contains(table) || (!column.isEmpty() && !columns.contains(column))) return rows;
+  if (!tables.contains(table)) return rows;
   auto rs = db.Query(QStringLiteral("SELECT * FROM ") + table);
   if (!rs) return rows;
   QSet<QString> seen;
   for (; !rs->IsEOF(); rs->MoveNext()) {
-    if (!column.isEmpty() && !value.isEmpty() &&
-        !rs->GetFieldString(column).contains(value, Qt::CaseInsensitive))
-      continue;
+    if (keep && !keep(*rs)) continue;
     ProductRow r;
     r.itemNr = CElementPageModel::NormaliseItemNr(rs->GetFieldString(QStringLiteral("ITEM_NR")));
     if (r.itemNr.isEmpty() || seen.contains(r.itemNr)) continue;

@@ -68,7 +68,10 @@ class CItemPageModel {
   int m_chosen = -1;  // list index chosen on the page, -1 untouched
 };
 
-// Rows of a product table whose column `column` holds `value` (contains,
-// case-insensitive; an empty value keeps every row), read with bound values.
+// Rows of a product table (PERIMETER, HANGERS or ACCESSORIES) that `keep`
+// accepts, the first of each item number, in table order.
+class CRecordset;
 std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
-                                        const QString& column, const QString& value);
+                                        const std::function<bool(const CRecordset&)>& keep);
+// FOR_EDGE_DETAIL holds `code` (every row for an empty code).
+bool ForEdgeDetail(const CRecordset& row, const QString& code);

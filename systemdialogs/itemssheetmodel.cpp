@@ -3,6 +3,7 @@
 #include "ceiling/accessories.h"
 #include "ceiling/gridelement.h"
 #include "ceiling/gridsystem.h"
+#include "ceiling/hangers.h"
 #include "ceiling/panels.h"
 #include "document/quantoradoc.h"
 #include "platform/database.h"
@@ -11,8 +12,10 @@
 #include "settings/localprices.h"
 #include "shell/quantoraapp.h"
 #include "systemdialogs/gridrowfilter.h"
+#include "systemdialogs/hangerrows.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/panelrows.h"
+#include "systemdialogs/perimeterrows.h"
 
 QUANTORA_STRINGS(itemssheetmodel,
                  {{137, "Short Cross Sections"},
@@ -214,6 +217,54 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
   return model;
 }
 
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
+  auto model = MakePage(QStringLiteral("Hangers"), &m_system.GetHanger(),
+                        CElementPageModel::Measure::Piece, m_doc.GetSettings().GetCosts().discount);
+  if (!m_products) return model;
+  const CGridSettings& s = m_system.GetSettings();
+  HangerContext c;
+  c.plenumDepth = s.GetPlenumDepth();
+  c.edgeCode = s.EdgeDetailCode(s.GetSystemName());
+  c.plankLayoutWithoutGrid = m_system.IsPlankLayoutWithoutGrid();
+  c.systemType = s.GetSystemType();
+  c.edgeDetailIndex = s.EdgeDetailIndex(s.GetSystemName());
+  c.moduleMaxSide = s.GetModuleMaxSide();
+  // The main runner the hangers carry: the long cross tee of a plank layout
+  // without grid.
+  const CGridElement& main =
+      c.plankLayoutWithoutGrid ? m_system.GetLongCrossTee() : m_system.GetMainRunner();
+  if (m_plan.mainRunnerPage >= 0 || c.plankLayoutWithoutGrid) {
+    c.mainItemNr = CElementPageModel::NormaliseItemNr(main.GetItemNumber());
+    if (!CLocalPrices::IsArticleNumber(c.mainItemNr)) c.mainItemNr.clear();
+    c.mainHeight = main.GetHeight();
+    if (!c.mainItemNr.isEmpty() &&
+        !App().FindExtraData(c.mainItemNr, QStringLiteral("GRIDS"), QStringLiteral("MR"),
+                             QString(), c.mainExtra))
+      c.mainExtra.clear();
+  }
+  const auto extra = [](const QString& item) {
+    QString e;
+    if (!App().FindExtraData(item, QStringLiteral("HANGER"), QString(), QString(), e)) e.clear();
+    return e;
+  };
+  std::vector<ProductRow> rows;
+  for (const HangerRow& r : FilterHangers(ReadHangerRows(*m_products, c.edgeCode, extra), c)) {
+    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}};
+    row.apply = [r](CElement& e) {
+      if (auto* h = dynamic_cast<CHangers*>(&e)) {
+        h->SetMinLength(static_cast<int32_t>(r.minLength));
+        h->SetMaxLength(static_cast<int32_t>(r.maxLength));
+        h->SetHeight(static_cast<int32_t>(r.height));
+        h->SetEdgeDetail(r.forEdgeDetail);
+        h->SetHangerCode(r.forHanger);
+      }
+    };
+    rows.push_back(std::move(row));
+  }
+  model->SetRows(std::move(rows));
+  return model;
+}
+
 std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
   std::vector<std::unique_ptr<CItemPageModel>> pages;
   const CGridSettings& s = m_system.GetSettings();
@@ -224,30 +275,68 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
     switch (p.kind) {
       case ItemsSheetPage::Grid: model = CreateGridPage(p); break;
       case ItemsSheetPage::Hangers:
-        model = MakePage(QStringLiteral("Hangers"), &m_system.GetHanger(),
-                         CElementPageModel::Measure::Piece, discount);
-        if (m_products)
-          model->SetRows(ReadProductRows(*m_products, QStringLiteral("HANGERS"),
-                                         QStringLiteral("FOR_EDGE_DETAIL"), code));
+        model = CreateHangersPage();
         break;
       case ItemsSheetPage::Panels: model = CreatePanelsPage(m_panelFilter); break;
       case ItemsSheetPage::Perimeter:
         model = MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
                          CElementPageModel::Measure::Length, discount);
-        if (m_products)
-          model->SetRows(ReadProductRows(*m_products, QStringLiteral("PERIMETER"),
-                                         QStringLiteral("FOR_EDGE_DETAIL"), code));
+        if (m_products) {
+          // The trims of the system's edge detail that fit the main runner's
+          // corrosion class.
+          const QString trimCode = s.EdgeDetailCode(QString());
+          const CGridElement& main = m_system.IsPlankLayoutWithoutGrid()
+                                         ? m_system.GetLongCrossTee()
+                                         : m_system.GetMainRunner();
+          QString mainExtra;
+          const QString mainItem = CElementPageModel::NormaliseItemNr(main.GetItemNumber());
+          if (CLocalPrices::IsArticleNumber(mainItem) &&
+              !App().FindExtraData(mainItem, QStringLiteral("GRIDS"), QStringLiteral("MR"),
+                                   QString(), mainExtra))
+            mainExtra.clear();
+          std::vector<ProductRow> rows;
+          for (ProductRow& r :
+               ReadProductRows(*m_products, QStringLiteral("PERIMETER"),
+                               [&](const CRecordset& row) { return ForEdgeDetail(row, trimCode); })) {
+            QString trimExtra;
+            if (!App().FindExtraData(r.itemNr, QStringLiteral("PERIMETER"), QString(), QString(),
+                                     trimExtra))
+              trimExtra.clear();
+            if (PerimeterFitsGrid(trimExtra, mainExtra)) rows.push_back(std::move(r));
+          }
+          model->SetRows(std::move(rows));
+        }
         break;
       case ItemsSheetPage::Accessory: {
         CAccessories* a = m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
         model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPageModel::Measure::Piece,
                          discount);
         if (m_products) {
+          // Rows of the type and edge detail whose corrosion class is the
+          // main runner's.
+          const QString type = AccessoryTableType(p.accessoryType);
+          QString mainExtra;
+          const QString mainItem =
+              CElementPageModel::NormaliseItemNr(m_system.GetMainRunner().GetItemNumber());
+          if (m_plan.mainRunnerPage < 0 || !CLocalPrices::IsArticleNumber(mainItem) ||
+              !App().FindExtraData(mainItem, QStringLiteral("GRIDS"), QStringLiteral("MR"),
+                                   QString(), mainExtra))
+            mainExtra.clear();
           std::vector<ProductRow> rows;
-          for (ProductRow& r : ReadProductRows(*m_products, QStringLiteral("ACCESSORIES"),
-                                               QStringLiteral("TYPE"),
-                                               AccessoryTableType(p.accessoryType)))
-            rows.push_back(std::move(r));
+          for (ProductRow& r : ReadProductRows(
+                   *m_products, QStringLiteral("ACCESSORIES"), [&](const CRecordset& row) {
+                     return row.GetFieldString(QStringLiteral("TYPE")).compare(
+                                type, Qt::CaseInsensitive) == 0 &&
+                            ForEdgeDetail(row, code);
+                   })) {
+            QString extra;
+            if (!App().FindExtraData(r.itemNr, QStringLiteral("ACCESSORY"), QString(), QString(),
+                                     extra))
+              extra.clear();
+            if (extra.contains(QLatin1String("NonCorrosive")) ==
+                mainExtra.contains(QLatin1String("NonCorrosive")))
+              rows.push_back(std::move(r));
+          }
           model->SetRows(std::move(rows));
         }
         break;

@@ -47,6 +47,7 @@ class CItemsSheetModel {
                                            CElementPageModel::Measure measure,
                                            double globalDiscount);
   std::unique_ptr<CItemPageModel> CreateGridPage(const ItemsSheetPage& page);
+  std::unique_ptr<CItemPageModel> CreateHangersPage();
 
   CQuantoraDoc& m_doc;
   CGridSystem& m_system;

@@ -82,3 +82,25 @@ TEST_F(PanelRowsOfSampleData, TilesOfTheModule) {
 }
 
 }  // namespace
+
+#include "systemdialogs/perimeterrows.h"
+
+namespace {
+
+TEST(PerimeterRows, CorrosionClassOfTheMainRunner) {
+  struct Case {
+    const char* trim;
+    const char* main;
+    bool fits;
+  } cases[] = {
+      {"", "", true},
+      {"NonCorrosive", "", false},
+      {"", "NonCorrosive", false},
+      {"NonCorrosive", "Bandraster NonCorrosive", true},
+      {"NonCorrosive IgnoreCorrosive", "", true},
+      {"IgnoreCorrosive", "NonCorrosive", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PerimeterFitsGrid(c.trim, c.main), c.fits) << c.trim << "|" << c.main;
+}
+
+}  // namespace
