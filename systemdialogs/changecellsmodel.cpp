@@ -14,11 +14,13 @@
 #include "platform/uiseam.h"
 
 QUANTORA_STRINGS(changecellsmodel,
-                 {{17685, "There are more cells with this ID. Do you want change only current "
-                          "active cell ? "},
-                  {18486, "You set light graphicaly into grid layout. The number of lights does "
-                          "not match with previously inserted value in Grid Edit dialog box. It "
-                          "will be synchronized with graphic layout."}})
+                 {{17685,
+                   "There are more cells with this ID. Do you want change only current "
+                   "active cell ? "},
+                  {18486,
+                   "You set light graphicaly into grid layout. The number of lights does "
+                   "not match with previously inserted value in Grid Edit dialog box. It "
+                   "will be synchronized with graphic layout."}})
 
 namespace {
 const QString kLightClass = QStringLiteral("CLight");
@@ -87,7 +89,8 @@ bool CChangeCellsModel::Apply() {
 
   const int lightsAfter = CountPlacedItemsOfClass(cells, kLightClass, services);
   CGridSettings& settings = m_system.GetSettings();
-  if (m_lightsBefore == 0 && settings.GetLightCount() > 0 && lightsAfter != settings.GetLightCount())
+  if (m_lightsBefore == 0 && settings.GetLightCount() > 0 &&
+      lightsAfter != settings.GetLightCount())
     ShowMessage(18486);
   if (m_lightsBefore > 0 || lightsAfter > 0)
     settings.SetLightCount(static_cast<uint16_t>(lightsAfter));

@@ -22,7 +22,9 @@ bool ParseNumber(const QString& text, double* value) {
 
 CElementPageModel::CElementPageModel(Measure measure, int displayUnits, double carpenterRate,
                                      const QString& currency)
-    : m_measure(measure), m_units(displayUnits), m_carpenterRate(carpenterRate),
+    : m_measure(measure),
+      m_units(displayUnits),
+      m_carpenterRate(carpenterRate),
       m_currency(currency) {}
 
 bool CElementPageModel::IsImperial() const { return m_units != 0 && m_units != 1; }
@@ -99,9 +101,12 @@ QString CElementPageModel::CarpenterRateText() const { return Format2(m_carpente
 
 QString CElementPageModel::UnitText() const {
   switch (m_measure) {
-    case Measure::Piece: return {};
-    case Measure::Area: return IsImperial() ? QStringLiteral("sf.") : QStringLiteral("m2");
-    case Measure::Length: break;
+    case Measure::Piece:
+      return {};
+    case Measure::Area:
+      return IsImperial() ? QStringLiteral("sf.") : QStringLiteral("m2");
+    case Measure::Length:
+      break;
   }
   return IsImperial() ? QStringLiteral("ft.") : QStringLiteral("m");
 }
@@ -128,8 +133,8 @@ bool CElementPageModel::IsChoiceMade() const {
   return !(ok && v < 0);
 }
 
-double CElementPageModel::ResolvePrice(CLocalPrices* local, const QString& itemNr,
-                                       double catalogue, double globalDiscount) {
+double CElementPageModel::ResolvePrice(CLocalPrices* local, const QString& itemNr, double catalogue,
+                                       double globalDiscount) {
   double price = 0;
   if (local && local->ReadItemPrice(&price, NormaliseItemNr(itemNr))) return price;
   return catalogue - catalogue * globalDiscount / 100.0;

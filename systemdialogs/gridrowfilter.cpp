@@ -47,23 +47,33 @@ bool ModuleInRange(const QString& extra, const QString& code, double side) {
 
 GridComponent GridComponentOfCaption(int captionId) {
   switch (captionId) {
-    case 149: return GridComponent::MainRunner;
-    case 155: return GridComponent::Channel;
-    case 141: return GridComponent::LongCrossTee;
+    case 149:
+      return GridComponent::MainRunner;
+    case 155:
+      return GridComponent::Channel;
+    case 141:
+      return GridComponent::LongCrossTee;
     case 137:
-    case 163: return GridComponent::ShortCrossTee;
-    default: return GridComponent::Special;
+    case 163:
+      return GridComponent::ShortCrossTee;
+    default:
+      return GridComponent::Special;
   }
 }
 
 QString GridTypeOfCaption(int captionId) {
   switch (captionId) {
-    case 149: return QStringLiteral("MR");
-    case 155: return QStringLiteral("MCH");
-    case 141: return QStringLiteral("LCT");
+    case 149:
+      return QStringLiteral("MR");
+    case 155:
+      return QStringLiteral("MCH");
+    case 141:
+      return QStringLiteral("LCT");
     case 137:
-    case 163: return QStringLiteral("SCT");
-    default: return QStringLiteral("SCG");
+    case 163:
+      return QStringLiteral("SCT");
+    default:
+      return QStringLiteral("SCG");
   }
 }
 
@@ -79,9 +89,9 @@ QString EscapeLike(const QString& text) {
 
 std::vector<GridRow> ReadGridRows(CDatabase& db, int captionId) {
   std::vector<GridRow> rows;
-  auto rs = db.Query(QStringLiteral("SELECT DISTINCT * FROM GRIDS WHERE GRID_TYPE LIKE ? ESCAPE '\\'"),
-                     {QStringLiteral("%") + EscapeLike(GridTypeOfCaption(captionId)) +
-                      QStringLiteral("%")});
+  auto rs = db.Query(
+      QStringLiteral("SELECT DISTINCT * FROM GRIDS WHERE GRID_TYPE LIKE ? ESCAPE '\\'"),
+      {QStringLiteral("%") + EscapeLike(GridTypeOfCaption(captionId)) + QStringLiteral("%")});
   if (!rs) return rows;
   for (; !rs->IsEOF(); rs->MoveNext()) {
     GridRow r;

@@ -69,9 +69,9 @@ std::vector<HangerRow> FilterHangers(const std::vector<HangerRow>& rows, const H
       r.minLength = Number(r.extra, "MinDepth", r.minLength);
       r.maxLength = Number(r.extra, "MaxDepth", r.maxLength);
     }
-    const bool plenumFits = c.plenumDepth <= 0 ||
-                            (r.minLength <= c.plenumDepth && c.plenumDepth <= r.maxLength * factor) ||
-                            corridor;
+    const bool plenumFits =
+        c.plenumDepth <= 0 ||
+        (r.minLength <= c.plenumDepth && c.plenumDepth <= r.maxLength * factor) || corridor;
     if (!plenumFits) continue;
     if (!band) {
       if (Has(r.extra, "NonCorrosive") != mainNonCorrosive) continue;

@@ -13,11 +13,13 @@
 
 CItemPageModel::CItemPageModel(QString caption, CElement* element,
                                CElementPageModel::Measure measure, int displayUnits,
-                               double carpenterRate, const QString& currency,
-                               double globalDiscount, CLocalPrices* local)
-    : m_caption(std::move(caption)), m_element(element),
+                               double carpenterRate, const QString& currency, double globalDiscount,
+                               CLocalPrices* local)
+    : m_caption(std::move(caption)),
+      m_element(element),
       m_fields(measure, displayUnits, carpenterRate, currency),
-      m_globalDiscount(globalDiscount), m_local(local) {
+      m_globalDiscount(globalDiscount),
+      m_local(local) {
   if (m_element) m_fields.LoadFrom(*m_element);
 }
 
@@ -122,8 +124,8 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
     r.instTime = QLocale::c().toDouble(rs->GetFieldString(QStringLiteral("INST_TIME")).trimmed());
     r.dataSheet = rs->GetFieldString(QStringLiteral("DATA_SHEET"));
     r.humidity = rs->GetFieldString(QStringLiteral("HUMIDITY")).trimmed();
-    const bool inches = rs->GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM")).trimmed() ==
-                        QLatin1String("I");
+    const bool inches =
+        rs->GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM")).trimmed() == QLatin1String("I");
     auto length = [&](const char* field) {
       const double v =
           QLocale::c().toDouble(rs->GetFieldString(QString::fromLatin1(field)).trimmed());

@@ -19,8 +19,8 @@ struct ProductRow {
   QString name;
   double price = 0;     // catalogue price per stored unit
   double instTime = 0;  // catalogue time per stored unit
-  QString dataSheet;  // full address
-  QString humidity;   // humidity class of the packaging
+  QString dataSheet;    // full address
+  QString humidity;     // humidity class of the packaging
   // Writes the row's own data (sizes, system, edge detail, ...) into the
   // element when the row is the confirmed choice.
   std::function<void(CElement&)> apply;

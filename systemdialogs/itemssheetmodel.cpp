@@ -29,8 +29,9 @@ QUANTORA_STRINGS(itemssheetmodel,
                   {170, "Spring Bar"},
                   {32903, "Spot Light"},
                   {32904, "Modular Light"},
-                  {17707, "Database currency is not compatible, please select other data market or "
-                          "define exchange rate for this currency in Options !"}})
+                  {17707,
+                   "Database currency is not compatible, please select other data market or "
+                   "define exchange rate for this currency in Options !"}})
 
 namespace {
 CQuantoraApp& App() { return CQuantoraApp::Instance(); }
@@ -44,36 +45,60 @@ QString CaptionOf(int captionId) { return Text(captionId, "Grid"); }
 
 QString AccessoryCaption(int type) {
   switch (type) {
-    case 9: return QStringLiteral("Wedges");
-    case 10: return QStringLiteral("Hanger Bracket");
-    case 11: return QStringLiteral("Z section Clip");
-    case 12: return QStringLiteral("Main Runner Connectors");
-    case 13: return QStringLiteral("Wall Connector");
-    case 14: return QStringLiteral("MR <-> Spring Bar Connector");
-    case 15: return QStringLiteral("Spring Bar Connector");
-    case 16: return QStringLiteral("Plug-in Clip");
-    case 17: return QStringLiteral("Security Clip");
-    case 20: return QStringLiteral("C&W Wedges");
-    case 21: return QStringLiteral("L Wedges");
-    default: return QStringLiteral("Accessories");
+    case 9:
+      return QStringLiteral("Wedges");
+    case 10:
+      return QStringLiteral("Hanger Bracket");
+    case 11:
+      return QStringLiteral("Z section Clip");
+    case 12:
+      return QStringLiteral("Main Runner Connectors");
+    case 13:
+      return QStringLiteral("Wall Connector");
+    case 14:
+      return QStringLiteral("MR <-> Spring Bar Connector");
+    case 15:
+      return QStringLiteral("Spring Bar Connector");
+    case 16:
+      return QStringLiteral("Plug-in Clip");
+    case 17:
+      return QStringLiteral("Security Clip");
+    case 20:
+      return QStringLiteral("C&W Wedges");
+    case 21:
+      return QStringLiteral("L Wedges");
+    default:
+      return QStringLiteral("Accessories");
   }
 }
 
 // The TYPE text of ACCESSORIES rows of an accessory type.
 QString AccessoryTableType(int type) {
   switch (type) {
-    case 9: return QStringLiteral("Wedges");
-    case 10: return QStringLiteral("HangerBracket");
-    case 11: return QStringLiteral("ZSectionConnector");
-    case 12: return QStringLiteral("MRConnector");
-    case 13: return QStringLiteral("MRtoWallConnector");
-    case 14: return QStringLiteral("MRtoSpringBarConnector");
-    case 15: return QStringLiteral("SpringBarConnector");
-    case 16: return QStringLiteral("PlugInClip");
-    case 17: return QStringLiteral("SecurityClip");
-    case 20: return QStringLiteral("CFWeddges");
-    case 21: return QStringLiteral("LWeddges");
-    default: return QStringLiteral("Accessories");
+    case 9:
+      return QStringLiteral("Wedges");
+    case 10:
+      return QStringLiteral("HangerBracket");
+    case 11:
+      return QStringLiteral("ZSectionConnector");
+    case 12:
+      return QStringLiteral("MRConnector");
+    case 13:
+      return QStringLiteral("MRtoWallConnector");
+    case 14:
+      return QStringLiteral("MRtoSpringBarConnector");
+    case 15:
+      return QStringLiteral("SpringBarConnector");
+    case 16:
+      return QStringLiteral("PlugInClip");
+    case 17:
+      return QStringLiteral("SecurityClip");
+    case 20:
+      return QStringLiteral("CFWeddges");
+    case 21:
+      return QStringLiteral("LWeddges");
+    default:
+      return QStringLiteral("Accessories");
   }
 }
 }  // namespace
@@ -110,19 +135,26 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::MakePage(const QString& captio
                                                            CElement* element,
                                                            CElementPageModel::Measure measure,
                                                            double globalDiscount) {
-  return std::make_unique<CItemPageModel>(caption, element, measure, App().GetUnits(),
-                                          m_doc.GetSettings().GetCarpenterRate(),
-                                          m_doc.GetSettings().GetCurrency(), globalDiscount,
-                                          m_local.get());
+  return std::make_unique<CItemPageModel>(
+      caption, element, measure, App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
+      m_doc.GetSettings().GetCurrency(), globalDiscount, m_local.get());
 }
 
 std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page) {
   CGridElement* element = nullptr;
   switch (page.elementKind) {
-    case CElement::KindChannel: element = &m_system.GetChannel(); break;
-    case CElement::KindMainRunner: element = &m_system.GetMainRunner(); break;
-    case CElement::KindLongCrossTee: element = &m_system.GetLongCrossTee(); break;
-    default: element = &m_system.GetShortCrossTee(); break;
+    case CElement::KindChannel:
+      element = &m_system.GetChannel();
+      break;
+    case CElement::KindMainRunner:
+      element = &m_system.GetMainRunner();
+      break;
+    case CElement::KindLongCrossTee:
+      element = &m_system.GetLongCrossTee();
+      break;
+    default:
+      element = &m_system.GetShortCrossTee();
+      break;
   }
   auto model = MakePage(CaptionOf(page.captionId), element, CElementPageModel::Measure::Length,
                         m_doc.GetSettings().GetCosts().discount);
@@ -147,7 +179,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   }
   for (const ItemsSheetPage& p : m_plan.pages) {
     if (p.kind != ItemsSheetPage::Grid) continue;
-    if (p.captionId == 141 || p.captionId == 162) f.longSystem = m_system.GetLongCrossTee().GetSystem();
+    if (p.captionId == 141 || p.captionId == 162)
+      f.longSystem = m_system.GetLongCrossTee().GetSystem();
     if (p.captionId == 137 || p.captionId == 163)
       f.shortSystem = m_system.GetShortCrossTee().GetSystem();
   }
@@ -158,7 +191,11 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   };
   std::vector<ProductRow> rows;
   for (const GridRow& r : FilterGridRows(ReadGridRows(*m_products, page.captionId), f))
-    rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr), r.name, r.price, r.instTime, {},
+    rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
+                    r.name,
+                    r.price,
+                    r.instTime,
+                    {},
                     r.humidity,
                     [r](CElement& e) {
                       if (auto* g = dynamic_cast<CGridElement*>(&e)) {
@@ -238,8 +275,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
     if (!CLocalPrices::IsArticleNumber(c.mainItemNr)) c.mainItemNr.clear();
     c.mainHeight = main.GetHeight();
     if (!c.mainItemNr.isEmpty() &&
-        !App().FindExtraData(c.mainItemNr, QStringLiteral("GRIDS"), QStringLiteral("MR"),
-                             QString(), c.mainExtra))
+        !App().FindExtraData(c.mainItemNr, QStringLiteral("GRIDS"), QStringLiteral("MR"), QString(),
+                             c.mainExtra))
       c.mainExtra.clear();
   }
   const auto extra = [](const QString& item) {
@@ -273,11 +310,15 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
   for (const ItemsSheetPage& p : m_plan.pages) {
     std::unique_ptr<CItemPageModel> model;
     switch (p.kind) {
-      case ItemsSheetPage::Grid: model = CreateGridPage(p); break;
+      case ItemsSheetPage::Grid:
+        model = CreateGridPage(p);
+        break;
       case ItemsSheetPage::Hangers:
         model = CreateHangersPage();
         break;
-      case ItemsSheetPage::Panels: model = CreatePanelsPage(m_panelFilter); break;
+      case ItemsSheetPage::Panels:
+        model = CreatePanelsPage(m_panelFilter);
+        break;
       case ItemsSheetPage::Perimeter:
         model = MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
                          CElementPageModel::Measure::Length, discount);
@@ -295,9 +336,9 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
                                    QString(), mainExtra))
             mainExtra.clear();
           std::vector<ProductRow> rows;
-          for (ProductRow& r :
-               ReadProductRows(*m_products, QStringLiteral("PERIMETER"),
-                               [&](const CRecordset& row) { return ForEdgeDetail(row, trimCode); })) {
+          for (ProductRow& r : ReadProductRows(
+                   *m_products, QStringLiteral("PERIMETER"),
+                   [&](const CRecordset& row) { return ForEdgeDetail(row, trimCode); })) {
             QString trimExtra;
             if (!App().FindExtraData(r.itemNr, QStringLiteral("PERIMETER"), QString(), QString(),
                                      trimExtra))
@@ -308,7 +349,8 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
         }
         break;
       case ItemsSheetPage::Accessory: {
-        CAccessories* a = m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
+        CAccessories* a =
+            m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
         model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPageModel::Measure::Piece,
                          discount);
         if (m_products) {
@@ -325,8 +367,8 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
           std::vector<ProductRow> rows;
           for (ProductRow& r : ReadProductRows(
                    *m_products, QStringLiteral("ACCESSORIES"), [&](const CRecordset& row) {
-                     return row.GetFieldString(QStringLiteral("TYPE")).compare(
-                                type, Qt::CaseInsensitive) == 0 &&
+                     return row.GetFieldString(QStringLiteral("TYPE"))
+                                    .compare(type, Qt::CaseInsensitive) == 0 &&
                             ForEdgeDetail(row, code);
                    })) {
             QString extra;
@@ -356,7 +398,8 @@ std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantora
       document.GetSettings().GetCarpenterRate(), document.GetSettings().GetCurrency(), 0.0, local);
   // Without a local price the price stays what the light had.
   const double price = light ? light->GetUnitPrice() : 0.0;
-  std::vector<ProductRow> rows{{QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}}};
+  std::vector<ProductRow> rows{
+      {QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}}};
   if (modularFits)
     rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}});
   model->SetRows(std::move(rows));

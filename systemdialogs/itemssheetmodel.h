@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "systemdialogs/itemssheetplan.h"
 #include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/itemssheetplan.h"
 
 class CDatabase;
 class CGridSystem;

@@ -86,14 +86,29 @@ int ItemsSheetPlan::StartIndex(int startPage) const {
     const ItemsSheetPage& p = pages[static_cast<std::size_t>(i)];
     bool match = false;
     switch (startPage) {
-      case 1: match = p.kind == ItemsSheetPage::Grid && p.position == 'B'; break;
-      case 2: match = p.kind == ItemsSheetPage::Grid && p.position == 'A'; break;
-      case 3: match = p.kind == ItemsSheetPage::Grid && p.position == 'C'; break;
-      case 4: match = p.kind == ItemsSheetPage::Grid && p.position == 'D'; break;
-      case 5: match = p.kind == ItemsSheetPage::Panels; break;
-      case 6: match = p.kind == ItemsSheetPage::Hangers; break;
-      case 7: match = p.kind == ItemsSheetPage::Perimeter; break;
-      default: match = p.kind == ItemsSheetPage::Accessory && p.accessoryType == startPage;
+      case 1:
+        match = p.kind == ItemsSheetPage::Grid && p.position == 'B';
+        break;
+      case 2:
+        match = p.kind == ItemsSheetPage::Grid && p.position == 'A';
+        break;
+      case 3:
+        match = p.kind == ItemsSheetPage::Grid && p.position == 'C';
+        break;
+      case 4:
+        match = p.kind == ItemsSheetPage::Grid && p.position == 'D';
+        break;
+      case 5:
+        match = p.kind == ItemsSheetPage::Panels;
+        break;
+      case 6:
+        match = p.kind == ItemsSheetPage::Hangers;
+        break;
+      case 7:
+        match = p.kind == ItemsSheetPage::Perimeter;
+        break;
+      default:
+        match = p.kind == ItemsSheetPage::Accessory && p.accessoryType == startPage;
     }
     if (match) found = i;  // the last match: the first of the system's list
   }

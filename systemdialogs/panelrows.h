@@ -26,7 +26,7 @@ struct PanelFilter {
   QString edgeCode;
   double moduleWidth = 0, moduleLength = 0;
   double panelWidth = 0, panelLength = 0;  // the system's own panel
-  QString productRange;                     // empty or "All": every range
+  QString productRange;                    // empty or "All": every range
 };
 
 std::vector<PanelRow> ReadPanelRows(CDatabase& db);

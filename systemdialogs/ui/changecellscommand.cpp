@@ -31,16 +31,16 @@ bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
   // page has its three fixed entries.
   CItemsSheetModel sheetModel(document, system);
   sheetModel.Open();
-  std::unique_ptr<CItemPageModel> panelsModel = sheetModel.CreatePanelsPage(itemssheet::AllFilter());
+  std::unique_ptr<CItemPageModel> panelsModel =
+      sheetModel.CreatePanelsPage(itemssheet::AllFilter());
   // The pages edit the working copies, not the system's own panel.
   auto panelsCopy = std::make_unique<CItemPageModel>(
-      panelsModel->Caption(), &cells.Panels(), CElementPageModel::Measure::Area,
-      app.GetUnits(), document.GetSettings().GetCarpenterRate(),
-      document.GetSettings().GetCurrency(), document.GetSettings().GetCosts().discount2,
-      sheetModel.LocalPrices());
+      panelsModel->Caption(), &cells.Panels(), CElementPageModel::Measure::Area, app.GetUnits(),
+      document.GetSettings().GetCarpenterRate(), document.GetSettings().GetCurrency(),
+      document.GetSettings().GetCosts().discount2, sheetModel.LocalPrices());
   panelsCopy->SetRows(panelsModel->Rows());
-  auto lightModel = CreateLightPage(&cells.Light(), document, sheetModel.LocalPrices(),
-                                    cells.ModularLightFits());
+  auto lightModel =
+      CreateLightPage(&cells.Light(), document, sheetModel.LocalPrices(), cells.ModularLightFits());
 
   CPropertySheet sheet(CStringTable::Load(148), parent);
   sheet.setObjectName(QStringLiteral("changeCellsSheet"));
@@ -56,8 +56,9 @@ bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
   });
   QObject::connect(panels, &CElementPropPage::choiceChanged, light, [light](int index) {
     if (index > 0 && light->Model().Fields().GetItemNr() == QLatin1String("2")) {
-      ShowMessage(QObject::tr("A modular light takes the place of the panel; the light is removed."),
-                  IUserInterface::Ok, IUserInterface::Information);
+      ShowMessage(
+          QObject::tr("A modular light takes the place of the panel; the light is removed."),
+          IUserInterface::Ok, IUserInterface::Information);
       light->Choose(0);
     }
   });

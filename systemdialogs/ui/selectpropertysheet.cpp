@@ -9,7 +9,8 @@
 #include "systemdialogs/ui/elementproppage.h"
 
 QUANTORA_STRINGS(selectpropertysheet,
-                 {{145, "Anti-Corrosive Grid should be used - select grid with resistance 100%RH\""}})
+                 {{145,
+                   "Anti-Corrosive Grid should be used - select grid with resistance 100%RH\""}})
 
 CSelectPropertySheet::CSelectPropertySheet(std::unique_ptr<CItemsSheetModel> model, int startPage,
                                            QWidget* parent)

@@ -5,8 +5,8 @@
 #include "ceiling/gridelement.h"
 #include "platform/database.h"
 #include "settings/localprices.h"
-#include "systemdialogstest.h"
 #include "systemdialogs/itempagemodel.h"
+#include "systemdialogstest.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(ElementPageModel, ImperialDisplayConvertsOnlyTheEditedField) {
       {3, Measure::Length, 3.280839895013, "1.00", "ft."},
       {2, Measure::Length, 3.280839895013, "1.00", "ft."},  // inches count as feet
       {3, Measure::Area, 10.763910416708914, "1.00", "sf."},
-      {3, Measure::Piece, 3.5, "3.50", ""},                  // pieces never convert
+      {3, Measure::Piece, 3.5, "3.50", ""},  // pieces never convert
       {0, Measure::Area, 3.5, "3.50", "m2"},
       {1, Measure::Length, 3.5, "3.50", "m"},
   };
@@ -83,10 +83,10 @@ TEST(ElementPageModel, ChoiceItemNumbersAndLinks) {
   struct Link {
     const char* text;
     bool open;
-  } links[] = {{"http://example.com/a.pdf", true},   {"HTTPS://example.com/a.pdf", true},
-               {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
-               {"C:\\sheets\\a.pdf", false},          {"", false},
-               {"ftp://example.com/a.pdf", false},    {"http://", false}};
+  } links[] = {{"http://example.com/a.pdf", true}, {"HTTPS://example.com/a.pdf", true},
+               {"file:///etc/passwd", false},      {"javascript:alert(1)", false},
+               {"C:\\sheets\\a.pdf", false},       {"", false},
+               {"ftp://example.com/a.pdf", false}, {"http://", false}};
   for (const Link& l : links) EXPECT_EQ(IsOpenableDataSheetLink(l.text), l.open) << l.text;
 }
 

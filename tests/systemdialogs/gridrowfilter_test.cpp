@@ -40,12 +40,12 @@ GridFilter Filter(int caption) {
 
 TEST(GridRowFilter, LongCrossTeesNeedTheRequiredLengthAndFittingSlots) {
   const std::vector<GridRow> rows = {
-      Row("L1250", "LCT", 1250),        // passes >= but not the exact-length test
-      Row("L1200", "LCT", 1200, 150),   // 600 / 150 = 4: fits
-      Row("L1200", "LCT", 1200, 150),   // duplicate
-      Row("L 1200", "LCT", 1200, 150),  // the same number with a blank
-      Row("L1200b", "LCT", 1200, 160),  // 600 / 160 = 3.75: slots do not fit
-      Row("L1190", "LCT", 1190),        // too short
+      Row("L1250", "LCT", 1250),                        // passes >= but not the exact-length test
+      Row("L1200", "LCT", 1200, 150),                   // 600 / 150 = 4: fits
+      Row("L1200", "LCT", 1200, 150),                   // duplicate
+      Row("L 1200", "LCT", 1200, 150),                  // the same number with a blank
+      Row("L1200b", "LCT", 1200, 160),                  // 600 / 160 = 3.75: slots do not fit
+      Row("L1190", "LCT", 1190),                        // too short
       Row("L1200S", "LCT", 1200, 0, "Trilon 24", "S"),  // other edge detail
   };
   EXPECT_EQ(Items(FilterGridRows(rows, Filter(141))), "L1200");
@@ -104,9 +104,7 @@ TEST(GridRowFilter, CorrosionClassAndBandGrid) {
   EXPECT_EQ(Items(FilterGridRows(runners, m)), "BAND MR");
 }
 
-TEST(GridRowFilter, EscapesLikeWildcards) {
-  EXPECT_EQ(EscapeLike("50%_a\\b"), "50\\%\\_a\\\\b");
-}
+TEST(GridRowFilter, EscapesLikeWildcards) { EXPECT_EQ(EscapeLike("50%_a\\b"), "50\\%\\_a\\\\b"); }
 
 class GridRowsOfSampleData : public SystemDialogsTest {};
 
@@ -121,7 +119,7 @@ TEST_F(GridRowsOfSampleData, ReadsRowsOfTheComponentType) {
   const QString listed = Items(FilterGridRows(runners, f));
   EXPECT_TRUE(listed.contains("G24-MR36")) << listed.toStdString();
   EXPECT_EQ(listed.split(' ').count("G24-MR36"), 1) << listed.toStdString();  // colour rows once
-  EXPECT_FALSE(listed.contains("G15-MR36")) << listed.toStdString();  // edge S only
+  EXPECT_FALSE(listed.contains("G15-MR36")) << listed.toStdString();          // edge S only
 }
 
 }  // namespace

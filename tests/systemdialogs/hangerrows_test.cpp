@@ -35,8 +35,9 @@ TEST(HangerRows, PlenumRangeWithExpandableAndDepthKeywords) {
     double plenum;
     const char* offered;
   } cases[] = {
-      {0, "EXP FIX DEPTH"},  {499, "DEPTH"},     {500, "EXP FIX DEPTH"}, {1000, "EXP FIX"},
-      {1001, "EXP"},         {1500, "EXP"},      {1501, ""},             {150, ""},
+      {0, "EXP FIX DEPTH"}, {499, "DEPTH"}, {500, "EXP FIX DEPTH"},
+      {1000, "EXP FIX"},    {1001, "EXP"},  {1500, "EXP"},
+      {1501, ""},           {150, ""},
   };
   for (const Case& c : cases) {
     HangerContext ctx;
@@ -72,7 +73,8 @@ TEST(HangerRows, CorrosionBandGridHookOnAndForMR) {
   c.mainHeight = 30;
   EXPECT_EQ(Items(FilterHangers(rows, c)), "BAND BAND30");
 
-  const std::vector<HangerRow> hookOn = {Hanger("V1", 0, 2000), Hanger("V2", 0, 2000, "HookOn3_V2")};
+  const std::vector<HangerRow> hookOn = {Hanger("V1", 0, 2000),
+                                         Hanger("V2", 0, 2000, "HookOn3_V2")};
   HangerContext h;
   h.edgeCode = "HN3";
   EXPECT_EQ(Items(FilterHangers(hookOn, h)), "V1");

@@ -15,10 +15,18 @@ QString Describe(const ItemsSheetPlan& plan) {
       case ItemsSheetPage::Grid:
         out << QStringLiteral("%1%2/%3").arg(QChar(p.position)).arg(p.captionId).arg(p.elementKind);
         break;
-      case ItemsSheetPage::Hangers: out << "H"; break;
-      case ItemsSheetPage::Panels: out << "P"; break;
-      case ItemsSheetPage::Perimeter: out << "T"; break;
-      case ItemsSheetPage::Accessory: out << QStringLiteral("a%1").arg(p.accessoryType); break;
+      case ItemsSheetPage::Hangers:
+        out << "H";
+        break;
+      case ItemsSheetPage::Panels:
+        out << "P";
+        break;
+      case ItemsSheetPage::Perimeter:
+        out << "T";
+        break;
+      case ItemsSheetPage::Accessory:
+        out << QStringLiteral("a%1").arg(p.accessoryType);
+        break;
     }
   }
   return out.join(' ');

@@ -29,10 +29,13 @@ QString Items(const std::vector<PanelRow>& rows) {
 
 TEST(PanelRows, SizeInEitherOrientationEdgeRangeAndType) {
   const std::vector<PanelRow> rows = {
-      Panel("A", 600, 1200),           Panel("B", 1200, 600),  // turned
-      Panel("A", 600, 1200),                                   // the same item again
-      Panel("C", 600, 600),            Panel("D", 600, 1200, "R"),
-      Panel("E", 600, 1200, "F", "Metal"), Panel("P", 600, 1200, "F", "Sonic", "P"),
+      Panel("A", 600, 1200),
+      Panel("B", 1200, 600),  // turned
+      Panel("A", 600, 1200),  // the same item again
+      Panel("C", 600, 600),
+      Panel("D", 600, 1200, "R"),
+      Panel("E", 600, 1200, "F", "Metal"),
+      Panel("P", 600, 1200, "F", "Sonic", "P"),
       Panel("F", 599.996, 1200.004),  // equal at two decimals
   };
   PanelFilter f;
@@ -59,8 +62,8 @@ TEST(PanelRows, HumidityNotice) {
     std::vector<QString> grid;
     bool refuses;
   } cases[] = {
-      {"100", {"90"}, true},       {"100", {"100", ""}, false}, {"100", {""}, false},
-      {"95", {"90"}, false},       {"100", {}, false},          {" 100", {"100", "90"}, true},
+      {"100", {"90"}, true}, {"100", {"100", ""}, false}, {"100", {""}, false},
+      {"95", {"90"}, false}, {"100", {}, false},          {" 100", {"100", "90"}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(GridRefusesHumidity(c.panel, c.grid), c.refuses) << c.panel;
 }
@@ -100,7 +103,8 @@ TEST(PerimeterRows, CorrosionClassOfTheMainRunner) {
       {"NonCorrosive IgnoreCorrosive", "", true},
       {"IgnoreCorrosive", "NonCorrosive", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(PerimeterFitsGrid(c.trim, c.main), c.fits) << c.trim << "|" << c.main;
+  for (const Case& c : cases)
+    EXPECT_EQ(PerimeterFitsGrid(c.trim, c.main), c.fits) << c.trim << "|" << c.main;
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The "Project Details" sheet through its widgets, offscreen.
 #include "document/ui/projectdetailspage.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "document/quantoradoc.h"
 #include "platform/ui/propertysheet.h"

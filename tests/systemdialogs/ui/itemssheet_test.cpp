@@ -55,7 +55,8 @@ class ItemsSheetJourney : public SystemDialogsTest {
 
   static CElementPropPage* PageNamed(CSelectPropertySheet& sheet, const QString& caption) {
     for (int i = 0; i < sheet.GetPageCount(); ++i)
-      if (sheet.GetPage(i)->Caption() == caption) return static_cast<CElementPropPage*>(sheet.GetPage(i));
+      if (sheet.GetPage(i)->Caption() == caption)
+        return static_cast<CElementPropPage*>(sheet.GetPage(i));
     ADD_FAILURE() << caption.toStdString();
     return nullptr;
   }
