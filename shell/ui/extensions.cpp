@@ -8,6 +8,7 @@
 #include "annotations/ui/annotationextensions.h"
 #include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
+#include "document/ui/projectdetailspage.h"
 #include "online/ui/onlinecommands.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"
@@ -66,6 +67,10 @@ void InstallExtensions() {
   InstallGuideSpecification();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
+  // File > Project Details of the drawing view.
+  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, [](CQuantoraView& view) {
+    return RunProjectDetailsSheet(view.GetDocument(), &view) ? 1 : 2;
+  });
 
   CQuantoraView::InstallPaneMaker();
   // Rooms, corners, columns and DXF import in every drawing view.
