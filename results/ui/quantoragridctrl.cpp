@@ -63,7 +63,7 @@ QVariant CResultsGridModel::CellData(int row, int column, int role) const {
       }
       return m_grid.HasFont() ? QVariant(m_grid.GetFont()) : QVariant();
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(AlignmentOf(m_grid.GetItemFormat(row, column)));
+      return static_cast<int>(AlignmentOf(m_grid.GetItemFormat(row, column)));
     default:
       return {};
   }

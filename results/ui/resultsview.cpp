@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ceiling/gridsystem.h"
@@ -190,7 +191,7 @@ void CResultsView::InstallCommands() {
   On(kPrintPreview, [this] { OnPrint(true, false); });
   On(kInitialSplit, [this] { OnInitialSplit(); });
   On(kEditCopy, [this] { m_grid->CopySelection(); });
-  OnUpdate(kEditCut, [](CCommandState& s) { s.enabled = false; });
+  CCommandTarget::OnUpdate(kEditCut, [](CCommandState& s) { s.enabled = false; });
 }
 
 CResultsPageContext CResultsView::PageContext() const {

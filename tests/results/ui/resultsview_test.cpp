@@ -71,7 +71,10 @@ class ResultsViewJourney : public ::testing::Test {
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    // The pane takes the edit once the editor has closed.
+    QTest::qWait(20);
+    // The closed editor goes before the next edit looks for one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   UnitsScope m_units;
@@ -134,8 +137,10 @@ TEST_F(ResultsViewJourney, DoubleClickAsksForTheElementOfTheRow) {
     return QModelIndex();
   }();
   ASSERT_TRUE(hanger.isValid());
+  Grid().scrollTo(hanger);
   const QRect cell = Grid().visualRect(hanger);
   QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::qWait(20);
   EXPECT_EQ(asked, 6);
   EXPECT_EQ(shown, first);
   EXPECT_EQ(m_doc.GetActiveGridSystem(), first);
@@ -170,9 +175,12 @@ TEST_F(ResultsViewJourney, MailsThePageAndRemovesTheAttachmentAfterwards) {
   QString attachment;
   bool existed = false;
   QFileDevice::Permissions folderPermissions;
-  QTimer::singleShot(0, [&] {
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
+    if (!dialog) return;
+    poll.stop();
     for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
       if (edit->text().endsWith(".html")) attachment = edit->text();
     }
@@ -180,6 +188,7 @@ TEST_F(ResultsViewJourney, MailsThePageAndRemovesTheAttachmentAfterwards) {
     folderPermissions = QFileInfo(QFileInfo(attachment).path()).permissions();
     QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
   });
+  poll.start();
   m_view->Execute(CResultsView::kSendByEmail);
   ASSERT_FALSE(attachment.isEmpty());
   EXPECT_TRUE(existed);
