@@ -33,10 +33,13 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 
-# A profile of its own, with the program's start-up questions answered.
+# A profile of its own, with the program's start-up questions answered:
+# this installation seen before, no start-up menu.
+stamp="$(sed -n 's/^REINSTALLED=//p' "$build/share/quantora/setup.ini" | head -n 1)"
 cat >"$work/profile.ini" <<INI
 [GENERAL_OPTIONS]
-STARTUPMENU=0
+REINSTALLED=$stamp
+SHOWSTARTUPMENU=0
 LANGUAGE_PROGRAM=ENG
 INI
 

@@ -139,6 +139,8 @@ TEST_F(ResultsViewJourney, DoubleClickAsksForTheElementOfTheRow) {
   ASSERT_TRUE(hanger.isValid());
   Grid().scrollTo(hanger);
   const QRect cell = Grid().visualRect(hanger);
+  // A double click is a press and release followed by the double click.
+  QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
   QTest::qWait(20);
   EXPECT_EQ(asked, 6);

@@ -25,7 +25,7 @@ void BuildSample(CQuantoraDoc& doc) {
   auto& corners = system->GetRoofShape().GetPointList();
   for (auto [x, y] : {std::pair{0.0, 4800.0}, {7200.0, 4800.0}, {7200.0, 0.0}, {0.0, 0.0}})
     corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
-  system->GetSettings().SetLayout(4, "600x600", "Hook-on H2J2", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+  system->GetSettings().SetLayout(4, "600x600", "Exposed 24", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
   system->GetSettings().SetHasGrid();
   SampleProducts products("data_eng.db");
   products.LoadPanel(system->GetPanels(), "P-SO-F600");
@@ -51,6 +51,8 @@ TEST(SampleProject, ResultsFillThePagesAndSurviveSavingAndOpening) {
   app.SetDataFileName(SampleDataFile("data_eng.db"));
   CQuantoraDoc doc;
   BuildSample(doc);
+  // Laid out without complaint.
+  EXPECT_TRUE(ui.messages.empty());
   ASSERT_FALSE(doc.GetResults().GetPanelList().IsEmpty());
   ASSERT_FALSE(doc.GetResults().GetMainRunnerList().IsEmpty());
 
