@@ -16,6 +16,7 @@
 #include "platform/ui/propertysheet.h"
 #include "platform/ui/shellinterfaces.h"
 #include "results/ui/guidespecification.h"
+#include "results/ui/resultsview.h"
 #include "settings/ui/optionsheet.h"
 #include "shell/ui/helpcommands.h"
 #include "shell/ui/shellprogram.h"
@@ -73,6 +74,8 @@ void InstallExtensions() {
   });
 
   CQuantoraView::InstallPaneMaker();
+  // The results pane below the drawing, and the address table of printouts.
+  CResultsView::Install();
   // Rooms, corners, columns and DXF import in every drawing view.
   RegisterRoomCommands();
   CQuantoraView::SetAutoScrollStarter(
