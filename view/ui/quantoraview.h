@@ -120,6 +120,7 @@ class CQuantoraView : public QAbstractScrollArea,
   static std::map<int, DialogHook>& DialogHooks();
   static AnnotationMenuMaker& AnnotationMenu();
   void RemindOfProductDataUpdate();
+  void OnDisplayChange();
   void RunDialog(int commandId);
   void OnStartUpMenu();
   // One guided start of the start-up menu (1 to 5).
@@ -133,5 +134,6 @@ class CQuantoraView : public QAbstractScrollArea,
   bool m_initialised = false;
   bool m_insideBestFit = false;
   bool m_syncingScrollBars = false;
+  bool m_watchingScreen = false;
   QString m_coordinateText;
 };

@@ -205,25 +205,22 @@ void CQuantoraView::InstallCommands() {
       },
       rule(GlobalResults));
 
-  // Dialogs of other parts, when they are there.
+  // Commands that open the dialogs of other parts: taken here only when the
+  // dialog's part installed it, else they go on along the route.
   for (int id : {int(Options), int(ProjectDetails), int(InternetUpdate)}) {
-    On(
-        id, [this, id] { RunDialog(id); },
-        [id](CCommandState& s) { s.enabled = DialogHooks().count(id) != 0; });
+    if (DialogHooks().count(id)) On(id, [this, id] { RunDialog(id); });
   }
-  On(
-      PredefinedSystems,
-      [this] {
-        if (!ActivateSystemOrTell()) return;
-        m_doc.SetModifiedAndUpdate();
-        const auto it = DialogHooks().find(PredefinedSystems);
-        if (it == DialogHooks().end() || it->second(*this) != 1) return;
-        m_doc.RefreshPanelCells();
-        Repaint();
-        m_doc.SetModifiedAndUpdate();
-        m_doc.CheckPoint();
-      },
-      [](CCommandState& s) { s.enabled = DialogHooks().count(PredefinedSystems) != 0; });
+  if (DialogHooks().count(PredefinedSystems)) {
+    On(PredefinedSystems, [this] {
+      if (!ActivateSystemOrTell()) return;
+      m_doc.SetModifiedAndUpdate();
+      if (DialogHooks().at(PredefinedSystems)(*this) != 1) return;
+      m_doc.RefreshPanelCells();
+      Repaint();
+      m_doc.SetModifiedAndUpdate();
+      m_doc.CheckPoint();
+    });
+  }
   On(
       ExportXml, [this] { OnExportXml(); }, rule(ExportXml));
   On(WebSite, [] {
