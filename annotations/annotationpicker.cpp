@@ -40,6 +40,16 @@ void CAnnotationPicker::RightUp(const CFPoint& point) {
     CAnnotationTools::RightButtonUp(*manager, m_view, CDPoint(point));
 }
 
+void CAnnotationPicker::Copy() {
+  if (CPaintManager* manager = Manager()) CAnnotationTools::Copy(*manager, m_view);
+}
+
+bool CAnnotationPicker::CanPaste() { return CAnnotationTools::CanPaste(); }
+
+void CAnnotationPicker::Paste() {
+  if (CPaintManager* manager = Manager()) CAnnotationTools::Paste(*manager, m_view);
+}
+
 void InstallAnnotationPainter() {
   CDrawingRenderer::SetAnnotationPainter(
       [](CProjectSpace& space, CDrawContext& dc, const CTransfer& transfer) {

@@ -22,6 +22,9 @@ class CAnnotationPicker : public IAnnotationPicker {
   bool LeftUp(const CFPoint& point) override;
   bool Move(const CFPoint& point) override;
   void RightUp(const CFPoint& point) override;
+  void Copy() override;
+  bool CanPaste() override;
+  void Paste() override;
 
  private:
   CPaintManager* Manager();

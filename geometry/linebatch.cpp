@@ -65,29 +65,30 @@ void MergeAxisLines(std::vector<QLineF>& lines) {
     // Spans are gathered per line they lie on (a counting sort on the
     // rounded coordinate, which keeps their order: mostly sorted already),
     // then each short group is sorted and its overlapping spans joined.
+    // Keys are the coordinates cut to whole numbers (exact for the whole
+    // logical units the drawing gives); spans are joined only on equal
+    // coordinates below.
+    std::vector<long long> keys(spans.size());
     long long lo = LLONG_MAX, hi = LLONG_MIN;
-    for (const Span& span : spans) {
-      const long long key = std::llround(span.at);
-      lo = std::min(lo, key);
-      hi = std::max(hi, key);
+    for (size_t i = 0; i < spans.size(); ++i) {
+      keys[i] = static_cast<long long>(std::floor(spans[i].at));
+      lo = std::min(lo, keys[i]);
+      hi = std::max(hi, keys[i]);
     }
     const unsigned long long range = static_cast<unsigned long long>(hi - lo) + 1;
     if (range > 4 * spans.size() + 65536) {
       std::sort(spans.begin(), spans.end());
     } else {
       std::vector<uint32_t> start(range + 1, 0);
-      for (const Span& span : spans) ++start[std::llround(span.at) - lo + 1];
+      for (long long key : keys) ++start[key - lo + 1];
       for (size_t i = 1; i <= range; ++i) start[i] += start[i - 1];
+      std::vector<uint32_t> ends(start.begin() + 1, start.end());
       std::vector<Span> sorted(spans.size());
-      for (const Span& span : spans) sorted[start[std::llround(span.at) - lo]++] = span;
+      for (size_t i = 0; i < spans.size(); ++i) sorted[start[keys[i] - lo]++] = spans[i];
       spans.swap(sorted);
-      // Each group: from its start to the next group's start.
       size_t begin = 0;
-      while (begin < spans.size()) {
-        const long long key = std::llround(spans[begin].at);
-        size_t end = begin + 1;
-        while (end < spans.size() && std::llround(spans[end].at) == key) ++end;
-        SortNearlySorted(spans, begin, end);
+      for (uint32_t end : ends) {
+        if (end > begin + 1) SortNearlySorted(spans, begin, end);
         begin = end;
       }
     }

@@ -74,12 +74,12 @@ void CDetailedPage::FillDetailedEditValues(CResultsGrid& grid,
   for (int row = CResultsPage::FindLabel(grid, 1, kStrWastePercent); row >= 0;
        row = CResultsPage::FindLabel(grid, 1, kStrWastePercent, row + 1)) {
     grid.SetItemText(row, 2, numbers::FormatInt(context.costs.waste));
-    CResultsPage::ReleaseCell(grid, row, 2);
+    CResultsPage::ReleaseCell(grid, row, 2, CResultsGrid::EditRole::Number);
   }
   for (int row = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour); row >= 0;
        row = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour, row + 1)) {
     grid.SetItemText(row, 2, CResultsPage::Money(context.costs.carpenterRate));
-    CResultsPage::ReleaseCell(grid, row, 2);
+    CResultsPage::ReleaseCell(grid, row, 2, CResultsGrid::EditRole::Number);
   }
 }
 

@@ -128,7 +128,7 @@ void COrderFormPage::FillOrderFormValues(CResultsGrid& grid, const CResultsPageC
       for (int i = 0; i <= f.extra; ++i) {
         if (!grid.IsValid(row + i, 2)) break;
         grid.SetItemText(row + i, 2, context.results->GetOrderFormText(f.field + i));
-        CResultsPage::ReleaseCell(grid, row + i, 2);
+        CResultsPage::ReleaseCell(grid, row + i, 2, CResultsGrid::EditRole::Text);
       }
     }
   }

@@ -53,7 +53,7 @@ void Put(CResultsGrid& grid, int row, std::initializer_list<int> columns, const 
 
 void PutReleased(CResultsGrid& grid, int row, int column, const QString& text) {
   grid.SetItemText(row, column, text);
-  CResultsPage::ReleaseCell(grid, row, column);
+  CResultsPage::ReleaseCell(grid, row, column, CResultsGrid::EditRole::Number);
 }
 
 // A percentage typed on the page, fraction dropped, clamped to int.
@@ -160,8 +160,8 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         grid.SetItemText(row, 3, Fixed(total(CResults::kExtraCost1)));
         grid.SetItemText(row, 4, Fixed(total(CResults::kExtraCost2)));
         if (own) {
-          CResultsPage::ReleaseCell(grid, row, 3);
-          CResultsPage::ReleaseCell(grid, row, 4);
+          CResultsPage::ReleaseCell(grid, row, 3, CResultsGrid::EditRole::Number);
+          CResultsPage::ReleaseCell(grid, row, 4, CResultsGrid::EditRole::Number);
         }
         grid.SetItemText(row, 5, Fixed(total(CResults::kExtraCost1) + total(CResults::kExtraCost2)));
         break;

@@ -1,5 +1,8 @@
 #include "results/resultsgrid.h"
 
+#include <QLocale>
+#include <cmath>
+
 #include "platform/files.h"
 #include "platform/uiseam.h"
 #include "results/markuptext.h"
@@ -161,9 +164,27 @@ void CResultsGrid::SetCellMargins(int margin) {
     for (Cell& cell : row) cell.margin = margin;
 }
 
+bool CResultsGrid::SetItemEditRole(int row, int column, EditRole role) {
+  return Set(row, column, &Cell::role, role);
+}
+CResultsGrid::EditRole CResultsGrid::GetItemEditRole(int row, int column) const {
+  return Get(row, column, &Cell::role);
+}
+
+bool CResultsGrid::IsNumberText(const QString& text) {
+  QString plain = text.trimmed();
+  plain.remove(QLatin1Char(' '));
+  if (plain.isEmpty()) return false;
+  bool ok = false;
+  const double value = QLocale::c().toDouble(plain, &ok);
+  return ok && std::isfinite(value);
+}
+
 bool CResultsGrid::ApplyEdit(int row, int column, const QString& text) {
   if (!IsCellEditable(row, column)) return false;
-  At(row, column)->text = text;
+  Cell* cell = At(row, column);
+  if (cell->role == EditRole::Number && !IsNumberText(text)) return false;
+  cell->text = text;
   return true;
 }
 

@@ -33,6 +33,9 @@ class CResultsGrid {
     StateSelected = 0x2,
     StateReadOnly = 0x8,
   };
+  // What an editable cell takes: any text, or a number. A cell keeps its
+  // role, so the code that reads the edits back never goes by labels.
+  enum class EditRole : uint8_t { Text, Number };
   static constexpr uint32_t kDefaultFormat =
       FormatLeft | FormatVCenter | FormatSingleLine | FormatNoPrefix;
   static constexpr int kDefaultMargin = 2;
@@ -94,6 +97,8 @@ class CResultsGrid {
   bool SetItemFont(int row, int column, const QFont& font);
   QFont GetItemFont(int row, int column) const;
   bool HasItemFont(int row, int column) const;
+  bool SetItemEditRole(int row, int column, EditRole role);
+  EditRole GetItemEditRole(int row, int column) const;
   bool SetItemMargin(int row, int column, int margin);
   int GetItemMargin(int row, int column) const;
   // Every existing cell gets `margin`.
@@ -105,8 +110,13 @@ class CResultsGrid {
   QFont GetFont() const { return m_font.value_or(QFont()); }
 
   // The end of an in-place edit: the text is stored when the cell is
-  // editable. FALSE, nothing stored, for a fixed, read-only or missing cell.
+  // editable and the text suits the cell's role. FALSE, nothing stored, for
+  // a fixed, read-only or missing cell, or a number cell given text that is
+  // not a number.
   bool ApplyEdit(int row, int column, const QString& text);
+  // TRUE when `text` is one finite number (C locale), blanks around it and
+  // between digit groups allowed.
+  static bool IsNumberText(const QString& text);
 
   // ---- exports --------------------------------------------------------
   // Tab-separated text, one line (ended by CR LF) per row from row 0, UTF-8.
@@ -132,6 +142,7 @@ class CResultsGrid {
     QStringList choices;
     std::optional<QFont> font;
     int margin = kDefaultMargin;
+    EditRole role = EditRole::Text;
   };
 
   Cell* At(int row, int column);

@@ -54,8 +54,10 @@ void CResultsPage::SetAllCellsReadOnly(CResultsGrid& grid) {
   }
 }
 
-void CResultsPage::ReleaseCell(CResultsGrid& grid, int row, int column) {
+void CResultsPage::ReleaseCell(CResultsGrid& grid, int row, int column,
+                               CResultsGrid::EditRole role) {
   grid.SetItemState(row, column, grid.GetItemState(row, column) & ~CResultsGrid::StateReadOnly);
+  grid.SetItemEditRole(row, column, role);
 }
 
 CResults* CResultsPage::StartPage(CResultsGrid& grid, const CResultsPageContext& context,

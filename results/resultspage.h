@@ -8,9 +8,8 @@
 #include <QString>
 
 #include "results/projectcosts.h"
+#include "results/resultsgrid.h"
 #include "results/results.h"
-
-class CResultsGrid;
 
 // What a page is filled from. The display unit is the application's.
 struct CResultsPageContext {
@@ -41,7 +40,9 @@ class CResultsPage {
   // Every cell below the heading row read-only; ReleaseCell makes one
   // editable again.
   static void SetAllCellsReadOnly(CResultsGrid& grid);
-  static void ReleaseCell(CResultsGrid& grid, int row, int column);
+  // `role`: what the released cell takes (text, or a number).
+  static void ReleaseCell(CResultsGrid& grid, int row, int column,
+                          CResultsGrid::EditRole role);
   // Empties the grid; when there are results, sizes it as a page of
   // `columns` columns under one heading row and returns them, else null.
   static CResults* StartPage(CResultsGrid& grid, const CResultsPageContext& context, int columns);

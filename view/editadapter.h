@@ -73,4 +73,9 @@ class IAnnotationPicker {
     return false;
   }
   virtual void RightUp(const CFPoint& point) { (void)point; }
+  // Edit > Copy and Paste: the selected shape into the program-wide shape
+  // buffer (which Copy empties first), and the buffer's shape pasted.
+  virtual void Copy() {}
+  virtual bool CanPaste() { return false; }
+  virtual void Paste() {}
 };

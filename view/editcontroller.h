@@ -86,6 +86,7 @@ class CEditController {
   void SetCoordinateOrigin(const CFPoint& origin) { m_coordinateOrigin = origin; }
   const CFPoint& CoordinateOrigin() const { return m_coordinateOrigin; }
   void SetAnnotationPicker(IAnnotationPicker* picker) { m_annotations = picker; }
+  IAnnotationPicker* AnnotationPicker() const { return m_annotations; }
 
   // A tool's state for `mode`; replaces the built-in one.
   void RegisterState(int mode, std::unique_ptr<CEditState> state);

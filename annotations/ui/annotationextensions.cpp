@@ -12,8 +12,10 @@
 #include "annotations/annotationtools.h"
 #include "annotations/paintbase.h"
 #include "annotations/paintgallery.h"
+#include "annotations/ui/annotationmenu.h"
 #include "annotations/ui/paintgallerydlg.h"
 #include "annotations/ui/textdlg.h"
+#include "annotations/ui/viewannotations.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 
@@ -80,11 +82,18 @@ void InstallAnnotations() {
     return CTextDlg::Ask(static_cast<int>(question), text);
   });
   DefineAnnotationCommands();
+  CCommandRegistry& registry = CCommandRegistry::Instance();
   for (const CAnnotationTools::Command& command : CAnnotationTools::PaintMenu()) {
     if (command.kind == 0) continue;
-    if (QAction* action = CCommandRegistry::Instance().Action(command.id))
-      action->setIcon(ToolIcon(command.kind));
+    if (QAction* action = registry.Action(command.id)) action->setIcon(ToolIcon(command.kind));
   }
+  for (int weight : {1, 2, 3}) {
+    if (QAction* action = registry.Action(CAnnotationTools::kCmdWeight1 + weight - 1)) {
+      action->setIcon(CAnnotationMenu::WeightIcon(weight));
+      action->setIconVisibleInMenu(true);
+    }
+  }
+  InstallViewAnnotations();
 }
 
 void RunGalleryDialog(CQuantoraDoc& document, IPaintView& view, QWidget* parent) {

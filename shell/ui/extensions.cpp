@@ -8,6 +8,7 @@
 #include "annotations/ui/annotationextensions.h"
 #include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
+#include "document/ui/projectdetailspage.h"
 #include "online/ui/onlinecommands.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/propertysheet.h"
 #include "platform/ui/shellinterfaces.h"
 #include "results/ui/guidespecification.h"
+#include "results/ui/resultsview.h"
 #include "settings/ui/optionsheet.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
@@ -24,6 +26,7 @@
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/systemdialogs.h"
 #include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
 
 namespace {
@@ -64,8 +67,16 @@ void InstallExtensions() {
   InstallGuideSpecification();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
+  // File > Project Details of the drawing view.
+  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, [](CQuantoraView& view) {
+    return RunProjectDetailsSheet(view.GetDocument(), &view) ? 1 : 2;
+  });
 
   CQuantoraView::InstallPaneMaker();
+  // The results pane below the drawing, and the address table of printouts.
+  CResultsView::Install();
+  // Rooms, corners, columns and DXF import in every drawing view.
+  RegisterRoomCommands();
   CQuantoraView::SetAutoScrollStarter(
       [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
   // The first start after an installation: the language and cost pages.

@@ -163,7 +163,7 @@ const std::vector<MenuItem>& MenuBar() {
            Sep(), C(32782), C(32865), C(32848), C(32775), C(32776), C(18504), Sep(), C(32802),
            C(32853), C(32915)}),
       Sub(QT_TRANSLATE_NOOP("Menu", "&Results"),
-          {C(32812), C(32927), C(32814), C(32815), Sep(), C(32816)}),
+          {C(32812), C(32927), C(32814), C(32815), Sep(), C(32816), Sep(), C(32852), C(32925)}),
       Sub(QT_TRANSLATE_NOOP("Menu", "&Paint"), {C(32854), C(32855), C(32856), C(32857), C(32861),
                                                 C(32862), C(32866), C(32863), Sep(), C(32864)}),
       Sub(QT_TRANSLATE_NOOP("Menu", "&Help"), {C(57666), C(57670), Sep(), C(18503), C(57664)}),

@@ -208,11 +208,13 @@ TEST_F(ResultsPagesTest, EditedValuesReachTheProjectByTheirLabelsOnly) {
     int column;
     const char* text;
   } edits[] = {{"Attic Stock (%)", 2, "4"},      {"Non Skilled", 1, "20"}, {"Non Skilled", 2, "-3"},
-               {"Overhead Labour %", 2, "15.9"}, {"Profit %", 2, "1 2"},   {"On Labour", 2, "abc"},
+               {"Overhead Labour %", 2, "15.9"}, {"Profit %", 2, "1 2"},
                {"Extraordinary Cost", 4, "99.5"}};
   for (const auto& e : edits) {
     ASSERT_TRUE(overhead.ApplyEdit(FindRow(overhead, 0, e.label), e.column, e.text)) << e.label;
   }
+  // Text that is not a number is refused in a number cell.
+  EXPECT_FALSE(overhead.ApplyEdit(FindRow(overhead, 0, "On Labour"), 2, "abc"));
   costs = m_costs;
   COverheadPage::ApplyOverheadEdits(overhead, false, costs);
   EXPECT_EQ(costs.atticStock, 4);
@@ -221,7 +223,7 @@ TEST_F(ResultsPagesTest, EditedValuesReachTheProjectByTheirLabelsOnly) {
   EXPECT_EQ(costs.nonSkilledHours, m_costs.nonSkilledHours);
   EXPECT_EQ(costs.overheadOnLabour, 15);
   EXPECT_EQ(costs.profit, 12);
-  EXPECT_EQ(costs.taxOnLabour, 0.0);
+  EXPECT_EQ(costs.taxOnLabour, m_costs.taxOnLabour);
   EXPECT_EQ(costs.extraCost2, 99.5);
   EXPECT_EQ(costs.foremanRate, m_costs.foremanRate);
 }

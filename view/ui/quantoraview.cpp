@@ -11,10 +11,12 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 #include <vector>
 
 #include "document/documentresults.h"
@@ -128,6 +130,10 @@ CViewCommandContext CQuantoraView::CommandContext() const {
   c.modelessOpen = IsModelessDialogOpen();
   c.stepGrid = m_stepGrid;
   c.drawFlags = m_drawFlags;
+  if (IAnnotationPicker* shapes = m_controller.AnnotationPicker()) {
+    c.annotationSelected = shapes->HasSelection();
+    c.annotationCanPaste = shapes->CanPaste();
+  }
   return c;
 }
 
@@ -159,8 +165,15 @@ void CQuantoraView::InitialUpdate() {
   if (CQuantoraApp::Instance().ShouldShowStartUpMenu()) PostCommand(ViewCommand::StartUpMenu);
   if (m_doc.GetTextResultsMode() != 1) {
     // Fitting the window onto a project just shown changes nothing of it.
+    // A project's history starts with it shown as fitted, not with the fit as
+    // an undo step.
     const bool modified = m_doc.IsModified();
+    const bool fresh = !m_doc.CanUndo() && !m_doc.CanRedo();
     BestFit();
+    if (fresh) {
+      m_doc.ClearUndoList();
+      m_doc.CheckPoint();
+    }
     m_doc.SetModifiedFlag(modified);
   }
   m_drawFlags = m_doc.GetDrawFlags();
@@ -173,8 +186,8 @@ void CQuantoraView::InitialUpdate() {
 void CQuantoraView::RemindOfProductDataUpdate() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString last = app.GetProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE");
-  const int interval = app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE",
-                                         CUpdateReminder::kDefaultInterval);
+  const int interval =
+      app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE", CUpdateReminder::kDefaultInterval);
   const QDateTime now = QDateTime::currentDateTime();
   if (last.isEmpty()) {
     app.WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE",
@@ -191,6 +204,19 @@ void CQuantoraView::RemindOfProductDataUpdate() {
 void CQuantoraView::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   if (!m_initialised) InitialUpdate();
+  // A change of screen or of its resolution fits the drawing again.
+  if (QWindow* window = this->window()->windowHandle(); window && !m_watchingScreen) {
+    m_watchingScreen = true;
+    connect(window, &QWindow::screenChanged, this, [this](QScreen*) { OnDisplayChange(); });
+    if (QScreen* screen = window->screen())
+      connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { OnDisplayChange(); });
+  }
+}
+
+void CQuantoraView::OnDisplayChange() {
+  m_viewport.SetDotsPerInch(logicalDpiX());
+  UpdateScrollBars();
+  BestFit();
 }
 
 void CQuantoraView::focusInEvent(QFocusEvent* event) {
@@ -370,6 +396,7 @@ void CQuantoraView::mousePressEvent(QMouseEvent* event) {
 
 void CQuantoraView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_controller.LeftUp(DeviceToModel(event->position()));
+  if (event->button() == Qt::RightButton) m_controller.RightUp(DeviceToModel(event->position()));
 }
 
 void CQuantoraView::mouseMoveEvent(QMouseEvent* event) {

@@ -74,6 +74,23 @@ class CQuantoraView : public QAbstractScrollArea,
   void Repaint() override { viewport()->update(); }
   void ZoomToRect(const CFPoint& a, const CFPoint& b) override;
   void CommandsChanged() override;
+  // The modeless dialogs of the room tools, given by their installer.
+  struct ShapeDialogHooks {
+    std::function<bool()> pointEditOpen;
+    std::function<bool()> finishNewShape;
+    std::function<void()> closeNewShape;
+  };
+  void SetShapeDialogHooks(ShapeDialogHooks hooks) { m_shapeDialogs = std::move(hooks); }
+  bool IsPointEditDialogOpen() const override {
+    return m_shapeDialogs.pointEditOpen && m_shapeDialogs.pointEditOpen();
+  }
+  bool HasNewShapeDialog() const override;
+  bool FinishNewShapeDialog() override {
+    return m_shapeDialogs.finishNewShape && m_shapeDialogs.finishNewShape();
+  }
+  void CloseNewShapeDialog() override {
+    if (m_shapeDialogs.closeNewShape) m_shapeDialogs.closeNewShape();
+  }
 
   // ---- operations -----------------------------------------------------------------
   // The first display: mapping, Best Fit unless the project shows text
@@ -120,6 +137,7 @@ class CQuantoraView : public QAbstractScrollArea,
   static std::map<int, DialogHook>& DialogHooks();
   static AnnotationMenuMaker& AnnotationMenu();
   void RemindOfProductDataUpdate();
+  void OnDisplayChange();
   void RunDialog(int commandId);
   void OnStartUpMenu();
   // One guided start of the start-up menu (1 to 5).
@@ -133,5 +151,7 @@ class CQuantoraView : public QAbstractScrollArea,
   bool m_initialised = false;
   bool m_insideBestFit = false;
   bool m_syncingScrollBars = false;
+  bool m_watchingScreen = false;
   QString m_coordinateText;
+  ShapeDialogHooks m_shapeDialogs;
 };

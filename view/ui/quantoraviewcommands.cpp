@@ -1,7 +1,6 @@
 // The command handlers and update rules of the drawing view.
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -10,7 +9,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <QUrl>
 
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
@@ -24,8 +22,6 @@
 
 namespace {
 
-// The publisher's server of the web-site command.
-constexpr const char* kWebServer = "https://www.korvandel.com";
 constexpr int kMessageNoActiveSystem = 153;
 constexpr int kMessageNoGuideSpec = 18511;
 
@@ -205,36 +201,26 @@ void CQuantoraView::InstallCommands() {
       },
       rule(GlobalResults));
 
-  // Dialogs of other parts, when they are there.
+  // Commands that open the dialogs of other parts: taken here only when the
+  // dialog's part installed it, else they go on along the route.
   for (int id : {int(Options), int(ProjectDetails), int(InternetUpdate)}) {
-    On(
-        id, [this, id] { RunDialog(id); },
-        [id](CCommandState& s) { s.enabled = DialogHooks().count(id) != 0; });
+    if (DialogHooks().count(id)) On(id, [this, id] { RunDialog(id); });
+  }
+  if (DialogHooks().count(PredefinedSystems)) {
+    On(PredefinedSystems, [this] {
+      if (!ActivateSystemOrTell()) return;
+      m_doc.SetModifiedAndUpdate();
+      if (DialogHooks().at(PredefinedSystems)(*this) != 1) return;
+      m_doc.RefreshPanelCells();
+      Repaint();
+      m_doc.SetModifiedAndUpdate();
+      m_doc.CheckPoint();
+    });
   }
   On(
-      PredefinedSystems,
-      [this] {
-        if (!ActivateSystemOrTell()) return;
-        m_doc.SetModifiedAndUpdate();
-        const auto it = DialogHooks().find(PredefinedSystems);
-        if (it == DialogHooks().end() || it->second(*this) != 1) return;
-        m_doc.RefreshPanelCells();
-        Repaint();
-        m_doc.SetModifiedAndUpdate();
-        m_doc.CheckPoint();
-      },
-      [](CCommandState& s) { s.enabled = DialogHooks().count(PredefinedSystems) != 0; });
-  On(
       ExportXml, [this] { OnExportXml(); }, rule(ExportXml));
-  On(WebSite, [] {
-    const QString country =
-        CQuantoraApp::Instance().GetProfileString("DATABASE_OPTIONS", "COUNTRY", "United Kingdom");
-    const bool usa =
-        country.contains("USA") || country.contains("Canada") || country.contains("Mexico");
-    QDesktopServices::openUrl(
-        QUrl(QString::fromLatin1(kWebServer) + (usa ? "/korvandel/redirect.asp?market=usa"
-                                                    : "/korvandel/redirect.asp?market=europe")));
-  });
+  // The web-site command belongs to the online services, which know the
+  // configured server (none as shipped).
   On(ShowResultDialog, [] {});
   On(
       CancelTool, [this] { m_controller.CancelTool(); }, rule(CancelTool));

@@ -81,9 +81,10 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   ASSERT_EQ(frame->ProjectWindows().size(), 1);
   EXPECT_EQ(frame->MdiArea()->viewMode(), QMdiArea::TabbedView);
   EXPECT_TRUE(frame->ZoomBox(2000) && frame->ZoomBox(2001));
-  // No view yet: the zoom boxes stay disabled.
+  // The drawing view of a project in graphics mode enables the zoom boxes.
   frame->UpdateCommandStates();
-  EXPECT_FALSE(frame->ZoomBox(2000)->isEnabled());
+  EXPECT_TRUE(frame->ZoomBox(2000)->isEnabled());
+  EXPECT_TRUE(frame->ZoomBox(2001)->isEnabled());
 
   // File > New through the menu bar.
   QAction* newAction = MenuAction(frame->menuBar(), "File", 57600);
@@ -142,6 +143,10 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
 }
 
 TEST_F(MainFrameJourney, CommandsGoToTheActivePaneFirstAndReachTheOtherPaneOnce) {
+  // Placeholder panes only: a start earlier in this program installs the
+  // drawing view.
+  CProjectPanes::SetMaker(CProjectPanes::DrawingView, {});
+  CProjectPanes::SetMaker(CProjectPanes::ResultsPane, {});
   CMainFrame frame;
   frame.NewDocument();
   CSpawnMDIChildWnd* window = frame.ActiveProjectWindow();

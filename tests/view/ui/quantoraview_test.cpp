@@ -54,8 +54,10 @@ class QuantoraViewJourney : public testing::Test {
 };
 
 TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
-  // The first display fits both rooms into the window.
+  // The first display fits both rooms into the window; the fit is where the
+  // history starts, not a step to undo.
   const int fitted = Zoom();
+  EXPECT_FALSE(doc.CanUndo());
   EXPECT_GT(fitted, 1);
   const QPoint a = Pixel(3200, 2000);
   ASSERT_TRUE(view->viewport()->rect().contains(a));

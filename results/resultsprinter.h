@@ -1,0 +1,83 @@
+#pragma once
+// Printing of a results page: the grid laid out as a table over as many
+// pages as it needs, with the page header (page number, title, program)
+// and, from the second page on, the footer (date, firm). The first page
+// starts the table below blocks of text the caller supplies (the supplier's
+// and the customer's addresses, notices). Pages are counted only after the
+// first page has been laid out, and every later page carries on from the
+// first row that did not fit before it, so no row is left out.
+//
+// Units: logical print units, the grid's font height in pixels; the page is
+// scaled so that the table's width plus the side margins fills the paper.
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+class CResultsGrid;
+class QPagedPaintDevice;
+class QPainter;
+
+class CResultsPrinter {
+ public:
+  // Margins in character units, as the grid's print model has them.
+  static constexpr int kHeaderLines = 2;
+  static constexpr int kFooterLines = 2;
+  static constexpr int kGapLines = 1;
+  static constexpr int kLeftChars = 4;
+  static constexpr int kRightChars = 4;
+
+  // One line of a block above the table on the first page.
+  struct Line {
+    QString text;
+    QFont font;
+  };
+  // Rows of one printed page: [first, end).
+  struct PageRows {
+    int first = 0;
+    int end = 0;
+  };
+
+  // `fontHeight`: the grid's print font height (GRIDFONTSIZE, sign dropped).
+  CResultsPrinter(const CResultsGrid& grid, int fontHeight, const QString& fontFace);
+
+  // The centre text of the header (window title and page name).
+  void SetTitle(const QString& title) { m_title = title; }
+  // Lines printed above the table on page 1; an empty text keeps its band.
+  void SetFirstPageLines(std::vector<Line> lines) { m_firstLines = std::move(lines); }
+
+  // Page geometry for a paper of `paperWidth` x `paperHeight` (any unit).
+  void LayOut(double paperWidth, double paperHeight);
+  int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+  const std::vector<PageRows>& GetPages() const { return m_pages; }
+  double GetLogicalWidth() const { return m_logicalWidth; }
+  double GetLogicalHeight() const { return m_logicalHeight; }
+  int GetCharWidth() const { return m_charWidth; }
+  int GetCharHeight() const { return m_charHeight; }
+  int GetRowHeight(int row) const;
+  int GetColumnWidth(int column) const;
+  // Height of the first page's blocks.
+  int FirstPageBlockHeight() const;
+
+  // Prints every page onto `device` through `painter` (begun on it); returns
+  // the pages printed.
+  int Print(QPainter& painter, QPagedPaintDevice& device);
+
+ private:
+  void MeasureColumns();
+  void PrintPage(QPainter& painter, int index);
+  void PrintHeader(QPainter& painter, int index, int width);
+  void PrintFooter(QPainter& painter, int top, int width);
+  int PrintRow(QPainter& painter, int row, int y);
+
+  const CResultsGrid& m_grid;
+  QFont m_font;
+  QString m_title;
+  std::vector<Line> m_firstLines;
+  std::vector<int> m_columnWidths;
+  std::vector<PageRows> m_pages;
+  int m_charWidth = 1;
+  int m_charHeight = 1;
+  double m_logicalWidth = 0;
+  double m_logicalHeight = 0;
+};

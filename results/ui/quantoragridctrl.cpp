@@ -1,0 +1,208 @@
+#include "results/ui/quantoragridctrl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <algorithm>
+#include <map>
+
+#include "shell/quantoraapp.h"
+
+namespace {
+
+Qt::Alignment AlignmentOf(uint32_t format) {
+  const Qt::Alignment v = Qt::AlignVCenter;
+  if (format & CResultsGrid::FormatRight) return v | Qt::AlignRight;
+  if (format & CResultsGrid::FormatCenter) return v | Qt::AlignHCenter;
+  return v | Qt::AlignLeft;
+}
+
+}  // namespace
+
+CResultsGridModel::CResultsGridModel(CResultsGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid) {}
+
+void CResultsGridModel::Reload() {
+  beginResetModel();
+  endResetModel();
+}
+
+int CResultsGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(0, m_grid.GetRowCount() - m_grid.GetFixedRowCount());
+}
+
+int CResultsGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_grid.GetColumnCount();
+}
+
+QVariant CResultsGridModel::CellData(int row, int column, int role) const {
+  if (!m_grid.IsValid(row, column)) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::ToolTipRole: {
+      const QString text = m_grid.GetItemText(row, column);
+      if (role == Qt::ToolTipRole) return text.isEmpty() ? QVariant() : QVariant(text);
+      return text;
+    }
+    case Qt::BackgroundRole: {
+      const QColor c = m_grid.GetItemBkColour(row, column);
+      return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+      const QColor c = m_grid.GetItemFgColour(row, column);
+      return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::FontRole:
+      if (m_grid.HasItemFont(row, column)) {
+        QFont font = m_grid.HasFont() ? m_grid.GetFont() : QFont();
+        font.setBold(m_grid.GetItemFont(row, column).bold());
+        return font;
+      }
+      return m_grid.HasFont() ? QVariant(m_grid.GetFont()) : QVariant();
+    case Qt::TextAlignmentRole:
+      return static_cast<int>(AlignmentOf(m_grid.GetItemFormat(row, column)));
+    default:
+      return {};
+  }
+}
+
+QVariant CResultsGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  return CellData(GridRow(index.row()), index.column(), role);
+}
+
+QVariant CResultsGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) return {};
+  if (m_grid.GetFixedRowCount() < 1) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+  if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) return {};
+  return CellData(0, section, role);
+}
+
+Qt::ItemFlags CResultsGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (m_grid.IsCellEditable(GridRow(index.row()), index.column())) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool CResultsGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  const int row = GridRow(index.row());
+  if (!m_grid.ApplyEdit(row, index.column(), value.toString())) {
+    emit editRefused(row, index.column());
+    return false;
+  }
+  emit dataChanged(index, index);
+  emit cellEdited(row, index.column());
+  return true;
+}
+
+// ---- the control ---------------------------------------------------------------------------
+
+CQuantoraGridCtrl::CQuantoraGridCtrl(QWidget* parent)
+    : QTableView(parent), m_model(m_grid, this) {
+  setObjectName(QStringLiteral("resultsGrid"));
+  setModel(&m_model);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setWordWrap(false);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(&m_model, &CResultsGridModel::cellEdited, this, &CQuantoraGridCtrl::cellEdited);
+  connect(&m_model, &CResultsGridModel::editRefused, this, &CQuantoraGridCtrl::editRefused);
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    emit cellDoubleClicked(GridRow(index), index.column());
+  });
+}
+
+int CQuantoraGridCtrl::GridRow(const QModelIndex& index) const {
+  return index.isValid() ? m_model.GridRow(index.row()) : -1;
+}
+
+void CQuantoraGridCtrl::Reload() {
+  m_model.Reload();
+  resizeColumnsToContents();
+  ExpandColumnsToFit();
+}
+
+void CQuantoraGridCtrl::UpdateFont(bool force) {
+  const CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString face = app.GetProfileString("GENERAL_OPTIONS", "GRIDFONTNAME", QString());
+  const int size = app.GetProfileInt("GENERAL_OPTIONS", "GRIDFONTSIZE", -11);
+  QFont current = m_grid.HasFont() ? m_grid.GetFont() : font();
+  const int pixels = std::clamp(size < 0 ? -size : size, 6, 72);
+  if (!force && m_grid.HasFont() && current.pixelSize() == pixels &&
+      (face.isEmpty() || current.family() == face))
+    return;
+  if (!face.isEmpty()) current.setFamily(face);
+  current.setPixelSize(pixels);
+  m_grid.SetFont(current);
+  setFont(current);
+  horizontalHeader()->setFont(current);
+  Reload();
+}
+
+void CQuantoraGridCtrl::ExpandColumnsToFit() {
+  const int columns = m_model.columnCount();
+  if (columns == 0) return;
+  int total = 0;
+  for (int c = 0; c < columns; ++c) total += columnWidth(c);
+  const int spare = viewport()->width() - total;
+  if (spare <= 0) return;
+  for (int c = 0; c < columns; ++c) setColumnWidth(c, columnWidth(c) + spare / columns);
+}
+
+void CQuantoraGridCtrl::CopySelection() const {
+  const QModelIndexList indexes = selectionModel() ? selectionModel()->selectedIndexes()
+                                                    : QModelIndexList();
+  if (indexes.isEmpty()) return;
+  std::map<int, std::map<int, QString>> cells;
+  int first = m_model.columnCount(), last = 0;
+  for (const QModelIndex& i : indexes) {
+    cells[i.row()][i.column()] = i.data().toString();
+    first = std::min(first, i.column());
+    last = std::max(last, i.column());
+  }
+  QString text;
+  for (const auto& [row, columns] : cells) {
+    for (int c = first; c <= last; ++c) {
+      const auto it = columns.find(c);
+      if (it != columns.end()) text += it->second;
+      text += c == last ? QStringLiteral("\r\n") : QStringLiteral("\t");
+    }
+  }
+  QApplication::clipboard()->setText(text);
+}
+
+void CQuantoraGridCtrl::ClearSelection() {
+  clearSelection();
+  setCurrentIndex(QModelIndex());
+}
+
+int CQuantoraGridCtrl::VerticalScrollPosition() const { return verticalScrollBar()->value(); }
+
+void CQuantoraGridCtrl::SetVerticalScrollPosition(int position) {
+  verticalScrollBar()->setValue(position);
+}
+
+void CQuantoraGridCtrl::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  resizeColumnsToContents();
+  ExpandColumnsToFit();
+}
+
+void CQuantoraGridCtrl::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopySelection();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}

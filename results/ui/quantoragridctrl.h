@@ -1,0 +1,77 @@
+#pragma once
+// The program's grid control: a table view over a CResultsGrid. The heading
+// row stays visible as the table's header; cell texts, colours, fonts and
+// alignments come from the grid; cells that are not read-only are edited in
+// place, and an edit the cell refuses (text in a number cell) leaves the
+// cell as it was.
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "results/resultsgrid.h"
+
+class CResultsGridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit CResultsGridModel(CResultsGrid& grid, QObject* parent = nullptr);
+
+  // Model row of a grid row and back (the heading rows are the header).
+  int GridRow(int modelRow) const { return modelRow + m_grid.GetFixedRowCount(); }
+  // The grid was rebuilt.
+  void Reload();
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+ signals:
+  // Grid row and column of a stored edit, or of one the cell refused.
+  void cellEdited(int row, int column);
+  void editRefused(int row, int column);
+
+ private:
+  QVariant CellData(int row, int column, int role) const;
+
+  CResultsGrid& m_grid;
+};
+
+class CQuantoraGridCtrl : public QTableView {
+  Q_OBJECT
+ public:
+  explicit CQuantoraGridCtrl(QWidget* parent = nullptr);
+
+  CResultsGrid& Grid() { return m_grid; }
+  const CResultsGrid& Grid() const { return m_grid; }
+  CResultsGridModel& Model() { return m_model; }
+  // Shows the grid again after it was rebuilt; the columns fit their text
+  // and fill the width.
+  void Reload();
+  // The screen font from GRIDFONTNAME and GRIDFONTSIZE (pixels, sign
+  // dropped); changed only when it differs or `force` is set.
+  void UpdateFont(bool force);
+  void ExpandColumnsToFit();
+  // The selected cells as tab-separated lines on the clipboard.
+  void CopySelection() const;
+  // The grid cell of a model index, -1 rows for none.
+  int GridRow(const QModelIndex& index) const;
+  // Clears the selection and the current cell.
+  void ClearSelection();
+  int VerticalScrollPosition() const;
+  void SetVerticalScrollPosition(int position);
+
+ signals:
+  void cellEdited(int row, int column);
+  void editRefused(int row, int column);
+  void cellDoubleClicked(int row, int column);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CResultsGrid m_grid;
+  CResultsGridModel m_model;
+};

@@ -1,0 +1,435 @@
+#include "results/ui/resultsview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ceiling/gridsystem.h"
+#include "document/documentresults.h"
+#include "document/projectspace.h"
+#include "document/quantoradoc.h"
+#include "online/ui/onlinecommands.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "platform/ui/projectpanes.h"
+#include "platform/ui/shellinterfaces.h"
+#include "results/resultsemail.h"
+#include "results/resultspane.h"
+#include "results/resultsprinter.h"
+#include "results/ui/addresstable.h"
+#include "results/ui/quantoragridctrl.h"
+#include "results/ui/resultscommands.h"
+#include "shell/quantoraapp.h"
+#include "view/drawingprinter.h"
+
+QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labor Cost Calculations - "},
+                               {18513, "Project Details"}})
+
+namespace {
+
+constexpr int kStringEmailSubject = 18534;
+constexpr int kStringProjectDetails = 18513;
+
+CResultsView::ItemsSheet& ItemsSheetHook() {
+  static CResultsView::ItemsSheet sheet;
+  return sheet;
+}
+
+// The drawing-row height remembered across the display states; one value
+// for every project window of the run.
+int g_rememberedDrawingHeight = 0;
+
+QString Join(const QStringList& fields) {
+  QStringList kept;
+  for (const QString& f : fields)
+    if (!f.isEmpty()) kept << f;
+  return kept.join(QStringLiteral(", "));
+}
+
+QFont AddressFont(const QString& section, const QString& face, int heightDefault) {
+  const CQuantoraApp& app = CQuantoraApp::Instance();
+  QFont font(face.isEmpty() ? app.GetLanguageFontFace() : face);
+  const int height = app.GetProfileInt(section, "FONT_HEIGHT", heightDefault);
+  font.setPixelSize(std::max(4, std::abs(height)));
+  font.setWeight(static_cast<QFont::Weight>(
+      std::clamp(app.GetProfileInt(section, "FONT_WEIGHT", 400) / 10 * 10, 100, 900)));
+  font.setItalic(app.GetProfileInt(section, "FONT_ITALIC", 0) != 0);
+  return font;
+}
+
+// The supplier's (kind 0) or the customer's (kind 1) block above the table
+// on the first printed page; nothing while the address is not to be shown.
+void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a,
+                     const CProjectDetails& details, int kind) {
+  if (a.GetShow() == 0) return;
+  const QString section = kind == 0 ? QStringLiteral("USER_ADRESS")
+                                    : QStringLiteral("CUSTOMER_ADRESS");
+  const QFont name = AddressFont(section, a.GetFontName(), -12);
+  const QFont detail = AddressFont(section, a.GetFontName(), -7);
+  const auto add = [&lines](const QString& text, const QFont& font) {
+    if (!text.isEmpty()) lines.push_back({text, font});
+  };
+  if (kind == 0) {
+    add(Join({a.GetCompany(), a.GetStreet(), a.GetTown()}), name);
+    add(Join({a.GetContactName(), a.GetCountry(), a.GetTelFax()}), detail);
+  } else {
+    add(CStringTable::Load(kStringProjectDetails) + QStringLiteral(": ") + details.projectName,
+        name);
+    add(Join({a.GetCompany(), a.GetContactName(), a.GetTelFax()}), detail);
+    add(Join({a.GetStreet(), a.GetStreet2(), a.GetTown(), a.GetCountry()}), detail);
+  }
+  lines.push_back({QString(), detail});
+}
+
+}  // namespace
+
+void CResultsView::SetItemsSheet(ItemsSheet sheet) { ItemsSheetHook() = std::move(sheet); }
+
+void CResultsView::Install() {
+  ResultsCommandsDefined();
+  CProjectPanes::SetMaker(CProjectPanes::ResultsPane, [](CQuantoraDoc& doc, QWidget* parent) {
+    return static_cast<QWidget*>(new CResultsView(doc, parent));
+  });
+  CDrawingPrinter::SetTablePrinterMaker([](CQuantoraDoc& doc) {
+    return std::unique_ptr<IResultsTablePrinter>(new CAddressTable(doc));
+  });
+}
+
+CResultsView::CResultsView(CQuantoraDoc& document, QWidget* parent)
+    : QWidget(parent), m_doc(document) {
+  ResultsCommandsDefined();
+  setObjectName(QStringLiteral("resultsPane"));
+  BuildWidgets();
+  InstallCommands();
+  m_doc.AddView(this);
+  // The first update: the Detailed page, then the initial split once the
+  // project window has its size.
+  m_firstUpdate = true;
+  m_grid->UpdateFont(false);
+  OnUpdate(nullptr, 0);
+  QTimer::singleShot(0, this, [this] { Execute(kInitialSplit); });
+}
+
+CResultsView::~CResultsView() { m_doc.RemoveView(this); }
+
+void CResultsView::BuildWidgets() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_grid = new CQuantoraGridCtrl(this);
+  layout->addWidget(m_grid, 1);
+
+  // The strip below: the page tabs, a handle to widen them, the toolbar.
+  auto* strip = new QSplitter(Qt::Horizontal, this);
+  strip->setObjectName(QStringLiteral("resultsStrip"));
+  strip->setChildrenCollapsible(false);
+  strip->setHandleWidth(8);
+  m_tabs = new QTabBar(strip);
+  m_tabs->setObjectName(QStringLiteral("resultsTabs"));
+  m_tabs->setShape(QTabBar::RoundedSouth);
+  m_tabs->setDrawBase(false);
+  m_tabs->setExpanding(false);
+  for (int tab = 0; tab < CResultsPane::kTabCount; ++tab) {
+    m_tabs->addTab(CStringTable::Load(CResultsPane::TabTextId(tab)));
+  }
+  m_tabs->setFocusPolicy(Qt::TabFocus);
+  connect(m_tabs, &QTabBar::currentChanged, this, &CResultsView::OnChangedTab);
+
+  m_toolBar = new QToolBar(strip);
+  m_toolBar->setObjectName(QStringLiteral("resultsToolBar"));
+  m_toolBar->setIconSize(QSize(16, 16));
+  m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (int id : {int(kExportResults), int(kPrintActivePage), int(kPrintPreview),
+                 int(kSendByEmail)}) {
+    auto* action = new QAction(m_toolBar);
+    if (QAction* shared = CCommandRegistry::Instance().Action(id)) {
+      action->setIcon(shared->icon());
+      action->setText(shared->text());
+      action->setToolTip(shared->toolTip());
+      action->setStatusTip(shared->statusTip());
+    }
+    action->setObjectName(QStringLiteral("resultsCommand%1").arg(id));
+    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+    m_toolBar->addAction(action);
+  }
+  strip->addWidget(m_tabs);
+  strip->addWidget(m_toolBar);
+  strip->setStretchFactor(0, 0);
+  strip->setStretchFactor(1, 1);
+  strip->setFixedHeight(std::max(m_tabs->sizeHint().height(), m_toolBar->sizeHint().height()));
+  layout->addWidget(strip);
+  setFocusProxy(m_grid);
+  setTabOrder(m_grid, m_tabs);
+
+  connect(m_grid, &CQuantoraGridCtrl::cellEdited, this, [this] { OnCellEdited(); });
+  connect(m_grid, &CQuantoraGridCtrl::editRefused, this, [this] { OnEditRefused(); });
+  connect(m_grid, &CQuantoraGridCtrl::cellDoubleClicked, this,
+          [this](int row, int) { OnRowDoubleClicked(row); });
+}
+
+void CResultsView::InstallCommands() {
+  On(kExportResults, [this] { OnExportResults(); });
+  On(kSendByEmail, [this] { OnSendByEmail(); });
+  On(kPrint, [this] { OnPrint(false, false); });
+  On(kPrintActivePage, [this] { OnPrint(false, false); });
+  On(kPrintDirect, [this] { OnPrint(false, true); });
+  On(kPrintPreview, [this] { OnPrint(true, false); });
+  On(kInitialSplit, [this] { OnInitialSplit(); });
+  On(kEditCopy, [this] { m_grid->CopySelection(); });
+  CCommandTarget::OnUpdate(kEditCut, [](CCommandState& s) { s.enabled = false; });
+}
+
+CResultsPageContext CResultsView::PageContext() const {
+  CResultsPageContext context;
+  context.results = &m_doc.GetResults();
+  context.costs = CDocumentResults(m_doc).GetProjectCosts();
+  context.globalResults = m_doc.GetGlobalResults() == 2;
+  context.currency = m_doc.GetSettings().GetCurrency();
+  context.wasteColumns = m_wasteColumns;
+  return context;
+}
+
+// ---- updates ------------------------------------------------------------------------------
+
+void CResultsView::OnUpdate(CDocumentView* sender, long hint) {
+  (void)sender;
+  (void)hint;
+  if (m_rebuilding) return;
+  const int previousPage = m_page;
+  const int scroll = m_grid->VerticalScrollPosition();
+  if (m_doc.IsResultsUpdateEnabled()) {
+    ApplyOrderFormEdits();
+    ApplyOverheadEdits();
+    ApplyDetailedEdits();
+  }
+  // The pane shows the results of the model as it stands, with or without
+  // a drawing view above it.
+  if (m_doc.NeedsRecalculation()) CDocumentResults::UpdateResults(m_doc);
+  ArrangeRows();
+  Rebuild();
+  if (m_page == previousPage) m_grid->SetVerticalScrollPosition(scroll);
+}
+
+void CResultsView::Rebuild() {
+  const int page = m_doc.GetResults().GetResultsPage();
+  m_rebuilding = true;
+  if (CResultsPane::FillPage(m_grid->Grid(), page, PageContext())) {
+    m_page = page;
+    m_grid->Reload();
+  }
+  m_rebuilding = false;
+  const int tab = CResultsPane::TabOfPage(m_page);
+  if (tab >= 0 && m_tabs->currentIndex() != tab) {
+    const QSignalBlocker block(m_tabs);
+    m_tabs->setCurrentIndex(tab);
+  }
+}
+
+void CResultsView::ArrangeRows() {
+  IProjectWindow* window = IProjectWindow::Of(this);
+  if (!window) return;
+  const bool resultsMode = m_doc.GetTextResultsMode() == 1;
+  const bool drawingAlone = m_doc.GetResultsDisplayCycle() == 1;
+  if (resultsMode) {
+    if (m_resultsOnly) return;
+    window->SetRowHeight(0, 0);
+    window->SetActivePane(1);
+    m_resultsOnly = true;
+    m_drawingOnly = false;
+    return;
+  }
+  if (!m_resultsOnly && !(drawingAlone && !m_drawingOnly)) return;
+  const int height = window->GetRowHeight(0) + window->GetRowHeight(1);
+  if (g_rememberedDrawingHeight == 0) g_rememberedDrawingHeight = (height / 3) * 2;
+  if (drawingAlone) {
+    g_rememberedDrawingHeight = window->SetRowHeight(0, height);
+    m_drawingOnly = true;
+  } else {
+    window->SetRowHeight(0, g_rememberedDrawingHeight);
+    const int a = window->GetRowHeight(0);
+    const int b = window->GetRowHeight(1);
+    const int sum = a + b;
+    if (sum == 0 || a * 10 < sum || b * 10 < sum) {
+      g_rememberedDrawingHeight = (height / 3) * 2;
+      window->SetRowHeight(0, g_rememberedDrawingHeight);
+    }
+  }
+  m_resultsOnly = false;
+}
+
+void CResultsView::OnInitialSplit() {
+  if (!m_firstUpdate) return;
+  IProjectWindow* window = IProjectWindow::Of(this);
+  if (!window || m_doc.GetTextResultsMode() == 1) return;
+  const int height = window->GetRowHeight(0) + window->GetRowHeight(1);
+  window->SetRowHeight(0, (height / 3) * 2);
+  window->SaveRowSizes();
+}
+
+void CResultsView::OnChangedTab(int tab) {
+  const int page = CResultsPane::PageOfTab(tab);
+  if (page < 0) return;
+  m_doc.GetResults().SetResultsPage(page);
+  OnUpdate(nullptr, 0);
+}
+
+void CResultsView::UpdateResultsFont() { m_grid->UpdateFont(false); }
+
+// ---- edits --------------------------------------------------------------------------------
+
+bool CResultsView::ApplyEditsOf(int page) {
+  if (m_page != page || m_grid->Grid().GetRowCount() == 0) return false;
+  CProjectCosts costs = CDocumentResults(m_doc).GetProjectCosts();
+  CResultsPane::ApplyEdits(m_grid->Grid(), page, m_doc.GetGlobalResults() == 2, costs,
+                           m_doc.GetResults());
+  if (page != CResults::kPageOrderForm) CDocumentResults::SetProjectCosts(m_doc, costs);
+  return true;
+}
+
+void CResultsView::ApplyOrderFormEdits() { ApplyEditsOf(CResults::kPageOrderForm); }
+void CResultsView::ApplyDetailedEdits() { ApplyEditsOf(CResults::kPageDetailed); }
+void CResultsView::ApplyOverheadEdits() { ApplyEditsOf(CResults::kPageOverheadProfit); }
+
+void CResultsView::OnCellEdited() {
+  // The editor is still closing: the page is rebuilt once it has gone.
+  QTimer::singleShot(0, this, [this] {
+    if (m_page == CResults::kPageOrderForm) {
+      // The texts reach the project at the next update or save; the
+      // project has changed all the same.
+      m_doc.SetModifiedFlag(true);
+      return;
+    }
+    if (m_page != CResults::kPageDetailed && m_page != CResults::kPageOverheadProfit) return;
+    ApplyEditsOf(m_page);
+    m_doc.SetModifiedAndUpdate();
+  });
+}
+
+void CResultsView::OnEditRefused() {
+  QApplication::beep();
+  if (IMainFrame* frame = IMainFrame::Get())
+    frame->SetPaneText(0, tr("Please enter a number."));
+}
+
+void CResultsView::OnRowDoubleClicked(int row) {
+  if (m_page != CResults::kPageDetailed) return;
+  CProjectSpace* space = m_doc.GetActiveSpace();
+  if (!space || space->GetGridSystems().IsEmpty()) return;
+  CGridSystem* system = space->GetGridSystems().GetHead();
+  const int kind = CResultsPane::FindRowElement(m_grid->Grid(), row, *system);
+  if (kind == CResultsPane::kNoElement || !ItemsSheetHook()) return;
+  m_doc.SetActiveGridSystem(system);
+  if (ItemsSheetHook()(this, m_doc, *system, kind) != 1) return;
+  m_doc.SetModifiedAndUpdate();
+  m_doc.CheckPoint();
+}
+
+// ---- printing -----------------------------------------------------------------------------
+
+int CResultsView::PrintTo(QPagedPaintDevice& device) {
+  ApplyOrderFormEdits();
+  ApplyDetailedEdits();
+  m_grid->UpdateFont(true);
+  Rebuild();
+  const CQuantoraApp& app = CQuantoraApp::Instance();
+  const int fontHeight = std::abs(app.GetProfileInt("GENERAL_OPTIONS", "GRIDFONTSIZE", -11));
+  CResultsPrinter printer(m_grid->Grid(), fontHeight, app.GetLanguageFontFace());
+  QString title = m_doc.GetTitle();
+  if (const int name = CResultsPane::PageNameId(m_page))
+    title += QStringLiteral(" ( ") + CStringTable::Load(name) + QStringLiteral(" ) ");
+  printer.SetTitle(title);
+  std::vector<CResultsPrinter::Line> lines;
+  AddAddressBlock(lines, m_doc.GetUserAdress(), m_doc.GetProjectDetails(), 0);
+  AddAddressBlock(lines, m_doc.GetCustomerAdress(), m_doc.GetProjectDetails(), 1);
+  printer.SetFirstPageLines(std::move(lines));
+  QPainter painter;
+  if (!painter.begin(&device)) return 0;
+  const int pages = printer.Print(painter, device);
+  painter.end();
+  m_grid->UpdateFont(false);
+  return pages;
+}
+
+void CResultsView::OnPrint(bool preview, bool direct) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(m_doc.GetTitle());
+  if (preview) {
+    QPrintPreviewDialog dialog(&printer, window());
+    dialog.setObjectName(QStringLiteral("resultsPreview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { PrintTo(*p); });
+    dialog.exec();
+    return;
+  }
+  if (!direct) {
+    QPrintDialog dialog(&printer, window());
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PrintTo(printer);
+  QApplication::restoreOverrideCursor();
+}
+
+// ---- exports ------------------------------------------------------------------------------
+
+void CResultsView::OnExportResults() {
+  IUserInterface& ui = UserInterface();
+  const QString path = ui.ChooseSaveFile(
+      tr("Export Results"), QString(),
+      tr("Text File (*.txt);;HTML Format (*.html)"));
+  if (path.isEmpty()) return;
+  QString file = path;
+  if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".txt");
+  if (QFileInfo(file).suffix() == QLatin1String("html"))
+    m_grid->Grid().SaveAsHtml(file);
+  else
+    m_grid->Grid().SaveAsText(file);
+}
+
+QString CResultsView::BuildEmailBody() const {
+  const CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString folder = app.GetProfileString("GENERAL_OPTIONS", "REGEMAILTEMPPATH", ".");
+  const QString language = app.GetProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", QString());
+  const QString text = CResultsEmail::ReadTemplate(CResultsEmail::TemplatePath(folder, language));
+  if (text.isEmpty()) return {};
+  CQuantoraDoc& doc = m_doc;
+  const CAdress& user = doc.GetUserAdress();
+  const CAdress& customer = doc.GetCustomerAdress();
+  const CProjectDetails& details = doc.GetProjectDetails();
+  return CResultsEmail::FillPlaceholders(
+      text, {details.date, user.GetCompany(), user.GetContactName(), user.GetEmail(),
+             user.GetTelFax(), user.GetStreet(), user.GetStreet2(), user.GetTown(),
+             details.projectName, customer.GetCompany(), customer.GetContactName(),
+             customer.GetEmail(), customer.GetStreet(), customer.GetStreet2(),
+             customer.GetTown()});
+}
+
+void CResultsView::OnSendByEmail() {
+  // The attachment lives in a folder of its own that only the user can
+  // read, and goes with it once the e-mail dialog has closed.
+  QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quantora-mail-XXXXXX")));
+  QString attachment;
+  if (folder.isValid()) {
+    attachment = folder.filePath(CResultsEmail::AttachmentName(QDate::currentDate()));
+    if (!m_grid->Grid().SaveAsHtml(attachment)) attachment.clear();
+  }
+  const CAdress& user = m_doc.GetUserAdress();
+  onlinecommands::SendByEmail(this, BuildEmailBody(),
+                              CStringTable::Load(kStringEmailSubject) + user.GetCompany(),
+                              attachment, user.GetEmail());
+}

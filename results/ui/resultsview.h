@@ -1,0 +1,105 @@
+#pragma once
+// The results pane: the lower row of a project window. One of the four
+// results pages in the grid control, the page tabs and the pane's toolbar
+// below it. The pane rebuilds the page whenever the document changes, takes
+// the values typed into it back into the project, arranges the two rows of
+// the project window for the document's display state, and prints,
+// previews, exports and mails the page it shows.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "document/documentview.h"
+#include "platform/commandregistry.h"
+#include "results/resultspage.h"
+
+class CGridSystem;
+class CQuantoraDoc;
+class CQuantoraGridCtrl;
+class QPagedPaintDevice;
+class QTabBar;
+class QToolBar;
+
+class CResultsView : public QWidget, public CDocumentView, public CCommandTarget {
+  Q_OBJECT
+ public:
+  // Command ids of the pane.
+  enum Command {
+    kExportResults = 32852,
+    kPrintActivePage = 32876,
+    kSendByEmail = 32925,
+    kInitialSplit = 211,
+    kPrint = 57607,
+    kPrintDirect = 57608,
+    kPrintPreview = 57609,
+    kEditCopy = 57634,
+    kEditCut = 57635,
+  };
+  // The items selection sheet for `system` on the page of element `kind`
+  // with the filter "All"; returns 1 when the user confirmed. Installed by
+  // the folder that owns the sheet; without one a double click opens
+  // nothing.
+  using ItemsSheet =
+      std::function<int(QWidget* parent, CQuantoraDoc& document, CGridSystem& system, int kind)>;
+  static void SetItemsSheet(ItemsSheet sheet);
+  // Makes the project window's lower pane a results pane and the drawing
+  // printout's table the address table.
+  static void Install();
+
+  explicit CResultsView(CQuantoraDoc& document, QWidget* parent = nullptr);
+  ~CResultsView() override;
+
+  CQuantoraDoc& GetDocument() const { return m_doc; }
+  CQuantoraGridCtrl* Grid() const { return m_grid; }
+  QTabBar* Tabs() const { return m_tabs; }
+  QToolBar* ToolBar() const { return m_toolBar; }
+  int GetPage() const { return m_page; }
+
+  // ---- CDocumentView ---------------------------------------------------------------
+  QString GetViewClassName() const override { return QString::fromLatin1(kResultsViewClass); }
+  void OnUpdate(CDocumentView* sender, long hint) override;
+  void ApplyOrderFormEdits() override;
+  void ApplyDetailedEdits() override;
+  void UpdateResultsFont() override;
+  void ApplyOverheadEdits();
+
+  // ---- operations ---------------------------------------------------------------------
+  // What a page is filled from, as the document stands.
+  CResultsPageContext PageContext() const;
+  // A tab was chosen (0 to 3).
+  void OnChangedTab(int tab);
+  // Prints the page shown onto `device` (printer, PDF writer); returns the
+  // pages printed.
+  int PrintTo(QPagedPaintDevice& device);
+  // The e-mail body from the template of the program language.
+  QString BuildEmailBody() const;
+  // Writes the page shown as HTML into a private temporary folder, opens the
+  // e-mail dialog with it attached and removes the folder afterwards.
+  void OnSendByEmail();
+  void OnExportResults();
+  // The Detailed page's double click on grid row `row`.
+  void OnRowDoubleClicked(int row);
+
+ private:
+  void BuildWidgets();
+  void InstallCommands();
+  void Rebuild();
+  void ArrangeRows();
+  void OnCellEdited();
+  void OnEditRefused();
+  void OnPrint(bool preview, bool direct);
+  void OnInitialSplit();
+  bool ApplyEditsOf(int page);
+
+  CQuantoraDoc& m_doc;
+  CQuantoraGridCtrl* m_grid = nullptr;
+  QTabBar* m_tabs = nullptr;
+  QToolBar* m_toolBar = nullptr;
+  int m_page = 32812;
+  bool m_resultsOnly = false;
+  bool m_drawingOnly = false;
+  bool m_firstUpdate = false;
+  bool m_rebuilding = false;
+  int m_wasteColumns = 7;
+};

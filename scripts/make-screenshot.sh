@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: builds a sample project (a room laid out with a
+# ceiling system from the sample product data), opens it in the program on
+# a virtual X display and takes a picture of the screen.
+#
+#   scripts/make-screenshot.sh [build-dir]
+#
+# Needs a built tree (program and test_results_ui), Xvfb and ImageMagick.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+out="$root/docs/screenshot.png"
+work="$(mktemp -d)"
+display=":$(( (RANDOM % 800) + 100 ))"
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The sample project, written by the test that checks it.
+QT_QPA_PLATFORM=offscreen QUANTORA_SOURCE_DIR="$root" \
+  QUANTORA_PROFILE="$work/build-profile.ini" \
+  QUANTORA_SAMPLE_PROJECT="$work/Meeting room 2.quantora" \
+  "$build/bin/test_results_ui" --gtest_filter='SampleProject.*' >/dev/null
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+
+# A profile of its own, with the program's start-up questions answered:
+# this installation seen before, no start-up menu.
+stamp="$(sed -n 's/^REINSTALLED=//p' "$build/share/quantora/setup.ini" | head -n 1)"
+cat >"$work/profile.ini" <<INI
+[GENERAL_OPTIONS]
+REINSTALLED=$stamp
+SHOWSTARTUPMENU=0
+LANGUAGE_PROGRAM=ENG
+INI
+
+DISPLAY="$display" QUANTORA_PROFILE="$work/profile.ini" \
+  "$build/bin/Quantora" "$work/Meeting room 2.quantora" >"$work/app.log" 2>&1 &
+app_pid=$!
+sleep "${QUANTORA_SCREENSHOT_WAIT:-6}"
+
+mkdir -p "$(dirname "$out")"
+DISPLAY="$display" import -window root "$out"
+echo "wrote $out"
