@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -39,6 +40,8 @@
 
 QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labor Cost Calculations - "},
                                {18513, "Project Details"}})
+
+static void InitResultsResources() { Q_INIT_RESOURCE(results); }
 
 namespace {
 
@@ -154,11 +157,21 @@ void CResultsView::BuildWidgets() {
   m_toolBar->setObjectName(QStringLiteral("resultsToolBar"));
   m_toolBar->setIconSize(QSize(16, 16));
   m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  for (int id : {int(kExportResults), int(kPrintActivePage), int(kPrintPreview),
-                 int(kSendByEmail)}) {
+  InitResultsResources();
+  const struct {
+    int id;
+    const char* theme;
+    const char* icon;
+  } buttons[] = {{kExportResults, "document-save-as", ":/results/export.svg"},
+                 {kPrintActivePage, "document-print", ":/results/print.svg"},
+                 {kPrintPreview, "document-print-preview", ":/results/preview.svg"},
+                 {kSendByEmail, "mail-send", ":/results/mail.svg"}};
+  for (const auto& button : buttons) {
+    const int id = button.id;
     auto* action = new QAction(m_toolBar);
+    action->setIcon(QIcon::fromTheme(QString::fromLatin1(button.theme),
+                                     QIcon(QString::fromLatin1(button.icon))));
     if (QAction* shared = CCommandRegistry::Instance().Action(id)) {
-      action->setIcon(shared->icon());
       action->setText(shared->text());
       action->setToolTip(shared->toolTip());
       action->setStatusTip(shared->statusTip());
