@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -63,7 +64,10 @@ class ResultsViewJourney : public ::testing::Test {
 
   // Types `text` into the cell as a user does: the editor opens with a key
   // press, Enter ends the edit.
-  void Type(const QModelIndex& index, const QString& text) {
+  // `taken` tells when the pane has taken the edit (it does so once the
+  // editor has closed).
+  void Type(const QModelIndex& index, const QString& text,
+            const std::function<bool()>& taken = {}) {
     Grid().setCurrentIndex(index);
     Grid().edit(index);
     auto* editor = Grid().findChild<QLineEdit*>();
@@ -71,8 +75,10 @@ class ResultsViewJourney : public ::testing::Test {
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    // The pane takes the edit once the editor has closed.
     QTest::qWait(20);
+    if (taken) {
+      EXPECT_TRUE(QTest::qWaitFor(taken, 5000));
+    }
     // The closed editor goes before the next edit looks for one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -93,7 +99,8 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   Type(IndexOf(1, kStrWastePercent, 2), "lots");
   EXPECT_EQ(m_doc.GetSettings().GetCosts().waste, 5);
   EXPECT_EQ(IndexOf(1, kStrWastePercent, 2).data().toString(), "5");
-  Type(IndexOf(1, kStrWastePercent, 2), "9");
+  Type(IndexOf(1, kStrWastePercent, 2), "9",
+       [this] { return m_doc.GetSettings().GetCosts().waste == 9; });
   EXPECT_EQ(m_doc.GetSettings().GetCosts().waste, 9);
   EXPECT_TRUE(m_doc.IsModified());
 
@@ -103,7 +110,8 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
                     m_view->Tabs()->tabRect(1).center());
   EXPECT_EQ(m_doc.GetResults().GetResultsPage(), CResults::kPageOverheadProfit);
   EXPECT_EQ(m_view->GetPage(), CResults::kPageOverheadProfit);
-  Type(IndexOf(0, kStrForeman, 1), "61.5");
+  Type(IndexOf(0, kStrForeman, 1), "61.5",
+       [this] { return m_doc.GetSettings().GetCosts().foremanRate == 61.5; });
   EXPECT_DOUBLE_EQ(m_doc.GetSettings().GetCosts().foremanRate, 61.5);
 
   // The Results menu sets the page in the document; the tab follows.
@@ -112,7 +120,7 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   m_doc.UpdateAllViews(nullptr);
   EXPECT_EQ(m_view->Tabs()->currentIndex(), 3);
   m_doc.SetModifiedFlag(false);
-  Type(IndexOf(1, kStrOrderNumber, 2), "Z-99");
+  Type(IndexOf(1, kStrOrderNumber, 2), "Z-99", [this] { return m_doc.IsModified(); });
   EXPECT_TRUE(m_doc.IsModified());
   m_doc.ApplyOrderFormEdits();
   EXPECT_EQ(m_doc.GetResults().GetOrderFormText(CResults::kOrderNumber), "Z-99");
