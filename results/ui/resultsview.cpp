@@ -26,9 +26,9 @@
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
+#include "platform/uiseam.h"
 #include "results/resultsemail.h"
 #include "results/resultspane.h"
 #include "results/resultsprinter.h"
@@ -80,8 +80,8 @@ QFont AddressFont(const QString& section, const QString& face, int heightDefault
 void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a,
                      const CProjectDetails& details, int kind) {
   if (a.GetShow() == 0) return;
-  const QString section = kind == 0 ? QStringLiteral("USER_ADRESS")
-                                    : QStringLiteral("CUSTOMER_ADRESS");
+  const QString section =
+      kind == 0 ? QStringLiteral("USER_ADRESS") : QStringLiteral("CUSTOMER_ADRESS");
   const QFont name = AddressFont(section, a.GetFontName(), -12);
   const QFont detail = AddressFont(section, a.GetFontName(), -7);
   const auto add = [&lines](const QString& text, const QFont& font) {
@@ -335,8 +335,7 @@ void CResultsView::OnCellEdited() {
 
 void CResultsView::OnEditRefused() {
   QApplication::beep();
-  if (IMainFrame* frame = IMainFrame::Get())
-    frame->SetPaneText(0, tr("Please enter a number."));
+  if (IMainFrame* frame = IMainFrame::Get()) frame->SetPaneText(0, tr("Please enter a number."));
 }
 
 void CResultsView::OnRowDoubleClicked(int row) {
@@ -402,9 +401,8 @@ void CResultsView::OnPrint(bool preview, bool direct) {
 
 void CResultsView::OnExportResults() {
   IUserInterface& ui = UserInterface();
-  const QString path = ui.ChooseSaveFile(
-      tr("Export Results"), QString(),
-      tr("Text File (*.txt);;HTML Format (*.html)"));
+  const QString path = ui.ChooseSaveFile(tr("Export Results"), QString(),
+                                         tr("Text File (*.txt);;HTML Format (*.html)"));
   if (path.isEmpty()) return;
   QString file = path;
   if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".txt");
@@ -428,8 +426,7 @@ QString CResultsView::BuildEmailBody() const {
       text, {details.date, user.GetCompany(), user.GetContactName(), user.GetEmail(),
              user.GetTelFax(), user.GetStreet(), user.GetStreet2(), user.GetTown(),
              details.projectName, customer.GetCompany(), customer.GetContactName(),
-             customer.GetEmail(), customer.GetStreet(), customer.GetStreet2(),
-             customer.GetTown()});
+             customer.GetEmail(), customer.GetStreet(), customer.GetStreet2(), customer.GetTown()});
 }
 
 void CResultsView::OnSendByEmail() {

@@ -3,10 +3,11 @@
 // the project (text where a number belongs is refused), a double click asks
 // for the ceiling system's element, the pane prints to PDF and mails the
 // page with an attachment that is gone afterwards.
+#include "results/ui/resultsview.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
+#include "../sampleresults.h"
 #include "ceiling/gridsystem.h"
 #include "document/documentresults.h"
 #include "document/projectspace.h"
@@ -25,8 +28,6 @@
 #include "results/resultspane.h"
 #include "results/resultsstrings.h"
 #include "results/ui/quantoragridctrl.h"
-#include "results/ui/resultsview.h"
-#include "../sampleresults.h"
 #include "shell/quantoraapp.h"
 
 namespace {
@@ -106,8 +107,7 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
 
   // The tabs choose the document's page.
   LoadSample();
-  QTest::mouseClick(m_view->Tabs(), Qt::LeftButton, {},
-                    m_view->Tabs()->tabRect(1).center());
+  QTest::mouseClick(m_view->Tabs(), Qt::LeftButton, {}, m_view->Tabs()->tabRect(1).center());
   EXPECT_EQ(m_doc.GetResults().GetResultsPage(), CResults::kPageOverheadProfit);
   EXPECT_EQ(m_view->GetPage(), CResults::kPageOverheadProfit);
   Type(IndexOf(0, kStrForeman, 1), "61.5",
