@@ -35,6 +35,57 @@ const QHash<int, QString>& table() {
                       "computed.")},
       {MaterialNotInDatabase,
        QStringLiteral("The material \"%s\" is not in the acoustic database.")},
+      // Report, chart and pages.
+      {17, QStringLiteral("Acoustic Report")},
+      {18, QStringLiteral("Ceiling")},
+      {19, QStringLiteral("Floor")},
+      {21, QStringLiteral("Wall nr.")},
+      {24, QStringLiteral("Objects")},
+      {25, QStringLiteral("Reverberation Time (in seconds)")},
+      {26, QStringLiteral("Frequency (Hz)     :")},
+      {27, QStringLiteral("Recommended RT     :")},
+      {28, QStringLiteral("RT  Without Treatm.:")},
+      {29, QStringLiteral("RT With Treatment  :")},
+      {30, QStringLiteral("Sound Reduction(dB):")},
+      {31, QStringLiteral("Height of the room :")},
+      {32, QStringLiteral("Volume of the room :")},
+      {33, QStringLiteral("Average equivalent absorption area of the room (250-2000Hz, m\u00b2)")},
+      {36, QStringLiteral("Used Material information")},
+      {37, QStringLiteral("Area(m2)")},
+      {38, QStringLiteral("Name")},
+      {39, QStringLiteral(" Basic Surf.: ")},
+      {40, QStringLiteral(" Treatment:")},
+      {53, QStringLiteral(
+               "This program, which uses the Sabin formula to calculate reverberation times, "
+               "should be considered as giving indicative results only.  It is intended to be "
+               "used for acoustically non-critical spaces such as offices, classrooms, "
+               "restaurants, meeting rooms etc with volumes less than about 500m3. For other "
+               "larger or more critical situations the specialist advice of an acoustician is "
+               "recommended.")},
+      {54, QStringLiteral("Average Alpha S    :")},
+      {60, QStringLiteral("Column nr.")},
+      {64, QStringLiteral(" Windows:")},
+      {65, QStringLiteral(" Doors:")},
+      {66, QStringLiteral(" Unspoken material:")},
+      {67, QStringLiteral("RT - Reverberation time")},
+      {68, QStringLiteral("Important Notice !")},
+      {71, QStringLiteral("(m3)")},
+      {75, QStringLiteral("(cu.ft.)")},
+      {76, QStringLiteral("(ft)")},
+      {77, QStringLiteral("(m)")},
+      {78, QStringLiteral("Area(sf)")},
+      {79, QStringLiteral("Saving the chart failed.\nPlease check the destination and try again.")},
+      {81, QStringLiteral("Reverberation Time without and with treatment")},
+      {82, QStringLiteral("Frequencie in Hz")},
+      {83, QStringLiteral("Reverberation time in seconds")},
+      {84, QStringLiteral("Min-Max")},
+      {85, QStringLiteral("w/o Treat.")},
+      {86, QStringLiteral("w. Treat.")},
+      {87, QStringLiteral("Hz: %s, RT: %0.2f")},
+      {17731, QStringLiteral("- without treatment and without objects:")},
+      {17732, QStringLiteral("- with treatment and without objects:")},
+      {17733, QStringLiteral("- without treatment and with objects:")},
+      {17734, QStringLiteral("- with treatment and with objects:")},
   };
   return texts;
 }

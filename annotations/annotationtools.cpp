@@ -61,22 +61,41 @@ std::vector<CAnnotationTools::MenuItem> CAnnotationTools::ContextMenu(
 
 bool CAnnotationTools::RunContextCommand(int id, CPaintManager& manager, IPaintView& view) {
   switch (id) {
-    case kCmdWeight1: manager.SetSelectedLineWidth(1, view); return true;
-    case kCmdWeight2: manager.SetSelectedLineWidth(2, view); return true;
-    case kCmdWeight3: manager.SetSelectedLineWidth(3, view); return true;
-    case kCmdMove: manager.BeginMove(view); return true;
-    case kCmdMovePoint: manager.BeginMovePoint(view); return true;
+    case kCmdWeight1:
+      manager.SetSelectedLineWidth(1, view);
+      return true;
+    case kCmdWeight2:
+      manager.SetSelectedLineWidth(2, view);
+      return true;
+    case kCmdWeight3:
+      manager.SetSelectedLineWidth(3, view);
+      return true;
+    case kCmdMove:
+      manager.BeginMove(view);
+      return true;
+    case kCmdMovePoint:
+      manager.BeginMovePoint(view);
+      return true;
     case kCmdColor: {
       if (!manager.HasSelection()) return true;
       uint32_t colour = manager.GetSelectedColor();
       if (view.ChooseColor(colour)) manager.SetSelectedColor(view, colour);
       return true;
     }
-    case kCmdChangeText: manager.EditSelectedText(view); return true;
-    case kCmdCopy: manager.CopySelected(view); return true;
-    case kCmdDelete: manager.DeleteSelected(view); return true;
-    case kCmdAddToGallery: manager.AddSelectedToGallery(view); return true;
-    default: return false;
+    case kCmdChangeText:
+      manager.EditSelectedText(view);
+      return true;
+    case kCmdCopy:
+      manager.CopySelected(view);
+      return true;
+    case kCmdDelete:
+      manager.DeleteSelected(view);
+      return true;
+    case kCmdAddToGallery:
+      manager.AddSelectedToGallery(view);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -110,8 +129,7 @@ CAnnotationTools::RightPress CAnnotationTools::RightButtonDown(const CPaintManag
   return RightPress::kNotMine;
 }
 
-void CAnnotationTools::DoubleClick(CPaintManager& manager, IPaintView& view,
-                                   const CDPoint& point) {
+void CAnnotationTools::DoubleClick(CPaintManager& manager, IPaintView& view, const CDPoint& point) {
   manager.SelectNearest(point, view);
   manager.HighlightSelected(view);
 }

@@ -16,15 +16,24 @@
 
 std::unique_ptr<CPaintBase> CPaintBase::Create(int kind) {
   switch (kind) {
-    case kLine: return std::make_unique<CPaintLine>();
-    case kRect: return std::make_unique<CPaintRect>();
-    case kRoundRect: return std::make_unique<CPaintRoundRect>();
-    case kCircle: return std::make_unique<CPaintCircle>();
-    case kArrow: return std::make_unique<CPaintArrow>();
-    case kDoubleArrow: return std::make_unique<CPaintDoubleArrow>();
-    case kText: return std::make_unique<CPaintText>();
-    case kPolygon: return std::make_unique<CPaintPolygon>();
-    default: return nullptr;
+    case kLine:
+      return std::make_unique<CPaintLine>();
+    case kRect:
+      return std::make_unique<CPaintRect>();
+    case kRoundRect:
+      return std::make_unique<CPaintRoundRect>();
+    case kCircle:
+      return std::make_unique<CPaintCircle>();
+    case kArrow:
+      return std::make_unique<CPaintArrow>();
+    case kDoubleArrow:
+      return std::make_unique<CPaintDoubleArrow>();
+    case kText:
+      return std::make_unique<CPaintText>();
+    case kPolygon:
+      return std::make_unique<CPaintPolygon>();
+    default:
+      return nullptr;
   }
 }
 
@@ -39,9 +48,12 @@ void CPaintBase::EraseMark() {
 
 int CPaintBase::PenWidthForWeight(int weight) {
   switch (weight) {
-    case 2: return 4;
-    case 3: return 7;
-    default: return 1;
+    case 2:
+      return 4;
+    case 3:
+      return 7;
+    default:
+      return 1;
   }
 }
 

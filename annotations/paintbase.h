@@ -33,7 +33,13 @@ class CPaintBase {
     kText = 7,
     kPolygon = 8,
   };
-  enum Mode { kModeNew = 0, kModeCreating = 1, kModeFinished = 3, kModeMoving = 4, kModeMovingPoint = 5 };
+  enum Mode {
+    kModeNew = 0,
+    kModeCreating = 1,
+    kModeFinished = 3,
+    kModeMoving = 4,
+    kModeMovingPoint = 5
+  };
   // Draw states: the body only, body and selection mark, the mark only.
   enum DrawState { kNormal = 0, kSelected = 1, kMarkOnly = 2 };
 

@@ -119,8 +119,8 @@ void CPaintGalleryList::DrawPreview(QPainter& painter, const QRect& rc) const {
       break;
     case CPaintBase::kCircle: {
       const int d = bottom - top - 2 * kInset;
-      painter.drawEllipse(QRect(QPoint(left + d / 2, top + kInset),
-                                QPoint(left + d / 2 + d, bottom - kInset)));
+      painter.drawEllipse(
+          QRect(QPoint(left + d / 2, top + kInset), QPoint(left + d / 2 + d, bottom - kInset)));
       break;
     }
     case CPaintBase::kText: {
@@ -141,8 +141,7 @@ void CPaintGalleryList::DrawPreview(QPainter& painter, const QRect& rc) const {
     case CPaintBase::kPolygon: {
       entry->ComputeBounds();
       CTransfer none;
-      const CTransfer& transfer =
-          m_document ? m_document->GetActiveSpace()->GetTransfer() : none;
+      const CTransfer& transfer = m_document ? m_document->GetActiveSpace()->GetTransfer() : none;
       const int width = inner.width();
       const int height = inner.height();
       const CDPoint extent = transfer.LogicalToWorld(width, height);

@@ -20,14 +20,22 @@ CPaintCopy g_copyBuffer;
 
 std::unique_ptr<CPaintBase> ShapeAt(int kind, const CDPoint& point) {
   switch (kind) {
-    case CPaintBase::kLine: return std::make_unique<CPaintLine>(point);
-    case CPaintBase::kRect: return std::make_unique<CPaintRect>(point);
-    case CPaintBase::kRoundRect: return std::make_unique<CPaintRoundRect>(point);
-    case CPaintBase::kCircle: return std::make_unique<CPaintCircle>(point);
-    case CPaintBase::kArrow: return std::make_unique<CPaintArrow>(point);
-    case CPaintBase::kDoubleArrow: return std::make_unique<CPaintDoubleArrow>(point);
-    case CPaintBase::kPolygon: return std::make_unique<CPaintPolygon>(point);
-    default: return nullptr;
+    case CPaintBase::kLine:
+      return std::make_unique<CPaintLine>(point);
+    case CPaintBase::kRect:
+      return std::make_unique<CPaintRect>(point);
+    case CPaintBase::kRoundRect:
+      return std::make_unique<CPaintRoundRect>(point);
+    case CPaintBase::kCircle:
+      return std::make_unique<CPaintCircle>(point);
+    case CPaintBase::kArrow:
+      return std::make_unique<CPaintArrow>(point);
+    case CPaintBase::kDoubleArrow:
+      return std::make_unique<CPaintDoubleArrow>(point);
+    case CPaintBase::kPolygon:
+      return std::make_unique<CPaintPolygon>(point);
+    default:
+      return nullptr;
   }
 }
 
@@ -68,7 +76,8 @@ CPaintBase* CPaintManager::ShapeBeingDrawn() const {
 }
 
 CDPoint CPaintManager::AnchorOf(const CPaintBase& shape) {
-  if (shape.IsKind(CPaintBase::kPolygon)) return static_cast<const CPaintPolygon&>(shape).GetAnchor();
+  if (shape.IsKind(CPaintBase::kPolygon))
+    return static_cast<const CPaintPolygon&>(shape).GetAnchor();
   return shape.Points().empty() ? CDPoint() : shape.Points().front();
 }
 
@@ -255,8 +264,8 @@ void CPaintManager::BeginMovePoint(IPaintView& view) {
 void CPaintManager::EndDrag(IPaintView& view, const CDPoint& point) {
   CPaintBase* shape = m_moving;
   const CDPoint anchor = AnchorOf(*shape);
-  shape->Offset(CDPoint(static_cast<double>(point.x) - anchor.x,
-                        static_cast<double>(point.y) - anchor.y));
+  shape->Offset(
+      CDPoint(static_cast<double>(point.x) - anchor.x, static_cast<double>(point.y) - anchor.y));
   if (shape->IsKind(CPaintBase::kPolygon)) static_cast<CPaintPolygon*>(shape)->SetCurrentVertex(-1);
   view.ReleaseMouse();
   g_currentTool = kToolNone;
@@ -308,9 +317,8 @@ void CPaintManager::CopyToBuffer(const CPaintBase& shape) {
   g_copyBuffer.color = shape.GetColor();
   g_copyBuffer.penWidth = shape.GetPenWidth();
   g_copyBuffer.points = shape.Points();
-  g_copyBuffer.text = shape.IsKind(CPaintBase::kText)
-                          ? static_cast<const CPaintText&>(shape).GetText()
-                          : QString();
+  g_copyBuffer.text =
+      shape.IsKind(CPaintBase::kText) ? static_cast<const CPaintText&>(shape).GetText() : QString();
 }
 
 void CPaintManager::ClearCopyBuffer() { g_copyBuffer.points.clear(); }

@@ -10,8 +10,7 @@
 #include "geometry/transfer.h"
 
 double BoxDistance(const CDPoint& point, double minX, double maxX, double minY, double maxY) {
-  if (point.x < minX || point.x > maxX || point.y < minY || point.y > maxY)
-    return CPaintBase::kFar;
+  if (point.x < minX || point.x > maxX || point.y < minY || point.y > maxY) return CPaintBase::kFar;
   const CFPoint a(minX, minY);
   const CFPoint b(maxX, minY);
   const CFPoint c(maxX, maxY);
@@ -81,8 +80,8 @@ void CPaintRoundRect::Draw(CDrawContext& dc, const CTransfer& transfer) {
     const QSize corner = CornerEllipse(a, b);
     // The corner ellipse's size in either sign gives the same rounding.
     dc.Painter().drawRoundedRect(QRectF(QPointF(a), QPointF(b)).normalized(),
-                                 std::abs(corner.width()) / 2.0,
-                                 std::abs(corner.height()) / 2.0, Qt::AbsoluteSize);
+                                 std::abs(corner.width()) / 2.0, std::abs(corner.height()) / 2.0,
+                                 Qt::AbsoluteSize);
   }
   EndDraw(dc);
   if (DrawsMark()) DrawSelectionMark(dc, transfer, MarkPoint());

@@ -66,11 +66,13 @@ double CPaintText::DistanceTo(const CDPoint& point, double pixelsPerLogical,
   if (m_points.empty()) return kFar;
   const QPoint p = transfer.WorldToLogical(m_points[0]);
   const QSize size = MeasurePixels(m_text);
-  const CDPoint corner = transfer.LogicalToWorld(p.x() + PixelsToLogical(size.width(), pixelsPerLogical),
-                                                 p.y() - PixelsToLogical(size.height(), pixelsPerLogical));
+  const CDPoint corner =
+      transfer.LogicalToWorld(p.x() + PixelsToLogical(size.width(), pixelsPerLogical),
+                              p.y() - PixelsToLogical(size.height(), pixelsPerLogical));
   const CDPoint& origin = m_points[0];
-  return BoxDistance(point, std::min<double>(origin.x, corner.x), std::max<double>(origin.x, corner.x),
-                     std::min<double>(origin.y, corner.y), std::max<double>(origin.y, corner.y));
+  return BoxDistance(point, std::min<double>(origin.x, corner.x),
+                     std::max<double>(origin.x, corner.x), std::min<double>(origin.y, corner.y),
+                     std::max<double>(origin.y, corner.y));
 }
 
 void CPaintText::Draw(CDrawContext& dc, const CTransfer& transfer) {

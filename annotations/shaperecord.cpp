@@ -68,7 +68,8 @@ void CShapeRecord::Read(CArchive& ar) {
     const float x = ar.ReadFloat();
     const float y = ar.ReadFloat();
     const int flag = ar.ReadByte();
-    if (!std::isfinite(x) || !std::isfinite(y)) Damaged(CArchiveException::BadValue, "a coordinate that is not a number");
+    if (!std::isfinite(x) || !std::isfinite(y))
+      Damaged(CArchiveException::BadValue, "a coordinate that is not a number");
     r.points.emplace_back(x, y, flag);
   }
   if (r.kind != CPaintBase::kText) r.text.clear();

@@ -22,9 +22,10 @@ QString CTextQuestion::SystemFilePath(const QString& name) {
 }
 
 bool CTextQuestion::IsPlainFileName(const QString& name) {
-  if (name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral(".."))) return false;
+  if (name.trimmed().isEmpty() || name.size() > kMaxNameLength) return false;
+  if (name.startsWith(u'.') || name.contains(QStringLiteral(".."))) return false;
   for (const QChar c : name)
-    if (c.category() == QChar::Other_Control) return false;
+    if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
   return true;
 }
 
@@ -38,8 +39,10 @@ bool CTextQuestion::Confirm(const QString& typed) {
   if (m_mode == kSystemName) {
     if (!IsPlainFileName(typed)) {
       UserInterface().MessageBox(
-          QStringLiteral("A system name cannot contain \"/\", \"\\\", \"..\" or control "
-                         "characters."),
+          QStringLiteral("A ceiling system name cannot contain \"/\", \"\\\", \"..\" or "
+                         "control characters, cannot begin with a dot and has at most %1 "
+                         "characters.")
+              .arg(kMaxNameLength),
           IUserInterface::Ok, IUserInterface::Exclamation, QStringLiteral("Quantora"));
       return false;
     }

@@ -11,6 +11,7 @@ class CTextQuestion {
  public:
   enum Mode { kAnnotationText = 0, kGalleryName = 1, kSystemName = 2 };
   static constexpr int kStringSystemName = 18520;
+  static constexpr int kMaxNameLength = 200;
 
   explicit CTextQuestion(int mode = kAnnotationText, const QString& text = QString())
       : m_mode(mode), m_text(text) {}
@@ -27,8 +28,8 @@ class CTextQuestion {
 
   // The file a system name stands for.
   static QString SystemFilePath(const QString& name);
-  // A name that stays inside its folder: no separators, no "..", no
-  // control characters.
+  // A name that can name a file of its folder: not blank, no separators,
+  // no "..", no control characters, no leading dot, at most 200 characters.
   static bool IsPlainFileName(const QString& name);
 
  private:

@@ -31,12 +31,20 @@ void BM_FullLayout(benchmark::State& state) {
   CGridSystem system;
   SetUpSystem(system, side, angle);
   CGridLayout(system).Run(1, options);
-  std::size_t cells = 0;
+  CGridLayout::Report report;
   for (auto _ : state) {
-    const auto report = CGridLayout(system).Run(1, options);
+    report = CGridLayout(system).Run(1, options);
     benchmark::DoNotOptimize(report);
   }
-  cells = system.GetCells().GetCells().GetCount();
+  const std::size_t cells = system.GetCells().GetCells().GetCount();
+  // A refused layout or a lost part of the room would be timed as fast.
+  const double whole = side * 1000.0 / 600.0;
+  if (report.result != CGridLayout::Result::Done || !report.cellsTraced ||
+      report.cellStatus != CellTraceStatus::Complete ||
+      static_cast<double>(cells) < whole * whole) {
+    state.SkipWithError("the layout was refused or traced too few cells");
+    return;
+  }
   state.counters["cells"] = static_cast<double>(cells);
   // Seconds per cell, shown in the time unit of the row.
   state.counters["per_cell"] =

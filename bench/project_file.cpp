@@ -1,8 +1,9 @@
 // Saving, loading and taking an undo snapshot of a laid-out project, for two
 // projects: one room of 100 m x 100 m in 600 x 600 tiles, and 20 rooms of
-// 10 m x 10 m. Every edit takes a snapshot of the whole document, so the
-// cost per panel cell must stay flat as the project grows. The counters give
-// the time and the bytes per cell.
+// 10 m x 10 m. Every edit takes a snapshot of the whole document, so its
+// cost must stay small as the project grows. Cells are not stored: the
+// counters give the time per room and the bytes per second; opening, which
+// lays every room out again, is also given per cell.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -48,36 +49,63 @@ int64_t CountCells(CQuantoraDoc& doc) {
   return cells;
 }
 
+// Every room of the project is there and laid out, with its cells.
+bool IsWhole(CQuantoraDoc& doc, const Project& p) {
+  const auto& systems = doc.GetActiveSpace()->GetGridSystems();
+  if (static_cast<int>(systems.GetCount()) != p.rooms) return false;
+  for (const auto& system : systems)
+    if (system->GetSettings().GetMainLines().IsEmpty() || system->GetCells().GetCells().IsEmpty())
+      return false;
+  return true;
+}
+
 const Project kProjects[] = {{1, 100000.0}, {20, 10000.0}};
 
-void SetCounters(benchmark::State& state, int64_t cells, int64_t bytes) {
-  state.counters["cells"] = static_cast<double>(cells);
+// Time per room and bytes per second of the file's (or snapshot's) bytes.
+void SetCounters(benchmark::State& state, const Project& p, int64_t bytes) {
+  state.counters["rooms"] = p.rooms;
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["bytes_per_cell"] = cells ? static_cast<double>(bytes) / cells : 0.0;
-  state.counters["time_per_cell"] =
-      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["time_per_room"] = benchmark::Counter(
+      p.rooms, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetBytesProcessed(state.iterations() * bytes);
 }
 
 void BM_Save(benchmark::State& state) {
-  auto doc = MakeProject(kProjects[state.range(0)]);
+  const Project& p = kProjects[state.range(0)];
+  auto doc = MakeProject(p);
   QByteArray bytes;
   for (auto _ : state) {
     bytes = doc->SaveToBytes();
     benchmark::DoNotOptimize(bytes.data());
   }
-  SetCounters(state, CountCells(*doc), bytes.size());
+  // What was saved reads back into the same rooms.
+  CQuantoraDoc back;
+  back.DeleteContents();
+  CArchive ar(bytes);
+  back.Serialize(ar);
+  if (!IsWhole(*doc, p) || back.GetActiveSpace()->GetGridSystems().GetCount() != size_t(p.rooms)) {
+    state.SkipWithError("the saved project lacks rooms");
+    return;
+  }
+  SetCounters(state, p, bytes.size());
 }
 
 void BM_Snapshot(benchmark::State& state) {
-  auto doc = MakeProject(kProjects[state.range(0)]);
+  const Project& p = kProjects[state.range(0)];
+  auto doc = MakeProject(p);
   for (auto _ : state) doc->CheckPoint();
-  SetCounters(state, CountCells(*doc), doc->GetUndoList().GetHead()->GetLength());
+  const auto& undo = doc->GetUndoList();
+  if (!IsWhole(*doc, p) || undo.IsEmpty() || undo.GetHead()->GetLength() == 0) {
+    state.SkipWithError("no snapshot was taken");
+    return;
+  }
+  SetCounters(state, p, undo.GetHead()->GetLength());
 }
 
 // Reading the record alone.
 void BM_LoadRecord(benchmark::State& state) {
-  auto source = MakeProject(kProjects[state.range(0)]);
+  const Project& p = kProjects[state.range(0)];
+  auto source = MakeProject(p);
   const QByteArray bytes = source->SaveToBytes();
   CQuantoraDoc doc;
   for (auto _ : state) {
@@ -85,20 +113,36 @@ void BM_LoadRecord(benchmark::State& state) {
     CArchive ar(bytes);
     doc.Serialize(ar);
   }
-  SetCounters(state, CountCells(*source), bytes.size());
+  if (!IsWhole(*source, p) ||
+      doc.GetActiveSpace()->GetGridSystems().GetCount() != size_t(p.rooms)) {
+    state.SkipWithError("the record did not read back");
+    return;
+  }
+  SetCounters(state, p, bytes.size());
 }
 
 // Opening a file: the record, then the layout of every system.
 void BM_Open(benchmark::State& state) {
-  auto source = MakeProject(kProjects[state.range(0)]);
+  const Project& p = kProjects[state.range(0)];
+  auto source = MakeProject(p);
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("bench.quantora"));
-  source->OnSaveDocument(path);
-  CQuantoraDoc doc;
-  for (auto _ : state) {
-    if (!doc.OnOpenDocument(path)) state.SkipWithError("the project did not open");
+  if (!source->OnSaveDocument(path)) {
+    state.SkipWithError("the project was not saved");
+    return;
   }
-  SetCounters(state, CountCells(doc), QFile(path).size());
+  CQuantoraDoc doc;
+  bool opened = true;
+  for (auto _ : state) opened = doc.OnOpenDocument(path) && opened;
+  if (!opened || !IsWhole(doc, p)) {
+    state.SkipWithError("the project did not open whole");
+    return;
+  }
+  SetCounters(state, p, QFile(path).size());
+  const int64_t cells = CountCells(doc);
+  state.counters["time_per_cell"] =
+      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_Save)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

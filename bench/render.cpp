@@ -90,8 +90,28 @@ void BM_CornerLayers(benchmark::State& state) {
   scene.dots = state.range(1) != 0;
   for (auto _ : state) scene.Paint();
 }
-BENCHMARK(BM_CornerLayers)->Args({0,0})->Args({0,1})->Args({1,0})->Args({0x40,0})->Args({2,0})->Args({4,0})->Args({8,0})->Args({0x20,0})->Args({0x10,0})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Layers)->Args({0,0})->Args({0,1})->Args({1,0})->Args({0x40,0})->Args({2,0})->Args({4,0})->Args({8,0})->Args({0x20,0})->Args({0x10,0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CornerLayers)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0x40, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
+    ->Args({0x20, 0})
+    ->Args({0x10, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Layers)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0x40, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
+    ->Args({0x20, 0})
+    ->Args({0x10, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Corner5m(benchmark::State& state) {
   Scene scene(static_cast<double>(state.range(0)));
@@ -102,8 +122,13 @@ void BM_Corner5m(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WholeRoom)->Arg(20)->Arg(100)->Arg(160)->ArgName("side_m")
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeRoom)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(160)
+    ->ArgName("side_m")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Corner5m)->Arg(100)->ArgName("side_m")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

@@ -67,7 +67,26 @@ double RunProgram(const QStringList& arguments) {
   return timer.nsecsElapsed() / 1e9;
 }
 
+// The profile of a user who has started the program before: the first-start
+// wizard of a new installation would wait for an answer.
+void WriteProfile() {
+  QFile setup(QCoreApplication::applicationDirPath() +
+              QStringLiteral("/../share/quantora/setup.ini"));
+  QString stamp;
+  if (setup.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : setup.readAll().split('\n'))
+      if (line.trimmed().startsWith("REINSTALLED="))
+        stamp = QString::fromUtf8(line.trimmed().mid(12));
+  }
+  QFile profile(Home().filePath(QStringLiteral("profile.ini")));
+  if (profile.exists() || !profile.open(QIODevice::WriteOnly)) return;
+  profile.write(QStringLiteral("[GENERAL_OPTIONS]\nREINSTALLED=%1\nFIRSTSTARTSHEET=%1\n")
+                    .arg(stamp)
+                    .toUtf8());
+}
+
 void Run(benchmark::State& state, const QStringList& arguments) {
+  WriteProfile();
   // The first start copies the user's data; it is not measured.
   if (RunProgram(arguments) < 0) {
     state.SkipWithError("the program did not start");

@@ -64,6 +64,13 @@ std::unique_ptr<CGridSystem> LaidOutSystem(double side, CServices& services) {
   return system;
 }
 
+// Rows for the grid, the hangers, the trim and the panels.
+bool HasEveryPart(CResults& results) {
+  return !results.GetMainRunnerList().IsEmpty() && !results.GetCrossSectionList().IsEmpty() &&
+         !results.GetHangerList().IsEmpty() && !results.GetPerimeterList().IsEmpty() &&
+         !results.GetPanelList().IsEmpty();
+}
+
 void BM_Takeoff(benchmark::State& state) {
   CServices services;
   const auto system = LaidOutSystem(static_cast<double>(state.range(0)), services);
@@ -89,6 +96,11 @@ void BM_Takeoff(benchmark::State& state) {
     benchmark::DoNotOptimize(report);
   }
   const auto cells = static_cast<double>(system->GetCells().GetCells().GetCount());
+  // An empty take-off would be timed as fast.
+  if (cells == 0 || !HasEveryPart(results)) {
+    state.SkipWithError("the take-off lacks rows");
+    return;
+  }
   state.counters["cells"] = cells;
   state.counters["per_cell"] = benchmark::Counter(
       cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -106,6 +118,10 @@ void BM_RecalculateDocument(benchmark::State& state) {
   }
   const auto cells =
       static_cast<double>(space.GetGridSystems().GetHead()->GetCells().GetCells().GetCount());
+  if (cells == 0 || !HasEveryPart(doc.GetResults())) {
+    state.SkipWithError("the recalculation lacks rows");
+    return;
+  }
   state.counters["cells"] = cells;
   state.counters["per_cell"] = benchmark::Counter(
       cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -163,44 +163,44 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
   const bool culling = dc.VisibleModelRect(transfer, transfer.LogicalToWorldLength(60) + 1.0, vMinX,
                                            vMinY, vMaxX, vMaxY);
   for (const CCells::Run& run : cells.GetRuns()) {
-   if (culling && (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY))
-     continue;
-   auto it = run.first;
-   for (int n = 0; n < run.count; ++n, ++it) {
-    const auto& cell = *it;
-    if (cell->GetType() == 0 && number <= 0) {
-      // Converted first, then tested against the visible part.
-      corners.clear();
-      int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-      for (const auto& c : cell->GetCorners()) {
-        const QPoint p = transfer.WorldToLogical(*c);
-        minX = std::min(minX, p.x());
-        maxX = std::max(maxX, p.x());
-        minY = std::min(minY, p.y());
-        maxY = std::max(maxY, p.y());
-        corners.push_back(p);
-      }
-      if (!seen.isNull() &&
-          (maxX < seen.left() || minX > seen.right() || maxY < seen.top() || minY > seen.bottom()))
+    if (culling && (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY))
+      continue;
+    auto it = run.first;
+    for (int n = 0; n < run.count; ++n, ++it) {
+      const auto& cell = *it;
+      if (cell->GetType() == 0 && number <= 0) {
+        // Converted first, then tested against the visible part.
+        corners.clear();
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+        for (const auto& c : cell->GetCorners()) {
+          const QPoint p = transfer.WorldToLogical(*c);
+          minX = std::min(minX, p.x());
+          maxX = std::max(maxX, p.x());
+          minY = std::min(minY, p.y());
+          maxY = std::max(maxY, p.y());
+          corners.push_back(p);
+        }
+        if (!seen.isNull() && (maxX < seen.left() || minX > seen.right() || maxY < seen.top() ||
+                               minY > seen.bottom()))
+          continue;
+        outlines.AddPolygon(corners.data(), static_cast<int>(corners.size()));
         continue;
-      outlines.AddPolygon(corners.data(), static_cast<int>(corners.size()));
-      continue;
+      }
+      if (!visible.Sees(*cell)) continue;
+      if (cell->GetType() == 0) {
+        Draw(*cell, dc, transfer, lightSize, 0, 0, 0, number);
+        continue;
+      }
+      const CService* service = services ? services->FindByType(cell->GetType()) : nullptr;
+      if (!service) continue;
+      const int showPanel = service->FindElementOfClass("CPanels") ? 1 : 0;
+      const CElement* light = service->FindElementOfClass("CLight");
+      int lightKind = 0;
+      if (light) lightKind = light->GetItemNumber() == QLatin1String("1") ? 2 : 1;
+      painter.setFont(large);
+      Draw(*cell, dc, transfer, lightSize, showPanel, lightKind, 0, 0);
+      painter.setFont(small);
     }
-    if (!visible.Sees(*cell)) continue;
-    if (cell->GetType() == 0) {
-      Draw(*cell, dc, transfer, lightSize, 0, 0, 0, number);
-      continue;
-    }
-    const CService* service = services ? services->FindByType(cell->GetType()) : nullptr;
-    if (!service) continue;
-    const int showPanel = service->FindElementOfClass("CPanels") ? 1 : 0;
-    const CElement* light = service->FindElementOfClass("CLight");
-    int lightKind = 0;
-    if (light) lightKind = light->GetItemNumber() == QLatin1String("1") ? 2 : 1;
-    painter.setFont(large);
-    Draw(*cell, dc, transfer, lightSize, showPanel, lightKind, 0, 0);
-    painter.setFont(small);
-   }
   }
   outlines.Flush();
   painter.restore();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-
 #include <memory>
 
 #include "ceiling/listserialize.h"

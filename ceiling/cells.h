@@ -9,7 +9,6 @@
 // drawing belong to the grid layout and are added with it. This class holds
 // their data and its record.
 
-#include <cstdint>
 #include <climits>
 #include <cstdint>
 #include <list>

@@ -32,7 +32,10 @@ void CGridDrawing::Draw(const CGridSettings& settings, CDrawContext& dc, uint16_
   if (!settings.HasGrid()) return;
   DrawLineList(settings, settings.GetMainLines(), dc, flags, transfer, PenModeMain);
   DrawLineList(settings, settings.GetCrossLines(), dc, flags, transfer, PenModeOther);
-  DrawLineList(settings, settings.GetChannelLines(), dc, flags, transfer, PenModeOther);
+  // Without channel lines the second pass would only draw the hanger marks
+  // again where they already lie on top.
+  if (!settings.GetChannelLines().IsEmpty())
+    DrawLineList(settings, settings.GetChannelLines(), dc, flags, transfer, PenModeOther);
 }
 
 void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettings::LineList& list,

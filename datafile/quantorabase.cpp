@@ -123,7 +123,8 @@ const CQuantoraBase::Line& CQuantoraBase::lineAt(qint64 pos) const {
 
 void CQuantoraBase::standAt(qint64 pos) {
   m_pos = pos;
-  while (!atEnd(m_pos) && lineAt(m_pos).tooLong) m_pos = lineAt(m_pos).next;
+  // A section line, however long, ends the records before it.
+  while (!atEnd(m_pos) && byteAt(m_pos) != '#' && lineAt(m_pos).tooLong) m_pos = lineAt(m_pos).next;
 }
 
 int CQuantoraBase::Ready() const { return m_sectionStart >= 0 ? 1 : 0; }

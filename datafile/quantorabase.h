@@ -111,7 +111,8 @@ class QUANTORA_BASE_EXPORT CQuantoraBase : public CObject {
   bool atEnd(qint64 pos) const;
   int byteAt(qint64 pos) const;
   const Line& lineAt(qint64 pos) const;
-  // Makes `pos` the current line, passing over lines that are too long.
+  // Makes `pos` the current line, passing over lines that are too long
+  // unless they begin with '#' (a section line ends the section before it).
   void standAt(qint64 pos);
   std::string columnOf(const Line& line, int column, char delimiter) const;
   qint64 find(int column, const std::string& value, char delimiter, bool trim);

@@ -6,8 +6,8 @@
 
 #include <QPainter>
 #include <QPoint>
-#include <QRect>
 #include <QPointF>
+#include <QRect>
 #include <QTransform>
 
 class CTransfer;

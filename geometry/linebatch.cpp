@@ -3,8 +3,9 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
 
 void CLineBatch::AddPolygon(const QPointF* points, int count) {
   if (count < 2) return;
@@ -23,22 +24,22 @@ struct Span {
 
 // Insertion sort, quick on the nearly sorted groups the drawing gives; a
 // group far from sorted is handed to std::sort.
-void SortNearlySorted(std::vector<Span>& group) {
+void SortNearlySorted(std::vector<Span>& spans, size_t begin, size_t end) {
   size_t moves = 0;
-  const size_t limit = 8 * group.size() + 64;
-  for (size_t i = 1; i < group.size(); ++i) {
-    Span value = group[i];
+  const size_t limit = 8 * (end - begin) + 64;
+  for (size_t i = begin + 1; i < end; ++i) {
+    Span value = spans[i];
     size_t j = i;
-    while (j > 0 && value < group[j - 1]) {
-      group[j] = group[j - 1];
+    while (j > begin && value < spans[j - 1]) {
+      spans[j] = spans[j - 1];
       --j;
       if (++moves > limit) {
-        group[j] = value;
-        std::sort(group.begin(), group.end());
+        spans[j] = value;
+        std::sort(spans.begin() + static_cast<long>(begin), spans.begin() + static_cast<long>(end));
         return;
       }
     }
-    group[j] = value;
+    spans[j] = value;
   }
 }
 
@@ -47,6 +48,8 @@ void SortNearlySorted(std::vector<Span>& group) {
 // other lines stay as they are.
 void MergeAxisLines(std::vector<QLineF>& lines) {
   std::vector<Span> horizontal, vertical;
+  horizontal.reserve(lines.size() / 2 + 1);
+  vertical.reserve(lines.size() / 2 + 1);
   std::vector<QLineF> other;
   for (const QLineF& l : lines) {
     if (l.y1() == l.y2())
@@ -58,22 +61,45 @@ void MergeAxisLines(std::vector<QLineF>& lines) {
   }
   lines = std::move(other);
   const auto merge = [&lines](std::vector<Span>& spans, bool isHorizontal) {
-    // Spans are gathered per line they lie on; each such group is short and
-    // mostly in order already.
-    std::unordered_map<long long, std::vector<Span>> groups;
-    groups.reserve(spans.size() / 16 + 1);
-    for (const Span& span : spans) groups[std::llround(span.at * 64.0)].push_back(span);
-    for (auto& [key, group] : groups) {
-      const double at = group.front().at;
-      SortNearlySorted(group);
-      for (size_t i = 0; i < group.size();) {
-        Span run = group[i++];
-        while (i < group.size() && group[i].from <= run.to) run.to = std::max(run.to, group[i++].to);
-        if (isHorizontal)
-          lines.emplace_back(run.from, at, run.to, at);
-        else
-          lines.emplace_back(at, run.from, at, run.to);
+    if (spans.empty()) return;
+    // Spans are gathered per line they lie on (a counting sort on the
+    // rounded coordinate, which keeps their order: mostly sorted already),
+    // then each short group is sorted and its overlapping spans joined.
+    // Keys are the coordinates cut to whole numbers (exact for the whole
+    // logical units the drawing gives); spans are joined only on equal
+    // coordinates below.
+    std::vector<long long> keys(spans.size());
+    long long lo = LLONG_MAX, hi = LLONG_MIN;
+    for (size_t i = 0; i < spans.size(); ++i) {
+      keys[i] = static_cast<long long>(std::floor(spans[i].at));
+      lo = std::min(lo, keys[i]);
+      hi = std::max(hi, keys[i]);
+    }
+    const unsigned long long range = static_cast<unsigned long long>(hi - lo) + 1;
+    if (range > 4 * spans.size() + 65536) {
+      std::sort(spans.begin(), spans.end());
+    } else {
+      std::vector<uint32_t> start(range + 1, 0);
+      for (long long key : keys) ++start[key - lo + 1];
+      for (size_t i = 1; i <= range; ++i) start[i] += start[i - 1];
+      std::vector<uint32_t> ends(start.begin() + 1, start.end());
+      std::vector<Span> sorted(spans.size());
+      for (size_t i = 0; i < spans.size(); ++i) sorted[start[keys[i] - lo]++] = spans[i];
+      spans.swap(sorted);
+      size_t begin = 0;
+      for (uint32_t end : ends) {
+        if (end > begin + 1) SortNearlySorted(spans, begin, end);
+        begin = end;
       }
+    }
+    for (size_t i = 0; i < spans.size();) {
+      Span run = spans[i++];
+      while (i < spans.size() && spans[i].at == run.at && spans[i].from <= run.to)
+        run.to = std::max(run.to, spans[i++].to);
+      if (isHorizontal)
+        lines.emplace_back(run.from, run.at, run.to, run.at);
+      else
+        lines.emplace_back(run.at, run.from, run.at, run.to);
     }
   };
   merge(horizontal, true);

@@ -33,7 +33,12 @@ QByteArray ToFileText(const QString& text) {
 CUsageHistory::CUsageHistory() : m_startTime(std::time(nullptr)) {}
 
 CUsageHistory::~CUsageHistory() {
-  AddTimeRecord(m_startTime, std::time(nullptr), QDate::currentDate());
+  if (!m_runTimeWritten) AppendRunTime();
+}
+
+bool CUsageHistory::AppendRunTime() {
+  m_runTimeWritten = true;
+  return AddTimeRecord(m_startTime, std::time(nullptr), QDate::currentDate());
 }
 
 bool CUsageHistory::AddTimeRecord(std::time_t start, std::time_t end, const QDate& today) {

@@ -64,6 +64,8 @@ class CUsageHistory {
   // The same with the given day in place of today.
   bool AddRecord(const QString& record, bool monthly, const QDate& today);
 
+  // Appends the time record of this run (once: the destructor then adds none).
+  bool AppendRunTime();
   // Appends the time record of a run that began at `start` and ends at
   // `end`: the whole minutes plus one.
   bool AddTimeRecord(std::time_t start, std::time_t end, const QDate& today);
@@ -110,5 +112,6 @@ class CUsageHistory {
   std::time_t m_startTime;
   QString m_historyFile;
   uint8_t m_newVersion = 0;
+  bool m_runTimeWritten = false;
   mutable std::mutex m_fileLock;
 };

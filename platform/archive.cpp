@@ -277,12 +277,14 @@ QString CArchive::ReadString() {
     for (uint32_t i = 0; i < len; ++i) s[i] = QChar(ReadWord());
     return s;
   }
-  QByteArray raw = ReadBytes(static_cast<qsizetype>(len));
-  // Strings without the marker were written in the writer's 8-bit code page;
-  // we take it as Windows-1252, the code page of the machines that wrote them.
+  // Strings without the marker were written in the writer's 8-bit code page.
+  return DecodeAnsi(ReadBytes(static_cast<qsizetype>(len)));
+}
+
+QString DecodeAnsi(QByteArrayView bytes) {
   QStringDecoder dec("windows-1252");
-  if (dec.isValid()) return dec.decode(raw);
-  return QString::fromLatin1(raw);
+  if (dec.isValid()) return dec.decode(bytes);
+  return QString::fromLatin1(bytes);
 }
 
 // ---- objects --------------------------------------------------------------------

@@ -21,6 +21,11 @@
 
 class CArchive;
 
+// 8-bit text that is not Unicode (strings of older files, hand-edited
+// settings) was written in the code page of the writer's machine: taken as
+// Windows-1252 everywhere.
+QString DecodeAnsi(QByteArrayView bytes);
+
 class CArchiveException : public std::runtime_error {
  public:
   enum Kind {

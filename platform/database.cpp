@@ -4,7 +4,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <limits>
 
 #include "platform/numbers.h"
@@ -123,6 +125,18 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
   }
 }
 
+// A database file in WAL mode (its header says so) with no log or shared
+// index beside it: no writer has it open, and no change waits in a log.
+bool IsIdleWalDatabase(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = file.read(20);
+  if (header.size() < 20 || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return false;
+  if (header[18] != 2 || header[19] != 2) return false;
+  return !QFileInfo::exists(path + QStringLiteral("-wal")) &&
+         !QFileInfo::exists(path + QStringLiteral("-shm"));
+}
+
 // Finalizes a statement on every way out.
 struct StatementGuard {
   sqlite3_stmt* stmt = nullptr;
@@ -168,10 +182,19 @@ bool CDatabase::Open(const QString& path, bool readOnly, bool reportFailures) {
   }
 
   // Never SQLITE_OPEN_CREATE: a missing file must not turn into an empty database.
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  const QString absolute = info.absoluteFilePath();
+  QByteArray name = absolute.toUtf8();
+  if (readOnly && IsIdleWalDatabase(absolute)) {
+    // A reader of a database in WAL mode makes its -wal and -shm files and,
+    // unable to write, cannot remove them again. With no log beside it the
+    // file holds every change: it is read as it stands, and nothing is left
+    // beside a file the program only reads.
+    name = QUrl::fromLocalFile(absolute).toEncoded() + "?mode=ro&immutable=1";
+    flags |= SQLITE_OPEN_URI;
+  }
   sqlite3* db = nullptr;
-  const int rc =
-      sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &db, flags, nullptr);
+  const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
   m_db = db;
   if (rc != SQLITE_OK) {
     report(QString());

@@ -7,13 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtDebug>
+#include <algorithm>
 #include <climits>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -44,6 +48,31 @@ struct Section {
   QString name;  // normalised path; empty for the root
   std::vector<Item> items;
 };
+
+// Section and key names compare without case.
+QString Folded(const QString& name) { return name.toCaseFolded(); }
+
+// The text of the file: UTF-8, but a line that is not UTF-8 (written by an
+// editor in an 8-bit code page) is read in that code page, so that one such
+// line costs nothing else.
+QString DecodeLines(const QByteArray& bytes) {
+  QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = whole.decode(bytes);
+  if (!whole.hasError()) return text;
+  text.clear();
+  text.reserve(bytes.size());
+  for (qsizetype start = 0; start <= bytes.size();) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0) end = bytes.size();
+    const QByteArrayView line(bytes.constData() + start, end - start);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(line);
+    text += utf8.hasError() ? DecodeAnsi(line) : decoded;
+    if (end < bytes.size()) text += u'\n';
+    start = end + 1;
+  }
+  return text;
+}
 
 // What identifies one version of the file: every save renames a new file into
 // place, so the inode changes with each save made by any CProfile.
@@ -197,7 +226,10 @@ QString Unquote(const QString& quoted) {
 struct CProfile::Impl {
   mutable std::mutex mutex;
   std::vector<Section> sections;  // [0] is the root
-  Stamp stamp;                    // of the version held in `sections`
+  // Folded section name -> its first place in `sections`; rebuilt whenever
+  // `sections` is replaced or shortened.
+  std::unordered_map<QString, std::size_t> byName;
+  Stamp stamp;  // of the version held in `sections`
   bool loaded = false;
   bool unreadable = false;  // the file is there but could not be taken in
   QString lastError;
@@ -207,16 +239,22 @@ struct CProfile::Impl {
   void Clear() {
     sections.clear();
     sections.push_back(Section{});
+    Reindex();
+  }
+
+  void Reindex() {
+    byName.clear();
+    for (std::size_t i = 0; i < sections.size(); ++i) byName.emplace(Folded(sections[i].name), i);
   }
 
   Section* FindSection(const QString& normalised) {
-    for (Section& s : sections)
-      if (SameName(s.name, normalised)) return &s;
-    return nullptr;
+    const auto it = byName.find(Folded(normalised));
+    return it == byName.end() ? nullptr : &sections[it->second];
   }
 
   Section& TakeSection(const QString& normalised) {
     if (Section* s = FindSection(normalised)) return *s;
+    byName.emplace(Folded(normalised), sections.size());
     sections.push_back(Section{normalised, {}});
     return sections.back();
   }
@@ -336,17 +374,16 @@ void CProfile::Refresh() const {
                       .arg(QDir::toNativeSeparators(m_path));
     return;
   }
-  QByteArray bytes = file.read(kMaxProfileSize + 1);
+  // As much as the file holds (checked above), not a buffer of the limit.
+  QByteArray bytes = file.read(std::min(file.size(), kMaxProfileSize) + 1);
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = decoder.decode(bytes);
-  if (decoder.hasError() || bytes.contains('\0')) {
+  if (bytes.contains('\0')) {
     d.unreadable = true;
-    d.lastError = QStringLiteral("The settings file \"%1\" is not a text file in UTF-8.")
+    d.lastError = QStringLiteral("The settings file \"%1\" is not a text file.")
                       .arg(QDir::toNativeSeparators(m_path));
     return;
   }
-  d.Parse(text);
+  d.Parse(DecodeLines(bytes));
 }
 
 bool CProfile::CanWriteLocked(QString* why) const {
@@ -377,11 +414,13 @@ bool CProfile::Modify(Change change) {
   std::vector<Section> before = d.sections;
   if (!change(d)) {
     d.sections = std::move(before);
+    d.Reindex();
     return false;
   }
   const QString folder = QFileInfo(m_path).absolutePath();
   if (!QDir().mkpath(folder)) {
     d.sections = std::move(before);
+    d.Reindex();
     d.lastError = QStringLiteral("The folder \"%1\" cannot be created.")
                       .arg(QDir::toNativeSeparators(folder));
     return false;
@@ -390,6 +429,7 @@ bool CProfile::Modify(Change change) {
   QString error;
   if (!files::WriteFileAtomic(m_path, d.Serialise(), &error)) {
     d.sections = std::move(before);
+    d.Reindex();
     d.lastError = error;
     return false;
   }
@@ -490,6 +530,7 @@ bool CProfile::RemoveSection(const QString& section) {
       return !s.name.isEmpty() &&
              (SameName(s.name, name) || s.name.startsWith(prefix, Qt::CaseInsensitive));
     });
+    d.Reindex();
     return d.sections.size() != before;
   });
 }
@@ -500,8 +541,12 @@ QStringList CProfile::Keys(const QString& section) const {
   QStringList keys;
   const Section* s = m_impl->FindSection(NormaliseSection(section));
   if (!s) return keys;
+  QSet<QString> seen;
   for (const Item& item : s->items)
-    if (!item.key.isEmpty() && !keys.contains(item.key, Qt::CaseInsensitive)) keys << item.key;
+    if (!item.key.isEmpty() && !seen.contains(Folded(item.key))) {
+      seen.insert(Folded(item.key));
+      keys << item.key;
+    }
   return keys;
 }
 
@@ -511,10 +556,14 @@ QStringList CProfile::ChildGroups(const QString& section) const {
   const QString name = NormaliseSection(section);
   const QString prefix = name.isEmpty() ? QString() : name + u'\\';
   QStringList groups;
+  QSet<QString> seen;
   for (const Section& s : m_impl->sections) {
     if (s.name.isEmpty() || !s.name.startsWith(prefix, Qt::CaseInsensitive)) continue;
     const QString child = s.name.mid(prefix.size()).section(u'\\', 0, 0);
-    if (!child.isEmpty() && !groups.contains(child, Qt::CaseInsensitive)) groups << child;
+    if (!child.isEmpty() && !seen.contains(Folded(child))) {
+      seen.insert(Folded(child));
+      groups << child;
+    }
   }
   return groups;
 }

@@ -34,6 +34,20 @@ IUserInterface* g_current = nullptr;
 
 }  // namespace
 
+namespace {
+IUserInterface::TextAsker& TextAskerSlot() {
+  static IUserInterface::TextAsker asker;
+  return asker;
+}
+}  // namespace
+
+bool IUserInterface::AskText(TextQuestion question, QString& text) {
+  const TextAsker& asker = TextAskerSlot();
+  return asker ? asker(question, text) : false;
+}
+
+void IUserInterface::SetTextAsker(TextAsker asker) { TextAskerSlot() = std::move(asker); }
+
 IUserInterface& UserInterface() { return g_current ? *g_current : g_silent; }
 
 void SetUserInterface(IUserInterface* ui) { g_current = ui; }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,13 +41,12 @@ class IUserInterface {
   // What a one-line text question asks for.
   enum TextQuestion { AnnotationText = 0, GalleryItemName = 1, SystemName = 2 };
   // A one-line text question: `text` holds the proposal and receives the
-  // answer; FALSE when the user cancelled. Without an implementation the
-  // question is cancelled.
-  virtual bool AskText(TextQuestion question, QString& text) {
-    (void)question;
-    (void)text;
-    return false;
-  }
+  // answer; FALSE when the user cancelled. Unless an implementation answers
+  // it itself, the text asker installed below does (the program's text
+  // dialog); without one the question is cancelled.
+  virtual bool AskText(TextQuestion question, QString& text);
+  using TextAsker = std::function<bool(TextQuestion question, QString& text)>;
+  static void SetTextAsker(TextAsker asker);
 };
 
 // The implementation in force. Without one installed, a silent default answers

@@ -39,7 +39,8 @@ int FontRecordHeight(const QFont& font) {
 }
 
 void SetFontRecordHeight(QFont& font, int height) {
-  if (height != 0) font.setPixelSize(std::abs(height));
+  // In points, which the font dialog shows; the height reads back exactly.
+  if (height != 0) font.setPointSizeF(std::abs(height) * 72.0 / 96.0);
 }
 
 CGeneralProp::CGeneralProp(CGeneralSettings* settings) : m_settings(settings) {}

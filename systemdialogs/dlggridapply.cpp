@@ -24,7 +24,8 @@ QUANTORA_STRINGS(dlggridapply,
                       "The selected hanger is not compatible with this planum depth. You have to "
                       "select new hanger !"},
                      {32921, "No Data available for current selection."},
-                     {32922, "Hangers distance is too small. Bigger Hangers distance has to be set !"},
+                     {32922,
+                      "Hangers distance is too small. Bigger Hangers distance has to be set !"},
                      {18545, "( Main )"},
                      {18546, "( Secondary )"},
                  })
@@ -38,9 +39,7 @@ bool Same(double a, double b) { return std::fabs(a - b) <= CDlgGridModel::kToler
 // A length converted back to millimetres that lies within the tolerance of
 // the stored value keeps the stored value: reading a value into the dialog
 // and writing it back changes nothing.
-float Kept(double mm, float stored) {
-  return Same(mm, stored) ? stored : static_cast<float>(mm);
-}
+float Kept(double mm, float stored) { return Same(mm, stored) ? stored : static_cast<float>(mm); }
 
 CDlgGridModel::GuideSpecRunner& GuideSpec() {
   static CDlgGridModel::GuideSpecRunner runner;

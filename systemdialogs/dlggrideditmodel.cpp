@@ -90,8 +90,8 @@ void CDlgGridEditModel::ReadSettings() {
 
   const double panelArea = system->GetPanels().GetWidth() * system->GetPanels().GetLength();
   if (m_areaOnly) {
-    m_maxLights = panelArea > 0.0 ? static_cast<int>(std::ceil(system->GetManualArea() / panelArea))
-                                  : 0;
+    m_maxLights =
+        panelArea > 0.0 ? static_cast<int>(std::ceil(system->GetManualArea() / panelArea)) : 0;
   } else {
     m_maxLights = CountCellsInAreaRange(system->GetCells(), 10, 101, panelArea, nullptr);
   }
@@ -181,12 +181,12 @@ bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
   const double mm = CutMm(value, m_units);
   const double low = distance ? 1.0 : 0.0;
   if (mm >= low && mm <= kMaxHangerMm) return true;
-  ShowMessage(QStringLiteral("The hanger %1 must lie between %2 and %3 %4.")
-                  .arg(distance ? QStringLiteral("distance") : QStringLiteral("distance to the wall"),
-                       numbers::FormatFixed(LengthFromMm(low, m_units), Decimals()),
-                       numbers::FormatFixed(LengthFromMm(kMaxHangerMm, m_units), Decimals()),
-                       UnitsLabel()),
-              IUserInterface::Ok, IUserInterface::Exclamation);
+  ShowMessage(
+      QStringLiteral("The hanger %1 must lie between %2 and %3 %4.")
+          .arg(distance ? QStringLiteral("distance") : QStringLiteral("distance to the wall"),
+               numbers::FormatFixed(LengthFromMm(low, m_units), Decimals()),
+               numbers::FormatFixed(LengthFromMm(kMaxHangerMm, m_units), Decimals()), UnitsLabel()),
+      IUserInterface::Ok, IUserInterface::Exclamation);
   return false;
 }
 
@@ -215,8 +215,9 @@ void CDlgGridEditModel::Apply() {
   m_applying = true;
   CGridSettings& s = system->GetSettings();
   if (!m_areaOnly) {
-    const bool hangersOk = (!IsChanged(kHangerDistance) || CheckHangerValue(m_hangerDistance, true)) &&
-                           (!IsChanged(kMaxToWall) || CheckHangerValue(m_maxToWall, false));
+    const bool hangersOk =
+        (!IsChanged(kHangerDistance) || CheckHangerValue(m_hangerDistance, true)) &&
+        (!IsChanged(kMaxToWall) || CheckHangerValue(m_maxToWall, false));
     int main = s.GetMainRunnerShift();
     int cross = s.GetCrossTeeShift();
     if (IsChanged(kMainShift)) main = static_cast<int>(CutMm(m_mainShift, m_units));
@@ -266,20 +267,22 @@ bool CDlgGridEditModel::CheckLimit(Field field, double oldValue, double limit) {
 
 bool CDlgGridEditModel::CheckMainRunnerShift(double oldValue) {
   CGridSystem* system = System();
-  const double limit = system ? LengthFromMm(2.0 * system->GetSettings().GetModuleWidth(), m_units)
-                              : 0.0;
+  const double limit =
+      system ? LengthFromMm(2.0 * system->GetSettings().GetModuleWidth(), m_units) : 0.0;
   return CheckLimit(kMainShift, oldValue, limit);
 }
 
 bool CDlgGridEditModel::CheckCrossShift(double oldValue) {
   CGridSystem* system = System();
-  const double limit = system ? LengthFromMm(system->GetSettings().GetModuleLength(), m_units) : 0.0;
+  const double limit =
+      system ? LengthFromMm(system->GetSettings().GetModuleLength(), m_units) : 0.0;
   return CheckLimit(kCrossShift, oldValue, limit);
 }
 
 bool CDlgGridEditModel::CheckChannelShift(double oldValue) {
   CGridSystem* system = System();
-  const double limit = system ? LengthFromMm(system->GetSettings().GetModuleLength(), m_units) : 0.0;
+  const double limit =
+      system ? LengthFromMm(system->GetSettings().GetModuleLength(), m_units) : 0.0;
   return CheckLimit(kChannelShift, oldValue, limit);
 }
 

@@ -22,7 +22,15 @@ class CDlgGridEditModel {
   // Hanger values are kept as 16-bit whole millimetres.
   static constexpr int kMaxHangerMm = 65535;
 
-  enum Field { kAngle, kLights, kMainShift, kCrossShift, kChannelShift, kHangerDistance, kMaxToWall };
+  enum Field {
+    kAngle,
+    kLights,
+    kMainShift,
+    kCrossShift,
+    kChannelShift,
+    kHangerDistance,
+    kMaxToWall
+  };
 
   // Called after every apply (the view marks the document modified and
   // repaints). Default: CQuantoraDoc::SetModifiedAndUpdate.

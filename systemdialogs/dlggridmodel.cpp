@@ -469,9 +469,9 @@ void CDlgGridModel::LoadChannelDefaults() {
   unsigned border = 0;
   BuiltInChannelDefaults(GetSelectedEdgeIndex(), metric, &distance, &border);
   const auto read = [&](const char* section, unsigned def) {
-    const unsigned stored = static_cast<unsigned>(app.GetProfileInt(
-        QStringLiteral("GENERAL_OPTIONS\\") + QLatin1String(section) + key, size,
-        static_cast<int>(def)));
+    const unsigned stored = static_cast<unsigned>(
+        app.GetProfileInt(QStringLiteral("GENERAL_OPTIONS\\") + QLatin1String(section) + key, size,
+                          static_cast<int>(def)));
     return RoundHalfUp(LengthFromMm(stored / 100.0, m_nUnits), 2);
   };
   m_fChannelDistance = static_cast<float>(read("DEF_CHANNEL_DIST\\", distance));
@@ -479,11 +479,10 @@ void CDlgGridModel::LoadChannelDefaults() {
 }
 
 void CDlgGridModel::LoadHangerDefaults() {
-  ComputeDefaultHangerDistances(CQuantoraApp::Instance().IsMetric() ? 1 : 0, m_nUnits,
-                                m_nPanelType == 0 ? CGridSettings::TypeTiles
-                                                  : CGridSettings::TypePlanks,
-                                GetSelectedEdgeIndex(), GetModuleMaxSideMm(), &m_fHangerDistance,
-                                &m_fMaxToWall);
+  ComputeDefaultHangerDistances(
+      CQuantoraApp::Instance().IsMetric() ? 1 : 0, m_nUnits,
+      m_nPanelType == 0 ? CGridSettings::TypeTiles : CGridSettings::TypePlanks,
+      GetSelectedEdgeIndex(), GetModuleMaxSideMm(), &m_fHangerDistance, &m_fMaxToWall);
 }
 
 // ---- sizes ------------------------------------------------------------------------------
@@ -527,7 +526,8 @@ bool CDlgGridModel::HasChannels() const {
 
 void CDlgGridModel::UpdatePrimaryGridControls() {
   const QString text = GetSelectedSystemText();
-  const bool primary = text.contains(QLatin1String("H4J4")) || text.contains(QLatin1String("Hook-on"));
+  const bool primary =
+      text.contains(QLatin1String("H4J4")) || text.contains(QLatin1String("Hook-on"));
   m_primaryGridCaption = CStringTable::Load(primary ? 32911 : 32910) + QStringLiteral(" (") +
                          CQuantoraApp::Instance().GetUnitsLabel() + QStringLiteral(")");
   m_channelEditsEnabled = HasChannels();
@@ -566,7 +566,8 @@ CDlgGridModel::Preview CDlgGridModel::ModulePreview(int buttonWidth, int buttonH
   for (int i = 0; i < 4; ++i) {
     const double x = xs[i] * c - ys[i] * sn;
     const double y = xs[i] * sn + ys[i] * c;
-    p.corners[i] = QPoint(cx + static_cast<int>(std::round(x)), cy + static_cast<int>(std::round(y)));
+    p.corners[i] =
+        QPoint(cx + static_cast<int>(std::round(x)), cy + static_cast<int>(std::round(y)));
   }
   p.filled = hx > 1.0 && hy > 1.0;
   return p;
@@ -586,7 +587,8 @@ bool CDlgGridModel::IsCustomSizeOutOfRange() const {
     for (double limit : {kMin, kMax}) {
       const qsizetype at = text.indexOf(QLatin1String("%.2f"));
       if (at < 0) break;
-      text.replace(at, 4, numbers::FormatFixed(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
+      text.replace(at, 4,
+                   numbers::FormatFixed(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
     }
     ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
     return true;
@@ -600,10 +602,9 @@ bool CDlgGridModel::HasPanelsForModule(double w, double l, const QString& edgeCo
   if (edgeCode.isEmpty() || !app.IsDatabaseEnabled()) return false;
   std::unique_ptr<CDatabase> db = app.OpenDatabase(app.GetMainDataFile());
   if (!db) return false;
-  std::optional<CRecordset> rs =
-      db->Query(QStringLiteral("SELECT DISTINCT * FROM PANELS WHERE PANEL_TYPE = ?"),
-                {systemType == CGridSettings::TypePlanks ? QStringLiteral("P")
-                                                         : QStringLiteral("T")});
+  std::optional<CRecordset> rs = db->Query(
+      QStringLiteral("SELECT DISTINCT * FROM PANELS WHERE PANEL_TYPE = ?"),
+      {systemType == CGridSettings::TypePlanks ? QStringLiteral("P") : QStringLiteral("T")});
   if (!rs) return false;
   const double mw = RoundHalfUp(w, 2);
   const double ml = RoundHalfUp(l, 2);
@@ -613,7 +614,8 @@ bool CDlgGridModel::HasPanelsForModule(double w, double l, const QString& edgeCo
       continue;
     const QString tag = rs->GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM"));
     const double pw = RoundHalfUp(ParseLength(rs->GetFieldString(QStringLiteral("WIDTH")), tag), 2);
-    const double pl = RoundHalfUp(ParseLength(rs->GetFieldString(QStringLiteral("LENGTH")), tag), 2);
+    const double pl =
+        RoundHalfUp(ParseLength(rs->GetFieldString(QStringLiteral("LENGTH")), tag), 2);
     if ((Same(ml, pw) && Same(mw, pl)) || (Same(mw, pw) && Same(ml, pl)) ||
         (mw == 0.0 && ml == 0.0)) {
       return true;

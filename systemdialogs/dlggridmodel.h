@@ -97,9 +97,9 @@ class CDlgGridModel {
   int m_nHangerSpacing = -1;
 
   // ---- what the widgets show besides the members --------------------------------
-  std::vector<ListItem> m_typeList;       // list 1019
+  std::vector<ListItem> m_typeList;  // list 1019
   int m_typeSel = -1;
-  std::vector<ListItem> m_moduleList;     // list 1018
+  std::vector<ListItem> m_moduleList;  // list 1018
   int m_moduleSel = -1;
   bool m_tileEnabled = true;
   bool m_planksEnabled = true;
@@ -109,11 +109,11 @@ class CDlgGridModel {
   bool m_channelEditsEnabled = false;
   bool m_moduleListEnabled = true;
   bool m_customEditsEnabled = false;
-  QString m_areaCaption;          // group 1039
-  QString m_plenumCaption;        // group 1147
-  QString m_hangersCaption;       // group 1050
-  QString m_primaryGridCaption;   // group 1052
-  int m_pictureId = 0;            // bitmap of the edge detail, 0 for none yet
+  QString m_areaCaption;         // group 1039
+  QString m_plenumCaption;       // group 1147
+  QString m_hangersCaption;      // group 1050
+  QString m_primaryGridCaption;  // group 1052
+  int m_pictureId = 0;           // bitmap of the edge detail, 0 for none yet
   // A control that should take the focus with its text selected (0 none);
   // the dialog clears it once it has done so.
   int m_focusRequest = 0;

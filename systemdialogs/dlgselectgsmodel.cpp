@@ -63,8 +63,8 @@ QString CDlgSelectGSModel::CheckNewName(const QString& name) {
   if (name.isEmpty()) return QStringLiteral("Enter a text and then press OK or press Cancel.");
   if (!IsValidName(name)) {
     return QStringLiteral(
-        "A ceiling system name cannot contain \"/\", \"\\\", \"..\" or control characters, "
-        "cannot begin with a dot and has at most %1 characters.")
+               "A ceiling system name cannot contain \"/\", \"\\\", \"..\" or control characters, "
+               "cannot begin with a dot and has at most %1 characters.")
         .arg(kMaxNameLength);
   }
   if (QFileInfo::exists(PathOf(name))) return QStringLiteral("File Exist, write another name");
@@ -84,9 +84,9 @@ void CDlgSelectGSModel::FillSystemList() {
   if (!folder.isEmpty() && !dir.exists()) QDir().mkpath(folder);
   m_entries = QStringList{CStringTable::Load(167)};
   if (!folder.isEmpty()) {
-    const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*") + QLatin1String(CGridSystemFile::kExtension)},
-                          QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = dir.entryInfoList(
+        {QStringLiteral("*") + QLatin1String(CGridSystemFile::kExtension)},
+        QDir::Files | QDir::Readable | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
       // Only names that lead back to their own file.
       const QString name = file.completeBaseName();
@@ -127,7 +127,8 @@ void CDlgSelectGSModel::FillItemList() {
   add(32895, w.GetPerimeter().GetName(), 7);
   add(157, w.GetHanger().GetName(), 6);
   const QString hangerAccessories = CStringTable::Load(157) + u' ' + CStringTable::Load(158);
-  for (const auto& a : w.GetHangerAccessories()) m_items.push_back({hangerAccessories, a->GetName(), 6});
+  for (const auto& a : w.GetHangerAccessories())
+    m_items.push_back({hangerAccessories, a->GetName(), 6});
   for (const auto& a : w.GetAccessories())
     m_items.push_back({CStringTable::Load(158), a->GetName(), a->GetAccessoryType()});
   m_moduleText = w.GetSettings().FormatModule();

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <stdexcept>
 
 namespace testsupport {
 
@@ -14,5 +15,14 @@ QString Fixture(const QString& relative);
 QByteArray ReadAll(const QString& path);
 // Bytes from a hex text such as "ff fe ff 03"; blanks are ignored.
 QByteArray Hex(const char* text);
+
+// What a lookup of a test found. Nothing found fails the test with a message
+// naming `what`, by an exception that ends this test alone, where using the
+// null result would end the whole test program.
+template <class T>
+T* Required(T* found, const QString& what) {
+  if (!found) throw std::runtime_error("the test looked for " + what.toStdString() + ", not there");
+  return found;
+}
 
 }  // namespace testsupport

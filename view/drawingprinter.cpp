@@ -44,8 +44,8 @@ QFont PrintFont(int height, bool bold) {
 }
 
 // The header of a page; returns the top of the area below it (logical y).
-int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer,
-                const QMargins& m, int pageWidth) {
+int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer, const QMargins& m,
+                int pageWidth) {
   const QFont title = PrintFont(transfer.ScaleResultsTextSize(40.0), true);
   const QFont text = PrintFont(transfer.ScaleResultsTextSize(30.0), false);
   const int titleHeight = QFontMetrics(title).height();
@@ -77,7 +77,8 @@ int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer,
 
 void CDrawingPrinter::SetTablePrinterMaker(TablePrinterMaker maker) { Maker() = std::move(maker); }
 
-CTransfer CDrawingPrinter::PageTransfer(CQuantoraDoc& doc, const QPoint& scroll) {
+CTransfer CDrawingPrinter::PageTransfer(CQuantoraDoc& doc, const QPoint& scroll,
+                                        const CDrawContext* dc) {
   CTransfer t = doc.GetActiveSpace()->GetTransfer();
   CDPoint offset = t.GetOffset();
   offset.y = static_cast<float>(offset.y - t.LogicalToWorldLength(kDrawingDrop));
@@ -85,7 +86,7 @@ CTransfer CDrawingPrinter::PageTransfer(CQuantoraDoc& doc, const QPoint& scroll)
   CFPoint min(0, 0), max(0, 0);
   if (doc.GetExtents(min, max, true)) {
     const auto& lines = doc.GetActiveSpace()->GetDimLines();
-    if (!lines.IsEmpty()) lines.GetHead()->InflateForText(min, max, nullptr, t);
+    if (!lines.IsEmpty()) lines.GetHead()->InflateForText(min, max, dc, t);
   } else {
     min = CFPoint(0, 0);
   }
@@ -108,12 +109,11 @@ int CDrawingPrinter::Print(CQuantoraDoc& doc, QPainter& painter, QPagedPaintDevi
   const QMargins m = job.margins;
   const bool graphics = doc.GetTextResultsMode() != 1;
   const int bottom = -(pageHeight - m.bottom());
-  CTransfer transfer = PageTransfer(doc, job.scrollPosition);
-  std::unique_ptr<IResultsTablePrinter> table = std::move(job.table);
-  if (!table && Maker()) table = Maker()(doc);
-
   CDrawContext dc(painter, true);
   CDrawContext::MapLogicalToDevice(painter, k, QPointF(0, 0));
+  CTransfer transfer = PageTransfer(doc, job.scrollPosition, &dc);
+  std::unique_ptr<IResultsTablePrinter> table = std::move(job.table);
+  if (!table && Maker()) table = Maker()(doc);
   const auto header = [&] {
     return graphics ? PrintHeader(painter, doc, transfer, m, pageWidth) : -m.top();
   };

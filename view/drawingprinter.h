@@ -61,7 +61,9 @@ class CDrawingPrinter {
 
   // The transform the page is drawn through: the view's, moved so that the
   // drawing stands at the page's top-left as it stands in the window.
-  static CTransfer PageTransfer(CQuantoraDoc& document, const QPoint& scrollPosition);
+  // `dc` (the page's) measures the text of the first dimension line.
+  static CTransfer PageTransfer(CQuantoraDoc& document, const QPoint& scrollPosition,
+                                const CDrawContext* dc = nullptr);
 
   // Prints the whole job onto `device` through `painter` (begun on it).
   // Returns the number of pages printed.

@@ -63,8 +63,7 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     if (visible && (flags & kDrawShape) && !(mode == 1 && edited == &room))
       room.Draw(dc, CPolyShape::NormalMode, transfer);
     if (visible && (flags & kDrawCells))
-      Draw(system->GetCells(), dc, &space->GetServices(), transfer, count > 1 ? number : 0,
-           module);
+      Draw(system->GetCells(), dc, &space->GetServices(), transfer, count > 1 ? number : 0, module);
     if (visible && (flags & kDrawShape)) system->GetColumns().Draw(dc, mode, transfer);
     if (edited && (flags & kDrawShape)) {
       const int editMode =
@@ -123,7 +122,8 @@ void CDrawingRenderer::DrawStepGrid(CDrawContext& dc, const CTransfer& transfer,
   std::vector<QPoint> dots;
   dots.reserve(xs.size() * ys.size());
   for (double x : xs)
-    for (double y : ys) dots.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    for (double y : ys)
+      dots.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
   // The dots are single device pixels.
   painter.save();
   painter.resetTransform();

@@ -12,8 +12,17 @@ class IEditAdapter {
  public:
   enum class Cursor { Arrow, Cross, Snap };
   // Context menus of the right button.
-  enum class Menu { None, RoomCorner, Perimeter, GridRow, Panel, Legend, Dimensions, Columns,
-                    Annotation };
+  enum class Menu {
+    None,
+    RoomCorner,
+    Perimeter,
+    GridRow,
+    Panel,
+    Legend,
+    Dimensions,
+    Columns,
+    Annotation
+  };
 
   virtual ~IEditAdapter() = default;
 
@@ -52,4 +61,21 @@ class IAnnotationPicker {
   virtual int GetCurrentTool() = 0;
   virtual void SelectNearest(const CFPoint& point) = 0;
   virtual void Deselect() = 0;
+  // A left release while a tool is current (TRUE when one was); a move while
+  // a shape is drawn or dragged (TRUE: nothing else happens with it); a
+  // right release, which ends a polygon being drawn. Points are snapped.
+  virtual bool LeftUp(const CFPoint& point) {
+    (void)point;
+    return false;
+  }
+  virtual bool Move(const CFPoint& point) {
+    (void)point;
+    return false;
+  }
+  virtual void RightUp(const CFPoint& point) { (void)point; }
+  // Edit > Copy and Paste: the selected shape into the program-wide shape
+  // buffer (which Copy empties first), and the buffer's shape pasted.
+  virtual void Copy() {}
+  virtual bool CanPaste() { return false; }
+  virtual void Paste() {}
 };

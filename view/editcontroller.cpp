@@ -14,7 +14,6 @@ namespace {
 
 using Menu = IEditAdapter::Menu;
 
-
 bool IsDimensionTool(int mode) {
   return mode >= CEditController::kNewDimHorizontal && mode <= CEditController::kMoveDimLine;
 }
@@ -148,17 +147,15 @@ CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
   for (int mode : {kIdle, kRoomSelected, kGridSelected, kAreaOnly, kColumnSelected, kRotateColumn})
     m_states[mode] = std::make_unique<CSelectState>();
   m_states[kZoomRect] = std::make_unique<CZoomRectState>();
-  for (int mode : {kNewRoom, kPointEdit, kNewColumn, kMoveColumn, kNewDimHorizontal,
-                   kNewDimVertical, kNewDimSlant, kMoveDimLine, kNewLegend, kMoveLegend,
-                   kResizeLegend, kPasteColumns})
+  for (int mode :
+       {kNewRoom, kPointEdit, kNewColumn, kMoveColumn, kNewDimHorizontal, kNewDimVertical,
+        kNewDimSlant, kMoveDimLine, kNewLegend, kMoveLegend, kResizeLegend, kPasteColumns})
     m_states[mode] = std::make_unique<CToolState>(mode);
 }
 
 CEditController::~CEditController() = default;
 
-const CTransfer& CEditController::Transfer() const {
-  return m_doc.GetActiveSpace()->GetTransfer();
-}
+const CTransfer& CEditController::Transfer() const { return m_doc.GetActiveSpace()->GetTransfer(); }
 
 CGridSystem* CEditController::ActiveSystem() const { return m_doc.GetActiveGridSystem(); }
 
@@ -252,6 +249,14 @@ CFPoint CEditController::RayEnd(const CFPoint& point) const {
 
 IEditAdapter::Cursor CEditController::CursorShape() const { return State(Mode()).Cursor(*this); }
 
+bool CEditController::SelectDimLineAt(const CFPoint& point) {
+  // The document keeps its selection when no line is in reach: a hit is a
+  // selected line in reach.
+  const double tolerance = Tolerance();
+  CDimLine* line = m_doc.SelectDimLineAt(CDPoint(point), tolerance);
+  return line && line->DistanceTo(CDPoint(point), tolerance);
+}
+
 void CEditController::StartBand(Band::Purpose purpose, const CFPoint& point) {
   Band band;
   band.purpose = purpose;
@@ -281,6 +286,7 @@ void CEditController::LeftDown(const CFPoint& point) {
 }
 
 void CEditController::LeftUp(const CFPoint& point) {
+  if (m_annotations) m_annotations->LeftUp(SnapToStep(point, nullptr));
   if (m_band) {
     Band band = *m_band;
     band.current = point;
@@ -299,6 +305,8 @@ void CEditController::LeftUp(const CFPoint& point) {
 }
 
 void CEditController::Move(const CFPoint& point) {
+  // A shape being drawn or dragged takes the move and nothing else happens.
+  if (m_annotations && m_annotations->Move(SnapToStep(point, nullptr))) return;
   if (m_band) {
     m_band->current = point;
     m_adapter.Repaint();
@@ -329,7 +337,6 @@ bool CEditController::Key(int key) {
 
 void CEditController::DoubleClick(const CFPoint& p) {
   if (m_adapter.IsPointEditDialogOpen()) return;
-  const CFPoint q = RayEnd(p);
   if (m_annotations) m_annotations->SelectNearest(p);
   m_doc.SetEditedShape(nullptr);
   const int mode = Mode();
@@ -344,7 +351,7 @@ void CEditController::DoubleClick(const CFPoint& p) {
   CLegend& legend = m_doc.GetActiveSpace()->GetLegend();
   // A miss deselects the legend.
   legend.HitTest(CFPoint(1e30, 1e30), Transfer());
-  if (legend.HitTest(p, Transfer()) || m_doc.SelectDimLineAt(CDPoint(p), tolerance)) {
+  if (legend.HitTest(p, Transfer()) || SelectDimLineAt(p)) {
     m_doc.ClearCellSelectionsExcept(nullptr);
     return finish();
   }
@@ -354,11 +361,15 @@ void CEditController::DoubleClick(const CFPoint& p) {
   }
   CGridSystem* system = ActiveSystem();
   CRoofShape& room = system->GetRoofShape();
+  const CFPoint q = RayEnd(p);
   m_doc.SetEditMode(kRoomSelected);
   m_doc.SetEditedShape(&room);
 
+  // With the shapes hidden the room alone is selected, not its walls.
   const bool shapes = (m_drawFlags & kDrawShape) != 0;
-  if (room.IsValidPosition(room.SelectWallAt(p, tolerance)) && shapes) {
+  // (Finding the room may have picked the wall.)
+  if (!shapes) room.SelectWallAt(CFPoint(1e30, 1e30), 0.0);
+  if (shapes && room.IsValidPosition(room.SelectWallAt(p, tolerance))) {
     CFPoint corner = p;
     room.SelectCornerAt(corner, Transfer());
     m_doc.ClearCellSelectionsExcept(nullptr);
@@ -403,6 +414,10 @@ void CEditController::DoubleClick(const CFPoint& p) {
   finish();
 }
 
+void CEditController::RightUp(const CFPoint& point) {
+  if (m_annotations) m_annotations->RightUp(SnapToStep(point, nullptr));
+}
+
 IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
   const int mode = Mode();
   if (mode == kPasteColumns) return Menu::None;
@@ -429,8 +444,7 @@ IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
     CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
     if (!column || column->IsEmpty()) return Menu::None;
     const CDPoint first = *column->GetPointList().GetTail();
-    if (column->CanMoveCorner(first, &first) &&
-        m_doc.HitTestActiveShape(column, first, nullptr)) {
+    if (column->CanMoveCorner(first, &first) && m_doc.HitTestActiveShape(column, first, nullptr)) {
       if (m_adapter.HasNewShapeDialog()) m_adapter.FinishNewShapeDialog();
       m_doc.UpdateAllViews(nullptr);
       m_adapter.Repaint();
@@ -443,7 +457,8 @@ IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
       edited) {
     CFPoint corner = p;
     const bool wall = edited->IsValidPosition(edited->SelectWallAt(p, tolerance));
-    const bool cornerHit = !wall && edited->IsValidPosition(edited->SelectCornerAt(corner, Transfer()));
+    const bool cornerHit =
+        !wall && edited->IsValidPosition(edited->SelectCornerAt(corner, Transfer()));
     if (wall || cornerHit) {
       edited->SelectWallAt(p, tolerance);
       corner = p;
@@ -455,7 +470,7 @@ IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
   }
   CLegend& legend = m_doc.GetActiveSpace()->GetLegend();
   if (legend.IsSelected() && legend.HitTest(p, Transfer())) return Menu::Legend;
-  if (m_doc.SelectDimLineAt(CDPoint(p), tolerance)) {
+  if (SelectDimLineAt(p)) {
     m_adapter.Repaint();
     Changed();
     return Menu::Dimensions;

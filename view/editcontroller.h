@@ -86,6 +86,7 @@ class CEditController {
   void SetCoordinateOrigin(const CFPoint& origin) { m_coordinateOrigin = origin; }
   const CFPoint& CoordinateOrigin() const { return m_coordinateOrigin; }
   void SetAnnotationPicker(IAnnotationPicker* picker) { m_annotations = picker; }
+  IAnnotationPicker* AnnotationPicker() const { return m_annotations; }
 
   // A tool's state for `mode`; replaces the built-in one.
   void RegisterState(int mode, std::unique_ptr<CEditState> state);
@@ -113,6 +114,8 @@ class CEditController {
   void DoubleClick(const CFPoint& point);
   // The context menu to show for a right press at `point` (None: no menu).
   IEditAdapter::Menu RightDown(const CFPoint& point);
+  // The right release: an annotation polygon being drawn ends at it.
+  void RightUp(const CFPoint& point);
 
   // The pointer's shape in the current mode.
   IEditAdapter::Cursor CursorShape() const;
@@ -136,6 +139,8 @@ class CEditController {
 
  private:
   void StartBand(Band::Purpose purpose, const CFPoint& point);
+  // Selects the dimension line within reach of `point`; FALSE when none is.
+  bool SelectDimLineAt(const CFPoint& point);
   void Changed();
 
   CQuantoraDoc& m_doc;

@@ -55,15 +55,24 @@ CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
 uint16_t CViewCommandRules::DrawFlagOf(int id) {
   using namespace ViewCommand;
   switch (id) {
-    case DrawShape: return 0x01;
-    case DrawMainRunners: return 0x02;
-    case DrawLongCrossTees: return 0x04;
-    case DrawShortCrossTees: return 0x08;
-    case DrawDimensions: return 0x10;
-    case DrawHangers: return 0x20;
-    case DrawCells: return 0x40;
-    case DrawSecondaryGrid: return 0x80;
-    default: return 0;
+    case DrawShape:
+      return 0x01;
+    case DrawMainRunners:
+      return 0x02;
+    case DrawLongCrossTees:
+      return 0x04;
+    case DrawShortCrossTees:
+      return 0x08;
+    case DrawDimensions:
+      return 0x10;
+    case DrawHangers:
+      return 0x20;
+    case DrawCells:
+      return 0x40;
+    case DrawSecondaryGrid:
+      return 0x80;
+    default:
+      return 0;
   }
 }
 
@@ -90,8 +99,8 @@ void DrawSwitch(int id, const CViewCommandContext& c, CCommandState& s) {
     case DrawHangers:
       return grid ? Set(s, true, on) : Set(s, false);
     case DrawShortCrossTees:
-      if (c.activeSystem && (c.activeSystemName.contains(QLatin1String("Hook-on")) ||
-                             c.activeSystemType == 5))
+      if (c.activeSystem &&
+          (c.activeSystemName.contains(QLatin1String("Hook-on")) || c.activeSystemType == 5))
         return Set(s, false);
       return grid ? Set(s, true, on) : Set(s, false);
     case DrawLongCrossTees:
@@ -147,8 +156,8 @@ bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandSta
     case CornerInsert:
     case CornerRemove:
     case CornerAdjustGrid:
-      Set(s, graphics && (c.editMode == 3 || c.editMode == 9) && c.editedShape && c.selectedCorner &&
-                 free);
+      Set(s, graphics && (c.editMode == 3 || c.editMode == 9) && c.editedShape &&
+                 c.selectedCorner && free);
       return true;
     case DimShapeParallel:
     case DimGridParallel:

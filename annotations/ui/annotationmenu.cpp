@@ -29,10 +29,9 @@ void CAnnotationMenu::Fill(QMenu& menu, const CPaintManager& manager) {
       menu.addSeparator();
       continue;
     }
-    QAction* action = item.weight > 0
-                          ? menu.addAction(WeightIcon(item.weight),
-                                           QStringLiteral("&%1").arg(item.weight))
-                          : menu.addAction(item.text);
+    QAction* action = item.weight > 0 ? menu.addAction(WeightIcon(item.weight),
+                                                       QStringLiteral("&%1").arg(item.weight))
+                                      : menu.addAction(item.text);
     if (item.weight > 0) {
       const QString tip = QStringLiteral("Line weight %1").arg(item.weight);
       action->setToolTip(tip);

@@ -28,8 +28,8 @@ class PreviewBox : public QWidget {
 
 }  // namespace
 
-CPaintGalleryDlg::CPaintGalleryDlg(CPaintGallery& gallery, CQuantoraDoc* document,
-                                   IPaintView* view, QWidget* parent)
+CPaintGalleryDlg::CPaintGalleryDlg(CPaintGallery& gallery, CQuantoraDoc* document, IPaintView* view,
+                                   QWidget* parent)
     : QDialog(parent), m_list(gallery, document, view) {
   setWindowTitle(QStringLiteral("Quantora Gallery"));
   m_names = new QListWidget(this);

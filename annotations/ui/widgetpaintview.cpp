@@ -9,10 +9,16 @@
 
 void CWidgetPaintView::Repaint() { m_widget->update(); }
 
-void CWidgetPaintView::CaptureMouse() { m_widget->setMouseTracking(true); }
+void CWidgetPaintView::CaptureMouse() {
+  if (m_capturing) return;
+  m_capturing = true;
+  m_trackedBefore = m_widget->hasMouseTracking();
+  m_widget->setMouseTracking(true);
+}
 
 void CWidgetPaintView::ReleaseMouse() {
-  m_widget->setMouseTracking(false);
+  if (m_capturing && !m_trackedBefore) m_widget->setMouseTracking(false);
+  m_capturing = false;
   m_widget->unsetCursor();
 }
 
@@ -26,7 +32,9 @@ double CWidgetPaintView::PixelsPerLogical() const {
   return std::sqrt(std::abs(m_logicalToDevice().determinant()));
 }
 
-bool CWidgetPaintView::ChooseColor(uint32_t& colour) { return ChooseAnnotationColor(colour, m_widget); }
+bool CWidgetPaintView::ChooseColor(uint32_t& colour) {
+  return ChooseAnnotationColor(colour, m_widget);
+}
 
 bool ChooseAnnotationColor(uint32_t& colour, QWidget* parent) {
   const QColor chosen = QColorDialog::getColor(ColorFromRef(colour), parent);

@@ -27,6 +27,10 @@ class CWidgetPaintView : public IPaintView {
  private:
   QWidget* m_widget;
   std::function<QTransform()> m_logicalToDevice;
+  // Whether the widget tracked the mouse before the capture (a view that
+  // shows the pointer's coordinates always does).
+  bool m_trackedBefore = false;
+  bool m_capturing = false;
 };
 
 // The colour dialog preset with `colour` (0x00BBGGRR); FALSE on Cancel.

@@ -1,9 +1,17 @@
 #include "online/ui/onlinecommands.h"
 
+#include <QDir>
+#include <QPointer>
+#include <QWidget>
+
 #include "online/onlineserver.h"
 #include "online/ui/dlgsendemail.h"
 #include "online/ui/dlgupdateinterval.h"
 #include "online/ui/webdownload.h"
+#include "online/uploadtrigger.h"
+#include "online/usagehistory.h"
+#include "platform/commandregistry.h"
+#include "platform/files.h"
 #include "shell/quantoraapp.h"
 
 namespace onlinecommands {
@@ -47,5 +55,20 @@ void OnFirstViewShown(QWidget* parent) {
     }
   }
 }
+
+void RegisterCommands(CCommandTarget& target, QWidget* parent) {
+  QPointer<QWidget> owner(parent);
+  target.On(32853, [owner] { InternetUpdate(owner.data()); });
+  target.On(18503, [] { OpenWebSite(); });
+}
+
+void StartUsageHistory() {
+  QString folder;
+  if (!files::GetUserDataFolder(folder)) return;
+  folder += QStringLiteral("/DATA");
+  if (QDir().mkpath(folder)) online::ApplicationUsageHistory().SetHistoryFolder(folder);
+}
+
+void EndUsageHistory() { online::ApplicationUsageHistory().AppendRunTime(); }
 
 }  // namespace onlinecommands

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class CCommandTarget;
 class QWidget;
 
 namespace onlinecommands {
@@ -18,5 +19,14 @@ void SendByEmail(QWidget* parent, const QString& body, const QString& subject,
 // The first display of a drawing view: an empty LASTDATAUPDATE becomes today;
 // old product data bring up the update reminder and then the weekly upload.
 void OnFirstViewShown(QWidget* parent);
+
+// The handlers of Internet Update (32853) and the web site (18503) on
+// `target` (the application's; a view that handles them comes first).
+void RegisterCommands(CCommandTarget& target, QWidget* parent);
+
+// Start-up: the application's usage history takes the per-user "DATA" folder.
+void StartUsageHistory();
+// Shut-down: the time record of the run.
+void EndUsageHistory();
 
 }  // namespace onlinecommands

@@ -1,5 +1,6 @@
 #include "online/ui/webdownload.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -59,9 +60,13 @@ CWebDownload::CWebDownload(QWidget* parent, CHttpOptions http, CUsageHistory* hi
 }
 
 CWebDownload::~CWebDownload() {
-  if (m_worker) {
+  if (QThread* worker = m_worker) {
+    disconnect(worker, nullptr, this, nullptr);
     m_update->Cancel();
-    m_worker->wait();
+    // The worker may be waiting for this thread to show a message: keep
+    // serving it until the worker is done.
+    while (!worker->wait(10)) QCoreApplication::processEvents();
+    delete worker;
   }
 }
 

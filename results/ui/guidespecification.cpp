@@ -1,6 +1,8 @@
 #include "results/ui/guidespecification.h"
 
 #include <QDialog>
+#include <QObject>
+#include <QVariant>
 
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr int kNoActiveSystem = 153;
+constexpr char kRequestProperty[] = "guideSpecRequest";
 
 }  // namespace
 
@@ -66,4 +69,15 @@ void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document,
   }
   call(hooks.repaint);
   document->SetModifiedAndUpdate();
+}
+
+void SetGuideSpecRequest(QObject* view) {
+  if (view) view->setProperty(kRequestProperty, 1);
+}
+
+int TakeGuideSpecRequest(QObject* view) {
+  if (!view) return 0;
+  const int request = view->property(kRequestProperty).toInt();
+  view->setProperty(kRequestProperty, QVariant());
+  return request;
 }

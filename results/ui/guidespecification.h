@@ -6,6 +6,7 @@
 #include <functional>
 
 class CQuantoraDoc;
+class QObject;
 class QWidget;
 
 // Shows the guide specification of the active ceiling system: for an edge
@@ -34,3 +35,10 @@ void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document,
                          const CGuideSpecCommandHooks& hooks);
 
 constexpr int kCommandGuideSpec = 32775;
+
+// The drawing view's one-shot guide-spec request, kept on the view widget:
+// the command sets it before it starts the room or grid commands, and the
+// one that opens the "Grid & Panels" dialog takes it (reads and clears it)
+// as the dialog's guide-specification mode.
+void SetGuideSpecRequest(QObject* view);
+int TakeGuideSpecRequest(QObject* view);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/stringtable.h"
+#include "platform/ui/custfontdialog.h"
 #include "settings/languagelibrary.h"
 
 QUANTORA_STRINGS(adressppage, {
@@ -40,9 +40,9 @@ CAdressPPage::CAdressPPage(CAdress* address, const QString& caption, bool userPa
   font->setObjectName(QStringLiteral("changeFont"));
   font->setToolTip(tr("Choose the font in which the address is printed"));
   connect(font, &QPushButton::clicked, this, [this] {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, m_model.Font(), this, tr("Address font"));
-    if (ok) m_model.SetFont(chosen);
+    CCustFontDialog dialog(true, true, m_model.Font(), this);
+    dialog.setWindowTitle(tr("Address font"));
+    if (dialog.exec() == QDialog::Accepted) m_model.SetFont(dialog.ChosenFont());
   });
 
   m_companyLabel = new QLabel(userPage ? tr("Company &Name:") : CStringTable::Load(18505), this);

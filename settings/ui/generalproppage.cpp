@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "platform/ui/custfontdialog.h"
 
 CGeneralPropPage::CGeneralPropPage(CGeneralSettings* settings, QWidget* parent)
     : COptionPage(tr("General"), parent), m_model(settings) {
@@ -138,10 +139,11 @@ void CGeneralPropPage::SetUnits(int unit) {
 }
 
 void CGeneralPropPage::OnChangeFont() {
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, m_model.GridFont(), this, tr("Result's grid font"));
-  if (!ok) return;
-  m_model.SetGridFont(font);
+  // Face and size can be chosen, the style not.
+  CCustFontDialog dialog(false, true, m_model.GridFont(), this);
+  dialog.setWindowTitle(tr("Result's grid font"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  m_model.SetGridFont(dialog.ChosenFont());
   m_gridFont->setText(m_model.m_gridFont);
 }
 

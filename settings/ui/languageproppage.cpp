@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/ui/iconcombobox.h"
 #include "platform/ui/propertysheet.h"
 #include "settings/languagelibrary.h"
 #include "settings/ui/generalproppage.h"
@@ -22,7 +23,7 @@ CLanguagePropPage::CLanguagePropPage(CGeneralSettings* settings, QWidget* parent
       m_locale(CLanguageLibrary::LocaleIdentifier(QLocale::system())) {
   setObjectName(QStringLiteral("regionalPage"));
 
-  m_languages = new QComboBox(this);
+  m_languages = new CIconComboBox(this);
   m_languages->setObjectName(QStringLiteral("languageList"));
   m_languages->setIconSize(QSize(16, 16));
   m_languages->setToolTip(tr("The language of the program; it changes at the next start"));
@@ -109,8 +110,9 @@ void CLanguagePropPage::FillCountries() {
 void CLanguagePropPage::Load() {
   m_loading = true;
   m_languages->clear();
+  // The icons are drawn here rather than loaded from files.
   for (const CLanguageProp::Language& l : m_model.m_languages)
-    m_languages->addItem(LanguageIcon(l.code), l.name, l.code);
+    m_languages->QComboBox::addItem(LanguageIcon(l.code), l.name, l.code);
   m_languages->setCurrentIndex(m_model.m_languageIndex);
   FillCountries();
   m_rateLabel->setText(m_model.RateLabel());

@@ -5,6 +5,7 @@
 #include "settings/languageprop.h"
 #include "settings/ui/optionpage.h"
 
+class CIconComboBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,7 @@ class CLanguagePropPage : public COptionPage {
   CLanguageProp m_model;
   QString m_locale;
   bool m_loading = false;
-  QComboBox* m_languages;
+  CIconComboBox* m_languages;
   QComboBox* m_countries;
   QLabel* m_rateLabel;
   QLineEdit* m_rate;

@@ -3,18 +3,100 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include "annotations/paintgallery.h"
+#include "annotations/paintmanager.h"
+#include "annotations/ui/annotationextensions.h"
+#include "ceiling/gridsystem.h"
+#include "document/quantoradoc.h"
+#include "document/ui/projectdetailspage.h"
+#include "online/ui/onlinecommands.h"
+#include "online/uploadtrigger.h"
+#include "online/usagehistory.h"
 #include "platform/ui/projectpanes.h"
+#include "platform/ui/propertysheet.h"
+#include "platform/ui/shellinterfaces.h"
+#include "results/ui/guidespecification.h"
 #include "results/ui/resultsview.h"
+#include "settings/ui/optionsheet.h"
+#include "shell/ui/helpcommands.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
+#include "shell/ui/wheelwnd.h"
+#include "systemdialogs/dlggridmodel.h"
+#include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/systemdialogs.h"
 #include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
+#include "view/viewcommandrules.h"
+
+namespace {
+
+QWidget* MainWindow() {
+  IMainFrame* frame = IMainFrame::Get();
+  return frame ? frame->Window() : nullptr;
+}
+
+// Tools > Guide spec of the drawing view, and the guide spec that the
+// "Grid & Panels" dialog opens after applying its choice.
+void InstallGuideSpecification() {
+  CDlgGridModel::SetGuideSpecRunner(
+      [](CQuantoraDoc& doc) { RunGuideSpecification(MainWindow(), &doc); });
+  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+    view.On(
+        ViewCommand::GuideSpec,
+        [&view] {
+          CGuideSpecCommandHooks hooks;
+          hooks.setGuideSpecRequest = [&view] { SetGuideSpecRequest(&view); };
+          hooks.runAreaCommand = [&view] { view.Execute(ViewCommand::ShapeArea); };
+          hooks.runNewGridCommand = [&view] {
+            int request = TakeGuideSpecRequest(&view);
+            CGridCommands::OnGridNew(view.GetDocument(), &request);
+          };
+          hooks.repaint = [&view] { view.Repaint(); };
+          RunGuideSpecCommand(MainWindow(), &view.GetDocument(), hooks);
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::GuideSpec, view.CommandContext(), s);
+        });
+  });
+}
+
+}  // namespace
 
 void InstallExtensions() {
+  InstallShellDialogs();
+  InstallGuideSpecification();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
-  // The drawing view above the results pane.
+  // File > Project Details of the drawing view.
+  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, [](CQuantoraView& view) {
+    return RunProjectDetailsSheet(view.GetDocument(), &view) ? 1 : 2;
+  });
+
   CQuantoraView::InstallPaneMaker();
   // The results pane below the drawing, and the address table of printouts.
   CResultsView::Install();
+  // Rooms, corners, columns and DXF import in every drawing view.
+  RegisterRoomCommands();
+  CQuantoraView::SetAutoScrollStarter(
+      [](QAbstractScrollArea* view) { return CWheelWnd::StartAutoScroll(view); });
+  // The first start after an installation: the language and cost pages.
+  CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, [] {
+    IMainFrame* frame = IMainFrame::Get();
+    CreateFirstStartWizard(frame ? frame->Window() : nullptr)->exec();
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryStart, [] {
+    onlinecommands::StartUsageHistory();
+    CGridSystem::SetHistoryRecorder([](const QString& record, bool monthly) {
+      online::ApplicationUsageHistory().AddRecord(record, monthly);
+    });
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryEnd,
+                              [] { onlinecommands::EndUsageHistory(); });
+  InstallAnnotations();
+  CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] {
+    LoadGallery();
+    CPaintManager::ResetTool();
+  });
+  CStartUpController::SetHook(CStartUpController::Hook::GallerySave, [] { SaveGallery(); });
 }

@@ -10,6 +10,11 @@ class QWidget;
 // dialogs open over `parent`.
 void RegisterHelpCommands(CCommandTarget& application, QWidget* parent);
 
+// Installs what the shell's own dialogs need of the program: About and Help
+// on the main window's application target once it is there, and the
+// first-start sheet as the start-up step of that name.
+void InstallShellDialogs();
+
 // Shows the start-up menu; the choice (1 to 8), or 0 when the menu closed
 // without one.
 int RunStartUpMenu(QWidget* parent);

@@ -20,26 +20,25 @@
 #include <QUrl>
 
 #include "document/quantoradoc.h"
+#include "online/ui/onlinecommands.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
 #include "shell/quantoraapp.h"
+#include "shell/ui/aboutbox.h"
+#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/optionscommand.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/splashwnd.h"
 #include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
 
-QUANTORA_STRINGS(
-    mainframe,
-    {
-        {57344, "Ceiling Quantora 3.2"},
-        {57345, "For Help, press F1"},
-        {18516,
-         "You are running Quantora for the first time. Please select Program Language and "
-         "Country for database file."},
-    })
+QUANTORA_STRINGS(mainframe, {
+                                {57344, "Ceiling Quantora 3.2"},
+                                {57345, "For Help, press F1"},
+                            })
 
 namespace {
 
@@ -158,6 +157,10 @@ void CMainFrame::RegisterCommands() {
         state.text = state.visible ? m_recentFiles.MenuText(index) : QString();
       });
   m_appTarget.On(kAppExit, [this] { close(); });
+  m_appTarget.On(kAppAbout, [this] { ShowAboutBox(this); });
+  m_appTarget.On(kHelpIndex, [this] { ShowHelpDialog(this); });
+  m_appTarget.On(kHelp, [this] { ShowHelpDialog(this); });
+  onlinecommands::RegisterCommands(m_appTarget, this);
 
   // The frame: toolbars, status bar, panes.
   for (const shellcommands::ToolBar& bar : ToolBars()) {
@@ -402,14 +405,25 @@ CSpawnMDIChildWnd* CMainFrame::ActiveProjectWindow() const {
     const QList<QMdiSubWindow*> order = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
     if (!order.isEmpty()) sub = order.last();
   }
-  return sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
+  auto* window = sub ? qobject_cast<CSpawnMDIChildWnd*>(sub->widget()) : nullptr;
+  if (window && window->IsClosed()) {
+    // Closed, not yet gone: the next one in the order of activation.
+    window = nullptr;
+    const QList<QMdiSubWindow*> order = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = order.rbegin(); it != order.rend() && !window; ++it) {
+      auto* w = qobject_cast<CSpawnMDIChildWnd*>((*it)->widget());
+      if (w && !w->IsClosed()) window = w;
+    }
+  }
+  return window;
 }
 
 QList<CSpawnMDIChildWnd*> CMainFrame::ProjectWindows() const {
   QList<CSpawnMDIChildWnd*> windows;
   if (!m_mdiArea) return windows;
   for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
-    if (auto* w = qobject_cast<CSpawnMDIChildWnd*>(sub->widget())) windows << w;
+    if (auto* w = qobject_cast<CSpawnMDIChildWnd*>(sub->widget()); w && !w->IsClosed())
+      windows << w;
   return windows;
 }
 
@@ -419,6 +433,12 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   doc.On(kFileSave, [this] { SaveActive(false); });
   doc.On(kFileSaveAs, [this] { SaveActive(true); });
   doc.On(kFileClose, [this] { CloseActive(); });
+  // Tools > Options on the project (the drawing view defines the command).
+  doc.On(32802, [this, window] {
+    RunOptionsCommand(this, window->Document());
+    window->UpdateTitle();
+    SetPaneText(kPaneCountry, CountryPaneText());
+  });
   QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
@@ -555,10 +575,15 @@ void CMainFrame::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   event->acceptProposedAction();
   activateWindow();
+  OpenDroppedFiles(urls);
+}
+
+int CMainFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
+  int opened = 0;
   for (const QUrl& url : urls) {
-    if (!url.isLocalFile()) continue;
-    OpenDocumentFile(url.toLocalFile());
+    if (url.isLocalFile() && OpenDocumentFile(url.toLocalFile())) ++opened;
   }
+  return opened;
 }
 
 // ---- placement and closing -------------------------------------------------------

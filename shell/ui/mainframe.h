@@ -24,6 +24,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
+class QUrl;
 
 class CMainFrame : public QMainWindow,
                    public IMainFrame,
@@ -61,6 +62,8 @@ class CMainFrame : public QMainWindow,
   // Saves the active project; Save As always asks for a name.
   bool SaveActive(bool askName);
   bool CloseActive();
+  // Opens the local files among dropped URLs; how many opened.
+  int OpenDroppedFiles(const QList<QUrl>& urls);
 
   CSpawnMDIChildWnd* ActiveProjectWindow() const;
   QList<CSpawnMDIChildWnd*> ProjectWindows() const;

@@ -103,5 +103,6 @@ void CSpawnMDIChildWnd::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  m_closed = true;
   event->accept();
 }

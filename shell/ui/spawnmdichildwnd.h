@@ -34,6 +34,8 @@ class CSpawnMDIChildWnd : public QWidget, public IProjectWindow, public CCommand
   std::vector<CCommandTarget*> RouteTail();
   // The caption: the document's title, "*" marking unsaved changes.
   void UpdateTitle();
+  // TRUE once the window has agreed to close (it goes with the next event loop pass).
+  bool IsClosed() const { return m_closed; }
 
   int GetRowHeight(int row) const override;
   int SetRowHeight(int row, int height) override;
@@ -53,5 +55,6 @@ class CSpawnMDIChildWnd : public QWidget, public IProjectWindow, public CCommand
   CUsefulSplitterWnd* m_splitter = nullptr;
   QPointer<QWidget> m_panes[2];
   int m_activeRow = 0;
+  bool m_closed = false;
   CCommandTarget m_documentTarget;
 };

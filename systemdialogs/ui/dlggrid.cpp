@@ -187,7 +187,8 @@ void CDlgGrid::BuildWidgets() {
 
   // Hangers.
   m_hangersGroup = new QGroupBox(this);
-  m_hangerDistance = AddEdit(1048, QStringLiteral("editHangerDistance"), &m_model.m_fHangerDistance);
+  m_hangerDistance =
+      AddEdit(1048, QStringLiteral("editHangerDistance"), &m_model.m_fHangerDistance);
   m_maxToWall = AddEdit(1047, QStringLiteral("editMaxToWall"), &m_model.m_fMaxToWall);
   m_nextToConnection = new QRadioButton(tr("Hangers next to MR co&nnection"), m_hangersGroup);
   m_nextToConnection->setObjectName(QStringLiteral("radioNextToConnection"));
@@ -279,7 +280,8 @@ void CDlgGrid::BuildWidgets() {
     m_model.OnImperial();
     Refresh(true);
   });
-  connect(m_nextToConnection, &QRadioButton::clicked, this, [this] { m_model.m_nHangerSpacing = 0; });
+  connect(m_nextToConnection, &QRadioButton::clicked, this,
+          [this] { m_model.m_nHangerSpacing = 0; });
   connect(m_evenly, &QRadioButton::clicked, this, [this] { m_model.m_nHangerSpacing = 1; });
   connect(m_custom, &QCheckBox::toggled, this, [this](bool on) {
     if (m_refreshing) return;
@@ -357,8 +359,13 @@ void CDlgGrid::Refresh(bool edits) {
   m_plenumGroup->setTitle(m.m_plenumCaption);
   m_hangersGroup->setTitle(m.m_hangersCaption);
   m_primaryGroup->setTitle(m.m_primaryGridCaption);
-  if (m.m_pictureId != 0)
-    m_picture->setPixmap(EdgeDetailPicture(m.m_pictureId, m_picture->size()));
+  if (m.m_pictureId != 0) {
+    // Drawn at the screen's pixel density.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = EdgeDetailPicture(m.m_pictureId, m_picture->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    m_picture->setPixmap(picture);
+  }
 
   if (edits) {
     for (auto it = m_floatEdits.begin(); it != m_floatEdits.end(); ++it)
@@ -385,7 +392,8 @@ bool CDlgGrid::ReadEdits() {
   for (QLineEdit* edit : {m_customWidth, m_customLength, m_channelMaxBorder, m_channelDistance,
                           m_hangerDistance, m_maxToWall, m_plenum}) {
     const auto v = numbers::ParseDouble(edit->text());
-    if (!v || !std::isfinite(static_cast<float>(*v))) return refuse(edit, tr("Please enter a number."));
+    if (!v || !std::isfinite(static_cast<float>(*v)))
+      return refuse(edit, tr("Please enter a number."));
   }
   return true;
 }

@@ -66,11 +66,12 @@ void CDlgGridEdit::BuildWidgets() {
   };
   auto* moving = new QGroupBox(tr("Moving ") + unit, this);
   moving->setObjectName(QStringLiteral("groupMoving"));
-  m_mainShift = makeShift(QStringLiteral("spinMainShift"), Field::kMainShift, m_model.MainShiftRange());
+  m_mainShift =
+      makeShift(QStringLiteral("spinMainShift"), Field::kMainShift, m_model.MainShiftRange());
   m_crossShift =
       makeShift(QStringLiteral("spinCrossShift"), Field::kCrossShift, m_model.CrossShiftRange());
-  m_channelShift =
-      makeShift(QStringLiteral("spinChannelShift"), Field::kChannelShift, m_model.CrossShiftRange());
+  m_channelShift = makeShift(QStringLiteral("spinChannelShift"), Field::kChannelShift,
+                             m_model.CrossShiftRange());
   auto* angle = new CStepSpin(this);
   angle->setObjectName(QStringLiteral("spinAngle"));
   angle->setRange(0, 180);
@@ -232,14 +233,13 @@ void CDlgGridEdit::ApplyNow() {
 
 bool CDlgGridEdit::ReadFields() {
   using Field = CDlgGridEditModel::Field;
-  const std::pair<QAbstractSpinBox*, Field> fields[] = {
-      {m_angle, Field::kAngle},
-      {m_lights, Field::kLights},
-      {m_mainShift, Field::kMainShift},
-      {m_crossShift, Field::kCrossShift},
-      {m_channelShift, Field::kChannelShift},
-      {m_hangerDistance, Field::kHangerDistance},
-      {m_maxToWall, Field::kMaxToWall}};
+  const std::pair<QAbstractSpinBox*, Field> fields[] = {{m_angle, Field::kAngle},
+                                                        {m_lights, Field::kLights},
+                                                        {m_mainShift, Field::kMainShift},
+                                                        {m_crossShift, Field::kCrossShift},
+                                                        {m_channelShift, Field::kChannelShift},
+                                                        {m_hangerDistance, Field::kHangerDistance},
+                                                        {m_maxToWall, Field::kMaxToWall}};
   for (const auto& [spin, field] : fields) {
     spin->interpretText();
     double value = 0.0;

@@ -6,39 +6,18 @@
 
 namespace systemdialogs {
 
-void DefineGridCommands() {
-  static const bool defined = [] {
-    CCommandRegistry::Define({
-        {CGridCommands::IdGridNew, "&New...", "Define the grid and the panels of the room",
-         "New Grid"},
-        {CGridCommands::IdGridEdit, "&Edit", "Move the grid, turn it, set lights and hangers",
-         "Edit Grid"},
-        {CGridCommands::IdCeilingItems, "Ceiling &Items...",
-         "Choose the products of the ceiling system", "Items Selection"},
-        {CGridCommands::IdPredefinedSystems, "&Predefined Systems ...",
-         "Apply, save or delete predefined ceiling systems", "Predefined systems"},
-        {CGridCommands::IdChangeMainRunner, "&Change From/To Main Runner",
-         "Swap the selected grid row between main runner and cross tee",
-         "Change From/To Main Runner"},
-        {CGridCommands::IdCreatePanels, "Create &Panels", "Create Panels In Actual Grid System",
-         "Create Panels"},
-        {CGridCommands::IdShowResultDialog, "Show result dialog", "Show result dialog",
-         "Show result dialog"},
-    });
-    return true;
-  }();
-  (void)defined;
-}
-
 void RegisterGridCommands(CCommandTarget& target, const GridCommandHost& host) {
-  DefineGridCommands();
   const auto doc = host.document;
   const auto open = [host] { return host.modelessDialogOpen && host.modelessDialogOpen(); };
   const auto repaint = [host] {
     if (host.repaint) host.repaint();
   };
-  const auto rule = [doc](std::function<bool(CQuantoraDoc&)> can) {
-    return [doc, can](CCommandState& s) {
+  const auto rule = [host, doc](int id, std::function<bool(CQuantoraDoc&)> can) {
+    return [host, doc, id, can](CCommandState& s) {
+      if (host.rule) {
+        host.rule(id, s);
+        return;
+      }
       CQuantoraDoc* d = doc ? doc() : nullptr;
       s.enabled = d && can(*d);
     };
@@ -51,21 +30,21 @@ void RegisterGridCommands(CCommandTarget& target, const GridCommandHost& host) {
       }
     };
   };
-  target.On(CGridCommands::IdGridNew,
-            run([host](CQuantoraDoc& d) {
-              CGridCommands::OnGridNew(d, host.guideSpecRequest ? host.guideSpecRequest() : nullptr);
+  using C = CGridCommands;
+  target.On(C::IdGridNew, run([host](CQuantoraDoc& d) {
+              C::OnGridNew(d, host.guideSpecRequest ? host.guideSpecRequest() : nullptr);
             }),
-            rule([open](CQuantoraDoc& d) { return CGridCommands::CanGridNew(d, open()); }));
-  target.On(CGridCommands::IdGridEdit, run(&CGridCommands::OnGridEdit),
-            rule([open](CQuantoraDoc& d) { return CGridCommands::CanGridEdit(d, open()); }));
-  target.On(CGridCommands::IdCeilingItems, run(&CGridCommands::OnCeilingItems),
-            rule([open](CQuantoraDoc& d) { return CGridCommands::CanCeilingItems(d, open()); }));
-  target.On(CGridCommands::IdPredefinedSystems, run(&CGridCommands::OnPredefinedSystems));
-  target.On(CGridCommands::IdChangeMainRunner, run(&CGridCommands::OnChangeMainRunner),
-            rule(&CGridCommands::CanChangeMainRunner));
-  target.On(CGridCommands::IdCreatePanels, run(&CGridCommands::OnCreatePanels),
-            rule([open](CQuantoraDoc& d) { return CGridCommands::CanCreatePanels(d, open()); }));
-  target.On(CGridCommands::IdShowResultDialog, [] {});
+            rule(C::IdGridNew, [open](CQuantoraDoc& d) { return C::CanGridNew(d, open()); }));
+  target.On(C::IdGridEdit, run(&C::OnGridEdit),
+            rule(C::IdGridEdit, [open](CQuantoraDoc& d) { return C::CanGridEdit(d, open()); }));
+  target.On(
+      C::IdCeilingItems, run(&C::OnCeilingItems),
+      rule(C::IdCeilingItems, [open](CQuantoraDoc& d) { return C::CanCeilingItems(d, open()); }));
+  target.On(C::IdChangeMainRunner, run(&C::OnChangeMainRunner),
+            rule(C::IdChangeMainRunner, &C::CanChangeMainRunner));
+  target.On(
+      C::IdCreatePanels, run(&C::OnCreatePanels),
+      rule(C::IdCreatePanels, [open](CQuantoraDoc& d) { return C::CanCreatePanels(d, open()); }));
 }
 
 }  // namespace systemdialogs

@@ -1,12 +1,13 @@
 #pragma once
-// The grid commands as menu commands: their definitions (texts, tips) and
-// the registration of their handlers and update rules on the target that
-// takes them, the drawing view of a project.
+// The grid commands on the target that takes them, the drawing view of a
+// project: their handlers and, unless the host gives its own, their update
+// rules. The commands' texts are defined with the view's catalogue.
 
 #include <functional>
 
 class CCommandTarget;
 class CQuantoraDoc;
+struct CCommandState;
 
 namespace systemdialogs {
 
@@ -19,14 +20,14 @@ struct GridCommandHost {
   std::function<int*()> guideSpecRequest;
   // Paints the drawing again after a command.
   std::function<void()> repaint;
+  // The host's own update rule for a command id; unset: the rules of
+  // CGridCommands.
+  std::function<void(int id, CCommandState& state)> rule;
 };
 
 // Registers Tools > Ceiling Grid > New and Edit, Tools > Ceiling Items,
-// Tools > Predefined Systems, Edit Grid Row > Change From/To Main Runner,
-// the panel creation and "Show result dialog" on `target`.
+// Edit Grid Row > Change From/To Main Runner and the panel creation on
+// `target`.
 void RegisterGridCommands(CCommandTarget& target, const GridCommandHost& host);
-
-// Makes sure the definitions of those commands are loaded.
-void DefineGridCommands();
 
 }  // namespace systemdialogs

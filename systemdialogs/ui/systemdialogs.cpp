@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "document/quantoradoc.h"
 #include "systemdialogs/gridcommands.h"
+#include "systemdialogs/ui/changecellscommand.h"
 #include "systemdialogs/ui/dlggrid.h"
 #include "systemdialogs/ui/dlggridedit.h"
 #include "systemdialogs/ui/dlgselectgs.h"
+#include "systemdialogs/itemssheet.h"
+#include "systemdialogs/ui/gridcommandset.h"
+#include "systemdialogs/ui/selectpropertysheet.h"
+#include "view/ui/quantoraview.h"
 
 namespace systemdialogs {
 
@@ -29,6 +35,37 @@ void Install(QWidget* parent) {
     return dialog.exec() == QDialog::Accepted ? 1 : 2;
   };
   CGridCommands::SetDialogs(dialogs);
+  itemssheet::SetRunner([window](CQuantoraDoc& doc, CGridSystem& system, const QString& filter,
+                                 int startPage) {
+    return CSelectPropertySheet::Run(doc, system, filter, startPage, window());
+  });
+
+  InstallChangeCellsCommand();
+
+  // Every drawing view takes the grid commands, with the view's own rules
+  // (installed once, however often the dialogs are).
+  static bool viewHooked = false;
+  if (viewHooked) return;
+  viewHooked = true;
+  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+    GridCommandHost host;
+    host.document = [&view] { return &view.GetDocument(); };
+    host.modelessDialogOpen = [&view] { return view.IsModelessDialogOpen(); };
+    host.repaint = [&view] { view.Repaint(); };
+    host.rule = [&view](int id, CCommandState& s) {
+      CViewCommandRules::Update(id, view.CommandContext(), s);
+    };
+    RegisterGridCommands(view, host);
+  });
+  // The view runs Tools > Predefined Systems itself and opens this dialog.
+  CQuantoraView::SetDialogHook(CGridCommands::IdPredefinedSystems, [](CQuantoraView& view) {
+    CQuantoraDoc& doc = view.GetDocument();
+    CGridSystem* system = doc.GetActiveGridSystem();
+    if (!system) return 2;
+    const int result = CGridCommands::GetDialogs().selectSystem(doc, *system);
+    if (result == 1) doc.SetPredefinedSystemApplied(1);
+    return result;
+  });
 }
 
 }  // namespace systemdialogs

@@ -36,8 +36,7 @@ using AnnotationFile = AnnotationTest;
 
 TEST_F(AnnotationFile, EveryKindSurvivesSaveAndOpenInItsSpace) {
   // Two spaces: the shapes of the second stay with the second.
-  CProjectSpace* second =
-      doc->GetSpaces().AddTail(std::make_unique<CProjectSpace>(doc.get()));
+  CProjectSpace* second = doc->GetSpaces().AddTail(std::make_unique<CProjectSpace>(doc.get()));
   for (int kind = 1; kind <= 8; ++kind) Manager().AddShape(ShapeOfKind(kind));
   second->GetPaintManager()->AddShape(ShapeOfKind(CPaintBase::kCircle));
   // The one being drawn is stored too, and read back finished.
@@ -63,7 +62,8 @@ TEST_F(AnnotationFile, EveryKindSurvivesSaveAndOpenInItsSpace) {
     EXPECT_EQ(shape->GetColor(), before.GetColor());
     EXPECT_EQ(shape->GetPenWidth(), before.GetPenWidth());
     EXPECT_EQ(shape->Points().size(), before.Points().size());
-    for (size_t i = 0; i < shape->Points().size(); ++i) EXPECT_EQ(shape->Points()[i], before.Points()[i]);
+    for (size_t i = 0; i < shape->Points().size(); ++i)
+      EXPECT_EQ(shape->Points()[i], before.Points()[i]);
     EXPECT_EQ(shape->GetMode(), CPaintBase::kModeFinished);
     EXPECT_EQ(shape->GetDrawState(), CPaintBase::kNormal);
     EXPECT_EQ(shape->MinX(), before.MinX());
@@ -118,9 +118,21 @@ TEST_F(AnnotationFile, ADamagedValueFailsTheOpenAndKeepsWhatTheDocumentHeld) {
   // The value ends the file: space count, shape count, then the line, whose
   // kind sits 25 bytes before its end (kind, width, count, two points).
   for (const Case& c : {
-           Case{"kind 12", [](QByteArray b) { b[b.size() - 30] = 12; return b; }},
-           Case{"pen width 3", [](QByteArray b) { b[b.size() - 26] = 3; return b; }},
-           Case{"cut short", [](QByteArray b) { b.chop(4); return b; }},
+           Case{"kind 12",
+                [](QByteArray b) {
+                  b[b.size() - 30] = 12;
+                  return b;
+                }},
+           Case{"pen width 3",
+                [](QByteArray b) {
+                  b[b.size() - 26] = 3;
+                  return b;
+                }},
+           Case{"cut short",
+                [](QByteArray b) {
+                  b.chop(4);
+                  return b;
+                }},
        }) {
     SCOPED_TRACE(c.what);
     // The value's length in the block is kept right: only its contents are bad.

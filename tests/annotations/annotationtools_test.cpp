@@ -1,9 +1,10 @@
 // The view's side of annotations: Paint commands, the shape context menu and
 // what the mouse hands to the manager.
+#include "annotations/annotationtools.h"
+
 #include <gtest/gtest.h>
 
 #include "annotationfixture.h"
-#include "annotations/annotationtools.h"
 #include "annotations/painttext.h"
 
 using Tools = AnnotationTest;
@@ -37,13 +38,15 @@ TEST_F(Tools, ContextMenuItemsAreEnabledByTheSelectedKind) {
     bool movePoint;
     bool changeText;
   };
-  for (const Case c : {Case{CPaintBase::kLine, false, false}, Case{CPaintBase::kCircle, false, false},
-                       Case{CPaintBase::kText, false, true}, Case{CPaintBase::kPolygon, true, false}}) {
+  for (const Case c :
+       {Case{CPaintBase::kLine, false, false}, Case{CPaintBase::kCircle, false, false},
+        Case{CPaintBase::kText, false, true}, Case{CPaintBase::kPolygon, true, false}}) {
     SCOPED_TRACE(c.kind);
     Manager().Deselect(view);
     auto shape = CPaintBase::Create(c.kind);
-    shape->Points() = c.kind == CPaintBase::kText ? std::vector<CDPoint>{CDPoint(0, 0)}
-                                                  : std::vector<CDPoint>{CDPoint(0, 0), CDPoint(0, 0)};
+    shape->Points() = c.kind == CPaintBase::kText
+                          ? std::vector<CDPoint>{CDPoint(0, 0)}
+                          : std::vector<CDPoint>{CDPoint(0, 0), CDPoint(0, 0)};
     shape->RecalcBounds();
     CPaintBase* added = shape.get();
     Manager().AddShape(std::move(shape));

@@ -94,8 +94,9 @@ TEST_F(Gallery, EveryKindRoundTripsThroughTheFile) {
   CPaintGallery gallery;
   for (int kind = 1; kind <= 8; ++kind) {
     auto shape = CPaintBase::Create(kind);
-    shape->Points() = kind == CPaintBase::kText ? std::vector<CDPoint>{CDPoint(3, -4)}
-                                                : std::vector<CDPoint>{CDPoint(kind, -kind), CDPoint(10, -20)};
+    shape->Points() = kind == CPaintBase::kText
+                          ? std::vector<CDPoint>{CDPoint(3, -4)}
+                          : std::vector<CDPoint>{CDPoint(kind, -kind), CDPoint(10, -20)};
     if (kind == CPaintBase::kText) static_cast<CPaintText&>(*shape).SetText("Exit");
     shape->SetColor(0x00FF8000u + kind);
     shape->SetLineWeight(kind % 3 + 1);
@@ -113,7 +114,7 @@ TEST_F(Gallery, AFileCutInItsThirdEntryKeepsTheFirstTwo) {
   const QString path = dir.filePath("quantora.gal");
   const QByteArray third = Entry("c", 2, 4, {{1, 2}, {3, 4}});
   WriteFile(path, File(3, Entry("a", 1, 1, {{0, 0}, {1, 1}}) + Entry("b", 4, 7, {{5, 5}, {9, 9}}) +
-                           third.left(third.size() - 5)));
+                              third.left(third.size() - 5)));
   CPaintGallery gallery;
   gallery.Load(path);
   ASSERT_EQ(gallery.GetList().size(), 2u);

@@ -1,11 +1,12 @@
 // The gallery dialog's list: order, Delete, Insert and the preview.
+#include "annotations/paintgallerylist.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include "annotationfixture.h"
-#include "annotations/paintgallerylist.h"
 #include "annotations/painttext.h"
 
 namespace {
@@ -101,8 +102,12 @@ TEST_F(GalleryList, PreviewsFillTheInnerBox) {
   };
   for (const Case& c : {
            // A short line still spans the inner box corner to corner.
-           Case{CPaintBase::kLine, {CDPoint(0, 0), CDPoint(1, -1)}, {QPoint(10, 10), QPoint(169, 99)}},
-           Case{CPaintBase::kRect, {CDPoint(0, 0), CDPoint(1, -1)}, {QPoint(10, 50), QPoint(170, 50)}},
+           Case{CPaintBase::kLine,
+                {CDPoint(0, 0), CDPoint(1, -1)},
+                {QPoint(10, 10), QPoint(169, 99)}},
+           Case{CPaintBase::kRect,
+                {CDPoint(0, 0), CDPoint(1, -1)},
+                {QPoint(10, 50), QPoint(170, 50)}},
            // A polygon without extent in y lies on the box's middle.
            Case{CPaintBase::kPolygon, {CDPoint(0, -5), CDPoint(40, -5)}, {QPoint(12, 55)}},
        }) {
@@ -116,8 +121,8 @@ TEST_F(GalleryList, PreviewsFillTheInnerBox) {
     QPainter painter(&image);
     list.DrawPreview(painter, rc);
     painter.end();
-    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));     // the frame
-    EXPECT_EQ(image.pixelColor(5, 60), QColor(Qt::white));    // the box
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));   // the frame
+    EXPECT_EQ(image.pixelColor(5, 60), QColor(Qt::white));  // the box
     for (const QPoint& p : c.inked) {
       bool found = false;
       for (int dx = -1; dx <= 1; ++dx)

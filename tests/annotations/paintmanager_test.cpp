@@ -164,15 +164,20 @@ TEST_F(PaintManager, PastePutsEachKindAtTheModelOrigin) {
     std::vector<CDPoint> pasted;
   };
   for (const Case& c : {
-           Case{CPaintBase::kLine, {CDPoint(100, -50), CDPoint(40, -10)},
+           Case{CPaintBase::kLine,
+                {CDPoint(100, -50), CDPoint(40, -10)},
                 {CDPoint(60, -40), CDPoint(0, 0)}},
-           Case{CPaintBase::kArrow, {CDPoint(40, -10), CDPoint(100, -50)},
+           Case{CPaintBase::kArrow,
+                {CDPoint(40, -10), CDPoint(100, -50)},
                 {CDPoint(0, 0), CDPoint(60, -40)}},
-           Case{CPaintBase::kRect, {CDPoint(40, -50), CDPoint(100, -10)},
+           Case{CPaintBase::kRect,
+                {CDPoint(40, -50), CDPoint(100, -10)},
                 {CDPoint(0, -40), CDPoint(60, 0)}},
-           Case{CPaintBase::kCircle, {CDPoint(500, -500), CDPoint(500, -470)},
+           Case{CPaintBase::kCircle,
+                {CDPoint(500, -500), CDPoint(500, -470)},
                 {CDPoint(30, -30), CDPoint(0, -30)}},
-           Case{CPaintBase::kPolygon, {CDPoint(50, -20), CDPoint(80, -90), CDPoint(30, -60)},
+           Case{CPaintBase::kPolygon,
+                {CDPoint(50, -20), CDPoint(80, -90), CDPoint(30, -60)},
                 {CDPoint(20, 0), CDPoint(50, -70), CDPoint(0, -40)}},
            Case{CPaintBase::kText, {CDPoint(500, -300)}, {CDPoint(0, 0)}},
        }) {
@@ -235,9 +240,9 @@ TEST_F(PaintManager, WeightAndColourChangeOnlyWhatDiffers) {
     uint32_t expectedColour;
     bool modified;
   };
-  for (const Step s : {Step{2, 0, 4, 0xFF, false}, Step{0, 0xFF, 4, 0xFF, false},
-                       Step{4, 0, 4, 0xFF, false}, Step{3, 0, 7, 0xFF, true},
-                       Step{0, 0xFF00, 7, 0xFF00, true}}) {
+  for (const Step s :
+       {Step{2, 0, 4, 0xFF, false}, Step{0, 0xFF, 4, 0xFF, false}, Step{4, 0, 4, 0xFF, false},
+        Step{3, 0, 7, 0xFF, true}, Step{0, 0xFF00, 7, 0xFF00, true}}) {
     SCOPED_TRACE(testing::Message() << s.weight << " " << s.colour);
     doc->SetModifiedFlag(false);
     Manager().SelectNearest(CDPoint(5, 0), view);

@@ -33,10 +33,14 @@ std::unique_ptr<CPaintBase> Shape(int kind, std::vector<CDPoint> points, int wid
 // Points of every kind that fit on the 400-pixel canvas (1 mm = 1 pixel).
 std::vector<CDPoint> PointsOf(int kind) {
   switch (kind) {
-    case CPaintBase::kCircle: return {CDPoint(200, 200), CDPoint(300, 200)};
-    case CPaintBase::kText: return {CDPoint(100, 300)};
-    case CPaintBase::kPolygon: return {CDPoint(50, 50), CDPoint(350, 80), CDPoint(200, 350)};
-    default: return {CDPoint(60, 70), CDPoint(330, 320)};
+    case CPaintBase::kCircle:
+      return {CDPoint(200, 200), CDPoint(300, 200)};
+    case CPaintBase::kText:
+      return {CDPoint(100, 300)};
+    case CPaintBase::kPolygon:
+      return {CDPoint(50, 50), CDPoint(350, 80), CDPoint(200, 350)};
+    default:
+      return {CDPoint(60, 70), CDPoint(330, 320)};
   }
 }
 
@@ -157,12 +161,12 @@ TEST(PaintLine, ArrowHeadsNeedAHundredMillimetres) {
     bool headAtFirst;
   };
   // Horizontal lines from (100, 200); a head's sides reach 50 mm across.
-  for (const Case c : {Case{CPaintBase::kArrow, 60, false, false},
-                       Case{CPaintBase::kArrow, 100, true, false},
-                       Case{CPaintBase::kArrow, 250, true, false},
-                       Case{CPaintBase::kDoubleArrow, 60, false, false},
-                       Case{CPaintBase::kDoubleArrow, 250, true, true},
-                       Case{CPaintBase::kLine, 250, false, false}}) {
+  for (const Case c :
+       {Case{CPaintBase::kArrow, 60, false, false}, Case{CPaintBase::kArrow, 100, true, false},
+        Case{CPaintBase::kArrow, 250, true, false},
+        Case{CPaintBase::kDoubleArrow, 60, false, false},
+        Case{CPaintBase::kDoubleArrow, 250, true, true},
+        Case{CPaintBase::kLine, 250, false, false}}) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.length);
     PaintCanvas canvas(Qt::black);
     auto shape = Shape(c.kind, {CDPoint(100, 200), CDPoint(100 + c.length, 200)});
@@ -198,8 +202,8 @@ TEST(PaintShapes, DistancesByKind) {
   // Boxes from (0, 0) to (100, -50); the circle at (0, 0) with radius 50.
   for (const Case& c : {
            Case{CPaintBase::kRect, CDPoint(10, -20), 10},
-           Case{CPaintBase::kRect, CDPoint(100, -25), 0},     // on the border
-           Case{CPaintBase::kRect, CDPoint(101, -25), far},   // 1 mm outside
+           Case{CPaintBase::kRect, CDPoint(100, -25), 0},    // on the border
+           Case{CPaintBase::kRect, CDPoint(101, -25), far},  // 1 mm outside
            Case{CPaintBase::kRoundRect, CDPoint(50, -45), 5},
            Case{CPaintBase::kRoundRect, CDPoint(50, 1), far},
            Case{CPaintBase::kLine, CDPoint(50, 0), 10 * std::sqrt(5.0)},
@@ -209,9 +213,8 @@ TEST(PaintShapes, DistancesByKind) {
            Case{CPaintBase::kCircle, CDPoint(300, 0), 250},
        }) {
     SCOPED_TRACE(testing::Message() << c.kind << " (" << c.point.x << ", " << c.point.y << ")");
-    auto shape = c.kind == CPaintBase::kCircle
-                     ? Shape(c.kind, {CDPoint(0, 0), CDPoint(50, 0)})
-                     : Shape(c.kind, {CDPoint(0, 0), CDPoint(100, -50)});
+    auto shape = c.kind == CPaintBase::kCircle ? Shape(c.kind, {CDPoint(0, 0), CDPoint(50, 0)})
+                                               : Shape(c.kind, {CDPoint(0, 0), CDPoint(100, -50)});
     EXPECT_NEAR(shape->DistanceTo(c.point, 1.0, transfer), c.distance, 1e-4);
   }
 }
@@ -225,21 +228,23 @@ TEST(PaintShapes, SelectionMarksSitWhereEachKindPutsThem) {
     CDPoint mark;
   };
   const std::vector<CDPoint> box = {CDPoint(300, 100), CDPoint(100, 300)};
-  for (const Case& c : {Case{CPaintBase::kLine, box, CDPoint(300, 100)},
-                        Case{CPaintBase::kArrow, box, CDPoint(300, 100)},
-                        Case{CPaintBase::kDoubleArrow, box, CDPoint(300, 100)},
-                        Case{CPaintBase::kRect, box, CDPoint(300, 100)},
-                        Case{CPaintBase::kRoundRect, box, CDPoint(300, 200)},
-                        Case{CPaintBase::kCircle, {CDPoint(200, 200), CDPoint(200, 300)},
-                             CDPoint(100, 200)},
-                        Case{CPaintBase::kText, {CDPoint(100, 300)}, CDPoint(100, 300)}}) {
+  for (const Case& c :
+       {Case{CPaintBase::kLine, box, CDPoint(300, 100)},
+        Case{CPaintBase::kArrow, box, CDPoint(300, 100)},
+        Case{CPaintBase::kDoubleArrow, box, CDPoint(300, 100)},
+        Case{CPaintBase::kRect, box, CDPoint(300, 100)},
+        Case{CPaintBase::kRoundRect, box, CDPoint(300, 200)},
+        Case{CPaintBase::kCircle, {CDPoint(200, 200), CDPoint(200, 300)}, CDPoint(100, 200)},
+        Case{CPaintBase::kText, {CDPoint(100, 300)}, CDPoint(100, 300)}}) {
     SCOPED_TRACE(c.kind);
     PaintCanvas canvas(Qt::black);
     auto shape = Shape(c.kind, c.points);
     shape->SetDrawState(CPaintBase::kMarkOnly);
     DrawOn(canvas, *shape);
-    EXPECT_TRUE(canvas.Near(static_cast<int>(c.mark.x) + 10, static_cast<int>(c.mark.y), Qt::black));
-    EXPECT_TRUE(canvas.Near(static_cast<int>(c.mark.x) - 10, static_cast<int>(c.mark.y), Qt::black));
+    EXPECT_TRUE(
+        canvas.Near(static_cast<int>(c.mark.x) + 10, static_cast<int>(c.mark.y), Qt::black));
+    EXPECT_TRUE(
+        canvas.Near(static_cast<int>(c.mark.x) - 10, static_cast<int>(c.mark.y), Qt::black));
   }
 }
 

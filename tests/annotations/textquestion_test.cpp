@@ -1,11 +1,12 @@
 // The one-line text question behind the text dialog.
+#include "annotations/textquestion.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "annotations/textquestion.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
@@ -15,8 +16,9 @@ TEST(TextQuestion, CaptionAndLabelByMode) {
     const char* caption;
     const char* label;
   };
-  for (const Case c : {Case{0, "Dialog", "Name:"}, Case{1, "Dialog", "Type name of new gallery item:"},
-                       Case{2, "New system name", "Name:"}}) {
+  for (const Case c :
+       {Case{0, "Dialog", "Name:"}, Case{1, "Dialog", "Type name of new gallery item:"},
+        Case{2, "New system name", "Name:"}}) {
     SCOPED_TRACE(c.mode);
     CTextQuestion q(c.mode);
     EXPECT_EQ(q.Caption(), c.caption);
@@ -24,7 +26,7 @@ TEST(TextQuestion, CaptionAndLabelByMode) {
   }
 }
 
-TEST(TextQuestion, EmptyTextsAreRefusedInEveryModeAndBlanksAccepted) {
+TEST(TextQuestion, EmptyTextsAreRefusedInEveryMode) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
     CScopedRecordingUserInterface ui;
@@ -34,8 +36,9 @@ TEST(TextQuestion, EmptyTextsAreRefusedInEveryModeAndBlanksAccepted) {
     EXPECT_EQ(ui.messages[0].text, "Enter a text and then press OK or press Cancel.");
     EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
     EXPECT_EQ(q.GetText(), "kept");
-    EXPECT_TRUE(q.Confirm("  "));
-    EXPECT_EQ(q.GetText(), "  ");
+    // Blanks are taken as typed, except as the name of a system file.
+    EXPECT_EQ(q.Confirm("  "), mode != 2);
+    EXPECT_EQ(q.GetText(), mode != 2 ? "  " : "kept");
   }
 }
 
@@ -52,7 +55,8 @@ TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
   };
   for (const Case c : {Case{2, "Office", false}, Case{2, "Hall", true}, Case{2, "../Office", false},
                        Case{2, "a/b", false}, Case{2, "a\\b", false}, Case{2, "tab\there", false},
-                       Case{0, "Office", true}, Case{1, "Office", true}, Case{1, "../x", true}}) {
+                       Case{2, ".hidden", false}, Case{2, "   ", false}, Case{0, "Office", true},
+                       Case{1, "Office", true}, Case{1, "../x", true}}) {
     SCOPED_TRACE(c.name);
     CScopedRecordingUserInterface ui;
     CTextQuestion q(c.mode);
@@ -61,6 +65,9 @@ TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
   }
   CScopedRecordingUserInterface ui;
   CTextQuestion q(2);
+  EXPECT_TRUE(q.Confirm(QString(200, u'a')));
+  EXPECT_FALSE(q.Confirm(QString(201, u'a')));
+  ui.messages.clear();
   q.Confirm("Office");
   EXPECT_EQ(ui.messages[0].text, "File Exist, write another name");
   CQuantoraApp::Instance().SetGridSystemsFolder(QString());

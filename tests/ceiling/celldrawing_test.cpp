@@ -12,6 +12,7 @@
 #include "cellnetfixture.h"
 #include "geometry/drawcontext.h"
 #include "geometry/transfer.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ class CellDrawing : public testing::Test {
     CellAt(900, 900)->SetType(spotCode);
   }
   CCell* CellAt(float x, float y) {
-    return FindCellContaining(f.cells, CFPoint(x, y), CFPoint(5000, y));
+    return testsupport::Required(FindCellContaining(f.cells, CFPoint(x, y), CFPoint(5000, y)),
+                                 QString("a cell at (%1, %2)").arg(x).arg(y));
   }
   QImage Render(double lightSize) {
     QImage image(260, 260, QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 #include "ceiling/combolist.h"
 #include "platform/uiseam.h"
 #include "productdatabase.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ class ComboList : public IComboList {
   void SetItemData(int index, const void* d) override { data.at(static_cast<size_t>(index)) = d; }
 };
 
-const CColorInfo* Variant(const void* d) { return static_cast<const CColorInfo*>(d); }
+const CColorInfo* Variant(const void* d) {
+  return testsupport::Required(static_cast<const CColorInfo*>(d), "a colour variant");
+}
 
 TEST(ColorData, SampleCatalogue) {
   ProductDatabaseCopy db("data_eng.db");

@@ -8,6 +8,7 @@
 #include "ceiling/panels.h"
 #include "ceiling/services.h"
 #include "cellnetfixture.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ class PlacedItems : public testing::Test {
     services.AddUse(code);
   }
   CCell* CellAt(float x, float y) {
-    return FindCellContaining(f.cells, CFPoint(x, y), CFPoint(100000, y));
+    return testsupport::Required(FindCellContaining(f.cells, CFPoint(x, y), CFPoint(100000, y)),
+                                 QString("a cell at (%1, %2)").arg(x).arg(y));
   }
 
   CellNetFixture f;

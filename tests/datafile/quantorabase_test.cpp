@@ -124,15 +124,18 @@ TEST_F(DataFileTest, OverlongLineIsSkippedWhole) {
   for (const char* end : {"\r\n", "\n", "\r"}) {
     SCOPED_TRACE(testing::PrintToString(end));
     const std::string e = end;
-    const QString path = Write("#S" + e + overlong + e + "a\tb" + e + overlongSection + e + limit +
-                               e + overlong + e + "#T" + e + "c" + e);
+    const QString path = Write("#S" + e + overlong + e + "a\tb" + e + limit + e + overlong + e +
+                               overlongSection + e + "x\ty" + e + "#T" + e + "c" + e);
     CQuantoraBase reader(path, "#S");
     const Records records = Walk(reader, 2);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], (std::vector<std::string>{"a", "b"}));
     // A line of exactly the limit is a record, its column cut to the column limit.
     EXPECT_EQ(records[1][0], limit.substr(0, CQuantoraBase::kMaxColumnLength));
+    // A line that begins with '#' ends the section however long it is.
+    EXPECT_EQ(reader.IsEOF(), 1);
     EXPECT_EQ(reader.GetColumn(0, '\t'), "#T");
+    EXPECT_EQ(reader.MoveNext(), 0);
 
     // Searches pass over them too: neither the long line that begins with "#T"
     // nor the "#T" inside the other long line is taken for the section.

@@ -12,6 +12,7 @@
 #include "platform/uiseam.h"
 #include "results/projecttotals.h"
 #include "shell/quantoraapp.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void SetCosts(CQuantoraDoc& doc, int overheadOnLabour, int overheadOnMaterial) {
 const CElementResults* Row(const CResults::RowList& list, const QString& item) {
   for (const auto& row : list)
     if (row->itemNumber == item) return row.get();
-  return nullptr;
+  return testsupport::Required<const CElementResults>(nullptr, "the row of " + item);
 }
 
 void Recalculate(CQuantoraDoc& doc, int globalResults) {

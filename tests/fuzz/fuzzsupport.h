@@ -48,6 +48,8 @@ inline void Start(int* argc, char*** argv) {
   qputenv("XDG_CONFIG_HOME", (Folder().path() + "/config").toUtf8());
   qputenv("XDG_DATA_HOME", (Folder().path() + "/data").toUtf8());
   qputenv("QUANTORA_PROFILE", (Folder().path() + "/profile.ini").toUtf8());
+  // Warnings about what the inputs hold would flood the fuzzer's output.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   static QGuiApplication app(*argc, *argv);
   static QuietUserInterface quiet;
   SetUserInterface(&quiet);

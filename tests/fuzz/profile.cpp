@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     profile.ChildGroups(section);
   }
   profile.GetString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"));
-  if (profile.WriteString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"),
+  // Every save goes to the disk: a sixteenth of the inputs is written back.
+  if (size % 16 == 0 && profile.WriteString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"),
                           QStringLiteral(" 1\n\"x\""))) {
     CProfile again(path);
     again.GetString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"));

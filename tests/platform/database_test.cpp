@@ -294,6 +294,32 @@ TEST_F(DatabaseTest, ReadOnlyConnectionRefusesWrites) {
   EXPECT_EQ(testsupport::ReadAll(path), before);
 }
 
+TEST_F(DatabaseTest, ReadingADatabaseInWalModeLeavesNothingBesideIt) {
+  const QString path = PathOf("wal.db");
+  MakeDatabase(path,
+               "PRAGMA journal_mode=WAL; CREATE TABLE PANELS (ITEM TEXT);"
+               "INSERT INTO PANELS VALUES ('P1'); INSERT INTO PANELS VALUES ('P2');");
+  ASSERT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"wal.db"});
+  {
+    CDatabase db;
+    ASSERT_TRUE(db.Open(path, /*readOnly=*/true));
+    const auto rows = db.Query("SELECT ITEM FROM PANELS ORDER BY ITEM");
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->RowCount(), 2u);
+    EXPECT_EQ(db.Execute("DELETE FROM PANELS"), -1);
+  }
+  EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"wal.db"});
+  // A connection that writes keeps its log while it is open, as SQLite does.
+  CDatabase writer;
+  ASSERT_TRUE(writer.Open(path));
+  EXPECT_EQ(writer.Execute("INSERT INTO PANELS VALUES ('P3')"), 1);
+  CDatabase reader;
+  ASSERT_TRUE(reader.Open(path, /*readOnly=*/true));
+  const auto rows = reader.Query("SELECT ITEM FROM PANELS");
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(rows->RowCount(), 3u);
+}
+
 TEST_F(DatabaseTest, SilentConnectionKeepsQueryErrorsToItself) {
   CDatabase db;
   ASSERT_TRUE(db.Open(MakeProducts(), true, /*report=*/false));

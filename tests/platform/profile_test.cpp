@@ -276,12 +276,30 @@ TEST_F(ProfileTest, AMissingFileIsCreatedWithItsFolderAtTheFirstWrite) {
             QStringList({"Ceiling Quantora 3.2.ini"}));
 }
 
+TEST_F(ProfileTest, ALineThatIsNotUtf8IsReadInTheEightBitCodePage) {
+  // One line typed in an editor that saves Windows-1252, beside UTF-8 lines.
+  WriteRaw(m_path, QByteArray("[GENERAL_OPTIONS]\nUNITS=2\nNAME=M\xFCller \x80\n"
+                              "STREET=Gro\xC3\x9F"
+                              "e Stra\xC3\x9F"
+                              "e\r\n[OTHER]\nA=1"));
+  CProfile profile(m_path);
+  EXPECT_EQ(profile.GetString("GENERAL_OPTIONS", "NAME"), QString::fromUtf8("Müller €"));
+  EXPECT_EQ(profile.GetString("GENERAL_OPTIONS", "STREET"), QString::fromUtf8("Große Straße"));
+  EXPECT_EQ(profile.GetInt("GENERAL_OPTIONS", "UNITS", 0), 2);
+  EXPECT_EQ(profile.GetString("OTHER", "A"), u"1");
+  // The profile stays the user's: a change is saved, the values kept.
+  EXPECT_TRUE(profile.CanWrite());
+  ASSERT_TRUE(profile.WriteInt("GENERAL_OPTIONS", "UNITS", 3));
+  CProfile again(m_path);
+  EXPECT_EQ(again.GetString("GENERAL_OPTIONS", "NAME"), QString::fromUtf8("Müller €"));
+  EXPECT_EQ(again.GetInt("GENERAL_OPTIONS", "UNITS", 0), 3);
+}
+
 TEST_F(ProfileTest, AFileThatIsNotAProfileIsLeftUntouched) {
   struct Case {
     const char* name;
     QByteArray bytes;
   } cases[] = {
-      {"not UTF-8", QByteArray("[GENERAL_OPTIONS]\nUNITS=2\nNAME=M\xFCller\n")},
       {"binary", QByteArray("[A]\nB=1\n\0\0\x01\x02", 12)},
       {"UTF-16", QByteArray("\xFF\xFE[\0A\0]\0\n\0", 10)},
   };

@@ -31,7 +31,7 @@ class AccessoryTakeoffTest : public TakeoffTest {
     results.Clear();
     UseAccessory(type);
     Run(areaOnly);
-    const CElementResults* row = Row(results.GetAccessoryList(), "ACC");
+    const CElementResults* row = FindRow(results.GetAccessoryList(), "ACC");
     return row ? row->quantity : -1.0;
   }
 };

@@ -44,7 +44,7 @@ TEST_F(GridTakeoffTest, MainRunnersGetOffcutsPlusWasteAllowance) {
   EXPECT_DOUBLE_EQ(row->labourCost, 118.8);
   EXPECT_DOUBLE_EQ(row->vat, 14.26);
   // No cross lines: no long cross tees, but a row of 0 short cross tees.
-  EXPECT_EQ(Row(results.GetCrossSectionList(), "LCT"), nullptr);
+  EXPECT_EQ(FindRow(results.GetCrossSectionList(), "LCT"), nullptr);
   const CElementResults* shortTees = Row(results.GetCrossSectionList(), "SCT");
   ASSERT_NE(shortTees, nullptr);
   EXPECT_EQ(shortTees->quantity, 0.0);
@@ -66,7 +66,7 @@ TEST_F(GridTakeoffTest, H4J4ChannelsAreTheMainRunners) {
   const CElementResults* runners = Row(results.GetCrossSectionList(), "MR");
   ASSERT_NE(runners, nullptr);
   EXPECT_EQ(runners->quantity, 1.0);
-  EXPECT_EQ(Row(results.GetMainRunnerList(), "MR"), nullptr);
+  EXPECT_EQ(FindRow(results.GetMainRunnerList(), "MR"), nullptr);
 }
 
 TEST_F(GridTakeoffTest, AreaOnlyCounts) {
@@ -106,8 +106,8 @@ TEST_F(GridTakeoffTest, AreaOnlyCounts) {
     system.GetSettings().SetChannelDistance(c.channelDistance);
     ASSERT_TRUE(system.SetManualArea(100000000.0));
     Run(true);
-    const CElementResults* row = Row(results.GetMainRunnerList(), c.item);
-    if (!row) row = Row(results.GetCrossSectionList(), c.item);
+    const CElementResults* row = FindRow(results.GetMainRunnerList(), c.item);
+    if (!row) row = FindRow(results.GetCrossSectionList(), c.item);
     if (c.expected < 0) {
       EXPECT_EQ(row, nullptr);
     } else {
@@ -142,8 +142,8 @@ TEST_F(GridTakeoffTest, ZeroStockLengthsGiveNoPiecesRatherThanADivisionByZero) {
     c.element.SetLength(0.0);
     Run(c.areaOnly);
     c.element.SetLength(stock);
-    const CElementResults* row = Row(results.GetMainRunnerList(), c.item);
-    if (!row) row = Row(results.GetCrossSectionList(), c.item);
+    const CElementResults* row = FindRow(results.GetMainRunnerList(), c.item);
+    if (!row) row = FindRow(results.GetCrossSectionList(), c.item);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->quantity, 0.0);
     EXPECT_EQ(row->materialCost, 0.0);

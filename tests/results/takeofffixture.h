@@ -19,6 +19,7 @@
 #include "results/projectcosts.h"
 #include "results/results.h"
 #include "results/takeoff.h"
+#include "testsupport.h"
 
 class TakeoffTest : public ::testing::Test {
  protected:
@@ -97,11 +98,15 @@ class TakeoffTest : public ::testing::Test {
   }
 
   // The first row of `list` with the item number, or null.
-  static const CElementResults* Row(const CResults::RowList& list, const QString& item) {
+  static const CElementResults* FindRow(const CResults::RowList& list, const QString& item) {
     for (const auto& row : list) {
       if (row->itemNumber == item) return row.get();
     }
     return nullptr;
+  }
+  // The same row, which must be there.
+  static const CElementResults* Row(const CResults::RowList& list, const QString& item) {
+    return testsupport::Required(FindRow(list, item), "the row of " + item);
   }
 
   CProjectCosts costs;

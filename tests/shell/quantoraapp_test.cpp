@@ -172,7 +172,8 @@ TEST_F(AppTest, AWrongNumberInTheProfileIsReportedOnceAndTheDefaultUsed) {
 }
 
 TEST_F(AppTest, ADamagedProfileIsReportedAndNeverOverwritten) {
-  const QByteArray damaged("[GENERAL_OPTIONS]\nUNITS=2\n\xC3\x28\n");
+  // Bytes that are no text at all (a line in another code page is read).
+  const QByteArray damaged("[GENERAL_OPTIONS]\nUNITS=2\n\0\x01\n", 29);
   WriteRaw(m_user, damaged);
   EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "UNITS", 0), 0);
   EXPECT_FALSE(App().WriteProfileInt("GENERAL_OPTIONS", "UNITS", 3));

@@ -28,7 +28,8 @@ class DlgGridApplyTest : public SystemDialogsTest {
     ASSERT_EQ(m.m_strSystemType, type);
     if (!size) return;
     for (std::size_t i = 0; i < m.m_moduleList.size(); ++i)
-      if (m.m_moduleList[i].text == QLatin1String(size)) m.OnSelChangeModuleSize(static_cast<int>(i));
+      if (m.m_moduleList[i].text == QLatin1String(size))
+        m.OnSelChangeModuleSize(static_cast<int>(i));
     ASSERT_EQ(m.m_strModuleSize, size);
   }
   static void Custom(CDlgGridModel& m, float w, float l) {
@@ -60,9 +61,8 @@ TEST_F(DlgGridApplyTest, HangerDistanceMinimumByDisplayUnit) {
     float distance;
     bool passes;
   };
-  const Case cases[] = {{0, 100.0f, true},  {0, 99.99f, false}, {1, 0.1f, false},
-                        {1, 0.102f, true},  {2, 4.0f, true},    {2, 3.99f, false},
-                        {3, 0.34f, true},   {3, 0.33f, false}};
+  const Case cases[] = {{0, 100.0f, true}, {0, 99.99f, false}, {1, 0.1f, false}, {1, 0.102f, true},
+                        {2, 4.0f, true},   {2, 3.99f, false},  {3, 0.34f, true}, {3, 0.33f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.units << " " << c.distance);
     App().SetUnits(c.units);
@@ -79,7 +79,8 @@ TEST_F(DlgGridApplyTest, PlankHangerLimitIsAskedOnce) {
   m->m_fHangerDistance = 1300.0f;
   EXPECT_FALSE(m->ApplyToGridSystem());
   ASSERT_FALSE(m_ui.messages.empty());
-  EXPECT_EQ(m_ui.messages.back().text, "Distance between hangers is too big, max distance is:1250.00");
+  EXPECT_EQ(m_ui.messages.back().text,
+            "Distance between hangers is too big, max distance is:1250.00");
   EXPECT_EQ(m->m_focusRequest, CDlgGridModel::IdHangerDistance);
   EXPECT_FALSE(m_system->GetSettings().HasGrid());
   // The next OK of this dialog applies.

@@ -97,7 +97,8 @@ TEST_F(DlgGridEditModelTest, OnlyTheFieldsTheUserChangedAreWritten) {
 
 TEST_F(DlgGridEditModelTest, DecimalsForUnit) {
   const std::pair<int, int> cases[] = {{0, 1}, {1, 4}, {2, 3}, {3, 4}, {4, 2}};
-  for (auto [units, decimals] : cases) EXPECT_EQ(CDlgGridEditModel::DecimalsForUnit(units), decimals);
+  for (auto [units, decimals] : cases)
+    EXPECT_EQ(CDlgGridEditModel::DecimalsForUnit(units), decimals);
 }
 
 TEST_F(DlgGridEditModelTest, HangerValuesAreRangeCheckedBeforeTheyAreStored) {
@@ -108,8 +109,11 @@ TEST_F(DlgGridEditModelTest, HangerValuesAreRangeCheckedBeforeTheyAreStored) {
     double distance, wall;
     bool stored;
   };
-  const Case cases[] = {{70000, 400, false}, {0.5, 400, false}, {1200, -1, false},
-                        {65535, 0, true},    {1500.9, 300.7, true}};
+  const Case cases[] = {{70000, 400, false},
+                        {0.5, 400, false},
+                        {1200, -1, false},
+                        {65535, 0, true},
+                        {1500.9, 300.7, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
     m.SetValue(Field::kHangerDistance, c.distance);

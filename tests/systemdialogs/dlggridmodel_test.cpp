@@ -94,11 +94,16 @@ TEST_F(DlgGridModelTest, ListsKeepTheOrderOfTheSettingsDatabase) {
 
 TEST_F(DlgGridModelTest, SystemIndexOfText) {
   const std::pair<const char*, int> cases[] = {
-      {"Flatpan", 0},     {"Flatpan, Close", 1}, {"Recessa", 2},   {"Recessa, Close", 3},
-      {"RecessaW2", 4},   {"Recessa W2", 4},     {"Slimline", 5},  {"Slimline, Close", 6},
-      {"H2J2", 7},        {"QV2", 8},            {"H4J4", 9},      {"Hook-on 5", 10},
-      {"Hook-on 3", 11},  {"Elvo", 12},          {"Dorado", 13},   {"Lunetta", 14},
-      {"", -1},           {"flatpan", -1},       {"Hook-on", -1},
+      {"Flatpan", 0},    {"Flatpan, Close", 1},
+      {"Recessa", 2},    {"Recessa, Close", 3},
+      {"RecessaW2", 4},  {"Recessa W2", 4},
+      {"Slimline", 5},   {"Slimline, Close", 6},
+      {"H2J2", 7},       {"QV2", 8},
+      {"H4J4", 9},       {"Hook-on 5", 10},
+      {"Hook-on 3", 11}, {"Elvo", 12},
+      {"Dorado", 13},    {"Lunetta", 14},
+      {"", -1},          {"flatpan", -1},
+      {"Hook-on", -1},
   };
   for (const auto& [text, index] : cases) {
     SCOPED_TRACE(text);
@@ -115,8 +120,11 @@ TEST_F(DlgGridModelTest, DefaultsKey) {
     int panelType, edge, units;
     const char* key;
   };
-  const Case cases[] = {{0, 7, 2, "P7_IMP"}, {1, 0, 1, "T0"},  {0, 9, 3, "P9_IMP"},
-                        {0, 12, 0, "P12"},   {1, 14, 4, "T14"}};
+  const Case cases[] = {{0, 7, 2, "P7_IMP"},
+                        {1, 0, 1, "T0"},
+                        {0, 9, 3, "P9_IMP"},
+                        {0, 12, 0, "P12"},
+                        {1, 14, 4, "T14"}};
   for (const Case& c : cases) {
     EXPECT_EQ(CDlgGridModel::DefaultsKey(c.panelType, c.edge, c.units), c.key);
   }
@@ -199,12 +207,9 @@ TEST_F(DlgGridModelTest, FormatModuleForPanelUnit) {
     int unit;
     const char* shown;
   };
-  const Case cases[] = {{"600.00 x 600.00", 0, "600 x 600"},
-                        {"600.00 x 1200.00", 0, "600 x 1200"},
-                        {"609.60 x 1219.20", 2, "24 x 48"},
-                        {"600.00 x 1200.00", 2, "24 x 47.2"},
-                        {"304.80 x 609.60", 2, "12 x 24"},
-                        {"625.50 x 625.50", 0, "626 x 625.5"}};
+  const Case cases[] = {{"600.00 x 600.00", 0, "600 x 600"}, {"600.00 x 1200.00", 0, "600 x 1200"},
+                        {"609.60 x 1219.20", 2, "24 x 48"},  {"600.00 x 1200.00", 2, "24 x 47.2"},
+                        {"304.80 x 609.60", 2, "12 x 24"},   {"625.50 x 625.50", 0, "626 x 625.5"}};
   for (const Case& c : cases) {
     EXPECT_EQ(CDlgGridModel::FormatModuleForPanelUnit(c.module, c.unit), c.shown) << c.module;
   }

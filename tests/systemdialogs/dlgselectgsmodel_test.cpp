@@ -123,9 +123,9 @@ TEST_F(DlgSelectGSModelTest, AnUnreadableFileIsReportedByName) {
 
 TEST_F(DlgSelectGSModelTest, NamesThatCannotLeaveTheFolder) {
   const std::pair<const char*, bool> cases[] = {
-      {"Office 600", true},  {"Büro (Nord)", true}, {"", false},         {"   ", false},
-      {"../evil", false},    {"a/b", false},        {"a\\b", false},     {"..", false},
-      {".hidden", false},    {"tab\there", false},  {"new\nline", false}, {"x..y", false},
+      {"Office 600", true}, {"Büro (Nord)", true}, {"", false},          {"   ", false},
+      {"../evil", false},   {"a/b", false},        {"a\\b", false},      {"..", false},
+      {".hidden", false},   {"tab\there", false},  {"new\nline", false}, {"x..y", false},
   };
   for (const auto& [name, valid] : cases) {
     SCOPED_TRACE(name);
@@ -194,8 +194,8 @@ TEST_F(DlgSelectGSModelTest, ItemRowsAndDoubleClicks) {
   }
   // Flatpan tiles: no channel; accessories by their type.
   EXPECT_EQ(types, (QStringList{"Panels", "Main Runners", "Long Cross Sections",
-                                "Short Cross Sections", "Perimeter Trims", "Hangers",
-                                "Accessories", "Accessories", "Accessories"}));
+                                "Short Cross Sections", "Perimeter Trims", "Hangers", "Accessories",
+                                "Accessories", "Accessories"}));
   EXPECT_EQ(pages, (std::vector<int>{5, 1, 3, 4, 7, 6, 21, 20, 8}));
   m.OnDblclkItemList(2);
   m.OnDblclkItemList(-1);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,30 +11,35 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 #include <vector>
 
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
+#include "platform/uiseam.h"
 #include "results/xmlexport.h"
 #include "shell/quantoraapp.h"
 #include "view/drawingprinter.h"
 #include "view/drawingrenderer.h"
 #include "view/ui/viewcommands.h"
+#include "view/updatereminder.h"
 #include "view/viewzoom.h"
 
 QUANTORA_STRINGS(quantoraview,
-                 {{153, "There is no active Ceiling System. Double click in room shape you want to "
-                        "activate."},
-                  {18455, " Lines are intersected !"}})
+                 {{153,
+                   "There is no active Ceiling System. Double click in room shape you want to "
+                   "activate."},
+                  {18455, " Lines are intersected !"},
+                  {18511, "Contact your Korvandel technical office for this Guide spec text."}})
 
 namespace {
 
@@ -58,6 +64,26 @@ std::map<int, CQuantoraView::DialogHook>& CQuantoraView::DialogHooks() {
 
 void CQuantoraView::SetDialogHook(int commandId, DialogHook hook) {
   DialogHooks()[commandId] = std::move(hook);
+}
+
+namespace {
+CQuantoraView::AutoScrollStarter& AutoScroll() {
+  static CQuantoraView::AutoScrollStarter starter;
+  return starter;
+}
+}  // namespace
+
+CQuantoraView::AnnotationMenuMaker& CQuantoraView::AnnotationMenu() {
+  static AnnotationMenuMaker maker;
+  return maker;
+}
+
+void CQuantoraView::SetAnnotationMenuMaker(AnnotationMenuMaker maker) {
+  AnnotationMenu() = std::move(maker);
+}
+
+void CQuantoraView::SetAutoScrollStarter(AutoScrollStarter starter) {
+  AutoScroll() = std::move(starter);
 }
 
 void CQuantoraView::InstallPaneMaker() {
@@ -85,9 +111,8 @@ CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
     frame->SetPaneText(IMainFrame::kPaneCountry,
                        CQuantoraApp::Instance().GetProfileString(
                            "DATABASE_OPTIONS", "COUNTRY_LOCALIZED", "United Kingdom"));
-    frame->SetPaneText(IMainFrame::kPaneCurrency,
-                       CQuantoraApp::Instance().GetProfileString("GENERAL_OPTIONS", "CURRENCY",
-                                                                 "EUR"));
+    frame->SetPaneText(IMainFrame::kPaneCurrency, CQuantoraApp::Instance().GetProfileString(
+                                                      "GENERAL_OPTIONS", "CURRENCY", "EUR"));
   }
 }
 
@@ -105,6 +130,10 @@ CViewCommandContext CQuantoraView::CommandContext() const {
   c.modelessOpen = IsModelessDialogOpen();
   c.stepGrid = m_stepGrid;
   c.drawFlags = m_drawFlags;
+  if (IAnnotationPicker* shapes = m_controller.AnnotationPicker()) {
+    c.annotationSelected = shapes->HasSelection();
+    c.annotationCanPaste = shapes->CanPaste();
+  }
   return c;
 }
 
@@ -132,8 +161,21 @@ void CQuantoraView::InitialUpdate() {
   m_initialised = true;
   m_viewport.SetClientSize(viewport()->size());
   UpdateScrollBars();
+  RemindOfProductDataUpdate();
   if (CQuantoraApp::Instance().ShouldShowStartUpMenu()) PostCommand(ViewCommand::StartUpMenu);
-  if (m_doc.GetTextResultsMode() != 1) BestFit();
+  if (m_doc.GetTextResultsMode() != 1) {
+    // Fitting the window onto a project just shown changes nothing of it.
+    // A project's history starts with it shown as fitted, not with the fit as
+    // an undo step.
+    const bool modified = m_doc.IsModified();
+    const bool fresh = !m_doc.CanUndo() && !m_doc.CanRedo();
+    BestFit();
+    if (fresh) {
+      m_doc.ClearUndoList();
+      m_doc.CheckPoint();
+    }
+    m_doc.SetModifiedFlag(modified);
+  }
   m_drawFlags = m_doc.GetDrawFlags();
   m_controller.SetDrawFlags(m_drawFlags);
   if (IMainFrame* frame = IMainFrame::Get())
@@ -141,9 +183,40 @@ void CQuantoraView::InitialUpdate() {
   OnUpdate(nullptr, 0);
 }
 
+void CQuantoraView::RemindOfProductDataUpdate() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const QString last = app.GetProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE");
+  const int interval =
+      app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE", CUpdateReminder::kDefaultInterval);
+  const QDateTime now = QDateTime::currentDateTime();
+  if (last.isEmpty()) {
+    app.WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE",
+                           CUpdateReminder::StoredForm(now.date()));
+    return;
+  }
+  // The product database is asked only when the user's date is old.
+  if (CUpdateReminder::DaysSince(CUpdateReminder::ParseStored(last), now) <= interval) return;
+  if (CUpdateReminder::Decide(now, last, app.GetDataFileDate(), interval) ==
+      CUpdateReminder::Action::ShowReminder)
+    RunDialog(kDialogUpdateInterval);
+}
+
 void CQuantoraView::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   if (!m_initialised) InitialUpdate();
+  // A change of screen or of its resolution fits the drawing again.
+  if (QWindow* window = this->window()->windowHandle(); window && !m_watchingScreen) {
+    m_watchingScreen = true;
+    connect(window, &QWindow::screenChanged, this, [this](QScreen*) { OnDisplayChange(); });
+    if (QScreen* screen = window->screen())
+      connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { OnDisplayChange(); });
+  }
+}
+
+void CQuantoraView::OnDisplayChange() {
+  m_viewport.SetDotsPerInch(logicalDpiX());
+  UpdateScrollBars();
+  BestFit();
 }
 
 void CQuantoraView::focusInEvent(QFocusEvent* event) {
@@ -275,7 +348,8 @@ void CQuantoraView::paintEvent(QPaintEvent* event) {
   painter.setTransform(m_viewport.LogicalToDeviceTransform());
   CDrawContext dc(painter, false);
   // The part to paint, in logical units.
-  const QRectF area = m_viewport.LogicalToDeviceTransform().inverted().mapRect(QRectF(event->rect()));
+  const QRectF area =
+      m_viewport.LogicalToDeviceTransform().inverted().mapRect(QRectF(event->rect()));
   const QRect logical = area.toAlignedRect().adjusted(-1, -1, 1, 1);
   dc.SetVisibleRect(logical);
   CDrawingRenderer::Options options;
@@ -310,6 +384,10 @@ void CQuantoraView::mousePressEvent(QMouseEvent* event) {
       std::unique_ptr<QMenu> popup(CreateContextMenu(menu, this));
       if (popup && !popup->isEmpty()) popup->exec(event->globalPosition().toPoint());
     }
+  } else if (event->button() == Qt::MiddleButton && event->buttons() == Qt::MiddleButton &&
+             !(event->modifiers() & Qt::ControlModifier) && AutoScroll()) {
+    AutoScroll()(this);
+    Repaint();
   } else {
     QAbstractScrollArea::mousePressEvent(event);
   }
@@ -318,6 +396,7 @@ void CQuantoraView::mousePressEvent(QMouseEvent* event) {
 
 void CQuantoraView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_controller.LeftUp(DeviceToModel(event->position()));
+  if (event->button() == Qt::RightButton) m_controller.RightUp(DeviceToModel(event->position()));
 }
 
 void CQuantoraView::mouseMoveEvent(QMouseEvent* event) {
@@ -373,8 +452,8 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
   std::vector<int> ids;
   switch (menu) {
     case Menu::RoomCorner:
-      ids = {CornerMove, CornerInsert, CornerRemove, DimShapeParallel, UnDimCorner, 0,
-             CornerAdjustGrid};
+      ids = {CornerMove, CornerInsert,    CornerRemove, DimShapeParallel, UnDimCorner,
+             0,          CornerAdjustGrid};
       break;
     case Menu::Perimeter:
       ids = {TogglePerimeter};
@@ -389,14 +468,27 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
       ids = {LegendNew, 0, LegendMove, LegendRemove, 0, LegendProperties};
       break;
     case Menu::Dimensions:
-      ids = {-1, DimHorizontal, DimVertical, DimSlant, 0, DimWalls, 0, DimMove, DimDelete,
-             DimDeleteAll, 0, DimProperties};
+      ids = {-1, DimHorizontal, DimVertical, DimSlant,     0, DimWalls,
+             0,  DimMove,       DimDelete,   DimDeleteAll, 0, DimProperties};
       break;
     case Menu::Columns:
-      ids = {-1,         ColumnRectangular, ColumnRounded, ColumnPolygonal, 0, ColumnMove,
-             ColumnRotate, ColumnDelete,    0,             ColumnToPolygon, 0, Cut,
-             Copy,       Paste};
+      ids = {-1,
+             ColumnRectangular,
+             ColumnRounded,
+             ColumnPolygonal,
+             0,
+             ColumnMove,
+             ColumnRotate,
+             ColumnDelete,
+             0,
+             ColumnToPolygon,
+             0,
+             Cut,
+             Copy,
+             Paste};
       break;
+    case Menu::Annotation:
+      return AnnotationMenu() ? AnnotationMenu()(*this, parent) : nullptr;
     default:
       return nullptr;
   }
@@ -409,8 +501,7 @@ QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
       continue;
     }
     if (id == 0) {
-      if (target != popup)
-        target = popup;
+      if (target != popup) target = popup;
       popup->addSeparator();
       continue;
     }

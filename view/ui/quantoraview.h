@@ -37,6 +37,15 @@ class CQuantoraView : public QAbstractScrollArea,
   // dialog's result (1 for OK). Installed by the parts that own the dialogs.
   using DialogHook = std::function<int(CQuantoraView& view)>;
   static void SetDialogHook(int commandId, DialogHook hook);
+  // Opens the auto-scroll window at the pointer (the middle button).
+  using AutoScrollStarter = std::function<bool(QAbstractScrollArea* view)>;
+  static void SetAutoScrollStarter(AutoScrollStarter starter);
+  // The context menu of a selected annotation shape.
+  using AnnotationMenuMaker = std::function<QMenu*(CQuantoraView& view, QWidget* parent)>;
+  static void SetAnnotationMenuMaker(AnnotationMenuMaker maker);
+  // Dialog hook id of the product-data reminder; the hook also uploads the
+  // usage history when that is due.
+  static constexpr int kDialogUpdateInterval = 238;
   // Makes the project window's upper pane a drawing view.
   static void InstallPaneMaker();
 
@@ -65,6 +74,23 @@ class CQuantoraView : public QAbstractScrollArea,
   void Repaint() override { viewport()->update(); }
   void ZoomToRect(const CFPoint& a, const CFPoint& b) override;
   void CommandsChanged() override;
+  // The modeless dialogs of the room tools, given by their installer.
+  struct ShapeDialogHooks {
+    std::function<bool()> pointEditOpen;
+    std::function<bool()> finishNewShape;
+    std::function<void()> closeNewShape;
+  };
+  void SetShapeDialogHooks(ShapeDialogHooks hooks) { m_shapeDialogs = std::move(hooks); }
+  bool IsPointEditDialogOpen() const override {
+    return m_shapeDialogs.pointEditOpen && m_shapeDialogs.pointEditOpen();
+  }
+  bool HasNewShapeDialog() const override;
+  bool FinishNewShapeDialog() override {
+    return m_shapeDialogs.finishNewShape && m_shapeDialogs.finishNewShape();
+  }
+  void CloseNewShapeDialog() override {
+    if (m_shapeDialogs.closeNewShape) m_shapeDialogs.closeNewShape();
+  }
 
   // ---- operations -----------------------------------------------------------------
   // The first display: mapping, Best Fit unless the project shows text
@@ -109,7 +135,13 @@ class CQuantoraView : public QAbstractScrollArea,
   void OnExportXml();
   bool ActivateSystemOrTell();
   static std::map<int, DialogHook>& DialogHooks();
+  static AnnotationMenuMaker& AnnotationMenu();
+  void RemindOfProductDataUpdate();
+  void OnDisplayChange();
   void RunDialog(int commandId);
+  void OnStartUpMenu();
+  // One guided start of the start-up menu (1 to 5).
+  void StartUpStep(int step);
 
   CQuantoraDoc& m_doc;
   CViewport m_viewport;
@@ -119,5 +151,7 @@ class CQuantoraView : public QAbstractScrollArea,
   bool m_initialised = false;
   bool m_insideBestFit = false;
   bool m_syncingScrollBars = false;
+  bool m_watchingScreen = false;
   QString m_coordinateText;
+  ShapeDialogHooks m_shapeDialogs;
 };

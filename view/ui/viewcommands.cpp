@@ -1,5 +1,6 @@
 // The commands of the drawing view: one definition per id (text, tips, icon,
-// shortcuts). Handlers and update rules are registered by each view.
+// shortcuts). Handlers and update rules are registered by each view. Where
+// the shell draws a toolbar icon of its own the definition names none.
 #include "view/ui/viewcommands.h"
 
 #include <QKeySequence>
@@ -9,11 +10,11 @@
 // clang-format off
 QUANTORA_COMMANDS(viewcommands, {
     {57605, "Page Set&up...", "Change the printing margins and the printer", "Page Setup"},
-    {57607, "&Print...", "Print the drawing", "Print", "document-print", {}, false, QKeySequence::Print},
+    {57607, "&Print...", "Print the drawing", "Print", nullptr, {}, false, QKeySequence::Print},
     {57608, "Print &Direct", "Print the drawing without asking", "Print Direct", "document-print"},
     {57609, "Print Pre&view", "Show the printed pages", "Print Preview", "document-print-preview"},
-    {57643, "&Undo", "Undo the last change", "Undo", "edit-undo", {QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false, QKeySequence::Undo},
-    {57644, "&Redo", "Redo the change undone last", "Redo", "edit-redo", {QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+    {57643, "&Undo", "Undo the last change", "Undo", nullptr, {QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false, QKeySequence::Undo},
+    {57644, "&Redo", "Redo the change undone last", "Redo", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y)}},
     {57635, "Cu&t", "Cut the selected column", "Cut", "edit-cut", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false, QKeySequence::Cut},
     {57634, "&Copy", "Copy the selected column or shape", "Copy", "edit-copy", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false, QKeySequence::Copy},
     {57637, "&Paste", "Paste the copied column or shape", "Paste", "edit-paste", {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false, QKeySequence::Paste},
@@ -37,11 +38,11 @@ QUANTORA_COMMANDS(viewcommands, {
     {57659, "Draw &Dimensions", "Show the dimension lines", "Draw Dimensions", nullptr, {}, true},
     {57660, "Draw H&angers", "Show the hangers", "Draw Hangers", nullptr, {}, true},
     {57661, "Draw &Cells", "Show the panel cells", "Draw Cells", nullptr, {}, true},
-    {58449, "&Center drawings", "Centre the drawing in the window", "Center", "zoom-fit-best"},
-    {58450, "Zoom &in", "Enlarge the drawing", "Zoom in", "zoom-in", {}, false, QKeySequence::ZoomIn},
-    {58451, "Zoom &out", "Reduce the drawing", "Zoom out", "zoom-out", {}, false, QKeySequence::ZoomOut},
-    {58452, "C&ustom zoom", "Drag a rectangle to fill the window with", "Custom zoom", "zoom-select"},
-    {58453, "&Best Fit", "Fit the whole drawing into the window", "Best Fit", "zoom-fit-best"},
+    {58449, "&Center drawings", "Centre the drawing in the window", "Center"},
+    {58450, "Zoom &in", "Enlarge the drawing", "Zoom in", nullptr, {}, false, QKeySequence::ZoomIn},
+    {58451, "Zoom &out", "Reduce the drawing", "Zoom out", nullptr, {}, false, QKeySequence::ZoomOut},
+    {58452, "C&ustom zoom", "Drag a rectangle to fill the window with", "Custom zoom"},
+    {58453, "&Best Fit", "Fit the whole drawing into the window", "Best Fit"},
     {32845, "1:1&00", "Draw at the scale 1:100", "1:100"},
     {32846, "1:&50", "Draw at the scale 1:50", "1:50", "zoom-original"},
     {32847, "1:&25", "Draw at the scale 1:25", "1:25"},

@@ -16,8 +16,8 @@
 #include "annotations/paintgallery.h"
 #include "annotations/painttext.h"
 #include "annotations/ui/paintgallerydlg.h"
-#include "annotations/ui/textdialoguserinterface.h"
 #include "annotations/ui/textdlg.h"
+#include "platform/uiseam.h"
 #include "sketchview.h"
 
 namespace {
@@ -27,7 +27,7 @@ void WhenShown(std::function<void(QWidget*)> step, bool popup = false) {
   auto* timer = new QTimer;
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, step, popup] {
-    QWidget* w = popup ? QApplication::activePopupWidget()
+    QWidget* w = popup                               ? QApplication::activePopupWidget()
                  : QApplication::activePopupWidget() ? nullptr
                                                      : QApplication::activeModalWidget();
     if (!w) return;
@@ -39,18 +39,20 @@ void WhenShown(std::function<void(QWidget*)> step, bool popup = false) {
 }
 
 void ChooseMenuItem(int id) {
-  WhenShown([id](QWidget* w) {
-    auto* menu = qobject_cast<QMenu*>(w);
-    ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions()) {
-      if (a->data().toInt() != id) continue;
-      menu->setActiveAction(a);
-      QTest::keyClick(menu, Qt::Key_Return);
-      return;
-    }
-    menu->close();
-    ADD_FAILURE() << "no item " << id;
-  }, true);
+  WhenShown(
+      [id](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+          if (a->data().toInt() != id) continue;
+          menu->setActiveAction(a);
+          QTest::keyClick(menu, Qt::Key_Return);
+          return;
+        }
+        menu->close();
+        ADD_FAILURE() << "no item " << id;
+      },
+      true);
 }
 
 void TypeText(const QString& text) {
@@ -76,6 +78,14 @@ bool Inked(const QImage& image, const QPoint& p) {
   return false;
 }
 
+// Records messages; text questions go to the program's text dialog.
+class DialogsAskTexts : public CRecordingUserInterface {
+ public:
+  bool AskText(TextQuestion question, QString& text) override {
+    return IUserInterface::AskText(question, text);
+  }
+};
+
 class AnnotationJourney : public testing::Test {
  protected:
   void SetUp() override {
@@ -83,15 +93,18 @@ class AnnotationJourney : public testing::Test {
     CPaintManager::ResetTool();
     *CPaintManager::GetCopyBuffer() = CPaintCopy();
     CPaintGallery::Instance().Clear();
-    SetUserInterface(&dialogs);
+    IUserInterface::SetTextAsker([](IUserInterface::TextQuestion question, QString& text) {
+      return CTextDlg::Ask(static_cast<int>(question), text);
+    });
+    SetUserInterface(&recorder);
   }
   void TearDown() override {
     SetUserInterface(nullptr);
+    IUserInterface::SetTextAsker({});
     CPaintGallery::Instance().Clear();
     RemoveAnnotationHooks();
   }
-  CRecordingUserInterface recorder;
-  CTextDialogUserInterface dialogs{recorder};
+  DialogsAskTexts recorder;
 };
 
 }  // namespace
@@ -204,8 +217,8 @@ TEST_F(AnnotationJourney, GalleryDialogDeletesAndDisablesWhenEmpty) {
   CQuantoraDoc doc;
   auto line = CPaintBase::Create(CPaintBase::kLine);
   line->Points() = {CDPoint(0, 0), CDPoint(5, 5)};
-  recorder.textAnswers = {"b", "a"};
-  SetUserInterface(&recorder);
+  CScopedRecordingUserInterface answers;
+  answers.textAnswers = {"b", "a"};
   CPaintGallery::Instance().AddShape(*line);
   CPaintGallery::Instance().AddShape(*line);
   CPaintGalleryDlg dialog(CPaintGallery::Instance(), &doc, nullptr);

@@ -18,8 +18,7 @@
 
 class SketchView : public QWidget {
  public:
-  explicit SketchView(CQuantoraDoc& doc)
-      : m_doc(doc), m_view(this, [] { return Mapping(); }) {
+  explicit SketchView(CQuantoraDoc& doc) : m_doc(doc), m_view(this, [] { return Mapping(); }) {
     resize(400, 300);
     m_doc.GetActiveSpace()->GetTransfer().SetZoom(500);  // a millimetre per logical unit
   }
@@ -49,7 +48,8 @@ class SketchView : public QWidget {
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton) CAnnotationTools::LeftButtonUp(Manager(), m_view, Model(e));
-    if (e->button() == Qt::RightButton) CAnnotationTools::RightButtonUp(Manager(), m_view, Model(e));
+    if (e->button() == Qt::RightButton)
+      CAnnotationTools::RightButtonUp(Manager(), m_view, Model(e));
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     CAnnotationTools::MouseMove(Manager(), m_view, Model(e));

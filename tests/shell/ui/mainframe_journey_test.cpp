@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -11,13 +12,16 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 
 #include "document/quantoradoc.h"
 #include "platform/commandregistry.h"
+#include "platform/ui/propertysheet.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
+#include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
@@ -34,6 +38,10 @@ class MainFrameJourney : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     CQuantoraApp::Instance().ResetForTest();
     CQuantoraApp::Instance().SetProfilePaths(dir.filePath("profile.ini"), QString());
+    // Not the first start after the installation: no wizard waits for an answer.
+    const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "REINSTALLED", stamp);
+    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "FIRSTSTARTSHEET", stamp);
   }
   void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }
 
@@ -66,7 +74,16 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   options.splash = false;
   options.widgetUserInterface = false;
   CShellProgram program(options);
+  // The profile is new, so this is the installation's first start: its
+  // option wizard is cancelled.
+  QTimer cancelWizard;
+  QObject::connect(&cancelWizard, &QTimer::timeout, [] {
+    if (auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget()))
+      sheet->PressCancel();
+  });
+  cancelWizard.start(10);
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+  cancelWizard.stop();
   CMainFrame* frame = program.MainFrame();
   ASSERT_TRUE(frame);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
@@ -74,9 +91,10 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   ASSERT_EQ(frame->ProjectWindows().size(), 1);
   EXPECT_EQ(frame->MdiArea()->viewMode(), QMdiArea::TabbedView);
   EXPECT_TRUE(frame->ZoomBox(2000) && frame->ZoomBox(2001));
-  // No view yet: the zoom boxes stay disabled.
+  // The drawing view of a project in graphics mode enables the zoom boxes.
   frame->UpdateCommandStates();
-  EXPECT_FALSE(frame->ZoomBox(2000)->isEnabled());
+  EXPECT_TRUE(frame->ZoomBox(2000)->isEnabled());
+  EXPECT_TRUE(frame->ZoomBox(2001)->isEnabled());
 
   // File > New through the menu bar.
   QAction* newAction = MenuAction(frame->menuBar(), "File", 57600);
@@ -135,6 +153,10 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
 }
 
 TEST_F(MainFrameJourney, CommandsGoToTheActivePaneFirstAndReachTheOtherPaneOnce) {
+  // Placeholder panes only: a start earlier in this program installs the
+  // drawing view.
+  CProjectPanes::SetMaker(CProjectPanes::DrawingView, {});
+  CProjectPanes::SetMaker(CProjectPanes::ResultsPane, {});
   CMainFrame frame;
   frame.NewDocument();
   CSpawnMDIChildWnd* window = frame.ActiveProjectWindow();
@@ -296,6 +318,46 @@ TEST_F(MainFrameJourney, AKeyPressClosesTheSplashAndOpensTheStartUpMenuAtOnce) {
   EXPECT_EQ(CSplashWnd::Current(), nullptr);
   EXPECT_FALSE(frame.IsSplashVisible());
   CSplashWnd::EnableSplashScreen(true);
+  frame.close();
+}
+
+}  // namespace
+
+#include <QUrl>
+
+namespace {
+
+QList<int> CommandsIn(QMenu* menu) {
+  QList<int> ids;
+  for (QAction* a : menu->actions()) {
+    if (a->menu()) ids << CommandsIn(a->menu());
+    if (int id = CCommandRegistry::CommandId(a)) ids << id;
+  }
+  return ids;
+}
+
+TEST_F(MainFrameJourney, ThePaintBarIsNotOfferedAndDroppedFilesOpen) {
+  CMainFrame frame;
+  frame.NewDocument();
+  QList<int> ids;
+  for (QAction* top : frame.menuBar()->actions())
+    if (top->menu()) ids << CommandsIn(top->menu());
+  EXPECT_TRUE(ids.contains(59392));
+  EXPECT_TRUE(ids.contains(32803));   // columns bar: feature 1 is on
+  EXPECT_FALSE(ids.contains(32799));  // paint bar: feature 32 is off
+  EXPECT_EQ(ids.count(57600), 1);
+
+  // Save a project, then drop it on the window.
+  const QString path = dir.filePath("dropped.quantora");
+  ASSERT_TRUE(frame.ActiveProjectWindow()->Document().OnSaveDocument(path));
+  frame.CloseActive();
+  frame.NewDocument();
+  // Files dropped on the window: local ones open, others are passed over.
+  EXPECT_EQ(
+      frame.OpenDroppedFiles({QUrl("https://example.org/a.quantora"), QUrl::fromLocalFile(path)}),
+      1);
+  ASSERT_TRUE(frame.ActiveProjectWindow());
+  EXPECT_EQ(frame.ActiveProjectWindow()->Document().GetPathName(), path);
   frame.close();
 }
 

@@ -11,10 +11,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include "document/quantoradoc.h"
+#include "platform/commandregistry.h"
+#include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/aboutbox.h"
+#include "shell/ui/helpcommands.h"
 #include "shell/ui/helpinfodialog.h"
+#include "shell/ui/optionscommand.h"
 #include "shell/ui/startupmenudialog.h"
 
 namespace {
@@ -134,6 +139,32 @@ TEST_F(ShellWindows, AboutBoxShowsTitleBuildAndScrollingCredits) {
     for (int x = 0; x < image.width() && !lit; ++x) lit = qGray(image.pixel(x, y)) > 128;
   EXPECT_TRUE(lit);
   EXPECT_EQ(qGray(image.pixel(2, 2)), 0);
+}
+
+TEST_F(ShellWindows, OptionsMarkTheProjectModifiedOnlyAfterOk) {
+  CQuantoraDoc doc;
+  doc.GetSettings().SetDrawingStep(500.0f, 500.0f);
+  doc.SetModifiedFlag(false);
+  auto answer = [](bool ok) {
+    QTimer::singleShot(0, [ok] {
+      auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget());
+      ASSERT_NE(sheet, nullptr);
+      ok ? sheet->PressOK() : sheet->PressCancel();
+    });
+  };
+  answer(false);
+  EXPECT_FALSE(RunOptionsCommand(nullptr, doc));
+  EXPECT_FALSE(doc.IsModified());
+  answer(true);
+  EXPECT_TRUE(RunOptionsCommand(nullptr, doc));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(CountryPaneText(), "United Kingdom");
+}
+
+TEST_F(ShellWindows, HelpCommandsAreTheApplications) {
+  CCommandTarget application;
+  RegisterHelpCommands(application, nullptr);
+  for (int id : {57664, 57666, 57670}) EXPECT_TRUE(application.Handles(id)) << id;
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ TEST_F(GridCommandSetTest, HandlersAndRulesFollowTheDocument) {
   host.guideSpecRequest = [&] { return &request; };
   host.repaint = [&] { ++repaints; };
   systemdialogs::RegisterGridCommands(target, host);
-  EXPECT_TRUE(CCommandRegistry::Instance().IsDefined(CGridCommands::IdGridNew));
 
   CCommandState state;
   ASSERT_TRUE(target.Update(CGridCommands::IdGridNew, state));
@@ -48,6 +47,15 @@ TEST_F(GridCommandSetTest, HandlersAndRulesFollowTheDocument) {
   EXPECT_EQ(modes, std::vector<int>{1});
   EXPECT_EQ(request, 0);
   EXPECT_EQ(repaints, 1);
+
+  // A host's own rules decide the state.
+  host.rule = [](int id, CCommandState& s) { s.enabled = id == CGridCommands::IdGridEdit; };
+  CCommandTarget hosted;
+  systemdialogs::RegisterGridCommands(hosted, host);
+  hosted.Update(CGridCommands::IdGridEdit, state);
+  EXPECT_TRUE(state.enabled);
+  hosted.Update(CGridCommands::IdGridNew, state);
+  EXPECT_FALSE(state.enabled);
   CGridCommands::SetDialogs(saved);
 }
 

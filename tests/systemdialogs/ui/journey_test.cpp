@@ -19,6 +19,7 @@
 #include "systemdialogs/ui/dlggridedit.h"
 #include "systemdialogs/ui/dlgselectgs.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "view/ui/quantoraview.h"
 
 namespace {
 
@@ -169,6 +170,32 @@ TEST_F(JourneyTest, PredefinedSystemSavedAndAppliedThroughTheDialog) {
   EXPECT_EQ(room->GetPanels().GetItemNumber(), "P-SO-F600");
   EXPECT_EQ(m_doc.IsPredefinedSystemApplied(), 1);
   EXPECT_TRUE(room->GetSettings().HasGrid());
+}
+
+TEST_F(JourneyTest, TheDrawingViewRunsTheGridCommands) {
+  CGridSystem* room = AddRoom(6000, 4800);
+  CQuantoraView view(m_doc);
+  CCommandState state;
+  ASSERT_TRUE(view.Update(CGridCommands::IdGridEdit, state));
+  EXPECT_FALSE(state.enabled);
+  ASSERT_TRUE(view.Update(CGridCommands::IdGridNew, state));
+  EXPECT_TRUE(state.enabled);
+
+  bool shown = false;
+  WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
+    shown = true;
+    dialog.accept();
+  });
+  ASSERT_TRUE(view.Execute(CGridCommands::IdGridNew));
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(room->GetSettings().HasGrid());
+  view.Update(CGridCommands::IdGridEdit, state);
+  EXPECT_TRUE(state.enabled);
+
+  // Tools > Predefined Systems is the view's; it opens our dialog.
+  WhenShown<CDlgSelectGS>("DlgSelectGS", [](CDlgSelectGS& dialog) { dialog.reject(); });
+  ASSERT_TRUE(view.Execute(CGridCommands::IdPredefinedSystems));
+  EXPECT_EQ(m_doc.IsPredefinedSystemApplied(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// Reading a profile of many sections, as at start-up: the time per section
+// must stay flat from 10,000 to 80,000 sections (0.1 to 1 MB).
+#include "platform/profile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString Write(const QTemporaryDir& folder, int sections) {
+  QByteArray text = "UNITS=0\n";
+  for (int i = 0; i < sections; ++i) {
+    text += "[GENERAL_OPTIONS\\MIN_SIZE_BORDER\\" + QByteArray::number(i) + "]\n";
+    text += "X=" + QByteArray::number(i) + "\nY=300\n";
+  }
+  const QString path = folder.filePath(QString("profile%1.ini").arg(sections));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+  return path;
+}
+
+void BM_ReadProfile(benchmark::State& state) {
+  const int sections = static_cast<int>(state.range(0));
+  QTemporaryDir folder;
+  const QString path = Write(folder, sections);
+  const QString last = QString("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\%1").arg(sections - 1);
+  QString value;
+  for (auto _ : state) {
+    CProfile profile(path, true);
+    value = profile.GetString(last, "x");
+    benchmark::DoNotOptimize(value);
+  }
+  if (value != QString::number(sections - 1)) {
+    state.SkipWithError("the last section was not read");
+    return;
+  }
+  state.counters["sections"] = sections;
+  state.counters["time_per_section"] = benchmark::Counter(
+      sections, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadProfile)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,181 @@
+#include "systemdialogs/itempagemodel.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QStringList>
+
+#include "ceiling/accessories.h"
+#include "ceiling/element.h"
+#include "ceiling/hangers.h"
+#include "ceiling/panels.h"
+#include "ceiling/perimeter.h"
+#include "platform/database.h"
+
+CItemPageModel::CItemPageModel(QString caption, CElement* element,
+                               CElementPageModel::Measure measure, int displayUnits,
+                               double carpenterRate, const QString& currency, double globalDiscount,
+                               CLocalPrices* local)
+    : m_caption(std::move(caption)),
+      m_element(element),
+      m_fields(measure, displayUnits, carpenterRate, currency),
+      m_globalDiscount(globalDiscount),
+      m_local(local) {
+  if (m_element) m_fields.LoadFrom(*m_element);
+}
+
+void CItemPageModel::SetRows(std::vector<ProductRow> rows) { m_rows = std::move(rows); }
+
+QStringList CItemPageModel::ListTexts() const {
+  QStringList texts{QStringLiteral("(none)")};
+  for (const ProductRow& r : m_rows) texts << r.name;
+  return texts;
+}
+
+int CItemPageModel::CurrentIndex() const {
+  for (std::size_t i = 0; i < m_rows.size(); ++i)
+    if (CElementPageModel::SameItemNr(m_rows[i].itemNr, m_fields.GetItemNr()))
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void CItemPageModel::Choose(int listIndex) {
+  m_chosen = listIndex;
+  if (listIndex <= 0 || listIndex > static_cast<int>(m_rows.size())) {
+    m_fields.SetItemNr(QString());
+    m_fields.SetName(QStringLiteral("(none)"));
+    m_fields.SetValues(0, m_fields.GetDiscount(), 0);
+    return;
+  }
+  const ProductRow& r = m_rows[static_cast<std::size_t>(listIndex - 1)];
+  m_fields.SetItemNr(r.itemNr);
+  m_fields.SetName(r.name);
+  m_fields.SetValues(CElementPageModel::ResolvePrice(m_local, r.itemNr, r.price, m_globalDiscount),
+                     m_fields.GetDiscount(),
+                     CElementPageModel::ResolveTime(m_local, r.itemNr, r.instTime));
+}
+
+void CItemPageModel::RestoreDefaults() {
+  const int i = CurrentIndex();
+  if (i <= 0) {
+    m_fields.SetValues(m_fields.GetPrice(), 0, m_fields.GetInstTime());
+    return;
+  }
+  const ProductRow& r = m_rows[static_cast<std::size_t>(i - 1)];
+  m_fields.SetValues(r.price, 0, r.instTime);
+}
+
+QString CItemPageModel::DataSheetLink() const {
+  const int i = CurrentIndex();
+  if (i <= 0) return {};
+  const QString link = m_rows[static_cast<std::size_t>(i - 1)].dataSheet;
+  return IsOpenableDataSheetLink(link) ? link.trimmed() : QString();
+}
+
+QString CItemPageModel::Humidity() const {
+  if (m_chosen > 0 && m_chosen <= static_cast<int>(m_rows.size()))
+    return m_rows[static_cast<std::size_t>(m_chosen - 1)].humidity;
+  if (m_chosen == 0 || !m_element) return {};
+  return m_element->GetCarton().GetHumidity();
+}
+
+void CItemPageModel::Confirm() {
+  if (m_element) {
+    if (m_chosen == 0) {
+      // "(none)": the element's own state without a product (its
+      // placeholder item number), with the page's price fields.
+      if (auto* a = dynamic_cast<CAccessories*>(m_element))
+        *a = CAccessories(a->GetAccessoryType());  // keeps its type and placeholder
+      else
+        m_element->Reset();
+      m_element->SetUnitPrice(m_fields.GetPrice());
+      m_element->SetDiscount(m_fields.GetDiscount());
+      m_element->SetInstallationTime(m_fields.GetInstTime());
+      return;
+    }
+    if (m_chosen > 0 && m_chosen <= static_cast<int>(m_rows.size()) &&
+        m_rows[static_cast<std::size_t>(m_chosen - 1)].apply)
+      m_rows[static_cast<std::size_t>(m_chosen - 1)].apply(*m_element);
+    m_fields.WriteTo(*m_element);
+  }
+  m_fields.StoreLocal(m_local);
+}
+
+bool ForEdgeDetail(const CRecordset& row, const QString& code) {
+  return row.GetFieldString(QStringLiteral("FOR_EDGE_DETAIL")).contains(code, Qt::CaseInsensitive);
+}
+
+std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
+                                        const std::function<bool(const CRecordset&)>& keep) {
+  static const QSet<QString> tables{QStringLiteral("PANELS"), QStringLiteral("PERIMETER"),
+                                    QStringLiteral("HANGERS"), QStringLiteral("ACCESSORIES")};
+  std::vector<ProductRow> rows;
+  if (!tables.contains(table)) return rows;
+  auto rs = db.Query(QStringLiteral("SELECT * FROM ") + table);
+  if (!rs) return rows;
+  QSet<QString> seen;
+  for (; !rs->IsEOF(); rs->MoveNext()) {
+    if (keep && !keep(*rs)) continue;
+    ProductRow r;
+    r.itemNr = CElementPageModel::NormaliseItemNr(rs->GetFieldString(QStringLiteral("ITEM_NR")));
+    if (r.itemNr.isEmpty() || seen.contains(r.itemNr)) continue;
+    seen.insert(r.itemNr);
+    r.name = rs->GetFieldString(QStringLiteral("NAME"));
+    r.price = QLocale::c().toDouble(rs->GetFieldString(QStringLiteral("PRICE")).trimmed());
+    r.instTime = QLocale::c().toDouble(rs->GetFieldString(QStringLiteral("INST_TIME")).trimmed());
+    r.dataSheet = rs->GetFieldString(QStringLiteral("DATA_SHEET"));
+    r.humidity = rs->GetFieldString(QStringLiteral("HUMIDITY")).trimmed();
+    const bool inches =
+        rs->GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM")).trimmed() == QLatin1String("I");
+    auto length = [&](const char* field) {
+      const double v =
+          QLocale::c().toDouble(rs->GetFieldString(QString::fromLatin1(field)).trimmed());
+      return inches ? v * 25.4 : v;
+    };
+    const QString edge = rs->GetFieldString(QStringLiteral("FOR_EDGE_DETAIL"));
+    if (table == QLatin1String("PANELS")) {
+      const double w = length("WIDTH"), l = length("LENGTH");
+      const QString range = rs->GetFieldString(QStringLiteral("PRODUCT_RANGE"));
+      const QString colour = rs->GetFieldString(QStringLiteral("COLOUR"));
+      const QString panelEdge = rs->GetFieldString(QStringLiteral("EDGE_DETAIL"));
+      const QString sheet = r.dataSheet;
+      r.apply = [w, l, range, colour, panelEdge, sheet](CElement& e) {
+        if (auto* p = dynamic_cast<CPanels*>(&e)) {
+          p->SetWidth(w);
+          p->SetLength(l);
+          p->SetProductRange(range);
+          p->SetColour(colour);
+          p->SetEdgeDetail(panelEdge);
+          p->SetDataSheet(sheet);
+        }
+      };
+    } else if (table == QLatin1String("PERIMETER")) {
+      const auto stock = static_cast<int32_t>(length("LENGTH"));
+      const auto exposed = static_cast<int32_t>(length("EXPOSED"));
+      const auto height = static_cast<int32_t>(length("HEIGHT"));
+      const QString colour = rs->GetFieldString(QStringLiteral("COLOUR"));
+      r.apply = [stock, exposed, height, colour, edge](CElement& e) {
+        if (auto* p = dynamic_cast<CPerimeter*>(&e)) {
+          p->SetStockLength(stock);
+          p->SetExposedWidth(exposed);
+          p->SetHeight(height);
+          p->SetColour(colour);
+          p->SetEdgeDetail(edge);
+        }
+      };
+    } else if (table == QLatin1String("HANGERS")) {
+      const auto minL = static_cast<int32_t>(length("LENGTH_MIN"));
+      const auto maxL = static_cast<int32_t>(length("LENGTH_MAX"));
+      const auto height = static_cast<int32_t>(length("HEIGHT"));
+      r.apply = [minL, maxL, height, edge](CElement& e) {
+        if (auto* h = dynamic_cast<CHangers*>(&e)) {
+          h->SetMinLength(minL);
+          h->SetMaxLength(maxL);
+          h->SetHeight(height);
+          h->SetEdgeDetail(edge);
+        }
+      };
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}

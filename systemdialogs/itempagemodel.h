@@ -1,0 +1,77 @@
+#pragma once
+// One page of the "Ceiling Items" sheet without its widgets: the products it
+// may list, the choice among them, and the price fields of the choice. The
+// page works on a copy; the element and the local prices change only in
+// Confirm().
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "systemdialogs/elementpagemodel.h"
+
+class CDatabase;
+class CElement;
+class CLocalPrices;
+
+struct ProductRow {
+  QString itemNr;  // without blanks
+  QString name;
+  double price = 0;     // catalogue price per stored unit
+  double instTime = 0;  // catalogue time per stored unit
+  QString dataSheet;    // full address
+  QString humidity;     // humidity class of the packaging
+  // Writes the row's own data (sizes, system, edge detail, ...) into the
+  // element when the row is the confirmed choice.
+  std::function<void(CElement&)> apply;
+};
+
+class CItemPageModel {
+ public:
+  CItemPageModel(QString caption, CElement* element, CElementPageModel::Measure measure,
+                 int displayUnits, double carpenterRate, const QString& currency,
+                 double globalDiscount, CLocalPrices* local);
+
+  QString Caption() const { return m_caption; }
+  CElement* Element() const { return m_element; }
+  CElementPageModel& Fields() { return m_fields; }
+  const CElementPageModel& Fields() const { return m_fields; }
+
+  // The list: "(none)" first, then the rows.
+  void SetRows(std::vector<ProductRow> rows);
+  const std::vector<ProductRow>& Rows() const { return m_rows; }
+  QStringList ListTexts() const;
+  // List index of the current item number (0 "(none)" when no row has it).
+  int CurrentIndex() const;
+  // The user chose a list entry: the row's name, item number, price (local
+  // or catalogue less the global discount) and time; the discount stays.
+  // 0 drops the choice.
+  void Choose(int listIndex);
+  // Catalogue price and time of the current item; discount 0.
+  void RestoreDefaults();
+  // The chosen row's data sheet when it can be opened, else empty.
+  QString DataSheetLink() const;
+  // Humidity class of the chosen row, or of the element's packaging while
+  // no row was chosen.
+  QString Humidity() const;
+
+  // Writes the element and the local price and time.
+  void Confirm();
+
+ private:
+  QString m_caption;
+  CElement* m_element;
+  CElementPageModel m_fields;
+  double m_globalDiscount;
+  CLocalPrices* m_local;
+  std::vector<ProductRow> m_rows;
+  int m_chosen = -1;  // list index chosen on the page, -1 untouched
+};
+
+// Rows of a product table (PERIMETER, HANGERS or ACCESSORIES) that `keep`
+// accepts, the first of each item number, in table order.
+class CRecordset;
+std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
+                                        const std::function<bool(const CRecordset&)>& keep);
+// FOR_EDGE_DETAIL holds `code` (every row for an empty code).
+bool ForEdgeDetail(const CRecordset& row, const QString& code);

@@ -1,0 +1,407 @@
+#include "systemdialogs/itemssheetmodel.h"
+
+#include "ceiling/accessories.h"
+#include "ceiling/gridelement.h"
+#include "ceiling/gridsystem.h"
+#include "ceiling/hangers.h"
+#include "ceiling/panels.h"
+#include "document/quantoradoc.h"
+#include "platform/database.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "settings/localprices.h"
+#include "shell/quantoraapp.h"
+#include "systemdialogs/gridrowfilter.h"
+#include "systemdialogs/hangerrows.h"
+#include "systemdialogs/itemssheet.h"
+#include "systemdialogs/panelrows.h"
+#include "systemdialogs/perimeterrows.h"
+
+QUANTORA_STRINGS(itemssheetmodel,
+                 {{137, "Short Cross Sections"},
+                  {141, "Long Cross Sections"},
+                  {148, "Ceiling Items"},
+                  {149, "Main Runners"},
+                  {155, "Main Channels"},
+                  {162, "Z Section"},
+                  {163, "Noggin Tee"},
+                  {164, "Spacer Bar"},
+                  {170, "Spring Bar"},
+                  {32903, "Spot Light"},
+                  {32904, "Modular Light"},
+                  {17707,
+                   "Database currency is not compatible, please select other data market or "
+                   "define exchange rate for this currency in Options !"}})
+
+namespace {
+CQuantoraApp& App() { return CQuantoraApp::Instance(); }
+
+QString Text(int id, const char* fallback) {
+  const QString s = CStringTable::Load(id);
+  return s.isEmpty() ? QString::fromLatin1(fallback) : s;
+}
+
+QString CaptionOf(int captionId) { return Text(captionId, "Grid"); }
+
+QString AccessoryCaption(int type) {
+  switch (type) {
+    case 9:
+      return QStringLiteral("Wedges");
+    case 10:
+      return QStringLiteral("Hanger Bracket");
+    case 11:
+      return QStringLiteral("Z section Clip");
+    case 12:
+      return QStringLiteral("Main Runner Connectors");
+    case 13:
+      return QStringLiteral("Wall Connector");
+    case 14:
+      return QStringLiteral("MR <-> Spring Bar Connector");
+    case 15:
+      return QStringLiteral("Spring Bar Connector");
+    case 16:
+      return QStringLiteral("Plug-in Clip");
+    case 17:
+      return QStringLiteral("Security Clip");
+    case 20:
+      return QStringLiteral("C&W Wedges");
+    case 21:
+      return QStringLiteral("L Wedges");
+    default:
+      return QStringLiteral("Accessories");
+  }
+}
+
+// The TYPE text of ACCESSORIES rows of an accessory type.
+QString AccessoryTableType(int type) {
+  switch (type) {
+    case 9:
+      return QStringLiteral("Wedges");
+    case 10:
+      return QStringLiteral("HangerBracket");
+    case 11:
+      return QStringLiteral("ZSectionConnector");
+    case 12:
+      return QStringLiteral("MRConnector");
+    case 13:
+      return QStringLiteral("MRtoWallConnector");
+    case 14:
+      return QStringLiteral("MRtoSpringBarConnector");
+    case 15:
+      return QStringLiteral("SpringBarConnector");
+    case 16:
+      return QStringLiteral("PlugInClip");
+    case 17:
+      return QStringLiteral("SecurityClip");
+    case 20:
+      return QStringLiteral("CFWeddges");
+    case 21:
+      return QStringLiteral("LWeddges");
+    default:
+      return QStringLiteral("Accessories");
+  }
+}
+}  // namespace
+
+CItemsSheetModel::CItemsSheetModel(CQuantoraDoc& document, CGridSystem& system)
+    : m_doc(document), m_system(system), m_panelFilter(itemssheet::AllFilter()) {
+  m_plan = BuildItemsSheetPlan(ItemsSheetInput::FromSystem(system));
+}
+
+CItemsSheetModel::~CItemsSheetModel() = default;
+
+bool CItemsSheetModel::Open() {
+  if (!App().IsDatabaseEnabled()) return false;
+  m_products = App().OpenDatabase(App().GetMainDataFile());
+  if (!m_products) return false;
+  if (!App().IsCurrency(m_doc.GetSettings().GetCurrency())) {
+    ShowMessage(17707);
+    m_products.reset();
+    return false;
+  }
+  m_localDb = App().OpenDatabase(App().GetLocalPricesDatabasePath());
+  m_local = std::make_unique<CLocalPrices>(m_localDb.get());
+  return true;
+}
+
+QString CItemsSheetModel::Caption() const {
+  QString caption = Text(148, "Ceiling Items");
+  const QString module = m_system.GetSettings().FormatModule();
+  if (!module.isEmpty()) caption += QStringLiteral(", ") + module;
+  return caption;
+}
+
+std::unique_ptr<CItemPageModel> CItemsSheetModel::MakePage(const QString& caption,
+                                                           CElement* element,
+                                                           CElementPageModel::Measure measure,
+                                                           double globalDiscount) {
+  return std::make_unique<CItemPageModel>(
+      caption, element, measure, App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
+      m_doc.GetSettings().GetCurrency(), globalDiscount, m_local.get());
+}
+
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page) {
+  CGridElement* element = nullptr;
+  switch (page.elementKind) {
+    case CElement::KindChannel:
+      element = &m_system.GetChannel();
+      break;
+    case CElement::KindMainRunner:
+      element = &m_system.GetMainRunner();
+      break;
+    case CElement::KindLongCrossTee:
+      element = &m_system.GetLongCrossTee();
+      break;
+    default:
+      element = &m_system.GetShortCrossTee();
+      break;
+  }
+  auto model = MakePage(CaptionOf(page.captionId), element, CElementPageModel::Measure::Length,
+                        m_doc.GetSettings().GetCosts().discount);
+  if (!m_products) return model;
+  const CGridSettings& s = m_system.GetSettings();
+  GridFilter f;
+  f.captionId = page.captionId;
+  f.useEdgeFilter = s.HasGrid() || m_doc.GetEditMode() == 7;
+  f.edgeCode = s.EdgeDetailCode(s.GetSystemName());
+  f.longLength = m_system.GetLongCrossTee().GetLength();
+  f.shortLength = m_system.GetShortCrossTee().GetLength();
+  f.systemType = s.GetSystemType();
+  f.longPlank = s.IsLongPlank();
+  f.plankLayoutWithoutGrid = m_system.IsPlankLayoutWithoutGrid();
+  f.moduleMaxSide = s.GetModuleMaxSide();
+  f.systemText = s.GetSystemName();
+  // The neighbours' current choices, as their pages hold them at opening.
+  if (m_plan.mainRunnerPage >= 0) {
+    f.mainSystem = m_system.GetMainRunner().GetSystem();
+    f.mainItemNr = CElementPageModel::NormaliseItemNr(m_system.GetMainRunner().GetItemNumber());
+    if (!CLocalPrices::IsArticleNumber(f.mainItemNr)) f.mainItemNr.clear();
+  }
+  for (const ItemsSheetPage& p : m_plan.pages) {
+    if (p.kind != ItemsSheetPage::Grid) continue;
+    if (p.captionId == 141 || p.captionId == 162)
+      f.longSystem = m_system.GetLongCrossTee().GetSystem();
+    if (p.captionId == 137 || p.captionId == 163)
+      f.shortSystem = m_system.GetShortCrossTee().GetSystem();
+  }
+  f.extra = [](const QString& item, const QString& sub) {
+    QString extra;
+    if (!App().FindExtraData(item, QStringLiteral("GRIDS"), sub, QString(), extra)) extra.clear();
+    return extra;
+  };
+  std::vector<ProductRow> rows;
+  for (const GridRow& r : FilterGridRows(ReadGridRows(*m_products, page.captionId), f))
+    rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
+                    r.name,
+                    r.price,
+                    r.instTime,
+                    {},
+                    r.humidity,
+                    [r](CElement& e) {
+                      if (auto* g = dynamic_cast<CGridElement*>(&e)) {
+                        g->SetExposedWidth(r.exposed);
+                        g->SetSystem(r.system);
+                        g->SetColourKey(r.itemNr);
+                        g->SetColour(r.colour);
+                        g->SetLength(r.length);
+                        g->SetHeight(r.height);
+                        g->SetThickness(r.thickness);
+                        g->SetMeasurementSystem(r.measurementSystem);
+                      }
+                    }});
+  model->SetRows(std::move(rows));
+  return model;
+}
+
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString& panelFilter) {
+  auto model = MakePage(QStringLiteral("Panels"), &m_system.GetPanels(),
+                        CElementPageModel::Measure::Area, m_doc.GetSettings().GetCosts().discount2);
+  if (!m_products) return model;
+  const CGridSettings& s = m_system.GetSettings();
+  PanelFilter f;
+  f.planks = s.GetSystemType() == 5;
+  f.edgeCode = s.EdgeDetailCode(QString());
+  f.moduleWidth = s.GetModuleWidth();
+  f.moduleLength = s.GetModuleLength();
+  f.panelWidth = m_system.GetPanels().GetWidth();
+  f.panelLength = m_system.GetPanels().GetLength();
+  f.productRange = panelFilter;
+  // The data sheets' addresses start with PANELS_DATA_SHEET of SETTINGS.
+  QString base;
+  if (auto rs = m_products->Query(QStringLiteral("SELECT PANELS_DATA_SHEET FROM SETTINGS")))
+    for (; !rs->IsEOF(); rs->MoveNext()) base = rs->GetFieldStringAt(0).trimmed();
+  std::vector<ProductRow> rows;
+  for (const PanelRow& r : FilterPanelRows(ReadPanelRows(*m_products), f)) {
+    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, r.humidity, {}};
+    const QString sheet = r.dataSheet.trimmed();
+    if (!base.isEmpty() && !sheet.isEmpty() && sheet != QLatin1String("NULL"))
+      row.dataSheet = base + sheet;
+    row.apply = [r, sheet](CElement& e) {
+      if (auto* p = dynamic_cast<CPanels*>(&e)) {
+        p->SetWidth(r.width);
+        p->SetLength(r.length);
+        p->SetThickness(r.thickness);
+        p->SetProductRange(r.productRange);
+        p->SetColourKey(r.itemNr);
+        p->SetColour(r.colour);
+        p->SetEdgeDetail(r.edgeDetail);
+        p->SetDataSheet(sheet);
+      }
+    };
+    rows.push_back(std::move(row));
+  }
+  model->SetRows(std::move(rows));
+  return model;
+}
+
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
+  auto model = MakePage(QStringLiteral("Hangers"), &m_system.GetHanger(),
+                        CElementPageModel::Measure::Piece, m_doc.GetSettings().GetCosts().discount);
+  if (!m_products) return model;
+  const CGridSettings& s = m_system.GetSettings();
+  HangerContext c;
+  c.plenumDepth = s.GetPlenumDepth();
+  c.edgeCode = s.EdgeDetailCode(s.GetSystemName());
+  c.plankLayoutWithoutGrid = m_system.IsPlankLayoutWithoutGrid();
+  c.systemType = s.GetSystemType();
+  c.edgeDetailIndex = s.EdgeDetailIndex(s.GetSystemName());
+  c.moduleMaxSide = s.GetModuleMaxSide();
+  // The main runner the hangers carry: the long cross tee of a plank layout
+  // without grid.
+  const CGridElement& main =
+      c.plankLayoutWithoutGrid ? m_system.GetLongCrossTee() : m_system.GetMainRunner();
+  if (m_plan.mainRunnerPage >= 0 || c.plankLayoutWithoutGrid) {
+    c.mainItemNr = CElementPageModel::NormaliseItemNr(main.GetItemNumber());
+    if (!CLocalPrices::IsArticleNumber(c.mainItemNr)) c.mainItemNr.clear();
+    c.mainHeight = main.GetHeight();
+    if (!c.mainItemNr.isEmpty() &&
+        !App().FindExtraData(c.mainItemNr, QStringLiteral("GRIDS"), QStringLiteral("MR"), QString(),
+                             c.mainExtra))
+      c.mainExtra.clear();
+  }
+  const auto extra = [](const QString& item) {
+    QString e;
+    if (!App().FindExtraData(item, QStringLiteral("HANGER"), QString(), QString(), e)) e.clear();
+    return e;
+  };
+  std::vector<ProductRow> rows;
+  for (const HangerRow& r : FilterHangers(ReadHangerRows(*m_products, c.edgeCode, extra), c)) {
+    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}};
+    row.apply = [r](CElement& e) {
+      if (auto* h = dynamic_cast<CHangers*>(&e)) {
+        h->SetMinLength(static_cast<int32_t>(r.minLength));
+        h->SetMaxLength(static_cast<int32_t>(r.maxLength));
+        h->SetHeight(static_cast<int32_t>(r.height));
+        h->SetEdgeDetail(r.forEdgeDetail);
+        h->SetHangerCode(r.forHanger);
+      }
+    };
+    rows.push_back(std::move(row));
+  }
+  model->SetRows(std::move(rows));
+  return model;
+}
+
+std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
+  std::vector<std::unique_ptr<CItemPageModel>> pages;
+  const CGridSettings& s = m_system.GetSettings();
+  const QString code = s.EdgeDetailCode(s.GetSystemName());
+  const double discount = m_doc.GetSettings().GetCosts().discount;
+  for (const ItemsSheetPage& p : m_plan.pages) {
+    std::unique_ptr<CItemPageModel> model;
+    switch (p.kind) {
+      case ItemsSheetPage::Grid:
+        model = CreateGridPage(p);
+        break;
+      case ItemsSheetPage::Hangers:
+        model = CreateHangersPage();
+        break;
+      case ItemsSheetPage::Panels:
+        model = CreatePanelsPage(m_panelFilter);
+        break;
+      case ItemsSheetPage::Perimeter:
+        model = MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
+                         CElementPageModel::Measure::Length, discount);
+        if (m_products) {
+          // The trims of the system's edge detail that fit the main runner's
+          // corrosion class.
+          const QString trimCode = s.EdgeDetailCode(QString());
+          const CGridElement& main = m_system.IsPlankLayoutWithoutGrid()
+                                         ? m_system.GetLongCrossTee()
+                                         : m_system.GetMainRunner();
+          QString mainExtra;
+          const QString mainItem = CElementPageModel::NormaliseItemNr(main.GetItemNumber());
+          if (CLocalPrices::IsArticleNumber(mainItem) &&
+              !App().FindExtraData(mainItem, QStringLiteral("GRIDS"), QStringLiteral("MR"),
+                                   QString(), mainExtra))
+            mainExtra.clear();
+          std::vector<ProductRow> rows;
+          for (ProductRow& r : ReadProductRows(
+                   *m_products, QStringLiteral("PERIMETER"),
+                   [&](const CRecordset& row) { return ForEdgeDetail(row, trimCode); })) {
+            QString trimExtra;
+            if (!App().FindExtraData(r.itemNr, QStringLiteral("PERIMETER"), QString(), QString(),
+                                     trimExtra))
+              trimExtra.clear();
+            if (PerimeterFitsGrid(trimExtra, mainExtra)) rows.push_back(std::move(r));
+          }
+          model->SetRows(std::move(rows));
+        }
+        break;
+      case ItemsSheetPage::Accessory: {
+        CAccessories* a =
+            m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
+        model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPageModel::Measure::Piece,
+                         discount);
+        if (m_products) {
+          // Rows of the type and edge detail whose corrosion class is the
+          // main runner's.
+          const QString type = AccessoryTableType(p.accessoryType);
+          QString mainExtra;
+          const QString mainItem =
+              CElementPageModel::NormaliseItemNr(m_system.GetMainRunner().GetItemNumber());
+          if (m_plan.mainRunnerPage < 0 || !CLocalPrices::IsArticleNumber(mainItem) ||
+              !App().FindExtraData(mainItem, QStringLiteral("GRIDS"), QStringLiteral("MR"),
+                                   QString(), mainExtra))
+            mainExtra.clear();
+          std::vector<ProductRow> rows;
+          for (ProductRow& r : ReadProductRows(
+                   *m_products, QStringLiteral("ACCESSORIES"), [&](const CRecordset& row) {
+                     return row.GetFieldString(QStringLiteral("TYPE"))
+                                    .compare(type, Qt::CaseInsensitive) == 0 &&
+                            ForEdgeDetail(row, code);
+                   })) {
+            QString extra;
+            if (!App().FindExtraData(r.itemNr, QStringLiteral("ACCESSORY"), QString(), QString(),
+                                     extra))
+              extra.clear();
+            if (extra.contains(QLatin1String("NonCorrosive")) ==
+                mainExtra.contains(QLatin1String("NonCorrosive")))
+              rows.push_back(std::move(r));
+          }
+          model->SetRows(std::move(rows));
+        }
+        break;
+      }
+    }
+    pages.push_back(std::move(model));
+  }
+  return pages;
+}
+
+void CItemsSheetModel::Confirmed() { m_system.UpdateDefaultAccessories(); }
+
+std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantoraDoc& document,
+                                                CLocalPrices* local, bool modularFits) {
+  auto model = std::make_unique<CItemPageModel>(
+      QStringLiteral("Light"), light, CElementPageModel::Measure::Length, App().GetUnits(),
+      document.GetSettings().GetCarpenterRate(), document.GetSettings().GetCurrency(), 0.0, local);
+  // Without a local price the price stays what the light had.
+  const double price = light ? light->GetUnitPrice() : 0.0;
+  std::vector<ProductRow> rows{
+      {QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}}};
+  if (modularFits)
+    rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}});
+  model->SetRows(std::move(rows));
+  return model;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The "Ceiling Items" sheet without its window: opens the product and
+// local-prices databases, decides the pages (itemssheetplan.h), and makes a
+// page model for each, whose rows are the products that fit the system.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/itemssheetplan.h"
+
+class CDatabase;
+class CGridSystem;
+class CLocalPrices;
+class CQuantoraDoc;
+
+class CItemsSheetModel {
+ public:
+  CItemsSheetModel(CQuantoraDoc& document, CGridSystem& system);
+  ~CItemsSheetModel();
+
+  // Opens the databases. False (nothing to show) when database access is off,
+  // the product database cannot be opened, or the project's currency is not
+  // the profile's (message 17707).
+  bool Open();
+
+  // "Ceiling Items" and the module description.
+  QString Caption() const;
+  const ItemsSheetPlan& Plan() const { return m_plan; }
+  // One page model per page of the plan, in the same order; the caller owns
+  // them (the sheet's pages take them over).
+  std::vector<std::unique_ptr<CItemPageModel>> CreatePages();
+  // A page model for the panels of the system, the rows of `panelFilter`
+  // ("All" or empty for every product range).
+  std::unique_ptr<CItemPageModel> CreatePanelsPage(const QString& panelFilter);
+  void SetPanelFilter(const QString& filter) { m_panelFilter = filter; }
+
+  // After the sheet was confirmed: the system's automatic accessories.
+  void Confirmed();
+
+  CLocalPrices* LocalPrices() const { return m_local.get(); }
+  CDatabase* ProductDatabase() const { return m_products.get(); }
+
+ private:
+  std::unique_ptr<CItemPageModel> MakePage(const QString& caption, CElement* element,
+                                           CElementPageModel::Measure measure,
+                                           double globalDiscount);
+  std::unique_ptr<CItemPageModel> CreateGridPage(const ItemsSheetPage& page);
+  std::unique_ptr<CItemPageModel> CreateHangersPage();
+
+  CQuantoraDoc& m_doc;
+  CGridSystem& m_system;
+  std::unique_ptr<CDatabase> m_products;
+  std::unique_ptr<CDatabase> m_localDb;
+  std::unique_ptr<CLocalPrices> m_local;
+  ItemsSheetPlan m_plan;
+  QString m_panelFilter;
+};
+
+// The page of the light fitting of selected cells: "(none)", "Spot Light"
+// (item number "1") and, when `modularFits`, "Modular Light" ("2"); prices
+// and times come from the local prices only.
+std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantoraDoc& document,
+                                                CLocalPrices* local, bool modularFits);

@@ -1,0 +1,64 @@
+#include "systemdialogs/panelrows.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include "geometry/rounding.h"
+#include "platform/database.h"
+#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/itemssheet.h"
+
+std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
+  std::vector<PanelRow> rows;
+  auto rs = db.Query(QStringLiteral("SELECT * FROM PANELS ORDER BY NAME DESC"));
+  if (!rs) return rows;
+  const auto text = [&](const char* f) { return rs->GetFieldString(QString::fromLatin1(f)); };
+  for (; !rs->IsEOF(); rs->MoveNext()) {
+    const bool inches = text("MEASUREMENT_SYSTEM").trimmed() == QLatin1String("I");
+    const auto number = [&](const char* f) { return QLocale::c().toDouble(text(f).trimmed()); };
+    const auto length = [&](const char* f) { return inches ? number(f) * 25.4 : number(f); };
+    PanelRow r;
+    r.itemNr = CElementPageModel::NormaliseItemNr(text("ITEM_NR"));
+    r.name = text("NAME");
+    r.panelType = text("PANEL_TYPE").trimmed();
+    r.edgeDetail = text("EDGE_DETAIL");
+    r.productRange = text("PRODUCT_RANGE");
+    r.colour = text("COLOUR");
+    r.humidity = text("HUMIDITY").trimmed();
+    r.dataSheet = text("DATA_SHEET");
+    r.width = length("WIDTH");
+    r.length = length("LENGTH");
+    r.thickness = length("THICKNESS");
+    r.price = number("PRICE");
+    r.instTime = number("INST_TIME");
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::vector<PanelRow> FilterPanelRows(const std::vector<PanelRow>& rows, const PanelFilter& f) {
+  const QString type = f.planks ? QStringLiteral("P") : QStringLiteral("T");
+  const bool anyRange = f.productRange.isEmpty() || f.productRange == itemssheet::AllFilter();
+  const bool sized = f.moduleWidth != 0 && f.moduleLength != 0;
+  const double w = RoundHalfUp(f.panelWidth, 2), l = RoundHalfUp(f.panelLength, 2);
+  std::vector<PanelRow> out;
+  QSet<QString> seen;
+  for (const PanelRow& r : rows) {
+    if (r.panelType != type) continue;
+    if (sized && !r.edgeDetail.contains(f.edgeCode, Qt::CaseInsensitive)) continue;
+    if (!anyRange && r.productRange.compare(f.productRange, Qt::CaseInsensitive) != 0) continue;
+    const double rw = RoundHalfUp(r.width, 2), rl = RoundHalfUp(r.length, 2);
+    if (sized && !((rw == w && rl == l) || (rw == l && rl == w))) continue;
+    if (seen.contains(r.itemNr)) continue;
+    seen.insert(r.itemNr);
+    out.push_back(r);
+  }
+  return out;
+}
+
+bool GridRefusesHumidity(const QString& panelHumidity, const std::vector<QString>& gridHumidities) {
+  if (panelHumidity.trimmed() != QLatin1String("100")) return false;
+  for (const QString& h : gridHumidities)
+    if (!h.trimmed().isEmpty() && h.trimmed() != panelHumidity.trimmed()) return true;
+  return false;
+}

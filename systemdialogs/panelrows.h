@@ -1,0 +1,39 @@
+#pragma once
+// The panels a panels page lists: rows of PANELS of the system's panel type
+// (tiles or planks) whose edge detail and size fit the ceiling system,
+// narrowed by a product range.
+
+#include <QString>
+#include <vector>
+
+class CDatabase;
+
+struct PanelRow {
+  QString itemNr;  // without blanks
+  QString name;
+  QString panelType;
+  QString edgeDetail;
+  QString productRange;
+  QString colour;
+  QString humidity;
+  QString dataSheet;
+  double width = 0, length = 0, thickness = 0;  // mm
+  double price = 0, instTime = 0;
+};
+
+struct PanelFilter {
+  bool planks = false;  // system type 5
+  QString edgeCode;
+  double moduleWidth = 0, moduleLength = 0;
+  double panelWidth = 0, panelLength = 0;  // the system's own panel
+  QString productRange;                    // empty or "All": every range
+};
+
+std::vector<PanelRow> ReadPanelRows(CDatabase& db);
+// Rows in table order, the first of each item number. A panel fits its size
+// in either orientation.
+std::vector<PanelRow> FilterPanelRows(const std::vector<PanelRow>& rows, const PanelFilter& filter);
+
+// Panels of 100 % humidity need a grid that takes it: the grid components'
+// humidity classes (empty: any) that refuse `panelHumidity`.
+bool GridRefusesHumidity(const QString& panelHumidity, const std::vector<QString>& gridHumidities);

@@ -1,0 +1,86 @@
+#include "systemdialogs/ui/changecellscommand.h"
+
+#include <QApplication>
+
+#include "ceiling/gridsystem.h"
+#include "document/quantoradoc.h"
+#include "platform/commandregistry.h"
+#include "platform/database.h"
+#include "platform/stringtable.h"
+#include "platform/ui/propertysheet.h"
+#include "platform/uiseam.h"
+#include "settings/localprices.h"
+#include "shell/quantoraapp.h"
+#include "systemdialogs/changecellsmodel.h"
+#include "systemdialogs/itemssheet.h"
+#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/ui/elementproppage.h"
+#include "view/ui/quantoraview.h"
+#include "view/viewcommandrules.h"
+
+namespace systemdialogs {
+
+bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
+  if (!CChangeCellsModel::CanRun(document)) return false;
+  CGridSystem& system = *document.GetActiveGridSystem();
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  if (!app.IsDatabaseEnabled() && app.GetMainDataFile().isEmpty()) return false;
+  CChangeCellsModel cells(document, system);
+
+  // The panels page lists the products of the system's market; the light
+  // page has its three fixed entries.
+  CItemsSheetModel sheetModel(document, system);
+  sheetModel.Open();
+  std::unique_ptr<CItemPageModel> panelsModel =
+      sheetModel.CreatePanelsPage(itemssheet::AllFilter());
+  // The pages edit the working copies, not the system's own panel.
+  auto panelsCopy = std::make_unique<CItemPageModel>(
+      panelsModel->Caption(), &cells.Panels(), CElementPageModel::Measure::Area, app.GetUnits(),
+      document.GetSettings().GetCarpenterRate(), document.GetSettings().GetCurrency(),
+      document.GetSettings().GetCosts().discount2, sheetModel.LocalPrices());
+  panelsCopy->SetRows(panelsModel->Rows());
+  auto lightModel =
+      CreateLightPage(&cells.Light(), document, sheetModel.LocalPrices(), cells.ModularLightFits());
+
+  CPropertySheet sheet(CStringTable::Load(148), parent);
+  sheet.setObjectName(QStringLiteral("changeCellsSheet"));
+  sheet.SetApplyButtonShown(false);
+  auto* panels = new CElementPropPage(std::move(panelsCopy));
+  auto* light = new CElementPropPage(std::move(lightModel));
+  sheet.AddPage(panels);
+  sheet.AddPage(light);
+  // A modular light takes the panel's place: the panels page drops its
+  // choice.
+  QObject::connect(light, &CElementPropPage::choiceChanged, panels, [panels](int index) {
+    if (index == 2) panels->Choose(0);
+  });
+  QObject::connect(panels, &CElementPropPage::choiceChanged, light, [light](int index) {
+    if (index > 0 && light->Model().Fields().GetItemNr() == QLatin1String("2")) {
+      ShowMessage(
+          QObject::tr("A modular light takes the place of the panel; the light is removed."),
+          IUserInterface::Ok, IUserInterface::Information);
+      light->Choose(0);
+    }
+  });
+  sheet.SetActivePage(panels);
+  if (sheet.exec() != QDialog::Accepted) return false;
+  return cells.Apply();
+}
+
+void InstallChangeCellsCommand() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+    view.On(
+        ViewCommand::ChangePanelType,
+        [&view] {
+          if (RunChangeCells(view.GetDocument(), &view)) view.Repaint();
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::ChangePanelType, view.CommandContext(), s);
+        });
+  });
+}
+
+}  // namespace systemdialogs

@@ -1,0 +1,179 @@
+#include "systemdialogs/ui/elementproppage.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDoubleValidator>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CElementPropPage::CElementPropPage(std::unique_ptr<CItemPageModel> model, QWidget* parent)
+    // A "&" of a caption ("C&W Wedges") is text, not a mnemonic.
+    : CPropertyPage(QString(model->Caption()).replace(QLatin1Char('&'), QLatin1String("&&")),
+                    parent),
+      m_model(std::move(model)) {
+  UpdateTabLight();
+}
+
+CElementPropPage::~CElementPropPage() = default;
+
+QIcon CElementPropPage::LightIcon(bool chosen) {
+  QPixmap pixmap(20, 20);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(chosen ? QColor(0, 170, 0) : QColor(210, 0, 0));
+  p.drawEllipse(QRectF(3.5, 3.5, 13, 13));
+  return QIcon(pixmap);
+}
+
+void CElementPropPage::UpdateTabLight() { SetTabIcon(LightIcon(m_model->Fields().IsChoiceMade())); }
+
+void CElementPropPage::OnInitPage() {
+  const CElementPageModel& f = m_model->Fields();
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  m_products = new QComboBox(this);
+  m_products->setObjectName(QStringLiteral("productList"));
+  m_products->setToolTip(tr("The product of this element"));
+  m_products->addItems(m_model->ListTexts());
+  m_products->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  auto* productLabel = new QLabel(tr("&Product:"), this);
+  productLabel->setBuddy(m_products);
+  form->addRow(productLabel, m_products);
+  m_itemNr = new QLabel(this);
+  m_itemNr->setObjectName(QStringLiteral("itemNr"));
+  m_itemNr->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  form->addRow(tr("ID Number:"), m_itemNr);
+  m_dataSheet = new QLabel(this);
+  m_dataSheet->setObjectName(QStringLiteral("dataSheet"));
+  m_dataSheet->setTextFormat(Qt::PlainText);
+  form->addRow(tr("Data sheet:"), m_dataSheet);
+  layout->addLayout(form);
+
+  auto* box = new QGroupBox(tr("Price and installation"), this);
+  auto* grid = new QFormLayout(box);
+  auto makeEdit = [this](const char* name, const QString& tip) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    auto* v = new QDoubleValidator(0.0, 1e9, 6, e);
+    v->setLocale(QLocale::c());
+    v->setNotation(QDoubleValidator::StandardNotation);
+    e->setValidator(v);
+    e->setToolTip(tip);
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
+    return e;
+  };
+  m_price = makeEdit("price", tr("Price per unit before the discount"));
+  m_discount = makeEdit("discount", tr("Discount in percent"));
+  m_time = makeEdit("instTime", tr("Installation time in hours per unit"));
+  m_materialCost = new QLabel(this);
+  m_materialCost->setObjectName(QStringLiteral("materialCost"));
+  m_labourCost = new QLabel(this);
+  m_labourCost->setObjectName(QStringLiteral("labourCost"));
+  m_rate = new QLabel(f.CarpenterRateText(), this);
+  auto addRow = [&](const QString& text, QWidget* w) {
+    auto* label = new QLabel(text, box);
+    label->setBuddy(w);
+    grid->addRow(label, w);
+  };
+  addRow(tr("&%1").arg(f.PriceLabel()), m_price);
+  addRow(tr("&Discount (%):"), m_discount);
+  addRow(f.CostLabel(), m_materialCost);
+  addRow(tr("Inst. &%1").arg(f.TimeLabel().mid(6)), m_time);
+  addRow(tr("Carpenter rate:"), m_rate);
+  addRow(f.CostLabel(), m_labourCost);
+  layout->addWidget(box);
+  auto* restore = new QPushButton(tr("&Restore Default Values"), this);
+  restore->setObjectName(QStringLiteral("restoreDefaults"));
+  restore->setToolTip(tr("Catalogue price and installation time, no discount"));
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(restore);
+  layout->addLayout(row);
+  layout->addStretch();
+
+  m_products->setCurrentIndex(m_model->CurrentIndex());
+  if (m_model->CurrentIndex() == 0 && m_model->Fields().IsChoiceMade())
+    m_products->setItemText(0, m_model->Fields().GetName());
+  ShowValues();
+
+  connect(m_products, &QComboBox::activated, this, &CElementPropPage::OnProductChosen);
+  connect(restore, &QPushButton::clicked, this, &CElementPropPage::OnRestoreDefaults);
+  connect(m_price, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (m_model->Fields().EditPrice(t)) ShowCosts();
+    SetModified(true);
+  });
+  connect(m_discount, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (m_model->Fields().EditDiscount(t)) ShowCosts();
+    SetModified(true);
+  });
+  connect(m_time, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (m_model->Fields().EditTime(t)) ShowCosts();
+    SetModified(true);
+  });
+  connect(m_dataSheet, &QLabel::linkActivated, this, [](const QString& link) {
+    if (IsOpenableDataSheetLink(link)) QDesktopServices::openUrl(QUrl(link));
+  });
+  setTabOrder(m_products, m_price);
+  setTabOrder(m_price, m_discount);
+  setTabOrder(m_discount, m_time);
+  setTabOrder(m_time, restore);
+}
+
+void CElementPropPage::ShowValues() {
+  const CElementPageModel& f = m_model->Fields();
+  m_itemNr->setText(f.GetItemNr());
+  m_price->setText(f.PriceText());
+  m_discount->setText(f.DiscountText());
+  m_time->setText(f.TimeText());
+  const QString link = m_model->DataSheetLink();
+  if (link.isEmpty()) {
+    m_dataSheet->setTextFormat(Qt::PlainText);
+    m_dataSheet->setText(QString());
+  } else {
+    m_dataSheet->setTextFormat(Qt::RichText);
+    m_dataSheet->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(link.toHtmlEscaped()));
+  }
+  ShowCosts();
+}
+
+void CElementPropPage::ShowCosts() {
+  m_materialCost->setText(m_model->Fields().MaterialCostText());
+  m_labourCost->setText(m_model->Fields().LabourCostText());
+}
+
+void CElementPropPage::OnProductChosen(int index) {
+  Choose(index);
+  emit choiceChanged(index);
+}
+
+void CElementPropPage::Choose(int index) {
+  m_model->Choose(index);
+  if (m_products) {
+    m_products->setCurrentIndex(index);
+    ShowValues();
+  }
+  UpdateTabLight();
+  SetModified(true);
+}
+
+void CElementPropPage::OnRestoreDefaults() {
+  m_model->RestoreDefaults();
+  ShowValues();
+  SetModified(true);
+}
+
+bool CElementPropPage::OnApply() {
+  m_model->Confirm();
+  SetModified(false);
+  return true;
+}

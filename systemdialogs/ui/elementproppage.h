@@ -1,0 +1,55 @@
+#pragma once
+// A page of the "Ceiling Items" sheet: the product list of one element with
+// its item number, price, discount, installation time and the two costs. A
+// thin form over CItemPageModel; the element changes only when the sheet is
+// confirmed.
+
+#include <QPointer>
+#include <memory>
+
+#include "platform/ui/propertypage.h"
+#include "systemdialogs/itempagemodel.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class CElementPropPage : public CPropertyPage {
+  Q_OBJECT
+ public:
+  explicit CElementPropPage(std::unique_ptr<CItemPageModel> model, QWidget* parent = nullptr);
+  ~CElementPropPage() override;
+
+  CItemPageModel& Model() { return *m_model; }
+  // Green when a product is chosen, red otherwise.
+  static QIcon LightIcon(bool chosen);
+  void UpdateTabLight();
+  // Chooses list entry `index` as the user would (0 drops the choice).
+  void Choose(int index);
+
+ signals:
+  // The user chose another entry of the product list.
+  void choiceChanged(int index);
+
+ protected:
+  void OnInitPage() override;
+  bool OnApply() override;
+
+ private:
+  void OnProductChosen(int index);
+  void OnRestoreDefaults();
+  void ShowValues();
+  void ShowCosts();
+
+  std::unique_ptr<CItemPageModel> m_model;
+  QComboBox* m_products = nullptr;
+  QLabel* m_itemNr = nullptr;
+  QLineEdit* m_price = nullptr;
+  QLineEdit* m_discount = nullptr;
+  QLineEdit* m_time = nullptr;
+  QLabel* m_materialCost = nullptr;
+  QLabel* m_labourCost = nullptr;
+  QLabel* m_rate = nullptr;
+  QLabel* m_dataSheet = nullptr;
+};

@@ -1,0 +1,133 @@
+// The annotations of the real drawing view: Paint commands through the
+// command registry, the mouse through the edit-mode controller, the shape
+// menu of registry actions, Edit > Copy and Paste.
+#include "annotations/ui/viewannotations.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "annotations/annotationcommands.h"
+#include "annotations/annotationpicker.h"
+#include "annotations/annotationstore.h"
+#include "annotations/annotationtools.h"
+#include "annotations/paintmanager.h"
+#include "document/quantoradoc.h"
+#include "platform/commandregistry.h"
+#include "platform/uiseam.h"
+#include "view/ui/quantoraview.h"
+#include "view/viewcommandrules.h"
+
+namespace {
+
+void ChooseFromNextMenu(int id) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, id] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    timer->stop();
+    timer->deleteLater();
+    for (QAction* a : menu->actions()) {
+      if (CCommandRegistry::CommandId(a) != id) continue;
+      EXPECT_TRUE(a->isEnabled());
+      menu->setActiveAction(a);
+      QTest::keyClick(menu, Qt::Key_Return);
+      return;
+    }
+    menu->close();
+    ADD_FAILURE() << "no item " << id;
+  });
+  timer->start();
+}
+
+}  // namespace
+
+TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
+  CScopedRecordingUserInterface ui;
+  InstallAnnotationHooks();
+  InstallAnnotationPainter();
+  DefineAnnotationCommands();
+  InstallViewAnnotations();
+  CPaintManager::ResetTool();
+  {
+    CQuantoraDoc doc;
+    CQuantoraView view(doc);
+    view.resize(600, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.Controller().SetStepSnap(false);
+    CCommandRegistry& registry = CCommandRegistry::Instance();
+    registry.SetRoute([&view] { return std::vector<CCommandTarget*>{&view}; });
+    CPaintManager& manager = *doc.GetActiveSpace()->GetPaintManager();
+    QWidget* surface = view.viewport();
+
+    ASSERT_TRUE(registry.Execute(CAnnotationTools::kCmdRect));
+    EXPECT_TRUE(registry.QueryState(CAnnotationTools::kCmdRect).checked);
+    const QPoint a(100, 100);
+    const QPoint b(300, 250);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, a);
+    QMouseEvent move(QEvent::MouseMove, QPointF(b), surface->mapToGlobal(QPointF(b)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, b);
+    ASSERT_EQ(manager.GetShapes().size(), 1u);
+    const CPaintBase& rect = *manager.GetShapes().front();
+    EXPECT_EQ(rect.GetMode(), CPaintBase::kModeFinished);
+    const CFPoint first = view.DeviceToModel(QPointF(a));
+    EXPECT_NEAR(rect.Points()[0].x, first.x, 1e-3);
+    EXPECT_NEAR(rect.Points()[0].y, first.y, 1e-3);
+    EXPECT_FALSE(registry.QueryState(CAnnotationTools::kCmdRect).checked);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(surface->hasMouseTracking());  // the view still shows the pointer's place
+
+    // A polygon ends at the right release.
+    registry.Execute(CAnnotationTools::kCmdPolygon);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(450, 320));
+    QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(500, 300));
+    EXPECT_EQ(CPaintManager::GetCurrentTool(), 0);
+    ASSERT_EQ(manager.GetShapes().size(), 2u);
+    EXPECT_EQ(manager.GetShapes().back()->Points().size(), 3u);
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(450, 320));
+    ASSERT_TRUE(manager.IsPolygonSelected());
+    ChooseFromNextMenu(CAnnotationTools::kCmdDelete);
+    QTest::mousePress(surface, Qt::RightButton, {}, QPoint(450, 320));
+    ASSERT_EQ(manager.GetShapes().size(), 1u);
+
+    // Painted through the render path: the rectangle's side is inked.
+    const QImage shot = surface->grab().toImage();
+    const QColor background = shot.pixelColor(200, 180);
+    bool inked = false;
+    for (int dy = -2; dy <= 2; ++dy)
+      if (shot.pixelColor(200, 100 + dy) != background) inked = true;
+    EXPECT_TRUE(inked);
+
+    // Selected by a double click inside; copied and pasted through Edit.
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(120, 120));
+    ASSERT_TRUE(manager.HasSelection());
+    EXPECT_TRUE(registry.QueryState(ViewCommand::Copy).enabled);
+    ASSERT_TRUE(registry.Execute(ViewCommand::Copy));
+    EXPECT_FALSE(manager.HasSelection());
+    EXPECT_TRUE(registry.QueryState(ViewCommand::Paste).enabled);
+    ASSERT_TRUE(registry.Execute(ViewCommand::Paste));
+    ASSERT_EQ(manager.GetShapes().size(), 2u);
+    EXPECT_EQ(manager.GetShapes().back()->Points()[0].x, 0.0f);
+
+    // The shape menu: Move point and Change text are greyed for a rectangle;
+    // Delete removes it.
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(120, 120));
+    ASSERT_TRUE(manager.HasSelection());
+    EXPECT_FALSE(registry.QueryState(CAnnotationTools::kCmdMovePoint).enabled);
+    EXPECT_FALSE(registry.QueryState(CAnnotationTools::kCmdChangeText).enabled);
+    ChooseFromNextMenu(CAnnotationTools::kCmdDelete);
+    QTest::mousePress(surface, Qt::RightButton, {}, QPoint(120, 120));
+    EXPECT_EQ(manager.GetShapes().size(), 1u);
+    registry.SetRoute({});
+  }
+  RemoveAnnotationHooks();
+  CPaintManager::ResetTool();
+}

@@ -1,0 +1,173 @@
+#include "systemdialogs/elementpagemodel.h"
+
+#include <gtest/gtest.h>
+
+#include "ceiling/gridelement.h"
+#include "platform/database.h"
+#include "settings/localprices.h"
+#include "systemdialogs/itempagemodel.h"
+#include "systemdialogstest.h"
+
+namespace {
+
+using Measure = CElementPageModel::Measure;
+
+TEST(ElementPageModel, CostsFollowPriceDiscountAndTime) {
+  CElementPageModel m(Measure::Length, 0, 20.0, "EUR");
+  m.SetValues(10.0, 10.0, 0.25);
+  EXPECT_EQ(m.MaterialCostText(), "9.00");
+  EXPECT_EQ(m.LabourCostText(), "5.00");
+  EXPECT_EQ(m.PriceLabel(), "Price (EUR/m):");
+  EXPECT_EQ(m.TimeLabel(), "Inst. Time (hour/m):");
+  // An emptied edit changes nothing until a number is typed; text that is no
+  // number is refused.
+  EXPECT_TRUE(m.EditDiscount(""));
+  EXPECT_EQ(m.MaterialCostText(), "9.00");
+  EXPECT_FALSE(m.EditPrice("1,5x"));
+  EXPECT_EQ(m.GetPrice(), 10.0);
+  EXPECT_TRUE(m.EditDiscount("50"));
+  EXPECT_EQ(m.MaterialCostText(), "5.00");
+}
+
+TEST(ElementPageModel, ImperialDisplayConvertsOnlyTheEditedField) {
+  struct Case {
+    int units;
+    Measure measure;
+    double stored;
+    const char* shown;
+    const char* unit;
+  } cases[] = {
+      {3, Measure::Length, 3.280839895013, "1.00", "ft."},
+      {2, Measure::Length, 3.280839895013, "1.00", "ft."},  // inches count as feet
+      {3, Measure::Area, 10.763910416708914, "1.00", "sf."},
+      {3, Measure::Piece, 3.5, "3.50", ""},  // pieces never convert
+      {0, Measure::Area, 3.5, "3.50", "m2"},
+      {1, Measure::Length, 3.5, "3.50", "m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    CElementPageModel m(c.measure, c.units, 20.0, "EUR");
+    m.SetValues(c.stored, 0, c.stored);
+    EXPECT_EQ(m.PriceText(), c.shown);
+    EXPECT_EQ(m.TimeText(), c.shown);
+    EXPECT_EQ(m.UnitText(), c.unit);
+    // Editing the discount keeps price and time exactly.
+    ASSERT_TRUE(m.EditDiscount("5"));
+    EXPECT_EQ(m.GetPrice(), c.stored);
+    EXPECT_EQ(m.GetInstTime(), c.stored);
+  }
+  // 10.00 per metre stays 10.00 per metre however often the page shows it.
+  CElementPageModel m(Measure::Length, 3, 20.0, "EUR");
+  m.SetValues(10.0, 0, 0.5);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(m.EditDiscount(m.DiscountText()));
+  EXPECT_EQ(m.GetPrice(), 10.0);
+  EXPECT_EQ(m.PriceText(), "3.05");
+  // Typing 1 (per foot) stores the price of one foot per metre.
+  ASSERT_TRUE(m.EditPrice("1"));
+  EXPECT_DOUBLE_EQ(m.GetPrice(), 3.280839895013);
+  EXPECT_EQ(m.GetInstTime(), 0.5);
+}
+
+TEST(ElementPageModel, ChoiceItemNumbersAndLinks) {
+  CElementPageModel m(Measure::Length, 0, 20.0, "EUR");
+  for (const char* nr : {"", "-1", "-2"}) {
+    m.SetItemNr(nr);
+    EXPECT_FALSE(m.IsChoiceMade()) << nr;
+  }
+  m.SetItemNr(" G24 MR36 ");
+  EXPECT_EQ(m.GetItemNr(), "G24MR36");
+  EXPECT_TRUE(m.IsChoiceMade());
+  EXPECT_TRUE(CElementPageModel::SameItemNr("G24 -MR36", "G24-MR36"));
+  EXPECT_FALSE(CElementPageModel::SameItemNr("G24-MR36", "G24-MR375"));
+
+  struct Link {
+    const char* text;
+    bool open;
+  } links[] = {{"http://example.com/a.pdf", true}, {"HTTPS://example.com/a.pdf", true},
+               {"file:///etc/passwd", false},      {"javascript:alert(1)", false},
+               {"C:\\sheets\\a.pdf", false},       {"", false},
+               {"ftp://example.com/a.pdf", false}, {"http://", false}};
+  for (const Link& l : links) EXPECT_EQ(IsOpenableDataSheetLink(l.text), l.open) << l.text;
+}
+
+class ElementPagePrices : public SystemDialogsTest {
+ protected:
+  void SetUp() override {
+    SystemDialogsTest::SetUp();
+    ASSERT_TRUE(m_db.Open(CopyDatabase("local_data.db")));
+  }
+  int Rows(const char* table) {
+    auto rs = m_db.Query(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    return rs ? rs->GetFieldStringAt(0).toInt() : -1;
+  }
+  CDatabase m_db;
+};
+
+TEST_F(ElementPagePrices, OnePriceRuleLocalFirstElseCatalogueLessDiscount) {
+  CLocalPrices local(&m_db, "EUR");
+  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "G24-MR36", 10.0, 10.0), 9.0);
+  EXPECT_DOUBLE_EQ(CElementPageModel::ResolveTime(&local, "G24-MR36", 0.25), 0.25);
+  ASSERT_TRUE(local.StoreItemPrice(7.5, "G24-MR36"));
+  ASSERT_TRUE(local.StoreItemInstallTime(0.4, "G24-MR36"));
+  // Found under the same normalised number, whatever blanks the row has.
+  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "G24 -MR36", 10.0, 10.0), 7.5);
+  EXPECT_DOUBLE_EQ(CElementPageModel::ResolveTime(&local, "G24-MR36 ", 0.25), 0.4);
+  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(nullptr, "G24-MR36", 10.0, 0.0), 10.0);
+}
+
+TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtAll) {
+  CLocalPrices local(&m_db, "EUR");
+  CGridElement element;
+  element.SetItemNumber("-1");
+  element.SetUnitPrice(2.0);
+  {
+    CItemPageModel page("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
+                        &local);
+    page.SetRows({{"G24-LCT12", "Tee 1200", 1.2, 0.01, {}, {}, {}}});
+    page.Choose(1);
+    EXPECT_EQ(page.Fields().GetItemNr(), "G24-LCT12");
+    EXPECT_EQ(element.GetItemNumber(), "-1");  // no Confirm: the element is untouched
+  }
+  EXPECT_EQ(Rows("ITEM_PRICES"), 0);
+  CItemPageModel none("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
+                      &local);
+  none.Choose(0);
+  none.Confirm();
+  EXPECT_EQ(Rows("ITEM_PRICES"), 0);
+  EXPECT_EQ(Rows("ITEM_INST_TIMES"), 0);
+  EXPECT_FALSE(none.Fields().IsChoiceMade());
+
+  CItemPageModel chosen("Long Cross Sections", &element, Measure::Length, 3, 20.0, "EUR", 0.0,
+                        &local);
+  chosen.SetRows({{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}}});
+  chosen.Choose(1);
+  ASSERT_TRUE(chosen.Fields().EditDiscount("3"));
+  chosen.Confirm();
+  EXPECT_EQ(element.GetItemNumber(), "G24-LCT12");
+  EXPECT_EQ(element.GetUnitPrice(), 10.0);  // not re-derived from the feet text
+  EXPECT_EQ(element.GetDiscount(), 3.0);
+  double price = 0;
+  ASSERT_TRUE(local.ReadItemPrice(&price, "G24-LCT12"));
+  EXPECT_EQ(price, 10.0);
+}
+
+TEST_F(ElementPagePrices, RestoreDefaultsTakesTheCatalogueValuesWithoutDiscount) {
+  CGridElement element;
+  CItemPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 10.0, nullptr);
+  page.SetRows({{"A", "A", 4.0, 0.02, {}, {}, {}}, {"B", "B", 5.0, 0.03, {}, {}, {}}});
+  page.Choose(2);
+  ASSERT_TRUE(page.Fields().EditPrice("9"));
+  ASSERT_TRUE(page.Fields().EditDiscount("7"));
+  page.RestoreDefaults();
+  EXPECT_EQ(page.Fields().GetPrice(), 5.0);
+  EXPECT_EQ(page.Fields().GetDiscount(), 0.0);
+  EXPECT_EQ(page.Fields().GetInstTime(), 0.03);
+  // An item that the list does not hold: discount 0, price and time stay.
+  page.Fields().SetItemNr("X");
+  ASSERT_TRUE(page.Fields().EditDiscount("7"));
+  page.RestoreDefaults();
+  EXPECT_EQ(page.Fields().GetPrice(), 5.0);
+  EXPECT_EQ(page.Fields().GetDiscount(), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The "Ceiling Items" sheet through its real widgets, offscreen: a laid-out
+// lay-in system, Tools > Ceiling Items, a main runner and a panel chosen with
+// an edited price; OK writes them and their local prices, Cancel nothing.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "../systemdialogstest.h"
+#include "settings/localprices.h"
+#include "systemdialogs/gridcommands.h"
+#include "systemdialogs/ui/elementproppage.h"
+#include "systemdialogs/ui/selectpropertysheet.h"
+#include "systemdialogs/ui/systemdialogs.h"
+
+namespace {
+
+class ItemsSheetJourney : public SystemDialogsTest {
+ protected:
+  void SetUp() override {
+    SystemDialogsTest::SetUp();
+    App().SetLocalDataFileName(CopyDatabase("local_data.db"));
+    m_saved = CGridCommands::GetDialogs();
+    systemdialogs::Install();
+    m_room = AddRoom(6000, 4800);
+  }
+  void TearDown() override {
+    CGridCommands::SetDialogs(m_saved);
+    SystemDialogsTest::TearDown();
+  }
+
+  // The grid dialog's defaults: a 600 x 600 lay-in system.
+  void LayOutGrid() {
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->accept();
+    });
+    ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+    ASSERT_TRUE(m_room->GetSettings().HasGrid());
+  }
+
+  // Runs `act` on the items sheet once it shows.
+  void WhenSheetShown(std::function<void(CSelectPropertySheet&)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* sheet = qobject_cast<CSelectPropertySheet*>(QApplication::activeModalWidget());
+      ASSERT_NE(sheet, nullptr);
+      act(*sheet);
+    });
+  }
+
+  static CElementPropPage* PageNamed(CSelectPropertySheet& sheet, const QString& caption) {
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+      if (sheet.GetPage(i)->Caption() == caption)
+        return static_cast<CElementPropPage*>(sheet.GetPage(i));
+    ADD_FAILURE() << caption.toStdString();
+    return nullptr;
+  }
+
+  // Chooses the first listed product other than the current one; its item
+  // number, or empty when there is none.
+  static QString ChooseAnother(CElementPropPage* page) {
+    auto* list = page->findChild<QComboBox*>("productList");
+    EXPECT_NE(list, nullptr);
+    if (!list) return {};
+    const QString current = page->Model().Fields().GetItemNr();
+    for (int i = 1; i < list->count(); ++i) {
+      const QString item = page->Model().Rows()[static_cast<std::size_t>(i - 1)].itemNr;
+      if (item != current) {
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+        return item;
+      }
+    }
+    ADD_FAILURE() << "nothing else to choose on " << page->Caption().toStdString();
+    return {};
+  }
+
+  static void Type(QWidget* page, const char* edit, const QString& text) {
+    auto* e = page->findChild<QLineEdit*>(edit);
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+  }
+
+  CGridCommands::Dialogs m_saved;
+  CGridSystem* m_room = nullptr;
+};
+
+TEST_F(ItemsSheetJourney, ChooseMainRunnerAndPanelWithTheirPrices) {
+  LayOutGrid();
+  bool shown = false;
+  QStringList captions;
+  QString chosenRunner;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    for (int i = 0; i < sheet.GetPageCount(); ++i) captions << sheet.GetPage(i)->Caption();
+    // Ceiling Items opens on the panels page.
+    EXPECT_EQ(sheet.GetActivePage()->Caption(), "Panels");
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    chosenRunner = ChooseAnother(runners);
+    ASSERT_FALSE(chosenRunner.isEmpty());
+    EXPECT_EQ(runners->findChild<QLabel*>("itemNr")->text(), chosenRunner);
+    Type(runners, "price", "10");
+    Type(runners, "discount", "10");
+    EXPECT_EQ(runners->findChild<QLabel*>("materialCost")->text(), "9.00");
+    Type(runners, "instTime", "0.25");
+    CElementPropPage* panels = PageNamed(sheet, "Panels");
+    ASSERT_TRUE(sheet.SetActivePage(panels));
+    ASSERT_FALSE(panels->Model().Rows().empty());
+    ChooseAnother(panels);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(captions.startsWith("Main Runners")) << captions.join(',').toStdString();
+  EXPECT_TRUE(captions.contains("Hangers"));
+  EXPECT_TRUE(captions.contains("Perimeter"));
+
+  const CGridElement& mr = m_room->GetMainRunner();
+  EXPECT_EQ(mr.GetItemNumber(), chosenRunner);
+  EXPECT_EQ(mr.GetUnitPrice(), 10.0);
+  EXPECT_EQ(mr.GetDiscount(), 10.0);
+  EXPECT_EQ(mr.GetInstallationTime(), 0.25);
+  CDatabase db;
+  ASSERT_TRUE(db.Open(App().GetLocalPricesDatabasePath()));
+  CLocalPrices local(&db);
+  double price = 0;
+  ASSERT_TRUE(local.ReadItemPrice(&price, chosenRunner));
+  EXPECT_EQ(price, 10.0);
+  EXPECT_FALSE(m_room->GetPanels().GetItemNumber().isEmpty());
+  EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(ItemsSheetJourney, CancelChangesNothing) {
+  LayOutGrid();
+  const QString runner = m_room->GetMainRunner().GetItemNumber();
+  const std::size_t accessories = m_room->GetAccessories().GetCount();
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ChooseAnother(runners);
+    Type(runners, "price", "12");
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), runner);
+  EXPECT_EQ(m_room->GetAccessories().GetCount(), accessories);
+  CDatabase db;
+  ASSERT_TRUE(db.Open(App().GetLocalPricesDatabasePath()));
+  auto rs = db.Query("SELECT COUNT(*) FROM ITEM_PRICES");
+  ASSERT_TRUE(rs);
+  EXPECT_EQ(rs->GetFieldStringAt(0), "0");
+}
+
+TEST_F(ItemsSheetJourney, NoSheetWhenTheCurrencyDiffers) {
+  LayOutGrid();
+  m_doc.GetSettings().SetCurrency("XYZ");
+  EXPECT_EQ(CSelectPropertySheet::Run(m_doc, *m_room, "All", 0, nullptr), 2);
+  EXPECT_TRUE(HasMessage("currency"));
+}
+
+}  // namespace

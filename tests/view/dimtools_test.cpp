@@ -1,0 +1,102 @@
+// Dimension-line and legend tools driven through the edit-mode controller.
+#include "view/dimtools.h"
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "view/dimline.h"
+#include "view/editcontroller.h"
+#include "view/legend.h"
+#include "viewscene.h"
+
+namespace {
+
+class Adapter : public IEditAdapter {
+ public:
+  void ShowHint(int id) override { hint = id; }
+  void ShowCoordinates(const QString&) override {}
+  void SetCursorShape(Cursor) override {}
+  void Repaint() override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+  int hint = 0;
+};
+
+class DimToolsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    doc.GetActiveSpace()->GetTransfer().SetZoom(500);
+    doc.GetSettings().SetDrawingStep(100.0f, 100.0f);
+    viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+    RegisterDimensionTools(c);
+  }
+  void TearDown() override { SetUserInterface(nullptr); }
+  CProjectSpace::DimLineList& Lines() { return doc.GetActiveSpace()->GetDimLines(); }
+
+  CRecordingUserInterface ui;
+  CQuantoraDoc doc;
+  Adapter adapter;
+  CEditController c{doc, adapter};
+};
+
+TEST_F(DimToolsTest, HorizontalLineFromTwoCornersAndADistance) {
+  c.EnterMode(CEditController::kNewDimHorizontal);
+  EXPECT_EQ(adapter.hint, CDimLineState::kHintFirstPoint);
+  c.LeftDown(CFPoint(0, 4000));
+  // The same point again is refused.
+  c.LeftDown(CFPoint(0, 4000));
+  EXPECT_EQ(ui.messages.back().text,
+            "Point for dimension line cannot be equal. Set second point again.");
+  EXPECT_TRUE(Lines().IsEmpty());
+  c.LeftDown(CFPoint(6000, 4000));
+  ASSERT_EQ(Lines().GetCount(), 1u);
+  CDimLine* line = Lines().GetHead();
+  EXPECT_EQ(doc.GetSelectedDimLine(), line);
+  EXPECT_EQ(line->GetType(), CDimLine::Horizontal);
+  c.Move(CFPoint(3000, 4500));
+  c.LeftDown(CFPoint(3000, 4500));
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(std::abs(line->GetOffset()), 500);
+  EXPECT_FLOAT_EQ(line->GetLength(), 6000.0f);
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DimToolsTest, EscGivesUpALineWaitingForItsDistance) {
+  c.EnterMode(CEditController::kNewDimSlant);
+  c.LeftDown(CFPoint(0, 0));
+  c.LeftDown(CFPoint(6000, 4000));
+  ASSERT_EQ(Lines().GetCount(), 1u);
+  c.Key(Qt::Key_Escape);
+  EXPECT_TRUE(Lines().IsEmpty());
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+}
+
+TEST_F(DimToolsTest, LegendPlacedMovedAndResized) {
+  CLegend& legend = doc.GetActiveSpace()->GetLegend();
+  ASSERT_TRUE(legend.IsNotPlaced());
+  c.EnterMode(CEditController::kNewLegend);
+  c.LeftDown(CFPoint(7000, 4000));
+  c.LeftUp(CFPoint(9000, 2000));
+  EXPECT_FALSE(legend.IsNotPlaced());
+  EXPECT_EQ(legend.GetFirstCorner(), CFPoint(7000, 4000));
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+
+  c.EnterMode(CEditController::kMoveLegend);
+  const CFPoint second = legend.GetSecondCorner();
+  c.Move(CFPoint(7500, 4500));
+  c.LeftDown(CFPoint(7500, 4500));
+  EXPECT_EQ(legend.GetFirstCorner(), CFPoint(7500, 4500));
+  EXPECT_EQ(legend.GetSecondCorner(), CFPoint(second.x + 500, second.y + 500));
+
+  c.EnterMode(CEditController::kResizeLegend);
+  c.LeftDown(CFPoint(12000, 1000));
+  EXPECT_EQ(legend.GetSecondCorner(), CFPoint(12000, 1000));
+  doc.Undo();
+  EXPECT_EQ(doc.GetActiveSpace()->GetLegend().GetSecondCorner(),
+            CFPoint(second.x + 500, second.y + 500));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Pixel probes of a painted project: the room fill, the perimeter markers, the
+// step dots, and what a printed page leaves out. One millimetre is one
+// logical unit and half a pixel.
+#include "view/drawingrenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "document/quantoradoc.h"
+#include "geometry/drawcontext.h"
+#include "geometry/roofshape.h"
+#include "view/viewport.h"
+#include "viewscene.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kMarker(0, 127, 0);
+
+class DrawingRendererTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    viewport.SetPixelsPerLogical(0.5);
+    viewport.SetClientSize(QSize(1000, 700));
+    // Model (0, 0) at logical (200, -1200): 100 px right, 600 px down.
+    CTransfer& t = doc.GetActiveSpace()->GetTransfer();
+    t.SetZoom(500);
+    t.SetOffset(CDPoint(200, -1200));
+    doc.GetSettings().SetDrawingStep(100.0f, 100.0f);
+    flagged = viewscene::AddRoom(doc, 0, 0, 1200, 800, true);
+    viewscene::LayOut(doc, flagged);
+    plain = viewscene::AddRoom(doc, 1400, 0, 600, 600, false);
+    viewscene::LayOut(doc, plain);
+    doc.SetActiveGridSystem(nullptr);
+  }
+
+  QImage Paint(bool printing, bool culling = true, uint16_t flags = 0xFF) {
+    QImage image(viewport.ClientSize(), QImage::Format_ARGB32);
+    image.fill(kWhite);
+    QPainter painter(&image);
+    painter.setTransform(viewport.LogicalToDeviceTransform());
+    CDrawContext dc(painter, printing);
+    const QRect visible = viewport.ClientLogicalRect().Normalized();
+    if (culling) dc.SetVisibleRect(visible);
+    CDrawingRenderer::Options options;
+    options.drawFlags = flags;
+    options.stepGrid = true;
+    options.area = visible;
+    CDrawingRenderer::Render(dc, doc, options);
+    return image;
+  }
+  QPoint Pixel(double x, double y) {
+    const QPoint logical = doc.GetActiveSpace()->GetTransfer().WorldToLogical(CFPoint(x, y));
+    return viewport.LogicalToDevice(logical).toPoint();
+  }
+  QColor At(const QImage& image, double x, double y) { return image.pixelColor(Pixel(x, y)); }
+  // Whether `colour` lies within `reach` pixels of a model point.
+  bool Near(const QImage& image, double x, double y, const QColor& colour, int reach) {
+    const QPoint p = Pixel(x, y);
+    for (int dx = -reach; dx <= reach; ++dx)
+      for (int dy = -reach; dy <= reach; ++dy)
+        if (image.valid(p + QPoint(dx, dy)) && image.pixelColor(p + QPoint(dx, dy)) == colour)
+          return true;
+    return false;
+  }
+
+  CQuantoraDoc doc;
+  CViewport viewport;
+  CGridSystem* flagged = nullptr;
+  CGridSystem* plain = nullptr;
+};
+
+TEST_F(DrawingRendererTest, RoomsAreFilledOnScreenOnly) {
+  const QImage screen = Paint(false);
+  EXPECT_EQ(At(screen, 450, 450), CRoofShape::kFillColour);
+  EXPECT_EQ(At(screen, 1700, 150), CRoofShape::kFillColour);
+  const QImage paper = Paint(true);
+  EXPECT_EQ(At(paper, 450, 450), kWhite);
+  // The walls are drawn on both.
+  EXPECT_EQ(At(paper, 1700, 600), kBlack) << qPrintable(At(paper, 1700, 600).name());
+}
+
+TEST_F(DrawingRendererTest, PerimeterMarkerOnFlaggedWallsOnly) {
+  const QImage image = Paint(false, true, 0x01);
+  // 20 mm inside each wall of the flagged room: 10 pixels.
+  EXPECT_TRUE(Near(image, 600, 780, kMarker, 3));
+  EXPECT_TRUE(Near(image, 600, 20, kMarker, 3));
+  EXPECT_TRUE(Near(image, 20, 400, kMarker, 3));
+  EXPECT_TRUE(Near(image, 1180, 400, kMarker, 3));
+  // None along the walls of the other room.
+  for (auto [x, y] : {std::pair{1700.0, 580.0}, {1700.0, 20.0}, {1420.0, 300.0}, {1980.0, 300.0}})
+    EXPECT_FALSE(Near(image, x, y, kMarker, 6)) << x << "," << y;
+}
+
+TEST_F(DrawingRendererTest, StepDotsAtTheStepSpacingAndNotOnPaper) {
+  const QImage screen = Paint(false);
+  // Above the rooms: a dot on every node of the 100 mm step (50 pixels
+  // apart), white between.
+  for (auto [x, y] : {std::pair{500.0, 900.0}, {600.0, 900.0}, {500.0, 1000.0}}) {
+    EXPECT_EQ(At(screen, x, y), kBlack) << x << "," << y;
+  }
+  EXPECT_EQ(At(screen, 550, 900), kWhite);
+  EXPECT_EQ(At(screen, 500, 950), kWhite);
+  const QImage paper = Paint(true);
+  EXPECT_EQ(At(paper, 500, 900), kWhite);
+}
+
+TEST_F(DrawingRendererTest, NoDotsWithoutAStepOrWhenTheyCrowd) {
+  for (float step : {0.0f, -500.0f, 5.0f}) {
+    SCOPED_TRACE(step);
+    doc.GetSettings().SetDrawingStep(step, step);
+    const QImage image = Paint(false);
+    EXPECT_EQ(At(image, 500, 900), kWhite);
+    EXPECT_EQ(At(image, 600, 1000), kWhite);
+  }
+}
+
+TEST_F(DrawingRendererTest, SkippingWhatLiesOutsideChangesNoPixel) {
+  // Scroll so that the rooms are half outside the window.
+  viewport.ScrollTo(QPoint(1000, -300));
+  EXPECT_EQ(Paint(false, true), Paint(false, false));
+  viewport.ScrollTo(QPoint(0, 0));
+  EXPECT_EQ(Paint(false, true), Paint(false, false));
+}
+
+TEST_F(DrawingRendererTest, AnEmptySpaceIsWhiteButForTheDots) {
+  CQuantoraDoc empty;
+  empty.GetActiveSpace()->GetTransfer() = doc.GetActiveSpace()->GetTransfer();
+  empty.GetSettings().SetDrawingStep(0.0f, 0.0f);
+  QImage image(viewport.ClientSize(), QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  QPainter painter(&image);
+  painter.setTransform(viewport.LogicalToDeviceTransform());
+  CDrawContext dc(painter, false);
+  dc.SetVisibleRect(viewport.ClientLogicalRect().Normalized());
+  CDrawingRenderer::Render(dc, empty, CDrawingRenderer::Options());
+  painter.end();
+  EXPECT_EQ(image.pixelColor(10, 10), kWhite);
+  EXPECT_EQ(image.pixelColor(990, 690), kWhite);
+}
+
+}  // namespace

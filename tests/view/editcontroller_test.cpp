@@ -1,0 +1,369 @@
+// The edit-mode controller driven with model points: tool changes and Esc,
+// the rubber bands, the double-click selection chain and the right button's
+// priority chain.
+#include "view/editcontroller.h"
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+#include <vector>
+
+#include "ceiling/cellselection.h"
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "view/legend.h"
+#include "viewscene.h"
+
+namespace {
+
+using Menu = IEditAdapter::Menu;
+
+class RecordingAdapter : public IEditAdapter {
+ public:
+  void ShowHint(int id) override { hints.push_back(id); }
+  void ShowCoordinates(const QString& text) override { coordinates = text; }
+  void SetCursorShape(Cursor c) override { cursor = c; }
+  void Repaint() override { ++repaints; }
+  void ZoomToRect(const CFPoint& a, const CFPoint& b) override { zooms.push_back({a, b}); }
+  bool IsPointEditDialogOpen() const override { return pointDialog; }
+
+  std::vector<int> hints;
+  QString coordinates;
+  Cursor cursor = Cursor::Arrow;
+  int repaints = 0;
+  std::vector<std::pair<CFPoint, CFPoint>> zooms;
+  bool pointDialog = false;
+};
+
+class EditControllerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    // One logical unit is one millimetre: tolerances of 15 and 13 mm.
+    doc.GetActiveSpace()->GetTransfer().SetZoom(500);
+    doc.GetSettings().SetDrawingStep(500.0f, 500.0f);
+  }
+  void TearDown() override { SetUserInterface(nullptr); }
+
+  CGridSystem* Room() {
+    CGridSystem* s = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+    viewscene::AddColumn(*s, 2000, 1500, 2600, 2100);
+    viewscene::LayOut(doc, s);
+    doc.SetActiveGridSystem(nullptr);
+    return s;
+  }
+
+  CRecordingUserInterface ui;
+  CQuantoraDoc doc;
+  RecordingAdapter adapter;
+  CEditController c{doc, adapter};
+};
+
+TEST_F(EditControllerTest, PointsSnapToTheStepAndShowCoordinates) {
+  c.Move(CFPoint(749, -751));
+  EXPECT_FLOAT_EQ(c.LastPoint().x, 500);
+  EXPECT_FLOAT_EQ(c.LastPoint().y, -1000);
+  EXPECT_EQ(adapter.coordinates, QString("x: 500,y: -1000"));
+  c.SetStepSnap(false);
+  c.Move(CFPoint(749, 10));
+  EXPECT_FLOAT_EQ(c.LastPoint().x, 749);
+  // A step of 0 snaps nothing.
+  c.SetStepSnap(true);
+  doc.GetSettings().SetDrawingStep(0.0f, 0.0f);
+  c.Move(CFPoint(749, 10));
+  EXPECT_FLOAT_EQ(c.LastPoint().x, 749);
+}
+
+TEST_F(EditControllerTest, SnapRelativeToTheSelectedCornerOfTheEditedShape) {
+  CGridSystem* s = Room();
+  CRoofShape& room = s->GetRoofShape();
+  doc.SetEditedShape(&room);
+  CFPoint corner(6000, 4000);
+  room.SelectCornerAt(corner, doc.GetActiveSpace()->GetTransfer());
+  doc.GetSnapOrigin();
+  doc.SetSnapOrigin(CDPoint(100, 100));
+  c.Move(CFPoint(6260, 3740));
+  // Relative to (6000, 4000), not to the snap origin.
+  EXPECT_FLOAT_EQ(c.LastPoint().x, 6500);
+  EXPECT_FLOAT_EQ(c.LastPoint().y, 3500);
+}
+
+TEST_F(EditControllerTest, EscPerTool) {
+  CGridSystem* s = Room();
+  doc.SetActiveGridSystem(s);
+  CColumns& columns = s->GetColumns();
+  CColumn* standing = columns.GetList().GetHead();
+  const size_t count = columns.GetList().GetCount();
+
+  // A new column is given up.
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewColumn));
+  CColumn* made = columns.AddColumn(0);
+  made->AddHead(CFPoint(4000, 1000));
+  doc.SetEditedShape(made);
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(columns.GetList().GetCount(), count);
+  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+
+  // A moved column goes back where it stood.
+  columns.SetSelected(standing);
+  const CDPoint before = standing->GetFirstPoint();
+  ASSERT_TRUE(c.EnterMode(CEditController::kMoveColumn));
+  columns.BeginDrag(CFPoint(2300, 1800));
+  columns.DragTo(CFPoint(3300, 2800));
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(columns.GetList().GetCount(), count);
+  EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
+  EXPECT_FLOAT_EQ(standing->GetFirstPoint().y, before.y);
+
+  // A dimension line being moved keeps its distance; one being made goes.
+  viewscene::AddWallDimensions(doc, s);
+  const size_t lines = doc.GetActiveSpace()->GetDimLines().GetCount();
+  CDimLine* line = doc.GetActiveSpace()->GetDimLines().GetHead();
+  const CFPoint onLine = [&] {
+    CFPoint a, b, p, q;
+    line->GetEndPoints(a, b);
+    line->GetLinePoints(a, b, p, q);
+    return CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2);
+  }();
+  ASSERT_NE(doc.SelectDimLineAt(CDPoint(onLine), 15), nullptr);
+  const int offset = doc.GetSelectedDimLine()->GetOffset();
+  ASSERT_TRUE(c.EnterMode(CEditController::kMoveDimLine));
+  doc.GetSelectedDimLine()->SetOffset(offset + 700);
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
+  ASSERT_NE(doc.GetSelectedDimLine(), nullptr);
+  EXPECT_EQ(doc.GetSelectedDimLine()->GetOffset(), offset);
+
+  doc.ClearSelections();
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewDimHorizontal));
+  auto made2 = std::make_unique<CDimLine>(CDPoint(0, 0), CDPoint(1000, 0), CDPoint(0, 0),
+                                          CDPoint(1000, 0), 2000, CDimLine::Horizontal);
+  doc.GetActiveSpace()->GetDimLines().AddHead(std::move(made2));
+  doc.SelectDimLineAt(CDPoint(500, -200), 15);
+  ASSERT_NE(doc.GetSelectedDimLine(), nullptr);
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
+
+  // The zoom rectangle and the legend tools are left as they are.
+  ASSERT_TRUE(c.EnterMode(CEditController::kZoomRect));
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
+}
+
+TEST_F(EditControllerTest, ANewToolFirstCancelsTheToolInProgress) {
+  CGridSystem* s = Room();
+  doc.SetActiveGridSystem(s);
+  CColumns& columns = s->GetColumns();
+  CColumn* standing = columns.GetList().GetHead();
+  columns.SetSelected(standing);
+  const CDPoint before = standing->GetFirstPoint();
+  ASSERT_TRUE(c.EnterMode(CEditController::kMoveColumn));
+  columns.BeginDrag(CFPoint(2300, 1800));
+  columns.DragTo(CFPoint(3300, 2800));
+  // The dimension tool begins: the column is put back, not left moved.
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewDimVertical));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewDimVertical);
+  EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
+  EXPECT_EQ(columns.IsDragging(), 0);
+}
+
+TEST_F(EditControllerTest, ModeTransitionsOfLeftPresses) {
+  CGridSystem* s = Room();
+  const struct {
+    int mode;
+    bool activeWithGrid;
+    bool pointDialog;
+    int expectedMode;
+    bool band;
+  } cases[] = {
+      {CEditController::kRoomSelected, true, false, CEditController::kIdle, true},
+      {CEditController::kGridSelected, true, false, CEditController::kIdle, true},
+      {CEditController::kColumnSelected, true, false, CEditController::kIdle, true},
+      {CEditController::kAreaOnly, true, false, CEditController::kAreaOnly, true},
+      {CEditController::kRoomSelected, false, false, CEditController::kRoomSelected, false},
+      {CEditController::kRoomSelected, true, true, CEditController::kRoomSelected, false},
+      {CEditController::kZoomRect, false, false, CEditController::kIdle, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << k.mode);
+    doc.SetEditMode(k.mode);
+    doc.SetActiveGridSystem(k.activeWithGrid ? s : nullptr);
+    adapter.pointDialog = k.pointDialog;
+    c.LeftDown(CFPoint(100, 100));
+    EXPECT_EQ(doc.GetEditMode(), k.expectedMode);
+    EXPECT_EQ(c.RubberBand().has_value(), k.band);
+    c.LeftUp(CFPoint(100, 100));
+    EXPECT_FALSE(c.RubberBand().has_value());
+  }
+}
+
+TEST_F(EditControllerTest, CellBandSelectsTheCellsInside) {
+  CGridSystem* s = Room();
+  doc.SetActiveGridSystem(s);
+  doc.SetEditMode(CEditController::kRoomSelected);
+  c.LeftDown(CFPoint(-10, -10));
+  c.Move(CFPoint(1000, 1000));
+  ASSERT_TRUE(c.RubberBand().has_value());
+  c.LeftUp(CFPoint(1250, 1250));
+  // The cells from (0, 0) to (1100, 1100) lie inside.
+  EXPECT_FALSE(s->GetCells().GetSelection().empty());
+  for (const CCell* cell : s->GetCells().GetSelection())
+    for (const auto& corner : cell->GetCorners()) EXPECT_LE(corner->x, 1250);
+}
+
+TEST_F(EditControllerTest, ZoomBandZoomsOnlyWithASize) {
+  doc.SetEditMode(CEditController::kZoomRect);
+  c.LeftDown(CFPoint(100, 100));
+  c.LeftUp(CFPoint(100, 100));
+  EXPECT_TRUE(adapter.zooms.empty());
+  doc.SetEditMode(CEditController::kZoomRect);
+  c.LeftDown(CFPoint(100, 100));
+  c.Move(CFPoint(900, 500));
+  c.LeftUp(CFPoint(1100, 600));
+  ASSERT_EQ(adapter.zooms.size(), 1u);
+  EXPECT_FLOAT_EQ(adapter.zooms[0].second.x, 1100);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+}
+
+TEST_F(EditControllerTest, DoubleClickSelectionChain) {
+  CGridSystem* s = Room();
+  CRoofShape& room = s->GetRoofShape();
+  const struct {
+    const char* what;
+    CFPoint point;
+    uint16_t flags;
+    int mode;
+    bool editsRoom;
+    bool editsColumn;
+    bool wall;
+  } cases[] = {
+      {"outside every room", CFPoint(-3000, -3000), 0xFF, CEditController::kIdle, false, false,
+       false},
+      {"on a wall", CFPoint(3050, 4005), 0xFF, CEditController::kRoomSelected, true, false, true},
+      {"on a wall, shapes off", CFPoint(3050, 4005), 0xFF & ~0x01, CEditController::kRoomSelected,
+       true, false, false},
+      {"on a column", CFPoint(2300, 1505), 0xFF, CEditController::kColumnSelected, false, true,
+       false},
+      {"in a cell", CFPoint(3050, 2350), 0xFF & ~0x02, CEditController::kGridSelected, true, false,
+       false},
+      {"in the room, cells off", CFPoint(3050, 2350), 0x01, CEditController::kRoomSelected, true,
+       false, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    doc.SetEditMode(CEditController::kIdle);
+    doc.SetEditedShape(nullptr);
+    c.SetDrawFlags(k.flags);
+    c.DoubleClick(k.point);
+    EXPECT_EQ(doc.GetEditMode(), k.mode);
+    EXPECT_EQ(doc.GetEditedShape() == &room, k.editsRoom);
+    EXPECT_EQ(doc.GetEditedShape() == s->GetColumns().GetList().GetHead(), k.editsColumn);
+    EXPECT_EQ(room.IsValidPosition(room.GetSelectedWall()), k.wall);
+  }
+}
+
+TEST_F(EditControllerTest, SecondDoubleClickOnACellDeselectsIt) {
+  CGridSystem* s = Room();
+  c.SetDrawFlags(0xFF & ~0x02);
+  c.DoubleClick(CFPoint(3050, 2350));
+  ASSERT_EQ(s->GetCells().GetSelection().size(), 1u);
+  c.DoubleClick(CFPoint(3050, 2350));
+  EXPECT_TRUE(s->GetCells().GetSelection().empty());
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kGridSelected);
+}
+
+TEST_F(EditControllerTest, DoubleClickWhileDrawingOnlyDropsTheEditedShape) {
+  CGridSystem* s = Room();
+  doc.SetActiveGridSystem(s);
+  doc.SetEditedShape(&s->GetRoofShape());
+  doc.SetEditMode(CEditController::kNewRoom);
+  c.DoubleClick(CFPoint(3050, 2350));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(doc.GetActiveGridSystem(), s);
+  // With the point-edit dialog open nothing changes at all.
+  doc.SetEditedShape(&s->GetRoofShape());
+  adapter.pointDialog = true;
+  c.DoubleClick(CFPoint(-3000, -3000));
+  EXPECT_EQ(doc.GetEditedShape(), &s->GetRoofShape());
+}
+
+TEST_F(EditControllerTest, RightButtonPriorityChain) {
+  CGridSystem* s = Room();
+  viewscene::AddWallDimensions(doc, s);
+  CRoofShape& room = s->GetRoofShape();
+
+  // A corner: Edit Room Corner with the corner selected and no wall.
+  c.DoubleClick(CFPoint(3050, 2350));  // the room (cells off below)
+  c.SetDrawFlags(0x01);
+  c.DoubleClick(CFPoint(3050, 2350));
+  ASSERT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  EXPECT_EQ(c.RightDown(CFPoint(6005, 3995)), Menu::RoomCorner);
+  EXPECT_TRUE(room.IsValidPosition(room.GetCurrentPoint()));
+  EXPECT_FALSE(room.IsValidPosition(room.GetSelectedWall()));
+  // A wall away from corners: Edit Perimeter with the wall selected.
+  EXPECT_EQ(c.RightDown(CFPoint(3050, 3995)), Menu::Perimeter);
+  EXPECT_TRUE(room.IsValidPosition(room.GetSelectedWall()));
+
+  // A dimension line opens its menu at once.
+  CDimLine* line = doc.GetActiveSpace()->GetDimLines().GetHead();
+  CFPoint a, b, p, q;
+  line->GetEndPoints(a, b);
+  line->GetLinePoints(a, b, p, q);
+  doc.SetEditMode(CEditController::kIdle);
+  EXPECT_EQ(c.RightDown(CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2)), Menu::Dimensions);
+
+  // A column only while a column of the active system is selected.
+  doc.SetActiveGridSystem(s);
+  s->GetColumns().SetSelected(nullptr);
+  EXPECT_EQ(c.RightDown(CFPoint(2300, 1800)), Menu::None);
+  s->GetColumns().SetSelected(s->GetColumns().GetList().GetHead());
+  EXPECT_EQ(c.RightDown(CFPoint(2300, 1800)), Menu::Columns);
+
+  // Selected cells with cells drawn: Edit Panel on a selected cell only.
+  s->GetColumns().SetSelected(nullptr);
+  c.SetDrawFlags(0xFF & ~0x02);
+  c.DoubleClick(CFPoint(3050, 2350));
+  ASSERT_FALSE(s->GetCells().GetSelection().empty());
+  EXPECT_EQ(c.RightDown(CFPoint(3050, 2350)), Menu::Panel);
+  EXPECT_EQ(c.RightDown(CFPoint(4850, 350)), Menu::None);
+  c.SetDrawFlags(0xFF & ~0x42);
+  EXPECT_EQ(c.RightDown(CFPoint(3050, 2350)), Menu::None);
+
+  // Paste columns: nothing at all.
+  doc.SetEditMode(CEditController::kPasteColumns);
+  c.SetDrawFlags(0xFF);
+  EXPECT_EQ(c.RightDown(CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2)), Menu::None);
+}
+
+TEST_F(EditControllerTest, RightButtonOnLegendOnlyWhenItWasSelected) {
+  Room();
+  CLegend& legend = doc.GetActiveSpace()->GetLegend();
+  legend.SetCorners(CFPoint(8000, 4000), CFPoint(9000, 3000), true);
+  // The corners are kept at zoom 100 from the first one; the view is at 500.
+  const CFPoint first = legend.GetFirstCorner(), second = legend.GetSecondCorner();
+  const CFPoint inside(first.x + (second.x - first.x) * 0.1, first.y + (second.y - first.y) * 0.1);
+  EXPECT_EQ(c.RightDown(inside), Menu::None);
+  c.DoubleClick(inside);
+  ASSERT_TRUE(legend.IsSelected());
+  EXPECT_EQ(c.RightDown(inside), Menu::Legend);
+}
+
+TEST_F(EditControllerTest, RightButtonClosesTheOutlineOnlyWithoutCrossing) {
+  CGridSystem* s = viewscene::AddRoom(doc, 0, 0, 1, 1);
+  CRoofShape& outline = s->GetRoofShape();
+  outline.RemoveAllPoints();
+  // Corners at the head, the newest first: a bow tie would cross.
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1000.0, 1000.0}, {1000.0, 0.0}, {0.0, 1000.0}})
+    outline.AddHead(CFPoint(x, y));
+  doc.SetEditedShape(&outline);
+  doc.SetEditMode(CEditController::kNewRoom);
+  EXPECT_EQ(c.RightDown(CFPoint(500, 500)), Menu::None);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The room outline and column tools driven through the edit-mode controller
+// with model points.
+#include "view/roomtools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ceiling/column.h"
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "view/editcontroller.h"
+#include "viewscene.h"
+
+namespace {
+
+class Adapter : public IEditAdapter {
+ public:
+  void ShowHint(int) override {}
+  void ShowCoordinates(const QString&) override {}
+  void SetCursorShape(Cursor) override {}
+  void Repaint() override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+};
+
+using Corners = std::vector<std::pair<float, float>>;
+
+Corners CornersOf(const CPolyShape& shape) {
+  Corners out;
+  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
+  return out;
+}
+
+// The corners' own extent (the outline's bounding rectangle adds a margin).
+std::pair<CFPoint, CFPoint> Extent(const CPolyShape& shape) {
+  CFPoint min = shape.GetFirstPoint(), max = min;
+  for (const auto& c : shape.GetPointList()) {
+    min = CFPoint(std::min(min.x, c->x), std::min(min.y, c->y));
+    max = CFPoint(std::max(max.x, c->x), std::max(max.y, c->y));
+  }
+  return {min, max};
+}
+
+std::vector<int> FlagsOf(const CPolyShape& shape) {
+  std::vector<int> out;
+  for (const auto& c : shape.GetPointList()) out.push_back(c->flag);
+  return out;
+}
+
+class RoomToolsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    doc.GetActiveSpace()->GetTransfer().SetZoom(500);
+    doc.GetSettings().SetDrawingStep(500.0f, 500.0f);
+    RegisterRoomTools(c);
+    CColumnClipboard::Instance().Clear();
+  }
+  void TearDown() override {
+    CColumnClipboard::Instance().Clear();
+    SetUserInterface(nullptr);
+  }
+  void Click(double x, double y) { c.LeftDown(CFPoint(x, y)); }
+  CPolyShape::POSITION At(CPolyShape& shape, float x, float y) {
+    return shape.FindPoint(CFPoint(x, y));
+  }
+
+  CRecordingUserInterface ui;
+  CQuantoraDoc doc;
+  Adapter adapter;
+  CEditController c{doc, adapter};
+};
+
+TEST_F(RoomToolsTest, PolygonRoomClosesOnItsFirstCorner) {
+  CGridSystem* system = CRoomTools::StartNewPolygon(c);
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
+  for (auto [x, y] : {std::pair{0, 0}, {6000, 0}, {6000, -4000}, {3000, -6000}}) Click(x, y);
+  EXPECT_EQ(system->GetRoofShape().GetPointCount(), 4);
+  // Newest at the head.
+  EXPECT_EQ(system->GetRoofShape().GetPointList().GetHead()->x, 3000.0f);
+  Click(0, 0);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(system->GetRoofShape().GetPointCount(), 4);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(doc.CanUndo() || doc.IsModified());
+}
+
+TEST_F(RoomToolsTest, CrossingCornerIsRefusedWithItsMessage) {
+  CGridSystem* system = CRoomTools::StartNewPolygon(c);
+  for (auto [x, y] : {std::pair{0, 0}, {4000, 0}, {4000, -4000}, {2000, 2000}}) Click(x, y);
+  // The wall to (2000, 2000) would cross the first wall.
+  EXPECT_EQ(system->GetRoofShape().GetPointCount(), 3);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
+  // With two walls the first corner cannot close the outline yet.
+  CRoomTools::StartNewPolygon(c);
+  CGridSystem* open = doc.GetActiveGridSystem();
+  for (auto [x, y] : {std::pair{0, 0}, {4000, 0}, {0, 0}}) Click(x, y);
+  EXPECT_EQ(open->GetRoofShape().GetPointCount(), 2);
+  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+}
+
+TEST_F(RoomToolsTest, RectangleOfTheDialogDefaultsHangsFromTheOrigin) {
+  CRoomTools::AppendSystem(doc);
+  ASSERT_TRUE(CRoomTools::MakeRectangle(doc, CRoomTools::kDefaultWidth, CRoomTools::kDefaultDepth));
+  CRoofShape& room = doc.GetActiveGridSystem()->GetRoofShape();
+  Corners corners = CornersOf(room);
+  std::sort(corners.begin(), corners.end());
+  EXPECT_EQ(corners, (Corners{{0, -4000}, {0, 0}, {5000, -4000}, {5000, 0}}));
+  EXPECT_EQ(room.GetKind(), 1);
+  EXPECT_EQ(doc.GetEditedShape(), &room);
+}
+
+TEST_F(RoomToolsTest, RectangleRefusesSizesOfZeroOrLess) {
+  CRoomTools::AppendSystem(doc);
+  for (auto [w, h] : {std::pair{0.0, 4000.0}, {5000.0, 0.0}, {-1.0, 4000.0}, {5000.0, -0.5}}) {
+    EXPECT_FALSE(CRoomTools::MakeRectangle(doc, w, h)) << w << " x " << h;
+    EXPECT_TRUE(doc.GetActiveGridSystem()->GetRoofShape().IsEmpty());
+  }
+}
+
+TEST_F(RoomToolsTest, CornerMoveInsertAndRemove) {
+  CGridSystem* system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  CRoofShape& room = system->GetRoofShape();
+  room.SetKind(1);
+  ASSERT_TRUE(CRoomTools::MoveCorner(doc, room, At(room, 6000, 4000), CFPoint(7000, 5000)));
+  EXPECT_TRUE(room.IsValidPosition(At(room, 7000, 5000)));
+  ASSERT_TRUE(CRoomTools::InsertCorner(doc, room, At(room, 0, 4000), CFPoint(3000, 6000)));
+  EXPECT_EQ(room.GetPointCount(), 5);
+  room.SetCurrentPoint(At(room, 3000, 6000));
+  ASSERT_TRUE(CRoomTools::RemoveSelectedCorner(doc, room));
+  EXPECT_EQ(room.GetPointCount(), 4);
+  EXPECT_FALSE(room.IsValidPosition(At(room, 3000, 6000)));
+}
+
+TEST_F(RoomToolsTest, RefusedCornerEditsLeaveTheOutlineExactlyAsItWas) {
+  CGridSystem* system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  viewscene::AddColumn(*system, 2000, 1500, 2600, 2100);
+  viewscene::LayOut(doc, system);
+  doc.SetActiveGridSystem(system);
+  CRoofShape& room = system->GetRoofShape();
+  room.GetPointList().GetAt(2)->flag = 0;
+  room.SetKind(0);
+  const Corners corners = CornersOf(room);
+  const std::vector<int> flags = FlagsOf(room);
+  const bool hadGrid = system->GetSettings().HasGrid();
+
+  // Walls that would cross, and a column that would leave the room.
+  EXPECT_FALSE(CRoomTools::MoveCorner(doc, room, At(room, 6000, 4000), CFPoint(-1000, 2000)));
+  EXPECT_FALSE(CRoomTools::MoveCorner(doc, room, At(room, 6000, 4000), CFPoint(2200, 1800)));
+  EXPECT_FALSE(CRoomTools::InsertCorner(doc, room, At(room, 0, 4000), CFPoint(3000, -1000)));
+  EXPECT_FALSE(CRoomTools::InsertCorner(doc, room, At(room, 0, 4000), CFPoint(2300, 1800)));
+  EXPECT_EQ(CornersOf(room), corners);
+  EXPECT_EQ(FlagsOf(room), flags);
+  EXPECT_EQ(room.GetKind(), 0);
+  EXPECT_EQ(system->GetSettings().HasGrid(), hadGrid);
+
+  // Removing (0, 0) cuts the column off: refused, the corner comes back in
+  // place with its own flag and the outline stays rectangular.
+  CColumn* column = system->GetColumns().GetList().GetHead();
+  column->Translate(CFPoint(1900, 1400));  // now 100..700 x 100..700
+  ASSERT_TRUE(system->GetColumns().AreValid(room));
+  room.SetCurrentPoint(At(room, 0, 0));
+  EXPECT_FALSE(CRoomTools::RemoveSelectedCorner(doc, room));
+  EXPECT_EQ(ui.messages.back().text, "Lines could not be intersected !");
+  EXPECT_EQ(CornersOf(room), corners);
+  EXPECT_EQ(FlagsOf(room), flags);
+  EXPECT_EQ(room.GetKind(), 0);
+}
+
+TEST_F(RoomToolsTest, RemoveOnATriangleKeepsAllCorners) {
+  CGridSystem* system = CRoomTools::AppendSystem(doc);
+  CRoofShape& room = system->GetRoofShape();
+  for (auto [x, y] : {std::pair{0, 0}, {4000, 0}, {0, 3000}}) room.AddHead(CFPoint(x, y));
+  room.SetCurrentPoint(room.GetPointList().begin());
+  EXPECT_FALSE(CRoomTools::RemoveSelectedCorner(doc, room));
+  EXPECT_EQ(room.GetPointCount(), 3);
+  EXPECT_EQ(ui.messages.back().text, "Minimum number of points have to be set !");
+}
+
+class ColumnToolsTest : public RoomToolsTest {
+ protected:
+  void SetUp() override {
+    RoomToolsTest::SetUp();
+    system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+    column = viewscene::AddColumn(*system, 2000, 1500, 2600, 2100);
+    system->GetColumns().SetSelected(column);
+    // Points as given, not snapped to the drawing step.
+    c.SetStepSnap(false);
+  }
+  CGridSystem* system = nullptr;
+  CColumn* column = nullptr;
+};
+
+TEST_F(ColumnToolsTest, NewRectangularColumnFromTwoClicks) {
+  system->GetColumns().SetSelected(nullptr);
+  c.EnterMode(CEditController::kNewColumn);
+  Click(4000, 500);
+  c.Move(CFPoint(4500, 1000));
+  Click(4500, 1000);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  ASSERT_EQ(system->GetColumns().GetList().GetCount(), 2u);
+  auto [min, max] = Extent(*system->GetColumns().GetList().GetTail());
+  EXPECT_EQ(min, CFPoint(4000, 500));
+  EXPECT_EQ(max, CFPoint(4500, 1000));
+}
+
+TEST_F(ColumnToolsTest, MoveFollowsThePointerAndRefusesAPlaceOutside) {
+  c.EnterMode(CEditController::kMoveColumn);
+  Click(2000, 1500);
+  c.Move(CFPoint(3000, 2500));
+  Click(3000, 2500);
+  auto [min, max] = Extent(*column);
+  EXPECT_EQ(min, CFPoint(3000, 2500));
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+
+  c.EnterMode(CEditController::kMoveColumn);
+  Click(3000, 2500);
+  Click(8000, 2500);  // outside the room
+  EXPECT_EQ(Extent(*column).first, CFPoint(3000, 2500));
+  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+}
+
+TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {
+  const Corners before = CornersOf(*column);
+  ASSERT_TRUE(CRoomTools::RotateColumn(doc, 360));
+  EXPECT_EQ(CornersOf(*column), before);
+  ASSERT_TRUE(CRoomTools::RotateColumn(doc, 90));
+  auto [min, max] = Extent(*column);
+  EXPECT_NEAR(min.x, 2000, 1);
+  EXPECT_NEAR(max.y, 2100, 1);
+  // A long column that a quarter turn would push through the walls.
+  column->Translate(CFPoint(1900, 0));
+  column->MakeRectangle(CFPoint(5900, 2100));
+  const Corners wide = CornersOf(*column);
+  EXPECT_FALSE(CRoomTools::RotateColumn(doc, 90));
+  EXPECT_EQ(CornersOf(*column), wide);
+}
+
+TEST_F(ColumnToolsTest, DeleteCutCopyAndPaste) {
+  CColumnClipboard& clipboard = CColumnClipboard::Instance();
+  ASSERT_TRUE(clipboard.Copy(doc));
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  ASSERT_TRUE(clipboard.Cut(doc));
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 0u);
+
+  // The pasted column follows the pointer apart from the model.
+  ASSERT_TRUE(clipboard.BeginPaste());
+  c.EnterMode(CEditController::kPasteColumns);
+  c.Move(CFPoint(4000, 3000));
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 0u);
+  ASSERT_NE(clipboard.Pasted(), nullptr);
+  // A place outside the room is refused; inside it joins the room.
+  Click(7000, 3000);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 0u);
+  EXPECT_EQ(c.Mode(), CEditController::kPasteColumns);
+  Click(4000, 500);
+  ASSERT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  auto [min, max] = Extent(*system->GetColumns().GetList().GetHead());
+  EXPECT_EQ(min, CFPoint(4000, 500));
+  EXPECT_EQ(max, CFPoint(4600, 1100));
+  EXPECT_EQ(clipboard.Pasted(), nullptr);
+
+  // Esc gives the loose column up and leaves the model alone.
+  ASSERT_TRUE(clipboard.BeginPaste());
+  c.EnterMode(CEditController::kPasteColumns);
+  c.Move(CFPoint(1000, 500));
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+
+  system->GetColumns().SetSelected(system->GetColumns().GetList().GetHead());
+  ASSERT_TRUE(CRoomTools::DeleteColumn(doc));
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 0u);
+  doc.Undo();
+  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead()->GetColumns().GetList().GetCount(),
+            1u);
+}
+
+}  // namespace

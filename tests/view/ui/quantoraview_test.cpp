@@ -1,0 +1,143 @@
+// A journey through the real drawing view, offscreen: the first display fits
+// the project, the fixed scales, zoom in by its action and by Ctrl and the
+// wheel, scrolling, a double click into a room, Esc, a draw switch, a
+// context menu's actions, and a print to PDF.
+#include "view/ui/quantoraview.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "../viewscene.h"
+#include "document/quantoradoc.h"
+#include "geometry/roofshape.h"
+#include "platform/commandregistry.h"
+#include "platform/uiseam.h"
+
+namespace {
+
+class QuantoraViewJourney : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    viewscene::TwoRooms(doc);
+    view = std::make_unique<CQuantoraView>(doc);
+    view->resize(900, 650);
+    CCommandRegistry::Instance().SetRoute(
+        [this] { return std::vector<CCommandTarget*>{view.get()}; });
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+  }
+  void TearDown() override {
+    CCommandRegistry::Instance().SetRoute({});
+    view.reset();
+    SetUserInterface(nullptr);
+  }
+  int Zoom() { return doc.GetActiveSpace()->GetTransfer().GetZoom(); }
+  // The viewport pixel of a model point.
+  QPoint Pixel(double x, double y) {
+    const QPoint logical = doc.GetActiveSpace()->GetTransfer().WorldToLogical(CFPoint(x, y));
+    return view->Viewport().LogicalToDevice(logical).toPoint();
+  }
+  QImage Grab() { return view->viewport()->grab().toImage(); }
+
+  CRecordingUserInterface ui;
+  CQuantoraDoc doc;
+  std::unique_ptr<CQuantoraView> view;
+};
+
+TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
+  // The first display fits both rooms into the window; the fit is where the
+  // history starts, not a step to undo.
+  const int fitted = Zoom();
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_GT(fitted, 1);
+  const QPoint a = Pixel(3200, 2000);
+  ASSERT_TRUE(view->viewport()->rect().contains(a));
+  ASSERT_TRUE(view->viewport()->rect().contains(Pixel(10900, 2900)));
+  EXPECT_EQ(Grab().pixelColor(a), CRoofShape::kFillColour);
+
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  ASSERT_TRUE(registry.Execute(ViewCommand::Zoom1To50));
+  EXPECT_EQ(Zoom(), 100);
+  QAction* zoomIn = registry.Action(ViewCommand::ZoomIn);
+  ASSERT_NE(zoomIn, nullptr);
+  registry.UpdateAllActions();
+  ASSERT_TRUE(zoomIn->isEnabled());
+  zoomIn->trigger();
+  EXPECT_EQ(Zoom(), 110);
+
+  // Ctrl and the wheel zoom; the wheel alone scrolls.
+  const QPointF centre = view->viewport()->rect().center();
+  QWheelEvent zoomWheel(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view->viewport(), &zoomWheel);
+  EXPECT_EQ(Zoom(), 120);
+  const QPoint scrolled = view->Viewport().ScrollPosition();
+  QWheelEvent scrollWheel(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view->viewport(), &scrollWheel);
+  EXPECT_LT(view->Viewport().ScrollPosition().y(), scrolled.y());
+  EXPECT_EQ(Zoom(), 120);
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + 40);
+  EXPECT_GT(view->Viewport().ScrollPosition().x(), scrolled.x());
+
+  // Back to 1:50 and into the first room with a double click.
+  ASSERT_TRUE(registry.Execute(ViewCommand::Zoom1To50));
+  const QPoint inCell = Pixel(3200, 2000);
+  ASSERT_TRUE(view->viewport()->rect().contains(inCell));
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, inCell);
+  CGridSystem* first = doc.GetActiveSpace()->GetGridSystems().GetHead();
+  EXPECT_EQ(doc.GetActiveGridSystem(), first);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kGridSelected);
+  QTest::keyClick(view.get(), Qt::Key_Escape);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kGridSelected);
+
+  // A draw switch changes the document's flags without marking it modified.
+  const bool modified = doc.IsModified();
+  ASSERT_TRUE(registry.Execute(ViewCommand::DrawCells));
+  EXPECT_EQ(doc.GetDrawFlags() & 0x40, 0);
+  EXPECT_EQ(view->DrawFlags(), doc.GetDrawFlags());
+  EXPECT_EQ(doc.IsModified(), modified);
+
+  // The Columns menu is made of the registry's actions.
+  std::unique_ptr<QMenu> menu(view->CreateContextMenu(IEditAdapter::Menu::Columns, view.get()));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->actions().contains(registry.Action(ViewCommand::ColumnMove)));
+  EXPECT_TRUE(menu->actions().contains(registry.Action(ViewCommand::Paste)));
+
+  // Print to a PDF file.
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("drawing.pdf"));
+  EXPECT_EQ(view->PrintTo(printer), 1);
+  EXPECT_GT(QFile(dir.filePath("drawing.pdf")).size(), 1000);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(QuantoraViewJourney, CustomZoomDragsARectangle) {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  ASSERT_TRUE(registry.Execute(ViewCommand::Zoom1To50));
+  ASSERT_TRUE(registry.Execute(ViewCommand::ZoomCustom));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
+  const QPoint from = Pixel(0, 4000);
+  const QPoint to = Pixel(3000, 2000);
+  QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view->viewport()->mapToGlobal(QPointF(to)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(view->viewport(), &move);
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_GT(Zoom(), 100);
+  EXPECT_TRUE(doc.CanUndo());
+}
+
+}  // namespace

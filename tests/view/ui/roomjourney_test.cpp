@@ -1,0 +1,138 @@
+// A journey through the real drawing view and the shape dialogs, offscreen:
+// a polygonal room drawn with a click and the new-shape dialog's fields, a
+// rectangle from its dialog replacing it, a column pasted, undo and redo.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "ceiling/column.h"
+#include "document/quantoradoc.h"
+#include "platform/commandregistry.h"
+#include "platform/uiseam.h"
+#include "view/roomtools.h"
+#include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
+#include "view/ui/shapedialogs.h"
+
+namespace {
+
+template <class T>
+T* TopLevel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+QPushButton* Button(QWidget* parent, const QString& text) {
+  for (QPushButton* b : parent->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+std::vector<std::pair<float, float>> Sorted(const CPolyShape& shape) {
+  std::vector<std::pair<float, float>> out;
+  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class RoomJourney : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    view = std::make_unique<CQuantoraView>(doc);
+    InstallRoomCommands(*view);
+    view->resize(900, 650);
+    CCommandRegistry::Instance().SetRoute(
+        [this] { return std::vector<CCommandTarget*>{view.get()}; });
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    CColumnClipboard::Instance().Clear();
+  }
+  void TearDown() override {
+    CColumnClipboard::Instance().Clear();
+    CCommandRegistry::Instance().SetRoute({});
+    view.reset();
+    SetUserInterface(nullptr);
+  }
+  QPoint Pixel(double x, double y) {
+    const QPoint logical = doc.GetActiveSpace()->GetTransfer().WorldToLogical(CFPoint(x, y));
+    return view->Viewport().LogicalToDevice(logical).toPoint();
+  }
+  CProjectSpace::GridSystemList& Systems() { return doc.GetActiveSpace()->GetGridSystems(); }
+
+  CRecordingUserInterface ui;
+  CQuantoraDoc doc;
+  std::unique_ptr<CQuantoraView> view;
+};
+
+TEST_F(RoomJourney, PolygonThenRectangleThenColumn) {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  ASSERT_TRUE(registry.Execute(ViewCommand::ShapePolygonal));
+  CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+
+  // The first corner by the mouse, the others typed.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(0, 0));
+  CRoofShape& room = doc.GetActiveGridSystem()->GetRoofShape();
+  ASSERT_EQ(room.GetPointCount(), 1);
+  const CDPoint first = *room.GetPointList().GetHead();
+  for (auto [x, y] : {std::pair{"4000", "0"}, {"0", "-3000"}, {"-4000", "0"}}) {
+    Type(dialog->XEdit(), x);
+    Type(dialog->YEdit(), y);
+    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
+  }
+  ASSERT_EQ(room.GetPointCount(), 4);
+  EXPECT_EQ(CFPoint(*room.GetPointList().GetHead()), CFPoint(first.x, first.y - 3000));
+  QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
+  EXPECT_TRUE(doc.CanUndo());
+
+  // The rectangle dialog replaces the room (138 answered OK).
+  QTimer::singleShot(0, [] {
+    auto* rect = TopLevel<CDlgRectShape>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->WidthEdit()->text(), "5000");
+    Type(rect->WidthEdit(), "6000");
+    QTest::keyClick(rect->WidthEdit(), Qt::Key_Return);
+  });
+  ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
+  ASSERT_EQ(Systems().GetCount(), 1u);
+  EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()),
+            (std::vector<std::pair<float, float>>{{0, -4000}, {0, 0}, {6000, -4000}, {6000, 0}}));
+
+  // A column by two clicks, copied and pasted by the mouse.
+  view->Controller().SetStepSnap(false);
+  doc.GetSettings().SetDrawingStep(100.0f, 100.0f);
+  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnRectangular));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(1000, -1000));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(1600, -1600));
+  CGridSystem* system = Systems().GetHead();
+  ASSERT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  system->GetColumns().SetSelected(system->GetColumns().GetList().GetHead());
+  ASSERT_TRUE(registry.Execute(ViewCommand::Copy));
+  ASSERT_TRUE(registry.Execute(ViewCommand::Paste));
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(3000, -3000));
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 2u);
+
+  // Undo takes the pasted column back, redo brings it again.
+  ASSERT_TRUE(registry.Execute(ViewCommand::Undo));
+  EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 1u);
+  ASSERT_TRUE(registry.Execute(ViewCommand::Redo));
+  EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Enabling and check marks of the drawing view's commands.
+#include "view/viewcommandrules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "document/quantoradoc.h"
+#include "viewscene.h"
+
+namespace {
+
+using namespace ViewCommand;
+
+struct Case {
+  const char* what;
+  int id;
+  std::function<void(CViewCommandContext&)> set;
+  bool enabled;
+  bool checked;
+};
+
+CCommandState StateOf(int id, const CViewCommandContext& c) {
+  CCommandState s;
+  s.enabled = !s.enabled;  // the rule must set it
+  EXPECT_TRUE(CViewCommandRules::Update(id, c, s)) << id;
+  return s;
+}
+
+TEST(ViewCommandRules, Table) {
+  // A graphics project with one active room whose grid is laid out.
+  const auto base = [] {
+    CViewCommandContext c;
+    c.systems = 1;
+    c.activeSystem = true;
+    c.activeIsFirst = c.activeIsLast = true;
+    c.activeHasGrid = c.activeOrFirstHasGrid = true;
+    c.systemsWithGrid = c.systemsWithCells = 1;
+    return c;
+  };
+  const Case cases[] = {
+      {"undo with a snapshot", Undo, [](auto& c) { c.canUndo = true; }, true, false},
+      {"undo with a dialog open", Undo, [](auto& c) { c.canUndo = c.modelessOpen = true; }, false,
+       false},
+      {"redo without a redo snapshot", Redo, [](auto&) {}, false, false},
+      {"zoom in", ZoomIn, [](auto&) {}, true, false},
+      {"zoom in, text mode", ZoomIn, [](auto& c) { c.textMode = true; }, false, false},
+      {"best fit, no system", ZoomBestFit, [](auto& c) { c.systems = 0; }, false, false},
+      {"custom zoom in a tool", ZoomCustom, [](auto& c) { c.toolMode = true; }, false, false},
+      {"1:50 always", Zoom1To50, [](auto& c) { c.textMode = c.toolMode = true; }, true, false},
+      {"cut a selected column", Cut, [](auto& c) { c.selectedColumn = true; }, true, false},
+      {"cut in a tool", Cut, [](auto& c) { c.selectedColumn = c.toolMode = true; }, false, false},
+      {"copy a shape", Copy, [](auto& c) { c.annotationSelected = true; }, true, false},
+      {"paste a column", Paste, [](auto& c) { c.columnInBuffer = true; }, true, false},
+      {"paste a shape in a tool", Paste, [](auto& c) { c.annotationCanPaste = c.toolMode = true; },
+       false, false},
+      {"paste while pasting", Paste,
+       [](auto& c) {
+         c.columnInBuffer = true;
+         c.editMode = 19;
+       },
+       false, false},
+      {"drawing step on", DrawingStep, [](auto&) {}, true, true},
+      {"drawing step off", DrawingStep, [](auto& c) { c.stepGrid = false; }, true, false},
+      {"results mode, text", ResultsMode, [](auto& c) { c.textMode = true; }, true, true},
+      {"results mode, area only", ResultsMode, [](auto& c) { c.editMode = 7; }, false, true},
+      {"draw shape", DrawShape, [](auto&) {}, true, true},
+      {"draw shape, bit off", DrawShape, [](auto& c) { c.drawFlags = 0xFE; }, true, false},
+      {"draw shape, no system", DrawShape, [](auto& c) { c.systems = 0; }, false, false},
+      {"draw switches in text mode", DrawCells, [](auto& c) { c.textMode = true; }, false, false},
+      {"secondary grid without one", DrawSecondaryGrid, [](auto&) {}, false, false},
+      {"secondary grid", DrawSecondaryGrid, [](auto& c) { c.secondarySystems = 1; }, true, true},
+      {"short tees of planks", DrawShortCrossTees, [](auto& c) { c.activeSystemType = 5; }, false,
+       false},
+      {"long tees of H4J4", DrawLongCrossTees, [](auto& c) { c.activeSystemName = "Recessa H4J4"; },
+       false, false},
+      {"cells without traced cells", DrawCells, [](auto& c) { c.systemsWithCells = 0; }, false,
+       false},
+      {"corner move", CornerMove,
+       [](auto& c) {
+         c.editMode = 3;
+         c.editedShape = c.selectedCorner = true;
+       },
+       true, false},
+      {"corner move, no corner", CornerMove,
+       [](auto& c) {
+         c.editMode = 3;
+         c.editedShape = true;
+       },
+       false, false},
+      {"perimeter in text mode, tool on", TogglePerimeter,
+       [](auto& c) { c.textMode = c.toolMode = c.editedShape = c.selectedWall = true; }, true,
+       false},
+      {"rectangular room", ShapeRectangular, [](auto&) {}, true, false},
+      {"rectangular room in a tool", ShapeRectangular, [](auto& c) { c.toolMode = true; }, false,
+       false},
+      {"rectangular room, area only", ShapeRectangular,
+       [](auto& c) {
+         c.editMode = 7;
+         c.modelessOpen = true;
+       },
+       true, false},
+      {"move up, last system", ShapeMoveUp, [](auto& c) { c.systems = 2; }, false, false},
+      {"move down, not first", ShapeMoveDown,
+       [](auto& c) {
+         c.systems = 2;
+         c.activeIsFirst = false;
+       },
+       true, false},
+      {"new column being made", ColumnRounded,
+       [](auto& c) {
+         c.editMode = 8;
+         c.toolMode = c.selectedColumn = true;
+         c.selectedColumnKind = 2;
+       },
+       false, true},
+      {"new column, area only", ColumnRectangular, [](auto& c) { c.editMode = 7; }, false, false},
+      {"convert a rounded column", ColumnToPolygon,
+       [](auto& c) {
+         c.editedShape = c.editedShapeIsColumn = true;
+         c.editedShapeKind = 2;
+       },
+       true, false},
+      {"convert a room", ColumnToPolygon,
+       [](auto& c) {
+         c.editedShape = true;
+         c.editedShapeKind = 0;
+       },
+       false, false},
+      {"new legend while placing one", LegendNew,
+       [](auto& c) {
+         c.editMode = 16;
+         c.toolMode = true;
+       },
+       false, true},
+      {"remove a placed legend", LegendRemove, [](auto& c) { c.legendPlaced = true; }, true, false},
+      {"delete all dimensions", DimDeleteAll, [](auto& c) { c.dimLines = 2; }, true, false},
+      {"guide spec while drawing", GuideSpec, [](auto& c) { c.editMode = 1; }, false, false},
+      {"export without a system", ExportXml, [](auto& c) { c.systems = 0; }, false, false},
+      {"results page checked", ResultsWaste, [](auto& c) { c.resultsPage = ResultsWaste; }, true,
+       true},
+      {"global results alone", GlobalResults, [](auto&) {}, false, false},
+      {"global results on", GlobalResults,
+       [](auto& c) {
+         c.openDocuments = 2;
+         c.globalResults = 2;
+       },
+       true, true},
+      {"context help", ContextHelp, [](auto&) {}, false, false},
+      {"print always", Print, [](auto& c) { c.textMode = c.modelessOpen = true; }, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CViewCommandContext c = base();
+    k.set(c);
+    const CCommandState s = StateOf(k.id, c);
+    EXPECT_EQ(s.enabled, k.enabled);
+    EXPECT_EQ(s.checked, k.checked);
+  }
+}
+
+TEST(ViewCommandRules, ContextFromADocument) {
+  CQuantoraDoc doc;
+  CViewCommandContext empty = CViewCommandContext::FromDocument(doc);
+  EXPECT_EQ(empty.systems, 0);
+  EXPECT_FALSE(empty.activeSystem);
+  EXPECT_FALSE(empty.toolMode);
+  viewscene::TwoRooms(doc);
+  doc.SetActiveGridSystem(doc.GetActiveSpace()->GetGridSystems().GetTail());
+  doc.SetEditMode(8);
+  const CViewCommandContext c = CViewCommandContext::FromDocument(doc);
+  EXPECT_EQ(c.systems, 2);
+  EXPECT_TRUE(c.activeSystem);
+  EXPECT_TRUE(c.activeIsLast);
+  EXPECT_FALSE(c.activeIsFirst);
+  EXPECT_TRUE(c.activeHasGrid);
+  EXPECT_EQ(c.systemsWithGrid, 2);
+  EXPECT_EQ(c.systemsWithCells, 2);
+  EXPECT_TRUE(c.toolMode);
+  EXPECT_GT(c.dimLines, 0);
+}
+
+TEST(ViewCommandRules, UnknownIdIsLeftAlone) {
+  CCommandState s;
+  EXPECT_FALSE(CViewCommandRules::Update(12345, CViewCommandContext(), s));
+  EXPECT_EQ(CViewCommandRules::DrawFlagOf(DrawHangers), 0x20);
+  EXPECT_EQ(CViewCommandRules::DrawFlagOf(Print), 0);
+}
+
+}  // namespace

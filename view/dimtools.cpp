@@ -1,0 +1,177 @@
+#include "view/dimtools.h"
+
+#include <memory>
+
+#include "document/quantoradoc.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "view/dimline.h"
+#include "view/editcontroller.h"
+#include "view/legend.h"
+
+// clang-format off
+QUANTORA_STRINGS(dimtools, {
+    {CDimLineState::kHintReady, "Ready"},
+    {CDimLineState::kHintDistance, "Move mouse to select dimension line distance"},
+    {CDimLineState::kHintSecondPoint, "Set second point"},
+    {CDimLineState::kHintFirstPoint, "Set first point"},
+    {CDimLineState::kMessageEqualPoints, "Point for dimension line cannot be equal. Set second point again."},
+})
+// clang-format on
+
+namespace {
+
+uint16_t KindOf(int mode) {
+  switch (mode) {
+    case CEditController::kNewDimHorizontal:
+      return CDimLine::Horizontal;
+    case CEditController::kNewDimVertical:
+      return CDimLine::Vertical;
+    default:
+      return CDimLine::Aligned;
+  }
+}
+
+void Finished(CEditController& c) {
+  c.Adapter().ShowHint(CDimLineState::kHintReady);
+  c.SetMode(CEditController::kIdle);
+  c.Document().SetModifiedAndUpdate();
+  c.Document().CheckPoint();
+  c.Adapter().Repaint();
+}
+
+}  // namespace
+
+void CDimLineState::Enter(CEditController& c) {
+  m_made = nullptr;
+  if (m_mode == CEditController::kMoveDimLine) {
+    m_moved = c.Document().GetSelectedDimLine();
+    m_offsetAtEntry = m_moved ? m_moved->GetOffset() : 0;
+    m_step = 2;
+    return;
+  }
+  m_step = 0;
+  c.Adapter().ShowHint(kHintFirstPoint);
+}
+
+void CDimLineState::Cancel(CEditController& c) {
+  CQuantoraDoc& doc = c.Document();
+  if (m_mode == CEditController::kMoveDimLine) {
+    if (m_moved && m_moved == doc.GetSelectedDimLine()) m_moved->SetOffset(m_offsetAtEntry);
+  } else if (m_step == 2 && m_made && m_made == doc.GetSelectedDimLine()) {
+    doc.DeleteSelectedDimLine();
+  }
+  m_step = 0;
+  m_made = nullptr;
+}
+
+bool CDimLineState::LeftDown(CEditController& c, const CFPoint& point) {
+  CQuantoraDoc& doc = c.Document();
+  if (m_step == 2) {
+    if (CDimLine* line = doc.GetSelectedDimLine()) line->SetOffsetFromPoint(CDPoint(point));
+    m_step = 0;
+    m_made = nullptr;
+    Finished(c);
+    return true;
+  }
+  CFPoint snapped = point;
+  doc.SnapPoint(point, &snapped);
+  if (m_step == 1) {
+    if (CFPoint(m_first) == snapped) {
+      ShowMessage(kMessageEqualPoints);
+      return true;
+    }
+    const CDPoint second(snapped);
+    auto line = std::make_unique<CDimLine>(m_first, second, m_first, second, 0, KindOf(m_mode));
+    m_made = line.get();
+    doc.GetActiveSpace()->GetDimLines().AddHead(std::move(line));
+    // The new line is the one through the middle of its two points.
+    doc.SelectDimLineAt(
+        CDPoint((double(m_first.x) + second.x) / 2, (double(m_first.y) + second.y) / 2), 0.5);
+    m_step = 2;
+    c.Adapter().ShowHint(kHintDistance);
+    c.Adapter().Repaint();
+    return true;
+  }
+  m_first = CDPoint(snapped);
+  m_step = 1;
+  c.Adapter().ShowHint(kHintSecondPoint);
+  return true;
+}
+
+bool CDimLineState::Move(CEditController& c, const CFPoint& point) {
+  if (m_step != 2) return false;
+  if (CDimLine* line = c.Document().GetSelectedDimLine()) {
+    line->SetOffsetFromPoint(CDPoint(point));
+    c.Adapter().Repaint();
+  }
+  return true;
+}
+
+IEditAdapter::Cursor CDimLineState::Cursor(const CEditController& c) const {
+  return m_mode != CEditController::kMoveDimLine && c.IsOverSnapTarget()
+             ? IEditAdapter::Cursor::Snap
+             : IEditAdapter::Cursor::Cross;
+}
+
+void CLegendState::Enter(CEditController& c) {
+  CLegend& legend = c.Document().GetActiveSpace()->GetLegend();
+  m_pressed = false;
+  m_first = legend.GetFirstCorner();
+  m_second = legend.GetSecondCorner();
+  m_wasPlaced = !legend.IsNotPlaced();
+}
+
+void CLegendState::Cancel(CEditController& c) {
+  CLegend& legend = c.Document().GetActiveSpace()->GetLegend();
+  if (m_mode == CEditController::kNewLegend) {
+    if (!m_wasPlaced) legend.Remove();
+  } else {
+    legend.MoveTo(m_first);
+    legend.SetSecondCorner(m_second);
+  }
+  m_pressed = false;
+}
+
+bool CLegendState::LeftDown(CEditController& c, const CFPoint& point) {
+  if (m_mode == CEditController::kNewLegend) {
+    m_pressed = true;
+    m_anchor = point;
+    return true;
+  }
+  Move(c, point);
+  Finished(c);
+  return true;
+}
+
+bool CLegendState::LeftUp(CEditController& c, const CFPoint& point) {
+  if (m_mode != CEditController::kNewLegend || !m_pressed) return false;
+  m_pressed = false;
+  CProjectSpace* space = c.Document().GetActiveSpace();
+  CLegend& legend = space->GetLegend();
+  legend.SetContent(&space->GetServices(), &space->GetGridSystems());
+  legend.SetCorners(m_anchor, point, true);
+  Finished(c);
+  return true;
+}
+
+bool CLegendState::Move(CEditController& c, const CFPoint& point) {
+  CLegend& legend = c.Document().GetActiveSpace()->GetLegend();
+  if (m_mode == CEditController::kMoveLegend)
+    legend.MoveTo(point);
+  else if (m_mode == CEditController::kResizeLegend)
+    legend.SetSecondCorner(point);
+  else
+    return false;
+  c.Adapter().Repaint();
+  return true;
+}
+
+void RegisterDimensionTools(CEditController& c) {
+  for (int mode : {CEditController::kNewDimHorizontal, CEditController::kNewDimVertical,
+                   CEditController::kNewDimSlant, CEditController::kMoveDimLine})
+    c.RegisterState(mode, std::make_unique<CDimLineState>(mode));
+  for (int mode :
+       {CEditController::kNewLegend, CEditController::kMoveLegend, CEditController::kResizeLegend})
+    c.RegisterState(mode, std::make_unique<CLegendState>(mode));
+}

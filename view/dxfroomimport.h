@@ -1,0 +1,36 @@
+#pragma once
+// Rooms from one layer of a DXF drawing. The drawing is read and the layer
+// and scale chosen before anything changes; the project's rooms are
+// replaced (when the user chose so) only once the outlines are in hand, and
+// the whole import is one undo step. The layer is moved so that the lowest
+// corner of its extent lies at the origin before the vertices become
+// millimetres, so drawings in map coordinates keep their detail. An outline
+// lying inside another becomes a column of that room.
+
+#include <vector>
+
+#include "dxfimport/dxfimport.h"
+#include "geometry/polyshape.h"
+
+class CDxfImportPrompt;
+class CQuantoraDoc;
+
+class CDxfRoomImport {
+ public:
+  static constexpr int kMessageImportError = 32897;
+  static constexpr int kMessageTooSmall = 32898;
+  static constexpr int kMessageNothingInLayer = 32899;
+  // Outlines below this area (0.3 m x 0.3 m) are asked about, mm².
+  static constexpr double kSmallArea = 90000.0;
+
+  // The whole command for the active space of `doc`; TRUE when rooms were
+  // added. `units` is the display unit code.
+  static bool Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units);
+
+  // The layer's outlines of 3 corners or more in millimetres (`scale` mm
+  // per drawing unit), moved so that the extent starts at (0, 0); corners
+  // in whole millimetres, a repeated first vertex dropped.
+  static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale);
+  // The enclosed area, mm².
+  static double Area(const CPolyShape& shape);
+};

@@ -1,0 +1,481 @@
+#include "view/roomtools.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ceiling/column.h"
+#include "document/quantoradoc.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+#include "view/dimlinelistadapter.h"
+#include "view/editcontroller.h"
+
+// clang-format off
+QUANTORA_STRINGS(roomtools, {
+    {CRoomTools::kMessageAllDataLost, "All data in this project will be lost !"},
+    {CRoomTools::kMessageAddOrReplace, "You can add new shape or replace current shape. Do you want add new shape ?"},
+    {CRoomTools::kMessageMinimumPoints, "Minimum number of points have to be set !"},
+    {CRoomTools::kMessageNotIntersected, "Lines could not be intersected !"},
+    {CRoomTools::kMessageColumnInside, "Columns you have created is inside another column. This is unacceptable !"},
+})
+// clang-format on
+
+namespace {
+
+using POSITION = CPolyShape::POSITION;
+
+// The outline as it was, to put back after a refused change: corners with
+// their flags, kind and selected corner.
+class CShapeSnapshot {
+ public:
+  explicit CShapeSnapshot(CPolyShape& shape) : m_shape(shape), m_kind(shape.GetKind()) {
+    for (const auto& corner : shape.GetPointList()) m_corners.push_back(*corner);
+    const POSITION current = shape.GetCurrentPoint();
+    m_current = -1;
+    int i = 0;
+    for (auto it = shape.GetPointList().begin(); it != shape.GetPointList().end(); ++it, ++i)
+      if (it == current) m_current = i;
+  }
+  void Restore() {
+    auto& list = m_shape.GetPointList();
+    list.RemoveAll();
+    for (const CDPoint& corner : m_corners) list.AddTail(std::make_unique<CDPoint>(corner));
+    m_shape.SetKind(m_kind);
+    m_shape.ClearCurrentPoint();
+    if (m_current >= 0) {
+      auto it = list.begin();
+      std::advance(it, m_current);
+      m_shape.SetCurrentPoint(it);
+    }
+  }
+
+ private:
+  CPolyShape& m_shape;
+  int32_t m_kind;
+  std::vector<CDPoint> m_corners;
+  int m_current;
+};
+
+void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamation); }
+
+void Relayout(CQuantoraDoc& doc) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (system && system->GetSettings().HasGrid()) doc.RecalculateActiveGridSystem(1);
+}
+
+// Whether a column may stand in `system`: inside the room, clear of its
+// walls and of the other columns.
+bool ColumnFits(const CGridSystem& system, const CPolyShape& column) {
+  const CPolyShape& room = system.GetRoofShape();
+  if (column.GetPointCount() < 3 || !column.NoEdgeCrossings()) return false;
+  if (!room.IsEmpty()) {
+    if (!room.NoEdgeCrossings(&column)) return false;
+    for (const auto& corner : column.GetPointList())
+      if (!room.ContainsPoint(*corner)) return false;
+  }
+  return !system.GetColumns().OverlapsOther(&column);
+}
+
+}  // namespace
+
+// ---- rooms --------------------------------------------------------------------
+
+bool CRoomTools::AskAddOrReplace(CQuantoraDoc& doc, bool& replace) {
+  replace = false;
+  if (doc.GetEditMode() == CQuantoraDoc::kEditModeArea) {
+    if (ShowMessage(kMessageAllDataLost, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
+        IUserInterface::IdOk)
+      return false;
+    replace = true;
+    return true;
+  }
+  if (doc.GetActiveSpace()->GetGridSystems().IsEmpty()) return true;
+  if (ShowMessage(kMessageAddOrReplace, IUserInterface::OkCancel, IUserInterface::Exclamation) ==
+      IUserInterface::IdOk)
+    return true;
+  if (ShowMessage(kMessageAllDataLost, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
+      IUserInterface::IdOk)
+    return false;
+  replace = true;
+  return true;
+}
+
+void CRoomTools::ClearRooms(CQuantoraDoc& doc) {
+  CProjectSpace* space = doc.GetActiveSpace();
+  doc.SetEditedShape(nullptr);
+  while (CGridSystem* system = space->GetGridSystems().GetHead()) doc.DeleteGridSystem(system);
+  doc.DeleteAllDimLines();
+  doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
+}
+
+CGridSystem* CRoomTools::AppendSystem(CQuantoraDoc& doc) {
+  CGridSystem* system =
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
+  doc.SetActiveGridSystem(system);
+  system->GetRoofShape().Reset();
+  return system;
+}
+
+CGridSystem* CRoomTools::StartNewPolygon(CEditController& c) {
+  CQuantoraDoc& doc = c.Document();
+  doc.SetEditedShape(nullptr);
+  CGridSystem* system = AppendSystem(doc);
+  system->GetRoofShape().SetKind(1);
+  c.SetMode(CEditController::kNewRoom);
+  c.Adapter().Repaint();
+  return system;
+}
+
+bool CRoomTools::MakeRectangle(CQuantoraDoc& doc, double width, double depth) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (!system || !(width > 0) || !(depth > 0)) return false;
+  CRoofShape& room = system->GetRoofShape();
+  room.Reset();
+  for (const CFPoint& p :
+       {CFPoint(0, 0), CFPoint(width, 0), CFPoint(width, -depth), CFPoint(0, -depth)})
+    room.AddHead(p);
+  room.Normalize();
+  room.SetKind(1);
+  doc.SetEditedShape(&room);
+  return true;
+}
+
+bool CRoomTools::IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape) {
+  if (!shape.NoEdgeCrossings()) return false;
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (!system) return true;
+  const CPolyShape& room = system->GetRoofShape();
+  if (&shape != &room) {
+    // A column: inside the room and clear of the others.
+    if (!room.NoEdgeCrossings(&shape)) return false;
+    for (const auto& corner : shape.GetPointList())
+      if (!room.ContainsPoint(*corner)) return false;
+    if (system->GetColumns().OverlapsOther(&shape)) return false;
+  }
+  return system->GetColumns().AreValid(room);
+}
+
+bool CRoomTools::MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos, const CFPoint& p) {
+  if (!shape.IsValidPosition(pos)) return false;
+  CShapeSnapshot before(shape);
+  const CDPoint old = shape.GetPoint(pos);
+  if (!shape.CanMoveCorner(p, &old)) return false;
+  shape.MoveCorner(p, pos);
+  if (!IsLayoutValid(doc, shape)) {
+    before.Restore();
+    return false;
+  }
+  shape.SetCurrentPoint(shape.FindPoint(p));
+  if (shape.GetKind() == 1) doc.MoveDimLinesAtPoint(old, p);
+  return true;
+}
+
+bool CRoomTools::InsertCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos,
+                              const CFPoint& p) {
+  if (!shape.IsValidPosition(pos)) return false;
+  CShapeSnapshot before(shape);
+  const POSITION added = shape.InsertAfter(pos, p);
+  if (!IsLayoutValid(doc, shape)) {
+    before.Restore();
+    return false;
+  }
+  shape.SetCurrentPoint(added);
+  return true;
+}
+
+bool CRoomTools::RemoveSelectedCorner(CQuantoraDoc& doc, CPolyShape& shape) {
+  if (shape.GetPointCount() <= 3) {
+    Tell(kMessageMinimumPoints);
+    return false;
+  }
+  const POSITION pos = shape.GetCurrentPoint();
+  if (!shape.IsValidPosition(pos)) return false;
+  CShapeSnapshot before(shape);
+  const CDPoint removed = shape.GetPoint(pos);
+  shape.GetPointList().RemoveAt(pos);
+  shape.SetKind(1);
+  shape.ClearCurrentPoint();
+  if (!IsLayoutValid(doc, shape)) {
+    before.Restore();
+    Tell(kMessageNotIntersected);
+    return false;
+  }
+  doc.DeleteDimLinesAtPoint(removed);
+  Relayout(doc);
+  Commit(doc);
+  return true;
+}
+
+bool CRoomTools::RotateColumn(CQuantoraDoc& doc, int angle) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
+  if (!column) return false;
+  CShapeSnapshot before(*column);
+  CFPoint min, max;
+  column->GetBoundingRect(min, max, nullptr, true);
+  const CFPoint centre((min.x + max.x) / 2.0, (min.y + max.y) / 2.0);
+  if (angle % 360 != 0) column->Rotate(angle);
+  if (!IsLayoutValid(doc, *column)) {
+    before.Restore();
+    return false;
+  }
+  if (angle % 360 != 0) doc.RotateDimLines(column, centre, angle);
+  Relayout(doc);
+  Commit(doc);
+  return true;
+}
+
+bool CRoomTools::DeleteColumn(CQuantoraDoc& doc) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
+  if (!column) return false;
+  doc.DeleteDimLinesAtPoints(column);
+  if (doc.GetEditedShape() == column) doc.SetEditedShape(nullptr);
+  system->GetColumns().DeleteSelected();
+  Relayout(doc);
+  Commit(doc);
+  return true;
+}
+
+void CRoomTools::Commit(CQuantoraDoc& doc) {
+  doc.CheckPoint();
+  doc.SetModifiedAndUpdate();
+}
+
+// ---- clipboard -----------------------------------------------------------------
+
+CColumnClipboard& CColumnClipboard::Instance() {
+  static CColumnClipboard clipboard;
+  return clipboard;
+}
+
+void CColumnClipboard::Clear() {
+  m_copied.reset();
+  m_pasted.reset();
+}
+
+bool CColumnClipboard::Copy(CQuantoraDoc& doc) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
+  if (!column || column->IsEmpty()) return false;
+  m_copied = std::make_unique<CColumn>(*column);
+  m_copied->ClearCurrentPoint();
+  return true;
+}
+
+bool CColumnClipboard::Cut(CQuantoraDoc& doc) { return Copy(doc) && CRoomTools::DeleteColumn(doc); }
+
+bool CColumnClipboard::BeginPaste() {
+  if (!m_copied) return false;
+  m_pasted = std::make_unique<CColumn>(*m_copied);
+  return true;
+}
+
+void CColumnClipboard::MovePasted(const CFPoint& p) {
+  if (!m_pasted) return;
+  if (m_pasted->IsEmpty()) return;
+  CFPoint min = m_pasted->GetFirstPoint();
+  for (const auto& corner : m_pasted->GetPointList()) {
+    min.x = std::min(min.x, corner->x);
+    min.y = std::min(min.y, corner->y);
+  }
+  // Translate subtracts its offset.
+  m_pasted->Translate(CFPoint(double(min.x) - p.x, double(min.y) - p.y));
+}
+
+bool CColumnClipboard::PlacePasted(CQuantoraDoc& doc) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (!m_pasted || !system || !ColumnFits(*system, *m_pasted)) return false;
+  CColumn* column = system->GetColumns().AddColumn(m_pasted->GetKind());
+  for (const auto& corner : m_pasted->GetPointList())
+    column->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
+  column->Normalize();
+  m_pasted.reset();
+  if (!system->GetColumns().AreValid(system->GetRoofShape())) {
+    system->GetColumns().DeleteSelected();
+    return false;
+  }
+  Relayout(doc);
+  CRoomTools::Commit(doc);
+  return true;
+}
+
+// ---- edit states ---------------------------------------------------------------
+
+bool CNewRoomState::LeftDown(CEditController& c, const CFPoint& point) {
+  CQuantoraDoc& doc = c.Document();
+  CGridSystem* system = c.ActiveSystem();
+  if (!system) return true;
+  CRoofShape& room = system->GetRoofShape();
+  CFPoint p = point;
+  if (room.IsEmpty()) {
+    doc.SetEditedShape(&room);
+    c.SetCoordinateOrigin(p);
+    room.SetTrackingPoint(p);
+  } else {
+    if (c.Adapter().HasNewShapeDialog()) p = room.GetTrackingPoint();
+    const CDPoint first = *room.GetPointList().GetTail();
+    if (p == first && room.GetPointCount() >= 3 && room.CanMoveCorner(first, &first)) {
+      // Closing on the first corner: the dialog finishes, or without one the
+      // outline is done here.
+      if (c.Adapter().HasNewShapeDialog()) {
+        c.Adapter().FinishNewShapeDialog();
+      } else {
+        room.Normalize();
+        c.OutlineFinished();
+      }
+      c.Adapter().Repaint();
+      return true;
+    }
+  }
+  // The first corner again, when the outline cannot close there, adds no
+  // second copy of it.
+  const bool onFirst = !room.IsEmpty() && p == CFPoint(*room.GetPointList().GetTail());
+  if (!onFirst && room.CanMoveCorner(p, nullptr)) {
+    room.AddHead(p);
+    room.SetTrackingPoint(p);
+  } else {
+    Tell(CRoomTools::kMessageLinesIntersected);
+  }
+  c.Adapter().Repaint();
+  return true;
+}
+
+bool CNewRoomState::Move(CEditController& c, const CFPoint& point) {
+  CGridSystem* system = c.ActiveSystem();
+  if (!system || system->GetRoofShape().IsEmpty()) return false;
+  CRoofShape& room = system->GetRoofShape();
+  const bool kept = onPointer && onPointer(*room.GetPointList().GetHead(), point);
+  if (!kept) room.SetTrackingPoint(point);
+  c.Adapter().Repaint();
+  return true;
+}
+
+const CPolyShape* CNewRoomState::SnapCorners(const CEditController& c) const {
+  return c.Document().GetEditedShape();
+}
+
+void CNewColumnState::Span(CColumn& column, const CFPoint& point) const {
+  column.RemoveAllPoints();
+  column.AddHead(m_anchor);
+  column.MakeRectangle(point);
+}
+
+bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
+  CGridSystem* system = c.ActiveSystem();
+  if (!system) return true;
+  CColumns& columns = system->GetColumns();
+  CColumn* column = columns.GetSelected();
+  if (!column || c.Document().GetEditedShape() != column) {
+    column = columns.AddColumn(0);
+    column->AddHead(point);
+    m_anchor = point;
+    c.Document().SetEditedShape(column);
+    return true;
+  }
+  Span(*column, point);
+  column->Normalize();
+  columns.SetSelected(nullptr);
+  const bool fits = column->GetPointCount() >= 3 && ColumnFits(*system, *column);
+  columns.SetSelected(column);
+  if (!fits) {
+    Tell(CRoomTools::kMessageLinesIntersected);
+    return true;
+  }
+  c.Document().SetEditedShape(nullptr);
+  Relayout(c.Document());
+  CRoomTools::Commit(c.Document());
+  c.SetMode(CEditController::kIdle);
+  c.Adapter().Repaint();
+  return true;
+}
+
+bool CNewColumnState::Move(CEditController& c, const CFPoint& point) {
+  CGridSystem* system = c.ActiveSystem();
+  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
+  if (!column || c.Document().GetEditedShape() != column) return false;
+  Span(*column, point);
+  c.Adapter().Repaint();
+  return true;
+}
+
+void CNewColumnState::Cancel(CEditController& c) {
+  CGridSystem* system = c.ActiveSystem();
+  if (system && system->GetColumns().GetSelected() == c.Document().GetEditedShape() &&
+      c.Document().GetEditedShape())
+    system->GetColumns().DeleteSelected();
+  c.Document().SetEditedShape(nullptr);
+}
+
+bool CMoveColumnState::LeftDown(CEditController& c, const CFPoint& point) {
+  CGridSystem* system = c.ActiveSystem();
+  if (!system || !system->GetColumns().GetSelected()) return true;
+  CColumns& columns = system->GetColumns();
+  if (!columns.IsDragging()) {
+    m_start = *columns.GetSelected();
+    columns.BeginDrag(point);
+    return true;
+  }
+  columns.DragTo(point);
+  const CDPoint from = m_start.GetFirstPoint();
+  const CDPoint to = columns.GetSelected()->GetFirstPoint();
+  const CFPoint offset(double(to.x) - from.x, double(to.y) - from.y);
+  if (!CRoomTools::IsLayoutValid(c.Document(), *columns.GetSelected())) {
+    columns.CancelDrag();
+    columns.EndDrag();
+    Tell(CRoomTools::kMessageLinesIntersected);
+  } else {
+    columns.EndDrag();
+    c.Document().MoveDimLinesWithPoints(&m_start, offset);
+    Relayout(c.Document());
+    CRoomTools::Commit(c.Document());
+  }
+  c.SetMode(CEditController::kIdle);
+  c.Adapter().Repaint();
+  return true;
+}
+
+bool CMoveColumnState::Move(CEditController& c, const CFPoint& point) {
+  CGridSystem* system = c.ActiveSystem();
+  if (!system || !system->GetColumns().IsDragging()) return false;
+  system->GetColumns().DragTo(point);
+  c.Adapter().Repaint();
+  return true;
+}
+
+void CMoveColumnState::Cancel(CEditController& c) {
+  if (CGridSystem* system = c.ActiveSystem()) {
+    system->GetColumns().CancelDrag();
+    system->GetColumns().EndDrag();
+  }
+}
+
+bool CPasteColumnState::LeftDown(CEditController& c, const CFPoint& point) {
+  CColumnClipboard& clipboard = CColumnClipboard::Instance();
+  clipboard.MovePasted(point);
+  if (!clipboard.PlacePasted(c.Document())) {
+    Tell(CRoomTools::kMessageLinesIntersected);
+    return true;
+  }
+  c.SetMode(CEditController::kIdle);
+  c.Adapter().Repaint();
+  return true;
+}
+
+bool CPasteColumnState::Move(CEditController& c, const CFPoint& point) {
+  CColumnClipboard::Instance().MovePasted(point);
+  c.Adapter().Repaint();
+  return true;
+}
+
+void CPasteColumnState::Cancel(CEditController& c) {
+  (void)c;
+  CColumnClipboard::Instance().CancelPaste();
+}
+
+void RegisterRoomTools(CEditController& c) {
+  c.RegisterState(CEditController::kNewRoom, std::make_unique<CNewRoomState>());
+  c.RegisterState(CEditController::kNewColumn, std::make_unique<CNewColumnState>());
+  c.RegisterState(CEditController::kMoveColumn, std::make_unique<CMoveColumnState>());
+  c.RegisterState(CEditController::kPasteColumns, std::make_unique<CPasteColumnState>());
+}

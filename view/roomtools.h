@@ -1,0 +1,150 @@
+#pragma once
+// The room outline and column tools of the drawing view: the operations the
+// commands and dialogs call on the model, and the edit states that turn the
+// controller's model points into outlines and columns. A refused change
+// leaves the outline exactly as it was.
+
+#include <functional>
+#include <memory>
+
+#include "geometry/fpoint.h"
+#include "geometry/polyshape.h"
+#include "view/editstate.h"
+
+class CColumn;
+class CEditController;
+class CGridSystem;
+class CQuantoraDoc;
+
+class CRoomTools {
+ public:
+  // Messages.
+  static constexpr int kMessageAllDataLost = 138;
+  static constexpr int kMessageAddOrReplace = 18466;
+  static constexpr int kMessageLinesIntersected = 18455;
+  static constexpr int kMessageMinimumPoints = 18459;
+  static constexpr int kMessageNotIntersected = 32906;
+  static constexpr int kMessageColumnInside = 18464;
+  // The rectangle a new rectangular room starts with, mm.
+  static constexpr double kDefaultWidth = 5000.0;
+  static constexpr double kDefaultDepth = 4000.0;
+
+  // Asks whether a new room is added to the present ones (TRUE, also when
+  // there are none) or replaces them (`replace` set); FALSE when the user
+  // gave up.
+  static bool AskAddOrReplace(CQuantoraDoc& doc, bool& replace);
+  // Every room, column and dimension line of the project goes.
+  static void ClearRooms(CQuantoraDoc& doc);
+  // A new ceiling system at the end of the active space, made active, with
+  // an empty outline.
+  static CGridSystem* AppendSystem(CQuantoraDoc& doc);
+
+  // A new polygonal room: a new system whose outline the clicks of edit
+  // mode 1 draw.
+  static CGridSystem* StartNewPolygon(CEditController& c);
+  // The outline of the active system becomes the w x h rectangle hanging
+  // right and down from the origin; FALSE (nothing changed) for a size of 0
+  // or less or without an active system.
+  static bool MakeRectangle(CQuantoraDoc& doc, double width, double depth);
+
+  // Moves the corner at `pos` of `shape` to `p`; inserts a corner at `p`
+  // after `pos`; removes the selected corner. Each is tested against the
+  // outline's own walls, the room outline and the columns; refused, the
+  // outline is put back as it was and FALSE returned (the caller tells the
+  // user).
+  static bool MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, CPolyShape::POSITION pos,
+                         const CFPoint& p);
+  static bool InsertCorner(CQuantoraDoc& doc, CPolyShape& shape, CPolyShape::POSITION pos,
+                           const CFPoint& p);
+  // Remove with its messages: 18459 below four corners, 32906 when refused.
+  static bool RemoveSelectedCorner(CQuantoraDoc& doc, CPolyShape& shape);
+  // Whether the active system's outline and columns are consistent.
+  static bool IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape);
+
+  // The selected column turned by `angle` degrees about its centre, its
+  // dimension lines with it; refused: put back, FALSE.
+  static bool RotateColumn(CQuantoraDoc& doc, int angle);
+  // Deletes the selected column and its dimension lines.
+  static bool DeleteColumn(CQuantoraDoc& doc);
+
+  // Undo step and modified flag after a finished change.
+  static void Commit(CQuantoraDoc& doc);
+};
+
+// Copy, cut and paste of a column. What was copied stays here; a paste
+// makes a loose column that follows the pointer and joins the model only
+// when it is placed where a column may stand.
+class CColumnClipboard {
+ public:
+  static CColumnClipboard& Instance();
+  bool HasColumn() const { return m_copied != nullptr; }
+  void Clear();
+  // The selected column of the active system is copied; FALSE without one.
+  bool Copy(CQuantoraDoc& doc);
+  // Copy and delete; one undo step.
+  bool Cut(CQuantoraDoc& doc);
+  // The loose column being pasted, or null.
+  CColumn* Pasted() const { return m_pasted.get(); }
+  // Starts a paste: a loose copy of the copied column; FALSE when nothing
+  // was copied.
+  bool BeginPaste();
+  // The loose column's lowest corner goes to `p`.
+  void MovePasted(const CFPoint& p);
+  // The loose column joins the active system when it fits (one undo step);
+  // FALSE and nothing changed otherwise.
+  bool PlacePasted(CQuantoraDoc& doc);
+  void CancelPaste() { m_pasted.reset(); }
+
+ private:
+  std::unique_ptr<CColumn> m_copied;
+  std::unique_ptr<CColumn> m_pasted;
+};
+
+// Edit mode 1: each click adds a corner; a click on the first corner closes
+// the outline.
+class CNewRoomState : public CEditState {
+ public:
+  // Told of each pointer move with the last corner; returns TRUE while the
+  // new-shape dialog keeps its own cursor point (its mouse is disabled).
+  std::function<bool(const CFPoint& last, const CFPoint& pointer)> onPointer;
+
+  bool LeftDown(CEditController& c, const CFPoint& point) override;
+  bool Move(CEditController& c, const CFPoint& point) override;
+  const CPolyShape* SnapCorners(const CEditController& c) const override;
+};
+
+// Edit mode 8: a rectangular column from a press to a second press.
+class CNewColumnState : public CEditState {
+ public:
+  bool LeftDown(CEditController& c, const CFPoint& point) override;
+  bool Move(CEditController& c, const CFPoint& point) override;
+  void Cancel(CEditController& c) override;
+
+ private:
+  void Span(CColumn& column, const CFPoint& point) const;
+  CFPoint m_anchor;  // the first press
+};
+
+// Edit mode 10: the selected column follows the pointer from the first
+// click to the second.
+class CMoveColumnState : public CEditState {
+ public:
+  bool LeftDown(CEditController& c, const CFPoint& point) override;
+  bool Move(CEditController& c, const CFPoint& point) override;
+  void Cancel(CEditController& c) override;
+
+ private:
+  CPolyShape m_start;  // the column where the move began
+};
+
+// Edit mode 19: the loose pasted column follows the pointer until a click
+// places it.
+class CPasteColumnState : public CEditState {
+ public:
+  bool LeftDown(CEditController& c, const CFPoint& point) override;
+  bool Move(CEditController& c, const CFPoint& point) override;
+  void Cancel(CEditController& c) override;
+};
+
+// Registers the states above with `c`.
+void RegisterRoomTools(CEditController& c);

@@ -1,0 +1,335 @@
+#include "view/ui/roomcommands.h"
+
+#include <QInputDialog>
+#include <QPointer>
+
+#include "ceiling/column.h"
+#include "document/quantoradoc.h"
+#include "dxfimport/ui/dxfimportdlg.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "view/dimlinelistadapter.h"
+#include "view/dimtools.h"
+#include "view/dxfroomimport.h"
+#include "view/legend.h"
+#include "view/roomtools.h"
+#include "view/ui/quantoraview.h"
+#include "view/ui/shapedialogs.h"
+#include "view/viewcommandrules.h"
+
+namespace {
+
+int Units() { return CQuantoraApp::Instance().GetUnits(); }
+
+// The open dialogs of one view.
+struct Dialogs {
+  QPointer<CDlgNewShape> newShape;
+  QPointer<CDlgEditCeilings> pointEdit;
+};
+
+void Done(CQuantoraView& view) {
+  view.Repaint();
+  view.CommandsChanged();
+}
+
+void NewPolygon(CQuantoraView& view, Dialogs& dialogs) {
+  CQuantoraDoc& doc = view.GetDocument();
+  if (dialogs.newShape) {
+    dialogs.newShape->showNormal();
+    dialogs.newShape->raise();
+    return;
+  }
+  bool replace = false;
+  if (!CRoomTools::AskAddOrReplace(doc, replace)) return;
+  if (replace) CRoomTools::ClearRooms(doc);
+  doc.SetTextResultsMode(0);
+  CGridSystem* system = CRoomTools::StartNewPolygon(view.Controller());
+  dialogs.newShape = new CDlgNewShape(view, system->GetRoofShape(), Units(), view.window());
+  dialogs.newShape->show();
+  doc.UpdateAllViews(nullptr);
+  Done(view);
+}
+
+void NewRectangle(CQuantoraView& view) {
+  CQuantoraDoc& doc = view.GetDocument();
+  if (!doc.GetActiveSpace()->GetGridSystems().IsEmpty() &&
+      ShowMessage(CRoomTools::kMessageAllDataLost, IUserInterface::OkCancel,
+                  IUserInterface::Exclamation) != IUserInterface::IdOk)
+    return;
+  CDlgRectShape dialog(Units(), view.window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The old content goes only now that the new room is given.
+  CRoomTools::ClearRooms(doc);
+  doc.SetTextResultsMode(0);
+  CRoomTools::AppendSystem(doc);
+  CRoomTools::MakeRectangle(doc, dialog.Form().Width(), dialog.Form().Depth());
+  if (doc.GetSettings().GetAutoDimension() != 0) {
+    CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+    doc.GetActiveGridSystem()->GetRoofShape().CreateWallDimensions(lines);
+  }
+  view.Controller().SetMode(CEditController::kIdle);
+  view.BestFit();
+  CRoomTools::Commit(doc);
+  Done(view);
+}
+
+void PointEdit(CQuantoraView& view, Dialogs& dialogs, bool insert) {
+  CQuantoraDoc& doc = view.GetDocument();
+  CPolyShape* shape = doc.GetEditedShape();
+  if (dialogs.pointEdit || !shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
+  dialogs.pointEdit = new CDlgEditCeilings(view, *shape, insert, Units(), view.window());
+  dialogs.pointEdit->show();
+  Done(view);
+}
+
+void DeleteRoom(CQuantoraView& view) {
+  CQuantoraDoc& doc = view.GetDocument();
+  if (!doc.GetActiveGridSystem() && doc.GetGridSystemCount() == 1) doc.ActivateFirstGridSystem();
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (!system) return;
+  doc.DeleteDimLinesAtPoints(&system->GetRoofShape());
+  for (const auto& column : system->GetColumns().GetList())
+    doc.DeleteDimLinesAtPoints(column.get());
+  doc.DeleteGridSystem(system);
+  CRoomTools::Commit(doc);
+  Done(view);
+}
+
+void MoveRoom(CQuantoraView& view, bool up) {
+  CQuantoraDoc& doc = view.GetDocument();
+  auto& systems = doc.GetActiveSpace()->GetGridSystems();
+  auto pos = systems.Find(doc.GetActiveGridSystem());
+  if (pos == systems.end()) return;
+  auto other = up ? std::next(pos) : (pos == systems.begin() ? systems.end() : std::prev(pos));
+  if (other == systems.end()) return;
+  std::swap(*pos, *other);
+  doc.CheckPoint();
+  Done(view);
+}
+
+void ImportDxf(CQuantoraView& view) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  CDxfImportDialogPrompt prompt(
+      view.window(), [&app] { return app.GetProfileString("DxfImport", "Path"); },
+      [&app](const QString& folder) { app.WriteProfileString("DxfImport", "Path", folder); });
+  if (!CDxfRoomImport::Run(view.GetDocument(), prompt, Units())) {
+    Done(view);
+    return;
+  }
+  view.Controller().SetMode(CEditController::kIdle);
+  view.BestFit();
+  Done(view);
+}
+
+}  // namespace
+
+void InstallRoomCommands(CQuantoraView& view) {
+  using namespace ViewCommand;
+  auto dialogs = std::make_shared<Dialogs>();
+  CEditController& controller = view.Controller();
+  RegisterRoomTools(controller);
+  RegisterDimensionTools(controller);
+  auto newRoom = std::make_unique<CNewRoomState>();
+  newRoom->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
+    return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
+  };
+  controller.RegisterState(CEditController::kNewRoom, std::move(newRoom));
+  view.SetShapeDialogHooks({[dialogs] { return !dialogs->pointEdit.isNull(); },
+                            [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
+                            [dialogs] {
+                              if (dialogs->newShape) dialogs->newShape->reject();
+                            }});
+
+  CQuantoraView* v = &view;
+  const auto rule = [v](int id) {
+    return [v, id](CCommandState& s) {
+      CViewCommandContext context = v->CommandContext();
+      context.columnInBuffer = CColumnClipboard::Instance().HasColumn();
+      CViewCommandRules::Update(id, context, s);
+    };
+  };
+  CQuantoraDoc& doc = view.GetDocument();
+  view.On(
+      ShapePolygonal, [v, dialogs] { NewPolygon(*v, *dialogs); }, rule(ShapePolygonal));
+  view.On(
+      ShapeRectangular, [v] { NewRectangle(*v); }, rule(ShapeRectangular));
+  view.On(
+      ShapeDelete, [v] { DeleteRoom(*v); }, rule(ShapeDelete));
+  view.On(
+      ShapeMoveUp, [v] { MoveRoom(*v, true); }, rule(ShapeMoveUp));
+  view.On(
+      ShapeMoveDown, [v] { MoveRoom(*v, false); }, rule(ShapeMoveDown));
+  view.On(
+      CornerMove, [v, dialogs] { PointEdit(*v, *dialogs, false); }, rule(CornerMove));
+  view.On(
+      CornerInsert, [v, dialogs] { PointEdit(*v, *dialogs, true); }, rule(CornerInsert));
+  view.On(
+      CornerRemove,
+      [v, &doc] {
+        if (CPolyShape* shape = doc.GetEditedShape()) CRoomTools::RemoveSelectedCorner(doc, *shape);
+        Done(*v);
+      },
+      rule(CornerRemove));
+  view.On(
+      CornerAdjustGrid,
+      [v, &doc] {
+        CPolyShape* shape = doc.GetEditedShape();
+        if (!shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
+        const CDPoint corner = shape->GetPoint(shape->GetCurrentPoint());
+        doc.SetSnapOrigin(corner);
+        v->Controller().SetCoordinateOrigin(corner);
+        Done(*v);
+      },
+      rule(CornerAdjustGrid));
+  view.On(
+      TogglePerimeter,
+      [v, &doc] {
+        if (CPolyShape* shape = doc.GetEditedShape()) shape->TogglePerimeterOfSelectedWall();
+        doc.SetModifiedAndUpdate();
+        Done(*v);
+      },
+      rule(TogglePerimeter));
+  for (int id : {int(DimShapeParallel), int(DimGridParallel)}) {
+    view.On(
+        id,
+        [v, &doc, id] {
+          doc.CreateAutoDimLines();
+          if (id == DimShapeParallel) doc.CheckPoint();
+          Done(*v);
+        },
+        rule(id));
+  }
+  view.On(
+      UnDimCorner,
+      [v, &doc] {
+        doc.DeleteAutoDimLinesAtCorner();
+        doc.CheckPoint();
+        Done(*v);
+      },
+      rule(UnDimCorner));
+
+  // Columns.
+  view.On(
+      ColumnRectangular,
+      [v] {
+        if (!v->GetDocument().GetActiveGridSystem()) return;
+        v->Controller().EnterMode(CEditController::kNewColumn);
+      },
+      rule(ColumnRectangular));
+  view.On(
+      ColumnMove, [v] { v->Controller().EnterMode(CEditController::kMoveColumn); },
+      rule(ColumnMove));
+  view.On(
+      ColumnRotate,
+      [v, &doc] {
+        bool ok = false;
+        const int angle =
+            QInputDialog::getInt(v->window(), QObject::tr("Rotate"),
+                                 QObject::tr("&Angle (degrees):"), 0, -360, 360, 1, &ok);
+        if (ok && !CRoomTools::RotateColumn(doc, angle))
+          ShowMessage(CRoomTools::kMessageLinesIntersected, IUserInterface::Ok,
+                      IUserInterface::Exclamation);
+        Done(*v);
+      },
+      rule(ColumnRotate));
+  view.On(
+      ColumnDelete,
+      [v, &doc] {
+        CRoomTools::DeleteColumn(doc);
+        v->Controller().SetMode(CEditController::kIdle);
+        Done(*v);
+      },
+      rule(ColumnDelete));
+  view.On(
+      Copy,
+      [v, &doc] {
+        CColumnClipboard::Instance().Copy(doc);
+        Done(*v);
+      },
+      rule(Copy));
+  view.On(
+      Cut,
+      [v, &doc] {
+        CColumnClipboard::Instance().Cut(doc);
+        v->Controller().SetMode(CEditController::kIdle);
+        Done(*v);
+      },
+      rule(Cut));
+  view.On(
+      Paste,
+      [v] {
+        if (!CColumnClipboard::Instance().BeginPaste()) return;
+        v->Controller().EnterMode(CEditController::kPasteColumns);
+        Done(*v);
+      },
+      rule(Paste));
+  view.On(
+      DxfImport, [v] { ImportDxf(*v); }, rule(DxfImport));
+
+  // Dimension lines.
+  for (const auto& [id, mode] :
+       {std::pair{int(DimHorizontal), int(CEditController::kNewDimHorizontal)},
+        {int(DimVertical), int(CEditController::kNewDimVertical)},
+        {int(DimSlant), int(CEditController::kNewDimSlant)}}) {
+    view.On(
+        id,
+        [v, &doc, mode = mode] {
+          // No line stays selected while a new one is made.
+          doc.ClearSelections();
+          v->Controller().EnterMode(mode);
+        },
+        rule(id));
+  }
+  view.On(
+      DimMove, [v] { v->Controller().EnterMode(CEditController::kMoveDimLine); }, rule(DimMove));
+  view.On(
+      DimWalls,
+      [v, &doc] {
+        CPolyShape* shape = doc.GetEditedShape();
+        if (!shape) return;
+        CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+        shape->CreateWallDimensions(lines);
+        doc.CheckPoint();
+        Done(*v);
+      },
+      rule(DimWalls));
+  view.On(
+      DimDelete,
+      [v, &doc] {
+        doc.DeleteSelectedDimLine();
+        doc.CheckPoint();
+        Done(*v);
+      },
+      rule(DimDelete));
+  view.On(
+      DimDeleteAll,
+      [v, &doc] {
+        doc.DeleteAllDimLines();
+        doc.CheckPoint();
+        Done(*v);
+      },
+      rule(DimDeleteAll));
+
+  // Legend.
+  view.On(
+      LegendNew, [v] { v->Controller().EnterMode(CEditController::kNewLegend); }, rule(LegendNew));
+  view.On(
+      LegendMove, [v] { v->Controller().EnterMode(CEditController::kMoveLegend); },
+      rule(LegendMove));
+  view.On(
+      LegendResize, [v] { v->Controller().EnterMode(CEditController::kResizeLegend); },
+      rule(LegendResize));
+  view.On(
+      LegendRemove,
+      [v, &doc] {
+        doc.GetActiveSpace()->GetLegend().Remove();
+        doc.CheckPoint();
+        doc.SetModifiedAndUpdate();
+        Done(*v);
+      },
+      rule(LegendRemove));
+}
+
+bool CQuantoraView::HasNewShapeDialog() const { return m_doc.GetNewShapeDialog() != nullptr; }
+
+void RegisterRoomCommands() { CQuantoraView::AddInstaller(InstallRoomCommands); }

@@ -1,0 +1,296 @@
+#include "view/ui/shapedialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
+#include "view/dimlinelistadapter.h"
+#include "view/roomtools.h"
+#include "view/ui/quantoraview.h"
+#include "view/viewcommandrules.h"
+
+namespace {
+
+QString UnitLabel(int unit) {
+  switch (unit) {
+    case 1:
+      return QStringLiteral("m");
+    case 2:
+      return QStringLiteral("in.");
+    case 3:
+      return QStringLiteral("ft.");
+    default:
+      return QStringLiteral("mm");
+  }
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& tip) {
+  auto* edit = new QLineEdit(parent);
+  edit->setToolTip(tip);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.000")));
+  return edit;
+}
+
+void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamation); }
+
+}  // namespace
+
+// ---- rectangle -------------------------------------------------------------------
+
+CDlgRectShape::CDlgRectShape(int unit, QWidget* parent) : QDialog(parent), m_form(unit) {
+  setWindowTitle(tr("Rectangular shape"));
+  auto* layout = new QVBoxLayout(this);
+  auto* group = new QGroupBox(tr("Shape dimension") + " (" + UnitLabel(unit) + ")", this);
+  auto* form = new QFormLayout(group);
+  m_width = Edit(group, tr("Width of the room"));
+  m_depth = Edit(group, tr("Depth of the room"));
+  m_width->setText(m_form.WidthText());
+  m_depth->setText(m_form.DepthText());
+  form->addRow(tr("&Width:"), m_width);
+  form->addRow(tr("&Depth:"), m_depth);
+  layout->addWidget(group);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  // Only what the user types changes the exact sizes.
+  connect(m_width, &QLineEdit::textEdited, this,
+          [this](const QString& t) { m_form.SetWidthText(t); });
+  connect(m_depth, &QLineEdit::textEdited, this,
+          [this](const QString& t) { m_form.SetDepthText(t); });
+}
+
+void CDlgRectShape::accept() {
+  const bool numbers =
+      (m_width->text() == m_form.WidthText() || m_form.SetWidthText(m_width->text())) &&
+      (m_depth->text() == m_form.DepthText() || m_form.SetDepthText(m_depth->text()));
+  if (!numbers || !m_form.IsValid()) {
+    ShowMessage(tr("Width and depth must be numbers greater than 0."), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    return;
+  }
+  QDialog::accept();
+}
+
+// ---- new shape ---------------------------------------------------------------------
+
+CDlgNewShape::CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, QWidget* parent)
+    : QDialog(parent), m_view(view), m_outline(outline), m_form(unit) {
+  setWindowTitle(tr("New Polygonal Shape") + " (" + UnitLabel(unit) + ")");
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  m_x = Edit(this, tr("Offset of the next corner across"));
+  m_y = Edit(this, tr("Offset of the next corner up"));
+  m_distance = Edit(this, tr("Length of the next wall"));
+  m_angle = Edit(this, tr("Direction of the next wall, degrees clockwise from the right"));
+  form->addRow(tr("&X:"), m_x);
+  form->addRow(tr("&Y:"), m_y);
+  form->addRow(tr("&Distance:"), m_distance);
+  form->addRow(tr("An&gle:"), m_angle);
+  layout->addLayout(form);
+  m_noMouse = new QCheckBox(tr("Disable &mouse"), this);
+  layout->addWidget(m_noMouse);
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* add = buttons->addButton(tr("&Add point"), QDialogButtonBox::ActionRole);
+  QPushButton* apply = buttons->addButton(tr("A&pply"), QDialogButtonBox::ApplyRole);
+  QPushButton* remove = buttons->addButton(tr("&Remove last"), QDialogButtonBox::ActionRole);
+  QPushButton* finish = buttons->addButton(tr("&Finish"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QDialogButtonBox::Cancel);
+  add->setDefault(true);
+  layout->addWidget(buttons);
+  connect(add, &QPushButton::clicked, this, &CDlgNewShape::AddPoint);
+  connect(apply, &QPushButton::clicked, this, &CDlgNewShape::ApplyOffset);
+  connect(remove, &QPushButton::clicked, this, &CDlgNewShape::RemoveLast);
+  connect(finish, &QPushButton::clicked, this, &CDlgNewShape::Finish);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(m_noMouse, &QCheckBox::toggled, this, [this](bool on) { m_form.SetMouseDisabled(on); });
+  const auto offset = [this] {
+    if (m_form.SetOffsetText(m_x->text(), m_y->text())) {
+      m_distance->setText(m_form.DistanceText());
+      m_angle->setText(m_form.AngleText());
+    }
+  };
+  const auto polar = [this] {
+    if (m_form.SetPolarText(m_distance->text(), m_angle->text())) {
+      m_x->setText(m_form.XText());
+      m_y->setText(m_form.YText());
+    }
+  };
+  connect(m_x, &QLineEdit::textEdited, this, offset);
+  connect(m_y, &QLineEdit::textEdited, this, offset);
+  connect(m_distance, &QLineEdit::textEdited, this, polar);
+  connect(m_angle, &QLineEdit::textEdited, this, polar);
+  Show();
+  view.GetDocument().SetNewShapeDialog(this);
+}
+
+CDlgNewShape::~CDlgNewShape() {
+  if (m_view.GetDocument().GetNewShapeDialog() == this)
+    m_view.GetDocument().SetNewShapeDialog(nullptr);
+}
+
+void CDlgNewShape::Show() {
+  m_x->setText(m_form.XText());
+  m_y->setText(m_form.YText());
+  m_distance->setText(m_form.DistanceText());
+  m_angle->setText(m_form.AngleText());
+}
+
+bool CDlgNewShape::FromMouse(const CFPoint& last, const CFPoint& pointer) {
+  if (m_form.IsMouseDisabled()) return true;
+  m_form.FromMouse(last, pointer);
+  Show();
+  return false;
+}
+
+void CDlgNewShape::ApplyOffset() {
+  if (m_outline.IsEmpty()) return;
+  m_outline.SetTrackingPoint(m_form.NextCorner(*m_outline.GetPointList().GetHead()));
+  m_view.Repaint();
+}
+
+void CDlgNewShape::AddPoint() {
+  if (m_outline.IsEmpty()) return;
+  const CFPoint p = m_form.NextCorner(*m_outline.GetPointList().GetHead());
+  m_outline.SetTrackingPoint(p);
+  // The corner goes in as a click there would put it, once.
+  CEditController& c = m_view.Controller();
+  c.State(c.Mode()).LeftDown(c, p);
+  m_view.Repaint();
+}
+
+void CDlgNewShape::RemoveLast() {
+  if (m_outline.IsEmpty()) return;
+  m_outline.RemoveHead();
+  if (!m_outline.IsEmpty()) m_outline.SetTrackingPoint(*m_outline.GetPointList().GetHead());
+  m_view.Repaint();
+}
+
+bool CDlgNewShape::Finish() {
+  if (m_closed) return true;
+  if (m_outline.GetPointCount() < 3) {
+    Tell(CPolyShape::kMessageAddOnePoint);
+    return false;
+  }
+  m_outline.Normalize();
+  CQuantoraDoc& doc = m_view.GetDocument();
+  if (doc.GetSettings().GetAutoDimension() != 0) {
+    CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+    m_outline.CreateWallDimensions(lines);
+  }
+  Close(true);
+  return true;
+}
+
+void CDlgNewShape::reject() {
+  if (m_closed) return;
+  CQuantoraDoc& doc = m_view.GetDocument();
+  m_outline.Reset();
+  if (CGridSystem* system = doc.GetActiveGridSystem();
+      system && &system->GetRoofShape() == &m_outline)
+    doc.DeleteGridSystem(system);
+  Close(false);
+}
+
+void CDlgNewShape::Close(bool finished) {
+  m_closed = true;
+  CQuantoraDoc& doc = m_view.GetDocument();
+  doc.SetNewShapeDialog(nullptr);
+  (void)finished;
+  // The view's end of an outline (undo step, guided starts); the
+  // controller's own when the view does not take it.
+  if (!m_view.CCommandTarget::Execute(ViewCommand::OutlineFinished))
+    m_view.Controller().OutlineFinished();
+  m_view.Repaint();
+  QDialog::done(finished ? Accepted : Rejected);
+}
+
+// ---- point edit --------------------------------------------------------------------
+
+CDlgEditCeilings::CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool insert, int unit,
+                                   QWidget* parent)
+    : QDialog(parent),
+      m_view(view),
+      m_shape(shape),
+      m_before(shape),
+      m_state(insert ? 1 : 0),
+      m_pos(shape.GetCurrentPoint()),
+      m_form(unit, shape.GetPoint(shape.GetCurrentPoint())) {
+  setWindowTitle(tr("Edit ") + (insert ? tr("(insert corner)") : tr("(move corner)")));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  m_x = Edit(this, tr("Displacement across, ") + UnitLabel(unit));
+  m_y = Edit(this, tr("Displacement up, ") + UnitLabel(unit));
+  form->addRow(tr("&X:"), m_x);
+  form->addRow(tr("&Y:"), m_y);
+  layout->addLayout(form);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+          [this] { Apply(); });
+  connect(m_x, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetXText(t); });
+  connect(m_y, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetYText(t); });
+  Show();
+}
+
+void CDlgEditCeilings::Show() {
+  m_x->setText(m_form.XText());
+  m_y->setText(m_form.YText());
+}
+
+bool CDlgEditCeilings::Apply() {
+  CQuantoraDoc& doc = m_view.GetDocument();
+  const CFPoint target = m_form.Target();
+  bool ok = true;
+  if (m_state == 1) {
+    if (m_form.IsZero()) return true;
+    ok = CRoomTools::InsertCorner(doc, m_shape, m_pos, target);
+    if (ok) {
+      m_pos = m_shape.GetCurrentPoint();
+      m_state = 2;
+    }
+  } else {
+    ok = CRoomTools::MoveCorner(doc, m_shape, m_pos, target);
+    if (ok) m_pos = m_shape.GetCurrentPoint();
+  }
+  if (!ok) Tell(CRoomTools::kMessageLinesIntersected);
+  m_view.Repaint();
+  return ok;
+}
+
+void CDlgEditCeilings::accept() {
+  if (!Apply()) return;
+  CQuantoraDoc& doc = m_view.GetDocument();
+  m_shape.Normalize();
+  if (CGridSystem* system = doc.GetActiveGridSystem(); system && system->GetSettings().HasGrid())
+    doc.RecalculateActiveGridSystem(1);
+  CRoomTools::Commit(doc);
+  doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
+  m_view.Repaint();
+  QDialog::accept();
+}
+
+void CDlgEditCeilings::reject() {
+  // The outline goes back exactly as it was when the dialog opened.
+  auto& list = m_shape.GetPointList();
+  list.RemoveAll();
+  for (const auto& corner : m_before.GetPointList())
+    list.AddTail(std::make_unique<CDPoint>(*corner));
+  m_shape.SetKind(m_before.GetKind());
+  m_shape.ClearCurrentPoint();
+  m_view.GetDocument().SetEditMode(CQuantoraDoc::kEditModeIdle);
+  m_view.Repaint();
+  QDialog::reject();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The room-shape dialogs: thin forms over the shape form models. The
+// rectangle dialog is modal; the new-shape and point edit dialogs are
+// modeless and work on the drawing view's document.
+
+#include <QDialog>
+#include <memory>
+
+#include "geometry/polyshape.h"
+#include "view/shapeforms.h"
+
+class CQuantoraView;
+class QCheckBox;
+class QLineEdit;
+
+class CDlgRectShape : public QDialog {
+  Q_OBJECT
+ public:
+  CDlgRectShape(int unit, QWidget* parent = nullptr);
+  const CRectShapeForm& Form() const { return m_form; }
+  QLineEdit* WidthEdit() const { return m_width; }
+  QLineEdit* DepthEdit() const { return m_depth; }
+  void accept() override;
+
+ private:
+  CRectShapeForm m_form;
+  QLineEdit* m_width;
+  QLineEdit* m_depth;
+};
+
+class CDlgNewShape : public QDialog {
+  Q_OBJECT
+ public:
+  CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, QWidget* parent = nullptr);
+  ~CDlgNewShape() override;
+  CNewShapeForm& Form() { return m_form; }
+  // The pointer moved: the fields follow unless the mouse is disabled;
+  // TRUE while disabled.
+  bool FromMouse(const CFPoint& last, const CFPoint& pointer);
+  void AddPoint();
+  void RemoveLast();
+  void ApplyOffset();
+  // Ends the outline; FALSE (dialog stays) with fewer than 3 corners.
+  bool Finish();
+  void reject() override;
+  void accept() override { Finish(); }
+  QLineEdit* XEdit() const { return m_x; }
+  QLineEdit* YEdit() const { return m_y; }
+
+ private:
+  void Show();
+  void Close(bool finished);
+  CQuantoraView& m_view;
+  CPolyShape& m_outline;
+  CNewShapeForm m_form;
+  QLineEdit* m_x;
+  QLineEdit* m_y;
+  QLineEdit* m_distance;
+  QLineEdit* m_angle;
+  QCheckBox* m_noMouse;
+  bool m_closed = false;
+};
+
+class CDlgEditCeilings : public QDialog {
+  Q_OBJECT
+ public:
+  // `insert`: a corner is inserted after the selected one; else it moves.
+  CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool insert, int unit,
+                   QWidget* parent = nullptr);
+  CPointEditForm& Form() { return m_form; }
+  // Applies the typed displacement; FALSE when refused (message shown).
+  bool Apply();
+  void accept() override;
+  void reject() override;
+  QLineEdit* XEdit() const { return m_x; }
+  QLineEdit* YEdit() const { return m_y; }
+
+ private:
+  void Show();
+  CQuantoraView& m_view;
+  CPolyShape& m_shape;
+  CPolyShape m_before;
+  int m_state;  // 0 move, 1 insert pending, 2 inserted
+  CPolyShape::POSITION m_pos;
+  CPointEditForm m_form;
+  QLineEdit* m_x;
+  QLineEdit* m_y;
+};
