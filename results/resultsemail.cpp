@@ -15,10 +15,10 @@ constexpr const char* kLanguages[] = {"CHI", "ENG", "FRN", "HOL", "DEU",
 
 const std::array<const char*, CResultsEmail::kPlaceholderCount>& CResultsEmail::Placeholders() {
   static const std::array<const char*, kPlaceholderCount> names = {
-      "CURRENT_DATE",     "SUPPLIER_COMPANY", "SUPPLIER_CONTACT", "SUPPLIER_EMAIL",
-      "SUPPLIER_TELFAX",  "SUPPLIER_STREET1", "SUPPLIER_STREET2", "SUPPLIER_CITY",
-      "PROJECT_NAME",     "PROJECT_COMPANY",  "PROJECT_CONTACT",  "PROJECT_EMAIL",
-      "PROJECT_STREET1",  "PROJECT_STREET2",  "PROJECT_CITY"};
+      "CURRENT_DATE",    "SUPPLIER_COMPANY", "SUPPLIER_CONTACT", "SUPPLIER_EMAIL",
+      "SUPPLIER_TELFAX", "SUPPLIER_STREET1", "SUPPLIER_STREET2", "SUPPLIER_CITY",
+      "PROJECT_NAME",    "PROJECT_COMPANY",  "PROJECT_CONTACT",  "PROJECT_EMAIL",
+      "PROJECT_STREET1", "PROJECT_STREET2",  "PROJECT_CITY"};
   return names;
 }
 

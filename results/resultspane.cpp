@@ -18,18 +18,16 @@ QUANTORA_STRINGS(resultspane, {{18521, "Detailed results"},
 
 namespace {
 
-constexpr int kPages[CResultsPane::kTabCount] = {
-    CResults::kPageDetailed, CResults::kPageOverheadProfit, CResults::kPageWaste,
-    CResults::kPageOrderForm};
+constexpr int kPages[CResultsPane::kTabCount] = {CResults::kPageDetailed,
+                                                 CResults::kPageOverheadProfit,
+                                                 CResults::kPageWaste, CResults::kPageOrderForm};
 constexpr int kTabTexts[CResultsPane::kTabCount] = {18521, kStrOverheadAndProfit, 18523, 18524};
 constexpr int kStringLongCrossSections = 141;
 constexpr int kStringSecondary = 18546;
 
 }  // namespace
 
-int CResultsPane::PageOfTab(int tab) {
-  return tab >= 0 && tab < kTabCount ? kPages[tab] : -1;
-}
+int CResultsPane::PageOfTab(int tab) { return tab >= 0 && tab < kTabCount ? kPages[tab] : -1; }
 
 int CResultsPane::TabOfPage(int page) {
   for (int tab = 0; tab < kTabCount; ++tab)

@@ -35,8 +35,7 @@ Qt::Alignment AlignmentOf(uint32_t format) {
 
 }  // namespace
 
-CResultsPrinter::CResultsPrinter(const CResultsGrid& grid, int fontHeight,
-                                 const QString& fontFace)
+CResultsPrinter::CResultsPrinter(const CResultsGrid& grid, int fontHeight, const QString& fontFace)
     : m_grid(grid) {
   m_font = QFont(fontFace);
   m_font.setPixelSize(std::max(4, fontHeight));
@@ -137,8 +136,8 @@ void CResultsPrinter::PrintPage(QPainter& painter, int index) {
       if (!line.text.isEmpty()) {
         painter.setFont(line.font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, y, width, h + 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         line.text);
+        painter.drawText(QRect(0, y, width, h + 1),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line.text);
       }
       y += h + 2;
     }

@@ -76,7 +76,8 @@ QVariant CResultsGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant CResultsGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
-  if (m_grid.GetFixedRowCount() < 1) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+  if (m_grid.GetFixedRowCount() < 1)
+    return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
   if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) return {};
   return CellData(0, section, role);
 }
@@ -102,8 +103,7 @@ bool CResultsGridModel::setData(const QModelIndex& index, const QVariant& value,
 
 // ---- the control ---------------------------------------------------------------------------
 
-CQuantoraGridCtrl::CQuantoraGridCtrl(QWidget* parent)
-    : QTableView(parent), m_model(m_grid, this) {
+CQuantoraGridCtrl::CQuantoraGridCtrl(QWidget* parent) : QTableView(parent), m_model(m_grid, this) {
   setObjectName(QStringLiteral("resultsGrid"));
   setModel(&m_model);
   verticalHeader()->hide();
@@ -160,8 +160,8 @@ void CQuantoraGridCtrl::ExpandColumnsToFit() {
 }
 
 void CQuantoraGridCtrl::CopySelection() const {
-  const QModelIndexList indexes = selectionModel() ? selectionModel()->selectedIndexes()
-                                                    : QModelIndexList();
+  const QModelIndexList indexes =
+      selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
   if (indexes.isEmpty()) return;
   std::map<int, std::map<int, QString>> cells;
   int first = m_model.columnCount(), last = 0;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -25,9 +26,9 @@
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
+#include "platform/uiseam.h"
 #include "results/resultsemail.h"
 #include "results/resultspane.h"
 #include "results/resultsprinter.h"
@@ -39,6 +40,8 @@
 
 QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labor Cost Calculations - "},
                                {18513, "Project Details"}})
+
+static void InitResultsResources() { Q_INIT_RESOURCE(results); }
 
 namespace {
 
@@ -77,8 +80,8 @@ QFont AddressFont(const QString& section, const QString& face, int heightDefault
 void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a,
                      const CProjectDetails& details, int kind) {
   if (a.GetShow() == 0) return;
-  const QString section = kind == 0 ? QStringLiteral("USER_ADRESS")
-                                    : QStringLiteral("CUSTOMER_ADRESS");
+  const QString section =
+      kind == 0 ? QStringLiteral("USER_ADRESS") : QStringLiteral("CUSTOMER_ADRESS");
   const QFont name = AddressFont(section, a.GetFontName(), -12);
   const QFont detail = AddressFont(section, a.GetFontName(), -7);
   const auto add = [&lines](const QString& text, const QFont& font) {
@@ -154,11 +157,21 @@ void CResultsView::BuildWidgets() {
   m_toolBar->setObjectName(QStringLiteral("resultsToolBar"));
   m_toolBar->setIconSize(QSize(16, 16));
   m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  for (int id : {int(kExportResults), int(kPrintActivePage), int(kPrintPreview),
-                 int(kSendByEmail)}) {
+  InitResultsResources();
+  const struct {
+    int id;
+    const char* theme;
+    const char* icon;
+  } buttons[] = {{kExportResults, "document-save-as", ":/results/export.svg"},
+                 {kPrintActivePage, "document-print", ":/results/print.svg"},
+                 {kPrintPreview, "document-print-preview", ":/results/preview.svg"},
+                 {kSendByEmail, "mail-send", ":/results/mail.svg"}};
+  for (const auto& button : buttons) {
+    const int id = button.id;
     auto* action = new QAction(m_toolBar);
+    action->setIcon(QIcon::fromTheme(QString::fromLatin1(button.theme),
+                                     QIcon(QString::fromLatin1(button.icon))));
     if (QAction* shared = CCommandRegistry::Instance().Action(id)) {
-      action->setIcon(shared->icon());
       action->setText(shared->text());
       action->setToolTip(shared->toolTip());
       action->setStatusTip(shared->statusTip());
@@ -322,8 +335,7 @@ void CResultsView::OnCellEdited() {
 
 void CResultsView::OnEditRefused() {
   QApplication::beep();
-  if (IMainFrame* frame = IMainFrame::Get())
-    frame->SetPaneText(0, tr("Please enter a number."));
+  if (IMainFrame* frame = IMainFrame::Get()) frame->SetPaneText(0, tr("Please enter a number."));
 }
 
 void CResultsView::OnRowDoubleClicked(int row) {
@@ -389,9 +401,8 @@ void CResultsView::OnPrint(bool preview, bool direct) {
 
 void CResultsView::OnExportResults() {
   IUserInterface& ui = UserInterface();
-  const QString path = ui.ChooseSaveFile(
-      tr("Export Results"), QString(),
-      tr("Text File (*.txt);;HTML Format (*.html)"));
+  const QString path = ui.ChooseSaveFile(tr("Export Results"), QString(),
+                                         tr("Text File (*.txt);;HTML Format (*.html)"));
   if (path.isEmpty()) return;
   QString file = path;
   if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".txt");
@@ -415,8 +426,7 @@ QString CResultsView::BuildEmailBody() const {
       text, {details.date, user.GetCompany(), user.GetContactName(), user.GetEmail(),
              user.GetTelFax(), user.GetStreet(), user.GetStreet2(), user.GetTown(),
              details.projectName, customer.GetCompany(), customer.GetContactName(),
-             customer.GetEmail(), customer.GetStreet(), customer.GetStreet2(),
-             customer.GetTown()});
+             customer.GetEmail(), customer.GetStreet(), customer.GetStreet2(), customer.GetTown()});
 }
 
 void CResultsView::OnSendByEmail() {

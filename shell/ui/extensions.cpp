@@ -24,6 +24,7 @@
 #include "shell/ui/wheelwnd.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
+#include "systemdialogs/itemssheet.h"
 #include "systemdialogs/ui/systemdialogs.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
@@ -75,6 +76,10 @@ void InstallExtensions() {
   CQuantoraView::InstallPaneMaker();
   // The results pane below the drawing, and the address table of printouts.
   CResultsView::Install();
+  // A double click on a material row opens the ceiling items of its system.
+  CResultsView::SetItemsSheet([](QWidget*, CQuantoraDoc& doc, CGridSystem& system, int kind) {
+    return itemssheet::Show(doc, &system, itemssheet::AllFilter(), kind);
+  });
   // Rooms, corners, columns and DXF import in every drawing view.
   RegisterRoomCommands();
   CQuantoraView::SetAutoScrollStarter(

@@ -1,13 +1,13 @@
 // The e-mail body of the results: which template the program language
 // chooses, how the template file is read, and the filling of its
 // placeholders.
+#include "results/resultsemail.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "results/resultsemail.h"
 
 namespace {
 
@@ -33,13 +33,11 @@ TEST(ResultsEmail, TemplateChoiceFollowsTheProgramLanguage) {
     const char* file;
   } cases[] = {
       {"ENG", "email_eng.txt"},  // a listed language with its file
-      {"POL", "email_pol.txt"},
-      {"FRN", "email_frn.txt"},
+      {"POL", "email_pol.txt"}, {"FRN", "email_frn.txt"},
       {"DEU", "email_usa.txt"},  // listed, but its file is missing
       {"USA", "email_usa.txt"},  // not in the list
       {"eng", "email_usa.txt"},  // codes compare case-sensitively
-      {"", "email_usa.txt"},
-      {"XYZ", "email_usa.txt"},
+      {"", "email_usa.txt"},    {"XYZ", "email_usa.txt"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CResultsEmail::TemplatePath(dir.path(), c.language),
@@ -61,7 +59,10 @@ TEST(ResultsEmail, TemplatesAreReadWithOrWithoutAByteOrderMark) {
   // An odd last byte is dropped.
   QFile odd(dir.filePath("odd.txt"));
   ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
-  odd.write(QByteArray("\xFF\xFE" "A\0B", 5));
+  odd.write(
+      QByteArray("\xFF\xFE"
+                 "A\0B",
+                 5));
   odd.close();
   EXPECT_EQ(CResultsEmail::ReadTemplate(dir.filePath("odd.txt")), QStringLiteral("A"));
 }
@@ -70,8 +71,7 @@ TEST(ResultsEmail, TheProgramsTemplatesFillEveryPlaceholder) {
   const QString folder = QStringLiteral(QUANTORA_SOURCE_DIR "/data/email");
   if (!QDir(folder).exists()) GTEST_SKIP() << "no templates in " << folder.toStdString();
   for (const char* language : {"ENG", "USA"}) {
-    const QString text =
-        CResultsEmail::ReadTemplate(CResultsEmail::TemplatePath(folder, language));
+    const QString text = CResultsEmail::ReadTemplate(CResultsEmail::TemplatePath(folder, language));
     ASSERT_FALSE(text.isEmpty()) << language;
     EXPECT_NE(text.at(0), QChar(0xFEFF));
     const QString filled = CResultsEmail::FillPlaceholders(text, {});
@@ -102,7 +102,7 @@ TEST(ResultsEmail, AValueCannotBringInAnotherPlaceholder) {
   QStringList values;
   for (int i = 0; i < 15; ++i) values << QString();
   values[1] = "ACME PROJECT_CITY SUPPLIER_COMPANY";  // the supplier's company
-  values[14] = "Leeds";                               // the project's city
+  values[14] = "Leeds";                              // the project's city
   EXPECT_EQ(CResultsEmail::FillPlaceholders("SUPPLIER_COMPANY in PROJECT_CITY", values),
             "ACME PROJECT_CITY SUPPLIER_COMPANY in Leeds");
   // Case-sensitive names; text around them is kept as it stands.

@@ -1,13 +1,14 @@
 // The results pane without a window: pages chosen by their command, edits
 // typed into the cells taken back into the project (numbers only where a
 // number belongs), and the element a Detailed row stands for.
+#include "results/resultspane.h"
+
 #include <gtest/gtest.h>
 
 #include "ceiling/gridsystem.h"
 #include "golden.h"
 #include "platform/stringtable.h"
 #include "results/resultsgrid.h"
-#include "results/resultspane.h"
 #include "results/resultsstrings.h"
 #include "sampleresults.h"
 
@@ -39,8 +40,8 @@ class ResultsPaneTest : public ::testing::Test {
 };
 
 TEST_F(ResultsPaneTest, TabsAndPagesMatch) {
-  const int pages[] = {CResults::kPageDetailed, CResults::kPageOverheadProfit,
-                       CResults::kPageWaste, CResults::kPageOrderForm};
+  const int pages[] = {CResults::kPageDetailed, CResults::kPageOverheadProfit, CResults::kPageWaste,
+                       CResults::kPageOrderForm};
   for (int tab = 0; tab < CResultsPane::kTabCount; ++tab) {
     EXPECT_EQ(CResultsPane::PageOfTab(tab), pages[tab]);
     EXPECT_EQ(CResultsPane::TabOfPage(pages[tab]), tab);
@@ -87,18 +88,18 @@ TEST_F(ResultsPaneTest, EveryEditableCellWritesBackToItsValue) {
        nullptr, 44.25},
       {CResults::kPageOverheadProfit, 0, kStrAtticStock, 2, "3", nullptr,
        &CProjectCosts::atticStock, 3},
-      {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 1, "19.5",
-       &CProjectCosts::nonSkilledRate, nullptr, 19.5},
-      {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 2, "6",
-       &CProjectCosts::nonSkilledHours, nullptr, 6},
-      {CResults::kPageOverheadProfit, 0, kStrForeman, 1, "60", &CProjectCosts::foremanRate,
-       nullptr, 60},
+      {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 1, "19.5", &CProjectCosts::nonSkilledRate,
+       nullptr, 19.5},
+      {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 2, "6", &CProjectCosts::nonSkilledHours,
+       nullptr, 6},
+      {CResults::kPageOverheadProfit, 0, kStrForeman, 1, "60", &CProjectCosts::foremanRate, nullptr,
+       60},
       {CResults::kPageOverheadProfit, 0, kStrForeman, 2, "2.5", &CProjectCosts::foremanHours,
        nullptr, 2.5},
       {CResults::kPageOverheadProfit, 0, kStrExtraordinaryCost, 3, "1 250.5",
        &CProjectCosts::extraCost1, nullptr, 1250.5},
-      {CResults::kPageOverheadProfit, 0, kStrExtraordinaryCost, 4, "90",
-       &CProjectCosts::extraCost2, nullptr, 90},
+      {CResults::kPageOverheadProfit, 0, kStrExtraordinaryCost, 4, "90", &CProjectCosts::extraCost2,
+       nullptr, 90},
       {CResults::kPageOverheadProfit, 0, kStrOverheadLabour, 2, "15.9", nullptr,
        &CProjectCosts::overheadOnLabour, 15},
       {CResults::kPageOverheadProfit, 0, kStrOverheadMaterial, 2, "9", nullptr,
@@ -109,12 +110,11 @@ TEST_F(ResultsPaneTest, EveryEditableCellWritesBackToItsValue) {
        nullptr, 21},
       {CResults::kPageOverheadProfit, 0, kStrOther, 2, "18.5", &CProjectCosts::taxOther, nullptr,
        18.5},
-      {CResults::kPageOverheadProfit, 0, kStrOnLabour, 2, "8", &CProjectCosts::taxOnLabour,
-       nullptr, 8},
+      {CResults::kPageOverheadProfit, 0, kStrOnLabour, 2, "8", &CProjectCosts::taxOnLabour, nullptr,
+       8},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(CStringTable::Load(c.label).toStdString() + " column " +
-                 std::to_string(c.column));
+    SCOPED_TRACE(CStringTable::Load(c.label).toStdString() + " column " + std::to_string(c.column));
     CResultsGrid grid = Page(c.page);
     const int row = Row(grid, c.labelColumn, c.label);
     ASSERT_GE(row, 0);
@@ -158,17 +158,17 @@ TEST_F(ResultsPaneTest, GlobalResultsTakeNoCostEdits) {
       for (int c = 0; c < grid.GetColumnCount(); ++c)
         EXPECT_FALSE(grid.IsCellEditable(r, c)) << page << " " << r << "," << c;
   }
-  EXPECT_FALSE(CResultsPane::ApplyEdits(CResultsGrid(), CResults::kPageWaste, false, m_costs,
-                                        m_results));
+  EXPECT_FALSE(
+      CResultsPane::ApplyEdits(CResultsGrid(), CResults::kPageWaste, false, m_costs, m_results));
 }
 
 TEST(ResultsGridNumbers, NumberTextIsReadInTheCLocale) {
   const struct {
     const char* text;
     bool number;
-  } cases[] = {{"12", true},     {" 12.5 ", true}, {"-3", true},    {"1 234.50", true},
-               {"1e3", true},    {"12,5", false},  {"abc", false},  {"", false},
-               {"  ", false},    {"nan", false},   {"inf", false},  {"5%", false}};
+  } cases[] = {{"12", true},  {" 12.5 ", true}, {"-3", true},   {"1 234.50", true},
+               {"1e3", true}, {"12,5", false},  {"abc", false}, {"", false},
+               {"  ", false}, {"nan", false},   {"inf", false}, {"5%", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(CResultsGrid::IsNumberText(QString::fromLatin1(c.text)), c.number) << c.text;
   }
@@ -187,7 +187,7 @@ TEST_F(ResultsPaneTest, DetailedRowsFindTheirElementKind) {
   const struct {
     const char* name;
     int kind;
-  } cases[] = {{"Fine Fissured 600x600", 5}, {"Hanger 500", 6},   {"Wall Angle 3000", 7},
+  } cases[] = {{"Fine Fissured 600x600", 5}, {"Hanger 500", 6},    {"Wall Angle 3000", 7},
                {"Security Clip", 8},         {"Cross Tee 600", 0}, {"Light & Grid 600", -1}};
   for (const auto& c : cases) {
     const int row = rowOf(c.name);

@@ -1,6 +1,8 @@
 // Printing of a results page: the first page is laid out before the rest are
 // counted, every row lands on exactly one page, and a PDF of a long table
 // has the pages the layout counted.
+#include "results/resultsprinter.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include "results/resultsgrid.h"
-#include "results/resultsprinter.h"
 
 namespace {
 

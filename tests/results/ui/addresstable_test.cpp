@@ -1,5 +1,7 @@
 // The address table printed with the drawing: its cells, and its printing
 // in parts when the page has no room for all of it.
+#include "results/ui/addresstable.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +10,6 @@
 #include "document/adress.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
-#include "results/ui/addresstable.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ TEST(AddressTable, LabelsBesideBothAddresses) {
   EXPECT_EQ(grid.GetFixedRowCount(), 1);
   EXPECT_EQ(grid.GetItemText(0, 1), "Supplier");
   EXPECT_EQ(grid.GetItemText(0, 3), "Client");
-  const char* labels[] = {"Company Name", "Contact:", "Street Address", "City & Zip Code",
-                          "Phone", "Email"};
+  const char* labels[] = {"Company Name",    "Contact:", "Street Address",
+                          "City & Zip Code", "Phone",    "Email"};
   const char* values[] = {"Northern Ceilings", "Ann", "1 Mill Road", "Leeds", "0113",
                           "ann@example.org"};
   for (int r = 1; r < 7; ++r) {

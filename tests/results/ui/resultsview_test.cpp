@@ -3,6 +3,8 @@
 // the project (text where a number belongs is refused), a double click asks
 // for the ceiling system's element, the pane prints to PDF and mails the
 // page with an attachment that is gone afterwards.
+#include "results/ui/resultsview.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
+#include "../sampleresults.h"
 #include "ceiling/gridsystem.h"
 #include "document/documentresults.h"
 #include "document/projectspace.h"
@@ -24,8 +28,6 @@
 #include "results/resultspane.h"
 #include "results/resultsstrings.h"
 #include "results/ui/quantoragridctrl.h"
-#include "results/ui/resultsview.h"
-#include "../sampleresults.h"
 #include "shell/quantoraapp.h"
 
 namespace {
@@ -63,7 +65,10 @@ class ResultsViewJourney : public ::testing::Test {
 
   // Types `text` into the cell as a user does: the editor opens with a key
   // press, Enter ends the edit.
-  void Type(const QModelIndex& index, const QString& text) {
+  // `taken` tells when the pane has taken the edit (it does so once the
+  // editor has closed).
+  void Type(const QModelIndex& index, const QString& text,
+            const std::function<bool()>& taken = {}) {
     Grid().setCurrentIndex(index);
     Grid().edit(index);
     auto* editor = Grid().findChild<QLineEdit*>();
@@ -71,8 +76,10 @@ class ResultsViewJourney : public ::testing::Test {
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    // The pane takes the edit once the editor has closed.
     QTest::qWait(20);
+    if (taken) {
+      EXPECT_TRUE(QTest::qWaitFor(taken, 5000));
+    }
     // The closed editor goes before the next edit looks for one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -93,17 +100,18 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   Type(IndexOf(1, kStrWastePercent, 2), "lots");
   EXPECT_EQ(m_doc.GetSettings().GetCosts().waste, 5);
   EXPECT_EQ(IndexOf(1, kStrWastePercent, 2).data().toString(), "5");
-  Type(IndexOf(1, kStrWastePercent, 2), "9");
+  Type(IndexOf(1, kStrWastePercent, 2), "9",
+       [this] { return m_doc.GetSettings().GetCosts().waste == 9; });
   EXPECT_EQ(m_doc.GetSettings().GetCosts().waste, 9);
   EXPECT_TRUE(m_doc.IsModified());
 
   // The tabs choose the document's page.
   LoadSample();
-  QTest::mouseClick(m_view->Tabs(), Qt::LeftButton, {},
-                    m_view->Tabs()->tabRect(1).center());
+  QTest::mouseClick(m_view->Tabs(), Qt::LeftButton, {}, m_view->Tabs()->tabRect(1).center());
   EXPECT_EQ(m_doc.GetResults().GetResultsPage(), CResults::kPageOverheadProfit);
   EXPECT_EQ(m_view->GetPage(), CResults::kPageOverheadProfit);
-  Type(IndexOf(0, kStrForeman, 1), "61.5");
+  Type(IndexOf(0, kStrForeman, 1), "61.5",
+       [this] { return m_doc.GetSettings().GetCosts().foremanRate == 61.5; });
   EXPECT_DOUBLE_EQ(m_doc.GetSettings().GetCosts().foremanRate, 61.5);
 
   // The Results menu sets the page in the document; the tab follows.
@@ -112,7 +120,7 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   m_doc.UpdateAllViews(nullptr);
   EXPECT_EQ(m_view->Tabs()->currentIndex(), 3);
   m_doc.SetModifiedFlag(false);
-  Type(IndexOf(1, kStrOrderNumber, 2), "Z-99");
+  Type(IndexOf(1, kStrOrderNumber, 2), "Z-99", [this] { return m_doc.IsModified(); });
   EXPECT_TRUE(m_doc.IsModified());
   m_doc.ApplyOrderFormEdits();
   EXPECT_EQ(m_doc.GetResults().GetOrderFormText(CResults::kOrderNumber), "Z-99");

@@ -39,8 +39,8 @@ void BuildSample(CQuantoraDoc& doc) {
   doc.GetProjectDetails().projectName = QStringLiteral("Meeting room 2");
   doc.GetUserAdress().Set("Northern Ceilings Ltd", "Ann Baker", "1 Mill Road", "", "Leeds LS1",
                           "UK", "0113 496 0000", "ann@northern.example");
-  doc.GetCustomerAdress().Set("Harbour Offices", "Bob Grey", "2 Quay Street", "", "Hull HU1",
-                              "UK", "01482 000 000", "bob@harbour.example");
+  doc.GetCustomerAdress().Set("Harbour Offices", "Bob Grey", "2 Quay Street", "", "Hull HU1", "UK",
+                              "01482 000 000", "bob@harbour.example");
   doc.SetRecalculation(1);
   CDocumentResults::UpdateResults(doc);
 }
