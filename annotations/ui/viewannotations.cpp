@@ -4,10 +4,10 @@
 
 #include "annotations/annotationcommands.h"
 #include "annotations/annotationtools.h"
-#include "platform/commandregistry.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
 #include "document/quantoradoc.h"
+#include "platform/commandregistry.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
 
@@ -22,16 +22,18 @@ CViewAnnotations::CViewAnnotations(CQuantoraView& view)
       view, [this] { RunGalleryDialog(m_view.GetDocument(), m_paintView, nullptr); });
   RegisterAnnotationContextCommands(
       view, [this] { return Manager(); }, m_paintView);
-  // The shape's part of Edit > Copy and Paste; a column tool that takes
-  // these commands over calls the picker's Copy and Paste as well.
   const auto rule = [this](int id) {
     return
         [this, id](CCommandState& s) { CViewCommandRules::Update(id, m_view.CommandContext(), s); };
   };
-  view.On(
-      ViewCommand::Copy, [this] { m_picker.Copy(); }, rule(ViewCommand::Copy));
-  view.On(
-      ViewCommand::Paste, [this] { m_picker.Paste(); }, rule(ViewCommand::Paste));
+  // The column commands take Copy and Paste over and do the shapes' part
+  // through the picker; without them these do it alone.
+  if (!view.Handles(ViewCommand::Copy))
+    view.On(
+        ViewCommand::Copy, [this] { m_picker.Copy(); }, rule(ViewCommand::Copy));
+  if (!view.Handles(ViewCommand::Paste))
+    view.On(
+        ViewCommand::Paste, [this] { m_picker.Paste(); }, rule(ViewCommand::Paste));
 }
 
 CPaintManager* CViewAnnotations::Manager() {

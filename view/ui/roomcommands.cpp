@@ -244,6 +244,8 @@ void InstallRoomCommands(CQuantoraView& view) {
       Copy,
       [v, &doc] {
         CColumnClipboard::Instance().Copy(doc);
+        // The selected annotation shape goes to the shape buffer as well.
+        if (IAnnotationPicker* shapes = v->Controller().AnnotationPicker()) shapes->Copy();
         Done(*v);
       },
       rule(Copy));
@@ -258,6 +260,9 @@ void InstallRoomCommands(CQuantoraView& view) {
   view.On(
       Paste,
       [v] {
+        // The buffered annotation shape is pasted as well, at the model origin.
+        if (IAnnotationPicker* shapes = v->Controller().AnnotationPicker())
+          if (shapes->CanPaste()) shapes->Paste();
         if (!CColumnClipboard::Instance().BeginPaste()) return;
         v->Controller().EnterMode(CEditController::kPasteColumns);
         Done(*v);

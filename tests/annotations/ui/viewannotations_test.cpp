@@ -19,6 +19,7 @@
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
 
 namespace {
@@ -126,6 +127,25 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     ChooseFromNextMenu(CAnnotationTools::kCmdDelete);
     QTest::mousePress(surface, Qt::RightButton, {}, QPoint(120, 120));
     EXPECT_EQ(manager.GetShapes().size(), 1u);
+    registry.SetRoute({});
+  }
+  {
+    // With the column commands on the view, Copy and Paste serve the shapes too.
+    CQuantoraDoc doc;
+    CQuantoraView view(doc);
+    InstallRoomCommands(view);
+    CCommandRegistry& registry = CCommandRegistry::Instance();
+    registry.SetRoute([&view] { return std::vector<CCommandTarget*>{&view}; });
+    CPaintManager& manager = *doc.GetActiveSpace()->GetPaintManager();
+    auto line = CPaintBase::Create(CPaintBase::kLine);
+    line->Points() = {CDPoint(10, -10), CDPoint(60, -10)};
+    manager.AddShape(std::move(line));
+    view.Controller().DoubleClick(CFPoint(30, -10));
+    ASSERT_TRUE(manager.HasSelection());
+    ASSERT_TRUE(registry.Execute(ViewCommand::Copy));
+    ASSERT_TRUE(registry.Execute(ViewCommand::Paste));
+    ASSERT_EQ(manager.GetShapes().size(), 2u);
+    EXPECT_EQ(manager.GetShapes().back()->Points()[0], CDPoint(0, 0));
     registry.SetRoute({});
   }
   RemoveAnnotationHooks();
