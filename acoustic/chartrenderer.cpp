@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "acoustic/acousticroomtype.h"
 #include "acoustic/acousticstrings.h"
 
 namespace {
@@ -337,4 +338,18 @@ bool SaveChartImage(const QImage& image, const QString& chosen) {
     return false;
   }
   return file.commit();
+}
+
+void FillReverberationChart(CChartRenderer& chart, const std::array<double, 7>& untreated,
+                            const std::array<double, 7>& treated, const AcousticRoomType* range) {
+  static const char* const bands[] = {"125", "250", "500", "1000", "2000", "4000"};
+  AcousticRoomType none;
+  const AcousticRoomType& t = range ? *range : none;
+  const double upper[] = {t.F125_MAX, t.F250_MAX, t.F500_MAX, t.F1000_MAX, t.F2000_MAX, t.F4000_MAX};
+  const double lower[] = {t.F125_MIN, t.F250_MIN, t.F500_MIN, t.F1000_MIN, t.F2000_MIN, t.F4000_MIN};
+  chart.RemoveAllValues();
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(untreated[std::size_t(i)], bands[i]);
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(treated[std::size_t(i)], bands[i]);
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(upper[i], bands[i]);
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(lower[i], bands[i]);
 }
