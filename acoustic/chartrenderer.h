@@ -4,11 +4,11 @@
 // file), with the hit test its tooltips and clicks use.
 
 #include <QColor>
-#include <array>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "acoustic/acousticexport.h"

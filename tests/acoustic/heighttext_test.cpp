@@ -1,11 +1,12 @@
 // Room heights typed on the Data Window page.
+#include "acoustic/heighttext.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "acoustic/acousticroomtype.h"
 #include "acoustic/chartrenderer.h"
-#include "acoustic/heighttext.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ TEST(HeightText, MetricReadings) {
     bool ok;
     double height;
   } cases[] = {
-      {"", true, 0},          {"0", true, 0},          {"0.00", true, 0},      {"00", false, 2500},
-      {"0.", false, 2500},    {"0,5", false, 2500},    {"high", false, 2500},  {"-3", false, 2500},
-      {"3", true, 3000},      {"2.505", true, 2500},   {"2.51", true, 2510},   {" 3.2m", true, 3200},
+      {"", true, 0},       {"0", true, 0},        {"0.00", true, 0},     {"00", false, 2500},
+      {"0.", false, 2500}, {"0,5", false, 2500},  {"high", false, 2500}, {"-3", false, 2500},
+      {"3", true, 3000},   {"2.505", true, 2500}, {"2.51", true, 2510},  {" 3.2m", true, 3200},
   };
   for (const auto& c : cases) {
     const HeightReading r = ReadHeightText(c.text, true, 2500, 0);

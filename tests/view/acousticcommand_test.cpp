@@ -1,14 +1,15 @@
 // Tools > Acoustic: messages, rooms built from the drawing, the database
 // check, the sheet and the project's modified state afterwards.
+#include "view/acousticcommand.h"
+
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "acoustic/acoustic.h"
 #include "document/projectspace.h"
 #include "platform/uiseam.h"
-#include "view/acousticcommand.h"
 #include "viewscene.h"
 
 namespace {
