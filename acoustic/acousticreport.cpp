@@ -66,7 +66,8 @@ class ReportWriter {
     const CMaterialChain& objects = r.chain(SurfaceRef::objects());
 
     QString s = builder.GetRtfHeader();
-    s += QStringLiteral("\\pard\\li20\\tx900\\tx3000\\tx3800\\tx4600\\tx5400\\tx6200\\tx7000\\tx7800");
+    s += QStringLiteral(
+        "\\pard\\li20\\tx900\\tx3000\\tx3800\\tx4600\\tx5400\\tx6200\\tx7000\\tx7800");
     s += P + "{\\b\\ul " + T(25) + "}" + P;
     s += P + T(26) + TAB +
          "{\\b1\\cf1  125\\tab  250\\tab  500\\tab 1000\\tab 2000\\tab 4000\\tab  NRC\\b0 }" + P;
@@ -87,7 +88,8 @@ class ReportWriter {
     s += P + P + T(67);
 
     const int unit = metric ? 1 : 3;
-    s += P + P + T(31) + B(N(acousticunits::LengthFromMm(r.height, unit), 2)) + T(metric ? 77 : 76) + P;
+    s += P + P + T(31) + B(N(acousticunits::LengthFromMm(r.height, unit), 2)) +
+         T(metric ? 77 : 76) + P;
     s += T(32) + B(N(acousticunits::VolumeFromMm3(r.floorArea * r.height, unit), 2)) +
          T(metric ? 71 : 75) + P;
     s += P + T(33) + P + P;
@@ -101,8 +103,7 @@ class ReportWriter {
       s += P + P + "{\\b\\ul " + T(36) + "}" + P + "\\pard\\tx1500\\tx2300\\tx3300";
       s += "{\\b1\\cf1" + T(metric ? 37 : 78) + "\\tab%\\tab  A(NRC)" + TAB + T(38) + "\\b0}" + P;
       s += P + "{\\ul " + T(18) + " } ";
-      if (!ceiling.empty())
-        s += Surface(ceiling) + Openings(&r.openings.ceiling) + ColumnsLine();
+      if (!ceiling.empty()) s += Surface(ceiling) + Openings(&r.openings.ceiling) + ColumnsLine();
       s += P + "{\\ul " + T(19) + " } ";
       if (!floor.empty()) s += Surface(floor) + Openings(&r.openings.floor) + ColumnsLine();
       s += P + "{\\ul " + T(24) + " } " + P;
@@ -150,7 +151,8 @@ ReportFileFormat ReportFormatFor(const QString& path) {
 bool SaveReportFile(const QString& path, const QByteArray& rtf, const QString& plainText,
                     QString* error) {
   QSaveFile file(path);
-  const QByteArray bytes = ReportFormatFor(path) == ReportFileFormat::Text ? plainText.toUtf8() : rtf;
+  const QByteArray bytes =
+      ReportFormatFor(path) == ReportFileFormat::Text ? plainText.toUtf8() : rtf;
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     if (error) *error = file.errorString();
     return false;

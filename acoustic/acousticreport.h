@@ -10,9 +10,9 @@
 class CAcousticRoom;
 
 struct ACOUSTIC_EXPORT AcousticReportInput {
-  int units = 1;              // display unit code: 0, 1 metric; 2, 3 imperial
-  bool shortForm = false;     // stop after the absorption areas
-  double recommended = 0.0;   // recommended reverberation time of the room's type
+  int units = 1;             // display unit code: 0, 1 metric; 2, 3 imperial
+  bool shortForm = false;    // stop after the absorption areas
+  double recommended = 0.0;  // recommended reverberation time of the room's type
 };
 
 // The report of `room` (its results must be computed); the builder gives the

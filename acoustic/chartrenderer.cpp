@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "acoustic/acousticroomtype.h"
 #include "acoustic/acousticstrings.h"
 
 namespace {
@@ -42,9 +43,9 @@ void CChartRenderer::RemoveAllValues() {
 void CChartRenderer::SetColorScheme(int scheme) {
   static const QColor grey[] = {{102, 102, 102}, {221, 221, 221}, {136, 136, 136},
                                 {68, 68, 68},    {204, 204, 204}, {170, 170, 170}};
-  static const QColor colour[] = {{0, 204, 0},   {0, 0, 255},   {0, 204, 204}, {255, 0, 0},
-                                  {204, 0, 0},   {0, 255, 0},   {255, 0, 255}, {204, 0, 204},
-                                  {0, 0, 204},   {255, 255, 0}, {204, 204, 0}, {0, 255, 255}};
+  static const QColor colour[] = {{0, 204, 0}, {0, 0, 255},   {0, 204, 204}, {255, 0, 0},
+                                  {204, 0, 0}, {0, 255, 0},   {255, 0, 255}, {204, 0, 204},
+                                  {0, 0, 204}, {255, 255, 0}, {204, 204, 0}, {0, 255, 255}};
   if (scheme == ColorSchemeNone) {
     m_brushes.clear();
   } else if (scheme == ColorSchemeGrey) {
@@ -98,8 +99,8 @@ void CChartRenderer::Paint(QPainter& p, QSize size, bool withTitle) const {
     if (withTitle) {
       p.setPen(Qt::black);
       p.setFont(Font(15, true));
-      p.drawText(QRect(5, 5, size.width() - 10, size.height() - 10), Qt::AlignHCenter | Qt::AlignTop,
-                 acousticstrings::Load(81));
+      p.drawText(QRect(5, 5, size.width() - 10, size.height() - 10),
+                 Qt::AlignHCenter | Qt::AlignTop, acousticstrings::Load(81));
     }
   }
   p.restore();
@@ -190,9 +191,10 @@ void CChartRenderer::PaintLine(QPainter& p, QSize size) const {
       last = next;
     }
   };
-  series(0, QColor(128, 0, 0), T + h / 3 + 10, R(L + w / 3 - 5, T + h / 3 + 5, Rr - 5, Bl - h / 3), 85);
-  series(6, QColor(0, 128, 0), T + 2 * h / 3 + 10, R(L + w / 3 - 5, T + 2 * h / 3 + 5, Rr - 5, Bl - 5),
-         86);
+  series(0, QColor(128, 0, 0), T + h / 3 + 10, R(L + w / 3 - 5, T + h / 3 + 5, Rr - 5, Bl - h / 3),
+         85);
+  series(6, QColor(0, 128, 0), T + 2 * h / 3 + 10,
+         R(L + w / 3 - 5, T + 2 * h / 3 + 5, Rr - 5, Bl - 5), 86);
   (void)s;
 }
 
@@ -244,7 +246,9 @@ void CChartRenderer::PaintPie(QPainter& p, QSize size) const {
     const double span = m_values[i].value * kTwoPi / m_sum;
     p.setPen(Qt::black);
     p.setBrush(m_brushes[i % m_brushes.size()]);
-    const auto deg16 = [](double rad) { return static_cast<int>(std::lround(rad * 180.0 / M_PI * 16)); };
+    const auto deg16 = [](double rad) {
+      return static_cast<int>(std::lround(rad * 180.0 / M_PI * 16));
+    };
     p.drawPie(QRect(c.x() - r, c.y() - r, 2 * r, 2 * r), deg16(a), deg16(span));
     const double m = a + span / 2;
     a += span;
@@ -286,7 +290,8 @@ int CChartRenderer::HitTestValue(QPoint pt, QSize size) const {
     const int q = (r - 40) / n;
     const double S = BarScale(m_max);
     for (int i = 0; i < n; ++i) {
-      const int y = b + 1 - static_cast<int>(std::trunc(((b + 1) - 30) * m_values[std::size_t(i)].value / S));
+      const int y =
+          b + 1 - static_cast<int>(std::trunc(((b + 1) - 30) * m_values[std::size_t(i)].value / S));
       if (Contains(40 + i * q + 2, y, 40 + i * q + q - 2, b + 1, pt)) return i;
     }
   }
@@ -315,7 +320,8 @@ QString CChartRenderer::ToolTipText(int index) const {
   if (index < 0 || index >= int(m_values.size())) return {};
   QString text = acousticstrings::Load(87);
   text.replace(QLatin1String("%s"), m_values[std::size_t(index)].label);
-  text.replace(QLatin1String("%0.2f"), QString::asprintf("%0.2f", m_values[std::size_t(index)].value));
+  text.replace(QLatin1String("%0.2f"),
+               QString::asprintf("%0.2f", m_values[std::size_t(index)].value));
   return text.left(79);
 }
 
@@ -337,4 +343,20 @@ bool SaveChartImage(const QImage& image, const QString& chosen) {
     return false;
   }
   return file.commit();
+}
+
+void FillReverberationChart(CChartRenderer& chart, const std::array<double, 7>& untreated,
+                            const std::array<double, 7>& treated, const AcousticRoomType* range) {
+  static const char* const bands[] = {"125", "250", "500", "1000", "2000", "4000"};
+  AcousticRoomType none;
+  const AcousticRoomType& t = range ? *range : none;
+  const double upper[] = {t.F125_MAX,  t.F250_MAX,  t.F500_MAX,
+                          t.F1000_MAX, t.F2000_MAX, t.F4000_MAX};
+  const double lower[] = {t.F125_MIN,  t.F250_MIN,  t.F500_MIN,
+                          t.F1000_MIN, t.F2000_MIN, t.F4000_MIN};
+  chart.RemoveAllValues();
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(untreated[std::size_t(i)], bands[i]);
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(treated[std::size_t(i)], bands[i]);
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(upper[i], bands[i]);
+  for (int i = 0; i < 6; ++i) chart.AddChartValue(lower[i], bands[i]);
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "acoustic/acousticexport.h"
@@ -84,3 +85,12 @@ struct ChartFileTarget {
 ACOUSTIC_EXPORT ChartFileTarget ChartFileTargetFor(const QString& chosen);
 // Writes the image whole or not at all; false on failure, the old file kept.
 ACOUSTIC_EXPORT bool SaveChartImage(const QImage& image, const QString& chosen);
+
+struct AcousticRoomType;
+// The 24 values of the Graphical Results page: times without and with
+// treatment per band, then the upper and the lower recommended limits
+// (0 without a room type), each labelled with its band.
+ACOUSTIC_EXPORT void FillReverberationChart(CChartRenderer& chart,
+                                            const std::array<double, 7>& untreated,
+                                            const std::array<double, 7>& treated,
+                                            const AcousticRoomType* range);

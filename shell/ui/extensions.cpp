@@ -3,6 +3,8 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include <stdexcept>
+
 #include "annotations/paintgallery.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
@@ -14,6 +16,7 @@
 #include "online/usagehistory.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/propertysheet.h"
+#include "platform/uiseam.h"
 #include "platform/ui/shellinterfaces.h"
 #include "results/ui/guidespecification.h"
 #include "results/ui/resultsview.h"
@@ -26,6 +29,8 @@
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "shell/quantoraapp.h"
+#include "view/acousticcommand.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
@@ -62,10 +67,34 @@ void InstallGuideSpecification() {
   });
 }
 
+// Tools > Acoustic of the drawing view.
+void InstallAcousticCommand() {
+  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+    view.On(
+        ViewCommand::Acoustic,
+        [&view] {
+          CAcousticCommandHooks hooks;
+          hooks.runRectangular = [&view] { view.Execute(ViewCommand::ShapeRectangular); };
+          hooks.databasePath = CQuantoraApp::Instance().GetAcousticDataFile();
+          hooks.units = CQuantoraApp::Instance().GetUnits();
+          try {
+            RunAcousticCommand(view.GetDocument(), hooks);
+          } catch (const std::exception& e) {
+            ShowMessage(QString::fromLocal8Bit(e.what()), IUserInterface::Ok, IUserInterface::Stop);
+          }
+          view.Repaint();
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::Acoustic, view.CommandContext(), s);
+        });
+  });
+}
+
 }  // namespace
 
 void InstallExtensions() {
   InstallGuideSpecification();
+  InstallAcousticCommand();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
   // File > Project Details of the drawing view.

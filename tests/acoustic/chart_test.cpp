@@ -20,8 +20,10 @@ CChartRenderer LineChart(const std::vector<double>& untreated = {1.2, 1.1, 1.0, 
   CChartRenderer c;
   c.SetChartType(CChartRenderer::Line);
   c.SetColorScheme(CChartRenderer::ColorSchemeColor);
-  const std::vector<double> series[] = {
-      untreated, {0.6, 0.55, 0.5, 0.45, 0.4, 0.35}, {0.8, 0.8, 0.8, 0.8, 0.8, 0.8}, {0.5, 0.5, 0.5, 0.5, 0.5, 0.5}};
+  const std::vector<double> series[] = {untreated,
+                                        {0.6, 0.55, 0.5, 0.45, 0.4, 0.35},
+                                        {0.8, 0.8, 0.8, 0.8, 0.8, 0.8},
+                                        {0.5, 0.5, 0.5, 0.5, 0.5, 0.5}};
   for (const auto& s : series)
     for (int i = 0; i < 6; ++i) c.AddChartValue(s[std::size_t(i)], kBands[i]);
   return c;
@@ -59,10 +61,10 @@ TEST(Chart, HitRectanglesHoldTheirLeftAndTopEdgesOnly) {
   struct Case {
     QPoint point;
     int index;
-  } cases[] = {{{x, y}, 2},           {{x - 5, y - 5}, 2},   {{x + 4, y + 4}, 2},
-               {{x + 5, y}, -1},      {{x, y + 5}, -1},      {{x - 6, y}, -1},
-               {{g.x(0), g.y(0.6)}, 6}, {{5, 5}, -1}};
-  for (const auto& k : cases) EXPECT_EQ(c.HitTestValue(k.point, kSize), k.index) << k.point.x() << "," << k.point.y();
+  } cases[] = {{{x, y}, 2},      {{x - 5, y - 5}, 2}, {{x + 4, y + 4}, 2},     {{x + 5, y}, -1},
+               {{x, y + 5}, -1}, {{x - 6, y}, -1},    {{g.x(0), g.y(0.6)}, 6}, {{5, 5}, -1}};
+  for (const auto& k : cases)
+    EXPECT_EQ(c.HitTestValue(k.point, kSize), k.index) << k.point.x() << "," << k.point.y();
   EXPECT_EQ(c.ToolTipText(2), "Hz: 500, RT: 1.00");
 }
 
@@ -100,8 +102,10 @@ TEST(Chart, NonFiniteValuesCountAsZero) {
 TEST(Chart, BarScale) {
   struct Case {
     double maximum, scale;
-  } cases[] = {{0.0, 1.0}, {0.5, 1.0}, {1.0, 2.0}, {3.2, 4.0}, {12, 20}, {95, 100}, {100, 200}, {NAN, 1.0}};
-  for (const auto& k : cases) EXPECT_DOUBLE_EQ(CChartRenderer::BarScale(k.maximum), k.scale) << k.maximum;
+  } cases[] = {{0.0, 1.0}, {0.5, 1.0}, {1.0, 2.0}, {3.2, 4.0},
+               {12, 20},   {95, 100},  {100, 200}, {NAN, 1.0}};
+  for (const auto& k : cases)
+    EXPECT_DOUBLE_EQ(CChartRenderer::BarScale(k.maximum), k.scale) << k.maximum;
 }
 
 TEST(Chart, BarAndPieHitTests) {
@@ -159,9 +163,9 @@ TEST(ChartFile, SaveNamesPickTheFormat) {
     const char* chosen;
     const char* path;
     const char* format;
-  } cases[] = {{"a.png", "a.png", "PNG"},         {"a.JPG", "a.JPG", "JPEG"},
-               {"a.Jpg", "a.Jpg.bmp", "BMP"},     {"a.gif", "a.gif.bmp", "BMP"},
-               {"a.BMP", "a.BMP", "BMP"},         {"chart", "chart.bmp", "BMP"}};
+  } cases[] = {{"a.png", "a.png", "PNG"},     {"a.JPG", "a.JPG", "JPEG"},
+               {"a.Jpg", "a.Jpg.bmp", "BMP"}, {"a.gif", "a.gif.bmp", "BMP"},
+               {"a.BMP", "a.BMP", "BMP"},     {"chart", "chart.bmp", "BMP"}};
   for (const auto& k : cases) {
     const ChartFileTarget t = ChartFileTargetFor(k.chosen);
     EXPECT_EQ(t.path, k.path);

@@ -30,15 +30,18 @@ TEST(RtfBuilder, ModeFollowsLanguageAndCountryExactly) {
       {"chi", "", CRtfBuilder::DefaultCharset},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CRtfBuilder::ModeFor(c.language, c.country), c.mode) << c.language << "/" << c.country;
+    EXPECT_EQ(CRtfBuilder::ModeFor(c.language, c.country), c.mode)
+        << c.language << "/" << c.country;
 }
 
 TEST(RtfBuilder, HeaderCarriesFaceCharsetAndShownSize) {
   const QString h1 = CRtfBuilder(-16, false, "Courier New").GetRtfHeader();
-  EXPECT_TRUE(h1.startsWith("{\\rtf1\\ansi\\deff0\\deftab1000{\\fonttbl{\\f0\\fmodern\\fcharset1 Courier New;}"));
+  EXPECT_TRUE(h1.startsWith(
+      "{\\rtf1\\ansi\\deff0\\deftab1000{\\fonttbl{\\f0\\fmodern\\fcharset1 Courier New;}"));
   EXPECT_TRUE(h1.endsWith("\\plain\\f0\\fs24 ")) << h1.toStdString();
   EXPECT_TRUE(CRtfBuilder(20, true, "X").GetRtfHeader().endsWith("\\fs30 \\b"));
-  const QString h2 = CRtfBuilder(-16, false, "Sim{S}un\\", CRtfBuilder::ChineseCharset).GetRtfHeader();
+  const QString h2 =
+      CRtfBuilder(-16, false, "Sim{S}un\\", CRtfBuilder::ChineseCharset).GetRtfHeader();
   EXPECT_TRUE(h2.contains("{\\f0\\fmodern\\fcharset134 Sim\\{S\\}un\\\\;}"));
   EXPECT_TRUE(h2.contains("{\\f2\\froman Times New Roman;}}"));
 }
@@ -48,8 +51,8 @@ TEST(RtfBuilder, NumbersAndBold) {
     int decimals;
     double value;
     const char* text;
-  } cases[] = {{1, 0.46, " 0.5"},   {0, 12.7, " 13"},      {1, -3.26, " -3.3"}, {5, 1.234, " 1.23"},
-               {-1, 2.4, " 2"},     {2, NAN, " 0.00"},     {2, INFINITY, " 0.00"}};
+  } cases[] = {{1, 0.46, " 0.5"}, {0, 12.7, " 13"},  {1, -3.26, " -3.3"},   {5, 1.234, " 1.23"},
+               {-1, 2.4, " 2"},   {2, NAN, " 0.00"}, {2, INFINITY, " 0.00"}};
   for (const auto& c : cases)
     EXPECT_EQ(CRtfBuilder::FormatNumber(c.decimals, c.value), c.text) << c.value;
   EXPECT_EQ(CRtfBuilder::MakeBold(" 1.25"), "{\\b 1.25}");
@@ -76,9 +79,12 @@ QString Report(const CAcousticRoom& r, int units = 1, bool shortForm = false, do
 
 TEST(AcousticReport, RowsOfTimesAndRecommendedValue) {
   const QString s = Report(SampleRoom());
-  EXPECT_TRUE(s.contains("Recommended RT     :\\tab    - \\tab    - \\tab {\\ul\\cf2\\b1 0.80} \\tab "
-                         "{\\ul\\cf2\\b1 0.80} \\tab    - \\tab "));
-  EXPECT_TRUE(s.contains("RT  Without Treatm.:\\tab {\\b 0.50}\\tab {\\b 0.60}\\tab {\\ul\\cf2\\b1{\\b 0.70}} \\tab "));
+  EXPECT_TRUE(
+      s.contains("Recommended RT     :\\tab    - \\tab    - \\tab {\\ul\\cf2\\b1 0.80} \\tab "
+                 "{\\ul\\cf2\\b1 0.80} \\tab    - \\tab "));
+  EXPECT_TRUE(
+      s.contains("RT  Without Treatm.:\\tab {\\b 0.50}\\tab {\\b 0.60}\\tab {\\ul\\cf2\\b1{\\b "
+                 "0.70}} \\tab "));
   EXPECT_TRUE(s.contains("Sound Reduction(dB):\\tab {\\b 2.5}\\tab "));
   EXPECT_TRUE(s.endsWith("recommended.\\par}"));
 }
@@ -119,8 +125,9 @@ TEST(AcousticReport, BasicOnlyCeilingListsEmptyTreatmentsAndOpenings) {
   const QString s = Report(SampleRoom());
   const QString P = "\\par\\pard ";
   EXPECT_TRUE(s.contains("{\\ul Ceiling } " + P + " Basic Surf.: " + P +
-                         "{\\b 50.00}\\tab {\\b 100}\\tab {\\b 0.00}\\tab Plaster" + P + " Treatment:" +
-                         P + " Windows:" + P + " Doors:" + P + P + "{\\ul Floor } "));
+                         "{\\b 50.00}\\tab {\\b 100}\\tab {\\b 0.00}\\tab Plaster" + P +
+                         " Treatment:" + P + " Windows:" + P + " Doors:" + P + P +
+                         "{\\ul Floor } "));
   EXPECT_FALSE(s.contains("Unspoken material"));
 }
 
@@ -168,8 +175,10 @@ TEST(ReportFile, FormatFollowsTheLastSuffix) {
   struct Case {
     const char* name;
     ReportFileFormat format;
-  } cases[] = {{"a.TXT", ReportFileFormat::Text},   {"notes.txt.rtf", ReportFileFormat::Rtf},
-               {"a.rtf.txt", ReportFileFormat::Text}, {"report", ReportFileFormat::Rtf},
+  } cases[] = {{"a.TXT", ReportFileFormat::Text},
+               {"notes.txt.rtf", ReportFileFormat::Rtf},
+               {"a.rtf.txt", ReportFileFormat::Text},
+               {"report", ReportFileFormat::Rtf},
                {"a.Txt", ReportFileFormat::Text}};
   for (const auto& c : cases) EXPECT_EQ(ReportFormatFor(c.name), c.format) << c.name;
 }
