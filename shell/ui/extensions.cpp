@@ -18,6 +18,7 @@
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "platform/ui/shellinterfaces.h"
+#include "results/ui/dlgceilingreport.h"
 #include "results/ui/guidespecification.h"
 #include "results/ui/resultsview.h"
 #include "settings/ui/optionsheet.h"
@@ -109,6 +110,13 @@ void InstallExtensions() {
   CResultsView::SetItemsSheet([](QWidget*, CQuantoraDoc& doc, CGridSystem& system, int kind) {
     return itemssheet::Show(doc, &system, itemssheet::AllFilter(), kind);
   });
+  // "Select Items From Database" of the guide specification: the ceiling
+  // items of the system on its panels page, limited to the chosen product
+  // range.
+  CDlgCeilingReport::SetItemsSheet(
+      [](QWidget*, CQuantoraDoc* doc, CGridSystem& system, const QString& rangeFilter) {
+        return doc && itemssheet::Show(*doc, &system, rangeFilter, 5) == 1;
+      });
   // Rooms, corners, columns and DXF import in every drawing view.
   RegisterRoomCommands();
   CQuantoraView::SetAutoScrollStarter(
