@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "systemdialogs/colourchoice.h"
 #include "systemdialogs/elementpagemodel.h"
 
+class CColorData;
 class CDatabase;
 class CElement;
 class CLocalPrices;
@@ -24,6 +26,7 @@ struct ProductRow {
   // Writes the row's own data (sizes, system, edge detail, ...) into the
   // element when the row is the confirmed choice.
   std::function<void(CElement&)> apply;
+  QString colourKey;  // ITEM_NR as read: the key of the colour variants
 };
 
 class CItemPageModel {
@@ -55,6 +58,23 @@ class CItemPageModel {
   // no row was chosen.
   QString Humidity() const;
 
+  // Colours (grid, panels and perimeter pages). Grid pages of one sheet
+  // share a colour: `otherGridColours` gives the colours of the others.
+  void SetColourData(const CColorData* data,
+                     std::function<std::vector<QString>()> otherGridColours = {});
+  // The variants of the current product (empty: the list shows kUnknownColour).
+  const std::vector<ColourVariant>& Colours() const { return m_colours; }
+  QString Colour() const { return m_colour; }
+  // Another grid page refuses the colour at `index` (the page asks first).
+  bool ColourMixes(int index) const;
+  // Takes the variant's colour and price (its local price, else its
+  // catalogue price less the global discount).
+  void ChooseColour(int index);
+  // Name of the product in the chosen colour, when one is found.
+  void SetNameByColour(std::function<QString(const QString& key, const QString& colour)> f) {
+    m_nameByColour = std::move(f);
+  }
+
   // Writes the element and the local price and time.
   void Confirm();
 
@@ -66,6 +86,14 @@ class CItemPageModel {
   CLocalPrices* m_local;
   std::vector<ProductRow> m_rows;
   int m_chosen = -1;  // list index chosen on the page, -1 untouched
+  const CColorData* m_colourData = nullptr;
+  std::function<std::vector<QString>()> m_otherGridColours;
+  std::function<QString(const QString&, const QString&)> m_nameByColour;
+  std::vector<ColourVariant> m_colours;
+  QString m_colour;
+  bool m_colourChosen = false;
+
+  void FillColours(const QString& key);
 };
 
 // Rows of a product table (PERIMETER, HANGERS or ACCESSORIES) that `keep`

@@ -1,5 +1,7 @@
 #include "systemdialogs/itemssheetmodel.h"
 
+#include "ceiling/colordata.h"
+
 #include "ceiling/accessories.h"
 #include "ceiling/gridelement.h"
 #include "ceiling/gridsystem.h"
@@ -121,6 +123,7 @@ bool CItemsSheetModel::Open() {
   }
   m_localDb = App().OpenDatabase(App().GetLocalPricesDatabasePath());
   m_local = std::make_unique<CLocalPrices>(m_localDb.get());
+  m_colours = std::make_unique<CColorData>(m_products.get(), true);
   return true;
 }
 
@@ -208,7 +211,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
                         g->SetThickness(r.thickness);
                         g->SetMeasurementSystem(r.measurementSystem);
                       }
-                    }});
+                    },
+                    r.itemNr});
   model->SetRows(std::move(rows));
   return model;
 }
@@ -232,7 +236,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
     for (; !rs->IsEOF(); rs->MoveNext()) base = rs->GetFieldStringAt(0).trimmed();
   std::vector<ProductRow> rows;
   for (const PanelRow& r : FilterPanelRows(ReadPanelRows(*m_products), f)) {
-    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, r.humidity, {}};
+    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, r.humidity, {}, r.itemNr};
     const QString sheet = r.dataSheet.trimmed();
     if (!base.isEmpty() && !sheet.isEmpty() && sheet != QLatin1String("NULL"))
       row.dataSheet = base + sheet;
@@ -251,6 +255,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
     rows.push_back(std::move(row));
   }
   model->SetRows(std::move(rows));
+  if (m_colours) model->SetColourData(m_colours.get());
   return model;
 }
 
@@ -286,7 +291,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   };
   std::vector<ProductRow> rows;
   for (const HangerRow& r : FilterHangers(ReadHangerRows(*m_products, c.edgeCode, extra), c)) {
-    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}};
+    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
     row.apply = [r](CElement& e) {
       if (auto* h = dynamic_cast<CHangers*>(&e)) {
         h->SetMinLength(static_cast<int32_t>(r.minLength));
@@ -299,6 +304,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
     rows.push_back(std::move(row));
   }
   model->SetRows(std::move(rows));
+  if (m_colours) model->SetColourData(m_colours.get());
   return model;
 }
 
@@ -386,7 +392,41 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
     }
     pages.push_back(std::move(model));
   }
+  ConnectColours(pages);
   return pages;
+}
+
+void CItemsSheetModel::ConnectColours(const std::vector<std::unique_ptr<CItemPageModel>>& pages) {
+  if (!m_colours) return;
+  auto grid = std::make_shared<std::vector<CItemPageModel*>>();
+  for (std::size_t i = 0; i < pages.size() && i < m_plan.pages.size(); ++i)
+    if (m_plan.pages[i].kind == ItemsSheetPage::Grid) grid->push_back(pages[i].get());
+  CDatabase* db = m_products.get();
+  for (std::size_t i = 0; i < pages.size() && i < m_plan.pages.size(); ++i) {
+    CItemPageModel* page = pages[i].get();
+    QString table;
+    switch (m_plan.pages[i].kind) {
+      case ItemsSheetPage::Grid:
+        table = QStringLiteral("GRIDS");
+        page->SetColourData(m_colours.get(), [grid, page] {
+          std::vector<QString> colours;
+          for (CItemPageModel* other : *grid)
+            if (other != page) colours.push_back(other->Colour());
+          return colours;
+        });
+        break;
+      case ItemsSheetPage::Perimeter:
+        table = QStringLiteral("PERIMETER");
+        page->SetColourData(m_colours.get());
+        break;
+      default:
+        continue;
+    }
+    if (table == QLatin1String("GRIDS") && db)
+      page->SetNameByColour([db](const QString& key, const QString& colour) {
+        return ItemNameByColour(*db, QStringLiteral("GRIDS"), key, colour);
+      });
+  }
 }
 
 void CItemsSheetModel::Confirmed() { m_system.UpdateDefaultAccessories(); }
@@ -399,9 +439,9 @@ std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantora
   // Without a local price the price stays what the light had.
   const double price = light ? light->GetUnitPrice() : 0.0;
   std::vector<ProductRow> rows{
-      {QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}}};
+      {QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}, {}}};
   if (modularFits)
-    rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}});
+    rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}, {}});
   model->SetRows(std::move(rows));
   return model;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ceiling/colordata.h"
+#include "ceiling/gridelement.h"
+#include "systemdialogs/itempagemodel.h"
 #include "settings/localprices.h"
 #include "systemdialogstest.h"
 
@@ -101,6 +103,54 @@ TEST_F(ColourChoice, NameByColourBindsValuesAndMatchesWildcardsLiterally) {
   // Only the three colour tables are asked.
   EXPECT_EQ(ItemNameByColour(m_products, "GRIDS; DROP TABLE GRIDS", "MR", "Black"), "");
   EXPECT_EQ(ItemNameByColour(m_products, "GRIDS", "MR", "Black"), "Main runner black");
+}
+
+TEST_F(ColourChoice, GridPagesStartWithTheSharedColourAndWriteTheChosenOne) {
+  CColorData data(&m_products, true);
+  CLocalPrices local(&m_products, "EUR");
+  CGridElement mainRunner, crossTee;
+  mainRunner.SetItemNumber("-1");
+  crossTee.SetItemNumber("-1");
+  CItemPageModel main("Main Runners", &mainRunner, CElementPageModel::Measure::Length, 0, 20.0,
+                      "EUR", 0.0, &local);
+  CItemPageModel tee("Cross Tees", &crossTee, CElementPageModel::Measure::Length, 0, 20.0, "EUR",
+                     0.0, &local);
+  main.SetColourData(&data, [&] { return std::vector<QString>{tee.Colour()}; });
+  tee.SetColourData(&data, [&] { return std::vector<QString>{main.Colour()}; });
+  main.SetNameByColour([&](const QString& key, const QString& colour) {
+    return ItemNameByColour(m_products, "GRIDS", key, colour);
+  });
+  main.SetRows({{"MR", "Main runner", 9.0, 0.1, {}, {}, {}, "MR"}});
+  tee.SetRows({{"CT", "Cross tee", 1.0, 0.05, {}, {}, {}, "CT"}});
+
+  main.Choose(1);
+  EXPECT_EQ(main.Colour(), "White (WH)");  // no other colour yet: the first
+  EXPECT_DOUBLE_EQ(main.Fields().GetPrice(), 2.5);  // the variant's price
+  tee.Choose(1);
+  EXPECT_EQ(tee.Colour(), "White (WH)");  // the shared one, although Black comes first
+
+  // Black on the main runner mixes colours: the page asks before taking it.
+  EXPECT_TRUE(main.ColourMixes(1));
+  EXPECT_FALSE(main.ColourMixes(0));
+  main.ChooseColour(1);
+  EXPECT_EQ(main.Colour(), "Black (BK)");
+  EXPECT_DOUBLE_EQ(main.Fields().GetPrice(), 3.0);
+
+  main.Confirm();
+  EXPECT_EQ(mainRunner.GetColour(), "Black (BK)");
+  EXPECT_EQ(mainRunner.GetName(), "Main runner black");
+  EXPECT_EQ(crossTee.GetColour(), "");  // not confirmed
+
+  // A product without variants shows the unknown colour and keeps its price.
+  CGridElement other;
+  CItemPageModel none("Main Runners", &other, CElementPageModel::Measure::Length, 0, 20.0, "EUR",
+                      0.0, &local);
+  none.SetColourData(&data);
+  none.SetRows({{"XX", "Unknown", 4.0, 0.1, {}, {}, {}, "XX"}});
+  none.Choose(1);
+  EXPECT_TRUE(none.Colours().empty());
+  EXPECT_EQ(none.Colour(), kUnknownColour);
+  EXPECT_DOUBLE_EQ(none.Fields().GetPrice(), 4.0);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
   {
     CItemPageModel page("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
                         &local);
-    page.SetRows({{"G24-LCT12", "Tee 1200", 1.2, 0.01, {}, {}, {}}});
+    page.SetRows({{"G24-LCT12", "Tee 1200", 1.2, 0.01, {}, {}, {}, {}}});
     page.Choose(1);
     EXPECT_EQ(page.Fields().GetItemNr(), "G24-LCT12");
     EXPECT_EQ(element.GetItemNumber(), "-1");  // no Confirm: the element is untouched
@@ -139,7 +139,7 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
 
   CItemPageModel chosen("Long Cross Sections", &element, Measure::Length, 3, 20.0, "EUR", 0.0,
                         &local);
-  chosen.SetRows({{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}}});
+  chosen.SetRows({{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}, {}}});
   chosen.Choose(1);
   ASSERT_TRUE(chosen.Fields().EditDiscount("3"));
   chosen.Confirm();
@@ -154,7 +154,7 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
 TEST_F(ElementPagePrices, RestoreDefaultsTakesTheCatalogueValuesWithoutDiscount) {
   CGridElement element;
   CItemPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 10.0, nullptr);
-  page.SetRows({{"A", "A", 4.0, 0.02, {}, {}, {}}, {"B", "B", 5.0, 0.03, {}, {}, {}}});
+  page.SetRows({{"A", "A", 4.0, 0.02, {}, {}, {}, {}}, {"B", "B", 5.0, 0.03, {}, {}, {}, {}}});
   page.Choose(2);
   ASSERT_TRUE(page.Fields().EditPrice("9"));
   ASSERT_TRUE(page.Fields().EditDiscount("7"));
