@@ -85,9 +85,14 @@ void CItemPageModel::FillColours(const QString& key) {
   m_colour = m_colours.empty() ? QString::fromLatin1(kUnknownColour) : QString();
 }
 
+int CItemPageModel::ColourIndex() const {
+  for (std::size_t i = 0; i < m_colours.size(); ++i)
+    if (m_colours[i].colour == m_colour) return static_cast<int>(i);
+  return -1;
+}
+
 bool CItemPageModel::ColourMixes(int index) const {
-  if (index < 0 || index >= static_cast<int>(m_colours.size()) || !m_otherGridColours)
-    return false;
+  if (index < 0 || index >= static_cast<int>(m_colours.size()) || !m_otherGridColours) return false;
   return !AllAcceptColour(m_otherGridColours(), m_colours[static_cast<std::size_t>(index)].colour);
 }
 

@@ -63,7 +63,10 @@ class CItemPageModel {
   void SetColourData(const CColorData* data,
                      std::function<std::vector<QString>()> otherGridColours = {});
   // The variants of the current product (empty: the list shows kUnknownColour).
+  bool HasColours() const { return m_colourData != nullptr; }
   const std::vector<ColourVariant>& Colours() const { return m_colours; }
+  // Position of the current colour in Colours(), -1 when none.
+  int ColourIndex() const;
   QString Colour() const { return m_colour; }
   // Another grid page refuses the colour at `index` (the page asks first).
   bool ColourMixes(int index) const;

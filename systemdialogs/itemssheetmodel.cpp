@@ -1,8 +1,7 @@
 #include "systemdialogs/itemssheetmodel.h"
 
-#include "ceiling/colordata.h"
-
 #include "ceiling/accessories.h"
+#include "ceiling/colordata.h"
 #include "ceiling/gridelement.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangers.h"
@@ -22,6 +21,7 @@
 QUANTORA_STRINGS(itemssheetmodel,
                  {{137, "Short Cross Sections"},
                   {141, "Long Cross Sections"},
+                  {142, "Grid Items Colour Mix. Do you really want items colour difference ?"},
                   {148, "Ceiling Items"},
                   {149, "Main Runners"},
                   {155, "Main Channels"},

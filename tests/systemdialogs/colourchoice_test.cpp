@@ -4,8 +4,8 @@
 
 #include "ceiling/colordata.h"
 #include "ceiling/gridelement.h"
-#include "systemdialogs/itempagemodel.h"
 #include "settings/localprices.h"
+#include "systemdialogs/itempagemodel.h"
 #include "systemdialogstest.h"
 
 namespace {
@@ -124,7 +124,7 @@ TEST_F(ColourChoice, GridPagesStartWithTheSharedColourAndWriteTheChosenOne) {
   tee.SetRows({{"CT", "Cross tee", 1.0, 0.05, {}, {}, {}, "CT"}});
 
   main.Choose(1);
-  EXPECT_EQ(main.Colour(), "White (WH)");  // no other colour yet: the first
+  EXPECT_EQ(main.Colour(), "White (WH)");           // no other colour yet: the first
   EXPECT_DOUBLE_EQ(main.Fields().GetPrice(), 2.5);  // the variant's price
   tee.Choose(1);
   EXPECT_EQ(tee.Colour(), "White (WH)");  // the shared one, although Black comes first
