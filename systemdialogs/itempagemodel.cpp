@@ -7,6 +7,7 @@
 #include "ceiling/accessories.h"
 #include "ceiling/element.h"
 #include "ceiling/gridelement.h"
+#include "ceiling/gridsystem.h"
 #include "ceiling/hangers.h"
 #include "ceiling/panels.h"
 #include "ceiling/perimeter.h"
@@ -143,6 +144,10 @@ void CItemPageModel::Confirm() {
       m_element->SetInstallationTime(m_fields.GetInstTime());
       return;
     }
+    const QString itemNr = m_fields.GetItemNr();
+    if (m_historySystem && !itemNr.isEmpty() &&
+        !CElementPageModel::SameItemNr(itemNr, m_element->GetItemNumber()))
+      m_historySystem->LogSelectionToHistory(itemNr, m_historyKind);
     if (m_chosen > 0 && m_chosen <= static_cast<int>(m_rows.size()) &&
         m_rows[static_cast<std::size_t>(m_chosen - 1)].apply)
       m_rows[static_cast<std::size_t>(m_chosen - 1)].apply(*m_element);

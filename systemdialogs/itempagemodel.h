@@ -14,6 +14,7 @@
 class CColorData;
 class CDatabase;
 class CElement;
+class CGridSystem;
 class CLocalPrices;
 
 struct ProductRow {
@@ -78,6 +79,14 @@ class CItemPageModel {
     m_nameByColour = std::move(f);
   }
 
+  // A confirmed new choice is recorded in the usage history of `system`
+  // under `kind` ("G" main runners and channels, "C" long cross tees, "P"
+  // panels).
+  void SetHistoryKind(const CGridSystem* system, const QString& kind) {
+    m_historySystem = system;
+    m_historyKind = kind;
+  }
+
   // Writes the element and the local price and time.
   void Confirm();
 
@@ -95,6 +104,8 @@ class CItemPageModel {
   std::vector<ColourVariant> m_colours;
   QString m_colour;
   bool m_colourChosen = false;
+  const CGridSystem* m_historySystem = nullptr;
+  QString m_historyKind;
 
   void FillColours(const QString& key);
 };

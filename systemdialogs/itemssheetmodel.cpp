@@ -161,6 +161,10 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   }
   auto model = MakePage(CaptionOf(page.captionId), element, CElementPageModel::Measure::Length,
                         m_doc.GetSettings().GetCosts().discount);
+  if (page.elementKind == CElement::KindMainRunner || page.elementKind == CElement::KindChannel)
+    model->SetHistoryKind(&m_system, QStringLiteral("G"));
+  else if (page.elementKind == CElement::KindLongCrossTee)
+    model->SetHistoryKind(&m_system, QStringLiteral("C"));
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   GridFilter f;
@@ -220,6 +224,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
 std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString& panelFilter) {
   auto model = MakePage(QStringLiteral("Panels"), &m_system.GetPanels(),
                         CElementPageModel::Measure::Area, m_doc.GetSettings().GetCosts().discount2);
+  model->SetHistoryKind(&m_system, QStringLiteral("P"));
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   PanelFilter f;
