@@ -132,6 +132,7 @@ QString CItemPageModel::Humidity() const {
 
 void CItemPageModel::Confirm() {
   if (m_element) {
+    const QString oldItemNr = m_element->GetItemNumber();
     if (m_chosen == 0) {
       // "(none)": the element's own state without a product (its
       // placeholder item number), with the page's price fields.
@@ -142,6 +143,7 @@ void CItemPageModel::Confirm() {
       m_element->SetUnitPrice(m_fields.GetPrice());
       m_element->SetDiscount(m_fields.GetDiscount());
       m_element->SetInstallationTime(m_fields.GetInstTime());
+      if (m_afterConfirm) m_afterConfirm(oldItemNr);
       return;
     }
     const QString itemNr = m_fields.GetItemNr();
@@ -166,6 +168,7 @@ void CItemPageModel::Confirm() {
       }
     }
     m_fields.WriteTo(*m_element);
+    if (m_afterConfirm) m_afterConfirm(oldItemNr);
   }
   m_fields.StoreLocal(m_local);
 }

@@ -87,6 +87,11 @@ class CItemPageModel {
     m_historyKind = kind;
   }
 
+  // Runs after Confirm() wrote the element, with its item number before.
+  void SetAfterConfirm(std::function<void(const QString& oldItemNr)> f) {
+    m_afterConfirm = std::move(f);
+  }
+
   // Writes the element and the local price and time.
   void Confirm();
 
@@ -106,6 +111,7 @@ class CItemPageModel {
   bool m_colourChosen = false;
   const CGridSystem* m_historySystem = nullptr;
   QString m_historyKind;
+  std::function<void(const QString&)> m_afterConfirm;
 
   void FillColours(const QString& key);
 };

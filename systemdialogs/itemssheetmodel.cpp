@@ -12,6 +12,7 @@
 #include "platform/uiseam.h"
 #include "settings/localprices.h"
 #include "shell/quantoraapp.h"
+#include "systemdialogs/bandgridchange.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/hangerrows.h"
 #include "systemdialogs/itemssheet.h"
@@ -165,6 +166,20 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
     model->SetHistoryKind(&m_system, QStringLiteral("G"));
   else if (page.elementKind == CElement::KindLongCrossTee)
     model->SetHistoryKind(&m_system, QStringLiteral("C"));
+  if (page.elementKind == CElement::KindMainRunner)
+    model->SetAfterConfirm([this, element](const QString& oldItemNr) {
+      ApplyGridComponentChange(m_system, true, CElementPageModel::NormaliseItemNr(oldItemNr),
+                               CElementPageModel::NormaliseItemNr(element->GetItemNumber()),
+                               element->GetHeight(), App().IsMetric(), App().GetUnits(),
+                               [](const QString& item) {
+                                 QString extra;
+                                 if (!CLocalPrices::IsArticleNumber(item) ||
+                                     !App().FindExtraData(item, QStringLiteral("GRIDS"),
+                                                          QStringLiteral("MR"), QString(), extra))
+                                   extra.clear();
+                                 return extra;
+                               });
+    });
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   GridFilter f;
