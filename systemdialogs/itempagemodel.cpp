@@ -86,6 +86,16 @@ void CItemPageModel::FillColours(const QString& key) {
   m_colour = m_colours.empty() ? QString::fromLatin1(kUnknownColour) : QString();
 }
 
+const ProductRow* CItemPageModel::ChosenRow() const {
+  if (m_chosen <= 0 || m_chosen > static_cast<int>(m_rows.size())) return nullptr;
+  return &m_rows[static_cast<std::size_t>(m_chosen - 1)];
+}
+
+QString CItemPageModel::ChoiceNotice() const {
+  const ProductRow* row = ChosenRow();
+  return row && m_choiceNotice ? m_choiceNotice(*row) : QString();
+}
+
 int CItemPageModel::ColourIndex() const {
   for (std::size_t i = 0; i < m_colours.size(); ++i)
     if (m_colours[i].colour == m_colour) return static_cast<int>(i);

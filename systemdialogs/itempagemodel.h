@@ -27,7 +27,8 @@ struct ProductRow {
   // Writes the row's own data (sizes, system, edge detail, ...) into the
   // element when the row is the confirmed choice.
   std::function<void(CElement&)> apply;
-  QString colourKey;  // ITEM_NR as read: the key of the colour variants
+  QString colourKey;     // ITEM_NR as read: the key of the colour variants
+  double maxLength = 0;  // hangers: longest reach in mm
 };
 
 class CItemPageModel {
@@ -92,6 +93,18 @@ class CItemPageModel {
     m_afterConfirm = std::move(f);
   }
 
+  // A notice shown after the user chose a product (empty: none).
+  void SetChoiceNotice(std::function<QString(const ProductRow&)> f) {
+    m_choiceNotice = std::move(f);
+  }
+  QString ChoiceNotice() const;
+  // A question asked before the sheet is confirmed: Yes returns to the page
+  // (empty: nothing to ask).
+  void SetConfirmQuestion(std::function<QString()> f) { m_confirmQuestion = std::move(f); }
+  QString ConfirmQuestion() const { return m_confirmQuestion ? m_confirmQuestion() : QString(); }
+  // The row of the product chosen on the page, null when none.
+  const ProductRow* ChosenRow() const;
+
   // Writes the element and the local price and time.
   void Confirm();
 
@@ -112,6 +125,8 @@ class CItemPageModel {
   const CGridSystem* m_historySystem = nullptr;
   QString m_historyKind;
   std::function<void(const QString&)> m_afterConfirm;
+  std::function<QString(const ProductRow&)> m_choiceNotice;
+  std::function<QString()> m_confirmQuestion;
 
   void FillColours(const QString& key);
 };

@@ -24,6 +24,14 @@ QUANTORA_STRINGS(itemssheetmodel,
                   {141, "Long Cross Sections"},
                   {142, "Grid Items Colour Mix. Do you really want items colour difference ?"},
                   {148, "Ceiling Items"},
+                  {18597,
+                   "Non Corrosive Hanger has been selected. This Hanger is only available in "
+                   "standard length."},
+                  {18598,
+                   "Plenum Depth is bigger than the max length of selected hanger. You should "
+                   "select a different hanger, decrease plenum depth or select a connection to "
+                   "extend the hanger length if available! Click Yes to modify selection or No to "
+                   "Continue."},
                   {149, "Main Runners"},
                   {155, "Main Channels"},
                   {162, "Z Section"},
@@ -312,6 +320,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   std::vector<ProductRow> rows;
   for (const HangerRow& r : FilterHangers(ReadHangerRows(*m_products, c.edgeCode, extra), c)) {
     ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
+    row.maxLength = r.maxLength;
     row.apply = [r](CElement& e) {
       if (auto* h = dynamic_cast<CHangers*>(&e)) {
         h->SetMinLength(static_cast<int32_t>(r.minLength));
@@ -324,7 +333,36 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
     rows.push_back(std::move(row));
   }
   model->SetRows(std::move(rows));
-  if (m_colours) model->SetColourData(m_colours.get());
+  // A non-corrosive hanger comes in its standard length only.
+  model->SetChoiceNotice([extra](const ProductRow& row) {
+    if (!extra(row.itemNr).contains(QLatin1String("NonCorrosive"))) return QString();
+    return Text(18597,
+                "Non Corrosive Hanger has been selected. This Hanger is only available in "
+                "standard length.");
+  });
+  // A hanger shorter than the plenum needs a connection among its accessories.
+  CItemPageModel* page = model.get();
+  model->SetConfirmQuestion([this, page, c, extra]() {
+    const ProductRow* row = page->ChosenRow();
+    HangerRow hanger;
+    if (row) {
+      hanger.itemNr = row->itemNr;
+      hanger.maxLength = row->maxLength;
+    } else {
+      hanger.itemNr = CElementPageModel::NormaliseItemNr(m_system.GetHanger().GetItemNumber());
+      hanger.maxLength = m_system.GetHanger().GetMaxLength();
+    }
+    if (!CLocalPrices::IsArticleNumber(hanger.itemNr)) return QString();
+    std::vector<HangerRow> accessories;
+    for (const auto& a : m_system.GetHangerAccessories()) {
+      HangerRow r;
+      r.itemNr = CElementPageModel::NormaliseItemNr(a->GetItemNumber());
+      r.extra = extra(r.itemNr);
+      accessories.push_back(r);
+    }
+    if (!HangerTooShort(hanger, accessories, c)) return QString();
+    return Text(18598, "Plenum Depth is bigger than the max length of selected hanger.");
+  });
   return model;
 }
 

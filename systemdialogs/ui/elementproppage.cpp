@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 
 CElementPropPage::CElementPropPage(std::unique_ptr<CItemPageModel> model, QWidget* parent)
@@ -171,6 +172,8 @@ void CElementPropPage::ShowCosts() {
 
 void CElementPropPage::OnProductChosen(int index) {
   Choose(index);
+  const QString notice = m_model->ChoiceNotice();
+  if (!notice.isEmpty()) ShowMessage(notice, IUserInterface::Ok, IUserInterface::Exclamation);
   emit choiceChanged(index);
 }
 
@@ -212,7 +215,38 @@ void CElementPropPage::OnRestoreDefaults() {
   SetModified(true);
 }
 
+bool CElementPropPage::AsksToReturn() {
+  const QString question = m_model->ConfirmQuestion();
+  return !question.isEmpty() && ShowMessage(question, IUserInterface::YesNo,
+                                            IUserInterface::Exclamation) == IUserInterface::IdYes;
+}
+
 bool CElementPropPage::OnApply() {
+  // The first shown page asks every shown page's question before any page
+  // writes its element, so a refusal leaves the system as it was.
+  if (CPropertySheet* sheet = Sheet()) {
+    std::vector<CElementPropPage*> shown;
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+      if (auto* page = qobject_cast<CElementPropPage*>(sheet->GetPage(i)); page && page->m_products)
+        shown.push_back(page);
+    if (!shown.empty() && shown.front() == this)
+      for (CElementPropPage* page : shown)
+        if (page->AsksToReturn()) {
+          // The sheet shows the refusing page (this one) first; the asking
+          // page follows once the refusal is handled.
+          QPointer<CPropertySheet> guardSheet(sheet);
+          QPointer<CElementPropPage> guardPage(page);
+          QMetaObject::invokeMethod(
+              sheet,
+              [guardSheet, guardPage] {
+                if (guardSheet && guardPage) guardSheet->SetActivePage(guardPage.data());
+              },
+              Qt::QueuedConnection);
+          return false;
+        }
+  } else if (AsksToReturn()) {
+    return false;
+  }
   m_model->Confirm();
   SetModified(false);
   return true;

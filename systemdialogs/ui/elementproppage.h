@@ -40,6 +40,9 @@ class CElementPropPage : public CPropertyPage {
   void OnProductChosen(int index);
   void OnRestoreDefaults();
   void OnColourChosen(int index);
+  // Asks the page's question before confirming; true when the user wants to
+  // return to the page.
+  bool AsksToReturn();
   void FillColourList();
   void ShowValues();
   void ShowCosts();

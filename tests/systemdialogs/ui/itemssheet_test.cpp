@@ -198,6 +198,44 @@ TEST_F(ItemsSheetJourney, GridComponentsKeepOneColourUnlessTheUserInsists) {
   EXPECT_EQ(m_room->GetMainRunner().GetColour(), mixed);
 }
 
+TEST_F(ItemsSheetJourney, HangerShorterThanThePlenumAsksBeforeAnythingIsWritten) {
+  LayOutGrid();
+  m_room->GetSettings().SetPlenumDepth(1200.0f);
+  m_room->GetHanger().SetItemNumber("HANGER-1000");
+  m_room->GetHanger().SetMaxLength(1000);
+  m_room->GetHangerAccessories().RemoveAll();
+  const QString runnerBefore = m_room->GetMainRunner().GetItemNumber();
+  bool shown = false;
+  QString chosenRunner;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    chosenRunner = ChooseAnother(runners);
+    CElementPropPage* hangers = PageNamed(sheet, "Hangers");
+    ASSERT_TRUE(sheet.SetActivePage(hangers));
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    // Yes: back to the hangers page, nothing written.
+    m_ui.answers.push_back(IUserInterface::IdYes);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActivePage(), hangers);
+    EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), runnerBefore);
+    // No: the sheet is confirmed as it stands.
+    m_ui.answers.push_back(IUserInterface::IdNo);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  int asked = 0;
+  for (const auto& m : m_ui.messages)
+    if (m.text.startsWith("Plenum Depth is bigger") && m.buttons == IUserInterface::YesNo) ++asked;
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), chosenRunner);
+  EXPECT_EQ(m_room->GetHanger().GetItemNumber(), "HANGER-1000");
+}
+
 TEST_F(ItemsSheetJourney, CancelChangesNothing) {
   LayOutGrid();
   const QString runner = m_room->GetMainRunner().GetItemNumber();
