@@ -264,7 +264,11 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
     for (; !rs->IsEOF(); rs->MoveNext()) base = rs->GetFieldStringAt(0).trimmed();
   std::vector<ProductRow> rows;
   for (const PanelRow& r : FilterPanelRows(ReadPanelRows(*m_products), f)) {
-    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, r.humidity, {}, r.itemNr};
+    ProductRow row{
+        r.itemNr, FormatPanelName(r.name, r, s.GetMeasurementSystem() != 0, App().GetUnits()),
+        r.price,  r.instTime,
+        {},       r.humidity,
+        {},       r.itemNr};
     const QString sheet = r.dataSheet.trimmed();
     if (!base.isEmpty() && !sheet.isEmpty() && sheet != QLatin1String("NULL"))
       row.dataSheet = base + sheet;
