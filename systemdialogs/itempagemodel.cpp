@@ -6,6 +6,8 @@
 
 #include "ceiling/accessories.h"
 #include "ceiling/element.h"
+#include "ceiling/gridelement.h"
+#include "ceiling/gridsystem.h"
 #include "ceiling/hangers.h"
 #include "ceiling/panels.h"
 #include "ceiling/perimeter.h"
@@ -44,6 +46,8 @@ void CItemPageModel::Choose(int listIndex) {
     m_fields.SetItemNr(QString());
     m_fields.SetName(QStringLiteral("(none)"));
     m_fields.SetValues(0, m_fields.GetDiscount(), 0);
+    if (m_colourData) FillColours(QString());
+    m_colourChosen = false;
     return;
   }
   const ProductRow& r = m_rows[static_cast<std::size_t>(listIndex - 1)];
@@ -52,6 +56,64 @@ void CItemPageModel::Choose(int listIndex) {
   m_fields.SetValues(CElementPageModel::ResolvePrice(m_local, r.itemNr, r.price, m_globalDiscount),
                      m_fields.GetDiscount(),
                      CElementPageModel::ResolveTime(m_local, r.itemNr, r.instTime));
+  if (m_colourData) {
+    FillColours(r.colourKey.isEmpty() ? r.itemNr : r.colourKey);
+    const int start = FirstSharedColour(
+        m_colours, m_otherGridColours ? m_otherGridColours() : std::vector<QString>{});
+    if (start >= 0) ChooseColour(start);
+  }
+}
+
+void CItemPageModel::SetColourData(const CColorData* data,
+                                   std::function<std::vector<QString>()> otherGridColours) {
+  m_colourData = data;
+  m_otherGridColours = std::move(otherGridColours);
+  m_colour.clear();
+  if (auto* g = dynamic_cast<CGridElement*>(m_element)) {
+    FillColours(g->GetColourKey());
+    m_colour = g->GetColour();
+  } else if (auto* p = dynamic_cast<CPanels*>(m_element)) {
+    FillColours(p->GetColourKey());
+    m_colour = p->GetColour();
+  } else if (auto* q = dynamic_cast<CPerimeter*>(m_element)) {
+    FillColours(q->GetColourKey());
+    m_colour = q->GetColour();
+  }
+}
+
+void CItemPageModel::FillColours(const QString& key) {
+  m_colours = ColourVariants(m_colourData, key);
+  m_colour = m_colours.empty() ? QString::fromLatin1(kUnknownColour) : QString();
+}
+
+const ProductRow* CItemPageModel::ChosenRow() const {
+  if (m_chosen <= 0 || m_chosen > static_cast<int>(m_rows.size())) return nullptr;
+  return &m_rows[static_cast<std::size_t>(m_chosen - 1)];
+}
+
+QString CItemPageModel::ChoiceNotice() const {
+  const ProductRow* row = ChosenRow();
+  return row && m_choiceNotice ? m_choiceNotice(*row) : QString();
+}
+
+int CItemPageModel::ColourIndex() const {
+  for (std::size_t i = 0; i < m_colours.size(); ++i)
+    if (m_colours[i].colour == m_colour) return static_cast<int>(i);
+  return -1;
+}
+
+bool CItemPageModel::ColourMixes(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_colours.size()) || !m_otherGridColours) return false;
+  return !AllAcceptColour(m_otherGridColours(), m_colours[static_cast<std::size_t>(index)].colour);
+}
+
+void CItemPageModel::ChooseColour(int index) {
+  if (index < 0 || index >= static_cast<int>(m_colours.size())) return;
+  const ColourVariant& v = m_colours[static_cast<std::size_t>(index)];
+  m_colour = v.colour;
+  m_colourChosen = true;
+  m_fields.SetValues(VariantPrice(v, m_local, m_globalDiscount), m_fields.GetDiscount(),
+                     m_fields.GetInstTime());
 }
 
 void CItemPageModel::RestoreDefaults() {
@@ -80,6 +142,7 @@ QString CItemPageModel::Humidity() const {
 
 void CItemPageModel::Confirm() {
   if (m_element) {
+    const QString oldItemNr = m_element->GetItemNumber();
     if (m_chosen == 0) {
       // "(none)": the element's own state without a product (its
       // placeholder item number), with the page's price fields.
@@ -90,12 +153,32 @@ void CItemPageModel::Confirm() {
       m_element->SetUnitPrice(m_fields.GetPrice());
       m_element->SetDiscount(m_fields.GetDiscount());
       m_element->SetInstallationTime(m_fields.GetInstTime());
+      if (m_afterConfirm) m_afterConfirm(oldItemNr);
       return;
     }
+    const QString itemNr = m_fields.GetItemNr();
+    if (m_historySystem && !itemNr.isEmpty() &&
+        !CElementPageModel::SameItemNr(itemNr, m_element->GetItemNumber()))
+      m_historySystem->LogSelectionToHistory(itemNr, m_historyKind);
     if (m_chosen > 0 && m_chosen <= static_cast<int>(m_rows.size()) &&
         m_rows[static_cast<std::size_t>(m_chosen - 1)].apply)
       m_rows[static_cast<std::size_t>(m_chosen - 1)].apply(*m_element);
+    if (m_colourChosen) {
+      if (auto* g = dynamic_cast<CGridElement*>(m_element))
+        g->SetColour(m_colour);
+      else if (auto* p = dynamic_cast<CPanels*>(m_element))
+        p->SetColour(m_colour);
+      else if (auto* q = dynamic_cast<CPerimeter*>(m_element))
+        q->SetColour(m_colour);
+      if (m_nameByColour) {
+        const int i = CurrentIndex();
+        const QString key = i > 0 ? m_rows[static_cast<std::size_t>(i - 1)].colourKey : QString();
+        const QString name = m_nameByColour(key.isEmpty() ? m_fields.GetItemNr() : key, m_colour);
+        if (!name.isEmpty()) m_fields.SetName(name);
+      }
+    }
     m_fields.WriteTo(*m_element);
+    if (m_afterConfirm) m_afterConfirm(oldItemNr);
   }
   m_fields.StoreLocal(m_local);
 }
@@ -116,7 +199,8 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
   for (; !rs->IsEOF(); rs->MoveNext()) {
     if (keep && !keep(*rs)) continue;
     ProductRow r;
-    r.itemNr = CElementPageModel::NormaliseItemNr(rs->GetFieldString(QStringLiteral("ITEM_NR")));
+    r.colourKey = rs->GetFieldString(QStringLiteral("ITEM_NR"));
+    r.itemNr = CElementPageModel::NormaliseItemNr(r.colourKey);
     if (r.itemNr.isEmpty() || seen.contains(r.itemNr)) continue;
     seen.insert(r.itemNr);
     r.name = rs->GetFieldString(QStringLiteral("NAME"));

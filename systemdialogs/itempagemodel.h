@@ -8,10 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include "systemdialogs/colourchoice.h"
 #include "systemdialogs/elementpagemodel.h"
 
+class CColorData;
 class CDatabase;
 class CElement;
+class CGridSystem;
 class CLocalPrices;
 
 struct ProductRow {
@@ -24,6 +27,8 @@ struct ProductRow {
   // Writes the row's own data (sizes, system, edge detail, ...) into the
   // element when the row is the confirmed choice.
   std::function<void(CElement&)> apply;
+  QString colourKey;     // ITEM_NR as read: the key of the colour variants
+  double maxLength = 0;  // hangers: longest reach in mm
 };
 
 class CItemPageModel {
@@ -55,6 +60,51 @@ class CItemPageModel {
   // no row was chosen.
   QString Humidity() const;
 
+  // Colours (grid, panels and perimeter pages). Grid pages of one sheet
+  // share a colour: `otherGridColours` gives the colours of the others.
+  void SetColourData(const CColorData* data,
+                     std::function<std::vector<QString>()> otherGridColours = {});
+  // The variants of the current product (empty: the list shows kUnknownColour).
+  bool HasColours() const { return m_colourData != nullptr; }
+  const std::vector<ColourVariant>& Colours() const { return m_colours; }
+  // Position of the current colour in Colours(), -1 when none.
+  int ColourIndex() const;
+  QString Colour() const { return m_colour; }
+  // Another grid page refuses the colour at `index` (the page asks first).
+  bool ColourMixes(int index) const;
+  // Takes the variant's colour and price (its local price, else its
+  // catalogue price less the global discount).
+  void ChooseColour(int index);
+  // Name of the product in the chosen colour, when one is found.
+  void SetNameByColour(std::function<QString(const QString& key, const QString& colour)> f) {
+    m_nameByColour = std::move(f);
+  }
+
+  // A confirmed new choice is recorded in the usage history of `system`
+  // under `kind` ("G" main runners and channels, "C" long cross tees, "P"
+  // panels).
+  void SetHistoryKind(const CGridSystem* system, const QString& kind) {
+    m_historySystem = system;
+    m_historyKind = kind;
+  }
+
+  // Runs after Confirm() wrote the element, with its item number before.
+  void SetAfterConfirm(std::function<void(const QString& oldItemNr)> f) {
+    m_afterConfirm = std::move(f);
+  }
+
+  // A notice shown after the user chose a product (empty: none).
+  void SetChoiceNotice(std::function<QString(const ProductRow&)> f) {
+    m_choiceNotice = std::move(f);
+  }
+  QString ChoiceNotice() const;
+  // A question asked before the sheet is confirmed: Yes returns to the page
+  // (empty: nothing to ask).
+  void SetConfirmQuestion(std::function<QString()> f) { m_confirmQuestion = std::move(f); }
+  QString ConfirmQuestion() const { return m_confirmQuestion ? m_confirmQuestion() : QString(); }
+  // The row of the product chosen on the page, null when none.
+  const ProductRow* ChosenRow() const;
+
   // Writes the element and the local price and time.
   void Confirm();
 
@@ -66,6 +116,19 @@ class CItemPageModel {
   CLocalPrices* m_local;
   std::vector<ProductRow> m_rows;
   int m_chosen = -1;  // list index chosen on the page, -1 untouched
+  const CColorData* m_colourData = nullptr;
+  std::function<std::vector<QString>()> m_otherGridColours;
+  std::function<QString(const QString&, const QString&)> m_nameByColour;
+  std::vector<ColourVariant> m_colours;
+  QString m_colour;
+  bool m_colourChosen = false;
+  const CGridSystem* m_historySystem = nullptr;
+  QString m_historyKind;
+  std::function<void(const QString&)> m_afterConfirm;
+  std::function<QString(const ProductRow&)> m_choiceNotice;
+  std::function<QString()> m_confirmQuestion;
+
+  void FillColours(const QString& key);
 };
 
 // Rows of a product table (PERIMETER, HANGERS or ACCESSORIES) that `keep`

@@ -1,6 +1,7 @@
 #include "systemdialogs/itemssheetmodel.h"
 
 #include "ceiling/accessories.h"
+#include "ceiling/colordata.h"
 #include "ceiling/gridelement.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangers.h"
@@ -11,6 +12,7 @@
 #include "platform/uiseam.h"
 #include "settings/localprices.h"
 #include "shell/quantoraapp.h"
+#include "systemdialogs/bandgridchange.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/hangerrows.h"
 #include "systemdialogs/itemssheet.h"
@@ -20,7 +22,16 @@
 QUANTORA_STRINGS(itemssheetmodel,
                  {{137, "Short Cross Sections"},
                   {141, "Long Cross Sections"},
+                  {142, "Grid Items Colour Mix. Do you really want items colour difference ?"},
                   {148, "Ceiling Items"},
+                  {18597,
+                   "Non Corrosive Hanger has been selected. This Hanger is only available in "
+                   "standard length."},
+                  {18598,
+                   "Plenum Depth is bigger than the max length of selected hanger. You should "
+                   "select a different hanger, decrease plenum depth or select a connection to "
+                   "extend the hanger length if available! Click Yes to modify selection or No to "
+                   "Continue."},
                   {149, "Main Runners"},
                   {155, "Main Channels"},
                   {162, "Z Section"},
@@ -121,6 +132,7 @@ bool CItemsSheetModel::Open() {
   }
   m_localDb = App().OpenDatabase(App().GetLocalPricesDatabasePath());
   m_local = std::make_unique<CLocalPrices>(m_localDb.get());
+  m_colours = std::make_unique<CColorData>(m_products.get(), true);
   return true;
 }
 
@@ -158,6 +170,24 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   }
   auto model = MakePage(CaptionOf(page.captionId), element, CElementPageModel::Measure::Length,
                         m_doc.GetSettings().GetCosts().discount);
+  if (page.elementKind == CElement::KindMainRunner || page.elementKind == CElement::KindChannel)
+    model->SetHistoryKind(&m_system, QStringLiteral("G"));
+  else if (page.elementKind == CElement::KindLongCrossTee)
+    model->SetHistoryKind(&m_system, QStringLiteral("C"));
+  if (page.elementKind == CElement::KindMainRunner)
+    model->SetAfterConfirm([this, element](const QString& oldItemNr) {
+      ApplyGridComponentChange(m_system, true, CElementPageModel::NormaliseItemNr(oldItemNr),
+                               CElementPageModel::NormaliseItemNr(element->GetItemNumber()),
+                               element->GetHeight(), App().IsMetric(), App().GetUnits(),
+                               [](const QString& item) {
+                                 QString extra;
+                                 if (!CLocalPrices::IsArticleNumber(item) ||
+                                     !App().FindExtraData(item, QStringLiteral("GRIDS"),
+                                                          QStringLiteral("MR"), QString(), extra))
+                                   extra.clear();
+                                 return extra;
+                               });
+    });
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   GridFilter f;
@@ -208,7 +238,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
                         g->SetThickness(r.thickness);
                         g->SetMeasurementSystem(r.measurementSystem);
                       }
-                    }});
+                    },
+                    r.itemNr});
   model->SetRows(std::move(rows));
   return model;
 }
@@ -216,6 +247,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
 std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString& panelFilter) {
   auto model = MakePage(QStringLiteral("Panels"), &m_system.GetPanels(),
                         CElementPageModel::Measure::Area, m_doc.GetSettings().GetCosts().discount2);
+  model->SetHistoryKind(&m_system, QStringLiteral("P"));
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   PanelFilter f;
@@ -232,7 +264,11 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
     for (; !rs->IsEOF(); rs->MoveNext()) base = rs->GetFieldStringAt(0).trimmed();
   std::vector<ProductRow> rows;
   for (const PanelRow& r : FilterPanelRows(ReadPanelRows(*m_products), f)) {
-    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, r.humidity, {}};
+    ProductRow row{
+        r.itemNr, FormatPanelName(r.name, r, s.GetMeasurementSystem() != 0, App().GetUnits()),
+        r.price,  r.instTime,
+        {},       r.humidity,
+        {},       r.itemNr};
     const QString sheet = r.dataSheet.trimmed();
     if (!base.isEmpty() && !sheet.isEmpty() && sheet != QLatin1String("NULL"))
       row.dataSheet = base + sheet;
@@ -251,6 +287,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
     rows.push_back(std::move(row));
   }
   model->SetRows(std::move(rows));
+  if (m_colours) model->SetColourData(m_colours.get());
   return model;
 }
 
@@ -286,7 +323,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   };
   std::vector<ProductRow> rows;
   for (const HangerRow& r : FilterHangers(ReadHangerRows(*m_products, c.edgeCode, extra), c)) {
-    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}};
+    ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
+    row.maxLength = r.maxLength;
     row.apply = [r](CElement& e) {
       if (auto* h = dynamic_cast<CHangers*>(&e)) {
         h->SetMinLength(static_cast<int32_t>(r.minLength));
@@ -299,6 +337,36 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
     rows.push_back(std::move(row));
   }
   model->SetRows(std::move(rows));
+  // A non-corrosive hanger comes in its standard length only.
+  model->SetChoiceNotice([extra](const ProductRow& row) {
+    if (!extra(row.itemNr).contains(QLatin1String("NonCorrosive"))) return QString();
+    return Text(18597,
+                "Non Corrosive Hanger has been selected. This Hanger is only available in "
+                "standard length.");
+  });
+  // A hanger shorter than the plenum needs a connection among its accessories.
+  CItemPageModel* page = model.get();
+  model->SetConfirmQuestion([this, page, c, extra]() {
+    const ProductRow* row = page->ChosenRow();
+    HangerRow hanger;
+    if (row) {
+      hanger.itemNr = row->itemNr;
+      hanger.maxLength = row->maxLength;
+    } else {
+      hanger.itemNr = CElementPageModel::NormaliseItemNr(m_system.GetHanger().GetItemNumber());
+      hanger.maxLength = m_system.GetHanger().GetMaxLength();
+    }
+    if (!CLocalPrices::IsArticleNumber(hanger.itemNr)) return QString();
+    std::vector<HangerRow> accessories;
+    for (const auto& a : m_system.GetHangerAccessories()) {
+      HangerRow r;
+      r.itemNr = CElementPageModel::NormaliseItemNr(a->GetItemNumber());
+      r.extra = extra(r.itemNr);
+      accessories.push_back(r);
+    }
+    if (!HangerTooShort(hanger, accessories, c)) return QString();
+    return Text(18598, "Plenum Depth is bigger than the max length of selected hanger.");
+  });
   return model;
 }
 
@@ -386,7 +454,41 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
     }
     pages.push_back(std::move(model));
   }
+  ConnectColours(pages);
   return pages;
+}
+
+void CItemsSheetModel::ConnectColours(const std::vector<std::unique_ptr<CItemPageModel>>& pages) {
+  if (!m_colours) return;
+  auto grid = std::make_shared<std::vector<CItemPageModel*>>();
+  for (std::size_t i = 0; i < pages.size() && i < m_plan.pages.size(); ++i)
+    if (m_plan.pages[i].kind == ItemsSheetPage::Grid) grid->push_back(pages[i].get());
+  CDatabase* db = m_products.get();
+  for (std::size_t i = 0; i < pages.size() && i < m_plan.pages.size(); ++i) {
+    CItemPageModel* page = pages[i].get();
+    QString table;
+    switch (m_plan.pages[i].kind) {
+      case ItemsSheetPage::Grid:
+        table = QStringLiteral("GRIDS");
+        page->SetColourData(m_colours.get(), [grid, page] {
+          std::vector<QString> colours;
+          for (CItemPageModel* other : *grid)
+            if (other != page) colours.push_back(other->Colour());
+          return colours;
+        });
+        break;
+      case ItemsSheetPage::Perimeter:
+        table = QStringLiteral("PERIMETER");
+        page->SetColourData(m_colours.get());
+        break;
+      default:
+        continue;
+    }
+    if (table == QLatin1String("GRIDS") && db)
+      page->SetNameByColour([db](const QString& key, const QString& colour) {
+        return ItemNameByColour(*db, QStringLiteral("GRIDS"), key, colour);
+      });
+  }
 }
 
 void CItemsSheetModel::Confirmed() { m_system.UpdateDefaultAccessories(); }
@@ -399,9 +501,9 @@ std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantora
   // Without a local price the price stays what the light had.
   const double price = light ? light->GetUnitPrice() : 0.0;
   std::vector<ProductRow> rows{
-      {QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}}};
+      {QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}, {}}};
   if (modularFits)
-    rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}});
+    rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}, {}});
   model->SetRows(std::move(rows));
   return model;
 }

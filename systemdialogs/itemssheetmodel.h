@@ -10,6 +10,7 @@
 #include "systemdialogs/itempagemodel.h"
 #include "systemdialogs/itemssheetplan.h"
 
+class CColorData;
 class CDatabase;
 class CGridSystem;
 class CLocalPrices;
@@ -48,12 +49,15 @@ class CItemsSheetModel {
                                            double globalDiscount);
   std::unique_ptr<CItemPageModel> CreateGridPage(const ItemsSheetPage& page);
   std::unique_ptr<CItemPageModel> CreateHangersPage();
+  // The colour lists of the grid, panels and perimeter pages.
+  void ConnectColours(const std::vector<std::unique_ptr<CItemPageModel>>& pages);
 
   CQuantoraDoc& m_doc;
   CGridSystem& m_system;
   std::unique_ptr<CDatabase> m_products;
   std::unique_ptr<CDatabase> m_localDb;
   std::unique_ptr<CLocalPrices> m_local;
+  std::unique_ptr<CColorData> m_colours;
   ItemsSheetPlan m_plan;
   QString m_panelFilter;
 };

@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <QSet>
+#include <cmath>
 
+#include "ceiling/gridsettings.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
 #include "systemdialogs/elementpagemodel.h"
@@ -27,6 +29,7 @@ std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
     r.humidity = text("HUMIDITY").trimmed();
     r.dataSheet = text("DATA_SHEET");
     r.width = length("WIDTH");
+    r.widthFractional = number("WIDTH") != std::trunc(number("WIDTH"));
     r.length = length("LENGTH");
     r.thickness = length("THICKNESS");
     r.price = number("PRICE");
@@ -34,6 +37,24 @@ std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
     rows.push_back(std::move(r));
   }
   return rows;
+}
+
+QString FormatPanelName(const QString& name, const PanelRow& row, bool imperialGrid,
+                        int displayUnits) {
+  const bool mm = !imperialGrid && (displayUnits == 0 || displayUnits == 1);
+  const auto shown = [&](double v, int decimals) {
+    return QLocale::c().toString(mm ? v : v / 25.4, 'f', decimals);
+  };
+  const QString width = shown(row.width, imperialGrid ? 2 : (row.widthFractional ? 1 : 0));
+  const QString length = shown(row.length, imperialGrid ? 2 : 0);
+  const QString thickness = shown(row.thickness, imperialGrid ? 2 : 0);
+  QString out = name;
+  const QString edge = CGridSettings::EdgeDetailDisplayName(row.edgeDetail.trimmed());
+  if (!out.toUpper().contains(QLatin1String("ELVO")) && !edge.isEmpty() &&
+      !out.toUpper().contains(edge.toUpper()))
+    out += QStringLiteral(", ") + edge;
+  if (!out.contains(width)) out += QStringLiteral(", ") + width + u'x' + length + u'x' + thickness;
+  return out;
 }
 
 std::vector<PanelRow> FilterPanelRows(const std::vector<PanelRow>& rows, const PanelFilter& f) {

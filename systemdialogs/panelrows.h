@@ -19,6 +19,7 @@ struct PanelRow {
   QString dataSheet;
   double width = 0, length = 0, thickness = 0;  // mm
   double price = 0, instTime = 0;
+  bool widthFractional = false;  // WIDTH as stored has decimals
 };
 
 struct PanelFilter {
@@ -30,6 +31,11 @@ struct PanelFilter {
 };
 
 std::vector<PanelRow> ReadPanelRows(CDatabase& db);
+// The list text of a panel: `name`, then its edge detail's display name and
+// its size (width x length x thickness) unless the name already holds them.
+// Sizes in mm for a metric grid on a mm or m display, else in inches.
+QString FormatPanelName(const QString& name, const PanelRow& row, bool imperialGrid,
+                        int displayUnits);
 // Rows in table order, the first of each item number. A panel fits its size
 // in either orientation.
 std::vector<PanelRow> FilterPanelRows(const std::vector<PanelRow>& rows, const PanelFilter& filter);

@@ -14,6 +14,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/ui/propertysheet.h"
+#include "platform/uiseam.h"
+
 CElementPropPage::CElementPropPage(std::unique_ptr<CItemPageModel> model, QWidget* parent)
     // A "&" of a caption ("C&W Wedges") is text, not a mnemonic.
     : CPropertyPage(QString(model->Caption()).replace(QLatin1Char('&'), QLatin1String("&&")),
@@ -49,6 +52,16 @@ void CElementPropPage::OnInitPage() {
   auto* productLabel = new QLabel(tr("&Product:"), this);
   productLabel->setBuddy(m_products);
   form->addRow(productLabel, m_products);
+  if (m_model->HasColours()) {
+    m_colours = new QComboBox(this);
+    m_colours->setObjectName(QStringLiteral("colourList"));
+    m_colours->setToolTip(tr("The colour of the chosen product"));
+    m_colours->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* colourLabel = new QLabel(tr("C&olour:"), this);
+    colourLabel->setBuddy(m_colours);
+    form->addRow(colourLabel, m_colours);
+    connect(m_colours, &QComboBox::activated, this, &CElementPropPage::OnColourChosen);
+  }
   m_itemNr = new QLabel(this);
   m_itemNr->setObjectName(QStringLiteral("itemNr"));
   m_itemNr->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -123,7 +136,12 @@ void CElementPropPage::OnInitPage() {
   connect(m_dataSheet, &QLabel::linkActivated, this, [](const QString& link) {
     if (IsOpenableDataSheetLink(link)) QDesktopServices::openUrl(QUrl(link));
   });
-  setTabOrder(m_products, m_price);
+  if (m_colours) {
+    setTabOrder(m_products, m_colours);
+    setTabOrder(m_colours, m_price);
+  } else {
+    setTabOrder(m_products, m_price);
+  }
   setTabOrder(m_price, m_discount);
   setTabOrder(m_discount, m_time);
   setTabOrder(m_time, restore);
@@ -132,6 +150,7 @@ void CElementPropPage::OnInitPage() {
 void CElementPropPage::ShowValues() {
   const CElementPageModel& f = m_model->Fields();
   m_itemNr->setText(f.GetItemNr());
+  FillColourList();
   m_price->setText(f.PriceText());
   m_discount->setText(f.DiscountText());
   m_time->setText(f.TimeText());
@@ -153,6 +172,8 @@ void CElementPropPage::ShowCosts() {
 
 void CElementPropPage::OnProductChosen(int index) {
   Choose(index);
+  const QString notice = m_model->ChoiceNotice();
+  if (!notice.isEmpty()) ShowMessage(notice, IUserInterface::Ok, IUserInterface::Exclamation);
   emit choiceChanged(index);
 }
 
@@ -166,13 +187,66 @@ void CElementPropPage::Choose(int index) {
   SetModified(true);
 }
 
+void CElementPropPage::FillColourList() {
+  if (!m_colours) return;
+  m_colours->clear();
+  for (const ColourVariant& v : m_model->Colours()) m_colours->addItem(v.colour);
+  if (m_model->Colours().empty()) m_colours->addItem(QString::fromLatin1(kUnknownColour));
+  m_colours->setCurrentIndex(m_model->Colours().empty() ? -1 : m_model->ColourIndex());
+}
+
+void CElementPropPage::OnColourChosen(int index) {
+  if (index < 0 || index >= static_cast<int>(m_model->Colours().size())) return;
+  // Grid components of one system keep one colour unless the user insists.
+  if (m_model->ColourMixes(index) &&
+      ShowMessage(142, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
+          IUserInterface::IdOk) {
+    ShowValues();
+    return;
+  }
+  m_model->ChooseColour(index);
+  ShowValues();
+  SetModified(true);
+}
+
 void CElementPropPage::OnRestoreDefaults() {
   m_model->RestoreDefaults();
   ShowValues();
   SetModified(true);
 }
 
+bool CElementPropPage::AsksToReturn() {
+  const QString question = m_model->ConfirmQuestion();
+  return !question.isEmpty() && ShowMessage(question, IUserInterface::YesNo,
+                                            IUserInterface::Exclamation) == IUserInterface::IdYes;
+}
+
 bool CElementPropPage::OnApply() {
+  // The first shown page asks every shown page's question before any page
+  // writes its element, so a refusal leaves the system as it was.
+  if (CPropertySheet* sheet = Sheet()) {
+    std::vector<CElementPropPage*> shown;
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+      if (auto* page = qobject_cast<CElementPropPage*>(sheet->GetPage(i)); page && page->m_products)
+        shown.push_back(page);
+    if (!shown.empty() && shown.front() == this)
+      for (CElementPropPage* page : shown)
+        if (page->AsksToReturn()) {
+          // The sheet shows the refusing page (this one) first; the asking
+          // page follows once the refusal is handled.
+          QPointer<CPropertySheet> guardSheet(sheet);
+          QPointer<CElementPropPage> guardPage(page);
+          QMetaObject::invokeMethod(
+              sheet,
+              [guardSheet, guardPage] {
+                if (guardSheet && guardPage) guardSheet->SetActivePage(guardPage.data());
+              },
+              Qt::QueuedConnection);
+          return false;
+        }
+  } else if (AsksToReturn()) {
+    return false;
+  }
   m_model->Confirm();
   SetModified(false);
   return true;

@@ -39,11 +39,17 @@ class CElementPropPage : public CPropertyPage {
  private:
   void OnProductChosen(int index);
   void OnRestoreDefaults();
+  void OnColourChosen(int index);
+  // Asks the page's question before confirming; true when the user wants to
+  // return to the page.
+  bool AsksToReturn();
+  void FillColourList();
   void ShowValues();
   void ShowCosts();
 
   std::unique_ptr<CItemPageModel> m_model;
   QComboBox* m_products = nullptr;
+  QComboBox* m_colours = nullptr;  // grid, panels and perimeter pages
   QLabel* m_itemNr = nullptr;
   QLineEdit* m_price = nullptr;
   QLineEdit* m_discount = nullptr;

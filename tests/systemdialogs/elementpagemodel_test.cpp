@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ceiling/gridelement.h"
+#include "ceiling/gridsystem.h"
 #include "platform/database.h"
 #include "settings/localprices.h"
 #include "systemdialogs/itempagemodel.h"
@@ -123,7 +124,7 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
   {
     CItemPageModel page("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
                         &local);
-    page.SetRows({{"G24-LCT12", "Tee 1200", 1.2, 0.01, {}, {}, {}}});
+    page.SetRows({{"G24-LCT12", "Tee 1200", 1.2, 0.01, {}, {}, {}, {}}});
     page.Choose(1);
     EXPECT_EQ(page.Fields().GetItemNr(), "G24-LCT12");
     EXPECT_EQ(element.GetItemNumber(), "-1");  // no Confirm: the element is untouched
@@ -139,7 +140,7 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
 
   CItemPageModel chosen("Long Cross Sections", &element, Measure::Length, 3, 20.0, "EUR", 0.0,
                         &local);
-  chosen.SetRows({{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}}});
+  chosen.SetRows({{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}, {}}});
   chosen.Choose(1);
   ASSERT_TRUE(chosen.Fields().EditDiscount("3"));
   chosen.Confirm();
@@ -154,7 +155,7 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
 TEST_F(ElementPagePrices, RestoreDefaultsTakesTheCatalogueValuesWithoutDiscount) {
   CGridElement element;
   CItemPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 10.0, nullptr);
-  page.SetRows({{"A", "A", 4.0, 0.02, {}, {}, {}}, {"B", "B", 5.0, 0.03, {}, {}, {}}});
+  page.SetRows({{"A", "A", 4.0, 0.02, {}, {}, {}, {}}, {"B", "B", 5.0, 0.03, {}, {}, {}, {}}});
   page.Choose(2);
   ASSERT_TRUE(page.Fields().EditPrice("9"));
   ASSERT_TRUE(page.Fields().EditDiscount("7"));
@@ -168,6 +169,41 @@ TEST_F(ElementPagePrices, RestoreDefaultsTakesTheCatalogueValuesWithoutDiscount)
   page.RestoreDefaults();
   EXPECT_EQ(page.Fields().GetPrice(), 5.0);
   EXPECT_EQ(page.Fields().GetDiscount(), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ElementPagePrices, OnlyAConfirmedNewChoiceGoesToTheUsageHistory) {
+  QStringList records;
+  CGridSystem::SetHistoryRecorder(
+      [&](const QString& record, bool) { records << QString(record).replace('\t', '|'); });
+  CLocalPrices local(&m_db, "EUR");
+  CGridSystem system;
+  struct Case {
+    const char* before;  // the element's item number
+    int choice;          // list entry confirmed (0 "(none)")
+    bool confirm;
+    const char* record;  // "" when none
+  } cases[] = {
+      {"-1", 1, true, "S|G24-MR36|G|"},
+      {"G24 - MR36", 1, true, ""},  // the same product, written with blanks
+      {"-1", 0, true, ""},          // no product
+      {"-1", 1, false, ""},         // the sheet was cancelled
+  };
+  for (const Case& c : cases) {
+    records.clear();
+    CGridElement element;
+    element.SetItemNumber(c.before);
+    CItemPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 0.0, &local);
+    page.SetHistoryKind(&system, "G");
+    page.SetRows({{"G24-MR36", "Main runner", 1.0, 0.01, {}, {}, {}, {}}});
+    page.Choose(c.choice);
+    if (c.confirm) page.Confirm();
+    EXPECT_EQ(records.join(','), c.record) << c.before << " " << c.choice;
+  }
+  CGridSystem::SetHistoryRecorder(nullptr);
 }
 
 }  // namespace

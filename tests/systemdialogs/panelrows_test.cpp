@@ -108,3 +108,35 @@ TEST(PerimeterRows, CorrosionClassOfTheMainRunner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PanelName, EdgeDetailAndSizeAddedUnlessTheNameHoldsThem) {
+  PanelRow r;
+  r.edgeDetail = "D";  // "Dorado"
+  r.width = 600;
+  r.length = 600;
+  r.thickness = 15;
+  PanelRow frac = r;
+  frac.width = 592.5;
+  frac.widthFractional = true;
+  struct Case {
+    const char* name;
+    const PanelRow* row;
+    bool imperialGrid;
+    int units;
+    const char* text;
+  } cases[] = {
+      {"Sonic 600", &r, false, 0, "Sonic 600, Dorado"},
+      {"Sonic", &r, false, 0, "Sonic, Dorado, 600x600x15"},
+      {"Sonic dorado", &r, false, 1, "Sonic dorado, 600x600x15"},
+      {"Elvo tile", &r, false, 0, "Elvo tile, 600x600x15"},
+      {"Sonic", &frac, false, 0, "Sonic, Dorado, 592.5x600x15"},
+      {"Sonic", &r, false, 3, "Sonic, Dorado, 24x24x1"},  // inches on an imperial display
+      {"Sonic", &r, true, 0, "Sonic, Dorado, 23.62x23.62x0.59"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatPanelName(c.name, *c.row, c.imperialGrid, c.units), c.text) << c.name;
+}
+
+}  // namespace

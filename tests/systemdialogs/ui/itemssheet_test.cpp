@@ -138,6 +138,104 @@ TEST_F(ItemsSheetJourney, ChooseMainRunnerAndPanelWithTheirPrices) {
   EXPECT_TRUE(m_doc.IsModified());
 }
 
+// Chooses the first product of the page that comes in more than one colour.
+bool ChooseWithColours(CElementPropPage* page) {
+  auto* list = page->findChild<QComboBox*>("productList");
+  if (!list) return false;
+  for (int i = 1; i < list->count(); ++i) {
+    list->setCurrentIndex(i);
+    emit list->activated(i);
+    if (page->Model().Colours().size() > 1) return true;
+  }
+  return false;
+}
+
+TEST_F(ItemsSheetJourney, GridComponentsKeepOneColourUnlessTheUserInsists) {
+  LayOutGrid();
+  bool shown = false;
+  QString mixed;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    CElementPropPage* tees = nullptr;
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+      auto* page = static_cast<CElementPropPage*>(sheet.GetPage(i));
+      const QString caption = page->Caption();
+      if (page != runners && caption != "Panels" && caption != "Perimeter" &&
+          page->Model().HasColours() && !tees)
+        tees = page;
+    }
+    ASSERT_NE(tees, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ASSERT_TRUE(ChooseWithColours(runners));
+    const QString first = runners->Model().Colour();
+    ASSERT_TRUE(sheet.SetActivePage(tees));
+    ASSERT_TRUE(ChooseWithColours(tees));
+    EXPECT_EQ(tees->Model().Colour(), first);  // the runner's colour, not just the first
+
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    auto* colours = runners->findChild<QComboBox*>("colourList");
+    ASSERT_NE(colours, nullptr);
+    const int other = runners->Model().ColourIndex() == 0 ? 1 : 0;
+    mixed = colours->itemText(other);
+    m_ui.answers.push_back(IUserInterface::IdCancel);
+    colours->setCurrentIndex(other);
+    emit colours->activated(other);
+    EXPECT_EQ(runners->Model().Colour(), first);  // Cancel keeps the shared colour
+    EXPECT_EQ(colours->currentText(), first);
+    m_ui.answers.push_back(IUserInterface::IdOk);
+    colours->setCurrentIndex(other);
+    emit colours->activated(other);
+    EXPECT_EQ(runners->Model().Colour(), mixed);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  int asked = 0;
+  for (const auto& m : m_ui.messages)
+    if (m.text.startsWith("Grid Items Colour Mix")) ++asked;
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(m_room->GetMainRunner().GetColour(), mixed);
+}
+
+TEST_F(ItemsSheetJourney, HangerShorterThanThePlenumAsksBeforeAnythingIsWritten) {
+  LayOutGrid();
+  m_room->GetSettings().SetPlenumDepth(1200.0f);
+  m_room->GetHanger().SetItemNumber("HANGER-1000");
+  m_room->GetHanger().SetMaxLength(1000);
+  m_room->GetHangerAccessories().RemoveAll();
+  const QString runnerBefore = m_room->GetMainRunner().GetItemNumber();
+  bool shown = false;
+  QString chosenRunner;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    chosenRunner = ChooseAnother(runners);
+    CElementPropPage* hangers = PageNamed(sheet, "Hangers");
+    ASSERT_TRUE(sheet.SetActivePage(hangers));
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    // Yes: back to the hangers page, nothing written.
+    m_ui.answers.push_back(IUserInterface::IdYes);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActivePage(), hangers);
+    EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), runnerBefore);
+    // No: the sheet is confirmed as it stands.
+    m_ui.answers.push_back(IUserInterface::IdNo);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  int asked = 0;
+  for (const auto& m : m_ui.messages)
+    if (m.text.startsWith("Plenum Depth is bigger") && m.buttons == IUserInterface::YesNo) ++asked;
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), chosenRunner);
+  EXPECT_EQ(m_room->GetHanger().GetItemNumber(), "HANGER-1000");
+}
+
 TEST_F(ItemsSheetJourney, CancelChangesNothing) {
   LayOutGrid();
   const QString runner = m_room->GetMainRunner().GetItemNumber();
