@@ -25,6 +25,7 @@
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
@@ -57,6 +58,25 @@ void InstallGuideSpecification() {
         },
         [&view](CCommandState& s) {
           CViewCommandRules::Update(ViewCommand::GuideSpec, view.CommandContext(), s);
+        });
+    // Tools > Shape > New > Area: the room given by its area in "Grid & Panels",
+    // which receives the guide-spec request of the command above.
+    view.On(
+        ViewCommand::ShapeArea,
+        [&view] {
+          CRoomTools::AreaOnlyHooks hooks;
+          hooks.runGrid = [&view] {
+            int request = TakeGuideSpecRequest(&view);
+            return CGridCommands::OnGridNew(view.GetDocument(), &request);
+          };
+          hooks.lockSplitter = [&view](bool locked) {
+            if (IProjectWindow* window = IProjectWindow::Of(&view)) window->SetLocked(locked);
+          };
+          CRoomTools::NewAreaOnly(view.Controller(), hooks);
+          view.CommandsChanged();
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::ShapeArea, view.CommandContext(), s);
         });
   });
 }

@@ -134,6 +134,12 @@ void InstallRoomCommands(CQuantoraView& view) {
     return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
   };
   controller.RegisterState(CEditController::kNewRoom, std::move(newRoom));
+  auto newColumnState = std::make_unique<CNewColumnState>();
+  newColumnState->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
+    return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
+  };
+  CNewColumnState* newColumn = newColumnState.get();
+  controller.RegisterState(CEditController::kNewColumn, std::move(newColumnState));
   view.SetShapeDialogHooks({[dialogs] { return !dialogs->pointEdit.isNull(); },
                             [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
                             [dialogs] {
@@ -209,13 +215,47 @@ void InstallRoomCommands(CQuantoraView& view) {
       rule(UnDimCorner));
 
   // Columns.
+  for (const auto& [id, kind] : {std::pair{int(ColumnRectangular), 0}, {int(ColumnRounded), 2}}) {
+    view.On(
+        id,
+        [v, newColumn, kind = kind] {
+          CQuantoraDoc& d = v->GetDocument();
+          if (!d.GetActiveGridSystem() && d.GetGridSystemCount() == 1) d.ActivateFirstGridSystem();
+          if (!d.GetActiveGridSystem()) return;
+          // An unfinished column goes before the next starts.
+          if (v->Controller().Mode() == CEditController::kNewColumn) {
+            newColumn->Cancel(v->Controller());
+            v->Controller().SetMode(CEditController::kIdle);
+          }
+          newColumn->kind = kind;
+          v->Controller().EnterMode(CEditController::kNewColumn);
+          v->Repaint();
+        },
+        rule(id));
+  }
   view.On(
-      ColumnRectangular,
-      [v] {
-        if (!v->GetDocument().GetActiveGridSystem()) return;
-        v->Controller().EnterMode(CEditController::kNewColumn);
+      ColumnPolygonal,
+      [v, dialogs, newColumn] {
+        if (dialogs->newShape) {
+          dialogs->newShape->showNormal();
+          dialogs->newShape->raise();
+          return;
+        }
+        newColumn->kind = 1;
+        CColumn* column = CRoomTools::StartPolygonColumn(v->Controller());
+        if (!column) return;
+        dialogs->newShape = new CDlgNewShape(*v, *column, Units(), v->window());
+        dialogs->newShape->show();
+        Done(*v);
       },
-      rule(ColumnRectangular));
+      rule(ColumnPolygonal));
+  view.On(
+      ColumnToPolygon,
+      [v, &doc] {
+        CRoomTools::ConvertToPolygon(doc);
+        Done(*v);
+      },
+      rule(ColumnToPolygon));
   view.On(
       ColumnMove, [v] { v->Controller().EnterMode(CEditController::kMoveColumn); },
       rule(ColumnMove));

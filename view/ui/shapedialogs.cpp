@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
@@ -182,6 +183,14 @@ bool CDlgNewShape::Finish() {
   }
   m_outline.Normalize();
   CQuantoraDoc& doc = m_view.GetDocument();
+  if (CColumn* column = EditedColumn()) {
+    // A column must stand inside the room, clear of the other columns.
+    if (!CRoomTools::ColumnFits(doc, *column)) {
+      Tell(CRoomTools::kMessageLinesIntersected);
+      return false;
+    }
+    doc.SetEditedShape(nullptr);
+  }
   if (doc.GetSettings().GetAutoDimension() != 0) {
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
     m_outline.CreateWallDimensions(lines);
@@ -193,11 +202,23 @@ bool CDlgNewShape::Finish() {
 void CDlgNewShape::reject() {
   if (m_closed) return;
   CQuantoraDoc& doc = m_view.GetDocument();
+  if (EditedColumn()) {
+    doc.SetEditedShape(nullptr);
+    doc.GetActiveGridSystem()->GetColumns().DeleteSelected();
+    Close(false);
+    return;
+  }
   m_outline.Reset();
   if (CGridSystem* system = doc.GetActiveGridSystem();
       system && &system->GetRoofShape() == &m_outline)
     doc.DeleteGridSystem(system);
   Close(false);
+}
+
+CColumn* CDlgNewShape::EditedColumn() const {
+  CGridSystem* system = m_view.GetDocument().GetActiveGridSystem();
+  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
+  return column == &m_outline ? column : nullptr;
 }
 
 void CDlgNewShape::Close(bool finished) {
