@@ -8,11 +8,13 @@
 #include "dxfimport/ui/dxfimportdlg.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
+#include "view/dimline.h"
 #include "view/dimlinelistadapter.h"
 #include "view/dimtools.h"
 #include "view/dxfroomimport.h"
 #include "view/legend.h"
 #include "view/roomtools.h"
+#include "view/ui/dimlinepropdlg.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/shapedialogs.h"
 #include "view/viewcommandrules.h"
@@ -341,6 +343,16 @@ void InstallRoomCommands(CQuantoraView& view) {
         Done(*v);
       },
       rule(DimDelete));
+  view.On(
+      DimProperties,
+      [v, &doc] {
+        if (CDimLine* line = doc.GetSelectedDimLine()) {
+          CDlgDimLineProp dialog(doc, *line, v->window());
+          dialog.exec();
+        }
+        Done(*v);
+      },
+      rule(DimProperties));
   view.On(
       DimDeleteAll,
       [v, &doc] {
