@@ -15,6 +15,7 @@
 #include "view/legend.h"
 #include "view/roomtools.h"
 #include "view/ui/dimlinepropdlg.h"
+#include "view/ui/legendprop.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/shapedialogs.h"
 #include "view/viewcommandrules.h"
@@ -371,6 +372,13 @@ void InstallRoomCommands(CQuantoraView& view) {
   view.On(
       LegendResize, [v] { v->Controller().EnterMode(CEditController::kResizeLegend); },
       rule(LegendResize));
+  view.On(
+      LegendProperties,
+      [v, &doc] {
+        if (RunLegendProperties(v->window())) doc.GetActiveSpace()->GetLegend().LoadFont();
+        Done(*v);
+      },
+      rule(LegendProperties));
   view.On(
       LegendRemove,
       [v, &doc] {
