@@ -473,7 +473,12 @@ bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoi
         c.Adapter().FinishNewShapeDialog();
       } else {
         column.Normalize();
-        if (!CRoomTools::ColumnFits(c.Document(), column)) {
+        CColumns& columns = c.ActiveSystem()->GetColumns();
+        if (columns.OverlapsOther(&column)) {
+          // A column inside another one is not kept.
+          Tell(CRoomTools::kMessageColumnInside);
+          columns.DeleteSelected();
+        } else if (!CRoomTools::ColumnFits(c.Document(), column)) {
           Tell(CRoomTools::kMessageLinesIntersected);
           return true;
         }

@@ -184,14 +184,19 @@ bool CDlgNewShape::Finish() {
   m_outline.Normalize();
   CQuantoraDoc& doc = m_view.GetDocument();
   if (CColumn* column = EditedColumn()) {
-    // A column must stand inside the room, clear of the other columns.
-    if (!CRoomTools::ColumnFits(doc, *column)) {
+    CColumns& columns = doc.GetActiveGridSystem()->GetColumns();
+    if (columns.OverlapsOther(column)) {
+      // A column inside another one is not kept.
+      Tell(CRoomTools::kMessageColumnInside);
+      columns.DeleteSelected();
+    } else if (!CRoomTools::ColumnFits(doc, *column)) {
+      // Through the room's walls or outside the room: the user may correct it.
       Tell(CRoomTools::kMessageLinesIntersected);
       return false;
     }
     doc.SetEditedShape(nullptr);
-  }
-  if (doc.GetSettings().GetAutoDimension() != 0) {
+    if (doc.GetActiveGridSystem()->GetSettings().HasGrid()) doc.RecalculateActiveGridSystem(1);
+  } else if (doc.GetSettings().GetAutoDimension() != 0) {
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
     m_outline.CreateWallDimensions(lines);
   }
