@@ -18,6 +18,7 @@
 #include "results/ui/guidespecification.h"
 #include "results/ui/resultsview.h"
 #include "settings/ui/optionsheet.h"
+#include "shell/quantoraapp.h"
 #include "shell/ui/helpcommands.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
@@ -65,6 +66,10 @@ void InstallGuideSpecification() {
         ViewCommand::ShapeArea,
         [&view] {
           CRoomTools::AreaOnlyHooks hooks;
+          hooks.startUpPending = [] {
+            const CQuantoraApp& app = CQuantoraApp::Instance();
+            return app.GetUseFastSystemSelection() != 0 && app.GetStartTemplate() != -1;
+          };
           hooks.runGrid = [&view] {
             int request = TakeGuideSpecRequest(&view);
             return CGridCommands::OnGridNew(view.GetDocument(), &request);

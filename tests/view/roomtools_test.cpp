@@ -351,8 +351,9 @@ TEST_F(ColumnToolsTest, ConvertToPolygonMakesTheEditedOutlinePolygonal) {
 
 class AreaOnlyTest : public RoomToolsTest {
  protected:
-  bool Run(int gridResult) {
+  bool Run(int gridResult, bool startUpPending = false) {
     CRoomTools::AreaOnlyHooks hooks;
+    hooks.startUpPending = [startUpPending] { return startUpPending; };
     hooks.runGrid = [this, gridResult] {
       ++gridRuns;
       return gridResult;
@@ -391,6 +392,15 @@ TEST_F(AreaOnlyTest, OkShowsTextResultsAndOtherwiseTheProjectIsEmpty) {
   EXPECT_EQ(ui.messages.back().buttons, IUserInterface::OkCancel);
   EXPECT_EQ(systems.GetCount(), 0u);
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
+}
+
+TEST_F(AreaOnlyTest, APendingStartUpChoiceLeavesTheSystemToTheStartUp) {
+  ASSERT_TRUE(Run(IUserInterface::IdCancel, true));
+  EXPECT_EQ(gridRuns, 0);
+  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+  EXPECT_EQ(c.Mode(), CEditController::kAreaOnly);
+  EXPECT_EQ(doc.GetTextResultsMode(), 1);
+  EXPECT_TRUE(locked);
 }
 
 }  // namespace
