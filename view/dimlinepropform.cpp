@@ -3,6 +3,11 @@
 #include "platform/stringtable.h"
 #include "view/dimline.h"
 
+QUANTORA_STRINGS(dimlinepropform, {{CDimLinePropForm::kTitle, "Dimension Line Properties"},
+                                   {CDimLinePropForm::kStyleNone, "None"},
+                                   {CDimLinePropForm::kStyleSolid, "Solid"},
+                                   {CDimLinePropForm::kStyleDashed, "Dashed"}})
+
 CDimLinePropForm::CDimLinePropForm(const CDimLine& line)
     : m_textBelow(line.GetTextSide() < 1 ? 1 : 0), m_style(line.GetSideLineStyle()) {}
 

@@ -1,6 +1,9 @@
 #include "view/legendfontform.h"
 
+#include "platform/stringtable.h"
 #include "shell/quantoraapp.h"
+
+QUANTORA_STRINGS(legendfontform, {{CLegendFontForm::kSheetTitle, "Properties"}})
 
 namespace {
 

@@ -14,7 +14,7 @@ TEST(DimLinePropForm, ReadsTheLineAndAppliesOnlyWhatChanged) {
   CDimLinePropForm form(line);
   EXPECT_EQ(form.TextBelow(), side < 1 ? 1 : 0);
   EXPECT_EQ(form.Style(), line.GetSideLineStyle());
-  EXPECT_EQ(CDimLinePropForm::StyleItems().size(), 3);
+  EXPECT_EQ(CDimLinePropForm::StyleItems(), QStringList({"None", "Solid", "Dashed"}));
   // Untouched values change nothing.
   EXPECT_FALSE(form.Apply(line));
   EXPECT_EQ(line.GetTextSide(), side);
