@@ -30,6 +30,13 @@ struct Dialogs {
   QPointer<CDlgEditCeilings> pointEdit;
 };
 
+// The new-shape dialog while it is open (a finished one waits for its
+// deletion and no longer counts).
+CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
+  CDlgNewShape* dialog = dialogs.newShape.data();
+  return dialog && doc.GetNewShapeDialog() == dialog ? dialog : nullptr;
+}
+
 void Done(CQuantoraView& view) {
   view.Repaint();
   view.CommandsChanged();
@@ -37,9 +44,9 @@ void Done(CQuantoraView& view) {
 
 void NewPolygon(CQuantoraView& view, Dialogs& dialogs) {
   CQuantoraDoc& doc = view.GetDocument();
-  if (dialogs.newShape) {
-    dialogs.newShape->showNormal();
-    dialogs.newShape->raise();
+  if (CDlgNewShape* open = OpenNewShape(dialogs, doc)) {
+    open->showNormal();
+    open->raise();
     return;
   }
   bool replace = false;
@@ -239,9 +246,9 @@ void InstallRoomCommands(CQuantoraView& view) {
   view.On(
       ColumnPolygonal,
       [v, dialogs, newColumn] {
-        if (dialogs->newShape) {
-          dialogs->newShape->showNormal();
-          dialogs->newShape->raise();
+        if (CDlgNewShape* open = OpenNewShape(*dialogs, v->GetDocument())) {
+          open->showNormal();
+          open->raise();
           return;
         }
         newColumn->kind = 1;
