@@ -237,6 +237,72 @@ bool CRoomTools::DeleteColumn(CQuantoraDoc& doc) {
   return true;
 }
 
+bool CRoomTools::NewAreaOnly(CEditController& c, const AreaOnlyHooks& hooks) {
+  CQuantoraDoc& doc = c.Document();
+  if ((!doc.GetActiveSpace()->GetGridSystems().IsEmpty() ||
+       c.Mode() == CEditController::kAreaOnly) &&
+      ShowMessage(kMessageAllDataLost, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
+          IUserInterface::IdOk)
+    return false;
+  ClearRooms(doc);
+  AppendSystem(doc);
+  c.SetMode(CEditController::kAreaOnly);
+  const auto showText = [&](bool on) {
+    doc.SetTextResultsMode(on ? 1 : 0);
+    if (hooks.lockSplitter) hooks.lockSplitter(on);
+  };
+  if (hooks.startUpPending && hooks.startUpPending()) {
+    showText(true);
+    return true;
+  }
+  if (!hooks.runGrid || hooks.runGrid() != IUserInterface::IdOk) {
+    ClearRooms(doc);
+    c.SetMode(CEditController::kIdle);
+    c.Adapter().Repaint();
+    return false;
+  }
+  showText(true);
+  Commit(doc);
+  c.Adapter().Repaint();
+  return true;
+}
+
+CColumn* CRoomTools::StartPolygonColumn(CEditController& c) {
+  CQuantoraDoc& doc = c.Document();
+  if (!doc.GetActiveGridSystem() && doc.GetGridSystemCount() == 1) doc.ActivateFirstGridSystem();
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (!system) return nullptr;
+  if (c.Mode() == CEditController::kNewColumn) {
+    c.State(CEditController::kNewColumn).Cancel(c);
+    c.SetMode(CEditController::kIdle);
+  }
+  c.EnterMode(CEditController::kNewColumn);
+  CColumn* column = system->GetColumns().AddColumn(1);
+  column->Reset();
+  column->SetKind(1);
+  doc.SetEditedShape(column);
+  c.Adapter().Repaint();
+  return column;
+}
+
+bool CRoomTools::ColumnFits(CQuantoraDoc& doc, CColumn& column) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (!system) return false;
+  CColumns& columns = system->GetColumns();
+  CColumn* selected = columns.GetSelected();
+  columns.SetSelected(nullptr);
+  const bool fits = ::ColumnFits(*system, column);
+  columns.SetSelected(selected);
+  return fits;
+}
+
+bool CRoomTools::ConvertToPolygon(CQuantoraDoc& doc) {
+  CPolyShape* shape = doc.GetEditedShape();
+  if (!shape) return false;
+  shape->SetKind(1);
+  return true;
+}
+
 void CRoomTools::Commit(CQuantoraDoc& doc) {
   doc.CheckPoint();
   doc.SetModifiedAndUpdate();
@@ -358,6 +424,10 @@ const CPolyShape* CNewRoomState::SnapCorners(const CEditController& c) const {
 void CNewColumnState::Span(CColumn& column, const CFPoint& point) const {
   column.RemoveAllPoints();
   column.AddHead(m_anchor);
+  if (column.GetKind() == 2) {
+    column.MakeEllipse(m_anchor, point, true);
+    return;
+  }
   column.MakeRectangle(point);
 }
 
@@ -366,8 +436,10 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   if (!system) return true;
   CColumns& columns = system->GetColumns();
   CColumn* column = columns.GetSelected();
+  if (column && column->GetKind() == 1 && c.Document().GetEditedShape() == column)
+    return AddCorner(c, *column, point);
   if (!column || c.Document().GetEditedShape() != column) {
-    column = columns.AddColumn(0);
+    column = columns.AddColumn(kind);
     column->AddHead(point);
     m_anchor = point;
     c.Document().SetEditedShape(column);
@@ -390,10 +462,55 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   return true;
 }
 
+bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoint& point) {
+  CFPoint p = point;
+  if (!column.IsEmpty()) {
+    if (c.Adapter().HasNewShapeDialog()) p = column.GetTrackingPoint();
+    const CDPoint first = *column.GetPointList().GetTail();
+    if (p == CFPoint(first) && column.GetPointCount() >= 3) {
+      // Closing on the first corner ends the column as the dialog's Finish.
+      if (c.Adapter().HasNewShapeDialog()) {
+        c.Adapter().FinishNewShapeDialog();
+      } else {
+        column.Normalize();
+        CColumns& columns = c.ActiveSystem()->GetColumns();
+        if (columns.OverlapsOther(&column)) {
+          // A column inside another one is not kept.
+          Tell(CRoomTools::kMessageColumnInside);
+          columns.DeleteSelected();
+        } else if (!CRoomTools::ColumnFits(c.Document(), column)) {
+          Tell(CRoomTools::kMessageLinesIntersected);
+          return true;
+        }
+        c.Document().SetEditedShape(nullptr);
+        Relayout(c.Document());
+        c.OutlineFinished();
+      }
+      c.Adapter().Repaint();
+      return true;
+    }
+  }
+  if (column.CanMoveCorner(p, nullptr)) {
+    column.AddHead(p);
+    column.SetTrackingPoint(p);
+  } else {
+    Tell(CRoomTools::kMessageLinesIntersected);
+  }
+  c.Adapter().Repaint();
+  return true;
+}
+
 bool CNewColumnState::Move(CEditController& c, const CFPoint& point) {
   CGridSystem* system = c.ActiveSystem();
   CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
   if (!column || c.Document().GetEditedShape() != column) return false;
+  if (column->GetKind() == 1) {
+    if (column->IsEmpty()) return false;
+    const bool kept = onPointer && onPointer(*column->GetPointList().GetHead(), point);
+    if (!kept) column->SetTrackingPoint(point);
+    c.Adapter().Repaint();
+    return true;
+  }
   Span(*column, point);
   c.Adapter().Repaint();
   return true;

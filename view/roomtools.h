@@ -67,6 +67,32 @@ class CRoomTools {
   // Deletes the selected column and its dimension lines.
   static bool DeleteColumn(CQuantoraDoc& doc);
 
+  // The area-only project: the room is given by its area alone in the
+  // "Grid & Panels" dialog and the results are shown as text.
+  struct AreaOnlyHooks {
+    // TRUE when a start-up choice of a predefined system is pending (the
+    // dialog is then left to the start-up handling).
+    std::function<bool()> startUpPending;
+    // Runs "Grid & Panels" for the new system; its result (1 = OK).
+    std::function<int()> runGrid;
+    // Locks or unlocks the splitter between drawing and results.
+    std::function<void(bool)> lockSplitter;
+  };
+  // FALSE when the user kept the old content or the dialog was not OK.
+  static bool NewAreaOnly(CEditController& c, const AreaOnlyHooks& hooks);
+
+  // A new polygonal column whose corners the clicks of edit mode 8 (or the
+  // new-shape dialog) add: appended to the active system, selected and
+  // edited. An unfinished new column goes first. Null without a system.
+  static CColumn* StartPolygonColumn(CEditController& c);
+  // Whether `column` of the active system may stand where it is: inside the
+  // room, clear of its walls and of the other columns.
+  static bool ColumnFits(CQuantoraDoc& doc, CColumn& column);
+
+  // The edited outline becomes polygonal, so each corner of a rectangular
+  // or rounded column moves by itself; FALSE without an edited outline.
+  static bool ConvertToPolygon(CQuantoraDoc& doc);
+
   // Undo step and modified flag after a finished change.
   static void Commit(CQuantoraDoc& doc);
 };
@@ -113,15 +139,23 @@ class CNewRoomState : public CEditState {
   const CPolyShape* SnapCorners(const CEditController& c) const override;
 };
 
-// Edit mode 8: a rectangular column from a press to a second press.
+// Edit mode 8: a rectangular (kind 0) or rounded (kind 2) column spanned
+// from a press to a second press.
 class CNewColumnState : public CEditState {
  public:
+  // The kind the next column gets (1: the corners one by one).
+  int kind = 0;
+  // Polygonal columns: told of each pointer move with the last corner;
+  // TRUE while the new-shape dialog keeps its own cursor point.
+  std::function<bool(const CFPoint& last, const CFPoint& pointer)> onPointer;
+
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   void Cancel(CEditController& c) override;
 
  private:
   void Span(CColumn& column, const CFPoint& point) const;
+  bool AddCorner(CEditController& c, CColumn& column, const CFPoint& point);
   CFPoint m_anchor;  // the first press
 };
 

@@ -3,8 +3,6 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
-#include <stdexcept>
-
 #include "annotations/paintgallery.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
@@ -16,12 +14,13 @@
 #include "online/usagehistory.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/propertysheet.h"
-#include "platform/uiseam.h"
 #include "platform/ui/shellinterfaces.h"
+#include "platform/uiseam.h"
 #include "results/ui/dlgceilingreport.h"
 #include "results/ui/guidespecification.h"
 #include "results/ui/resultsview.h"
 #include "settings/ui/optionsheet.h"
+#include "shell/quantoraapp.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "shell/ui/startupmenudialog.h"
@@ -30,11 +29,12 @@
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/ui/systemdialogs.h"
-#include "shell/quantoraapp.h"
 #include "view/acousticcommand.h"
+#include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
+#include <stdexcept>
 
 namespace {
 
@@ -64,6 +64,29 @@ void InstallGuideSpecification() {
         },
         [&view](CCommandState& s) {
           CViewCommandRules::Update(ViewCommand::GuideSpec, view.CommandContext(), s);
+        });
+    // Tools > Shape > New > Area: the room given by its area in "Grid & Panels",
+    // which receives the guide-spec request of the command above.
+    view.On(
+        ViewCommand::ShapeArea,
+        [&view] {
+          CRoomTools::AreaOnlyHooks hooks;
+          hooks.startUpPending = [] {
+            const CQuantoraApp& app = CQuantoraApp::Instance();
+            return app.GetUseFastSystemSelection() != 0 && app.GetStartTemplate() != -1;
+          };
+          hooks.runGrid = [&view] {
+            int request = TakeGuideSpecRequest(&view);
+            return CGridCommands::OnGridNew(view.GetDocument(), &request);
+          };
+          hooks.lockSplitter = [&view](bool locked) {
+            if (IProjectWindow* window = IProjectWindow::Of(&view)) window->SetLocked(locked);
+          };
+          CRoomTools::NewAreaOnly(view.Controller(), hooks);
+          view.CommandsChanged();
+        },
+        [&view](CCommandState& s) {
+          CViewCommandRules::Update(ViewCommand::ShapeArea, view.CommandContext(), s);
         });
   });
 }

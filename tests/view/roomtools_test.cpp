@@ -278,4 +278,129 @@ TEST_F(ColumnToolsTest, DeleteCutCopyAndPaste) {
             1u);
 }
 
+TEST_F(ColumnToolsTest, RoundedAndPolygonalColumns) {
+  // Rounded: an ellipse in the box of the two presses.
+  system->GetColumns().SetSelected(nullptr);
+  CNewColumnState rounded;
+  rounded.kind = 2;
+  c.RegisterState(CEditController::kNewColumn, std::make_unique<CNewColumnState>(rounded));
+  c.EnterMode(CEditController::kNewColumn);
+  Click(4000, 500);
+  Click(5000, 1500);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  ASSERT_EQ(system->GetColumns().GetList().GetCount(), 2u);
+  CColumn* ellipse = system->GetColumns().GetList().GetTail();
+  EXPECT_EQ(ellipse->GetKind(), 2);
+  EXPECT_GT(ellipse->GetPointCount(), 4);
+  auto [min, max] = Extent(*ellipse);
+  EXPECT_NEAR(min.x, 4000, 1);
+  EXPECT_NEAR(max.y, 1500, 1);
+
+  // Polygonal: corner by corner, closed on the first one; one undo step.
+  CColumn* polygon = CRoomTools::StartPolygonColumn(c);
+  ASSERT_NE(polygon, nullptr);
+  EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
+  EXPECT_EQ(polygon->GetKind(), 1);
+  EXPECT_EQ(doc.GetEditedShape(), polygon);
+  for (auto [x, y] : {std::pair{500.0, 2500.0}, {1500.0, 2500.0}, {1000.0, 3500.0}}) Click(x, y);
+  EXPECT_EQ(polygon->GetPointCount(), 3);
+  Click(500, 2500);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(polygon->GetPointCount(), 3);
+  doc.Undo();
+  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead()->GetColumns().GetList().GetCount(),
+            2u);
+}
+
+TEST_F(ColumnToolsTest, PolygonalColumnOutsideTheRoomIsRefusedAndAStartedOneGoesOnRestart) {
+  CColumn* polygon = CRoomTools::StartPolygonColumn(c);
+  ASSERT_NE(polygon, nullptr);
+  for (auto [x, y] : {std::pair{5500.0, 3000.0}, {7000.0, 3000.0}, {6000.0, 3500.0}}) Click(x, y);
+  Click(5500, 3000);
+  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
+  // A second start drops the unfinished column.
+  ASSERT_NE(CRoomTools::StartPolygonColumn(c), nullptr);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 2u);
+  EXPECT_TRUE(system->GetColumns().GetSelected()->IsEmpty());
+
+  // Around the other column: not kept, with its own message.
+  for (auto [x, y] : {std::pair{1800.0, 1300.0}, {2900.0, 1300.0}, {2350.0, 2500.0}}) Click(x, y);
+  Click(1800, 1300);
+  EXPECT_EQ(ui.messages.back().text.trimmed().left(7), "Columns");
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+}
+
+TEST_F(ColumnToolsTest, ConvertToPolygonMakesTheEditedOutlinePolygonal) {
+  EXPECT_FALSE(CRoomTools::ConvertToPolygon(doc));
+  doc.SetEditedShape(column);
+  doc.SetModifiedFlag(false);
+  ASSERT_TRUE(CRoomTools::ConvertToPolygon(doc));
+  EXPECT_EQ(column->GetKind(), 1);
+  EXPECT_FALSE(doc.IsModified());
+  // A corner of the former rectangle now moves by itself.
+  ASSERT_TRUE(CRoomTools::MoveCorner(doc, *column, At(*column, 2600, 2100), CFPoint(2800, 2300)));
+  EXPECT_EQ(column->GetPointCount(), 4);
+  auto [min, max] = Extent(*column);
+  EXPECT_EQ(min, CFPoint(2000, 1500));
+  EXPECT_EQ(max, CFPoint(2800, 2300));
+}
+
+class AreaOnlyTest : public RoomToolsTest {
+ protected:
+  bool Run(int gridResult, bool startUpPending = false) {
+    CRoomTools::AreaOnlyHooks hooks;
+    hooks.startUpPending = [startUpPending] { return startUpPending; };
+    hooks.runGrid = [this, gridResult] {
+      ++gridRuns;
+      return gridResult;
+    };
+    hooks.lockSplitter = [this](bool on) { locked = on; };
+    return CRoomTools::NewAreaOnly(c, hooks);
+  }
+  int gridRuns = 0;
+  bool locked = false;
+};
+
+TEST_F(AreaOnlyTest, OkShowsTextResultsAndOtherwiseTheProjectIsEmpty) {
+  viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  auto& systems = doc.GetActiveSpace()->GetGridSystems();
+  // The old rooms stay when the user keeps them.
+  ui.answers.push_back(IUserInterface::IdCancel);
+  EXPECT_FALSE(Run(IUserInterface::IdOk));
+  EXPECT_EQ(gridRuns, 0);
+  EXPECT_EQ(systems.GetCount(), 1u);
+  EXPECT_FALSE(systems.GetHead()->GetRoofShape().IsEmpty());
+
+  ui.answers.push_back(IUserInterface::IdOk);
+  ASSERT_TRUE(Run(IUserInterface::IdOk));
+  EXPECT_EQ(gridRuns, 1);
+  ASSERT_EQ(systems.GetCount(), 1u);
+  EXPECT_TRUE(systems.GetHead()->GetRoofShape().IsEmpty());
+  EXPECT_EQ(doc.GetActiveGridSystem(), systems.GetHead());
+  EXPECT_EQ(c.Mode(), CEditController::kAreaOnly);
+  EXPECT_EQ(doc.GetTextResultsMode(), 1);
+  EXPECT_TRUE(locked);
+
+  // Again from the area-only mode: asked even so; the dialog not OK leaves
+  // nothing behind.
+  ui.answers.push_back(IUserInterface::IdOk);
+  EXPECT_FALSE(Run(IUserInterface::IdCancel));
+  EXPECT_EQ(ui.messages.back().buttons, IUserInterface::OkCancel);
+  EXPECT_EQ(systems.GetCount(), 0u);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+}
+
+TEST_F(AreaOnlyTest, APendingStartUpChoiceLeavesTheSystemToTheStartUp) {
+  ASSERT_TRUE(Run(IUserInterface::IdCancel, true));
+  EXPECT_EQ(gridRuns, 0);
+  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+  EXPECT_EQ(c.Mode(), CEditController::kAreaOnly);
+  EXPECT_EQ(doc.GetTextResultsMode(), 1);
+  EXPECT_TRUE(locked);
+}
+
 }  // namespace

@@ -8,11 +8,14 @@
 #include "dxfimport/ui/dxfimportdlg.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
+#include "view/dimline.h"
 #include "view/dimlinelistadapter.h"
 #include "view/dimtools.h"
 #include "view/dxfroomimport.h"
 #include "view/legend.h"
 #include "view/roomtools.h"
+#include "view/ui/dimlinepropdlg.h"
+#include "view/ui/legendprop.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/shapedialogs.h"
 #include "view/viewcommandrules.h"
@@ -27,6 +30,13 @@ struct Dialogs {
   QPointer<CDlgEditCeilings> pointEdit;
 };
 
+// The new-shape dialog while it is open (a finished one waits for its
+// deletion and no longer counts).
+CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
+  CDlgNewShape* dialog = dialogs.newShape.data();
+  return dialog && doc.GetNewShapeDialog() == dialog ? dialog : nullptr;
+}
+
 void Done(CQuantoraView& view) {
   view.Repaint();
   view.CommandsChanged();
@@ -34,9 +44,9 @@ void Done(CQuantoraView& view) {
 
 void NewPolygon(CQuantoraView& view, Dialogs& dialogs) {
   CQuantoraDoc& doc = view.GetDocument();
-  if (dialogs.newShape) {
-    dialogs.newShape->showNormal();
-    dialogs.newShape->raise();
+  if (CDlgNewShape* open = OpenNewShape(dialogs, doc)) {
+    open->showNormal();
+    open->raise();
     return;
   }
   bool replace = false;
@@ -134,6 +144,12 @@ void InstallRoomCommands(CQuantoraView& view) {
     return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
   };
   controller.RegisterState(CEditController::kNewRoom, std::move(newRoom));
+  auto newColumnState = std::make_unique<CNewColumnState>();
+  newColumnState->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
+    return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
+  };
+  CNewColumnState* newColumn = newColumnState.get();
+  controller.RegisterState(CEditController::kNewColumn, std::move(newColumnState));
   view.SetShapeDialogHooks({[dialogs] { return !dialogs->pointEdit.isNull(); },
                             [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
                             [dialogs] {
@@ -209,13 +225,47 @@ void InstallRoomCommands(CQuantoraView& view) {
       rule(UnDimCorner));
 
   // Columns.
+  for (const auto& [id, kind] : {std::pair{int(ColumnRectangular), 0}, {int(ColumnRounded), 2}}) {
+    view.On(
+        id,
+        [v, newColumn, kind = kind] {
+          CQuantoraDoc& d = v->GetDocument();
+          if (!d.GetActiveGridSystem() && d.GetGridSystemCount() == 1) d.ActivateFirstGridSystem();
+          if (!d.GetActiveGridSystem()) return;
+          // An unfinished column goes before the next starts.
+          if (v->Controller().Mode() == CEditController::kNewColumn) {
+            newColumn->Cancel(v->Controller());
+            v->Controller().SetMode(CEditController::kIdle);
+          }
+          newColumn->kind = kind;
+          v->Controller().EnterMode(CEditController::kNewColumn);
+          v->Repaint();
+        },
+        rule(id));
+  }
   view.On(
-      ColumnRectangular,
-      [v] {
-        if (!v->GetDocument().GetActiveGridSystem()) return;
-        v->Controller().EnterMode(CEditController::kNewColumn);
+      ColumnPolygonal,
+      [v, dialogs, newColumn] {
+        if (CDlgNewShape* open = OpenNewShape(*dialogs, v->GetDocument())) {
+          open->showNormal();
+          open->raise();
+          return;
+        }
+        newColumn->kind = 1;
+        CColumn* column = CRoomTools::StartPolygonColumn(v->Controller());
+        if (!column) return;
+        dialogs->newShape = new CDlgNewShape(*v, *column, Units(), v->window());
+        dialogs->newShape->show();
+        Done(*v);
       },
-      rule(ColumnRectangular));
+      rule(ColumnPolygonal));
+  view.On(
+      ColumnToPolygon,
+      [v, &doc] {
+        CRoomTools::ConvertToPolygon(doc);
+        Done(*v);
+      },
+      rule(ColumnToPolygon));
   view.On(
       ColumnMove, [v] { v->Controller().EnterMode(CEditController::kMoveColumn); },
       rule(ColumnMove));
@@ -307,6 +357,16 @@ void InstallRoomCommands(CQuantoraView& view) {
       },
       rule(DimDelete));
   view.On(
+      DimProperties,
+      [v, &doc] {
+        if (CDimLine* line = doc.GetSelectedDimLine()) {
+          CDlgDimLineProp dialog(doc, *line, v->window());
+          dialog.exec();
+        }
+        Done(*v);
+      },
+      rule(DimProperties));
+  view.On(
       DimDeleteAll,
       [v, &doc] {
         doc.DeleteAllDimLines();
@@ -324,6 +384,13 @@ void InstallRoomCommands(CQuantoraView& view) {
   view.On(
       LegendResize, [v] { v->Controller().EnterMode(CEditController::kResizeLegend); },
       rule(LegendResize));
+  view.On(
+      LegendProperties,
+      [v, &doc] {
+        if (RunLegendProperties(v->window())) doc.GetActiveSpace()->GetLegend().LoadFont();
+        Done(*v);
+      },
+      rule(LegendProperties));
   view.On(
       LegendRemove,
       [v, &doc] {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
@@ -182,7 +183,20 @@ bool CDlgNewShape::Finish() {
   }
   m_outline.Normalize();
   CQuantoraDoc& doc = m_view.GetDocument();
-  if (doc.GetSettings().GetAutoDimension() != 0) {
+  if (CColumn* column = EditedColumn()) {
+    CColumns& columns = doc.GetActiveGridSystem()->GetColumns();
+    if (columns.OverlapsOther(column)) {
+      // A column inside another one is not kept.
+      Tell(CRoomTools::kMessageColumnInside);
+      columns.DeleteSelected();
+    } else if (!CRoomTools::ColumnFits(doc, *column)) {
+      // Through the room's walls or outside the room: the user may correct it.
+      Tell(CRoomTools::kMessageLinesIntersected);
+      return false;
+    }
+    doc.SetEditedShape(nullptr);
+    if (doc.GetActiveGridSystem()->GetSettings().HasGrid()) doc.RecalculateActiveGridSystem(1);
+  } else if (doc.GetSettings().GetAutoDimension() != 0) {
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
     m_outline.CreateWallDimensions(lines);
   }
@@ -193,11 +207,23 @@ bool CDlgNewShape::Finish() {
 void CDlgNewShape::reject() {
   if (m_closed) return;
   CQuantoraDoc& doc = m_view.GetDocument();
+  if (EditedColumn()) {
+    doc.SetEditedShape(nullptr);
+    doc.GetActiveGridSystem()->GetColumns().DeleteSelected();
+    Close(false);
+    return;
+  }
   m_outline.Reset();
   if (CGridSystem* system = doc.GetActiveGridSystem();
       system && &system->GetRoofShape() == &m_outline)
     doc.DeleteGridSystem(system);
   Close(false);
+}
+
+CColumn* CDlgNewShape::EditedColumn() const {
+  CGridSystem* system = m_view.GetDocument().GetActiveGridSystem();
+  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
+  return column == &m_outline ? column : nullptr;
 }
 
 void CDlgNewShape::Close(bool finished) {

@@ -9,6 +9,7 @@
 #include "geometry/polyshape.h"
 #include "view/shapeforms.h"
 
+class CColumn;
 class CQuantoraView;
 class QCheckBox;
 class QLineEdit;
@@ -50,6 +51,8 @@ class CDlgNewShape : public QDialog {
  private:
   void Show();
   void Close(bool finished);
+  // The new column this dialog draws, or null for a room.
+  CColumn* EditedColumn() const;
   CQuantoraView& m_view;
   CPolyShape& m_outline;
   CNewShapeForm m_form;

@@ -133,6 +133,23 @@ TEST_F(RoomJourney, PolygonThenRectangleThenColumn) {
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 1u);
   ASSERT_TRUE(registry.Execute(ViewCommand::Redo));
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 2u);
+
+  // A polygonal column: first corner clicked, the others typed in its dialog.
+  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnPolygonal));
+  CDlgNewShape* columnDialog = TopLevel<CDlgNewShape>();
+  ASSERT_NE(columnDialog, nullptr);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewColumn);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(4000, -1000));
+  for (auto [x, y] : {std::pair{"500", "0"}, {"-250", "-500"}}) {
+    Type(columnDialog->XEdit(), x);
+    Type(columnDialog->YEdit(), y);
+    QTest::mouseClick(Button(columnDialog, "&Add point"), Qt::LeftButton);
+  }
+  QTest::mouseClick(Button(columnDialog, "&Finish"), Qt::LeftButton);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  ASSERT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 3u);
+  EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetPointCount(), 3);
+  EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetKind(), 1);
 }
 
 }  // namespace

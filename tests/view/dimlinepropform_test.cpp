@@ -1,0 +1,31 @@
+// The values of the dimension-line properties dialog applied to a line.
+#include "view/dimlinepropform.h"
+
+#include <gtest/gtest.h>
+
+#include "view/dimline.h"
+
+namespace {
+
+TEST(DimLinePropForm, ReadsTheLineAndAppliesOnlyWhatChanged) {
+  CDimLine line(CDPoint(0, 0), CDPoint(4000, 0), CDPoint(0, 0), CDPoint(4000, 0), 5000,
+                CDimLine::Horizontal);
+  const int side = line.GetTextSide();
+  CDimLinePropForm form(line);
+  EXPECT_EQ(form.TextBelow(), side < 1 ? 1 : 0);
+  EXPECT_EQ(form.Style(), line.GetSideLineStyle());
+  EXPECT_EQ(CDimLinePropForm::StyleItems(), QStringList({"None", "Solid", "Dashed"}));
+  // Untouched values change nothing.
+  EXPECT_FALSE(form.Apply(line));
+  EXPECT_EQ(line.GetTextSide(), side);
+
+  // The other side reverses the line; the style takes the chosen item.
+  form.SetTextBelow(1 - form.TextBelow());
+  form.SetStyle(CDimLine::SolidSideLines);
+  ASSERT_TRUE(form.Apply(line));
+  EXPECT_EQ(line.GetTextSide(), -side);
+  EXPECT_EQ(line.GetSideLineStyle(), CDimLine::SolidSideLines);
+  EXPECT_FALSE(form.Apply(line));
+}
+
+}  // namespace

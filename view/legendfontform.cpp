@@ -1,0 +1,33 @@
+#include "view/legendfontform.h"
+
+#include "platform/stringtable.h"
+#include "shell/quantoraapp.h"
+
+QUANTORA_STRINGS(legendfontform, {{CLegendFontForm::kSheetTitle, "Properties"}})
+
+namespace {
+
+const QString kSection = QStringLiteral("LEGEND_PROP");
+const QString kFontNameKey = QStringLiteral("FONT_NAME");
+const QString kFontSizeKey = QStringLiteral("FONT_SIZE");
+
+}  // namespace
+
+void CLegendFontForm::Load(int dpiY) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  m_face = app.GetProfileString(kSection, kFontNameKey, app.GetLanguageFontFace());
+  m_height = app.GetProfileInt(kSection, kFontSizeKey, 0);
+  // Rounded as the legend rounds its default.
+  if (m_height == 0) m_height = -((kDefaultPoints * dpiY + 36) / 72);
+}
+
+void CLegendFontForm::Save() const {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.WriteProfileString(kSection, kFontNameKey, m_face);
+  app.WriteProfileInt(kSection, kFontSizeKey, m_height);
+}
+
+void CLegendFontForm::SetFont(const QString& face, int height) {
+  m_face = face;
+  m_height = height;
+}
