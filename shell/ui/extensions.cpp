@@ -5,6 +5,7 @@
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
 #include <stdexcept>
 
+#include "acoustic/ui/acousticsheet.h"
 #include "annotations/paintgallery.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
@@ -95,6 +96,7 @@ void InstallAcousticCommand() {
 void InstallExtensions() {
   InstallGuideSpecification();
   InstallAcousticCommand();
+  InstallAcousticSheet();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
   // File > Project Details of the drawing view.
