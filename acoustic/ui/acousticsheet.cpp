@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -62,6 +63,7 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   m_rows = new QTableWidget(0, 3, this);
   m_rows->setHorizontalHeaderLabels({QString(), Load(metric ? 74 : 73), QStringLiteral("%")});
   m_rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  m_rows->verticalHeader()->hide();
   m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -108,6 +110,11 @@ void CAcousticDataPage::OnInitPage() {
   }
   m_tree->expandAll();
   Refresh();
+}
+
+bool CAcousticDataPage::OnSetActive() {
+  if (IsInitialized()) Refresh();
+  return true;
 }
 
 bool CAcousticDataPage::OnKillActive() {
@@ -168,6 +175,7 @@ bool CChartWidget::event(QEvent* e) {
 CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
     : CPropertyPage(QStringLiteral("Graphical Results")), m_model(model) {
   m_chart.SetChartType(CChartRenderer::Line);
+  m_chart.SetColorScheme(CChartRenderer::ColorSchemeColor);
   auto* layout = new QVBoxLayout(this);
   m_view = new CChartWidget(m_chart, this);
   layout->addWidget(m_view, 1);
@@ -220,6 +228,7 @@ bool CAcousticReportPage::OnSetActive() {
     m_model.Compute();
     m_rtf = CRtfBuilder::ToBytes(m_model.Report(builder, false));
     CRtfReader::Read(m_rtf, m_text->document());
+    m_text->moveCursor(QTextCursor::Start);
   } catch (const std::exception& e) {
     m_rtf.clear();
     m_text->setPlainText(QString::fromUtf8(e.what()));

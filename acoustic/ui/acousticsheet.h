@@ -21,6 +21,7 @@ class CAcousticDataPage : public CPropertyPage {
  public:
   explicit CAcousticDataPage(CAcousticSheetModel& model);
   void OnInitPage() override;
+  bool OnSetActive() override;
   bool OnKillActive() override;
   void Refresh();
 
