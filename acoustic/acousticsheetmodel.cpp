@@ -121,3 +121,18 @@ void CAcousticSheetModel::FillChart(CChartRenderer& chart) const {
   std::array<double, 7> treated = Room().results[CAcousticRoom::Treated];
   FillReverberationChart(chart, untreated, treated, hasRange ? &range : nullptr);
 }
+
+RoomPreviewSelection CAcousticSheetModel::PreviewSelection() const {
+  switch (m_surface.kind) {
+    case SurfaceKind::Wall:
+      return {0, m_surface.number, 0};
+    case SurfaceKind::Column:
+      return {m_surface.number, 0, -3};
+    case SurfaceKind::Ceiling:
+      return {0, 0, -1};
+    case SurfaceKind::Floor:
+      return {0, 0, -2};
+    default:
+      return {};
+  }
+}

@@ -10,6 +10,7 @@
 #include "acoustic/acousticdata.h"
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticroomtype.h"
+#include "acoustic/roompreview.h"
 #include "acoustic/surfaceref.h"
 
 class CChartRenderer;
@@ -45,6 +46,8 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   void SelectRoom(int room);
   const SurfaceRef& Surface() const { return m_surface; }
   void SelectSurface(SurfaceRef s) { m_surface = s; }
+  // What the room picture highlights for the selected surface.
+  RoomPreviewSelection PreviewSelection() const;
   CAcousticRoom& Room() { return m_data.room(unsigned(m_room)); }
   const CAcousticRoom& Room() const { return m_data.room(unsigned(m_room)); }
 

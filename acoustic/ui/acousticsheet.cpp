@@ -35,6 +35,26 @@
 using acousticstrings::Load;
 
 namespace {
+
+// The room picture of the Data Window.
+class CRoomPreviewWidget : public QWidget {
+ public:
+  CRoomPreviewWidget(CAcousticSheetModel& model, QWidget* parent)
+      : QWidget(parent), m_model(model) {
+    setFixedSize(150, 100);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    PaintRoomPreview(p, rect(), &m_model.Room(), m_model.PreviewSelection());
+  }
+
+ private:
+  CAcousticSheetModel& m_model;
+};
+
 QString Num(double v) { return QLocale::c().toString(v, 'f', 2); }
 }  // namespace
 
@@ -60,6 +80,8 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   layout->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
+  m_preview = new CRoomPreviewWidget(m_model, this);
+  right->addWidget(m_preview, 0, Qt::AlignHCenter);
   m_rows = new QTableWidget(0, 3, this);
   m_rows->setHorizontalHeaderLabels({QString(), Load(metric ? 74 : 73), QStringLiteral("%")});
   m_rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -130,6 +152,7 @@ bool CAcousticDataPage::OnKillActive() {
 }
 
 void CAcousticDataPage::Refresh() {
+  m_preview->update();
   if (!m_height->isModified()) m_height->setText(m_model.HeightText());
   m_volume->setText(Num(m_model.DisplayedVolume()));
   const auto rows = m_model.Rows();

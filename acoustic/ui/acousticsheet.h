@@ -32,6 +32,7 @@ class CAcousticDataPage : public CPropertyPage {
   QLabel* m_volume = nullptr;
   QLabel* m_times = nullptr;
   QTableWidget* m_rows = nullptr;
+  QWidget* m_preview = nullptr;
 };
 
 // Paints the chart and shows its values as tooltips.

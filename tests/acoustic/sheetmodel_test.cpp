@@ -105,3 +105,23 @@ TEST(AcousticSheetModel, RoomWithoutMaterialsComputesNothing) {
   EXPECT_EQ(data.rooms[0].results[CAcousticRoom::Untreated][2], 0.0);
   EXPECT_FALSE(model.Metric());
 }
+
+TEST(AcousticSheetModel, PreviewHighlightsTheSelectedSurface) {
+  CAcousticData data = OneRoom();
+  CAcousticSheetModel model(data, 1);
+  struct Case {
+    SurfaceRef surface;
+    int column, wall, plane;
+  } cases[] = {
+      {SurfaceRef::wall(3), 0, 3, 0},    {SurfaceRef::column(1), 1, 0, -3},
+      {SurfaceRef::ceiling(), 0, 0, -1}, {SurfaceRef::floor(), 0, 0, -2},
+      {SurfaceRef::objects(), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    model.SelectSurface(c.surface);
+    const RoomPreviewSelection sel = model.PreviewSelection();
+    EXPECT_EQ(sel.column, c.column);
+    EXPECT_EQ(sel.wall, c.wall);
+    EXPECT_EQ(sel.plane, c.plane);
+  }
+}
