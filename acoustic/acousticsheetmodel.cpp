@@ -48,6 +48,7 @@ void CAcousticSheetModel::SelectRoom(int room) {
   (void)m_data.room(unsigned(room));  // throws on a bad index
   m_room = room;
   m_surface = SurfaceRef::floor();
+  MarkStale();
   m_displayed = LengthFromMm(Room().height, 3);
 }
 
@@ -88,14 +89,17 @@ bool CAcousticSheetModel::RemoveRow(int row) {
   CSurfaceEditor editor(Room());
   if (!editor.removeTreatment(m_surface, rows[std::size_t(row)].name)) return false;
   m_data.modified = 1;
+  MarkStale();
   return true;
 }
 
 bool CAcousticSheetModel::Compute() {
   CRoomReverberation rt(Room(), m_types);
+  MarkStale();
   if (rt.countUntreatedRT(0) != 1) return false;
+  m_computed[0] = true;
   // Without a treatment the treated time is left as it is.
-  if (Room().hasTreatment()) rt.countTreatedRT(0);
+  if (Room().hasTreatment()) m_computed[1] = rt.countTreatedRT(0) == 1;
   return true;
 }
 
@@ -135,4 +139,11 @@ RoomPreviewSelection CAcousticSheetModel::PreviewSelection() const {
     default:
       return {};
   }
+}
+
+QString CAcousticSheetModel::ResultText(int set, int band) const {
+  if (!Computed(set) || band < 0 || band >= CAcousticRoom::kColumns) return QStringLiteral("? s");
+  return QLocale::c().toString(Room().results[std::size_t(set == 0 ? 0 : 1)][std::size_t(band)],
+                               'f', 2) +
+         QStringLiteral(" s");
 }

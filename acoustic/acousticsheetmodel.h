@@ -65,6 +65,13 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   // The times without and (when a surface is treated) with treatment;
   // false when the untreated time could not be computed.
   bool Compute();
+  // The time of `set` (Untreated or Treated) in `band` as "%0.2f s", or
+  // "? s" while it was not computed for the current room (another room, a
+  // failed computation, or a change after it); Computed tells the same.
+  QString ResultText(int set, int band) const;
+  bool Computed(int set) const { return m_computed[set == 0 ? 0 : 1]; }
+  // The room's materials changed: both results are stale.
+  void MarkStale() { m_computed[0] = m_computed[1] = false; }
   // The recommended time of the room's type (0 without types).
   double RecommendedTime() const;
 
@@ -78,4 +85,5 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   int m_room = 0;
   SurfaceRef m_surface = SurfaceRef::floor();
   double m_displayed = 0.0;
+  bool m_computed[2] = {false, false};
 };

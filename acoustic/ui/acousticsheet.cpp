@@ -163,10 +163,9 @@ void CAcousticDataPage::Refresh() {
     m_rows->setItem(r, 1, new QTableWidgetItem(Num(row.area)));
     m_rows->setItem(r, 2, new QTableWidgetItem(Num(row.percent)));
   }
-  const auto& res = m_model.Room().results;
-  m_times->setText(
-      QStringLiteral("500 Hz: %1 s / %2 s")
-          .arg(Num(res[CAcousticRoom::Untreated][2]), Num(res[CAcousticRoom::Treated][2])));
+  m_times->setText(QStringLiteral("500 Hz: %1 / %2")
+                       .arg(m_model.ResultText(CAcousticRoom::Untreated, 2),
+                            m_model.ResultText(CAcousticRoom::Treated, 2)));
 }
 
 // --- Graphical Results ---

@@ -125,3 +125,21 @@ TEST(AcousticSheetModel, PreviewHighlightsTheSelectedSurface) {
     EXPECT_EQ(sel.plane, c.plane);
   }
 }
+
+TEST(AcousticSheetModel, ResultsShowQuestionMarksUntilComputedForTheRoom) {
+  CAcousticData data = OneRoom();
+  data.rooms.push_back(data.rooms[0]);
+  CAcousticSheetModel model(data, 1);
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+  ASSERT_TRUE(model.Compute());
+  EXPECT_NE(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+  EXPECT_TRUE(model.ResultText(CAcousticRoom::Untreated, 2).endsWith(" s"));
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Treated, 2), "? s");  // nothing treated
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 9), "? s");
+  model.SelectRoom(1);  // the other room's stored times are not shown as computed
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+  model.SelectRoom(0);
+  ASSERT_TRUE(model.Compute());
+  model.MarkStale();
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+}
