@@ -70,6 +70,8 @@ const QHash<int, QString>& table() {
       {67, QStringLiteral("RT - Reverberation time")},
       {68, QStringLiteral("Important Notice !")},
       {71, QStringLiteral("(m3)")},
+      {73, QStringLiteral("(sf)")},
+      {74, QStringLiteral("(m2)")},
       {75, QStringLiteral("(cu.ft.)")},
       {76, QStringLiteral("(ft)")},
       {77, QStringLiteral("(m)")},

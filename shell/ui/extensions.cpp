@@ -3,6 +3,9 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include <stdexcept>
+
+#include "acoustic/ui/acousticsheet.h"
 #include "annotations/paintgallery.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
@@ -119,6 +122,7 @@ void InstallAcousticCommand() {
 void InstallExtensions() {
   InstallGuideSpecification();
   InstallAcousticCommand();
+  InstallAcousticSheet();
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
   // File > Project Details of the drawing view.

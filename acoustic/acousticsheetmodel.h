@@ -1,0 +1,89 @@
+#pragma once
+// What the three pages of the acoustic sheet show, without widgets: the
+// room tree, the height of the current room, the material rows of the
+// selected surface (changed only through CSurfaceEditor), the computed times
+// (only through CRoomReverberation), the report and the chart values.
+
+#include <QString>
+#include <vector>
+
+#include "acoustic/acousticdata.h"
+#include "acoustic/acousticexport.h"
+#include "acoustic/acousticroomtype.h"
+#include "acoustic/roompreview.h"
+#include "acoustic/surfaceref.h"
+
+class CChartRenderer;
+class CRtfBuilder;
+
+class ACOUSTIC_EXPORT CAcousticSheetModel {
+ public:
+  struct TreeItem {
+    QString text;
+    int room = -1;  // 0-based room index; -1 for a room's parent
+    SurfaceRef surface;
+    bool isRoom = false;
+  };
+  struct Row {
+    QString name;
+    double area = 0.0;  // in the display units (m² or sf; objects m²)
+    double percent = 0.0;
+    bool basic = false;
+  };
+
+  // `data` must hold at least one room (else std::invalid_argument).
+  CAcousticSheetModel(CAcousticData& data, int units, std::vector<AcousticRoomType> roomTypes = {});
+
+  bool Metric() const { return m_units == 0 || m_units == 1; }
+  int Units() const { return m_units; }
+  CAcousticData& Data() { return m_data; }
+
+  // The rooms with their surfaces, in tree order (a room, then its walls,
+  // columns, ceiling, floor and objects).
+  std::vector<TreeItem> Tree() const;
+
+  int CurrentRoom() const { return m_room; }
+  void SelectRoom(int room);
+  const SurfaceRef& Surface() const { return m_surface; }
+  void SelectSurface(SurfaceRef s) { m_surface = s; }
+  // What the room picture highlights for the selected surface.
+  RoomPreviewSelection PreviewSelection() const;
+  CAcousticRoom& Room() { return m_data.room(unsigned(m_room)); }
+  const CAcousticRoom& Room() const { return m_data.room(unsigned(m_room)); }
+
+  // Height text in the display units; SetHeightText false when refused
+  // (nothing stored). A stored change sets the data's modified flag.
+  QString HeightText() const;
+  bool SetHeightText(const QString& text);
+  double DisplayedVolume() const;
+
+  // Basic material first, then treatments (objects: the objects).
+  std::vector<Row> Rows() const;
+  // Removes a treatment or object of the selected surface by its row.
+  bool RemoveRow(int row);
+
+  // The times without and (when a surface is treated) with treatment;
+  // false when the untreated time could not be computed.
+  bool Compute();
+  // The time of `set` (Untreated or Treated) in `band` as "%0.2f s", or
+  // "? s" while it was not computed for the current room (another room, a
+  // failed computation, or a change after it); Computed tells the same.
+  QString ResultText(int set, int band) const;
+  bool Computed(int set) const { return m_computed[set == 0 ? 0 : 1]; }
+  // The room's materials changed: both results are stale.
+  void MarkStale() { m_computed[0] = m_computed[1] = false; }
+  // The recommended time of the room's type (0 without types).
+  double RecommendedTime() const;
+
+  QString Report(const CRtfBuilder& builder, bool shortForm) const;
+  void FillChart(CChartRenderer& chart) const;
+
+ private:
+  CAcousticData& m_data;
+  int m_units;
+  std::vector<AcousticRoomType> m_types;
+  int m_room = 0;
+  SurfaceRef m_surface = SurfaceRef::floor();
+  double m_displayed = 0.0;
+  bool m_computed[2] = {false, false};
+};

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "acoustic/acousticsheetmodel.h"
+#include "acoustic/chartrenderer.h"
+#include "acoustic/rtfbuilder.h"
+#include "acoustictestrooms.h"
+
+using namespace acoustictest;
+
+namespace {
+
+CAcousticData OneRoom() {
+  CAcousticData data;
+  CAcousticRoom room = RectRoom(4000, 5000, 2500);
+  room.columns.push_back(SquareColumn(1000, 1000, 500));
+  CoverAll(room, Material("plaster", 0.05));
+  data.rooms.push_back(std::move(room));
+  return data;
+}
+
+}  // namespace
+
+TEST(AcousticSheetModel, DataWithoutRoomsIsRefused) {
+  CAcousticData empty;
+  EXPECT_THROW(CAcousticSheetModel(empty, 1), std::invalid_argument);
+}
+
+TEST(AcousticSheetModel, TreeListsEverySurfaceOfEachRoom) {
+  CAcousticData data = OneRoom();
+  data.rooms.push_back(RectRoom(2000, 2000, 2500));
+  CAcousticSheetModel model(data, 1);
+  const auto tree = model.Tree();
+  // Room 1: item, 4 walls, 1 column, ceiling, floor, objects; room 2 without a column.
+  ASSERT_EQ(tree.size(), 9u + 8u);
+  EXPECT_TRUE(tree[0].isRoom);
+  EXPECT_EQ(tree[1].surface.kind, SurfaceKind::Wall);
+  EXPECT_EQ(tree[4].surface.number, 4);
+  EXPECT_EQ(tree[5].surface.kind, SurfaceKind::Column);
+  EXPECT_EQ(tree[8].surface.kind, SurfaceKind::Objects);
+  EXPECT_TRUE(tree[9].isRoom);
+  EXPECT_EQ(tree[9].room, 1);
+  EXPECT_EQ(tree[10].room, 1);
+}
+
+TEST(AcousticSheetModel, HeightChangesMarkTheDataModified) {
+  struct Case {
+    QString text;
+    bool ok;
+    double height;
+    int modified;
+  } cases[] = {
+      {"3.20", true, 3200, 1},   // a change
+      {"2.505", true, 2500, 0},  // under 10 mm: ignored
+      {"word", false, 2500, 0},  // refused, nothing stored
+      {"-1", false, 2500, 0},
+  };
+  for (const Case& c : cases) {
+    CAcousticData data = OneRoom();
+    CAcousticSheetModel model(data, 1);
+    EXPECT_EQ(model.SetHeightText(c.text), c.ok) << c.text.toStdString();
+    EXPECT_DOUBLE_EQ(data.rooms[0].height, c.height) << c.text.toStdString();
+    EXPECT_EQ(data.modified, c.modified) << c.text.toStdString();
+  }
+}
+
+TEST(AcousticSheetModel, RemovingATreatmentReturnsItsAreaToTheBasicMaterial) {
+  CAcousticData data = OneRoom();
+  CAcousticSheetModel model(data, 1);
+  model.SelectSurface(SurfaceRef::wall(1));
+  const double whole = model.Rows()[0].area;
+  CSurfaceEditor(data.rooms[0]).addTreatment(SurfaceRef::wall(1), Material("foam", 0.8, 2.5e6, 25));
+  auto rows = model.Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0].basic);
+  EXPECT_NEAR(rows[0].area, whole - 2.5, 1e-9);
+  EXPECT_FALSE(model.RemoveRow(0));  // the basic material stays
+  EXPECT_FALSE(model.RemoveRow(5));
+  EXPECT_TRUE(model.RemoveRow(1));
+  rows = model.Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NEAR(rows[0].area, whole, 1e-9);
+  EXPECT_EQ(data.modified, 1);
+}
+
+TEST(AcousticSheetModel, ComputedRoomGivesChartAndReport) {
+  CAcousticData data = OneRoom();
+  CAcousticSheetModel model(data, 1);
+  ASSERT_TRUE(model.Compute());
+  EXPECT_GT(data.rooms[0].results[CAcousticRoom::Untreated][2], 0.0);
+  CChartRenderer chart;
+  model.FillChart(chart);
+  EXPECT_EQ(chart.Values().size(), 24u);
+  const QString rtf = model.Report(CRtfBuilder(-16, false, "Arial"), false);
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(rtf.contains("plaster"));
+}
+
+TEST(AcousticSheetModel, RoomWithoutMaterialsComputesNothing) {
+  CAcousticData data;
+  data.rooms.push_back(RectRoom(3000, 3000, 2500));
+  CAcousticSheetModel model(data, 3);
+  EXPECT_FALSE(model.Compute());
+  EXPECT_EQ(data.rooms[0].results[CAcousticRoom::Untreated][2], 0.0);
+  EXPECT_FALSE(model.Metric());
+}
+
+TEST(AcousticSheetModel, PreviewHighlightsTheSelectedSurface) {
+  CAcousticData data = OneRoom();
+  CAcousticSheetModel model(data, 1);
+  struct Case {
+    SurfaceRef surface;
+    int column, wall, plane;
+  } cases[] = {
+      {SurfaceRef::wall(3), 0, 3, 0},    {SurfaceRef::column(1), 1, 0, -3},
+      {SurfaceRef::ceiling(), 0, 0, -1}, {SurfaceRef::floor(), 0, 0, -2},
+      {SurfaceRef::objects(), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    model.SelectSurface(c.surface);
+    const RoomPreviewSelection sel = model.PreviewSelection();
+    EXPECT_EQ(sel.column, c.column);
+    EXPECT_EQ(sel.wall, c.wall);
+    EXPECT_EQ(sel.plane, c.plane);
+  }
+}
+
+TEST(AcousticSheetModel, ResultsShowQuestionMarksUntilComputedForTheRoom) {
+  CAcousticData data = OneRoom();
+  data.rooms.push_back(data.rooms[0]);
+  CAcousticSheetModel model(data, 1);
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+  ASSERT_TRUE(model.Compute());
+  EXPECT_NE(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+  EXPECT_TRUE(model.ResultText(CAcousticRoom::Untreated, 2).endsWith(" s"));
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Treated, 2), "? s");  // nothing treated
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 9), "? s");
+  model.SelectRoom(1);  // the other room's stored times are not shown as computed
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+  model.SelectRoom(0);
+  ASSERT_TRUE(model.Compute());
+  model.MarkStale();
+  EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+}
