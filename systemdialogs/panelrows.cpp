@@ -8,17 +8,18 @@
 #include "geometry/rounding.h"
 #include "platform/database.h"
 #include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/productrowfields.h"
 #include "systemdialogs/itemssheet.h"
 
 std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
   std::vector<PanelRow> rows;
   auto rs = db.Query(QStringLiteral("SELECT * FROM PANELS ORDER BY NAME DESC"));
   if (!rs) return rows;
-  const auto text = [&](const char* f) { return rs->GetFieldString(QString::fromLatin1(f)); };
+  const CProductRowFields row(*rs);
+  const auto text = [&](const char* f) { return row.Text(f); };
+  const auto number = [&](const char* f) { return row.Number(f); };
+  const auto length = [&](const char* f) { return row.Length(f); };
   for (; !rs->IsEOF(); rs->MoveNext()) {
-    const bool inches = text("MEASUREMENT_SYSTEM").trimmed() == QLatin1String("I");
-    const auto number = [&](const char* f) { return QLocale::c().toDouble(text(f).trimmed()); };
-    const auto length = [&](const char* f) { return inches ? number(f) * 25.4 : number(f); };
     PanelRow r;
     r.itemNr = CElementPageModel::NormaliseItemNr(text("ITEM_NR"));
     r.name = text("NAME");
