@@ -11,25 +11,17 @@
 #include "shell/dlgstartupmenu.h"
 #include "shell/quantoraapp.h"
 
+#include "profilefixture.h"
+
 namespace {
 
-class ShellDialogs : public ::testing::Test {
+class ShellDialogs : public ProfileFixture {
  protected:
-  void SetUp() override {
-    App().ResetForTest();
-    App().SetProfilePaths(m_dir.filePath("user.ini"), m_dir.filePath("setup.ini"));
-  }
-  void TearDown() override { App().ResetForTest(); }
-  static CQuantoraApp& App() { return CQuantoraApp::Instance(); }
-  QString Profile(const char* key) {
-    return App().GetProfileString("GENERAL_OPTIONS", QString::fromLatin1(key));
-  }
   void Touch(const QString& name) {
     QFile f(m_dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
 
-  QTemporaryDir m_dir;
   CScopedRecordingUserInterface m_ui;
 };
 

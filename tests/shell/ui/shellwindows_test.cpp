@@ -20,24 +20,16 @@
 #include "shell/ui/optionscommand.h"
 #include "shell/ui/startupmenudialog.h"
 
+#include "profilefixture.h"
+
 namespace {
 
-class ShellWindows : public ::testing::Test {
+class ShellWindows : public ProfileFixture {
  protected:
-  void SetUp() override {
-    App().ResetForTest();
-    App().SetProfilePaths(m_dir.filePath("user.ini"), m_dir.filePath("setup.ini"));
-  }
-  void TearDown() override { App().ResetForTest(); }
-  static CQuantoraApp& App() { return CQuantoraApp::Instance(); }
-  QString Profile(const char* key) {
-    return App().GetProfileString("GENERAL_OPTIONS", QString::fromLatin1(key));
-  }
   static void Click(QCheckBox* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
   }
 
-  QTemporaryDir m_dir;
   CScopedRecordingUserInterface m_ui;
 };
 
