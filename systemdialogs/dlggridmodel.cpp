@@ -252,11 +252,9 @@ bool CDlgGridModel::Initialise() {
 
 // ---- handlers ----------------------------------------------------------------------
 
-void CDlgGridModel::OnPanelType(int type) {
-  m_nPanelType = type;
-  // The market's offer first, so that the lists are filled for the panel
-  // type and unit that stay chosen.
-  UpdateTypeAndUnitChoices();
+// The lists, picture, controls and defaults that follow the panel type and
+// unit.
+void CDlgGridModel::RefillForPanelChoice() {
   FillSystemTypeList();
   FillModuleSizeList();
   m_strModuleSize = SelectedModuleText();
@@ -266,16 +264,18 @@ void CDlgGridModel::OnPanelType(int type) {
   LoadHangerDefaults();
 }
 
+void CDlgGridModel::OnPanelType(int type) {
+  m_nPanelType = type;
+  // The market's offer first, so that the lists are filled for the panel
+  // type and unit that stay chosen.
+  UpdateTypeAndUnitChoices();
+  RefillForPanelChoice();
+}
+
 void CDlgGridModel::OnPanelUnits(int units) {
   m_nPanelUnits = units;
   ResetCustomSize();
-  FillSystemTypeList();
-  FillModuleSizeList();
-  m_strModuleSize = SelectedModuleText();
-  ShowEdgeDetailPicture();
-  UpdatePrimaryGridControls();
-  LoadChannelDefaults();
-  LoadHangerDefaults();
+  RefillForPanelChoice();
 }
 
 void CDlgGridModel::OnCustom(bool on) {

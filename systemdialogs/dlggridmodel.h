@@ -196,6 +196,7 @@ class CDlgGridModel {
   CGridSystem* System() const;
   std::vector<ListItem> QueryTypeList(bool* ok) const;
   void SelectModuleByText(const QString& text);
+  void RefillForPanelChoice();
 
   CQuantoraDoc* m_doc;
   int m_changeLevel = 0;
