@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libqt6svg6 libqt6printsupport6 libgl-dev qt6-multimedia-dev qtkeychain-qt6-dev
+  libqt6svg6 libqt6printsupport6 libgl-dev qtkeychain-qt6-dev
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
