@@ -108,12 +108,14 @@ QString CCommandRegistry::IconSpec(int id) const {
 
 namespace {
 
-QIcon MakeIcon(const QString& spec) {
-  if (spec.isEmpty()) return QIcon();
-  const qsizetype bar = spec.indexOf(u'|');
-  if (bar >= 0) return QIcon::fromTheme(spec.left(bar), QIcon(spec.mid(bar + 1)));
-  if (spec.startsWith(u':') || spec.startsWith(u'/')) return QIcon(spec);
-  return QIcon::fromTheme(spec);
+// An icon named "theme-name|:/fallback.svg", a resource or file path, or a
+// theme name alone.
+QIcon MakeIcon(const QString& name) {
+  if (name.isEmpty()) return QIcon();
+  const qsizetype bar = name.indexOf(u'|');
+  if (bar >= 0) return QIcon::fromTheme(name.left(bar), QIcon(name.mid(bar + 1)));
+  if (name.startsWith(u':') || name.startsWith(u'/')) return QIcon(name);
+  return QIcon::fromTheme(name);
 }
 
 }  // namespace
