@@ -1,4 +1,7 @@
 #include "acoustic/ui/acousticsheet.h"
+#include "acoustic/ui/acousticchartpage.h"
+#include "acoustic/ui/acousticdatapage.h"
+#include "acoustic/ui/acousticreportpage.h"
 
 #include <gtest/gtest.h>
 
