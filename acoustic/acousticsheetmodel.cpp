@@ -52,6 +52,12 @@ void CAcousticSheetModel::SelectRoom(int room) {
   m_displayed = LengthFromMm(Room().height, 3);
 }
 
+void CAcousticSheetModel::MarkStale(Stale what) {
+  if (what != Stale::Treated) m_computed[0] = false;
+  m_computed[1] = false;
+  if (m_onStale) m_onStale(what);
+}
+
 QString CAcousticSheetModel::HeightText() const {
   const double shown = Metric() ? LengthFromMm(Room().height, 1) : m_displayed;
   return QLocale::c().toString(shown, 'f', 2);
@@ -63,7 +69,10 @@ bool CAcousticSheetModel::SetHeightText(const QString& text) {
   if (!r.ok) return false;
   Room().height = r.height;
   m_displayed = r.displayed;
-  if (r.height != before) m_data.modified = 1;
+  if (r.height != before) {
+    m_data.modified = 1;
+    MarkStale();
+  }
   return true;
 }
 
@@ -95,7 +104,7 @@ bool CAcousticSheetModel::RemoveRow(int row) {
 
 bool CAcousticSheetModel::Compute() {
   CRoomReverberation rt(Room(), m_types);
-  MarkStale();
+  m_computed[0] = m_computed[1] = false;
   if (rt.countUntreatedRT(0) != 1) return false;
   m_computed[0] = true;
   // Without a treatment the treated time is left as it is.

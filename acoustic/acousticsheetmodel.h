@@ -5,6 +5,7 @@
 // (only through CRoomReverberation), the report and the chart values.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "acoustic/acousticdata.h"
@@ -70,8 +71,13 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   // failed computation, or a change after it); Computed tells the same.
   QString ResultText(int set, int band) const;
   bool Computed(int set) const { return m_computed[set == 0 ? 0 : 1]; }
-  // The room's materials changed: both results are stale.
-  void MarkStale() { m_computed[0] = m_computed[1] = false; }
+  // What a change made stale: both results, only the treated one (a
+  // treatment or object edited or the last one removed), or everything
+  // shown (all selections cleared).
+  enum class Stale { Both, Treated, Cleared };
+  void MarkStale(Stale what = Stale::Both);
+  // Told after every MarkStale, so the compute buttons can follow.
+  void SetStaleListener(std::function<void(Stale)> listener) { m_onStale = std::move(listener); }
   // The recommended time of the room's type (0 without types).
   double RecommendedTime() const;
 
@@ -86,4 +92,5 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   SurfaceRef m_surface = SurfaceRef::floor();
   double m_displayed = 0.0;
   bool m_computed[2] = {false, false};
+  std::function<void(Stale)> m_onStale;
 };
