@@ -88,6 +88,7 @@ const QHash<int, QString>& table() {
       {17732, QStringLiteral("- with treatment and without objects:")},
       {17733, QStringLiteral("- without treatment and with objects:")},
       {17734, QStringLiteral("- with treatment and with objects:")},
+      {17735, QStringLiteral("Ceiling Quantora from Korvandel")},
   };
   return texts;
 }

@@ -48,6 +48,11 @@ QString CRtfBuilder::FormatNumber(int decimals, double value) {
   return QString::asprintf(" %0.0f", value);
 }
 
+QString CRtfBuilder::MakeBold(const QString& text) {
+  const bool runsOn = !text.isEmpty() && (text.front().isLetterOrNumber() || text.front() == u'-');
+  return (runsOn ? QStringLiteral("{\\b ") : QStringLiteral("{\\b")) + text + QLatin1Char('}');
+}
+
 QString CRtfBuilder::Escape(const QString& text) {
   QString out;
   out.reserve(text.size());

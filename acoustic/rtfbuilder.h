@@ -25,7 +25,10 @@ class ACOUSTIC_EXPORT CRtfBuilder {
   // " %0.1f" for 1 decimal, " %0.2f" for more, " %0.0f" for none; a value
   // that is not finite prints as 0.
   static QString FormatNumber(int decimals, double value);
-  static QString MakeBold(const QString& text) { return "{\\b" + text + "}"; }
+  // "{\\b" + text + "}"; a text that would run into the control word (a
+  // letter, digit or minus first) is set off by a blank, or its first word
+  // would be read as part of the control word and lost.
+  static QString MakeBold(const QString& text);
   static QString GetRtfEnd() { return QStringLiteral("\\par}"); }
   // Text that must show as it stands: braces and backslashes escaped,
   // characters above 127 as \uN?.

@@ -2,48 +2,32 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QHelpEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolTip>
-#include <QTreeWidget>
 #include <QVBoxLayout>
-#include <exception>
 
-#include "acoustic/acoustic.h"
-#include "acoustic/acousticdatabase.h"
-#include "acoustic/acousticreport.h"
+#include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
-#include "acoustic/rtfbuilder.h"
-#include "platform/rtfreader.h"
-#include "platform/ui/propertysheet.h"
-#include "platform/ui/shellinterfaces.h"
+#include "platform/uiseam.h"
 
-using acousticstrings::Load;
-
-// --- Graphical Results ---
+// --- The chart ---
 
 CChartWidget::CChartWidget(CChartRenderer& chart, QWidget* parent)
     : QWidget(parent), m_chart(chart) {
+  setObjectName(QStringLiteral("chart"));
   setMinimumSize(320, 200);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CChartWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
   m_chart.Paint(p, size());
 }
 
@@ -52,13 +36,38 @@ bool CChartWidget::event(QEvent* e) {
     auto* help = static_cast<QHelpEvent*>(e);
     const int index = m_chart.HitTestValue(help->pos(), size());
     if (index >= 0)
-      QToolTip::showText(help->globalPos(), m_chart.ToolTipText(index), this);
+      QToolTip::showText(help->globalPos(), m_chart.ToolTipText(index), this,
+                         QRect(help->pos() - QPoint(40, 40), QSize(80, 80)));
     else
       QToolTip::hideText();
     return true;
   }
   return QWidget::event(e);
 }
+
+void CChartWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    m_chart.SetSelected(m_chart.HitTestValue(e->position().toPoint(), size()));
+    update();
+  }
+  QWidget::mousePressEvent(e);
+}
+
+// --- The page ---
+
+namespace {
+
+QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const QString& text, const QString& name,
+                       const QString& tip) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setToolTip(tip);
+  button->setStatusTip(tip);
+  row->addWidget(button);
+  return button;
+}
+
+}  // namespace
 
 CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
     : CPropertyPage(QStringLiteral("Graphical Results")), m_model(model) {
@@ -67,28 +76,62 @@ CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
   auto* layout = new QVBoxLayout(this);
   m_view = new CChartWidget(m_chart, this);
   layout->addWidget(m_view, 1);
-  auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton(QStringLiteral("&Save..."), this);
-  auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
-  buttons->addStretch();
-  buttons->addWidget(save);
-  buttons->addWidget(copy);
-  layout->addLayout(buttons);
-  connect(copy, &QPushButton::clicked, this, [this] {
-    QGuiApplication::clipboard()->setImage(m_chart.LineChartImage(m_view->size()));
-  });
-  connect(save, &QPushButton::clicked, this, [this] {
-    const QString name = QFileDialog::getSaveFileName(
-        this, QString(), QString(), QStringLiteral("Bitmap (*.bmp);;JPEG (*.jpg);;PNG (*.png)"));
-    if (name.isEmpty()) return;
-    if (!SaveChartImage(m_chart.LineChartImage(m_view->size()), name))
-      QMessageBox::warning(this, Load(69), Load(79));
-  });
+  auto* row = new QHBoxLayout;
+  QPushButton* copy = AddButton(row, this, tr("&Copy to Clipboard"), QStringLiteral("copyButton"),
+                                tr("Copy the chart to the clipboard as a picture"));
+  QPushButton* print = AddButton(row, this, tr("&Print ..."), QStringLiteral("printButton"),
+                                 tr("Print the chart on one page with a header"));
+  QPushButton* save = AddButton(row, this, tr("&Save"), QStringLiteral("saveButton"),
+                                tr("Save the chart as a BMP, JPEG or PNG picture"));
+  row->addStretch();
+  layout->addLayout(row);
+  connect(copy, &QPushButton::clicked, this, &CAcousticChartPage::OnCopy);
+  connect(print, &QPushButton::clicked, this, &CAcousticChartPage::OnPrint);
+  connect(save, &QPushButton::clicked, this, &CAcousticChartPage::OnSave);
 }
 
 bool CAcousticChartPage::OnSetActive() {
-  m_chart.RemoveAllValues();
+  // The times are computed anew, without messages; a failure keeps the old ones.
+  m_model.Compute();
   m_model.FillChart(m_chart);
   m_view->update();
   return true;
+}
+
+QSize CAcousticChartPage::ChartSize() const {
+  return m_view->isVisible() ? m_view->size() : QSize();
+}
+
+void CAcousticChartPage::OnCopy() {
+  QGuiApplication::clipboard()->setImage(m_chart.LineChartImage(ChartSize()));
+}
+
+bool CAcousticChartPage::ChoosePrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void CAcousticChartPage::OnPrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(acousticprint::DocumentName());
+  if (!ChoosePrinter(printer)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool printed = acousticprint::PrintChart(m_chart, ChartSize(), &printer);
+  QApplication::restoreOverrideCursor();
+  if (!printed)
+    UserInterface().MessageBox(tr("The chart could not be printed."), IUserInterface::Ok,
+                               IUserInterface::Stop);
+}
+
+void CAcousticChartPage::OnSave() {
+  const QString chosen = UserInterface().ChooseSaveFile(
+      QString(), QString(),
+      QStringLiteral(
+          "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|PNG Image (*.png)|*.png||"));
+  if (chosen.isEmpty()) return;
+  if (!SaveChartImage(m_chart.LineChartImage(ChartSize()), chosen))
+    acousticstrings::Show(79, 0, QString(), IUserInterface::Stop);
 }

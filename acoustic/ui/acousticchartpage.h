@@ -1,11 +1,14 @@
 #pragma once
-// The Graphical Results page: the reverberation chart with copy and save.
+// The Graphical Results page: the reverberation chart, copied to the
+// clipboard, printed on one page with a header, or saved as an image.
 
 #include <QWidget>
 
 #include "acoustic/acousticsheetmodel.h"
 #include "acoustic/chartrenderer.h"
 #include "platform/ui/propertypage.h"
+
+class QPrinter;
 
 // Paints the chart and shows its values as tooltips.
 class CChartWidget : public QWidget {
@@ -17,6 +20,7 @@ class CChartWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   bool event(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   CChartRenderer& m_chart;
@@ -28,6 +32,20 @@ class CAcousticChartPage : public CPropertyPage {
   explicit CAcousticChartPage(CAcousticSheetModel& model);
   bool OnSetActive() override;
   const CChartRenderer& Chart() const { return m_chart; }
+  CChartWidget* View() const { return m_view; }
+
+  // The size the chart is copied, printed and saved at: the shown size, or
+  // nothing (the default size) while the chart was never shown.
+  QSize ChartSize() const;
+
+  // The buttons' work, callable from tests.
+  void OnCopy();
+  void OnPrint();
+  void OnSave();
+
+ protected:
+  // Asks for the printer; true to print.
+  virtual bool ChoosePrinter(QPrinter& printer);
 
  private:
   CAcousticSheetModel& m_model;

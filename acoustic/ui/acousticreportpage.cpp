@@ -1,75 +1,156 @@
 #include "acoustic/ui/acousticreportpage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QHelpEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
-#include <QPainter>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QToolTip>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
 
-#include "acoustic/acoustic.h"
-#include "acoustic/acousticdatabase.h"
-#include "acoustic/acousticreport.h"
+#include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
-#include "acoustic/rtfbuilder.h"
 #include "platform/rtfreader.h"
-#include "platform/ui/propertysheet.h"
-#include "platform/ui/shellinterfaces.h"
+#include "platform/ui/custfontdialog.h"
+#include "platform/uiseam.h"
 
-using acousticstrings::Load;
+namespace {
 
-// --- Detailed Results ---
+struct BusyCursor {
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const QString& text, const QString& name,
+                       const QString& tip) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setToolTip(tip);
+  button->setStatusTip(tip);
+  row->addWidget(button);
+  return button;
+}
+
+}  // namespace
 
 CAcousticReportPage::CAcousticReportPage(CAcousticSheetModel& model)
-    : CPropertyPage(QStringLiteral("Detailed Results")), m_model(model) {
+    : CPropertyPage(QStringLiteral("Detailed Results")), m_model(model), m_report(model) {
   auto* layout = new QVBoxLayout(this);
   m_text = new QTextEdit(this);
+  m_text->setObjectName(QStringLiteral("report"));
   m_text->setReadOnly(true);
+  m_text->setLineWrapMode(QTextEdit::NoWrap);
+  m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  m_text->setMinimumSize(560, 300);
   layout->addWidget(m_text, 1);
-  auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton(QStringLiteral("&Save..."), this);
-  buttons->addStretch();
-  buttons->addWidget(save);
-  layout->addLayout(buttons);
-  connect(save, &QPushButton::clicked, this, [this] { Save(); });
+
+  auto* row = new QHBoxLayout;
+  QPushButton* print = AddButton(row, this, tr("&Print..."), QStringLiteral("printButton"),
+                                 tr("Print the report with a page header"));
+  QPushButton* copy =
+      AddButton(row, this, tr("&Copy to Clipboard"), QStringLiteral("copyButton"),
+                tr("Copy the selected text, or the whole report, to the clipboard"));
+  QPushButton* font = AddButton(row, this, tr("Change &font..."), QStringLiteral("fontButton"),
+                                tr("Choose the font of the report"));
+  QPushButton* save = AddButton(row, this, tr("Sa&ve As..."), QStringLiteral("saveButton"),
+                                tr("Save the report as rich text or plain text"));
+  row->addStretch();
+  m_short = new QCheckBox(tr("S&hort"), this);
+  m_short->setObjectName(QStringLiteral("shortBox"));
+  m_short->setToolTip(tr("Show the report without the materials used"));
+  m_short->setStatusTip(m_short->toolTip());
+  row->addWidget(m_short);
+  layout->addLayout(row);
+
+  connect(print, &QPushButton::clicked, this, &CAcousticReportPage::OnPrint);
+  connect(copy, &QPushButton::clicked, this, &CAcousticReportPage::OnCopy);
+  connect(font, &QPushButton::clicked, this, &CAcousticReportPage::OnChangeFont);
+  connect(save, &QPushButton::clicked, this, &CAcousticReportPage::OnSaveAs);
+  connect(m_short, &QCheckBox::toggled, this, &CAcousticReportPage::OnShort);
+  setTabOrder(m_text, print);
+  setTabOrder(print, copy);
+  setTabOrder(copy, font);
+  setTabOrder(font, save);
+  setTabOrder(save, m_short);
 }
 
 bool CAcousticReportPage::OnSetActive() {
-  try {
-    const CRtfBuilder builder = CRtfBuilder::FromProfile(CRtfBuilder::kDefaultFontHeight, false,
-                                                         acousticstrings::getFontFace());
-    m_model.Compute();
-    m_rtf = CRtfBuilder::ToBytes(m_model.Report(builder, false));
-    CRtfReader::Read(m_rtf, m_text->document());
-    m_text->moveCursor(QTextCursor::Start);
-  } catch (const std::exception& e) {
-    m_rtf.clear();
-    m_text->setPlainText(QString::fromUtf8(e.what()));
-  }
+  BuildReport();
   return true;
 }
 
-void CAcousticReportPage::Save() {
-  const QString name = QFileDialog::getSaveFileName(
-      this, QString(), QString(), QStringLiteral("Rich Text (*.rtf);;Text (*.txt)"));
-  if (name.isEmpty()) return;
+void CAcousticReportPage::BuildReport() {
+  m_report.SetShortForm(m_short->isChecked());
+  try {
+    CRtfReader::Read(m_report.Build(), m_text->document());
+  } catch (const std::exception& e) {
+    m_text->setPlainText(QString::fromUtf8(e.what()));
+  }
+  m_text->moveCursor(QTextCursor::Start);
+}
+
+void CAcousticReportPage::OnShort() { BuildReport(); }
+
+bool CAcousticReportPage::ChoosePrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void CAcousticReportPage::OnPrint() {
+  BuildReport();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(acousticprint::DocumentName());
+  if (!ChoosePrinter(printer)) return;
+  int pages = 0;
+  {
+    BusyCursor busy;
+    pages = acousticprint::PrintReport(*m_text->document(), &printer);
+  }
+  if (pages == 0)
+    UserInterface().MessageBox(tr("The report could not be printed."), IUserInterface::Ok,
+                               IUserInterface::Stop);
+  BuildReport();
+}
+
+void CAcousticReportPage::OnCopy() {
+  QTextCursor cursor = m_text->textCursor();
+  QGuiApplication::clipboard()->setMimeData(m_report.MimeData(*m_text->document(), cursor));
+  // A selection stays shown; after a copy of everything the caret is at the start.
+  if (!cursor.hasSelection()) m_text->moveCursor(QTextCursor::Start);
+}
+
+bool CAcousticReportPage::ChooseFont(QFont& font) {
+  CCustFontDialog dialog(false, true, font, this);
+  dialog.setOption(QFontDialog::MonospacedFonts, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  font = dialog.ChosenFont();
+  return true;
+}
+
+void CAcousticReportPage::OnChangeFont() {
+  QFont font = CAcousticReportModel::DialogFont();
+  if (!ChooseFont(font)) return;
+  CAcousticReportModel::StoreFont(font);
+  BuildReport();
+}
+
+void CAcousticReportPage::OnSaveAs() {
+  const QString chosen = UserInterface().ChooseSaveFile(
+      QString(), QString(),
+      QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||"));
+  if (chosen.isEmpty()) return;
   QString error;
-  if (!SaveReportFile(name, m_rtf, m_text->toPlainText(), &error))
-    QMessageBox::warning(this, Load(69), error);
+  if (!m_report.Save(chosen, m_text->toPlainText(), &error))
+    UserInterface().MessageBox(tr("The report could not be saved as %1.\n%2")
+                                   .arg(CAcousticReportModel::SavePath(chosen), error),
+                               IUserInterface::Ok, IUserInterface::Stop);
 }

@@ -1,11 +1,16 @@
 #pragma once
-// The Detailed Results page: the report as rich text with save.
+// The Detailed Results page: the report of the current room as rich text,
+// printed with a page header, copied, saved, set in another font and shown
+// in the long or the short form.
 
 #include <QWidget>
 
+#include "acoustic/acousticreportmodel.h"
 #include "acoustic/acousticsheetmodel.h"
 #include "platform/ui/propertypage.h"
 
+class QCheckBox;
+class QPrinter;
 class QTextEdit;
 
 class CAcousticReportPage : public CPropertyPage {
@@ -14,10 +19,25 @@ class CAcousticReportPage : public CPropertyPage {
   explicit CAcousticReportPage(CAcousticSheetModel& model);
   bool OnSetActive() override;
   QTextEdit* View() const { return m_text; }
+  CAcousticReportModel& Model() { return m_report; }
+
+  // The buttons' work, callable from tests.
+  void BuildReport();
+  void OnPrint();
+  void OnCopy();
+  void OnChangeFont();
+  void OnSaveAs();
+  void OnShort();
+
+ protected:
+  // Asks for the printer; true to print.
+  virtual bool ChoosePrinter(QPrinter& printer);
+  // Asks for a fixed-pitch font starting at `font`; true when chosen.
+  virtual bool ChooseFont(QFont& font);
 
  private:
-  void Save();
   CAcousticSheetModel& m_model;
+  CAcousticReportModel m_report;
   QTextEdit* m_text = nullptr;
-  QByteArray m_rtf;
+  QCheckBox* m_short = nullptr;
 };

@@ -56,6 +56,9 @@ TEST(RtfBuilder, NumbersAndBold) {
   for (const auto& c : cases)
     EXPECT_EQ(CRtfBuilder::FormatNumber(c.decimals, c.value), c.text) << c.value;
   EXPECT_EQ(CRtfBuilder::MakeBold(" 1.25"), "{\\b 1.25}");
+  // A word would run into the control word and be lost: it is set off.
+  EXPECT_EQ(CRtfBuilder::MakeBold("Column nr.1:"), "{\\b Column nr.1:}");
+  EXPECT_EQ(CRtfBuilder::MakeBold("-2"), "{\\b -2}");
   EXPECT_EQ(CRtfBuilder::Escape(QString::fromUtf8("a{b}\\c\xc3\xa4")), "a\\{b\\}\\\\c\\u228?");
   EXPECT_EQ(CRtfBuilder::ToBytes(QString::fromUtf8("m\xc2\xb2")), QByteArray("m\\u178?"));
 }
@@ -145,7 +148,7 @@ TEST(AcousticReport, WallsObjectsColumnsAndEscapedNames) {
   EXPECT_TRUE(s.contains("Brick \\{old\\} \\\\ wall"));
   EXPECT_FALSE(s.contains("Brick {old}"));
   EXPECT_TRUE(s.contains("{\\b 3.00}\\tab   - \\tab {\\b 1.50}\\tab Chair\\par\\pard "));
-  EXPECT_TRUE(s.contains("{\\bColumn nr.1:}"));
+  EXPECT_TRUE(s.contains("{\\b Column nr.1:}"));
   // Footprint 0.25 m² of 37.5 m² floor: 1 %, under the ceiling and the floor.
   EXPECT_EQ(s.count(" Unspoken material:\\par\\pard {\\b 0.25}\\tab {\\b 1}"), 2);
 

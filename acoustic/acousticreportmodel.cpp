@@ -1,0 +1,107 @@
+#include "acoustic/acousticreportmodel.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <cmath>
+
+#include "acoustic/acousticreport.h"
+#include "acoustic/acousticsheetmodel.h"
+#include "acoustic/rtfbuilder.h"
+#include "platform/rtfwriter.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("ACOUSTIC_FONT");
+const QString kHeight = QStringLiteral("FONT_HEIGHT");
+const QString kName = QStringLiteral("FONT_NAME");
+const QString kDefaultFace = QStringLiteral("Courier New");
+
+// The stored height; `fallback` when missing, 0 or not a whole number.
+int StoredHeight(int fallback) {
+  const QString text =
+      CQuantoraApp::Instance().GetProfileString(kSection, kHeight, QString()).trimmed();
+  bool ok = false;
+  const int value = QLocale::c().toInt(text, &ok);
+  return ok && value != 0 ? value : fallback;
+}
+
+void PutRtf(QMimeData* data, const QByteArray& rtf) {
+  data->setData(QStringLiteral("text/rtf"), rtf);
+  data->setData(QStringLiteral("application/rtf"), rtf);
+}
+
+}  // namespace
+
+QByteArray CAcousticReportModel::Build() {
+  m_sheet.Compute();
+  const CRtfBuilder builder = CRtfBuilder::FromProfile(FontHeight(), false, FontName());
+  m_rtf = CRtfBuilder::ToBytes(m_sheet.Report(builder, m_short));
+  return m_rtf;
+}
+
+int CAcousticReportModel::FontHeight() { return StoredHeight(kDefaultFontHeight); }
+
+QString CAcousticReportModel::FontName() {
+  const QString face = CQuantoraApp::Instance().GetProfileString(kSection, kName, kDefaultFace);
+  return face.trimmed().isEmpty() ? kDefaultFace : face;
+}
+
+QFont CAcousticReportModel::DialogFont() {
+  // As the dialog always did: a missing height starts it at -24, a stored 0 at -16.
+  const QString text =
+      CQuantoraApp::Instance().GetProfileString(kSection, kHeight, QString()).trimmed();
+  int height = kDialogStartHeight;
+  if (!text.isEmpty()) height = StoredHeight(kDefaultFontHeight);
+  QFont font(FontName());
+  font.setPointSizeF(PointsFromHeight(height));
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
+void CAcousticReportModel::StoreFont(const QFont& chosen) {
+  auto& app = CQuantoraApp::Instance();
+  app.WriteProfileString(kSection, kName, chosen.family());
+  double points = chosen.pointSizeF();
+  if (points <= 0 && chosen.pixelSize() > 0) points = chosen.pixelSize() * 72.0 / 96.0;
+  app.WriteProfileInt(kSection, kHeight, HeightFromPoints(points > 0 ? points : 12.0));
+}
+
+int CAcousticReportModel::HeightFromPoints(double points) {
+  return -static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+double CAcousticReportModel::PointsFromHeight(int height) { return std::abs(height) * 72.0 / 96.0; }
+
+QString CAcousticReportModel::SavePath(const QString& chosen) {
+  if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen;
+  return chosen + QStringLiteral(".rtf");
+}
+
+bool CAcousticReportModel::Save(const QString& chosen, const QString& plainText,
+                                QString* error) const {
+  return SaveReportFile(SavePath(chosen), m_rtf, plainText, error);
+}
+
+QMimeData* CAcousticReportModel::MimeData(const QTextDocument& document,
+                                          const QTextCursor& cursor) const {
+  auto* data = new QMimeData;
+  if (cursor.hasSelection()) {
+    const QTextDocumentFragment fragment = cursor.selection();
+    QTextDocument part;
+    part.setDefaultFont(document.defaultFont());
+    QTextCursor(&part).insertFragment(fragment);
+    PutRtf(data, CRtfWriter::Write(part));
+    data->setHtml(fragment.toHtml());
+    data->setText(fragment.toPlainText());
+  } else {
+    PutRtf(data, m_rtf.isEmpty() ? CRtfWriter::Write(document) : m_rtf);
+    data->setHtml(document.toHtml());
+    data->setText(document.toPlainText());
+  }
+  return data;
+}

@@ -1,0 +1,148 @@
+// The Detailed Results page without widgets: the report font in the
+// profile, long and short form, save names and the clipboard's formats.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+
+#include "../profilefixture.h"
+#include "acoustic/acousticdata.h"
+#include "acoustic/acousticreportmodel.h"
+#include "acoustic/acousticsheetmodel.h"
+#include "acoustictestrooms.h"
+#include "platform/rtfreader.h"
+
+using namespace acoustictest;
+
+namespace {
+
+class ReportModel : public ProfileFixture {
+ protected:
+  void SetUp() override {
+    ProfileFixture::SetUp();
+    CAcousticRoom r = RectRoom(4000, 5000, 3000);
+    CoverAll(r, Material("pl{aster}", 0.05));
+    data.rooms.push_back(std::move(r));
+    sheet = std::make_unique<CAcousticSheetModel>(data, 1);
+    report = std::make_unique<CAcousticReportModel>(*sheet);
+  }
+  void SetFont(const char* key, const char* value) {
+    App().WriteProfileString("ACOUSTIC_FONT", key, value);
+  }
+  QString Stored(const char* key) { return App().GetProfileString("ACOUSTIC_FONT", key, "-"); }
+  static QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  CAcousticData data;
+  std::unique_ptr<CAcousticSheetModel> sheet;
+  std::unique_ptr<CAcousticReportModel> report;
+};
+
+TEST_F(ReportModel, FontHeightFromTheProfile) {
+  EXPECT_EQ(CAcousticReportModel::FontHeight(), -16);
+  EXPECT_EQ(CAcousticReportModel::FontName(), "Courier New");
+  EXPECT_DOUBLE_EQ(CAcousticReportModel::DialogFont().pointSizeF(), 18.0);  // starts at -24
+  struct Case {
+    const char* stored;
+    int height;
+    double dialogPoints;
+  } cases[] = {{"-20", -20, 15.0},
+               {" -12 ", -12, 9.0},
+               {"abc", -16, 12.0},
+               {"0", -16, 12.0},
+               {"24", 24, 18.0}};
+  for (const auto& c : cases) {
+    SetFont("FONT_HEIGHT", c.stored);
+    EXPECT_EQ(CAcousticReportModel::FontHeight(), c.height) << c.stored;
+    EXPECT_DOUBLE_EQ(CAcousticReportModel::DialogFont().pointSizeF(), c.dialogPoints) << c.stored;
+  }
+  SetFont("FONT_NAME", "");
+  EXPECT_EQ(CAcousticReportModel::FontName(), "Courier New");
+}
+
+TEST_F(ReportModel, TheChosenSizeIsTheSizeShown) {
+  QFont chosen(QStringLiteral("Mono{1}"));
+  chosen.setPointSizeF(12);
+  CAcousticReportModel::StoreFont(chosen);
+  EXPECT_EQ(Stored("FONT_HEIGHT"), "-16");
+  EXPECT_EQ(Stored("FONT_NAME"), "Mono{1}");
+  const QByteArray rtf = report->Build();
+  // 12 points are 24 half-points; the face is escaped in the font table.
+  EXPECT_TRUE(rtf.contains("\\fmodern\\fcharset1 Mono\\{1\\};}")) << rtf.left(200).constData();
+  EXPECT_TRUE(rtf.contains("\\plain\\f0\\fs24 "));
+  QTextDocument doc;
+  CRtfReader::Read(rtf, &doc);
+  const QTextCursor title = doc.find(QStringLiteral("Reverberation Time"));
+  ASSERT_TRUE(title.hasSelection());
+  EXPECT_DOUBLE_EQ(title.charFormat().fontPointSize(), 12.0);
+}
+
+TEST_F(ReportModel, ShortFormStopsBeforeTheMaterials) {
+  const QByteArray full = report->Build();
+  report->SetShortForm(true);
+  const QByteArray shortForm = report->Build();
+  EXPECT_TRUE(full.contains("Used Material information"));
+  EXPECT_TRUE(full.contains("pl\\{aster\\}"));
+  EXPECT_FALSE(shortForm.contains("Used Material information"));
+  EXPECT_TRUE(shortForm.contains("Important Notice !"));
+  EXPECT_EQ(report->Rtf(), shortForm);
+  // The room was computed for the report.
+  EXPECT_GT(data.rooms[0].results[0][2], 0.0);
+}
+
+TEST_F(ReportModel, SaveFollowsTheLastSuffix) {
+  report->Build();
+  QTemporaryDir dir;
+  struct Case {
+    const char* chosen;
+    const char* written;
+    bool text;
+  } cases[] = {{"a.TXT", "a.TXT", true},
+               {"notes.txt.rtf", "notes.txt.rtf", false},
+               {"b.rtf.txt", "b.rtf.txt", true},
+               {"report", "report.rtf", false},
+               {"c.doc", "c.doc", false}};
+  for (const auto& c : cases) {
+    QString error;
+    ASSERT_TRUE(report->Save(dir.filePath(c.chosen), "plain text", &error)) << c.chosen;
+    EXPECT_EQ(CAcousticReportModel::SavePath(dir.filePath(c.chosen)), dir.filePath(c.written));
+    const QByteArray bytes = Read(dir.filePath(c.written));
+    if (c.text)
+      EXPECT_EQ(bytes, "plain text") << c.chosen;
+    else
+      EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << c.chosen;
+  }
+  QString error;
+  EXPECT_FALSE(report->Save(dir.filePath("no/such/dir/x.rtf"), "t", &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ReportModel, ClipboardCarriesRtfHtmlAndText) {
+  const QByteArray rtf = report->Build();
+  QTextDocument doc;
+  CRtfReader::Read(rtf, &doc);
+  // Nothing selected: the whole report.
+  std::unique_ptr<QMimeData> all(report->MimeData(doc, QTextCursor(&doc)));
+  EXPECT_EQ(all->data("text/rtf"), rtf);
+  EXPECT_EQ(all->data("application/rtf"), rtf);
+  EXPECT_TRUE(all->hasHtml());
+  EXPECT_EQ(all->text(), doc.toPlainText());
+  // A selection: just that.
+  QTextCursor sel = doc.find(QStringLiteral("Important Notice !"));
+  ASSERT_TRUE(sel.hasSelection());
+  std::unique_ptr<QMimeData> part(report->MimeData(doc, sel));
+  EXPECT_EQ(part->text(), "Important Notice !");
+  EXPECT_TRUE(part->html().contains("Important Notice !"));
+  const QByteArray partRtf = part->data("text/rtf");
+  EXPECT_TRUE(partRtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(partRtf.contains("Important Notice !"));
+  EXPECT_FALSE(partRtf.contains("Reverberation Time"));
+}
+
+}  // namespace
