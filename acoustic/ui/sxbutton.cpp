@@ -96,6 +96,8 @@ void CSXButton::paintEvent(QPaintEvent*) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.rect = l.focus;
+    // Shown whenever the button has the focus, not only after keyboard moves.
+    focus.state |= QStyle::State_KeyboardFocusChange;
     focus.backgroundColor = palette().color(QPalette::Button);
     p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
