@@ -18,9 +18,6 @@ namespace acousticprint {
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
-// The report is laid out at 72 dots per inch, where a point is a dot, and
-// scaled to the device as it is drawn.
-constexpr int kLayoutDpi = 72;
 
 QFont PrintFont(double points) {
   QFont font(acousticstrings::getFontFace());
@@ -65,22 +62,29 @@ int DrawPageHeader(QPainter& painter, QSize device, const QString& date) {
   return h;
 }
 
-int PrintReport(const QTextDocument& document, QPagedPaintDevice* device, const QDate& date) {
+int PrintReport(const QTextDocument& document, QPagedPaintDevice* device, const QDate& date,
+                int unitsDpi) {
   if (!device) return 0;
   const QSize size = DeviceSize(device);
   const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
   const PageGeometry g = ComputePageGeometry(size, dpiX, dpiY);
-  if (g.textDevice.isEmpty()) return 0;
+  if (g.textDevice.isEmpty() || unitsDpi <= 0) return 0;
+  // Laid out at the resolution its units are counted in, then scaled to the device.
+  const int layoutDpi = unitsDpi;
 
   // Lay the text out on pages of the text rectangle at the layout resolution.
   QImage layoutDevice(1, 1, QImage::Format_RGB32);
-  layoutDevice.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
-  layoutDevice.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));
+  layoutDevice.setDotsPerMeterX(qRound(layoutDpi / 0.0254));
+  layoutDevice.setDotsPerMeterY(qRound(layoutDpi / 0.0254));
   std::unique_ptr<QTextDocument> copy(document.clone());
   copy->documentLayout()->setPaintDevice(&layoutDevice);
   copy->setDocumentMargin(0);
-  const QSizeF page(g.textTwips.width() * kLayoutDpi / double(kTwipsPerInch),
-                    g.textTwips.height() * kLayoutDpi / double(kTwipsPerInch));
+  // The page wraps lines, whatever the screen does.
+  QTextOption option = copy->defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  copy->setDefaultTextOption(option);
+  const QSizeF page(g.textTwips.width() * layoutDpi / double(kTwipsPerInch),
+                    g.textTwips.height() * layoutDpi / double(kTwipsPerInch));
   copy->setPageSize(page);
   const int pages = qMax(1, copy->pageCount());
 
@@ -92,7 +96,7 @@ int PrintReport(const QTextDocument& document, QPagedPaintDevice* device, const 
     DrawPageHeader(painter, size, dateText);
     painter.save();
     painter.translate(g.textDevice.topLeft());
-    painter.scale(double(dpiX) / kLayoutDpi, double(dpiY) / kLayoutDpi);
+    painter.scale(double(dpiX) / layoutDpi, double(dpiY) / layoutDpi);
     const QRectF clip(0, i * page.height(), page.width(), page.height());
     painter.translate(0, -clip.top());
     QAbstractTextDocumentLayout::PaintContext context;

@@ -42,8 +42,10 @@ ACOUSTIC_EXPORT int DrawPageHeader(QPainter& painter, QSize device, const QStrin
 // number of pages, or 0 when nothing could be printed (the device did not
 // open, or its page has no room for text). An empty document prints one
 // page with its header.
+// `unitsDpi`: the resolution the document's tab stops and indents are
+// counted in (72 as the RTF reader gives them; see ScaleLayoutUnits).
 ACOUSTIC_EXPORT int PrintReport(const QTextDocument& document, QPagedPaintDevice* device,
-                                const QDate& date = QDate::currentDate());
+                                const QDate& date = QDate::currentDate(), int unitsDpi = 72);
 
 // Draws the chart's page on a page of `device` pixels: the header, the
 // title and the line chart drawn at `chartSize` (empty: the default size),

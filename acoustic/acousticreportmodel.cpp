@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -87,14 +88,37 @@ bool CAcousticReportModel::Save(const QString& chosen, const QString& plainText,
   return SaveReportFile(SavePath(chosen), m_rtf, plainText, error);
 }
 
-QMimeData* CAcousticReportModel::MimeData(const QTextDocument& document,
-                                          const QTextCursor& cursor) const {
+void CAcousticReportModel::ScaleLayoutUnits(QTextDocument& document, double dpi) {
+  const double f = dpi / 72.0;
+  if (!(f > 0.0) || f == 1.0) return;
+  QTextOption option = document.defaultTextOption();
+  option.setTabStopDistance(option.tabStopDistance() * f);
+  document.setDefaultTextOption(option);
+  QTextCursor cursor(&document);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setLeftMargin(format.leftMargin() * f);
+    format.setRightMargin(format.rightMargin() * f);
+    format.setTextIndent(format.textIndent() * f);
+    format.setTopMargin(format.topMargin() * f);
+    format.setBottomMargin(format.bottomMargin() * f);
+    QList<QTextOption::Tab> tabs = format.tabPositions();
+    for (QTextOption::Tab& tab : tabs) tab.position *= f;
+    format.setTabPositions(tabs);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+  }
+}
+
+QMimeData* CAcousticReportModel::MimeData(const QTextDocument& document, const QTextCursor& cursor,
+                                          double unitsDpi) const {
   auto* data = new QMimeData;
   if (cursor.hasSelection()) {
     const QTextDocumentFragment fragment = cursor.selection();
     QTextDocument part;
     part.setDefaultFont(document.defaultFont());
     QTextCursor(&part).insertFragment(fragment);
+    if (unitsDpi > 0.0) ScaleLayoutUnits(part, 72.0 * 72.0 / unitsDpi);  // back to points
     PutRtf(data, CRtfWriter::Write(part));
     data->setHtml(fragment.toHtml());
     data->setText(fragment.toPlainText());

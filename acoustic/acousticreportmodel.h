@@ -47,9 +47,16 @@ class ACOUSTIC_EXPORT CAcousticReportModel {
   // Writes the report: text for a ".txt" name, else the built RTF.
   bool Save(const QString& chosen, const QString& plainText, QString* error) const;
 
+  // The RTF reader gives tab stops, indents and spacing in points as layout
+  // units, while fonts follow the device's resolution: this scales them to a
+  // layout of `dpi` dots per inch, so columns keep their place beside the text.
+  static void ScaleLayoutUnits(QTextDocument& document, double dpi);
+
   // RTF, HTML and text of what `cursor` selects in `document`, or of the
-  // whole report (its built RTF) when it selects nothing. The caller owns it.
-  QMimeData* MimeData(const QTextDocument& document, const QTextCursor& cursor) const;
+  // whole report (its built RTF) when it selects nothing. `unitsDpi`: what
+  // the document was scaled to (ScaleLayoutUnits). The caller owns it.
+  QMimeData* MimeData(const QTextDocument& document, const QTextCursor& cursor,
+                      double unitsDpi = 72.0) const;
 
  private:
   CAcousticSheetModel& m_sheet;

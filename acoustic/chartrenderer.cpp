@@ -159,8 +159,8 @@ void CChartRenderer::PaintLine(QPainter& p, QSize size) const {
   p.setBrush(QColor(220, 220, 255));
   p.drawRect(R(L + 5, T + 5, Rr - (2 * w / 3 + 10), Bl - 2 * h / 3));
   p.setFont(Font(11));
-  p.drawText(R(L + w / 3 - 5, T + 5, Rr - 5, Bl - 2 * h / 3), Qt::AlignLeft | Qt::AlignTop,
-             acousticstrings::Load(84));
+  p.drawText(R(L + w / 3 - 5, T + 5, Rr - 5, Bl - 2 * h / 3),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, acousticstrings::Load(84));
   QPolygon band;
   for (int i = 0; i <= 5; ++i) band << QPoint(g.x(i), g.y(v(12 + i)));
   for (int i = 5; i >= 0; --i) band << QPoint(g.x(i), g.y(v(18 + i)));
@@ -177,7 +177,8 @@ void CChartRenderer::PaintLine(QPainter& p, QSize size) const {
     p.setPen(QPen(colour, 2));
     p.drawLine(L + 5, legendY, L + w / 3 - 10, legendY);
     p.setPen(Qt::black);
-    p.drawText(text, Qt::AlignLeft | Qt::AlignTop, acousticstrings::Load(textId));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+               acousticstrings::Load(textId));
     p.setPen(QPen(colour, 2));
     bool any = false;
     for (int i = 1; i <= 5; ++i) any = any || v(first + i) != 0.0;

@@ -415,6 +415,13 @@ class Parser {
       m_state.para.spaceBefore = param;
     } else if (w == "sa") {
       m_state.para.spaceAfter = param;
+    } else if (w == "deftab") {
+      // The document's default tab width.
+      if (param > 0) {
+        QTextOption option = m_cursor.document()->defaultTextOption();
+        option.setTabStopDistance(param / 20.0);
+        m_cursor.document()->setDefaultTextOption(option);
+      }
     } else if (w == "tx") {
       if (param > 0 && m_state.para.tabStops.size() < 64) m_state.para.tabStops.push_back(param);
     }

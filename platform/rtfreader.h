@@ -2,7 +2,7 @@
 // Reads Rich Text Format into a QTextDocument, the rich-text model of the
 // guide specification and of the reports.
 //
-// What is kept: paragraphs with alignment, left, right and first-line
+// What is kept: the default tab width; paragraphs with alignment, left, right and first-line
 // indents and the space before and after; bold, italic, underline, strike,
 // text colour, font face and size; tabs, line breaks and the common special
 // characters. Pictures, objects, headers, footers, footnotes and every

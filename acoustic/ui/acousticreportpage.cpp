@@ -89,6 +89,7 @@ void CAcousticReportPage::BuildReport() {
   m_report.SetShortForm(m_short->isChecked());
   try {
     CRtfReader::Read(m_report.Build(), m_text->document());
+    CAcousticReportModel::ScaleLayoutUnits(*m_text->document(), m_text->logicalDpiX());
   } catch (const std::exception& e) {
     m_text->setPlainText(QString::fromUtf8(e.what()));
   }
@@ -113,7 +114,8 @@ void CAcousticReportPage::OnPrint() {
   int pages = 0;
   {
     BusyCursor busy;
-    pages = acousticprint::PrintReport(*m_text->document(), &printer);
+    pages = acousticprint::PrintReport(*m_text->document(), &printer, QDate::currentDate(),
+                                       m_text->logicalDpiX());
   }
   if (pages == 0)
     UserInterface().MessageBox(tr("The report could not be printed."), IUserInterface::Ok,
@@ -123,7 +125,8 @@ void CAcousticReportPage::OnPrint() {
 
 void CAcousticReportPage::OnCopy() {
   QTextCursor cursor = m_text->textCursor();
-  QGuiApplication::clipboard()->setMimeData(m_report.MimeData(*m_text->document(), cursor));
+  QGuiApplication::clipboard()->setMimeData(
+      m_report.MimeData(*m_text->document(), cursor, m_text->logicalDpiX()));
   // A selection stays shown; after a copy of everything the caret is at the start.
   if (!cursor.hasSelection()) m_text->moveCursor(QTextCursor::Start);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
@@ -143,6 +144,25 @@ TEST_F(ReportModel, ClipboardCarriesRtfHtmlAndText) {
   EXPECT_TRUE(partRtf.startsWith("{\\rtf1"));
   EXPECT_TRUE(partRtf.contains("Important Notice !"));
   EXPECT_FALSE(partRtf.contains("Reverberation Time"));
+}
+
+TEST_F(ReportModel, LayoutUnitsFollowTheScreen) {
+  // Twips in the RTF; after scaling, device pixels of a 96-dpi screen, as the fonts are.
+  QTextDocument doc;
+  CRtfReader::Read(report->Build(), &doc);
+  CAcousticReportModel::ScaleLayoutUnits(doc, 96);
+  const auto px = [](double twips) { return twips / 1440.0 * 96.0; };
+  EXPECT_NEAR(doc.defaultTextOption().tabStopDistance(), px(1000), 1e-9);  // \deftab1000
+  const QTextBlockFormat first = doc.begin().blockFormat();                // \li20\tx900...
+  EXPECT_NEAR(first.leftMargin(), px(20), 1e-9);
+  ASSERT_EQ(first.tabPositions().size(), 8);
+  EXPECT_NEAR(first.tabPositions()[0].position, px(900), 1e-9);
+  EXPECT_NEAR(first.tabPositions()[7].position, px(7800), 1e-9);
+  // At 72 dpi the units are points already.
+  QTextDocument same;
+  CRtfReader::Read(report->Rtf(), &same);
+  CAcousticReportModel::ScaleLayoutUnits(same, 72);
+  EXPECT_NEAR(same.defaultTextOption().tabStopDistance(), 50.0, 1e-9);
 }
 
 }  // namespace

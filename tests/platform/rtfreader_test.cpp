@@ -201,6 +201,12 @@ TEST(RtfReader, ParagraphFormats) {
             Qt::AlignJustify);
 }
 
+TEST(RtfReader, DefaultTabWidth) {
+  QTextDocument doc;
+  ASSERT_EQ(CRtfReader::Read(R"({\rtf1\deftab1000 a\tab b})", &doc), CRtfReader::Result::Ok);
+  EXPECT_EQ(doc.defaultTextOption().tabStopDistance(), 50.0);
+}
+
 }  // namespace
 
 namespace {
