@@ -39,6 +39,7 @@ void PutRtf(QMimeData* data, const QByteArray& rtf) {
 }  // namespace
 
 QByteArray CAcousticReportModel::Build() {
+  m_rtf.clear();
   m_sheet.Compute();
   const CRtfBuilder builder = CRtfBuilder::FromProfile(FontHeight(), false, FontName());
   m_rtf = CRtfBuilder::ToBytes(m_sheet.Report(builder, m_short));

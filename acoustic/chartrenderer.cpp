@@ -279,7 +279,7 @@ QImage CChartRenderer::LineChartImage(QSize size) const {
 int CChartRenderer::HitTestValue(QPoint pt, QSize size) const {
   if (!(m_sum > 0.0)) return -1;
   const int n = int(m_values.size());
-  if (m_type & Line) {
+  if ((m_type & Line) && n == 24) {  // a blank line chart has nothing to hit
     const LineGeometry g = LineGeom(size);
     for (int k = 0; k < n; ++k) {
       const int x = g.x(k % 6), y = g.y(m_values[std::size_t(k)].value);

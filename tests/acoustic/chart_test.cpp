@@ -87,6 +87,8 @@ TEST(Chart, LineChartNeedsItsTwentyFourValues) {
   for (double v : {1.0, 2.0, 3.0}) c.AddChartValue(v, "x");
   const QImage image = c.LineChartImage(kSize);
   EXPECT_EQ(CountColour(image, qRgb(255, 255, 255)), kSize.width() * kSize.height());
+  // Nothing drawn, nothing to point at.
+  EXPECT_EQ(c.HitTestValue({50, c.LineGeom(kSize).y(1.0)}, kSize), -1);
   // Unsized: a default size, not an empty image.
   EXPECT_EQ(LineChart().LineChartImage(QSize()).size(), CChartRenderer::kDefaultSize);
 }
