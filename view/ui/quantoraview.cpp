@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QMenu>
@@ -72,6 +73,22 @@ CQuantoraView::AutoScrollStarter& AutoScroll() {
   return starter;
 }
 }  // namespace
+
+namespace {
+CQuantoraView::PointerMover& Pointer() {
+  static CQuantoraView::PointerMover mover = [](const QPoint& global) { QCursor::setPos(global); };
+  return mover;
+}
+}  // namespace
+
+void CQuantoraView::SetPointerMover(PointerMover mover) {
+  Pointer() = mover ? std::move(mover) : [](const QPoint& global) { QCursor::setPos(global); };
+}
+
+void CQuantoraView::PlacePointer(const QPoint& logical) {
+  const QPoint device = m_viewport.LogicalToDevice(QPointF(logical)).toPoint();
+  Pointer()(viewport()->mapToGlobal(device));
+}
 
 CQuantoraView::AnnotationMenuMaker& CQuantoraView::AnnotationMenu() {
   static AnnotationMenuMaker maker;

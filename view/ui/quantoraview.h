@@ -40,6 +40,10 @@ class CQuantoraView : public QAbstractScrollArea,
   // Opens the auto-scroll window at the pointer (the middle button).
   using AutoScrollStarter = std::function<bool(QAbstractScrollArea* view)>;
   static void SetAutoScrollStarter(AutoScrollStarter starter);
+  // Puts the mouse pointer on a point of the screen (global coordinates);
+  // QCursor::setPos unless replaced (tests record the point instead).
+  using PointerMover = std::function<void(const QPoint& global)>;
+  static void SetPointerMover(PointerMover mover);
   // The context menu of a selected annotation shape.
   using AnnotationMenuMaker = std::function<QMenu*(CQuantoraView& view, QWidget* parent)>;
   static void SetAnnotationMenuMaker(AnnotationMenuMaker maker);
@@ -74,6 +78,7 @@ class CQuantoraView : public QAbstractScrollArea,
   void Repaint() override { viewport()->update(); }
   void ZoomToRect(const CFPoint& a, const CFPoint& b) override;
   void CommandsChanged() override;
+  void PlacePointer(const QPoint& logical) override;
   // The modeless dialogs of the room tools, given by their installer.
   struct ShapeDialogHooks {
     std::function<bool()> pointEditOpen;

@@ -1,6 +1,5 @@
 #include "view/ui/roomcommands.h"
 
-#include <QInputDialog>
 #include <QPointer>
 
 #include "ceiling/column.h"
@@ -13,6 +12,7 @@
 #include "view/dimtools.h"
 #include "view/dxfroomimport.h"
 #include "view/legend.h"
+#include "view/pointedit.h"
 #include "view/roomtools.h"
 #include "view/ui/dimlinepropdlg.h"
 #include "view/ui/legendprop.h"
@@ -83,10 +83,17 @@ void NewRectangle(CQuantoraView& view) {
   Done(view);
 }
 
+// The point edit dialog while its edit goes on (an ended one waits for its
+// deletion and no longer counts).
+CDlgEditCeilings* OpenPointEdit(const Dialogs& dialogs) {
+  CDlgEditCeilings* dialog = dialogs.pointEdit.data();
+  return dialog && !dialog->Edit().IsEnded() ? dialog : nullptr;
+}
+
 void PointEdit(CQuantoraView& view, Dialogs& dialogs, bool insert) {
   CQuantoraDoc& doc = view.GetDocument();
   CPolyShape* shape = doc.GetEditedShape();
-  if (dialogs.pointEdit || !shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
+  if (OpenPointEdit(dialogs) || !shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
   dialogs.pointEdit = new CDlgEditCeilings(view, *shape, insert, Units(), view.window());
   dialogs.pointEdit->show();
   Done(view);
@@ -150,7 +157,11 @@ void InstallRoomCommands(CQuantoraView& view) {
   };
   CNewColumnState* newColumn = newColumnState.get();
   controller.RegisterState(CEditController::kNewColumn, std::move(newColumnState));
-  view.SetShapeDialogHooks({[dialogs] { return !dialogs->pointEdit.isNull(); },
+  RegisterPointEditTool(controller, [dialogs]() -> CPointEdit* {
+    CDlgEditCeilings* dialog = OpenPointEdit(*dialogs);
+    return dialog ? &dialog->Edit() : nullptr;
+  });
+  view.SetShapeDialogHooks({[dialogs] { return OpenPointEdit(*dialogs) != nullptr; },
                             [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
                             [dialogs] {
                               if (dialogs->newShape) dialogs->newShape->reject();
@@ -271,14 +282,13 @@ void InstallRoomCommands(CQuantoraView& view) {
       rule(ColumnMove));
   view.On(
       ColumnRotate,
-      [v, &doc] {
-        bool ok = false;
-        const int angle =
-            QInputDialog::getInt(v->window(), QObject::tr("Rotate"),
-                                 QObject::tr("&Angle (degrees):"), 0, -360, 360, 1, &ok);
-        if (ok && !CRoomTools::RotateColumn(doc, angle))
-          ShowMessage(CRoomTools::kMessageLinesIntersected, IUserInterface::Ok,
-                      IUserInterface::Exclamation);
+      [v] {
+        v->Controller().SetMode(CEditController::kRotateColumn);
+        {
+          CDlgRotate dialog(*v, v->window());
+          dialog.exec();
+        }
+        v->Controller().SetMode(CEditController::kIdle);
         Done(*v);
       },
       rule(ColumnRotate));
