@@ -4,6 +4,24 @@
 
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+
+namespace {
+
+// Holds back what the grid layout tells while a preview lays the grid out:
+// the angle changes with every step of the dialog's spin box.
+class CHeldMessages : public CRecordingUserInterface {
+ public:
+  CHeldMessages() : m_previous(&UserInterface()) { SetUserInterface(this); }
+  ~CHeldMessages() override { SetUserInterface(m_previous); }
+  CHeldMessages(const CHeldMessages&) = delete;
+  CHeldMessages& operator=(const CHeldMessages&) = delete;
+
+ private:
+  IUserInterface* m_previous;
+};
+
+}  // namespace
 
 CColumnRotation::CColumnRotation(CQuantoraDoc& doc) : m_doc(doc) {
   CGridSystem* system = doc.GetActiveGridSystem();
@@ -40,10 +58,13 @@ bool CColumnRotation::CheckAndRelayout() {
   CGridSystem* system = m_doc.GetActiveGridSystem();
   if (!system) return false;
   const bool valid = CRoomTools::IsLayoutValid(m_doc, *m_column);
+  m_held.clear();
   if (valid) {
     if (m_hadGrid) {
+      CHeldMessages held;
       m_doc.RecalculateActiveGridSystem(1);
       m_gridTouched = true;
+      for (const auto& message : held.messages) m_held.emplace_back(message.text, message.icon);
     }
   } else {
     // Shown without grid until the column may stand.
@@ -60,6 +81,9 @@ bool CColumnRotation::Accept(int angle) {
   if (!m_column || !Preview(angle)) return false;
   m_doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
   CRoomTools::Commit(m_doc);
+  // What the layout of the kept turn had to tell.
+  for (const auto& [text, icon] : m_held) ShowMessage(text, IUserInterface::Ok, icon);
+  m_held.clear();
   return true;
 }
 

@@ -5,7 +5,12 @@
 // start, so a preview follows the angle without drift and Cancel puts the
 // column and its lines back exactly.
 
+#include <QString>
+#include <utility>
+#include <vector>
+
 #include "geometry/fpoint.h"
+#include "platform/uiseam.h"
 #include "view/roomtools.h"
 
 class CColumn;
@@ -28,7 +33,8 @@ class CColumnRotation {
 
   // The column shown turned by `angle` (clamped to -360..360) from where it
   // began: where it may stand the grid is laid out again (TRUE); where it
-  // may not, the grid is taken away until a valid angle comes (FALSE).
+  // may not, the grid is taken away until a valid angle comes (FALSE). The
+  // layout's own messages wait until the turn is kept.
   bool Preview(int angle);
   // OK: the turn by `angle` is kept with one undo step; FALSE (nothing kept,
   // the preview stays) where the column may not stand.
@@ -50,4 +56,6 @@ class CColumnRotation {
   bool m_hadGrid = false;
   // The grid was laid out again or taken away by a preview.
   bool m_gridTouched = false;
+  // What the layout of the last preview told, shown when the turn is kept.
+  std::vector<std::pair<QString, IUserInterface::Icon>> m_held;
 };

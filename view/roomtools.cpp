@@ -59,8 +59,9 @@ CShapeSnapshot::CShapeSnapshot(CPolyShape& shape) : m_shape(shape), m_kind(shape
 }
 
 void CShapeSnapshot::Restore() {
+  // (The shape's own removal leaves no selection pointing into the old list.)
+  m_shape.RemoveAllPoints();
   auto& list = m_shape.GetPointList();
-  list.RemoveAll();
   for (const CDPoint& corner : m_corners) list.AddTail(std::make_unique<CDPoint>(corner));
   m_shape.SetKind(m_kind);
   m_shape.ClearCurrentPoint();
