@@ -151,7 +151,8 @@ bool CLegendState::LeftDown(CEditController& c, const CFPoint& point) {
     m_anchor = point;
     return true;
   }
-  Move(c, point);
+  // The legend already follows the pointer (snapped); the click ends it.
+  (void)point;
   // The box takes the size its contents demand again.
   c.Document().GetActiveSpace()->GetLegend().FitToContent();
   Finished(c);
