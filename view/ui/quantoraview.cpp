@@ -133,7 +133,10 @@ CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
   }
 }
 
-CQuantoraView::~CQuantoraView() { m_doc.RemoveView(this); }
+CQuantoraView::~CQuantoraView() {
+  for (const auto& hook : m_destroyHooks) hook();
+  m_doc.RemoveView(this);
+}
 
 void CQuantoraView::SetDrawFlags(uint16_t flags) {
   m_drawFlags = flags;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "document/documentview.h"
 #include "platform/commandregistry.h"
@@ -55,6 +56,9 @@ class CQuantoraView : public QAbstractScrollArea,
 
   explicit CQuantoraView(CQuantoraDoc& document, QWidget* parent = nullptr);
   ~CQuantoraView() override;
+  // Called first thing when the view goes, while it and its document are
+  // whole (the tools cancel what they keep open on it).
+  void AddDestroyHook(std::function<void()> hook) { m_destroyHooks.push_back(std::move(hook)); }
 
   CQuantoraDoc& GetDocument() const { return m_doc; }
   CEditController& Controller() { return m_controller; }
@@ -159,4 +163,5 @@ class CQuantoraView : public QAbstractScrollArea,
   bool m_watchingScreen = false;
   QString m_coordinateText;
   ShapeDialogHooks m_shapeDialogs;
+  std::vector<std::function<void()>> m_destroyHooks;
 };

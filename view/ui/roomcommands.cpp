@@ -1,6 +1,9 @@
 #include "view/ui/roomcommands.h"
 
+#include <QEvent>
 #include <QPointer>
+#include <algorithm>
+#include <vector>
 
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
@@ -36,6 +39,43 @@ CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
   CDlgNewShape* dialog = dialogs.newShape.data();
   return dialog && doc.GetNewShapeDialog() == dialog ? dialog : nullptr;
 }
+
+// The open dialogs of every view: when another drawing view takes the
+// focus, the dialogs of the others are cancelled.
+std::vector<std::pair<CQuantoraView*, std::weak_ptr<Dialogs>>>& AllDialogs() {
+  static std::vector<std::pair<CQuantoraView*, std::weak_ptr<Dialogs>>> all;
+  return all;
+}
+
+// Cancels what `dialogs` keeps open; `now` deletes the windows at once (the
+// view they work on is going).
+void CancelDialogs(Dialogs& dialogs, bool now) {
+  if (CDlgEditCeilings* point = dialogs.pointEdit.data()) {
+    point->reject();
+    if (now) delete point;
+  }
+  if (CDlgNewShape* shape = dialogs.newShape.data()) {
+    shape->reject();
+    if (now) delete shape;
+  }
+}
+
+// Watches a view's focus.
+class CFocusWatch : public QObject {
+ public:
+  explicit CFocusWatch(CQuantoraView& view) : QObject(&view), m_view(view) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &m_view && event->type() == QEvent::FocusIn) {
+      for (const auto& [other, weak] : AllDialogs())
+        if (other != &m_view)
+          if (auto dialogs = weak.lock()) CancelDialogs(*dialogs, false);
+    }
+    return false;
+  }
+
+ private:
+  CQuantoraView& m_view;
+};
 
 void Done(CQuantoraView& view) {
   view.Repaint();
@@ -144,6 +184,15 @@ void InstallRoomCommands(CQuantoraView& view) {
   using namespace ViewCommand;
   auto dialogs = std::make_shared<Dialogs>();
   CEditController& controller = view.Controller();
+  AllDialogs().emplace_back(&view, dialogs);
+  view.installEventFilter(new CFocusWatch(view));
+  view.AddDestroyHook([v = &view, dialogs] {
+    // Nothing stays open on a view that goes.
+    CancelDialogs(*dialogs, true);
+    auto& all = AllDialogs();
+    all.erase(std::remove_if(all.begin(), all.end(), [v](const auto& e) { return e.first == v; }),
+              all.end());
+  });
   RegisterRoomTools(controller);
   RegisterDimensionTools(controller);
   auto newRoom = std::make_unique<CNewRoomState>();
