@@ -72,7 +72,7 @@ void CShapeSnapshot::Restore() {
   }
 }
 
-CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) {
+CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(lines) {
   for (const auto& line : lines) {
     Line kept{line.get(), {}, line->GetOffset()};
     for (const auto& point : line->GetPointList()) kept.points.push_back(*point);
@@ -81,23 +81,27 @@ CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) {
 }
 
 void CDimLineSnapshot::Restore() {
-  for (const Line& kept : m_lines) {
-    auto& points = kept.line->GetPointList();
-    if (static_cast<size_t>(points.GetCount()) != kept.points.size()) continue;
+  // Only lines still in the list: one may have been deleted meanwhile.
+  for (const auto& current : m_list) {
+    const auto kept = std::find_if(m_lines.begin(), m_lines.end(),
+                                   [&](const Line& l) { return l.line == current.get(); });
+    if (kept == m_lines.end()) continue;
+    auto& points = current->GetPointList();
+    if (static_cast<size_t>(points.GetCount()) != kept->points.size()) continue;
     bool moved = false;
     size_t i = 0;
     for (const auto& point : points) {
-      moved = moved || point->x != kept.points[i].x || point->y != kept.points[i].y;
+      moved = moved || point->x != kept->points[i].x || point->y != kept->points[i].y;
       ++i;
     }
     if (!moved) continue;
     i = 0;
-    for (const auto& point : points) *point = kept.points[i++];
+    for (const auto& point : points) *point = kept->points[i++];
     // The end points and the angle follow the points again; the offset is
     // the one the line had.
     const CFPoint head = *points.GetHead();
-    kept.line->MoveCornerPoint(head, head);
-    kept.line->SetOffset(kept.offset);
+    current->MoveCornerPoint(head, head);
+    current->SetOffset(kept->offset);
   }
 }
 

@@ -33,8 +33,8 @@ class CShapeSnapshot {
 };
 
 // The measured points and offsets of a space's dimension lines as they were;
-// Restore puts back every line whose points moved since (lines deleted or
-// added meanwhile are not its business).
+// Restore puts back every line of the list whose points moved since (lines
+// deleted or added meanwhile are not its business).
 class CDimLineSnapshot {
  public:
   explicit CDimLineSnapshot(CProjectSpace::DimLineList& lines);
@@ -46,6 +46,7 @@ class CDimLineSnapshot {
     std::vector<CDPoint> points;
     int32_t offset;
   };
+  CProjectSpace::DimLineList& m_list;
   std::vector<Line> m_lines;
 };
 

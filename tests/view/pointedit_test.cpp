@@ -238,6 +238,24 @@ TEST_F(PointEditTest, CancelPutsCornerAndItsDimensionLinesBack) {
   e.Cancel();
   EXPECT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}}));
   EXPECT_EQ(LinePoints(doc), lines);
+
+  // A line deleted while the dialog is open (Tools > Dimensions > Delete
+  // stays enabled) is left alone by Cancel; the others come back.
+  CPointEdit& f = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+  ASSERT_TRUE(f.Form().SetXText("400"));
+  ASSERT_TRUE(f.Apply());
+  auto& list = doc.GetActiveSpace()->GetDimLines();
+  const auto moved = LinePoints(doc);
+  size_t gone = 0;
+  while (gone < moved.size() && moved[gone] == lines[gone]) ++gone;
+  ASSERT_LT(gone, moved.size());  // a line at the corner
+  auto it = list.begin();
+  std::advance(it, gone);
+  list.RemoveAt(it);
+  auto expected = lines;
+  expected.erase(expected.begin() + gone);
+  f.Cancel();
+  EXPECT_EQ(LinePoints(doc), expected);
 }
 
 TEST_F(PointEditTest, ColumnCornerWithTheMouseEndsWithTheColumnSelected) {
