@@ -12,13 +12,16 @@
 
 QUANTORA_STRINGS(resultsprinter, {{18592, "Page %d of %d"},
                                   {18602, "Ceiling Quantora from Korvandel"},
-                                  {18512, "Korvandel"}})
+                                  {18512, "Korvandel"},
+                                  {18599, "Important Notices:"}})
 
 namespace {
 
 constexpr int kStringPageOf = 18592;
 constexpr int kStringProgramTitle = 18602;
 constexpr int kStringFirm = 18512;
+constexpr int kStringImportantNotices = 18599;
+constexpr int kNoticeFontHeight = 12;
 const char kMeasureText[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 
 QFont Bold(QFont font) {
@@ -73,10 +76,39 @@ int CResultsPrinter::GetColumnWidth(int column) const {
              : 0;
 }
 
-int CResultsPrinter::FirstPageBlockHeight() const {
+namespace {
+
+int Advance(const CResultsPrinter::Line& line) {
+  return line.advance >= 0 ? line.advance : QFontMetrics(line.font).height() + 2;
+}
+
+}  // namespace
+
+int CResultsPrinter::BlockHeight(const std::vector<Line>& lines) {
   int height = 0;
-  for (const Line& line : m_firstLines) height += QFontMetrics(line.font).height() + 2;
+  for (const Line& line : lines) height += Advance(line);
   return height;
+}
+
+int CResultsPrinter::FirstPageBlockHeight() const { return BlockHeight(m_firstLines); }
+
+std::vector<CResultsPrinter::Line> CResultsPrinter::NoticesBlock(const QStringList& notices,
+                                                                 const QString& face) {
+  std::vector<Line> lines;
+  if (notices.isEmpty()) return lines;
+  QFont text = face.isEmpty() ? QFont() : QFont(face);
+  text.setPixelSize(kNoticeFontHeight);
+  text.setWeight(QFont::Normal);
+  QFont title = text;
+  title.setWeight(QFont::Bold);
+  const int titleHeight = QFontMetrics(title).height();
+  const int textHeight = QFontMetrics(text).height();
+  lines.push_back({CStringTable::Load(kStringImportantNotices), title, titleHeight + 2});
+  for (const QString& notice : notices) {
+    if (!notice.isEmpty()) lines.push_back({notice, text, textHeight + 2});
+  }
+  lines.push_back({QString(), text, titleHeight + textHeight});
+  return lines;
 }
 
 void CResultsPrinter::LayOut(double paperWidth, double paperHeight) {
@@ -139,7 +171,7 @@ void CResultsPrinter::PrintPage(QPainter& painter, int index) {
         painter.drawText(QRect(0, y, width, h + 1),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line.text);
       }
-      y += h + 2;
+      y += Advance(line);
     }
   }
   for (int r = 0; r < m_grid.GetFixedRowCount(); ++r) y = PrintRow(painter, r, y);
