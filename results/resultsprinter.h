@@ -30,11 +30,13 @@ class CResultsPrinter {
 
   // One line of a block above the table on the first page, drawn at the
   // top of its slot. `advance`: the slot's height; -1 for the font's height
-  // and 2 units. An empty text keeps its slot.
+  // and 2 units. An empty text keeps its slot. A text wider than the page
+  // goes on over further lines when `wrap` is set; the slot grows by them.
   struct Line {
     QString text;
     QFont font;
     int advance = -1;
+    bool wrap = false;
   };
   // Rows of one printed page: [first, end).
   struct PageRows {
@@ -55,6 +57,7 @@ class CResultsPrinter {
   // below; nothing at all without notices. `face`: the font face of the
   // customer's address (the program's when empty).
   static std::vector<Line> NoticesBlock(const QStringList& notices, const QString& face);
+  // Height of `lines`, each on one line.
   static int BlockHeight(const std::vector<Line>& lines);
 
   // Page geometry for a paper of `paperWidth` x `paperHeight` (any unit).
@@ -67,7 +70,8 @@ class CResultsPrinter {
   int GetCharHeight() const { return m_charHeight; }
   int GetRowHeight(int row) const;
   int GetColumnWidth(int column) const;
-  // Height of the first page's blocks.
+  // Height of the first page's blocks, with the lines wrapped to the width
+  // of the last layout.
   int FirstPageBlockHeight() const;
 
   // Prints every page onto `device` through `painter` (begun on it); returns
@@ -79,6 +83,9 @@ class CResultsPrinter {
 
  private:
   void MeasureColumns();
+  int PrintableWidth() const;
+  // Height of the text of `line` wrapped to the printable width.
+  int TextHeight(const Line& line) const;
   void PrintHeader(QPainter& painter, int index, int width);
   void PrintFooter(QPainter& painter, int top, int width);
   int PrintRow(QPainter& painter, int row, int y);

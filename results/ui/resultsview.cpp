@@ -91,7 +91,7 @@ void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a
   const int nameHeight = QFontMetrics(name).height();
   const int detailHeight = QFontMetrics(detail).height();
   const auto add = [&lines](const QString& text, const QFont& font, int band) {
-    if (!text.isEmpty()) lines.push_back({text, font, band + 2});
+    if (!text.isEmpty()) lines.push_back({text, font, band + 2, true});
   };
   if (kind == 0) {
     add(Join({a.GetCompany(), a.GetStreet(), a.GetTown()}), name, nameHeight);
@@ -401,6 +401,8 @@ void CResultsView::OnPrint(bool preview, bool direct) {
   if (preview) {
     QPrintPreviewDialog dialog(&printer, window());
     dialog.setObjectName(QStringLiteral("resultsPreview"));
+    // The preview takes most of the main window, as a page needs the room.
+    if (QWidget* main = window()) dialog.resize(main->size() * 9 / 10);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* p) { PrintTo(*p); });
     dialog.exec();

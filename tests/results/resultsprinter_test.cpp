@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "results/resultsgrid.h"
@@ -246,6 +247,49 @@ TEST(ResultsPrinter, PdfWithNoticesHasTheCountedPages) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(PdfPageCount(file.readAll()), printed) << withNotices;
   }
+}
+
+TEST(ResultsPrinter, TitleGivesWayToThePageNumberAndProgramOnANarrowTable) {
+  CResultsGrid grid;
+  grid.SetRowCount(2);
+  grid.SetColumnCount(1);
+  grid.SetFixedRowCount(1);
+  grid.SetItemText(0, 0, "Nr.");
+  grid.SetItemText(1, 0, "1");
+  const QString title = "A project with a very long name indeed.quantora ( Detailed ) ";
+  for (const bool narrow : {true, false}) {
+    if (!narrow) {
+      grid.SetColumnCount(8);
+      for (int c = 0; c < 8; ++c) grid.SetItemText(0, c, "A rather wide heading");
+    }
+    CResultsPrinter printer(grid, 11, "Arial");
+    printer.SetTitle(title);
+    const QStringList page = PageTexts(printer).at(0);
+    EXPECT_TRUE(page.at(0).startsWith("Page 1 of ")) << page.join('|').toStdString();
+    EXPECT_TRUE(page.contains("Ceiling Quantora from Korvandel")) << narrow;
+    EXPECT_EQ(page.contains(title.trimmed()) || page.contains(title), !narrow)
+        << page.join('|').toStdString();
+  }
+}
+
+TEST(ResultsPrinter, ANoticeWiderThanThePageGoesOnOverFurtherLines) {
+  const CResultsGrid grid = LongTable(10);
+  const QString notice =
+      "Plenum Depth is bigger than max length of selected hanger. You should modify your "
+      "selection, or choose a connection that makes the hanger long enough for the plenum.";
+  CResultsPrinter printer(grid, 11, "Arial");
+  const auto block = CResultsPrinter::NoticesBlock({notice, "Short notice"}, "Arial");
+  printer.SetFirstPageLines(block);
+  const std::vector<QStringList> pages = PageTexts(printer);
+  ASSERT_GE(pages.size(), 1u);
+  // The block is taller than one line per notice, and every word is printed.
+  EXPECT_GT(printer.FirstPageBlockHeight(), CResultsPrinter::BlockHeight(block));
+  const QString printed = pages[0].join(' ').simplified();
+  EXPECT_TRUE(printed.contains(notice)) << printed.toStdString();
+  // The next notice and the table come below the wrapped one.
+  EXPECT_LT(pages[0].lastIndexOf(QRegularExpression("plenum\\.$")),
+            pages[0].indexOf("Short notice"));
+  EXPECT_LT(pages[0].indexOf("Short notice"), pages[0].indexOf("Heading 0"));
 }
 
 }  // namespace

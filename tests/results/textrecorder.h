@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QStringList>
 #include <QTextItem>
 
@@ -53,6 +54,7 @@ class CTextRecorder : public QPaintDevice {
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     // Lines, rectangles and fills end here; only the texts are kept.
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
     void drawTextItem(const QPointF&, const QTextItem& item) override {
       m_device->m_texts << item.text();
     }
