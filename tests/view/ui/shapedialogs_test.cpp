@@ -1,5 +1,6 @@
 // The point edit dialog's life: cancelled when its view goes or another
-// drawing view takes the focus, with the outline put back.
+// drawing view takes the focus, with the outline put back. The rotate
+// dialog refusing a turn through the walls.
 #include "view/ui/shapedialogs.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTest>
 
 #include "../viewscene.h"
+#include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
@@ -26,7 +29,7 @@ T* TopLevel() {
   return nullptr;
 }
 
-class PointEditLife : public testing::Test {
+class ShapeDialogLife : public testing::Test {
  protected:
   void SetUp() override {
     SetUserInterface(&ui);
@@ -73,7 +76,7 @@ class PointEditLife : public testing::Test {
   std::unique_ptr<CQuantoraView> other;
 };
 
-TEST_F(PointEditLife, AnotherDrawingViewTakingTheFocusCancelsIt) {
+TEST_F(ShapeDialogLife, AnotherDrawingViewTakingTheFocusCancelsIt) {
   QPointer<CDlgEditCeilings> dialog = OpenAndApply();
   ASSERT_TRUE(dialog);
   // The dialog's own view taking the focus back changes nothing.
@@ -90,13 +93,36 @@ TEST_F(PointEditLife, AnotherDrawingViewTakingTheFocusCancelsIt) {
   EXPECT_FALSE(dialog);
 }
 
-TEST_F(PointEditLife, ItGoesWithItsView) {
+TEST_F(ShapeDialogLife, ItGoesWithItsView) {
   QPointer<CDlgEditCeilings> dialog = OpenAndApply();
   ASSERT_TRUE(dialog);
   view.reset();
   EXPECT_FALSE(dialog);
   EXPECT_TRUE(Has(6000, 4000));
   EXPECT_FALSE(Has(6500, 4000));
+}
+
+TEST_F(ShapeDialogLife, RotateRefusesATurnThroughTheWallsAndStaysOpen) {
+  // A column 4500 mm long in a room 4000 mm deep: a quarter turn cannot be.
+  CColumn* column = viewscene::AddColumn(*system, 500, 1500, 5000, 2100);
+  system->GetColumns().SetSelected(column);
+  std::vector<std::pair<float, float>> start;
+  for (const auto& c : column->GetPointList()) start.emplace_back(c->x, c->y);
+  CDlgRotate dialog(*view);
+  dialog.AngleBox()->setValue(90);
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);  // not ended
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  // A smaller angle that fits is kept.
+  dialog.AngleBox()->setValue(3);
+  const size_t steps = doc.GetUndoList().GetCount();
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(doc.GetUndoList().GetCount(), steps + 1);
+  std::vector<std::pair<float, float>> turned;
+  for (const auto& c : column->GetPointList()) turned.emplace_back(c->x, c->y);
+  EXPECT_NE(turned, start);
 }
 
 }  // namespace
