@@ -34,6 +34,8 @@ CReverberationDisplay::CReverberationDisplay(CAcousticSheetModel& model, ISoundP
   });
 }
 
+CReverberationDisplay::~CReverberationDisplay() { m_model.SetStaleListener(nullptr); }
+
 QStringList CReverberationDisplay::BandNames() {
   return {QStringLiteral("125"),  QStringLiteral("250"),  QStringLiteral("500"),
           QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("4000"),

@@ -26,6 +26,9 @@ class ACOUSTIC_EXPORT CReverberationDisplay {
 
   // Follows `model`'s staleness (it takes the model's stale listener).
   CReverberationDisplay(CAcousticSheetModel& model, ISoundPlayer& player);
+  ~CReverberationDisplay();
+  CReverberationDisplay(const CReverberationDisplay&) = delete;
+  CReverberationDisplay& operator=(const CReverberationDisplay&) = delete;
 
   // The items of the frequency list: "125" ... "4000", "NRC".
   static QStringList BandNames();
