@@ -1,9 +1,9 @@
 #include "acoustic/ui/reverberationpanel.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "acoustic/ui/qtsoundplayer.h"
 #include "acoustic/ui/sxbutton.h"
@@ -21,7 +21,8 @@ CReverberationPanel::CReverberationPanel(CAcousticSheetModel& model, ISoundPlaye
     : QGroupBox(QStringLiteral(" Reverberation Time "), parent),
       m_ownPlayer(OwnPlayer(player, this)),
       m_display(model, player ? *player : *m_ownPlayer) {
-  auto* grid = new QGridLayout(this);
+  auto* column = new QVBoxLayout(this);
+  auto* bandRow = new QHBoxLayout;
   auto* bandLabel = new QLabel(QStringLiteral("&Freq.:"), this);
   m_band = new QComboBox(this);
   m_band->setObjectName(QStringLiteral("frequency"));
@@ -29,13 +30,15 @@ CReverberationPanel::CReverberationPanel(CAcousticSheetModel& model, ISoundPlaye
   m_band->setToolTip(QStringLiteral("Octave band (Hz) of the times shown"));
   m_band->setStatusTip(m_band->toolTip());
   bandLabel->setBuddy(m_band);
-  grid->addWidget(bandLabel, 0, 0);
-  grid->addWidget(m_band, 0, 1, Qt::AlignLeft);
+  bandRow->addWidget(bandLabel);
+  bandRow->addWidget(m_band);
+  bandRow->addStretch();
+  column->addLayout(bandRow);
 
   auto* untreated = new QHBoxLayout;
   Build(CAcousticRoom::Untreated, QStringLiteral("With&out Treatm."), QStringLiteral("without"),
         this, untreated);
-  grid->addLayout(untreated, 1, 0, 1, 2);
+  column->addLayout(untreated);
 
   m_treatedRow = new QWidget(this);
   auto* treated = new QHBoxLayout(m_treatedRow);
