@@ -138,7 +138,7 @@ class CItemPageModel {
   double m_globalDiscount;
   CLocalPrices* m_local;
   std::vector<ProductRow> m_rows;
-  int m_chosen = -1;  // -1 untouched, 0 "(none)", 1 m_chosenRow
+  int m_chosen = -1;                      // -1 untouched, 0 "(none)", 1 m_chosenRow
   std::optional<ProductRow> m_chosenRow;  // kept by value: lists may be reloaded
   std::function<void(const QString&)> m_choiceHook;
   std::function<std::vector<ProductRow>()> m_reload;

@@ -155,7 +155,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::MakePage(const QString& captio
       m_doc.GetSettings().GetCurrency(), globalDiscount, m_local.get());
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page, int index) {
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page,
+                                                                 int index) {
   CGridElement* element = nullptr;
   switch (page.elementKind) {
     case CElement::KindChannel:
@@ -218,25 +219,25 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
     f.mainItemNr = m_links->Ask(CItemsSheetLinks::MainRunnerItemNr, index);
     std::vector<ProductRow> rows;
     for (const GridRow& r : FilterGridRows(all, f))
-    rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
-                    r.name,
-                    r.price,
-                    r.instTime,
-                    {},
-                    r.humidity,
-                    [r](CElement& e) {
-                      if (auto* g = dynamic_cast<CGridElement*>(&e)) {
-                        g->SetExposedWidth(r.exposed);
-                        g->SetSystem(r.system);
-                        g->SetColourKey(r.itemNr);
-                        g->SetColour(r.colour);
-                        g->SetLength(r.length);
-                        g->SetHeight(r.height);
-                        g->SetThickness(r.thickness);
-                        g->SetMeasurementSystem(r.measurementSystem);
-                      }
-                    },
-                    r.itemNr});
+      rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
+                      r.name,
+                      r.price,
+                      r.instTime,
+                      {},
+                      r.humidity,
+                      [r](CElement& e) {
+                        if (auto* g = dynamic_cast<CGridElement*>(&e)) {
+                          g->SetExposedWidth(r.exposed);
+                          g->SetSystem(r.system);
+                          g->SetColourKey(r.itemNr);
+                          g->SetColour(r.colour);
+                          g->SetLength(r.length);
+                          g->SetHeight(r.height);
+                          g->SetThickness(r.thickness);
+                          g->SetMeasurementSystem(r.measurementSystem);
+                        }
+                      },
+                      r.itemNr});
     return rows;
   });
   return model;
@@ -308,26 +309,27 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   };
   // The hangers fit the main runner that the grid pages hold (the long cross
   // tee of a plank layout without grid).
-  model->SetReload([this, c, extra, all = ReadHangerRows(*m_products, c.edgeCode, extra)]() mutable {
-    c.mainItemNr = MainRunnerItem(c.plankLayoutWithoutGrid, &c.mainHeight);
-    c.mainExtra = MainRunnerExtra(c.mainItemNr);
-    std::vector<ProductRow> rows;
-    for (const HangerRow& r : FilterHangers(all, c)) {
-      ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
-      row.maxLength = r.maxLength;
-      row.apply = [r](CElement& e) {
-        if (auto* h = dynamic_cast<CHangers*>(&e)) {
-          h->SetMinLength(static_cast<int32_t>(r.minLength));
-          h->SetMaxLength(static_cast<int32_t>(r.maxLength));
-          h->SetHeight(static_cast<int32_t>(r.height));
-          h->SetEdgeDetail(r.forEdgeDetail);
-          h->SetHangerCode(r.forHanger);
+  model->SetReload(
+      [this, c, extra, all = ReadHangerRows(*m_products, c.edgeCode, extra)]() mutable {
+        c.mainItemNr = MainRunnerItem(c.plankLayoutWithoutGrid, &c.mainHeight);
+        c.mainExtra = MainRunnerExtra(c.mainItemNr);
+        std::vector<ProductRow> rows;
+        for (const HangerRow& r : FilterHangers(all, c)) {
+          ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
+          row.maxLength = r.maxLength;
+          row.apply = [r](CElement& e) {
+            if (auto* h = dynamic_cast<CHangers*>(&e)) {
+              h->SetMinLength(static_cast<int32_t>(r.minLength));
+              h->SetMaxLength(static_cast<int32_t>(r.maxLength));
+              h->SetHeight(static_cast<int32_t>(r.height));
+              h->SetEdgeDetail(r.forEdgeDetail);
+              h->SetHangerCode(r.forHanger);
+            }
+          };
+          rows.push_back(std::move(row));
         }
-      };
-      rows.push_back(std::move(row));
-    }
-    return rows;
-  });
+        return rows;
+      });
   // A non-corrosive hanger comes in its standard length only.
   model->SetChoiceNotice([extra](const ProductRow& row) {
     if (!extra(row.itemNr).contains(QLatin1String("NonCorrosive"))) return QString();
@@ -405,8 +407,7 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
 }
 
 QString CItemsSheetModel::MainRunnerItem(bool plankLayoutWithoutGrid, double* height) const {
-  if (height)
-    *height = QLocale::c().toDouble(m_links->Ask(CItemsSheetLinks::MainRunnerHeight));
+  if (height) *height = QLocale::c().toDouble(m_links->Ask(CItemsSheetLinks::MainRunnerHeight));
   return m_links->Ask(plankLayoutWithoutGrid ? CItemsSheetLinks::LongCrossTeeItemNr
                                              : CItemsSheetLinks::MainRunnerItemNr);
 }
@@ -420,8 +421,9 @@ QString CItemsSheetModel::MainRunnerExtra(const QString& itemNr) {
 }
 
 std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePerimeterPage() {
-  auto model = MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
-                        CElementPageModel::Measure::Length, m_doc.GetSettings().GetCosts().discount);
+  auto model =
+      MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
+               CElementPageModel::Measure::Length, m_doc.GetSettings().GetCosts().discount);
   if (!m_products) return model;
   // The trims of the system's edge detail that fit the main runner's
   // corrosion class.
