@@ -12,6 +12,7 @@
 
 #include "../systemdialogstest.h"
 #include "settings/localprices.h"
+#include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
@@ -191,6 +192,44 @@ TEST_F(ItemsSheetJourney, MainRunnerChoiceReloadsThePerimeterPage) {
   EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), "G24-MR36NC");
   EXPECT_FALSE(CLocalPrices::IsArticleNumber(m_room->GetPerimeter().GetItemNumber()))
       << m_room->GetPerimeter().GetItemNumber().toStdString();
+}
+
+// On a hook-on 3 system the plug-in clip and wall connector pages leave the
+// sheet for a second generation runner and come back, at its end, for a
+// first generation one; the user stays on the runners' page.
+TEST_F(ItemsSheetJourney, HookOnClipPagesLeaveAndComeBack) {
+  ASSERT_TRUE(App().LoadExtraInfo());
+  {
+    CDlgGridModel m(&m_doc, 0);
+    ASSERT_TRUE(m.Initialise());
+    for (std::size_t i = 0; i < m.m_typeList.size(); ++i)
+      if (m.m_typeList[i].text == QLatin1String("Hook-on 3mm bevel"))
+        m.OnSelChangeSystemType(static_cast<int>(i));
+    ASSERT_TRUE(m.ApplyToGridSystem());
+  }
+  const auto tabs = [](CSelectPropertySheet& sheet) {
+    QStringList captions;
+    for (int i = 0; i < sheet.GetPageCount(); ++i) captions << sheet.GetPage(i)->Caption();
+    return captions;
+  };
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ChooseItem(runners, "GH-MR30V2");
+    EXPECT_FALSE(tabs(sheet).contains("Plug-in Clip")) << tabs(sheet).join(',').toStdString();
+    EXPECT_FALSE(tabs(sheet).contains("Wall Connector"));
+    ChooseItem(runners, "GH-MR30");
+    EXPECT_EQ(tabs(sheet).mid(tabs(sheet).size() - 2),
+              (QStringList{"Plug-in Clip", "Wall Connector"}));
+    EXPECT_EQ(sheet.GetActivePage(), runners);
+    ChooseItem(runners, "GH-MR30V2");
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), "GH-MR30V2");
 }
 
 // Chooses the first product of the page that comes in more than one colour.
