@@ -1,6 +1,8 @@
 #include "systemdialogs/ui/selectpropertysheet.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -66,6 +68,13 @@ void CSelectPropertySheet::ShowPage(int index) {
   CPropertyPage* page = it->second.release();
   m_outOfSheet.erase(it);
   AddPage(page);
+  // The sheet widens for the new tab as far as the screen lets it.
+  if (isVisible()) {
+    int wanted = sizeHint().width();
+    if (const QScreen* screen = this->screen())
+      wanted = std::min(wanted, screen->availableGeometry().width());
+    if (wanted > width()) resize(wanted, height());
+  }
   VisitPage(page);
 }
 
