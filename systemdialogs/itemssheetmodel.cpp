@@ -397,10 +397,13 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
   }
   m_links->SetMainRunnerPage(m_plan.mainRunnerPage);
   m_links->Connect();
-  // The first lists, from the products the pages hold at opening.
+  // The first lists, from the products the pages hold at opening; each page
+  // makes its list again when it is first shown, for the choices made by
+  // then.
   for (auto& page : pages) {
     page->MarkListStale();
     page->ReloadIfStale();
+    page->MarkListStale();
   }
   ConnectColours(pages);
   return pages;

@@ -41,6 +41,7 @@ QIcon CElementPropPage::LightIcon(bool chosen) {
 void CElementPropPage::UpdateTabLight() { SetTabIcon(LightIcon(m_model->Fields().IsChoiceMade())); }
 
 void CElementPropPage::OnInitPage() {
+  m_model->ReloadIfStale();
   const CElementPageModel& f = m_model->Fields();
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;

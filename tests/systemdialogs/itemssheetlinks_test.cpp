@@ -177,6 +177,19 @@ TEST_F(ItemsSheetLinksTest, MainRunnerChoiceReloadsAndDropsWhatNoLongerFits) {
   EXPECT_FALSE(Items("141").contains("G24-LCT12NC"));
 }
 
+// A page makes its list when it is first shown, for the main runner chosen by
+// then, also when the choice sent no notice.
+TEST_F(ItemsSheetLinksTest, FirstShownPageListsForTheRunnerChosenByThen) {
+  LayOut("SlimLine");
+  m_system->GetSettings().SetPlenumDepth(300.0f);
+  Build();
+  EXPECT_FALSE(Items("H").contains("QH-FORMR"));  // no runner of its kind yet
+  Choose("149", "G15-MR36");
+  EXPECT_FALSE(Items("H").contains("QH-FORMR"));
+  Activate("H");
+  EXPECT_TRUE(Items("H").contains("QH-FORMR")) << Items("H").join(',').toStdString();
+}
+
 // Which notice a main-runner choice sends, by what the old and the new runner
 // are; 10 (the grid changed) shows as the hanger's choice dropped.
 TEST_F(ItemsSheetLinksTest, NoticesOfAMainRunnerChoice) {
