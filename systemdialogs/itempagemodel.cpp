@@ -173,10 +173,19 @@ void CItemPageModel::Confirm() {
     if (m_chosen == 0) {
       // "(none)": the element's own state without a product (its
       // placeholder item number), with the page's price fields.
-      if (auto* a = dynamic_cast<CAccessories*>(m_element))
+      if (auto* a = dynamic_cast<CAccessories*>(m_element)) {
         *a = CAccessories(a->GetAccessoryType());  // keeps its type and placeholder
-      else
+      } else if (auto* g = dynamic_cast<CGridElement*>(m_element)) {
+        // The length and slots the layout asks for stay for the next product.
+        const double length = g->GetLength();
+        const QString endSlots = g->GetEndSlots(), middleSlots = g->GetMiddleSlots();
+        g->Reset();
+        g->SetLength(length);
+        g->SetEndSlots(endSlots);
+        g->SetMiddleSlots(middleSlots);
+      } else {
         m_element->Reset();
+      }
       m_element->SetUnitPrice(m_fields.GetPrice());
       m_element->SetDiscount(m_fields.GetDiscount());
       m_element->SetInstallationTime(m_fields.GetInstTime());

@@ -165,6 +165,14 @@ TEST_F(ItemsSheetLinksTest, MainRunnerChoiceReloadsAndDropsWhatNoLongerFits) {
   EXPECT_EQ(Model("T").Fields().GetItemNr(), "");
   EXPECT_EQ(Items("T"), (QStringList{"QP-NC24", "QP-UNI"}));
 
+  // Confirmed without a product, the cross tee keeps the length the layout
+  // asks for, so the next sheet lists tees again.
+  const double length = m_system->GetLongCrossTee().GetLength();
+  ASSERT_GT(length, 0.0);
+  Model("141").Confirm();
+  EXPECT_EQ(m_system->GetLongCrossTee().GetItemNumber(), "-1");
+  EXPECT_EQ(m_system->GetLongCrossTee().GetLength(), length);
+
   // Back to an ordinary runner: ordinary trims again, the hanger list too.
   Choose("T", "QP-UNI");
   Choose("149", "G24-MR36");
