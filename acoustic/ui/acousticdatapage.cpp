@@ -28,6 +28,7 @@
 #include "acoustic/acousticreport.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/rtfbuilder.h"
+#include "acoustic/ui/reverberationpanel.h"
 #include "platform/rtfreader.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/ui/shellinterfaces.h"
@@ -80,8 +81,12 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   layout->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
+  auto* top = new QHBoxLayout;
   m_preview = new CRoomPreviewWidget(m_model, this);
-  right->addWidget(m_preview, 0, Qt::AlignHCenter);
+  top->addWidget(m_preview, 0, Qt::AlignTop);
+  m_reverb = new CReverberationPanel(m_model, nullptr, this);
+  top->addWidget(m_reverb, 1);
+  right->addLayout(top);
   m_rows = new QTableWidget(0, 3, this);
   m_rows->setHorizontalHeaderLabels({QString(), Load(metric ? 74 : 73), QStringLiteral("%")});
   m_rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -92,11 +97,11 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   right->addWidget(m_rows);
   auto* remove = new QPushButton(QStringLiteral("&Remove"), this);
   remove->setToolTip(QStringLiteral("Remove the selected treatment"));
-  right->addWidget(remove, 0, Qt::AlignRight);
-  auto* compute = new QPushButton(QStringLiteral("&Compute"), this);
-  right->addWidget(compute, 0, Qt::AlignRight);
-  m_times = new QLabel(this);
-  right->addWidget(m_times);
+  auto* treatedRow = new QHBoxLayout;
+  treatedRow->addWidget(remove);
+  treatedRow->addStretch();
+  treatedRow->addWidget(m_reverb->TreatedRow());
+  right->addLayout(treatedRow);
   layout->addLayout(right, 2);
 
   connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -109,13 +114,9 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
     m_model.SelectSurface(t.surface);
     Refresh();
   });
-  connect(m_height, &QLineEdit::editingFinished, this, [this] { OnKillActive(); });
+  connect(m_height, &QLineEdit::editingFinished, this, [this] { ApplyHeight(); });
   connect(remove, &QPushButton::clicked, this, [this] {
     if (m_model.RemoveRow(m_rows->currentRow())) Refresh();
-  });
-  connect(compute, &QPushButton::clicked, this, [this] {
-    m_model.Compute();
-    Refresh();
   });
 }
 
@@ -140,6 +141,13 @@ bool CAcousticDataPage::OnSetActive() {
 }
 
 bool CAcousticDataPage::OnKillActive() {
+  if (!ApplyHeight()) return false;
+  // Leaving the page computes both times without messages.
+  m_reverb->ComputeSilently();
+  return true;
+}
+
+bool CAcousticDataPage::ApplyHeight() {
   if (!m_height->isModified()) return true;
   if (!m_model.SetHeightText(m_height->text())) {
     QMessageBox::warning(this, Load(69), Load(15));
@@ -163,7 +171,5 @@ void CAcousticDataPage::Refresh() {
     m_rows->setItem(r, 1, new QTableWidgetItem(Num(row.area)));
     m_rows->setItem(r, 2, new QTableWidgetItem(Num(row.percent)));
   }
-  m_times->setText(QStringLiteral("500 Hz: %1 / %2")
-                       .arg(m_model.ResultText(CAcousticRoom::Untreated, 2),
-                            m_model.ResultText(CAcousticRoom::Treated, 2)));
+  m_reverb->Refresh();
 }

@@ -10,6 +10,7 @@ class QLineEdit;
 class QLabel;
 class QTreeWidget;
 class QTableWidget;
+class CReverberationPanel;
 
 class CAcousticDataPage : public CPropertyPage {
   Q_OBJECT
@@ -21,11 +22,13 @@ class CAcousticDataPage : public CPropertyPage {
   void Refresh();
 
  private:
+  bool ApplyHeight();
+
   CAcousticSheetModel& m_model;
   QTreeWidget* m_tree = nullptr;
   QLineEdit* m_height = nullptr;
   QLabel* m_volume = nullptr;
-  QLabel* m_times = nullptr;
+  CReverberationPanel* m_reverb = nullptr;
   QTableWidget* m_rows = nullptr;
   QWidget* m_preview = nullptr;
 };
