@@ -27,6 +27,8 @@ class CElementPropPage : public CPropertyPage {
   void UpdateTabLight();
   // Chooses list entry `index` as the user would (0 drops the choice).
   void Choose(int index);
+  // Shows the model again after another page changed its list or choice.
+  void Refresh();
 
  signals:
   // The user chose another entry of the product list.
@@ -34,6 +36,7 @@ class CElementPropPage : public CPropertyPage {
 
  protected:
   void OnInitPage() override;
+  bool OnSetActive() override;
   bool OnApply() override;
 
  private:
@@ -44,6 +47,7 @@ class CElementPropPage : public CPropertyPage {
   // return to the page.
   bool AsksToReturn();
   void FillColourList();
+  void FillProductList();
   void ShowValues();
   void ShowCosts();
 
