@@ -47,6 +47,7 @@ std::vector<HangerRow> ReadHangerRows(CDatabase& db, const QString& edgeCode,
     r.price = number("PRICE");
     r.instTime = number("INST_TIME");
     if (extra) r.extra = extra(r.itemNr);
+    r.carton.LoadFromRecord(*rs, true);
     rows.push_back(std::move(r));
   }
   return rows;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "ceiling/carton.h"
+
 class CDatabase;
 
 struct HangerRow {
@@ -17,6 +19,7 @@ struct HangerRow {
   double minLength = 0, maxLength = 0, height = 0;  // mm
   double price = 0, instTime = 0;
   QString extra;  // extra information of type "HANGER"
+  CCarton carton;
 };
 
 struct HangerContext {

@@ -117,7 +117,7 @@ void CItemPageModel::ChooseColour(int index) {
 }
 
 void CItemPageModel::RestoreDefaults() {
-  const int i = CurrentIndex();
+  const int i = CItemPageModel::CurrentIndex();
   if (i <= 0) {
     m_fields.SetValues(m_fields.GetPrice(), 0, m_fields.GetInstTime());
     return;
@@ -127,7 +127,7 @@ void CItemPageModel::RestoreDefaults() {
 }
 
 QString CItemPageModel::DataSheetLink() const {
-  const int i = CurrentIndex();
+  const int i = CItemPageModel::CurrentIndex();
   if (i <= 0) return {};
   const QString link = m_rows[static_cast<std::size_t>(i - 1)].dataSheet;
   return IsOpenableDataSheetLink(link) ? link.trimmed() : QString();
@@ -171,7 +171,7 @@ void CItemPageModel::Confirm() {
       else if (auto* q = dynamic_cast<CPerimeter*>(m_element))
         q->SetColour(m_colour);
       if (m_nameByColour) {
-        const int i = CurrentIndex();
+        const int i = CItemPageModel::CurrentIndex();
         const QString key = i > 0 ? m_rows[static_cast<std::size_t>(i - 1)].colourKey : QString();
         const QString name = m_nameByColour(key.isEmpty() ? m_fields.GetItemNr() : key, m_colour);
         if (!name.isEmpty()) m_fields.SetName(name);

@@ -14,6 +14,7 @@ class CColorData;
 class CDatabase;
 class CGridSystem;
 class CLocalPrices;
+class CPanels;
 class CQuantoraDoc;
 
 class CItemsSheetModel {
@@ -32,9 +33,11 @@ class CItemsSheetModel {
   // One page model per page of the plan, in the same order; the caller owns
   // them (the sheet's pages take them over).
   std::vector<std::unique_ptr<CItemPageModel>> CreatePages();
-  // A page model for the panels of the system, the rows of `panelFilter`
-  // ("All" or empty for every product range).
-  std::unique_ptr<CItemPageModel> CreatePanelsPage(const QString& panelFilter);
+  // A page model for the panels of the system (or for `panels`, a working
+  // copy), its "Type:" list set to `panelFilter` ("All" or empty for every
+  // product range).
+  std::unique_ptr<CItemPageModel> CreatePanelsPage(const QString& panelFilter,
+                                                   CPanels* panels = nullptr);
   void SetPanelFilter(const QString& filter) { m_panelFilter = filter; }
 
   // After the sheet was confirmed: the system's automatic accessories.

@@ -44,10 +44,10 @@ void CElementPropPage::OnInitPage() {
   const CElementPageModel& f = m_model->Fields();
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
+  m_form = form;
   m_products = new QComboBox(this);
   m_products->setObjectName(QStringLiteral("productList"));
   m_products->setToolTip(tr("The product of this element"));
-  m_products->addItems(m_model->ListTexts());
   m_products->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* productLabel = new QLabel(tr("&Product:"), this);
   productLabel->setBuddy(m_products);
@@ -114,9 +114,7 @@ void CElementPropPage::OnInitPage() {
   layout->addLayout(row);
   layout->addStretch();
 
-  m_products->setCurrentIndex(m_model->CurrentIndex());
-  if (m_model->CurrentIndex() == 0 && m_model->Fields().IsChoiceMade())
-    m_products->setItemText(0, m_model->Fields().GetName());
+  FillProductList();
   ShowValues();
 
   connect(m_products, &QComboBox::activated, this, &CElementPropPage::OnProductChosen);
@@ -145,6 +143,15 @@ void CElementPropPage::OnInitPage() {
   setTabOrder(m_price, m_discount);
   setTabOrder(m_discount, m_time);
   setTabOrder(m_time, restore);
+}
+
+void CElementPropPage::FillProductList() {
+  m_products->clear();
+  m_products->addItems(m_model->ListTexts());
+  m_products->setCurrentIndex(m_model->CurrentIndex());
+  // A choice the list does not hold shows its name.
+  if (m_model->CurrentIndex() == 0 && m_model->Fields().IsChoiceMade())
+    m_products->setItemText(0, m_model->Fields().GetName());
 }
 
 void CElementPropPage::ShowValues() {
