@@ -198,8 +198,11 @@ void CElementPropPage::FillColourList() {
   if (!m_colours) return;
   m_colours->clear();
   for (const ColourVariant& v : m_model->Colours()) m_colours->addItem(v.colour);
-  if (m_model->Colours().empty()) m_colours->addItem(QString::fromLatin1(kUnknownColour));
-  m_colours->setCurrentIndex(m_model->Colours().empty() ? -1 : m_model->ColourIndex());
+  // A product without colour variants shows "- ??? -"; no product, no colour.
+  if (m_model->Colours().empty() && m_model->Fields().IsChoiceMade())
+    m_colours->addItem(QString::fromLatin1(kUnknownColour));
+  m_colours->setCurrentIndex(m_model->Colours().empty() ? m_colours->count() - 1
+                                                        : m_model->ColourIndex());
 }
 
 void CElementPropPage::OnColourChosen(int index) {
