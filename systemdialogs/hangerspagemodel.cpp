@@ -182,8 +182,7 @@ void CHangersPageModel::SelectEntry(int entry) {
 }
 
 void CHangersPageModel::SetTicked(int entry, bool ticked) {
-  if (entry < 0 || entry >= static_cast<int>(m_entries.size()) || ticked == IsTicked(entry))
-    return;
+  if (entry < 0 || entry >= static_cast<int>(m_entries.size()) || ticked == IsTicked(entry)) return;
   if (m_editingHanger || m_selected != entry) SelectEntry(entry);
   StoreEditedValues();
   const QString itemNr = m_entries[static_cast<std::size_t>(entry)].itemNr;

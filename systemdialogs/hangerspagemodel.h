@@ -88,8 +88,8 @@ class CHangersPageModel : public CItemPageModel {
   std::vector<CAccessories> m_working;
   std::vector<HangerAccessoryEntry> m_entries;
   bool m_editingHanger = true;
-  int m_selected = -1;   // selected check-list entry
-  int m_current = -1;    // selected entry that is ticked: its values are edited
+  int m_selected = -1;               // selected check-list entry
+  int m_current = -1;                // selected entry that is ticked: its values are edited
   CElementPageModel m_hangerFields;  // the hanger's fields while an accessory shows
   QString m_minLength, m_maxLength;  // mm text, "-" or empty
 };

@@ -288,13 +288,15 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
   std::vector<ProductRow> rows;
   std::vector<PanelRow> panelRows = FilterPanelRows(ReadPanelRows(*m_products), f);
   for (const PanelRow& r : panelRows) {
-    ProductRow row{
-        r.itemNr,
-        FormatPanelName(r.baseName.isEmpty() ? r.name : r.baseName, r,
-                        s.GetMeasurementSystem() != 0, App().GetUnits()),
-        r.price,  r.instTime,
-        {},       r.humidity,
-        {},       r.itemNr};
+    ProductRow row{r.itemNr,
+                   FormatPanelName(r.baseName.isEmpty() ? r.name : r.baseName, r,
+                                   s.GetMeasurementSystem() != 0, App().GetUnits()),
+                   r.price,
+                   r.instTime,
+                   {},
+                   r.humidity,
+                   {},
+                   r.itemNr};
     const QString sheet = r.dataSheet.trimmed();
     if (!base.isEmpty() && !sheet.isEmpty() && sheet != QLatin1String("NULL"))
       row.dataSheet = base + sheet;

@@ -38,8 +38,8 @@ void CPanelsPropPage::OnInitPage() {
   };
   m_absorption = addData(tr("Sound Absorp.:"), "soundAbsorption",
                          tr("Sound absorption coefficient of the panel"));
-  m_attenuation = addData(tr("Sound Atten.:"), "soundAttenuation",
-                          tr("Sound attenuation of the panel in dB"));
+  m_attenuation =
+      addData(tr("Sound Atten.:"), "soundAttenuation", tr("Sound attenuation of the panel in dB"));
   m_reflectance = addData(tr("Light Refl.:"), "lightReflectance",
                           tr("Light reflectance of the panel's surface"));
   setTabOrder(m_types, ProductList());

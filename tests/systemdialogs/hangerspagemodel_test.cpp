@@ -173,8 +173,7 @@ TEST_F(HangersPage, ConfirmWritesTheAccessoriesInTheSystemsOrder) {
     const char* written;
   } cases[] = {
       {{}, {}, "E26347 QA-EXT500", "QA-EXT500 E26347"},
-      {{"QA-BANDCLIP-U"}, {}, "E26347 QA-EXT500 QA-BANDCLIP-U",
-       "QA-BANDCLIP-U QA-EXT500 E26347"},
+      {{"QA-BANDCLIP-U"}, {}, "E26347 QA-EXT500 QA-BANDCLIP-U", "QA-BANDCLIP-U QA-EXT500 E26347"},
       {{"QA-BANDCLIP-U"}, {"QA-EXT500"}, "E26347 QA-BANDCLIP-U", "QA-BANDCLIP-U E26347"},
       {{}, {"QA-EXT500", "E26347"}, "", ""},
   };

@@ -17,6 +17,7 @@
 #include "settings/localprices.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/elementproppage.h"
+#include "systemdialogs/ui/hangersproppage.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
 #include "systemdialogs/ui/systemdialogs.h"
 
@@ -338,8 +339,11 @@ TEST_F(ItemsSheetJourney, PanelsOfAProductRangeWithTheirSoundAndLightData) {
 
 TEST_F(ItemsSheetJourney, CancelChangesNothing) {
   LayOutGrid();
+  m_room->GetSettings().SetPlenumDepth(400.0f);
   const QString runner = m_room->GetMainRunner().GetItemNumber();
+  const QString hanger = m_room->GetHanger().GetItemNumber();
   const std::size_t accessories = m_room->GetAccessories().GetCount();
+  const std::size_t hangerAccessories = m_room->GetHangerAccessories().GetCount();
   bool shown = false;
   WhenSheetShown([&](CSelectPropertySheet& sheet) {
     shown = true;
@@ -347,12 +351,27 @@ TEST_F(ItemsSheetJourney, CancelChangesNothing) {
     ASSERT_TRUE(sheet.SetActivePage(runners));
     ChooseAnother(runners);
     Type(runners, "price", "12");
+    // A hanger with a ticked accessory.
+    CElementPropPage* hangers = PageNamed(sheet, "Hangers");
+    ASSERT_TRUE(sheet.SetActivePage(hangers));
+    auto* list = hangers->findChild<QComboBox*>("productList");
+    const int rod = list->findText("Quick-lift rod hanger 150-400");
+    ASSERT_GT(rod, 0);
+    list->setCurrentIndex(rod);
+    emit list->activated(rod);
+    auto* ticks = hangers->findChild<QListWidget*>("accessoryList");
+    ASSERT_GT(ticks->count(), 0);
+    ticks->setCurrentRow(0);
+    ticks->item(0)->setCheckState(Qt::Checked);
+    ASSERT_EQ(static_cast<CHangersPropPage*>(hangers)->Hangers().WorkingAccessories().size(), 1u);
     QTest::keyClick(&sheet, Qt::Key_Escape);
   });
   CGridCommands::OnCeilingItems(m_doc);
   ASSERT_TRUE(shown);
   EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), runner);
   EXPECT_EQ(m_room->GetAccessories().GetCount(), accessories);
+  EXPECT_EQ(m_room->GetHanger().GetItemNumber(), hanger);
+  EXPECT_EQ(m_room->GetHangerAccessories().GetCount(), hangerAccessories);
   CDatabase db;
   ASSERT_TRUE(db.Open(App().GetLocalPricesDatabasePath()));
   auto rs = db.Query("SELECT COUNT(*) FROM ITEM_PRICES");
