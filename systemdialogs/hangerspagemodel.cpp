@@ -42,6 +42,7 @@ void CHangersPageModel::SetHangers(const std::vector<HangerRow>& offered) {
         h->SetHeight(static_cast<int32_t>(r.height));
         h->SetEdgeDetail(r.forEdgeDetail);
         h->SetHangerCode(r.forHanger);
+        h->SetGauge(r.gauge);
         h->GetCarton() = r.carton;
       }
     };

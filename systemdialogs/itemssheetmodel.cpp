@@ -310,6 +310,9 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
         p->SetColour(r.colour);
         p->SetEdgeDetail(r.edgeDetail);
         p->SetDataSheet(sheet);
+        p->SetFireRating(r.fireRating);
+        p->SetSurfaceDescription(r.surfaceDesc);
+        p->GetCarton() = r.carton;
       }
     };
     rows.push_back(std::move(row));

@@ -31,6 +31,9 @@ std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
     r.colour = text("COLOUR");
     r.humidity = text("HUMIDITY").trimmed();
     r.dataSheet = text("DATA_SHEET");
+    r.fireRating = text("FIRE_RATING");
+    r.surfaceDesc = text("SURFACE_DESC");
+    r.carton.LoadFromRecord(*rs, true);
     r.width = length("WIDTH");
     r.widthFractional = number("WIDTH") != std::trunc(number("WIDTH"));
     r.length = length("LENGTH");

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "ceiling/carton.h"
+
 class CDatabase;
 
 struct PanelRow {
@@ -20,6 +22,9 @@ struct PanelRow {
   QString colour;
   QString humidity;
   QString dataSheet;
+  QString fireRating;
+  QString surfaceDesc;
+  CCarton carton;
   double width = 0, length = 0, thickness = 0;  // mm
   double price = 0, instTime = 0;
   bool widthFractional = false;  // WIDTH as stored has decimals

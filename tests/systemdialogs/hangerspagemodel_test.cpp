@@ -155,6 +155,8 @@ TEST_F(HangersPage, TickedAccessoriesCarryTheirOwnPriceDiscountAndTime) {
   EXPECT_EQ(m_hanger.GetItemNumber(), "J417283");
   EXPECT_DOUBLE_EQ(m_hanger.GetUnitPrice(), 2.0);
   EXPECT_EQ(m_hanger.GetMaxLength(), 400);
+  EXPECT_DOUBLE_EQ(m_hanger.GetGauge(), 4.0);
+  EXPECT_EQ(m_hanger.GetCarton().GetPiecesPerCarton(), 100u);
   ASSERT_EQ(m_accessories.GetCount(), 1u);
   EXPECT_DOUBLE_EQ(m_accessories.GetHead()->GetUnitPrice(), 1.1);
   double price = 0;

@@ -109,6 +109,9 @@ TEST_F(PanelsPage, ChoiceStaysWhenAnotherRangeNoLongerListsIt) {
   EXPECT_EQ(m_system->GetPanels().GetItemNumber(), "P-AC-F600");
   EXPECT_EQ(m_system->GetPanels().GetProductRange(), "Architect's Choice");
   EXPECT_DOUBLE_EQ(m_system->GetPanels().GetSoundAbsorption(), 0.95);
+  EXPECT_EQ(m_system->GetPanels().GetFireRating(), "A2-s1,d0");
+  EXPECT_EQ(m_system->GetPanels().GetSurfaceDescription(), "sanded");
+  EXPECT_EQ(m_system->GetPanels().GetCarton().GetPiecesPerCarton(), 16u);
 }
 
 TEST_F(PanelsPage, SoundAndLightDataOfTheChoice) {
