@@ -29,8 +29,7 @@ CHangersPageModel::CHangersPageModel(QString caption, CHangers* hanger,
   RebuildEntries();
 }
 
-void CHangersPageModel::SetHangers(const std::vector<HangerRow>& offered) {
-  m_hangers = offered;
+std::vector<ProductRow> CHangersPageModel::ProductRowsOf(const std::vector<HangerRow>& offered) {
   std::vector<ProductRow> rows;
   for (const HangerRow& r : offered) {
     ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
@@ -48,8 +47,24 @@ void CHangersPageModel::SetHangers(const std::vector<HangerRow>& offered) {
     };
     rows.push_back(std::move(row));
   }
-  SetRows(std::move(rows));
+  return rows;
+}
+
+void CHangersPageModel::SetHangers(const std::vector<HangerRow>& offered) {
+  m_hangers = offered;
+  SetRows(ProductRowsOf(offered));
   ShowHangerLengths();
+}
+
+std::vector<ProductRow> CHangersPageModel::Offer(const std::vector<HangerRow>& offered,
+                                                 const HangerContext& context) {
+  StoreEditedValues();
+  ShowHanger();
+  m_hangers = offered;
+  m_context = context;
+  ShowHangerLengths();
+  RebuildEntries();
+  return ProductRowsOf(offered);
 }
 
 void CHangersPageModel::SetAccessoryRows(std::vector<HangerRow> rows,
@@ -64,10 +79,7 @@ HangerRow CHangersPageModel::WorkingHanger() const {
   HangerRow h;
   h.itemNr = itemNr;
   if (itemNr.isEmpty() || !CLocalPrices::IsArticleNumber(itemNr)) return HangerRow();
-  if (ChosenRow()) {
-    for (const HangerRow& r : m_hangers)
-      if (CElementPageModel::SameItemNr(r.itemNr, itemNr)) return r;
-  }
+  if (ChosenRow() && m_chosenHanger) return *m_chosenHanger;
   if (m_hanger) {
     h.name = m_hanger->GetName();
     h.minLength = m_hanger->GetMinLength();
@@ -216,11 +228,33 @@ void CHangersPageModel::SetTicked(int entry, bool ticked) {
   m_working.push_back(a);
 }
 
+void CHangersPageModel::KeepChosenHanger() {
+  m_chosenHanger.reset();
+  if (const ProductRow* row = ChosenRow())
+    for (const HangerRow& r : m_hangers)
+      if (CElementPageModel::SameItemNr(r.itemNr, row->itemNr)) {
+        m_chosenHanger = r;
+        break;
+      }
+}
+
+void CHangersPageModel::ClearChoice() {
+  StoreEditedValues();
+  ShowHanger();
+  CItemPageModel::ClearChoice();
+  m_hangerFields = Fields();
+  m_chosenHanger.reset();
+  m_working.clear();
+  ShowHangerLengths();
+  RebuildEntries();
+}
+
 void CHangersPageModel::Choose(int listIndex) {
   StoreEditedValues();
   ShowHanger();
   CItemPageModel::Choose(listIndex);
   m_hangerFields = Fields();
+  KeepChosenHanger();
   // Another hanger: its own accessories, none ticked.
   m_working.clear();
   ShowHangerLengths();

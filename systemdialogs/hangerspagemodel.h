@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ceiling/accessories.h"
@@ -30,6 +31,10 @@ class CHangersPageModel : public CItemPageModel {
 
   // The hangers offered (FilterHangers), as the list's rows.
   void SetHangers(const std::vector<HangerRow>& offered);
+  // The hangers offered for the main runner as `context` gives it now: the
+  // list's new rows. The check list follows; ticked accessories stay.
+  std::vector<ProductRow> Offer(const std::vector<HangerRow>& offered,
+                                const HangerContext& context);
   // The accessory rows of HANGERS (every row of the system's edge detail)
   // and what the offer depends on; rebuilds the check list.
   void SetAccessoryRows(std::vector<HangerRow> rows, const HangerContext& context);
@@ -62,6 +67,8 @@ class CHangersPageModel : public CItemPageModel {
   QString MaxLengthText() const { return LengthText(m_maxLength); }
 
   void Choose(int listIndex) override;
+  // No hanger, so no accessories either.
+  void ClearChoice() override;
   void RestoreDefaults() override;
   // Writes the hanger, then the working accessories into the system's list
   // and the local prices of all of them.
@@ -73,6 +80,8 @@ class CHangersPageModel : public CItemPageModel {
   void ShowHanger();
   void ShowHangerLengths();
   void RebuildEntries();
+  void KeepChosenHanger();
+  static std::vector<ProductRow> ProductRowsOf(const std::vector<HangerRow>& offered);
   const HangerRow* AccessoryRow(const QString& itemNr) const;
   CAccessories* WorkingAccessory(const QString& itemNr);
   QString LengthText(const QString& mm) const;
@@ -83,6 +92,7 @@ class CHangersPageModel : public CItemPageModel {
   double m_discount;
   CLocalPrices* m_localPrices;
   std::vector<HangerRow> m_hangers;
+  std::optional<HangerRow> m_chosenHanger;  // kept by value: the list may be offered anew
   std::vector<HangerRow> m_accessoryRows;
   HangerContext m_context;
   std::vector<CAccessories> m_working;

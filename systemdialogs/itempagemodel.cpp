@@ -41,8 +41,35 @@ int CItemPageModel::CurrentIndex() const {
 }
 
 void CItemPageModel::Choose(int listIndex) {
-  m_chosen = listIndex;
+  const QString oldItemNr = m_fields.GetItemNr();
+  Select(listIndex);
+  if (m_choiceHook) m_choiceHook(oldItemNr);
+}
+
+void CItemPageModel::ClearChoice() {
+  Select(0);
+  m_fields.SetValues(0, 0, 0);
+}
+
+void CItemPageModel::MarkListStale(bool sticky) {
+  if (!m_reload) return;  // a fixed list
+  m_stale = true;
+  m_staleSticky = m_staleSticky || sticky;
+}
+
+bool CItemPageModel::ReloadIfStale() {
+  if (!m_stale || !m_reload) return false;
+  m_stale = m_staleSticky;
+  // The chosen row is kept by value: a choice missing from the new list
+  // stays what the page writes.
+  m_rows = m_reload();
+  return true;
+}
+
+void CItemPageModel::Select(int listIndex) {
+  m_chosenRow.reset();
   if (listIndex <= 0 || listIndex > static_cast<int>(m_rows.size())) {
+    m_chosen = 0;
     m_fields.SetItemNr(QString());
     m_fields.SetName(QStringLiteral("(none)"));
     m_fields.SetValues(0, m_fields.GetDiscount(), 0);
@@ -50,7 +77,9 @@ void CItemPageModel::Choose(int listIndex) {
     m_colourChosen = false;
     return;
   }
-  const ProductRow& r = m_rows[static_cast<std::size_t>(listIndex - 1)];
+  m_chosen = 1;
+  m_chosenRow = m_rows[static_cast<std::size_t>(listIndex - 1)];
+  const ProductRow& r = *m_chosenRow;
   m_fields.SetItemNr(r.itemNr);
   m_fields.SetName(r.name);
   m_fields.SetValues(CElementPageModel::ResolvePrice(m_local, r.itemNr, r.price, m_globalDiscount),
@@ -87,8 +116,7 @@ void CItemPageModel::FillColours(const QString& key) {
 }
 
 const ProductRow* CItemPageModel::ChosenRow() const {
-  if (m_chosen <= 0 || m_chosen > static_cast<int>(m_rows.size())) return nullptr;
-  return &m_rows[static_cast<std::size_t>(m_chosen - 1)];
+  return m_chosen > 0 && m_chosenRow ? &*m_chosenRow : nullptr;
 }
 
 QString CItemPageModel::ChoiceNotice() const {
@@ -134,8 +162,7 @@ QString CItemPageModel::DataSheetLink() const {
 }
 
 QString CItemPageModel::Humidity() const {
-  if (m_chosen > 0 && m_chosen <= static_cast<int>(m_rows.size()))
-    return m_rows[static_cast<std::size_t>(m_chosen - 1)].humidity;
+  if (const ProductRow* row = ChosenRow()) return row->humidity;
   if (m_chosen == 0 || !m_element) return {};
   return m_element->GetCarton().GetHumidity();
 }
@@ -160,9 +187,7 @@ void CItemPageModel::Confirm() {
     if (m_historySystem && !itemNr.isEmpty() &&
         !CElementPageModel::SameItemNr(itemNr, m_element->GetItemNumber()))
       m_historySystem->LogSelectionToHistory(itemNr, m_historyKind);
-    if (m_chosen > 0 && m_chosen <= static_cast<int>(m_rows.size()) &&
-        m_rows[static_cast<std::size_t>(m_chosen - 1)].apply)
-      m_rows[static_cast<std::size_t>(m_chosen - 1)].apply(*m_element);
+    if (const ProductRow* row = ChosenRow(); row && row->apply) row->apply(*m_element);
     if (m_colourChosen) {
       if (auto* g = dynamic_cast<CGridElement*>(m_element))
         g->SetColour(m_colour);
@@ -171,8 +196,8 @@ void CItemPageModel::Confirm() {
       else if (auto* q = dynamic_cast<CPerimeter*>(m_element))
         q->SetColour(m_colour);
       if (m_nameByColour) {
-        const int i = CItemPageModel::CurrentIndex();
-        const QString key = i > 0 ? m_rows[static_cast<std::size_t>(i - 1)].colourKey : QString();
+        const ProductRow* row = ChosenRow();
+        const QString key = row ? row->colourKey : QString();
         const QString name = m_nameByColour(key.isEmpty() ? m_fields.GetItemNr() : key, m_colour);
         if (!name.isEmpty()) m_fields.SetName(name);
       }

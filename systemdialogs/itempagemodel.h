@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "systemdialogs/colourchoice.h"
@@ -109,6 +110,28 @@ class CItemPageModel {
   // Writes the element and the local price and time.
   virtual void Confirm();
 
+  // --- The page among the other pages of its sheet ---
+  // Runs after the user chose a list entry (Choose), with the item number
+  // the page held before.
+  void SetChoiceHook(std::function<void(const QString& oldItemNr)> f) {
+    m_choiceHook = std::move(f);
+  }
+  // Whether the user (or another page) has changed the choice since the
+  // page was built; until then the page holds its element's product.
+  bool IsUntouched() const { return m_chosen < 0; }
+  // Back to no product, with price, discount and time 0; the list stays.
+  // No hook runs.
+  virtual void ClearChoice();
+  // The list is computed again by `reload` when it is stale, at the page's
+  // next activation. A sticky mark stays after the reload, so every later
+  // activation recomputes the list.
+  void SetReload(std::function<std::vector<ProductRow>()> reload) { m_reload = std::move(reload); }
+  void MarkListStale(bool sticky = false);
+  bool IsListStale() const { return m_stale; }
+  // Recomputes a stale list; true when it did. The choice stays (shown by
+  // its name when the new list lacks it).
+  bool ReloadIfStale();
+
  private:
   QString m_caption;
   CElement* m_element;
@@ -116,7 +139,12 @@ class CItemPageModel {
   double m_globalDiscount;
   CLocalPrices* m_local;
   std::vector<ProductRow> m_rows;
-  int m_chosen = -1;  // list index chosen on the page, -1 untouched
+  int m_chosen = -1;                      // -1 untouched, 0 "(none)", 1 m_chosenRow
+  std::optional<ProductRow> m_chosenRow;  // kept by value: lists may be reloaded
+  std::function<void(const QString&)> m_choiceHook;
+  std::function<std::vector<ProductRow>()> m_reload;
+  bool m_stale = false;
+  bool m_staleSticky = false;
   const CColorData* m_colourData = nullptr;
   std::function<std::vector<QString>()> m_otherGridColours;
   std::function<QString(const QString&, const QString&)> m_nameByColour;
@@ -130,6 +158,7 @@ class CItemPageModel {
   std::function<QString()> m_confirmQuestion;
 
   void FillColours(const QString& key);
+  void Select(int listIndex);
 };
 
 // Rows of a product table (PERIMETER, HANGERS or ACCESSORIES) that `keep`

@@ -1,5 +1,7 @@
 #include "systemdialogs/itemssheetmodel.h"
 
+#include <QLocale>
+
 #include "ceiling/accessories.h"
 #include "ceiling/colordata.h"
 #include "ceiling/combolist.h"
@@ -13,6 +15,7 @@
 #include "platform/uiseam.h"
 #include "settings/localprices.h"
 #include "shell/quantoraapp.h"
+#include "systemdialogs/accessoryrows.h"
 #include "systemdialogs/bandgridchange.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/hangerrows.h"
@@ -166,7 +169,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::MakePage(const QString& captio
       m_doc.GetSettings().GetCurrency(), globalDiscount, m_local.get());
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page) {
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page,
+                                                                 int index) {
   CGridElement* element = nullptr;
   switch (page.elementKind) {
     case CElement::KindChannel:
@@ -215,46 +219,41 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   f.plankLayoutWithoutGrid = m_system.IsPlankLayoutWithoutGrid();
   f.moduleMaxSide = s.GetModuleMaxSide();
   f.systemText = s.GetSystemName();
-  // The neighbours' current choices, as their pages hold them at opening.
-  if (m_plan.mainRunnerPage >= 0) {
-    f.mainSystem = m_system.GetMainRunner().GetSystem();
-    f.mainItemNr = CElementPageModel::NormaliseItemNr(m_system.GetMainRunner().GetItemNumber());
-    if (!CLocalPrices::IsArticleNumber(f.mainItemNr)) f.mainItemNr.clear();
-  }
-  for (const ItemsSheetPage& p : m_plan.pages) {
-    if (p.kind != ItemsSheetPage::Grid) continue;
-    if (p.captionId == 141 || p.captionId == 162)
-      f.longSystem = m_system.GetLongCrossTee().GetSystem();
-    if (p.captionId == 137 || p.captionId == 163)
-      f.shortSystem = m_system.GetShortCrossTee().GetSystem();
-  }
   f.extra = [](const QString& item, const QString& sub) {
     QString extra;
     if (!App().FindExtraData(item, QStringLiteral("GRIDS"), sub, QString(), extra)) extra.clear();
     return extra;
   };
-  std::vector<ProductRow> rows;
-  for (const GridRow& r : FilterGridRows(ReadGridRows(*m_products, page.captionId), f))
-    rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
-                    r.name,
-                    r.price,
-                    r.instTime,
-                    {},
-                    r.humidity,
-                    [r](CElement& e) {
-                      if (auto* g = dynamic_cast<CGridElement*>(&e)) {
-                        g->SetExposedWidth(r.exposed);
-                        g->SetSystem(r.system);
-                        g->SetColourKey(r.itemNr);
-                        g->SetColour(r.colour);
-                        g->SetLength(r.length);
-                        g->SetHeight(r.height);
-                        g->SetThickness(r.thickness);
-                        g->SetMeasurementSystem(r.measurementSystem);
-                      }
-                    },
-                    r.itemNr});
-  model->SetRows(std::move(rows));
+  // The list follows the neighbours' choices: the systems of the other grid
+  // components and the main runner's item number, as their pages answer.
+  model->SetReload([this, index, f, all = ReadGridRows(*m_products, page.captionId)]() mutable {
+    f.mainSystem = m_links->Ask(CItemsSheetLinks::MainRunnerSystem, index);
+    f.longSystem = m_links->Ask(CItemsSheetLinks::LongCrossTeeSystem, index);
+    f.shortSystem = m_links->Ask(CItemsSheetLinks::ShortCrossTeeSystem, index);
+    f.mainItemNr = m_links->Ask(CItemsSheetLinks::MainRunnerItemNr, index);
+    std::vector<ProductRow> rows;
+    for (const GridRow& r : FilterGridRows(all, f))
+      rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
+                      r.name,
+                      r.price,
+                      r.instTime,
+                      {},
+                      r.humidity,
+                      [r](CElement& e) {
+                        if (auto* g = dynamic_cast<CGridElement*>(&e)) {
+                          g->SetExposedWidth(r.exposed);
+                          g->SetSystem(r.system);
+                          g->SetColourKey(r.itemNr);
+                          g->SetColour(r.colour);
+                          g->SetLength(r.length);
+                          g->SetHeight(r.height);
+                          g->SetThickness(r.thickness);
+                          g->SetMeasurementSystem(r.measurementSystem);
+                        }
+                      },
+                      r.itemNr});
+    return rows;
+  });
   return model;
 }
 
@@ -336,27 +335,22 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   c.systemType = s.GetSystemType();
   c.edgeDetailIndex = s.EdgeDetailIndex(s.GetSystemName());
   c.moduleMaxSide = s.GetModuleMaxSide();
-  // The main runner the hangers carry: the long cross tee of a plank layout
-  // without grid.
-  const CGridElement& main =
-      c.plankLayoutWithoutGrid ? m_system.GetLongCrossTee() : m_system.GetMainRunner();
-  if (m_plan.mainRunnerPage >= 0 || c.plankLayoutWithoutGrid) {
-    c.mainItemNr = CElementPageModel::NormaliseItemNr(main.GetItemNumber());
-    if (!CLocalPrices::IsArticleNumber(c.mainItemNr)) c.mainItemNr.clear();
-    c.mainHeight = main.GetHeight();
-    if (!c.mainItemNr.isEmpty() &&
-        !App().FindExtraData(c.mainItemNr, QStringLiteral("GRIDS"), QStringLiteral("MR"), QString(),
-                             c.mainExtra))
-      c.mainExtra.clear();
-  }
   const auto extra = [](const QString& item) {
     QString e;
     if (!App().FindExtraData(item, QStringLiteral("HANGER"), QString(), QString(), e)) e.clear();
     return e;
   };
-  std::vector<HangerRow> rows = ReadHangerRows(*m_products, c.edgeCode, extra);
-  model->SetHangers(FilterHangers(rows, c));
-  model->SetAccessoryRows(std::move(rows), c);
+  // The hangers fit the main runner that the grid pages hold (the long cross
+  // tee of a plank layout without grid), and so do the accessories offered
+  // with a hanger.
+  std::vector<HangerRow> all = ReadHangerRows(*m_products, c.edgeCode, extra);
+  model->SetAccessoryRows(all, c);
+  CHangersPageModel* page = model.get();
+  model->SetReload([this, page, c, all]() mutable {
+    c.mainItemNr = MainRunnerItem(c.plankLayoutWithoutGrid, &c.mainHeight);
+    c.mainExtra = MainRunnerExtra(c.mainItemNr);
+    return page->Offer(FilterHangers(all, c), c);
+  });
   // A non-corrosive hanger comes in its standard length only.
   model->SetChoiceNotice([extra](const ProductRow& row) {
     if (!extra(row.itemNr).contains(QLatin1String("NonCorrosive"))) return QString();
@@ -366,7 +360,6 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   });
   // A hanger shorter than the plenum needs a connection among the
   // accessories ticked on the page.
-  CHangersPageModel* page = model.get();
   model->SetConfirmQuestion([page, c, extra]() {
     std::vector<HangerRow> accessories;
     for (const CAccessories& a : page->WorkingAccessories()) {
@@ -383,14 +376,17 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
 
 std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
   std::vector<std::unique_ptr<CItemPageModel>> pages;
-  const CGridSettings& s = m_system.GetSettings();
-  const QString code = s.EdgeDetailCode(s.GetSystemName());
-  const double discount = m_doc.GetSettings().GetCosts().discount;
+  m_links = std::make_unique<CItemsSheetLinks>(
+      m_system, [](const QString& item, const QString& type, const QString& subType) {
+        QString extra;
+        if (!App().FindExtraData(item, type, subType, QString(), extra)) extra.clear();
+        return extra;
+      });
   for (const ItemsSheetPage& p : m_plan.pages) {
     std::unique_ptr<CItemPageModel> model;
     switch (p.kind) {
       case ItemsSheetPage::Grid:
-        model = CreateGridPage(p);
+        model = CreateGridPage(p, static_cast<int>(pages.size()));
         break;
       case ItemsSheetPage::Hangers:
         model = CreateHangersPage();
@@ -399,74 +395,100 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
         model = CreatePanelsPage(m_panelFilter);
         break;
       case ItemsSheetPage::Perimeter:
-        model = MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
-                         CElementPageModel::Measure::Length, discount);
-        if (m_products) {
-          // The trims of the system's edge detail that fit the main runner's
-          // corrosion class.
-          const QString trimCode = s.EdgeDetailCode(QString());
-          const CGridElement& main = m_system.IsPlankLayoutWithoutGrid()
-                                         ? m_system.GetLongCrossTee()
-                                         : m_system.GetMainRunner();
-          QString mainExtra;
-          const QString mainItem = CElementPageModel::NormaliseItemNr(main.GetItemNumber());
-          if (CLocalPrices::IsArticleNumber(mainItem) &&
-              !App().FindExtraData(mainItem, QStringLiteral("GRIDS"), QStringLiteral("MR"),
-                                   QString(), mainExtra))
-            mainExtra.clear();
-          std::vector<ProductRow> rows;
-          for (ProductRow& r : ReadProductRows(
-                   *m_products, QStringLiteral("PERIMETER"),
-                   [&](const CRecordset& row) { return ForEdgeDetail(row, trimCode); })) {
-            QString trimExtra;
-            if (!App().FindExtraData(r.itemNr, QStringLiteral("PERIMETER"), QString(), QString(),
-                                     trimExtra))
-              trimExtra.clear();
-            if (PerimeterFitsGrid(trimExtra, mainExtra)) rows.push_back(std::move(r));
-          }
-          model->SetRows(std::move(rows));
-        }
+        model = CreatePerimeterPage();
         break;
-      case ItemsSheetPage::Accessory: {
-        CAccessories* a =
-            m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
-        model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPageModel::Measure::Piece,
-                         discount);
-        if (m_products) {
-          // Rows of the type and edge detail whose corrosion class is the
-          // main runner's.
-          const QString type = AccessoryTableType(p.accessoryType);
-          QString mainExtra;
-          const QString mainItem =
-              CElementPageModel::NormaliseItemNr(m_system.GetMainRunner().GetItemNumber());
-          if (m_plan.mainRunnerPage < 0 || !CLocalPrices::IsArticleNumber(mainItem) ||
-              !App().FindExtraData(mainItem, QStringLiteral("GRIDS"), QStringLiteral("MR"),
-                                   QString(), mainExtra))
-            mainExtra.clear();
-          std::vector<ProductRow> rows;
-          for (ProductRow& r : ReadProductRows(
-                   *m_products, QStringLiteral("ACCESSORIES"), [&](const CRecordset& row) {
-                     return row.GetFieldString(QStringLiteral("TYPE"))
-                                    .compare(type, Qt::CaseInsensitive) == 0 &&
-                            ForEdgeDetail(row, code);
-                   })) {
-            QString extra;
-            if (!App().FindExtraData(r.itemNr, QStringLiteral("ACCESSORY"), QString(), QString(),
-                                     extra))
-              extra.clear();
-            if (extra.contains(QLatin1String("NonCorrosive")) ==
-                mainExtra.contains(QLatin1String("NonCorrosive")))
-              rows.push_back(std::move(r));
-          }
-          model->SetRows(std::move(rows));
-        }
+      case ItemsSheetPage::Accessory:
+        model = CreateAccessoryPage(p);
         break;
-      }
     }
+    m_links->AddPage(p, model.get());
     pages.push_back(std::move(model));
+  }
+  m_links->SetMainRunnerPage(m_plan.mainRunnerPage);
+  m_links->Connect();
+  // The first lists, from the products the pages hold at opening; each page
+  // makes its list again when it is first shown, for the choices made by
+  // then.
+  for (auto& page : pages) {
+    page->MarkListStale();
+    page->ReloadIfStale();
+    page->MarkListStale();
   }
   ConnectColours(pages);
   return pages;
+}
+
+QString CItemsSheetModel::MainRunnerItem(bool plankLayoutWithoutGrid, double* height) const {
+  if (height) *height = QLocale::c().toDouble(m_links->Ask(CItemsSheetLinks::MainRunnerHeight));
+  return m_links->Ask(plankLayoutWithoutGrid ? CItemsSheetLinks::LongCrossTeeItemNr
+                                             : CItemsSheetLinks::MainRunnerItemNr);
+}
+
+QString CItemsSheetModel::MainRunnerExtra(const QString& itemNr) {
+  QString extra;
+  if (!CLocalPrices::IsArticleNumber(itemNr) ||
+      !App().FindExtraData(itemNr, QStringLiteral("GRIDS"), QStringLiteral("MR"), QString(), extra))
+    extra.clear();
+  return extra;
+}
+
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePerimeterPage() {
+  auto model =
+      MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
+               CElementPageModel::Measure::Length, m_doc.GetSettings().GetCosts().discount);
+  if (!m_products) return model;
+  // The trims of the system's edge detail that fit the main runner's
+  // corrosion class.
+  const QString code = m_system.GetSettings().EdgeDetailCode(QString());
+  const bool noGrid = m_system.IsPlankLayoutWithoutGrid();
+  model->SetReload([this, code, noGrid] {
+    const QString mainExtra = MainRunnerExtra(MainRunnerItem(noGrid));
+    std::vector<ProductRow> rows;
+    for (ProductRow& r :
+         ReadProductRows(*m_products, QStringLiteral("PERIMETER"),
+                         [&](const CRecordset& row) { return ForEdgeDetail(row, code); })) {
+      QString trimExtra;
+      if (!App().FindExtraData(r.itemNr, QStringLiteral("PERIMETER"), QString(), QString(),
+                               trimExtra))
+        trimExtra.clear();
+      if (PerimeterFitsGrid(trimExtra, mainExtra)) rows.push_back(std::move(r));
+    }
+    return rows;
+  });
+  return model;
+}
+
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateAccessoryPage(const ItemsSheetPage& p) {
+  CAccessories* a = m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
+  auto model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPageModel::Measure::Piece,
+                        m_doc.GetSettings().GetCosts().discount);
+  if (!m_products) return model;
+  const CGridSettings& s = m_system.GetSettings();
+  AccessoryContext c;
+  c.edgeCode = s.EdgeDetailCode(s.GetSystemName());
+  c.type = p.accessoryType;
+  const QString type = AccessoryTableType(p.accessoryType);
+  model->SetReload([this, c, type]() mutable {
+    c.mainExtra = MainRunnerExtra(MainRunnerItem(false, &c.mainHeight));
+    std::vector<ProductRow> rows;
+    if (AccessoryListClosed(c)) return rows;
+    // Rows of the type and edge detail that suit the main runner.
+    return ReadProductRows(*m_products, QStringLiteral("ACCESSORIES"), [&](const CRecordset& row) {
+      if (row.GetFieldString(QStringLiteral("TYPE")).compare(type, Qt::CaseInsensitive) != 0 ||
+          !ForEdgeDetail(row, c.edgeCode))
+        return false;
+      const QString item =
+          CElementPageModel::NormaliseItemNr(row.GetFieldString(QStringLiteral("ITEM_NR")));
+      QString extra;
+      if (!App().FindExtraData(item, QStringLiteral("ACCESSORY"), QString(), QString(), extra))
+        extra.clear();
+      double gauge = QLocale::c().toDouble(row.GetFieldString(QStringLiteral("GAUGE")).trimmed());
+      if (row.GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM")).trimmed() == QLatin1String("I"))
+        gauge *= 25.4;
+      return AccessoryFits(extra, gauge, c);
+    });
+  });
+  return model;
 }
 
 void CItemsSheetModel::ConnectColours(const std::vector<std::unique_ptr<CItemPageModel>>& pages) {

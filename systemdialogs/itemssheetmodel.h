@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/itemssheetlinks.h"
 #include "systemdialogs/itemssheetplan.h"
 
 class CColorData;
@@ -31,8 +32,11 @@ class CItemsSheetModel {
   QString Caption() const;
   const ItemsSheetPlan& Plan() const { return m_plan; }
   // One page model per page of the plan, in the same order; the caller owns
-  // them (the sheet's pages take them over).
+  // them (the sheet's pages take them over) and keeps them while Links()
+  // is used.
   std::vector<std::unique_ptr<CItemPageModel>> CreatePages();
+  // How the pages of CreatePages() follow each other; null before.
+  CItemsSheetLinks* Links() const { return m_links.get(); }
   // A page model for the panels of the system (or for `panels`, a working
   // copy), its "Type:" list set to `panelFilter` ("All" or empty for every
   // product range).
@@ -50,8 +54,14 @@ class CItemsSheetModel {
   std::unique_ptr<CItemPageModel> MakePage(const QString& caption, CElement* element,
                                            CElementPageModel::Measure measure,
                                            double globalDiscount);
-  std::unique_ptr<CItemPageModel> CreateGridPage(const ItemsSheetPage& page);
+  std::unique_ptr<CItemPageModel> CreateGridPage(const ItemsSheetPage& page, int index);
   std::unique_ptr<CItemPageModel> CreateHangersPage();
+  std::unique_ptr<CItemPageModel> CreatePerimeterPage();
+  std::unique_ptr<CItemPageModel> CreateAccessoryPage(const ItemsSheetPage& page);
+  // The extra information of the main runner that hangers, trims and
+  // accessories go by, as the grid pages answer; `height` in mm.
+  QString MainRunnerItem(bool plankLayoutWithoutGrid, double* height = nullptr) const;
+  static QString MainRunnerExtra(const QString& itemNr);
   // The colour lists of the grid, panels and perimeter pages.
   void ConnectColours(const std::vector<std::unique_ptr<CItemPageModel>>& pages);
 
@@ -63,6 +73,7 @@ class CItemsSheetModel {
   std::unique_ptr<CColorData> m_colours;
   ItemsSheetPlan m_plan;
   QString m_panelFilter;
+  std::unique_ptr<CItemsSheetLinks> m_links;
 };
 
 // The page of the light fitting of selected cells: "(none)", "Spot Light"

@@ -41,6 +41,7 @@ QIcon CElementPropPage::LightIcon(bool chosen) {
 void CElementPropPage::UpdateTabLight() { SetTabIcon(LightIcon(m_model->Fields().IsChoiceMade())); }
 
 void CElementPropPage::OnInitPage() {
+  m_model->ReloadIfStale();
   const CElementPageModel& f = m_model->Fields();
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -149,9 +150,22 @@ void CElementPropPage::FillProductList() {
   m_products->clear();
   m_products->addItems(m_model->ListTexts());
   m_products->setCurrentIndex(m_model->CurrentIndex());
-  // A choice the list does not hold shows its name.
+  // A product that the list does not hold (any more) shows by its name.
   if (m_model->CurrentIndex() == 0 && m_model->Fields().IsChoiceMade())
     m_products->setItemText(0, m_model->Fields().GetName());
+}
+
+void CElementPropPage::Refresh() {
+  if (m_products) {
+    FillProductList();
+    ShowValues();
+  }
+  UpdateTabLight();
+}
+
+bool CElementPropPage::OnSetActive() {
+  if (m_model->ReloadIfStale()) Refresh();
+  return true;
 }
 
 void CElementPropPage::ShowValues() {

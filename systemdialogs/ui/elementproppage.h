@@ -28,6 +28,8 @@ class CElementPropPage : public CPropertyPage {
   void UpdateTabLight();
   // Chooses list entry `index` as the user would (0 drops the choice).
   void Choose(int index);
+  // Shows the model again after another page changed its list or choice.
+  void Refresh();
 
  signals:
   // The user chose another entry of the product list.
@@ -35,6 +37,7 @@ class CElementPropPage : public CPropertyPage {
 
  protected:
   void OnInitPage() override;
+  bool OnSetActive() override;
   bool OnApply() override;
   // Shows the model's values in the controls (derived pages add their own).
   virtual void ShowValues();

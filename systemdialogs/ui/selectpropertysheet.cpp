@@ -1,9 +1,12 @@
 #include "systemdialogs/ui/selectpropertysheet.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "systemdialogs/itemssheetlinks.h"
 #include "systemdialogs/itemssheetmodel.h"
 #include "systemdialogs/panelrows.h"
 #include "systemdialogs/ui/elementproppage.h"
@@ -20,12 +23,23 @@ CSelectPropertySheet::CSelectPropertySheet(std::unique_ptr<CItemsSheetModel> mod
   SetApplyButtonShown(false);
   SetHelpButtonShown(false);
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<CElementPropPage*> pages;
+  std::vector<CElementPropPage*>& pages = m_pages;
   for (auto& pageModel : m_model->CreatePages()) {
     pages.push_back(NewItemsSheetPage(std::move(pageModel)));
     AddPage(pages.back());
   }
   QGuiApplication::restoreOverrideCursor();
+  // The pages follow each other's choices; the connector, clip and wedge
+  // pages come and go with them.
+  if (CItemsSheetLinks* links = m_model->Links()) {
+    CItemsSheetLinks::Listener listener;
+    listener.changed = [this](int i) { m_pages[static_cast<std::size_t>(i)]->Refresh(); };
+    listener.shown = [this](int i) { ShowPage(i); };
+    listener.removed = [this](int i) { HidePage(i); };
+    listener.visited = [this](int i) { VisitPage(m_pages[static_cast<std::size_t>(i)]); };
+    links->SetListener(std::move(listener));
+    links->Open();
+  }
   // A panel for 100 % humidity asks whether the chosen grid takes it.
   std::vector<CElementPropPage*> gridPages;
   CElementPropPage* panels = nullptr;
@@ -42,10 +56,43 @@ CSelectPropertySheet::CSelectPropertySheet(std::unique_ptr<CItemsSheetModel> mod
         ShowMessage(145, IUserInterface::Ok, IUserInterface::Exclamation);
     });
   }
-  SetActivePage(m_model->Plan().StartIndex(startPage));
+  // A start page out of the sheet opens it on its first page.
+  const auto start = static_cast<std::size_t>(m_model->Plan().StartIndex(startPage));
+  if (start < m_pages.size()) SetActivePage(m_pages[start]);
 }
 
 CSelectPropertySheet::~CSelectPropertySheet() = default;
+
+void CSelectPropertySheet::ShowPage(int index) {
+  const auto it = m_outOfSheet.find(index);
+  if (it == m_outOfSheet.end()) return;
+  CPropertyPage* page = it->second.release();
+  m_outOfSheet.erase(it);
+  AddPage(page);
+  // The sheet widens for the new tab as far as the screen lets it.
+  if (isVisible()) {
+    int wanted = sizeHint().width();
+    if (const QScreen* screen = this->screen())
+      wanted = std::min(wanted, screen->availableGeometry().width());
+    if (wanted > width()) resize(wanted, height());
+  }
+  VisitPage(page);
+}
+
+void CSelectPropertySheet::VisitPage(CPropertyPage* page) {
+  // Shown once, the page takes part in the confirmation; the user stays on
+  // the page in front.
+  if (!isVisible() || GetPageIndex(page) < 0) return;
+  CPropertyPage* front = GetActivePage();
+  if (front == page) return;
+  SetActivePage(page);
+  if (front) SetActivePage(front);
+}
+
+void CSelectPropertySheet::HidePage(int index) {
+  const int at = GetPageIndex(m_pages[static_cast<std::size_t>(index)]);
+  if (at >= 0) m_outOfSheet[index] = TakePage(at);
+}
 
 int CSelectPropertySheet::Run(CQuantoraDoc& document, CGridSystem& system,
                               const QString& panelFilter, int startPage, QWidget* parent) {

@@ -3,10 +3,13 @@
 // by CItemsSheetModel. OK writes every page that was shown; Cancel changes
 // nothing.
 
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/propertysheet.h"
 
+class CElementPropPage;
 class CGridSystem;
 class CItemsSheetModel;
 class CQuantoraDoc;
@@ -24,6 +27,15 @@ class CSelectPropertySheet : public CPropertySheet {
   static int Run(CQuantoraDoc& document, CGridSystem& system, const QString& panelFilter,
                  int startPage, QWidget* parent);
 
+  CItemsSheetModel& Model() { return *m_model; }
+
  private:
+  void ShowPage(int index);
+  void HidePage(int index);
+  void VisitPage(CPropertyPage* page);
+
   std::unique_ptr<CItemsSheetModel> m_model;
+  // Every page by its place in the plan, also while it is out of the sheet.
+  std::vector<CElementPropPage*> m_pages;
+  std::map<int, std::unique_ptr<CPropertyPage>> m_outOfSheet;
 };

@@ -15,6 +15,7 @@
 #include "ceiling/accessories.h"
 #include "ceiling/panels.h"
 #include "settings/localprices.h"
+#include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/hangersproppage.h"
@@ -84,6 +85,27 @@ class ItemsSheetJourney : public SystemDialogsTest {
     return {};
   }
 
+  // Chooses the listed product `item` through the page's list.
+  static void ChooseItem(CElementPropPage* page, const QString& item) {
+    auto* list = page->findChild<QComboBox*>("productList");
+    ASSERT_NE(list, nullptr);
+    const auto& rows = page->Model().Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].itemNr == item) {
+        list->setCurrentIndex(static_cast<int>(i) + 1);
+        emit list->activated(static_cast<int>(i) + 1);
+        return;
+      }
+    FAIL() << item.toStdString() << " is not listed on " << page->Caption().toStdString();
+  }
+
+  static QStringList ListTexts(CElementPropPage* page) {
+    QStringList texts;
+    auto* list = page->findChild<QComboBox*>("productList");
+    for (int i = 0; list && i < list->count(); ++i) texts << list->itemText(i);
+    return texts;
+  }
+
   static void Type(QWidget* page, const char* edit, const QString& text) {
     auto* e = page->findChild<QLineEdit*>(edit);
     ASSERT_NE(e, nullptr);
@@ -140,6 +162,78 @@ TEST_F(ItemsSheetJourney, ChooseMainRunnerAndPanelWithTheirPrices) {
   EXPECT_EQ(price, 10.0);
   EXPECT_FALSE(m_room->GetPanels().GetItemNumber().isEmpty());
   EXPECT_TRUE(m_doc.IsModified());
+}
+
+// Another main runner changes what the other pages offer while the sheet
+// runs: a non-corrosive runner leaves only trims that go with it, drops the
+// trim chosen before, and OK writes the trim page's new state.
+TEST_F(ItemsSheetJourney, MainRunnerChoiceReloadsThePerimeterPage) {
+  ASSERT_TRUE(App().LoadExtraInfo());  // the corrosion classes
+  LayOutGrid();
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    CElementPropPage* trims = PageNamed(sheet, "Perimeter");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ChooseItem(runners, "G24-MR36");
+    ASSERT_TRUE(sheet.SetActivePage(trims));
+    ChooseItem(trims, "J308461");
+    EXPECT_TRUE(ListTexts(trims).contains("Wall angle 24 x 24, 3000"));
+    EXPECT_FALSE(ListTexts(trims).contains("Stainless wall angle 24 x 24, 3000"));
+
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ChooseItem(runners, "G24-MR36NC");
+    EXPECT_EQ(sheet.GetActivePage(), runners);  // the user stays where he is
+    EXPECT_EQ(ListTexts(trims), (QStringList{"(none)", "Stainless wall angle 24 x 24, 3000",
+                                             "Aluminium wall angle 25 x 25, 4000"}));
+    EXPECT_EQ(trims->findChild<QComboBox*>("productList")->currentIndex(), 0);
+    EXPECT_EQ(trims->findChild<QLabel*>("itemNr")->text(), "");
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), "G24-MR36NC");
+  EXPECT_FALSE(CLocalPrices::IsArticleNumber(m_room->GetPerimeter().GetItemNumber()))
+      << m_room->GetPerimeter().GetItemNumber().toStdString();
+}
+
+// On a hook-on 3 system the plug-in clip and wall connector pages leave the
+// sheet for a second generation runner and come back, at its end, for a
+// first generation one; the user stays on the runners' page.
+TEST_F(ItemsSheetJourney, HookOnClipPagesLeaveAndComeBack) {
+  ASSERT_TRUE(App().LoadExtraInfo());
+  {
+    CDlgGridModel m(&m_doc, 0);
+    ASSERT_TRUE(m.Initialise());
+    for (std::size_t i = 0; i < m.m_typeList.size(); ++i)
+      if (m.m_typeList[i].text == QLatin1String("Hook-on 3mm bevel"))
+        m.OnSelChangeSystemType(static_cast<int>(i));
+    ASSERT_TRUE(m.ApplyToGridSystem());
+  }
+  const auto tabs = [](CSelectPropertySheet& sheet) {
+    QStringList captions;
+    for (int i = 0; i < sheet.GetPageCount(); ++i) captions << sheet.GetPage(i)->Caption();
+    return captions;
+  };
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ChooseItem(runners, "GH-MR30V2");
+    EXPECT_FALSE(tabs(sheet).contains("Plug-in Clip")) << tabs(sheet).join(',').toStdString();
+    EXPECT_FALSE(tabs(sheet).contains("Wall Connector"));
+    ChooseItem(runners, "GH-MR30");
+    EXPECT_EQ(tabs(sheet).mid(tabs(sheet).size() - 2),
+              (QStringList{"Plug-in Clip", "Wall Connector"}));
+    EXPECT_EQ(sheet.GetActivePage(), runners);
+    ChooseItem(runners, "GH-MR30V2");
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), "GH-MR30V2");
 }
 
 // Chooses the first product of the page that comes in more than one colour.
