@@ -221,6 +221,31 @@ TEST_F(HangersPage, AnotherHangerOrNoneDropsTheTickedAccessories) {
   EXPECT_FALSE(page->Fields().IsChoiceMade());
 }
 
+TEST_F(HangersPage, AnotherMainRunnerOffersAnewAndADroppedChoiceDropsTheTicks) {
+  auto page = Page(400);
+  page->Choose(ListIndexOf(*page, "J417283"));
+  page->SetTicked(EntryOf(*page, "QA-EXT500"), true);
+  // A band grid main runner: band hangers only, band accessories for the
+  // chosen hanger; the ticked coupler stays in the list, ticked.
+  HangerContext band;
+  band.plenumDepth = 400;
+  band.edgeCode = "F";
+  band.mainExtra = "Bandraster";
+  band.mainHeight = 38;
+  const std::vector<ProductRow> rows = page->Offer(FilterHangers(m_rows, band), band);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].itemNr, "QH-BAND");
+  EXPECT_EQ(page->Fields().GetItemNr(), "J417283");
+  EXPECT_EQ(Items(page->Entries()), "QA-BANDCLIP-U QA-EXT500");
+  EXPECT_TRUE(page->IsTicked(1));
+  EXPECT_EQ(page->WorkingHanger().maxLength, 400);
+  // The grid changed: the page drops its hanger and what was ticked with it.
+  page->ClearChoice();
+  EXPECT_TRUE(page->Entries().empty());
+  EXPECT_TRUE(page->WorkingAccessories().empty());
+  EXPECT_FALSE(page->Fields().IsChoiceMade());
+}
+
 TEST_F(HangersPage, PlenumQuestionCountsTheTickedConnection) {
   m_hanger.SetItemNumber("J417283");
   m_hanger.SetMaxLength(400);
