@@ -46,7 +46,9 @@ std::vector<HangerRow> ReadHangerRows(CDatabase& db, const QString& edgeCode,
     r.height = length("HEIGHT");
     r.price = number("PRICE");
     r.instTime = number("INST_TIME");
+    r.gauge = number("GAUGE");
     if (extra) r.extra = extra(r.itemNr);
+    r.carton.LoadFromRecord(*rs, true);
     rows.push_back(std::move(r));
   }
   return rows;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "ceiling/carton.h"
+
 class CDatabase;
 
 struct HangerRow {
@@ -16,7 +18,9 @@ struct HangerRow {
   QString forHanger;
   double minLength = 0, maxLength = 0, height = 0;  // mm
   double price = 0, instTime = 0;
+  double gauge = 0;
   QString extra;  // extra information of type "HANGER"
+  CCarton carton;
 };
 
 struct HangerContext {

@@ -145,7 +145,7 @@ void CItemPageModel::ChooseColour(int index) {
 }
 
 void CItemPageModel::RestoreDefaults() {
-  const int i = CurrentIndex();
+  const int i = CItemPageModel::CurrentIndex();
   if (i <= 0) {
     m_fields.SetValues(m_fields.GetPrice(), 0, m_fields.GetInstTime());
     return;
@@ -155,7 +155,7 @@ void CItemPageModel::RestoreDefaults() {
 }
 
 QString CItemPageModel::DataSheetLink() const {
-  const int i = CurrentIndex();
+  const int i = CItemPageModel::CurrentIndex();
   if (i <= 0) return {};
   const QString link = m_rows[static_cast<std::size_t>(i - 1)].dataSheet;
   return IsOpenableDataSheetLink(link) ? link.trimmed() : QString();

@@ -37,6 +37,7 @@ class CItemPageModel {
   CItemPageModel(QString caption, CElement* element, CElementPageModel::Measure measure,
                  int displayUnits, double carpenterRate, const QString& currency,
                  double globalDiscount, CLocalPrices* local);
+  virtual ~CItemPageModel() = default;
 
   QString Caption() const { return m_caption; }
   CElement* Element() const { return m_element; }
@@ -46,15 +47,15 @@ class CItemPageModel {
   // The list: "(none)" first, then the rows.
   void SetRows(std::vector<ProductRow> rows);
   const std::vector<ProductRow>& Rows() const { return m_rows; }
-  QStringList ListTexts() const;
+  virtual QStringList ListTexts() const;
   // List index of the current item number (0 "(none)" when no row has it).
-  int CurrentIndex() const;
+  virtual int CurrentIndex() const;
   // The user chose a list entry: the row's name, item number, price (local
   // or catalogue less the global discount) and time; the discount stays.
   // 0 drops the choice.
-  void Choose(int listIndex);
+  virtual void Choose(int listIndex);
   // Catalogue price and time of the current item; discount 0.
-  void RestoreDefaults();
+  virtual void RestoreDefaults();
   // The chosen row's data sheet when it can be opened, else empty.
   QString DataSheetLink() const;
   // Humidity class of the chosen row, or of the element's packaging while
@@ -75,7 +76,7 @@ class CItemPageModel {
   bool ColourMixes(int index) const;
   // Takes the variant's colour and price (its local price, else its
   // catalogue price less the global discount).
-  void ChooseColour(int index);
+  virtual void ChooseColour(int index);
   // Name of the product in the chosen colour, when one is found.
   void SetNameByColour(std::function<QString(const QString& key, const QString& colour)> f) {
     m_nameByColour = std::move(f);
@@ -107,7 +108,7 @@ class CItemPageModel {
   const ProductRow* ChosenRow() const;
 
   // Writes the element and the local price and time.
-  void Confirm();
+  virtual void Confirm();
 
   // --- The page among the other pages of its sheet ---
   // Runs after the user chose a list entry (Choose), with the item number
@@ -120,7 +121,7 @@ class CItemPageModel {
   bool IsUntouched() const { return m_chosen < 0; }
   // Back to no product, with price, discount and time 0; the list stays.
   // No hook runs.
-  void ClearChoice();
+  virtual void ClearChoice();
   // The list is computed again by `reload` when it is stale, at the page's
   // next activation. A sticky mark stays after the reload, so every later
   // activation recomputes the list.

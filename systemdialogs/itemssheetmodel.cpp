@@ -4,6 +4,7 @@
 
 #include "ceiling/accessories.h"
 #include "ceiling/colordata.h"
+#include "ceiling/combolist.h"
 #include "ceiling/gridelement.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangers.h"
@@ -18,8 +19,10 @@
 #include "systemdialogs/bandgridchange.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/hangerrows.h"
+#include "systemdialogs/hangerspagemodel.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/panelrows.h"
+#include "systemdialogs/panelspagemodel.h"
 #include "systemdialogs/perimeterrows.h"
 
 QUANTORA_STRINGS(itemssheetmodel,
@@ -49,6 +52,17 @@ QUANTORA_STRINGS(itemssheetmodel,
 
 namespace {
 CQuantoraApp& App() { return CQuantoraApp::Instance(); }
+
+// The entries of the "Type:" list as the ceiling system gives them.
+struct RangeList : IComboList {
+  QStringList texts;
+  void ResetContent() override { texts.clear(); }
+  int AddString(const QString& text) override {
+    texts << text;
+    return static_cast<int>(texts.size()) - 1;
+  }
+  void SetItemData(int, const void*) override {}
+};
 
 QString Text(int id, const char* fallback) {
   const QString s = CStringTable::Load(id);
@@ -243,10 +257,18 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   return model;
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString& panelFilter) {
-  auto model = MakePage(QStringLiteral("Panels"), &m_system.GetPanels(),
-                        CElementPageModel::Measure::Area, m_doc.GetSettings().GetCosts().discount2);
+std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString& panelFilter,
+                                                                   CPanels* panels) {
+  if (!panels) panels = &m_system.GetPanels();
+  auto model = std::make_unique<CPanelsPageModel>(
+      QStringLiteral("Panels"), panels, App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
+      m_doc.GetSettings().GetCurrency(), m_doc.GetSettings().GetCosts().discount2, m_local.get());
   model->SetHistoryKind(&m_system, QStringLiteral("P"));
+  model->SetTypeFilter(panelFilter.isEmpty() ? itemssheet::AllFilter() : panelFilter);
+  // "All" and the product ranges of the system's panel type.
+  RangeList ranges;
+  m_system.FillProductRangeCombo(m_products.get(), ranges);
+  model->SetRanges(ranges.texts);
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   PanelFilter f;
@@ -256,18 +278,24 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
   f.moduleLength = s.GetModuleLength();
   f.panelWidth = m_system.GetPanels().GetWidth();
   f.panelLength = m_system.GetPanels().GetLength();
-  f.productRange = panelFilter;
+  // Every range: the page narrows the list by its "Type:" list.
+  f.productRange = itemssheet::AllFilter();
   // The data sheets' addresses start with PANELS_DATA_SHEET of SETTINGS.
   QString base;
   if (auto rs = m_products->Query(QStringLiteral("SELECT PANELS_DATA_SHEET FROM SETTINGS")))
     for (; !rs->IsEOF(); rs->MoveNext()) base = rs->GetFieldStringAt(0).trimmed();
   std::vector<ProductRow> rows;
-  for (const PanelRow& r : FilterPanelRows(ReadPanelRows(*m_products), f)) {
-    ProductRow row{
-        r.itemNr, FormatPanelName(r.name, r, s.GetMeasurementSystem() != 0, App().GetUnits()),
-        r.price,  r.instTime,
-        {},       r.humidity,
-        {},       r.itemNr};
+  std::vector<PanelRow> panelRows = FilterPanelRows(ReadPanelRows(*m_products), f);
+  for (const PanelRow& r : panelRows) {
+    ProductRow row{r.itemNr,
+                   FormatPanelName(r.baseName.isEmpty() ? r.name : r.baseName, r,
+                                   s.GetMeasurementSystem() != 0, App().GetUnits()),
+                   r.price,
+                   r.instTime,
+                   {},
+                   r.humidity,
+                   {},
+                   r.itemNr};
     const QString sheet = r.dataSheet.trimmed();
     if (!base.isEmpty() && !sheet.isEmpty() && sheet != QLatin1String("NULL"))
       row.dataSheet = base + sheet;
@@ -281,18 +309,23 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
         p->SetColour(r.colour);
         p->SetEdgeDetail(r.edgeDetail);
         p->SetDataSheet(sheet);
+        p->SetFireRating(r.fireRating);
+        p->SetSurfaceDescription(r.surfaceDesc);
+        p->GetCarton() = r.carton;
       }
     };
     rows.push_back(std::move(row));
   }
-  model->SetRows(std::move(rows));
+  model->SetPanels(std::move(rows), std::move(panelRows));
   if (m_colours) model->SetColourData(m_colours.get());
   return model;
 }
 
 std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
-  auto model = MakePage(QStringLiteral("Hangers"), &m_system.GetHanger(),
-                        CElementPageModel::Measure::Piece, m_doc.GetSettings().GetCosts().discount);
+  auto model = std::make_unique<CHangersPageModel>(
+      QStringLiteral("Hangers"), &m_system.GetHanger(), &m_system.GetHangerAccessories(),
+      App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(), m_doc.GetSettings().GetCurrency(),
+      m_doc.GetSettings().GetCosts().discount, m_local.get());
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   HangerContext c;
@@ -308,28 +341,16 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
     return e;
   };
   // The hangers fit the main runner that the grid pages hold (the long cross
-  // tee of a plank layout without grid).
-  model->SetReload(
-      [this, c, extra, all = ReadHangerRows(*m_products, c.edgeCode, extra)]() mutable {
-        c.mainItemNr = MainRunnerItem(c.plankLayoutWithoutGrid, &c.mainHeight);
-        c.mainExtra = MainRunnerExtra(c.mainItemNr);
-        std::vector<ProductRow> rows;
-        for (const HangerRow& r : FilterHangers(all, c)) {
-          ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
-          row.maxLength = r.maxLength;
-          row.apply = [r](CElement& e) {
-            if (auto* h = dynamic_cast<CHangers*>(&e)) {
-              h->SetMinLength(static_cast<int32_t>(r.minLength));
-              h->SetMaxLength(static_cast<int32_t>(r.maxLength));
-              h->SetHeight(static_cast<int32_t>(r.height));
-              h->SetEdgeDetail(r.forEdgeDetail);
-              h->SetHangerCode(r.forHanger);
-            }
-          };
-          rows.push_back(std::move(row));
-        }
-        return rows;
-      });
+  // tee of a plank layout without grid), and so do the accessories offered
+  // with a hanger.
+  std::vector<HangerRow> all = ReadHangerRows(*m_products, c.edgeCode, extra);
+  model->SetAccessoryRows(all, c);
+  CHangersPageModel* page = model.get();
+  model->SetReload([this, page, c, all]() mutable {
+    c.mainItemNr = MainRunnerItem(c.plankLayoutWithoutGrid, &c.mainHeight);
+    c.mainExtra = MainRunnerExtra(c.mainItemNr);
+    return page->Offer(FilterHangers(all, c), c);
+  });
   // A non-corrosive hanger comes in its standard length only.
   model->SetChoiceNotice([extra](const ProductRow& row) {
     if (!extra(row.itemNr).contains(QLatin1String("NonCorrosive"))) return QString();
@@ -337,29 +358,17 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
                 "Non Corrosive Hanger has been selected. This Hanger is only available in "
                 "standard length.");
   });
-  // A hanger shorter than the plenum needs a connection among its accessories.
-  CItemPageModel* page = model.get();
-  model->SetConfirmQuestion([this, page, c, extra]() {
-    const ProductRow* row = page->ChosenRow();
-    HangerRow hanger;
-    if (row) {
-      hanger.itemNr = row->itemNr;
-      hanger.maxLength = row->maxLength;
-    } else if (!page->IsUntouched()) {
-      return QString();  // no hanger chosen
-    } else {
-      hanger.itemNr = CElementPageModel::NormaliseItemNr(m_system.GetHanger().GetItemNumber());
-      hanger.maxLength = m_system.GetHanger().GetMaxLength();
-    }
-    if (!CLocalPrices::IsArticleNumber(hanger.itemNr)) return QString();
+  // A hanger shorter than the plenum needs a connection among the
+  // accessories ticked on the page.
+  model->SetConfirmQuestion([page, c, extra]() {
     std::vector<HangerRow> accessories;
-    for (const auto& a : m_system.GetHangerAccessories()) {
+    for (const CAccessories& a : page->WorkingAccessories()) {
       HangerRow r;
-      r.itemNr = CElementPageModel::NormaliseItemNr(a->GetItemNumber());
+      r.itemNr = CElementPageModel::NormaliseItemNr(a.GetItemNumber());
       r.extra = extra(r.itemNr);
       accessories.push_back(r);
     }
-    if (!HangerTooShort(hanger, accessories, c)) return QString();
+    if (!HangerTooShort(page->WorkingHanger(), accessories, c)) return QString();
     return Text(18598, "Plenum Depth is bigger than the max length of selected hanger.");
   });
   return model;

@@ -15,6 +15,7 @@ class CColorData;
 class CDatabase;
 class CGridSystem;
 class CLocalPrices;
+class CPanels;
 class CQuantoraDoc;
 
 class CItemsSheetModel {
@@ -36,9 +37,11 @@ class CItemsSheetModel {
   std::vector<std::unique_ptr<CItemPageModel>> CreatePages();
   // How the pages of CreatePages() follow each other; null before.
   CItemsSheetLinks* Links() const { return m_links.get(); }
-  // A page model for the panels of the system, the rows of `panelFilter`
-  // ("All" or empty for every product range).
-  std::unique_ptr<CItemPageModel> CreatePanelsPage(const QString& panelFilter);
+  // A page model for the panels of the system (or for `panels`, a working
+  // copy), its "Type:" list set to `panelFilter` ("All" or empty for every
+  // product range).
+  std::unique_ptr<CItemPageModel> CreatePanelsPage(const QString& panelFilter,
+                                                   CPanels* panels = nullptr);
   void SetPanelFilter(const QString& filter) { m_panelFilter = filter; }
 
   // After the sheet was confirmed: the system's automatic accessories.

@@ -1,10 +1,12 @@
 #include "systemdialogs/panelrows.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <cmath>
 
 #include "ceiling/gridsettings.h"
+#include "geometry/numbertext.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
 #include "systemdialogs/elementpagemodel.h"
@@ -29,14 +31,30 @@ std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
     r.colour = text("COLOUR");
     r.humidity = text("HUMIDITY").trimmed();
     r.dataSheet = text("DATA_SHEET");
+    r.fireRating = text("FIRE_RATING");
+    r.surfaceDesc = text("SURFACE_DESC");
+    r.carton.LoadFromRecord(*rs, true);
     r.width = length("WIDTH");
     r.widthFractional = number("WIDTH") != std::trunc(number("WIDTH"));
     r.length = length("LENGTH");
     r.thickness = length("THICKNESS");
     r.price = number("PRICE");
     r.instTime = number("INST_TIME");
+    const auto decimals2 = [&](const char* f) {
+      const QString t = text(f).trimmed();
+      return t.isEmpty() ? QString() : FormatDecimals(t, 2);
+    };
+    r.soundAbsorption = decimals2("SOUND_ABSORPTION");
+    r.soundAttenuation = decimals2("SOUND_ATTENUATION");
+    // The column is spelled so in the product data.
+    r.lightReflectance = decimals2("LIGTH_REFLECTANCE");
+    if (text("ITEM_NR_EXT").trimmed() == text("ITEM_NR").trimmed()) r.baseName = r.name;
     rows.push_back(std::move(r));
   }
+  QHash<QString, QString> names;
+  for (const PanelRow& r : rows)
+    if (!r.baseName.isEmpty() && !names.contains(r.itemNr)) names.insert(r.itemNr, r.baseName);
+  for (PanelRow& r : rows) r.baseName = names.value(r.itemNr);
   return rows;
 }
 

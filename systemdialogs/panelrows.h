@@ -6,20 +6,31 @@
 #include <QString>
 #include <vector>
 
+#include "ceiling/carton.h"
+
 class CDatabase;
 
 struct PanelRow {
   QString itemNr;  // without blanks
   QString name;
+  // NAME of the row whose ITEM_NR_EXT is its ITEM_NR (the product itself, not
+  // a colour variant); empty when there is none.
+  QString baseName;
   QString panelType;
   QString edgeDetail;
   QString productRange;
   QString colour;
   QString humidity;
   QString dataSheet;
+  QString fireRating;
+  QString surfaceDesc;
+  CCarton carton;
   double width = 0, length = 0, thickness = 0;  // mm
   double price = 0, instTime = 0;
   bool widthFractional = false;  // WIDTH as stored has decimals
+  // SOUND_ABSORPTION, SOUND_ATTENUATION and LIGTH_REFLECTANCE with two
+  // decimals; empty when the row has no value.
+  QString soundAbsorption, soundAttenuation, lightReflectance;
 };
 
 struct PanelFilter {

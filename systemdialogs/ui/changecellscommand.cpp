@@ -15,6 +15,7 @@
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/itemssheetmodel.h"
 #include "systemdialogs/ui/elementproppage.h"
+#include "systemdialogs/ui/itemssheetpages.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
 
@@ -31,21 +32,16 @@ bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
   // page has its three fixed entries.
   CItemsSheetModel sheetModel(document, system);
   sheetModel.Open();
-  std::unique_ptr<CItemPageModel> panelsModel =
-      sheetModel.CreatePanelsPage(itemssheet::AllFilter());
   // The pages edit the working copies, not the system's own panel.
-  auto panelsCopy = std::make_unique<CItemPageModel>(
-      panelsModel->Caption(), &cells.Panels(), CElementPageModel::Measure::Area, app.GetUnits(),
-      document.GetSettings().GetCarpenterRate(), document.GetSettings().GetCurrency(),
-      document.GetSettings().GetCosts().discount2, sheetModel.LocalPrices());
-  panelsCopy->SetRows(panelsModel->Rows());
+  std::unique_ptr<CItemPageModel> panelsCopy =
+      sheetModel.CreatePanelsPage(itemssheet::AllFilter(), &cells.Panels());
   auto lightModel =
       CreateLightPage(&cells.Light(), document, sheetModel.LocalPrices(), cells.ModularLightFits());
 
   CPropertySheet sheet(CStringTable::Load(148), parent);
   sheet.setObjectName(QStringLiteral("changeCellsSheet"));
   sheet.SetApplyButtonShown(false);
-  auto* panels = new CElementPropPage(std::move(panelsCopy));
+  auto* panels = NewItemsSheetPage(std::move(panelsCopy));
   auto* light = new CElementPropPage(std::move(lightModel));
   sheet.AddPage(panels);
   sheet.AddPage(light);

@@ -45,6 +45,7 @@ void CElementPropPage::OnInitPage() {
   const CElementPageModel& f = m_model->Fields();
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
+  m_form = form;
   m_products = new QComboBox(this);
   m_products->setObjectName(QStringLiteral("productList"));
   m_products->setToolTip(tr("The product of this element"));
@@ -211,8 +212,11 @@ void CElementPropPage::FillColourList() {
   if (!m_colours) return;
   m_colours->clear();
   for (const ColourVariant& v : m_model->Colours()) m_colours->addItem(v.colour);
-  if (m_model->Colours().empty()) m_colours->addItem(QString::fromLatin1(kUnknownColour));
-  m_colours->setCurrentIndex(m_model->Colours().empty() ? -1 : m_model->ColourIndex());
+  // A product without colour variants shows "- ??? -"; no product, no colour.
+  if (m_model->Colours().empty() && m_model->Fields().IsChoiceMade())
+    m_colours->addItem(QString::fromLatin1(kUnknownColour));
+  m_colours->setCurrentIndex(m_model->Colours().empty() ? m_colours->count() - 1
+                                                        : m_model->ColourIndex());
 }
 
 void CElementPropPage::OnColourChosen(int index) {

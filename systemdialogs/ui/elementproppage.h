@@ -11,6 +11,7 @@
 #include "systemdialogs/itempagemodel.h"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,13 @@ class CElementPropPage : public CPropertyPage {
   void OnInitPage() override;
   bool OnSetActive() override;
   bool OnApply() override;
+  // Shows the model's values in the controls (derived pages add their own).
+  virtual void ShowValues();
+  // Refills the product list from the model and selects the current entry.
+  void FillProductList();
+  QComboBox* ProductList() const { return m_products; }
+  // The rows of product, colour, ID number and data sheet.
+  QFormLayout* Form() const { return m_form; }
 
  private:
   void OnProductChosen(int index);
@@ -47,11 +55,10 @@ class CElementPropPage : public CPropertyPage {
   // return to the page.
   bool AsksToReturn();
   void FillColourList();
-  void FillProductList();
-  void ShowValues();
   void ShowCosts();
 
   std::unique_ptr<CItemPageModel> m_model;
+  QFormLayout* m_form = nullptr;
   QComboBox* m_products = nullptr;
   QComboBox* m_colours = nullptr;  // grid, panels and perimeter pages
   QLabel* m_itemNr = nullptr;

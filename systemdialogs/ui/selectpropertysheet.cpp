@@ -10,6 +10,7 @@
 #include "systemdialogs/itemssheetmodel.h"
 #include "systemdialogs/panelrows.h"
 #include "systemdialogs/ui/elementproppage.h"
+#include "systemdialogs/ui/itemssheetpages.h"
 
 QUANTORA_STRINGS(selectpropertysheet,
                  {{145,
@@ -24,7 +25,7 @@ CSelectPropertySheet::CSelectPropertySheet(std::unique_ptr<CItemsSheetModel> mod
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<CElementPropPage*>& pages = m_pages;
   for (auto& pageModel : m_model->CreatePages()) {
-    pages.push_back(new CElementPropPage(std::move(pageModel)));
+    pages.push_back(NewItemsSheetPage(std::move(pageModel)));
     AddPage(pages.back());
   }
   QGuiApplication::restoreOverrideCursor();

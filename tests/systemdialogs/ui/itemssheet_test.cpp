@@ -5,16 +5,20 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "../systemdialogstest.h"
+#include "ceiling/accessories.h"
+#include "ceiling/panels.h"
 #include "settings/localprices.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/elementproppage.h"
+#include "systemdialogs/ui/hangersproppage.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
 #include "systemdialogs/ui/systemdialogs.h"
 
@@ -330,10 +334,110 @@ TEST_F(ItemsSheetJourney, HangerShorterThanThePlenumAsksBeforeAnythingIsWritten)
   EXPECT_EQ(m_room->GetHanger().GetItemNumber(), "HANGER-1000");
 }
 
+TEST_F(ItemsSheetJourney, HangerAccessoriesAreTickedWithTheirOwnPrices) {
+  ASSERT_TRUE(App().LoadExtraInfo());
+  LayOutGrid();
+  m_room->GetSettings().SetPlenumDepth(400.0f);
+  m_room->GetHangerAccessories().RemoveAll();
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* hangers = PageNamed(sheet, "Hangers");
+    ASSERT_TRUE(sheet.SetActivePage(hangers));
+    auto* list = hangers->findChild<QComboBox*>("productList");
+    auto* accessories = hangers->findChild<QListWidget*>("accessoryList");
+    ASSERT_NE(accessories, nullptr);
+    const int rod = list->findText("Quick-lift rod hanger 150-400");
+    ASSERT_GT(rod, 0);
+    list->setCurrentIndex(rod);
+    emit list->activated(rod);
+    // The accessories of this hanger, none ticked.
+    QStringList offered;
+    for (int i = 0; i < accessories->count(); ++i) {
+      offered << accessories->item(i)->text();
+      EXPECT_EQ(accessories->item(i)->checkState(), Qt::Unchecked);
+    }
+    EXPECT_TRUE(offered.contains("Rod extension coupler 500")) << offered.join(',').toStdString();
+    Type(hangers, "price", "2");
+    // Select the coupler, tick it with the space bar and give it its price.
+    const int coupler = offered.indexOf("Rod extension coupler 500");
+    const QRect rect = accessories->visualItemRect(accessories->item(coupler));
+    QTest::mouseClick(accessories->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(hangers->findChild<QLabel*>("itemNr")->text(), "QA-EXT500");
+    QTest::keyClick(accessories, Qt::Key_Space);
+    EXPECT_EQ(accessories->item(coupler)->checkState(), Qt::Checked);
+    Type(hangers, "price", "1.25");
+    EXPECT_EQ(hangers->findChild<QLabel*>("materialCost")->text(), "1.25");
+    // Back in the hanger list the fields are the hanger's again.
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &focus);
+    EXPECT_EQ(hangers->findChild<QLabel*>("itemNr")->text(), "J417283");
+    EXPECT_EQ(hangers->findChild<QLineEdit*>("price")->text(), "2.00");
+    EXPECT_EQ(hangers->findChild<QLabel*>("maxLength")->text(), "400.0");
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_room->GetHanger().GetItemNumber(), "J417283");
+  EXPECT_EQ(m_room->GetHanger().GetUnitPrice(), 2.0);
+  ASSERT_EQ(m_room->GetHangerAccessories().GetCount(), 1u);
+  const CAccessories* coupler = m_room->GetHangerAccessories().GetHead();
+  EXPECT_EQ(coupler->GetItemNumber(), "QA-EXT500");
+  EXPECT_EQ(coupler->GetUnitPrice(), 1.25);
+  CDatabase db;
+  ASSERT_TRUE(db.Open(App().GetLocalPricesDatabasePath()));
+  CLocalPrices local(&db);
+  double price = 0;
+  ASSERT_TRUE(local.ReadItemPrice(&price, "QA-EXT500"));
+  EXPECT_EQ(price, 1.25);
+}
+
+TEST_F(ItemsSheetJourney, PanelsOfAProductRangeWithTheirSoundAndLightData) {
+  LayOutGrid();
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* panels = PageNamed(sheet, "Panels");
+    ASSERT_TRUE(sheet.SetActivePage(panels));
+    auto* types = panels->findChild<QComboBox*>("typeList");
+    auto* list = panels->findChild<QComboBox*>("productList");
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->currentText(), "All");
+    const int all = list->count();
+    const int range = types->findText("Architect's Choice");
+    ASSERT_GT(range, 0);
+    types->setCurrentIndex(range);
+    emit types->activated(range);
+    ASSERT_EQ(list->count(), 2) << all;  // "(none)" and the one panel of the range
+    EXPECT_LT(list->count(), all);
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(panels->findChild<QLabel*>("itemNr")->text(), "P-AC-F600");
+    EXPECT_EQ(panels->findChild<QLabel*>("soundAbsorption")->text(), "0.95");
+    EXPECT_EQ(panels->findChild<QLabel*>("soundAttenuation")->text(), "26.00");
+    EXPECT_EQ(panels->findChild<QLabel*>("lightReflectance")->text(), "0.86");
+    // Back to every range: the choice stays selected.
+    types->setCurrentIndex(0);
+    emit types->activated(0);
+    EXPECT_EQ(list->count(), all);
+    EXPECT_TRUE(list->currentText().startsWith("Quill acoustic"));
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  const CPanels& p = m_room->GetPanels();
+  EXPECT_EQ(p.GetItemNumber(), "P-AC-F600");
+  EXPECT_DOUBLE_EQ(p.GetSoundAbsorption(), 0.95);
+  EXPECT_DOUBLE_EQ(p.GetSoundAttenuation(), 26.0);
+}
+
 TEST_F(ItemsSheetJourney, CancelChangesNothing) {
   LayOutGrid();
+  m_room->GetSettings().SetPlenumDepth(400.0f);
   const QString runner = m_room->GetMainRunner().GetItemNumber();
+  const QString hanger = m_room->GetHanger().GetItemNumber();
   const std::size_t accessories = m_room->GetAccessories().GetCount();
+  const std::size_t hangerAccessories = m_room->GetHangerAccessories().GetCount();
   bool shown = false;
   WhenSheetShown([&](CSelectPropertySheet& sheet) {
     shown = true;
@@ -341,12 +445,27 @@ TEST_F(ItemsSheetJourney, CancelChangesNothing) {
     ASSERT_TRUE(sheet.SetActivePage(runners));
     ChooseAnother(runners);
     Type(runners, "price", "12");
+    // A hanger with a ticked accessory.
+    CElementPropPage* hangers = PageNamed(sheet, "Hangers");
+    ASSERT_TRUE(sheet.SetActivePage(hangers));
+    auto* list = hangers->findChild<QComboBox*>("productList");
+    const int rod = list->findText("Quick-lift rod hanger 150-400");
+    ASSERT_GT(rod, 0);
+    list->setCurrentIndex(rod);
+    emit list->activated(rod);
+    auto* ticks = hangers->findChild<QListWidget*>("accessoryList");
+    ASSERT_GT(ticks->count(), 0);
+    ticks->setCurrentRow(0);
+    ticks->item(0)->setCheckState(Qt::Checked);
+    ASSERT_EQ(static_cast<CHangersPropPage*>(hangers)->Hangers().WorkingAccessories().size(), 1u);
     QTest::keyClick(&sheet, Qt::Key_Escape);
   });
   CGridCommands::OnCeilingItems(m_doc);
   ASSERT_TRUE(shown);
   EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), runner);
   EXPECT_EQ(m_room->GetAccessories().GetCount(), accessories);
+  EXPECT_EQ(m_room->GetHanger().GetItemNumber(), hanger);
+  EXPECT_EQ(m_room->GetHangerAccessories().GetCount(), hangerAccessories);
   CDatabase db;
   ASSERT_TRUE(db.Open(App().GetLocalPricesDatabasePath()));
   auto rs = db.Query("SELECT COUNT(*) FROM ITEM_PRICES");

@@ -1,0 +1,105 @@
+#include "systemdialogs/panelspagemodel.h"
+
+#include <QLocale>
+
+#include "ceiling/panels.h"
+#include "geometry/stringhelpers.h"
+#include "platform/numbers.h"
+#include "systemdialogs/itemssheet.h"
+
+namespace {
+// At most ten significant digits, as short as possible (0.75 stays 0.75).
+QString Short(double v) { return QLocale::c().toString(v, 'g', 10); }
+
+bool HasColourCode(const QString& colour) { return !ExtractBracketCode(colour).isEmpty(); }
+}  // namespace
+
+CPanelsPageModel::CPanelsPageModel(QString caption, CPanels* panels, int displayUnits,
+                                   double carpenterRate, const QString& currency,
+                                   double globalDiscount, CLocalPrices* local)
+    : CItemPageModel(std::move(caption), panels, CElementPageModel::Measure::Area, displayUnits,
+                     carpenterRate, currency, globalDiscount, local),
+      m_panels(panels),
+      m_filter(itemssheet::AllFilter()) {
+  if (m_panels) LoadData(*m_panels);
+}
+
+void CPanelsPageModel::LoadData(const CPanels& panels) {
+  m_absorption = Short(panels.GetSoundAbsorption());
+  m_attenuation = Short(panels.GetSoundAttenuation());
+  m_reflectance =
+      panels.GetLightReflectance() < 0 ? QString() : Short(panels.GetLightReflectance());
+}
+
+void CPanelsPageModel::SetPanels(std::vector<ProductRow> rows, std::vector<PanelRow> panels) {
+  SetRows(std::move(rows));
+  m_panelRows = std::move(panels);
+  SetTypeFilter(m_filter);
+}
+
+void CPanelsPageModel::SetTypeFilter(const QString& filter) {
+  m_filter = filter;
+  const bool any = filter.isEmpty() || filter == itemssheet::AllFilter();
+  m_visible.clear();
+  for (std::size_t i = 0; i < Rows().size() && i < m_panelRows.size(); ++i)
+    if (any || m_panelRows[i].productRange.compare(filter, Qt::CaseInsensitive) == 0)
+      m_visible.push_back(static_cast<int>(i));
+}
+
+int CPanelsPageModel::TypeIndex() const {
+  for (int i = 0; i < m_ranges.size(); ++i)
+    if (m_ranges[i].startsWith(m_filter, Qt::CaseInsensitive)) return i;
+  return -1;
+}
+
+QStringList CPanelsPageModel::ListTexts() const {
+  QStringList texts{QStringLiteral("(none)")};
+  for (int row : m_visible) texts << Rows()[static_cast<std::size_t>(row)].name;
+  return texts;
+}
+
+int CPanelsPageModel::RowOfListIndex(int listIndex) const {
+  if (listIndex <= 0 || listIndex > static_cast<int>(m_visible.size())) return -1;
+  return m_visible[static_cast<std::size_t>(listIndex - 1)];
+}
+
+int CPanelsPageModel::CurrentIndex() const {
+  const int row = CItemPageModel::CurrentIndex() - 1;
+  for (std::size_t i = 0; i < m_visible.size(); ++i)
+    if (m_visible[i] == row) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void CPanelsPageModel::Choose(int listIndex) {
+  const int row = RowOfListIndex(listIndex);
+  CItemPageModel::Choose(row + 1);
+  if (row < 0) {
+    // A panel without a product.
+    LoadData(CPanels());
+    return;
+  }
+  if (static_cast<std::size_t>(row) < m_panelRows.size()) {
+    const PanelRow& p = m_panelRows[static_cast<std::size_t>(row)];
+    m_absorption = p.soundAbsorption;
+    m_attenuation = p.soundAttenuation;
+    m_reflectance = p.lightReflectance;
+  }
+}
+
+void CPanelsPageModel::ChooseColour(int index) {
+  CItemPageModel::ChooseColour(index);
+  if (index >= 0 && index < static_cast<int>(Colours().size()) && HasColourCode(Colour()))
+    m_reflectance.clear();
+}
+
+void CPanelsPageModel::Confirm() {
+  CItemPageModel::Confirm();
+  if (!m_panels) return;
+  m_panels->SetSoundAbsorption(numbers::ParseLeadingDouble(m_absorption));
+  m_panels->SetSoundAttenuation(numbers::ParseLeadingDouble(m_attenuation));
+  // -1: no light reflectance (a coded colour, or none known).
+  const QString colour = HasColours() ? Colour() : m_panels->GetColour();
+  m_panels->SetLightReflectance(HasColourCode(colour) || m_reflectance.trimmed().isEmpty()
+                                    ? -1.0
+                                    : numbers::ParseLeadingDouble(m_reflectance));
+}

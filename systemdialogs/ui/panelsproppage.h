@@ -1,0 +1,33 @@
+#pragma once
+// The "Panels" page: the product-range ("Type:") list that narrows the
+// panels, and the sound absorption, sound attenuation and light reflectance
+// of the chosen panel.
+
+#include <memory>
+
+#include "systemdialogs/panelspagemodel.h"
+#include "systemdialogs/ui/elementproppage.h"
+
+class QComboBox;
+class QLabel;
+
+class CPanelsPropPage : public CElementPropPage {
+  Q_OBJECT
+ public:
+  explicit CPanelsPropPage(std::unique_ptr<CPanelsPageModel> model, QWidget* parent = nullptr);
+
+  CPanelsPageModel& Panels() { return *m_panels; }
+
+ protected:
+  void OnInitPage() override;
+  void ShowValues() override;
+
+ private:
+  void OnTypeChosen(int index);
+
+  CPanelsPageModel* m_panels;  // owned by the base
+  QComboBox* m_types = nullptr;
+  QLabel* m_absorption = nullptr;
+  QLabel* m_attenuation = nullptr;
+  QLabel* m_reflectance = nullptr;
+};
