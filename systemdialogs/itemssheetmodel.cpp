@@ -318,6 +318,12 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
   }
   model->SetPanels(std::move(rows), std::move(panelRows));
   if (m_colours) model->SetColourData(m_colours.get());
+  // A panel confirmed in a colour takes the name of that colour's row.
+  CDatabase* db = m_products.get();
+  const bool imperialGrid = s.GetMeasurementSystem() != 0;
+  model->SetNameByColour([db, imperialGrid](const QString& key, const QString& colour) {
+    return PanelNameByColour(*db, key, colour, imperialGrid, App().GetUnits());
+  });
   return model;
 }
 
@@ -517,9 +523,9 @@ void CItemsSheetModel::ConnectColours(const std::vector<std::unique_ptr<CItemPag
       default:
         continue;
     }
-    if (table == QLatin1String("GRIDS") && db)
-      page->SetNameByColour([db](const QString& key, const QString& colour) {
-        return ItemNameByColour(*db, QStringLiteral("GRIDS"), key, colour);
+    if (db)
+      page->SetNameByColour([db, table](const QString& key, const QString& colour) {
+        return ItemNameByColour(*db, table, key, colour);
       });
   }
 }

@@ -9,48 +9,57 @@
 #include "geometry/numbertext.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "systemdialogs/colourchoice.h"
 #include "systemdialogs/elementpagemodel.h"
-#include "systemdialogs/productrowfields.h"
+#include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/itemssheet.h"
+#include "systemdialogs/productrowfields.h"
+
+namespace {
+
+// The panel of the record `rs` stands on (its base name not yet known).
+PanelRow ReadPanelRow(const CRecordset& rs) {
+  const CProductRowFields row(rs);
+  const auto text = [&](const char* f) { return row.Text(f); };
+  const auto number = [&](const char* f) { return row.Number(f); };
+  const auto length = [&](const char* f) { return row.Length(f); };
+  PanelRow r;
+  r.itemNr = CElementPageModel::NormaliseItemNr(text("ITEM_NR"));
+  r.name = text("NAME");
+  r.panelType = text("PANEL_TYPE").trimmed();
+  r.edgeDetail = text("EDGE_DETAIL");
+  r.productRange = text("PRODUCT_RANGE");
+  r.colour = text("COLOUR");
+  r.humidity = text("HUMIDITY").trimmed();
+  r.dataSheet = text("DATA_SHEET");
+  r.fireRating = text("FIRE_RATING");
+  r.surfaceDesc = text("SURFACE_DESC");
+  r.carton.LoadFromRecord(rs, true);
+  r.width = length("WIDTH");
+  r.widthFractional = number("WIDTH") != std::trunc(number("WIDTH"));
+  r.length = length("LENGTH");
+  r.thickness = length("THICKNESS");
+  r.price = number("PRICE");
+  r.instTime = number("INST_TIME");
+  const auto decimals2 = [&](const char* f) {
+    const QString t = text(f).trimmed();
+    return t.isEmpty() ? QString() : FormatDecimals(t, 2);
+  };
+  r.soundAbsorption = decimals2("SOUND_ABSORPTION");
+  r.soundAttenuation = decimals2("SOUND_ATTENUATION");
+  // The column is spelled so in the product data.
+  r.lightReflectance = decimals2("LIGTH_REFLECTANCE");
+  if (text("ITEM_NR_EXT").trimmed() == text("ITEM_NR").trimmed()) r.baseName = r.name;
+  return r;
+}
+
+}  // namespace
 
 std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
   std::vector<PanelRow> rows;
   auto rs = db.Query(QStringLiteral("SELECT * FROM PANELS ORDER BY NAME DESC"));
   if (!rs) return rows;
-  const CProductRowFields row(*rs);
-  const auto text = [&](const char* f) { return row.Text(f); };
-  const auto number = [&](const char* f) { return row.Number(f); };
-  const auto length = [&](const char* f) { return row.Length(f); };
-  for (; !rs->IsEOF(); rs->MoveNext()) {
-    PanelRow r;
-    r.itemNr = CElementPageModel::NormaliseItemNr(text("ITEM_NR"));
-    r.name = text("NAME");
-    r.panelType = text("PANEL_TYPE").trimmed();
-    r.edgeDetail = text("EDGE_DETAIL");
-    r.productRange = text("PRODUCT_RANGE");
-    r.colour = text("COLOUR");
-    r.humidity = text("HUMIDITY").trimmed();
-    r.dataSheet = text("DATA_SHEET");
-    r.fireRating = text("FIRE_RATING");
-    r.surfaceDesc = text("SURFACE_DESC");
-    r.carton.LoadFromRecord(*rs, true);
-    r.width = length("WIDTH");
-    r.widthFractional = number("WIDTH") != std::trunc(number("WIDTH"));
-    r.length = length("LENGTH");
-    r.thickness = length("THICKNESS");
-    r.price = number("PRICE");
-    r.instTime = number("INST_TIME");
-    const auto decimals2 = [&](const char* f) {
-      const QString t = text(f).trimmed();
-      return t.isEmpty() ? QString() : FormatDecimals(t, 2);
-    };
-    r.soundAbsorption = decimals2("SOUND_ABSORPTION");
-    r.soundAttenuation = decimals2("SOUND_ATTENUATION");
-    // The column is spelled so in the product data.
-    r.lightReflectance = decimals2("LIGTH_REFLECTANCE");
-    if (text("ITEM_NR_EXT").trimmed() == text("ITEM_NR").trimmed()) r.baseName = r.name;
-    rows.push_back(std::move(r));
-  }
+  for (; !rs->IsEOF(); rs->MoveNext()) rows.push_back(ReadPanelRow(*rs));
   QHash<QString, QString> names;
   for (const PanelRow& r : rows)
     if (!r.baseName.isEmpty() && !names.contains(r.itemNr)) names.insert(r.itemNr, r.baseName);
@@ -101,4 +110,15 @@ bool GridRefusesHumidity(const QString& panelHumidity, const std::vector<QString
   for (const QString& h : gridHumidities)
     if (!h.trimmed().isEmpty() && h.trimmed() != panelHumidity.trimmed()) return true;
   return false;
+}
+
+QString PanelNameByColour(CDatabase& db, const QString& itemNr, const QString& colour,
+                          bool imperialGrid, int displayUnits) {
+  const QString name = ItemNameByColour(db, QStringLiteral("PANELS"), itemNr, colour);
+  if (name.isEmpty()) return name;
+  auto rs = db.Query(
+      QStringLiteral("SELECT * FROM PANELS WHERE ITEM_NR = ? AND COLOUR LIKE ? ESCAPE '\\'"),
+      {itemNr, QStringLiteral("%") + EscapeLike(colour) + QStringLiteral("%")});
+  if (!rs || rs->IsEOF()) return name;
+  return FormatPanelName(name, ReadPanelRow(*rs), imperialGrid, displayUnits);
 }

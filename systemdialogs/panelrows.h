@@ -47,6 +47,11 @@ std::vector<PanelRow> ReadPanelRows(CDatabase& db);
 // Sizes in mm for a metric grid on a mm or m display, else in inches.
 QString FormatPanelName(const QString& name, const PanelRow& row, bool imperialGrid,
                         int displayUnits);
+// The name a panel of item number `itemNr` (as stored) takes in `colour`:
+// the NAME of its first row in that colour, with that row's edge detail and
+// size as FormatPanelName adds them; "" when no row has the colour.
+QString PanelNameByColour(CDatabase& db, const QString& itemNr, const QString& colour,
+                          bool imperialGrid, int displayUnits);
 // Rows in table order, the first of each item number. A panel fits its size
 // in either orientation.
 std::vector<PanelRow> FilterPanelRows(const std::vector<PanelRow>& rows, const PanelFilter& filter);

@@ -84,6 +84,19 @@ TEST_F(PanelRowsOfSampleData, TilesOfTheModule) {
   EXPECT_FALSE(listed.contains("P-SO-R600")) << listed.toStdString();
 }
 
+TEST_F(PanelRowsOfSampleData, NameByColourIsTheColourRowsNameWithEdgeAndSize) {
+  CDatabase db;
+  ASSERT_TRUE(db.Open(App().GetMainDataFile()));
+  const QString black = PanelNameByColour(db, "P-SO-F600", "Black", false, 0);
+  EXPECT_TRUE(black.startsWith("Sonara fine fissured, black, ")) << black.toStdString();
+  EXPECT_TRUE(black.endsWith(", 600x600x15")) << black.toStdString();
+  EXPECT_TRUE(
+      PanelNameByColour(db, "P-SO-F600", "White", false, 0).startsWith("Sonara fine fissured,"));
+  // No row in that colour, or a colour that is only a wildcard to SQL.
+  EXPECT_EQ(PanelNameByColour(db, "P-SO-F600", "Green", false, 0), "");
+  EXPECT_EQ(PanelNameByColour(db, "P-SO-F600", "_lack", false, 0), "");
+}
+
 }  // namespace
 
 #include "systemdialogs/perimeterrows.h"
