@@ -70,6 +70,8 @@ bool CAcousticSheetModel::SetHeightText(const QString& text) {
   Room().height = r.height;
   m_displayed = r.displayed;
   if (r.height != before) {
+    // Every surface follows the new height at its percentages.
+    Room().UpdateData();
     m_data.modified = 1;
     MarkStale();
   }

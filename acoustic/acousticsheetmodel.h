@@ -14,6 +14,7 @@
 #include "acoustic/roompreview.h"
 #include "acoustic/surfaceref.h"
 
+class CAcousticDatabase;
 class CChartRenderer;
 class CRtfBuilder;
 
@@ -38,6 +39,12 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   bool Metric() const { return m_units == 0 || m_units == 1; }
   int Units() const { return m_units; }
   CAcousticData& Data() { return m_data; }
+  const CAcousticData& Data() const { return m_data; }
+  const std::vector<AcousticRoomType>& RoomTypes() const { return m_types; }
+  // The acoustic database the pages choose materials from (not owned; null
+  // when it is unavailable).
+  void SetDatabase(CAcousticDatabase* db) { m_db = db; }
+  CAcousticDatabase* Database() const { return m_db; }
 
   // The rooms with their surfaces, in tree order (a room, then its walls,
   // columns, ceiling, floor and objects).
@@ -93,4 +100,5 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   double m_displayed = 0.0;
   bool m_computed[2] = {false, false};
   std::function<void(Stale)> m_onStale;
+  CAcousticDatabase* m_db = nullptr;
 };
