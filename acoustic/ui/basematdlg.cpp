@@ -28,7 +28,8 @@ CBaseMatDlg::CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent)
   const QFontMetrics fm = fontMetrics();
   int widest = fm.horizontalAdvance(QStringLiteral("Material of the surface"));
   for (const QString& n : names) widest = std::max(widest, fm.horizontalAdvance(n));
-  resize(widest + 60, fm.height() * 16);
+  m_combo->setMinimumWidth(widest + fm.height() * 3);
+  resize(widest + fm.height() * 5, fm.height() * 16);
 }
 
 void CBaseMatDlg::accept() {

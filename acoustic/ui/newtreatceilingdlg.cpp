@@ -39,6 +39,9 @@ CDlgNewTreatCeiling::CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidge
   form->addRow(surfaceLabel, m_surface);
   m_percent = new QLineEdit(choice.PercentText(), this);
   m_percent->setReadOnly(true);
+  const int numberWidth = m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
+  m_surface->setMaximumWidth(numberWidth);
+  m_percent->setMaximumWidth(numberWidth);
   form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
   form->addRow(new QLabel(choice.TotalLabel(), this), new QLabel(choice.TotalText(), this));
   form->addRow(new QLabel(choice.AvailableLabel(), this),

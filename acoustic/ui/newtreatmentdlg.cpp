@@ -54,7 +54,10 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
   auto* total = new QLabel(choice.TotalText(), this);
   auto* available = new QLabel(choice.AvailableText(), this);
   if (!choice.IsObject()) {
-    form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
+    const int numberWidth = m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
+  m_surface->setMaximumWidth(numberWidth);
+  m_percent->setMaximumWidth(numberWidth);
+  form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
     form->addRow(new QLabel(choice.TotalLabel(), this), total);
     form->addRow(new QLabel(choice.AvailableLabel(), this), available);
   } else {
@@ -88,8 +91,10 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
   m_surface->installEventFilter(this);
   const QFontMetrics fm = fontMetrics();
   int widest = fm.horizontalAdvance(QStringLiteral("Material from the acoustic database"));
-  for (const QString& n : names) widest = std::max(widest, fm.horizontalAdvance(n) + 30);
-  resize(widest + fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000.00")) + 60,
+  for (const QString& n : names) widest = std::max(widest, fm.horizontalAdvance(n));
+  // Room for the longest name and the list's scroll bar.
+  m_combo->setMinimumWidth(widest + fm.height() * 3);
+  resize(widest + fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000000.00")) + fm.height() * 5,
          fm.height() * 18);
 }
 
