@@ -127,12 +127,19 @@ TEST_F(DataWindowTest, TreatmentAddEditRemove) {
   EXPECT_EQ(model->TreatmentValueTitle(), "Surface (m2)");
   EXPECT_EQ(model->TreatmentGroupTitle(), " Treatment:");
 
+  // The same panel again at 4 m² (Yes to the question) replaces the entry.
+  ui.answers.push_back(IUserInterface::IdYes);
+  ASSERT_TRUE(AddTreatment("Fabric wall panel 25 mm", "4"));
+  ASSERT_EQ(model->TreatmentRows().size(), 1u);
+  EXPECT_EQ(model->TreatmentRows()[0].value, "4.00");
+  EXPECT_EQ(model->BasicRows()[0].value, "6.00");
+
   // Edit: 3 m² instead; only the treated result goes stale.
   auto edit = model->TreatmentChoice(0);
   ASSERT_TRUE(edit && edit->Accept("Fabric wall panel 25 mm", "3"));
   ASSERT_TRUE(model->ApplyTreatment(*edit));
   EXPECT_EQ(model->BasicRows()[0].value, "7.00");
-  EXPECT_EQ(stale, (std::vector<Stale>{Stale::Both, Stale::Treated}));
+  EXPECT_EQ(stale, (std::vector<Stale>{Stale::Both, Stale::Both, Stale::Treated}));
   EXPECT_TRUE(model->Enabled(-1, 0).removeTreatment);
   EXPECT_FALSE(model->Enabled(-1, -1).removeTreatment);
 
@@ -254,8 +261,9 @@ TEST_F(DataWindowTest, RoomTypeRangeAndClearAll) {
   EXPECT_EQ(stale, std::vector<Stale>{Stale::Cleared});
   EXPECT_FALSE(model->Enabled(-1, -1).clearAll);
   for (const auto& n : model->Tree()) {
-    if (n.depth == 3 || n.data.kind == CDataWindowModel::FloorKind)
+    if (n.depth == 3 || n.data.kind == CDataWindowModel::FloorKind) {
       EXPECT_EQ(n.image, CDataWindowModel::NoMaterial) << n.text.toStdString();
+    }
   }
   EXPECT_TRUE(Room().openings.floor.doors.empty());
   EXPECT_TRUE(model->BasicRows().empty());
