@@ -60,7 +60,8 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   const CAcousticRoom& Room() const { return m_data.room(unsigned(m_room)); }
 
   // Height text in the display units; SetHeightText false when refused
-  // (nothing stored). A stored change sets the data's modified flag.
+  // (nothing stored), also for a height of 0. A stored change brings the
+  // room's surfaces in line and sets the data's modified flag.
   QString HeightText() const;
   bool SetHeightText(const QString& text);
   double DisplayedVolume() const;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "acoustic/acousticstrings.h"
+#include "acoustic/heighttext.h"
 #include "acoustic/ui/basematdlg.h"
 #include "acoustic/ui/newtreatceilingdlg.h"
 #include "acoustic/ui/newtreatmentdlg.h"
@@ -291,6 +292,11 @@ bool CAcousticDataPage::OnKillActive() {
   if (!m_height->isModified() || m_window->CurrentRoom() < 0) return true;
   if (!m_model.SetHeightText(m_height->text())) {
     QMessageBox::warning(this, Load(69), Load(15));
+    // A height of 0 gives way to the old one; other text stays as typed.
+    if (ReadHeightText(m_height->text(), true, 0.0, 0.0).ok) {
+      m_height->setText(m_model.HeightText());
+      m_height->setModified(false);
+    }
     m_height->setFocus();
     return false;
   }
