@@ -29,7 +29,7 @@ class ACOUSTIC_EXPORT CCeilingTreatmentChoice {
   };
   struct ListRow {
     QString name;
-    QString text;  // "%.2f(%.3f)" of the time and its difference, or "-"
+    QString text;      // "%.2f(%.3f)" of the time and its difference, or "-"
     double key = 0.0;  // |difference|; rows without a time sort last
     bool hasTime = false;
   };

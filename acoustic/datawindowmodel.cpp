@@ -64,7 +64,8 @@ std::vector<CDataWindowModel::TreeNode> CDataWindowModel::Tree() const {
         nodes.push_back({Load(60) + QString::number(c), d, 3, ImageOf(d)});
       }
     }
-    for (const auto& [id, kind] : {std::pair{18, CeilingKind}, {19, FloorKind}, {24, ObjectsKind}}) {
+    for (const auto& [id, kind] :
+         {std::pair{18, CeilingKind}, {19, FloorKind}, {24, ObjectsKind}}) {
       const ItemData d{rn, kind, 0};
       nodes.push_back({Load(id), d, 2, ImageOf(d)});
     }
@@ -205,8 +206,8 @@ QString CDataWindowModel::TreatmentValueTitle() const {
 }
 
 QString CDataWindowModel::FullAreaText() const {
-  const double area = acousticunits::AreaFromMm2(
-      GrossArea(), acousticunits::ConversionUnit(m_sheet.Units()));
+  const double area =
+      acousticunits::AreaFromMm2(GrossArea(), acousticunits::ConversionUnit(m_sheet.Units()));
   if (area == 0.0 || !std::isfinite(area)) return QStringLiteral(" ");
   return Fixed(area, 2) + QLatin1Char(' ') + Load(m_sheet.Metric() ? 74 : 73);
 }
@@ -226,9 +227,7 @@ QStringList CDataWindowModel::RoomTypeNames() const {
   return names;
 }
 
-int CDataWindowModel::RoomTypeIndex() const {
-  return m_room < 0 ? -1 : m_sheet.Room().roomType;
-}
+int CDataWindowModel::RoomTypeIndex() const { return m_room < 0 ? -1 : m_sheet.Room().roomType; }
 
 void CDataWindowModel::SetRoomType(int index) {
   if (m_room < 0 || index < 0 || index >= int(m_sheet.RoomTypes().size())) return;
@@ -296,7 +295,8 @@ std::optional<CBaseMatChoice> CDataWindowModel::BaseMaterialChoice(bool change) 
     return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain) return std::nullopt;
-  if (!change) return chain->empty() ? std::optional(CBaseMatChoice(BasicRecordset())) : std::nullopt;
+  if (!change)
+    return chain->empty() ? std::optional(CBaseMatChoice(BasicRecordset())) : std::nullopt;
   if (chain->empty()) return std::nullopt;
   return CBaseMatChoice(BasicRecordset(), chain->front().name, chain);
 }
@@ -420,12 +420,13 @@ bool CDataWindowModel::ApplyOpening(const CTreatmentChoice& choice,
     acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
     return false;
   }
-  const auto editorKind = kind == CTreatmentChoice::Windows ? CSurfaceEditor::Window
-                                                            : CSurfaceEditor::Door;
+  const auto editorKind =
+      kind == CTreatmentChoice::Windows ? CSurfaceEditor::Window : CSurfaceEditor::Door;
   CSurfaceEditor editor(m_sheet.Room());
-  const bool done = choice.PreviousName().isEmpty()
-                        ? editor.addOpening(Surface(), editorKind, *entry)
-                        : editor.replaceOpening(Surface(), editorKind, choice.PreviousName(), *entry);
+  const bool done =
+      choice.PreviousName().isEmpty()
+          ? editor.addOpening(Surface(), editorKind, *entry)
+          : editor.replaceOpening(Surface(), editorKind, choice.PreviousName(), *entry);
   if (done) Changed(Stale::Both);
   return done;
 }

@@ -23,8 +23,14 @@ class CRecordset;
 class ACOUSTIC_EXPORT CDataWindowModel {
  public:
   // Kinds of the tree items.
-  enum Kind { WallKind = 0, FloorKind = 1, CeilingKind = 2, ObjectsKind = 3, ColumnKind = 4,
-              RoomKind = 5 };
+  enum Kind {
+    WallKind = 0,
+    FloorKind = 1,
+    CeilingKind = 2,
+    ObjectsKind = 3,
+    ColumnKind = 4,
+    RoomKind = 5
+  };
   // Images of the tree: folders, then surfaces without material, with
   // basic material and treatment, with basic material only; the selected
   // image is one more.

@@ -17,12 +17,14 @@ namespace {
 const char* const kCoefficientFields[] = {"SA_125",  "SA_250",  "SA_500", "SA_1000",
                                           "SA_2000", "SA_4000", "NRC"};
 
-bool SameSurface(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b)); }
+bool SameSurface(double a, double b) {
+  return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+}
 
 }  // namespace
 
-CTreatmentChoice::CTreatmentChoice(CRecordset* rows, const CMaterialChain* chain,
-                                   double totalMm2, int units)
+CTreatmentChoice::CTreatmentChoice(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
+                                   int units)
     : m_rows(rows), m_chain(chain), m_units(units) {
   m_total = Round2(ToDisplay(totalMm2));
 }
@@ -42,8 +44,8 @@ CTreatmentChoice CTreatmentChoice::NewTreatment(CRecordset* rows, const CMateria
 }
 
 CTreatmentChoice CTreatmentChoice::EditTreatment(CRecordset* rows, const CMaterialChain* chain,
-                                                 double totalMm2, bool object,
-                                                 const QString& name, int units) {
+                                                 double totalMm2, bool object, const QString& name,
+                                                 int units) {
   CTreatmentChoice c(rows, chain, totalMm2, units);
   c.m_object = object;
   c.m_edit = true;
@@ -191,8 +193,7 @@ bool CTreatmentChoice::Accept(const QString& selected, const QString& surfaceTex
     return false;
   }
   m_percent = PercentOf(m_surface);
-  const double surfaceMm2 =
-      m_object ? m_surface : acousticunits::AreaToMm2(m_surface, Unit());
+  const double surfaceMm2 = m_object ? m_surface : acousticunits::AreaToMm2(m_surface, Unit());
 
   // An entry of the same material on the surface.
   if (const CMaterialInfo* same = Find(selected)) {

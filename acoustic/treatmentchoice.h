@@ -28,9 +28,9 @@ class ACOUSTIC_EXPORT CTreatmentChoice {
                                         int units);
   // `openings` is the surface's list of doors or windows (by `kind`);
   // `surfaceIndex` −1 floor, 0 ceiling, else the wall number.
-  static CTreatmentChoice NewOpening(CRecordset* rows, const CMaterialChain* chain,
-                                     double totalMm2, const CMaterialChain* openings,
-                                     int surfaceIndex, OpeningKind kind, int units);
+  static CTreatmentChoice NewOpening(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
+                                     const CMaterialChain* openings, int surfaceIndex,
+                                     OpeningKind kind, int units);
   static CTreatmentChoice EditOpening(CRecordset* rows, const CMaterialChain* chain,
                                       double totalMm2, const CMaterialChain* openings,
                                       int surfaceIndex, OpeningKind kind, const QString& name,

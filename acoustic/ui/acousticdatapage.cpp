@@ -119,7 +119,8 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   m_volume = new QLineEdit(roomGroup);
   m_volume->setObjectName(QStringLiteral("volume"));
   m_volume->setReadOnly(true);
-  const int numberWidth = m_height->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 12;
+  const int numberWidth =
+      m_height->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 12;
   m_height->setMaximumWidth(numberWidth);
   m_volume->setMaximumWidth(numberWidth);
   form->addRow(QStringLiteral("&Height ") + Load(metric ? 77 : 76) + QLatin1Char(':'), m_height);
@@ -159,11 +160,11 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   auto* basicGroup = new QGroupBox(QStringLiteral("Basic Surface"), this);
   auto* basicLayout = new QVBoxLayout(basicGroup);
   auto* basicButtons = new QHBoxLayout;
-  m_addBasic = MakeButton(QStringLiteral("Add"), QStringLiteral("Choose the basic material"),
-                          basicGroup);
-  m_editBasic = MakeButton(QStringLiteral("Edit"),
-                           QStringLiteral("Change the selected material, window or door"),
-                           basicGroup);
+  m_addBasic =
+      MakeButton(QStringLiteral("Add"), QStringLiteral("Choose the basic material"), basicGroup);
+  m_editBasic =
+      MakeButton(QStringLiteral("Edit"),
+                 QStringLiteral("Change the selected material, window or door"), basicGroup);
   m_addWindow = MakeButton(QString(), QStringLiteral("Add a window"), basicGroup);
   m_addWindow->SetIcon(355, 16, 16);
   m_door = MakeButton(QString(), QStringLiteral("Add a door"), basicGroup);
@@ -177,7 +178,8 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   basicButtons->addStretch(1);
   basicButtons->addWidget(new QLabel(QStringLiteral("Full area:"), basicGroup));
   m_fullArea = new QLabel(QStringLiteral("???"), basicGroup);
-  m_fullArea->setMinimumWidth(m_fullArea->fontMetrics().horizontalAdvance(QStringLiteral("00000.00 (m2)")));
+  m_fullArea->setMinimumWidth(
+      m_fullArea->fontMetrics().horizontalAdvance(QStringLiteral("00000.00 (m2)")));
   basicButtons->addWidget(m_fullArea);
   basicLayout->addLayout(basicButtons);
   m_basicList = MakeList(basicGroup);
@@ -190,12 +192,12 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   auto* treatmentButtons = new QHBoxLayout;
   m_addTreatment = MakeButton(QStringLiteral("Add"), QStringLiteral("Add a treatment or object"),
                               m_treatmentGroup);
-  m_editTreatment = MakeButton(QStringLiteral("Edit"),
-                               QStringLiteral("Change the selected treatment or object"),
-                               m_treatmentGroup);
-  m_removeTreatment = MakeButton(QStringLiteral("Remove"),
-                                 QStringLiteral("Remove the selected treatment or object"),
-                                 m_treatmentGroup);
+  m_editTreatment =
+      MakeButton(QStringLiteral("Edit"), QStringLiteral("Change the selected treatment or object"),
+                 m_treatmentGroup);
+  m_removeTreatment =
+      MakeButton(QStringLiteral("Remove"),
+                 QStringLiteral("Remove the selected treatment or object"), m_treatmentGroup);
   m_removeTreatment->SetIcon(370, 16, 16);
   treatmentButtons->addWidget(m_addTreatment);
   treatmentButtons->addWidget(m_editTreatment);
@@ -260,8 +262,8 @@ void CAcousticDataPage::BuildTree() {
   std::vector<QTreeWidgetItem*> parents;
   for (const auto& node : m_window->Tree()) {
     parents.resize(std::size_t(node.depth));
-    auto* item = parents.empty() ? new QTreeWidgetItem(m_tree)
-                                 : new QTreeWidgetItem(parents.back());
+    auto* item =
+        parents.empty() ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(parents.back());
     item->setText(0, node.text);
     item->setData(0, Qt::UserRole, QVariant::fromValue(node.data));
     item->setIcon(0, TreeIcon(node.image));

@@ -39,13 +39,13 @@ CDlgNewTreatCeiling::CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidge
   form->addRow(surfaceLabel, m_surface);
   m_percent = new QLineEdit(choice.PercentText(), this);
   m_percent->setReadOnly(true);
-  const int numberWidth = m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
+  const int numberWidth =
+      m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
   m_surface->setMaximumWidth(numberWidth);
   m_percent->setMaximumWidth(numberWidth);
   form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
   form->addRow(new QLabel(choice.TotalLabel(), this), new QLabel(choice.TotalText(), this));
-  form->addRow(new QLabel(choice.AvailableLabel(), this),
-               new QLabel(choice.AvailableText(), this));
+  form->addRow(new QLabel(choice.AvailableLabel(), this), new QLabel(choice.AvailableText(), this));
   m_bestFirst = new QCheckBox(QStringLiteral("Show best first"), this);
   m_bestFirst->setChecked(choice.BestFirst());
   form->addRow(m_bestFirst);
@@ -86,8 +86,8 @@ CDlgNewTreatCeiling::CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidge
   const int valueWidth = fm.horizontalAdvance(Load(80) + QStringLiteral("    "));
   m_list->header()->resizeSection(1, valueWidth);
   m_list->setMinimumWidth(widest + valueWidth + 40);
-  resize(widest + valueWidth + fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000.00")) +
-             100,
+  resize(widest + valueWidth +
+             fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000.00")) + 100,
          fm.height() * 22);
 }
 

@@ -26,7 +26,8 @@ QWidget* MakeCoefficientGroup(QWidget* parent, QLabel* (&values)[7]) {
     grid->addWidget(band, 0, i + 1);
     values[i] = new QLabel(QStringLiteral("-"), group);
     values[i]->setAlignment(Qt::AlignCenter);
-    values[i]->setMinimumWidth(values[i]->fontMetrics().horizontalAdvance(QStringLiteral("0.000 ")));
+    values[i]->setMinimumWidth(
+        values[i]->fontMetrics().horizontalAdvance(QStringLiteral("0.000 ")));
     grid->addWidget(values[i], 1, i + 1);
   }
   return group;
@@ -54,10 +55,11 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
   auto* total = new QLabel(choice.TotalText(), this);
   auto* available = new QLabel(choice.AvailableText(), this);
   if (!choice.IsObject()) {
-    const int numberWidth = m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
-  m_surface->setMaximumWidth(numberWidth);
-  m_percent->setMaximumWidth(numberWidth);
-  form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
+    const int numberWidth =
+        m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
+    m_surface->setMaximumWidth(numberWidth);
+    m_percent->setMaximumWidth(numberWidth);
+    form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
     form->addRow(new QLabel(choice.TotalLabel(), this), total);
     form->addRow(new QLabel(choice.AvailableLabel(), this), available);
   } else {
@@ -79,9 +81,8 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
   m_combo->SelectIndex(choice.InitialIndex(names));
   ShowCoefficients(m_combo->SelectedText());
 
-  connect(m_surface, &QLineEdit::textEdited, this, [this](const QString& text) {
-    m_percent->setText(m_choice.PercentWhileTyping(text));
-  });
+  connect(m_surface, &QLineEdit::textEdited, this,
+          [this](const QString& text) { m_percent->setText(m_choice.PercentWhileTyping(text)); });
   connect(m_surface, &QLineEdit::editingFinished, this, [this] {
     if (m_choice.IsObject()) return;
     m_choice.LeaveSurface(m_surface->text());
@@ -94,7 +95,8 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
   for (const QString& n : names) widest = std::max(widest, fm.horizontalAdvance(n));
   // Room for the longest name and the list's scroll bar.
   m_combo->setMinimumWidth(widest + fm.height() * 3);
-  resize(widest + fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000000.00")) + fm.height() * 5,
+  resize(widest + fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000000.00")) +
+             fm.height() * 5,
          fm.height() * 18);
 }
 

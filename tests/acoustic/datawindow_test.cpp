@@ -69,9 +69,9 @@ TEST_F(DataWindowTest, TreeWithoutAndWithColumns) {
     for (const auto& n : model->Tree()) t << QString(n.depth, ' ') + n.text;
     return t;
   };
-  EXPECT_EQ(texts(), QStringList({"Building", " Room nr.1", "  Walls", "   Wall nr.1",
-                                  "   Wall nr.2", "   Wall nr.3", "   Wall nr.4", "  Ceiling",
-                                  "  Floor", "  Objects"}));
+  EXPECT_EQ(texts(),
+            QStringList({"Building", " Room nr.1", "  Walls", "   Wall nr.1", "   Wall nr.2",
+                         "   Wall nr.3", "   Wall nr.4", "  Ceiling", "  Floor", "  Objects"}));
   Room().columns.push_back(SquareColumn(1000, 1000, 500));
   const auto tree = model->Tree();
   EXPECT_EQ(tree[7].text, "Columns");

@@ -28,9 +28,10 @@ class Products {
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                     nullptr);
     const std::string sql =
-        std::string("CREATE TABLE OBJECTS (NAME TEXT, TYPE TEXT, SHOW_AS_TREATMENT TEXT, SA_125 "
-                    "REAL, SA_250 REAL, SA_500 REAL, SA_1000 REAL, SA_2000 REAL, SA_4000 REAL, "
-                    "NRC REAL);") +
+        std::string(
+            "CREATE TABLE OBJECTS (NAME TEXT, TYPE TEXT, SHOW_AS_TREATMENT TEXT, SA_125 "
+            "REAL, SA_250 REAL, SA_500 REAL, SA_1000 REAL, SA_2000 REAL, SA_4000 REAL, "
+            "NRC REAL);") +
         rows;
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
@@ -112,8 +113,8 @@ TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   EXPECT_EQ(object.SurfaceLabel(), "Number :");
   EXPECT_EQ(CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1).SurfaceText(), "1.00");
 
-  auto door = CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 2,
-                                           CTreatmentChoice::Doors, 1);
+  auto door =
+      CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 2, CTreatmentChoice::Doors, 1);
   EXPECT_EQ(door.SurfaceText(), "0.00");
   auto window = CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, nullptr, 2,
                                              CTreatmentChoice::Windows, 1);
@@ -161,9 +162,21 @@ TEST(TreatmentChoice, OkChecks) {
       {"within the tolerance", NewTreatment, "fabric", "8.004", {}, true, 0, false},
       {"over 100 %", NewTreatment, "fabric", "8.006", {}, false, 9, false},
       {"same entry, same area", NewTreatment, "Felt", "2", {}, false, 7, false},
-      {"same entry, other area, Yes", NewTreatment, "Felt", "3", {IUserInterface::IdYes}, true, 8,
+      {"same entry, other area, Yes",
+       NewTreatment,
+       "Felt",
+       "3",
+       {IUserInterface::IdYes},
+       true,
+       8,
        true},
-      {"same entry, other area, No", NewTreatment, "Felt", "3", {IUserInterface::IdNo}, false, 8,
+      {"same entry, other area, No",
+       NewTreatment,
+       "Felt",
+       "3",
+       {IUserInterface::IdNo},
+       false,
+       8,
        false},
       {"freed area counts", NewTreatment, "Felt", "10", {IUserInterface::IdYes}, true, 8, true},
       {"edit keeps its area", EditFelt, "Felt", "2", {}, true, 0, true},
@@ -178,10 +191,9 @@ TEST(TreatmentChoice, OkChecks) {
         c.start == NewTreatment ? CTreatmentChoice::NewTreatment(db.rows(), &chain, 10e6, false, 1)
         : c.start == EditFelt
             ? CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1)
-        : c.start == NewObject
-            ? CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1)
-            : CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 1,
-                                           CTreatmentChoice::Doors, 1);
+        : c.start == NewObject ? CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1)
+                               : CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 1,
+                                                              CTreatmentChoice::Doors, 1);
     EXPECT_EQ(choice.Accept(c.selected, c.area), c.accepted) << c.what;
     EXPECT_EQ(LastMessage(ui), c.message ? Load(c.message) : QString()) << c.what;
     EXPECT_EQ(choice.EditFlag(), c.editFlag) << c.what;
