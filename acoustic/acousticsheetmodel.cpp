@@ -115,6 +115,14 @@ bool CAcousticSheetModel::Compute() {
   return true;
 }
 
+int CAcousticSheetModel::Compute(int set, int showMessages) {
+  CRoomReverberation rt(Room(), m_types);
+  const int index = set == CAcousticRoom::Untreated ? 0 : 1;
+  const int ok = index == 0 ? rt.countUntreatedRT(showMessages) : rt.countTreatedRT(showMessages);
+  m_computed[index] = ok == 1;
+  return ok;
+}
+
 double CAcousticSheetModel::RecommendedTime() const {
   CAcousticRoom copy(Room());
   return CRoomReverberation(copy, m_types).getRecommendedTime();

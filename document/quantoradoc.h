@@ -258,6 +258,10 @@ class CQuantoraDoc : public CUndo {
   void DeleteGridSystem(CGridSystem* system);
   // Appends the hanger warnings of every system of the active space.
   bool CollectHangerWarnings(QStringList& warnings) const;
+  // The project's important notices, printed on the first page of the
+  // results: the hanger warnings of the active space as the project stands
+  // now. They follow from the project and are kept nowhere.
+  QStringList GetImportantNotices() const;
 
  protected:
   void OnSnapshotLoadFailed(const QString& reason) override;

@@ -450,3 +450,9 @@ bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
   }
   return true;
 }
+
+QStringList CQuantoraDoc::GetImportantNotices() const {
+  QStringList notices;
+  CollectHangerWarnings(notices);
+  return notices;
+}

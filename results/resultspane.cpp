@@ -1,5 +1,7 @@
 #include "results/resultspane.h"
 
+#include <algorithm>
+
 #include "ceiling/gridsystem.h"
 #include "platform/stringtable.h"
 #include "results/detailedpage.h"
@@ -36,6 +38,13 @@ int CResultsPane::TabOfPage(int page) {
 }
 
 int CResultsPane::TabTextId(int tab) { return tab >= 0 && tab < kTabCount ? kTabTexts[tab] : 0; }
+
+CResultsPane::TabFontHeights CResultsPane::TabFonts(int scrollBarHeight) {
+  TabFontHeights heights;
+  heights.selected = std::max(1, scrollBarHeight - 1);
+  heights.normal = std::max(1, heights.selected - 2);
+  return heights;
+}
 
 int CResultsPane::PageNameId(int page) {
   switch (page) {

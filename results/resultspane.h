@@ -24,6 +24,14 @@ class CResultsPane {
   static int TabTextId(int tab);
   // String id of the page's name in the printed header; 0 for an unknown page.
   static int PageNameId(int page);
+  // Pixel heights of the tab texts: the chosen tab's text is as high as a
+  // horizontal scroll bar less one, the others two less again (never below
+  // 1).
+  struct TabFontHeights {
+    int normal = 1;
+    int selected = 1;
+  };
+  static TabFontHeights TabFonts(int scrollBarHeight);
 
   // Rebuilds `grid` as `page` with its values. FALSE (nothing changes) for
   // an unknown page.

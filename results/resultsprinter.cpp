@@ -12,13 +12,16 @@
 
 QUANTORA_STRINGS(resultsprinter, {{18592, "Page %d of %d"},
                                   {18602, "Ceiling Quantora from Korvandel"},
-                                  {18512, "Korvandel"}})
+                                  {18512, "Korvandel"},
+                                  {18599, "Important Notices:"}})
 
 namespace {
 
 constexpr int kStringPageOf = 18592;
 constexpr int kStringProgramTitle = 18602;
 constexpr int kStringFirm = 18512;
+constexpr int kStringImportantNotices = 18599;
+constexpr int kNoticeFontHeight = 12;
 const char kMeasureText[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
 
 QFont Bold(QFont font) {
@@ -73,10 +76,58 @@ int CResultsPrinter::GetColumnWidth(int column) const {
              : 0;
 }
 
+namespace {
+
+int Advance(const CResultsPrinter::Line& line) {
+  return line.advance >= 0 ? line.advance : QFontMetrics(line.font).height() + 2;
+}
+
+}  // namespace
+
+int CResultsPrinter::BlockHeight(const std::vector<Line>& lines) {
+  int height = 0;
+  for (const Line& line : lines) height += Advance(line);
+  return height;
+}
+
+int CResultsPrinter::PrintableWidth() const {
+  return std::max(0, static_cast<int>(m_logicalWidth) - (kLeftChars + kRightChars) * m_charWidth);
+}
+
+int CResultsPrinter::TextHeight(const Line& line) const {
+  const QFontMetrics fm(line.font);
+  const int width = PrintableWidth();
+  if (!line.wrap || line.text.isEmpty() || width <= 0) return fm.height();
+  return std::max(fm.height(),
+                  fm.boundingRect(QRect(0, 0, width, 1 << 20),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text)
+                      .height());
+}
+
 int CResultsPrinter::FirstPageBlockHeight() const {
   int height = 0;
-  for (const Line& line : m_firstLines) height += QFontMetrics(line.font).height() + 2;
+  for (const Line& line : m_firstLines)
+    height += Advance(line) + TextHeight(line) - QFontMetrics(line.font).height();
   return height;
+}
+
+std::vector<CResultsPrinter::Line> CResultsPrinter::NoticesBlock(const QStringList& notices,
+                                                                 const QString& face) {
+  std::vector<Line> lines;
+  if (notices.isEmpty()) return lines;
+  QFont text = face.isEmpty() ? QFont() : QFont(face);
+  text.setPixelSize(kNoticeFontHeight);
+  text.setWeight(QFont::Normal);
+  QFont title = text;
+  title.setWeight(QFont::Bold);
+  const int titleHeight = QFontMetrics(title).height();
+  const int textHeight = QFontMetrics(text).height();
+  lines.push_back({CStringTable::Load(kStringImportantNotices), title, titleHeight + 2});
+  for (const QString& notice : notices) {
+    if (!notice.isEmpty()) lines.push_back({notice, text, textHeight + 2, true});
+  }
+  lines.push_back({QString(), text, titleHeight + textHeight});
+  return lines;
 }
 
 void CResultsPrinter::LayOut(double paperWidth, double paperHeight) {
@@ -132,14 +183,16 @@ void CResultsPrinter::PrintPage(QPainter& painter, int index) {
   int y = (kHeaderLines + kGapLines) * m_charHeight;
   if (index == 0) {
     for (const Line& line : m_firstLines) {
-      const int h = QFontMetrics(line.font).height();
+      const int h = TextHeight(line);
       if (!line.text.isEmpty()) {
         painter.setFont(line.font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, y, width, h + 1),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line.text);
+        painter.drawText(
+            QRect(0, y, width, h + 1),
+            Qt::AlignLeft | Qt::AlignTop | (line.wrap ? Qt::TextWordWrap : Qt::TextSingleLine),
+            line.text);
       }
-      y += h + 2;
+      y += Advance(line) + h - QFontMetrics(line.font).height();
     }
   }
   for (int r = 0; r < m_grid.GetFixedRowCount(); ++r) y = PrintRow(painter, r, y);
@@ -188,9 +241,14 @@ void CResultsPrinter::PrintHeader(QPainter& painter, int index, int width) {
   page.replace(page.indexOf(QLatin1String("%d")), 2, QString::number(index + 1));
   page.replace(page.indexOf(QLatin1String("%d")), 2, QString::number(GetPageCount()));
   const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+  const QString program = CStringTable::Load(kStringProgramTitle);
   painter.drawText(band.translated(0, m_charHeight / 2), flags | Qt::AlignLeft, page);
-  painter.drawText(band, flags | Qt::AlignRight, CStringTable::Load(kStringProgramTitle));
-  painter.drawText(band, flags | Qt::AlignHCenter, m_title);
+  painter.drawText(band, flags | Qt::AlignRight, program);
+  // On a narrow table the title gives way to the texts at the sides.
+  const QFontMetrics fm(painter.font());
+  const int sides = std::max(fm.horizontalAdvance(page), fm.horizontalAdvance(program));
+  const int room = std::max(0, width - 2 * (sides + m_charWidth));
+  painter.drawText(band, flags | Qt::AlignHCenter, fm.elidedText(m_title, Qt::ElideRight, room));
   painter.setPen(QPen(Qt::black, 0));
   painter.drawLine(band.bottomLeft(), band.bottomRight());
 }

@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class CResultsGrid;
@@ -27,10 +28,15 @@ class CResultsPrinter {
   static constexpr int kLeftChars = 4;
   static constexpr int kRightChars = 4;
 
-  // One line of a block above the table on the first page.
+  // One line of a block above the table on the first page, drawn at the
+  // top of its slot. `advance`: the slot's height; -1 for the font's height
+  // and 2 units. An empty text keeps its slot. A text wider than the page
+  // goes on over further lines when `wrap` is set; the slot grows by them.
   struct Line {
     QString text;
     QFont font;
+    int advance = -1;
+    bool wrap = false;
   };
   // Rows of one printed page: [first, end).
   struct PageRows {
@@ -46,6 +52,14 @@ class CResultsPrinter {
   // Lines printed above the table on page 1; an empty text keeps its band.
   void SetFirstPageLines(std::vector<Line> lines) { m_firstLines = std::move(lines); }
 
+  // The notices block: "Important Notices:" in bold, then each notice that
+  // is not empty on a line of its own, then room of a title and a line
+  // below; nothing at all without notices. `face`: the font face of the
+  // customer's address (the program's when empty).
+  static std::vector<Line> NoticesBlock(const QStringList& notices, const QString& face);
+  // Height of `lines`, each on one line.
+  static int BlockHeight(const std::vector<Line>& lines);
+
   // Page geometry for a paper of `paperWidth` x `paperHeight` (any unit).
   void LayOut(double paperWidth, double paperHeight);
   int GetPageCount() const { return static_cast<int>(m_pages.size()); }
@@ -56,16 +70,22 @@ class CResultsPrinter {
   int GetCharHeight() const { return m_charHeight; }
   int GetRowHeight(int row) const;
   int GetColumnWidth(int column) const;
-  // Height of the first page's blocks.
+  // Height of the first page's blocks, with the lines wrapped to the width
+  // of the last layout.
   int FirstPageBlockHeight() const;
 
   // Prints every page onto `device` through `painter` (begun on it); returns
   // the pages printed.
   int Print(QPainter& painter, QPagedPaintDevice& device);
+  // Paints page `index` of the last layout in logical units, the left
+  // margin at x = 0.
+  void PrintPage(QPainter& painter, int index);
 
  private:
   void MeasureColumns();
-  void PrintPage(QPainter& painter, int index);
+  int PrintableWidth() const;
+  // Height of the text of `line` wrapped to the printable width.
+  int TextHeight(const Line& line) const;
   void PrintHeader(QPainter& painter, int index, int width);
   void PrintFooter(QPainter& painter, int top, int width);
   int PrintRow(QPainter& painter, int row, int y);

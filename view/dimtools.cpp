@@ -48,6 +48,13 @@ void CDimLineState::Enter(CEditController& c) {
     m_moved = c.Document().GetSelectedDimLine();
     m_offsetAtEntry = m_moved ? m_moved->GetOffset() : 0;
     m_step = 2;
+    // The pointer starts on the first end of the drawn line.
+    if (m_moved) {
+      CFPoint first, second, a, b;
+      m_moved->GetEndPoints(first, second);
+      m_moved->GetLinePoints(first, second, a, b);
+      c.PlacePointerOn(a, c.Transfer());
+    }
     return;
   }
   m_step = 0;
@@ -120,6 +127,11 @@ void CLegendState::Enter(CEditController& c) {
   m_first = legend.GetFirstCorner();
   m_second = legend.GetSecondCorner();
   m_wasPlaced = !legend.IsNotPlaced();
+  // Move and resize start with the pointer on the corner they move.
+  if (m_mode == CEditController::kMoveLegend)
+    c.PlacePointerOn(m_first, legend.LocalTransform(c.Transfer()));
+  else if (m_mode == CEditController::kResizeLegend)
+    c.PlacePointerOn(m_second, legend.LocalTransform(c.Transfer()));
 }
 
 void CLegendState::Cancel(CEditController& c) {
@@ -139,7 +151,10 @@ bool CLegendState::LeftDown(CEditController& c, const CFPoint& point) {
     m_anchor = point;
     return true;
   }
-  Move(c, point);
+  // The legend already follows the pointer (snapped); the click ends it.
+  (void)point;
+  // The box takes the size its contents demand again.
+  c.Document().GetActiveSpace()->GetLegend().FitToContent();
   Finished(c);
   return true;
 }

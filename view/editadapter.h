@@ -4,6 +4,7 @@
 // context menus, and the modeless dialogs that the window owns. The drawing
 // view widget implements it; tests record the calls.
 
+#include <QPoint>
 #include <QString>
 
 class CFPoint;
@@ -37,6 +38,9 @@ class IEditAdapter {
   virtual void ZoomToRect(const CFPoint& a, const CFPoint& b) = 0;
   // The edit mode or a selection changed: the window updates its commands.
   virtual void CommandsChanged() {}
+  // The mouse pointer goes to a logical point of the drawing (the tools that
+  // move a thing start with the pointer on it).
+  virtual void PlacePointer(const QPoint& logical) { (void)logical; }
 
   // The modeless point-edit dialog of the view, and the document's new-shape
   // dialog.

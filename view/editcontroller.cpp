@@ -237,6 +237,10 @@ void CEditController::ShowCoordinates(const CFPoint& point) {
       CStepSnap::CoordinateText(point, m_coordinateOrigin, CQuantoraApp::Instance().GetUnits()));
 }
 
+void CEditController::PlacePointerOn(const CFPoint& p, const CTransfer& transfer) {
+  m_adapter.PlacePointer(transfer.WorldToLogical(p));
+}
+
 double CEditController::Tolerance() const { return Transfer().LogicalToWorldLength(kHitTolerance); }
 
 CFPoint CEditController::RayEnd(const CFPoint& point) const {

@@ -131,6 +131,8 @@ class CEditController {
   // `corners` is null or empty.
   CFPoint SnapToStep(const CFPoint& point, const CPolyShape* corners) const;
   void ShowCoordinates(const CFPoint& point);
+  // Puts the mouse pointer on model point `p` as `transfer` shows it.
+  void PlacePointerOn(const CFPoint& p, const CTransfer& transfer);
   // Hit tolerance of walls and lines in model millimetres.
   double Tolerance() const;
   // The ray end of the inside tests: the right edge of the active room

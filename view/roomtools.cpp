@@ -7,6 +7,8 @@
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "view/columnrotation.h"
+#include "view/dimline.h"
 #include "view/dimlinelistadapter.h"
 #include "view/editcontroller.h"
 
@@ -23,38 +25,6 @@ QUANTORA_STRINGS(roomtools, {
 namespace {
 
 using POSITION = CPolyShape::POSITION;
-
-// The outline as it was, to put back after a refused change: corners with
-// their flags, kind and selected corner.
-class CShapeSnapshot {
- public:
-  explicit CShapeSnapshot(CPolyShape& shape) : m_shape(shape), m_kind(shape.GetKind()) {
-    for (const auto& corner : shape.GetPointList()) m_corners.push_back(*corner);
-    const POSITION current = shape.GetCurrentPoint();
-    m_current = -1;
-    int i = 0;
-    for (auto it = shape.GetPointList().begin(); it != shape.GetPointList().end(); ++it, ++i)
-      if (it == current) m_current = i;
-  }
-  void Restore() {
-    auto& list = m_shape.GetPointList();
-    list.RemoveAll();
-    for (const CDPoint& corner : m_corners) list.AddTail(std::make_unique<CDPoint>(corner));
-    m_shape.SetKind(m_kind);
-    m_shape.ClearCurrentPoint();
-    if (m_current >= 0) {
-      auto it = list.begin();
-      std::advance(it, m_current);
-      m_shape.SetCurrentPoint(it);
-    }
-  }
-
- private:
-  CPolyShape& m_shape;
-  int32_t m_kind;
-  std::vector<CDPoint> m_corners;
-  int m_current;
-};
 
 void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamation); }
 
@@ -77,6 +47,63 @@ bool ColumnFits(const CGridSystem& system, const CPolyShape& column) {
 }
 
 }  // namespace
+
+// ---- outline snapshots -----------------------------------------------------------
+
+CShapeSnapshot::CShapeSnapshot(CPolyShape& shape) : m_shape(shape), m_kind(shape.GetKind()) {
+  for (const auto& corner : shape.GetPointList()) m_corners.push_back(*corner);
+  const POSITION current = shape.GetCurrentPoint();
+  int i = 0;
+  for (auto it = shape.GetPointList().begin(); it != shape.GetPointList().end(); ++it, ++i)
+    if (it == current) m_current = i;
+}
+
+void CShapeSnapshot::Restore() {
+  // (The shape's own removal leaves no selection pointing into the old list.)
+  m_shape.RemoveAllPoints();
+  auto& list = m_shape.GetPointList();
+  for (const CDPoint& corner : m_corners) list.AddTail(std::make_unique<CDPoint>(corner));
+  m_shape.SetKind(m_kind);
+  m_shape.ClearCurrentPoint();
+  if (m_current >= 0) {
+    auto it = list.begin();
+    std::advance(it, m_current);
+    m_shape.SetCurrentPoint(it);
+  }
+}
+
+CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(lines) {
+  for (const auto& line : lines) {
+    Line kept{line.get(), {}, line->GetOffset()};
+    for (const auto& point : line->GetPointList()) kept.points.push_back(*point);
+    m_lines.push_back(std::move(kept));
+  }
+}
+
+void CDimLineSnapshot::Restore() {
+  // Only lines still in the list: one may have been deleted meanwhile.
+  for (const auto& current : m_list) {
+    const auto kept = std::find_if(m_lines.begin(), m_lines.end(),
+                                   [&](const Line& l) { return l.line == current.get(); });
+    if (kept == m_lines.end()) continue;
+    auto& points = current->GetPointList();
+    if (static_cast<size_t>(points.GetCount()) != kept->points.size()) continue;
+    bool moved = false;
+    size_t i = 0;
+    for (const auto& point : points) {
+      moved = moved || point->x != kept->points[i].x || point->y != kept->points[i].y;
+      ++i;
+    }
+    if (!moved) continue;
+    i = 0;
+    for (const auto& point : points) *point = kept->points[i++];
+    // The end points and the angle follow the points again; the offset is
+    // the one the line had.
+    const CFPoint head = *points.GetHead();
+    current->MoveCornerPoint(head, head);
+    current->SetOffset(kept->offset);
+  }
+}
 
 // ---- rooms --------------------------------------------------------------------
 
@@ -207,22 +234,11 @@ bool CRoomTools::RemoveSelectedCorner(CQuantoraDoc& doc, CPolyShape& shape) {
 }
 
 bool CRoomTools::RotateColumn(CQuantoraDoc& doc, int angle) {
-  CGridSystem* system = doc.GetActiveGridSystem();
-  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
-  if (!column) return false;
-  CShapeSnapshot before(*column);
-  CFPoint min, max;
-  column->GetBoundingRect(min, max, nullptr, true);
-  const CFPoint centre((min.x + max.x) / 2.0, (min.y + max.y) / 2.0);
-  if (angle % 360 != 0) column->Rotate(angle);
-  if (!IsLayoutValid(doc, *column)) {
-    before.Restore();
-    return false;
-  }
-  if (angle % 360 != 0) doc.RotateDimLines(column, centre, angle);
-  Relayout(doc);
-  Commit(doc);
-  return true;
+  CColumnRotation rotation(doc);
+  if (!rotation.HasColumn()) return false;
+  if (rotation.Accept(angle)) return true;
+  rotation.Cancel();
+  return false;
 }
 
 bool CRoomTools::DeleteColumn(CQuantoraDoc& doc) {

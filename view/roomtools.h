@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "document/projectspace.h"
 #include "geometry/fpoint.h"
 #include "geometry/polyshape.h"
 #include "view/editstate.h"
@@ -15,6 +17,38 @@ class CColumn;
 class CEditController;
 class CGridSystem;
 class CQuantoraDoc;
+
+// An outline as it was, to put back exactly: corners with their flags, kind
+// and selected corner.
+class CShapeSnapshot {
+ public:
+  explicit CShapeSnapshot(CPolyShape& shape);
+  void Restore();
+
+ private:
+  CPolyShape& m_shape;
+  int32_t m_kind;
+  std::vector<CDPoint> m_corners;
+  int m_current = -1;
+};
+
+// The measured points and offsets of a space's dimension lines as they were;
+// Restore puts back every line of the list whose points moved since (lines
+// deleted or added meanwhile are not its business).
+class CDimLineSnapshot {
+ public:
+  explicit CDimLineSnapshot(CProjectSpace::DimLineList& lines);
+  void Restore();
+
+ private:
+  struct Line {
+    CDimLine* line;
+    std::vector<CDPoint> points;
+    int32_t offset;
+  };
+  CProjectSpace::DimLineList& m_list;
+  std::vector<Line> m_lines;
+};
 
 class CRoomTools {
  public:

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "acoustic/ui/basematdlg.h"
 #include "acoustic/ui/newtreatceilingdlg.h"
 #include "acoustic/ui/newtreatmentdlg.h"
+#include "acoustic/ui/reverberationpanel.h"
 #include "acoustic/ui/sxbutton.h"
 
 using acousticstrings::Load;
@@ -137,24 +139,25 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   auto* top = new QHBoxLayout;
   m_preview = new CRoomPreviewWidget(m_model, *m_window, this);
   top->addWidget(m_preview, 0, Qt::AlignTop);
-  auto* timeGroup = new QGroupBox(QStringLiteral(" Reverberation Time "), this);
-  auto* timeGrid = new QGridLayout(timeGroup);
-  m_type = new QComboBox(timeGroup);
+  // The times with the frequency, compute and sound buttons; the room type
+  // and its recommended range go under the frequency.
+  m_reverb = new CReverberationPanel(m_model, nullptr, this);
+  auto* typeGrid = new QGridLayout;
+  m_type = new QComboBox(m_reverb);
   m_type->setToolTip(QStringLiteral("Use of the room"));
+  m_type->setStatusTip(m_type->toolTip());
   m_type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  auto* typeLabel = new QLabel(QStringLiteral("Ty&pe:"), timeGroup);
+  auto* typeLabel = new QLabel(QStringLiteral("Ty&pe:"), m_reverb);
   typeLabel->setBuddy(m_type);
-  timeGrid->addWidget(typeLabel, 0, 0);
-  timeGrid->addWidget(m_type, 0, 1);
-  timeGrid->addWidget(new QLabel(QStringLiteral("Recommended for 500Hz:"), timeGroup), 1, 0);
-  m_range = new QLabel(QStringLiteral("?"), timeGroup);
-  timeGrid->addWidget(m_range, 1, 1);
-  m_compute = new QPushButton(QStringLiteral("&Compute"), timeGroup);
-  m_compute->setAutoDefault(false);
-  m_times = new QLabel(timeGroup);
-  timeGrid->addWidget(m_compute, 2, 0);
-  timeGrid->addWidget(m_times, 2, 1);
-  top->addWidget(timeGroup, 1);
+  typeGrid->addWidget(typeLabel, 0, 0);
+  typeGrid->addWidget(m_type, 0, 1);
+  typeGrid->addWidget(new QLabel(QStringLiteral("Recommended for 500Hz:"), m_reverb), 1, 0);
+  m_range = new QLabel(QStringLiteral("?"), m_reverb);
+  typeGrid->addWidget(m_range, 1, 1);
+  typeGrid->setColumnStretch(2, 1);
+  if (auto* column = qobject_cast<QVBoxLayout*>(m_reverb->layout()))
+    column->insertLayout(1, typeGrid);
+  top->addWidget(m_reverb, 1);
   right->addLayout(top);
 
   auto* basicGroup = new QGroupBox(QStringLiteral("Basic Surface"), this);
@@ -203,6 +206,7 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   treatmentButtons->addWidget(m_editTreatment);
   treatmentButtons->addWidget(m_removeTreatment);
   treatmentButtons->addStretch(1);
+  treatmentButtons->addWidget(m_reverb->TreatedRow());
   treatmentLayout->addLayout(treatmentButtons);
   m_treatmentList = MakeList(m_treatmentGroup);
   m_treatmentList->setHeaderLabels({m_window->MaterialTitle(), m_window->TreatmentValueTitle()});
@@ -216,11 +220,7 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
 
   connect(m_tree, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* item) { SelectItem(item); });
-  connect(m_height, &QLineEdit::editingFinished, this, [this] { OnKillActive(); });
-  connect(m_compute, &QPushButton::clicked, this, [this] {
-    m_model.Compute();
-    Refresh();
-  });
+  connect(m_height, &QLineEdit::editingFinished, this, [this] { ApplyHeight(); });
   connect(m_type, &QComboBox::activated, this, [this](int index) {
     m_window->SetRoomType(index);
     m_range->setText(m_window->RangeText());
@@ -291,6 +291,13 @@ bool CAcousticDataPage::OnSetActive() {
 }
 
 bool CAcousticDataPage::OnKillActive() {
+  if (!ApplyHeight()) return false;
+  // Leaving the page computes both times without messages.
+  m_reverb->ComputeSilently();
+  return true;
+}
+
+bool CAcousticDataPage::ApplyHeight() {
   if (!m_height->isModified() || m_window->CurrentRoom() < 0) return true;
   if (!m_model.SetHeightText(m_height->text())) {
     QMessageBox::warning(this, Load(69), Load(15));
@@ -346,7 +353,11 @@ void CAcousticDataPage::UpdateEnabling() {
   m_removeTreatment->setEnabled(e.removeTreatment);
   m_clearAll->setEnabled(e.clearAll);
   m_height->setEnabled(e.height);
-  m_compute->setEnabled(e.compute);
+  // The compute buttons need a room.
+  const QRegularExpression computeName(QStringLiteral("^compute"));
+  for (QWidget* holder : {static_cast<QWidget*>(m_reverb), m_reverb->TreatedRow()})
+    for (auto* compute : holder->findChildren<QPushButton*>(computeName))
+      compute->setEnabled(e.compute);
 }
 
 void CAcousticDataPage::Refresh() {
@@ -367,9 +378,7 @@ void CAcousticDataPage::Refresh() {
   m_fullArea->setText(m_window->FullAreaText());
   FillLists();
   UpdateEnabling();
-  m_times->setText(QStringLiteral("500 Hz: %1 / %2")
-                       .arg(m_model.ResultText(CAcousticRoom::Untreated, 2),
-                            m_model.ResultText(CAcousticRoom::Treated, 2)));
+  m_reverb->Refresh();
 }
 
 void CAcousticDataPage::AfterChange() {

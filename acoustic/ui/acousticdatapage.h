@@ -10,6 +10,7 @@
 #include "acoustic/datawindowmodel.h"
 #include "platform/ui/propertypage.h"
 
+class CReverberationPanel;
 class CSXButton;
 class QComboBox;
 class QGroupBox;
@@ -51,6 +52,7 @@ class CAcousticDataPage : public CPropertyPage {
   void FillLists();
   void UpdateEnabling();
   void AfterChange();
+  bool ApplyHeight();
   int BasicRow() const;
   int TreatmentRow() const;
 
@@ -63,8 +65,7 @@ class CAcousticDataPage : public CPropertyPage {
   QWidget* m_preview = nullptr;
   QComboBox* m_type = nullptr;
   QLabel* m_range = nullptr;
-  QLabel* m_times = nullptr;
-  QPushButton* m_compute = nullptr;
+  CReverberationPanel* m_reverb = nullptr;
   CSXButton* m_addBasic = nullptr;
   CSXButton* m_editBasic = nullptr;
   CSXButton* m_addWindow = nullptr;

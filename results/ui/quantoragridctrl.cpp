@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <algorithm>
 #include <map>
@@ -184,6 +186,32 @@ void CQuantoraGridCtrl::CopySelection() const {
 void CQuantoraGridCtrl::ClearSelection() {
   clearSelection();
   setCurrentIndex(QModelIndex());
+}
+
+bool CQuantoraGridCtrl::IsFocusElsewhere(const QWidget* focus) const {
+  return focus && focus != this && !isAncestorOf(focus) && !qobject_cast<const QMenuBar*>(focus);
+}
+
+void CQuantoraGridCtrl::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  // A menu, a window of another program or the menu bar take the focus
+  // only for a while; the selection stays for what they do with it.
+  switch (event->reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+    case Qt::ActiveWindowFocusReason:
+      return;
+    default:
+      break;
+  }
+  if (IsFocusElsewhere(QApplication::focusWidget())) ClearSelection();
+}
+
+void CQuantoraGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  // An edit ended because the focus went elsewhere: the grid lost it with
+  // the editor.
+  if (IsFocusElsewhere(QApplication::focusWidget())) ClearSelection();
 }
 
 int CQuantoraGridCtrl::VerticalScrollPosition() const { return verticalScrollBar()->value(); }

@@ -57,7 +57,8 @@ class CQuantoraGridCtrl : public QTableView {
   void CopySelection() const;
   // The grid cell of a model index, -1 rows for none.
   int GridRow(const QModelIndex& index) const;
-  // Clears the selection and the current cell.
+  // Clears the selection and the current cell; also done whenever the
+  // keyboard focus leaves the grid for another part of the program.
   void ClearSelection();
   int VerticalScrollPosition() const;
   void SetVerticalScrollPosition(int position);
@@ -70,8 +71,14 @@ class CQuantoraGridCtrl : public QTableView {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  // `focus` (the widget that has the focus now) lies outside the grid and
+  // is not the menu bar on its way to a command.
+  bool IsFocusElsewhere(const QWidget* focus) const;
+
   CResultsGrid m_grid;
   CResultsGridModel m_model;
 };

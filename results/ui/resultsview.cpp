@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QPrintDialog>
@@ -33,6 +34,7 @@
 #include "results/resultspane.h"
 #include "results/resultsprinter.h"
 #include "results/ui/addresstable.h"
+#include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
 #include "results/ui/resultscommands.h"
 #include "shell/quantoraapp.h"
@@ -77,6 +79,8 @@ QFont AddressFont(const QString& section, const QString& face, int heightDefault
 
 // The supplier's (kind 0) or the customer's (kind 1) block above the table
 // on the first printed page; nothing while the address is not to be shown.
+// Each line sits one unit below the band of the line before; room of a name
+// line and a detail line stays free below the block.
 void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a,
                      const CProjectDetails& details, int kind) {
   if (a.GetShow() == 0) return;
@@ -84,19 +88,21 @@ void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a
       kind == 0 ? QStringLiteral("USER_ADRESS") : QStringLiteral("CUSTOMER_ADRESS");
   const QFont name = AddressFont(section, a.GetFontName(), -12);
   const QFont detail = AddressFont(section, a.GetFontName(), -7);
-  const auto add = [&lines](const QString& text, const QFont& font) {
-    if (!text.isEmpty()) lines.push_back({text, font});
+  const int nameHeight = QFontMetrics(name).height();
+  const int detailHeight = QFontMetrics(detail).height();
+  const auto add = [&lines](const QString& text, const QFont& font, int band) {
+    if (!text.isEmpty()) lines.push_back({text, font, band + 2, true});
   };
   if (kind == 0) {
-    add(Join({a.GetCompany(), a.GetStreet(), a.GetTown()}), name);
-    add(Join({a.GetContactName(), a.GetCountry(), a.GetTelFax()}), detail);
+    add(Join({a.GetCompany(), a.GetStreet(), a.GetTown()}), name, nameHeight);
+    add(Join({a.GetContactName(), a.GetCountry(), a.GetTelFax()}), detail, detailHeight);
   } else {
     add(CStringTable::Load(kStringProjectDetails) + QStringLiteral(": ") + details.projectName,
-        name);
-    add(Join({a.GetCompany(), a.GetContactName(), a.GetTelFax()}), detail);
-    add(Join({a.GetStreet(), a.GetStreet2(), a.GetTown(), a.GetCountry()}), detail);
+        name, nameHeight);
+    add(Join({a.GetCompany(), a.GetContactName(), a.GetTelFax()}), detail, detailHeight);
+    add(Join({a.GetStreet(), a.GetStreet2(), a.GetTown(), a.GetCountry()}), detail, nameHeight);
   }
-  lines.push_back({QString(), detail});
+  lines.push_back({QString(), detail, nameHeight + detailHeight});
 }
 
 }  // namespace
@@ -142,7 +148,7 @@ void CResultsView::BuildWidgets() {
   strip->setObjectName(QStringLiteral("resultsStrip"));
   strip->setChildrenCollapsible(false);
   strip->setHandleWidth(8);
-  m_tabs = new QTabBar(strip);
+  m_tabs = new CFolderTabCtrl(strip);
   m_tabs->setObjectName(QStringLiteral("resultsTabs"));
   m_tabs->setShape(QTabBar::RoundedSouth);
   m_tabs->setDrawBase(false);
@@ -347,6 +353,9 @@ void CResultsView::OnRowDoubleClicked(int row) {
   if (kind == CResultsPane::kNoElement || !ItemsSheetHook()) return;
   m_doc.SetActiveGridSystem(system);
   if (ItemsSheetHook()(this, m_doc, *system, kind) != 1) return;
+  // The sheet may have changed the panels and lights: the services go into
+  // the cells again.
+  m_doc.RefreshPanelCells();
   m_doc.SetModifiedAndUpdate();
   m_doc.CheckPoint();
 }
@@ -365,10 +374,7 @@ int CResultsView::PrintTo(QPagedPaintDevice& device) {
   if (const int name = CResultsPane::PageNameId(m_page))
     title += QStringLiteral(" ( ") + CStringTable::Load(name) + QStringLiteral(" ) ");
   printer.SetTitle(title);
-  std::vector<CResultsPrinter::Line> lines;
-  AddAddressBlock(lines, m_doc.GetUserAdress(), m_doc.GetProjectDetails(), 0);
-  AddAddressBlock(lines, m_doc.GetCustomerAdress(), m_doc.GetProjectDetails(), 1);
-  printer.SetFirstPageLines(std::move(lines));
+  printer.SetFirstPageLines(FirstPageLines());
   QPainter painter;
   if (!painter.begin(&device)) return 0;
   const int pages = printer.Print(painter, device);
@@ -377,12 +383,26 @@ int CResultsView::PrintTo(QPagedPaintDevice& device) {
   return pages;
 }
 
+std::vector<CResultsPrinter::Line> CResultsView::FirstPageLines() const {
+  std::vector<CResultsPrinter::Line> lines;
+  AddAddressBlock(lines, m_doc.GetUserAdress(), m_doc.GetProjectDetails(), 0);
+  AddAddressBlock(lines, m_doc.GetCustomerAdress(), m_doc.GetProjectDetails(), 1);
+  QString face = m_doc.GetCustomerAdress().GetFontName();
+  if (face.isEmpty()) face = CQuantoraApp::Instance().GetLanguageFontFace();
+  for (CResultsPrinter::Line& line :
+       CResultsPrinter::NoticesBlock(m_doc.GetImportantNotices(), face))
+    lines.push_back(std::move(line));
+  return lines;
+}
+
 void CResultsView::OnPrint(bool preview, bool direct) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(m_doc.GetTitle());
   if (preview) {
     QPrintPreviewDialog dialog(&printer, window());
     dialog.setObjectName(QStringLiteral("resultsPreview"));
+    // The preview takes most of the main window, as a page needs the room.
+    if (QWidget* main = window()) dialog.resize(main->size() * 9 / 10);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* p) { PrintTo(*p); });
     dialog.exec();

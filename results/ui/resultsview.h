@@ -9,10 +9,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "document/documentview.h"
 #include "platform/commandregistry.h"
 #include "results/resultspage.h"
+#include "results/resultsprinter.h"
 
 class CGridSystem;
 class CQuantoraDoc;
@@ -72,6 +74,9 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   // Prints the page shown onto `device` (printer, PDF writer); returns the
   // pages printed.
   int PrintTo(QPagedPaintDevice& device);
+  // The blocks above the table on the first printed page: the supplier's
+  // and the customer's addresses, then the project's important notices.
+  std::vector<CResultsPrinter::Line> FirstPageLines() const;
   // The e-mail body from the template of the program language.
   QString BuildEmailBody() const;
   // Writes the page shown as HTML into a private temporary folder, opens the

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "ceiling/gridsystem.h"
 #include "document/documentview.h"
 #include "document/opendocuments.h"
 #include "platform/profile.h"
@@ -241,6 +242,30 @@ TEST(QuantoraDoc, OpenDocumentsListFollowsTheirLifetime) {
     EXPECT_EQ(COpenDocuments::GetAll().back(), &a);
   }
   EXPECT_EQ(COpenDocuments::GetCount(), before);
+}
+
+// The important notices are the hanger warnings of the project as it
+// stands: a hanger too short for the plenum gives one, and fixing the
+// plenum takes it away.
+TEST(QuantoraDoc, ImportantNoticesFollowTheHangers) {
+  CQuantoraDoc doc;
+  EXPECT_TRUE(doc.GetImportantNotices().isEmpty());
+  CGridSystem* system =
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
+  system->GetHanger().SetItemNumber("H-1000");
+  system->GetHanger().SetMaxLength(1000);
+  system->GetSettings().SetPlenumDepth(1500);
+  const QStringList notices = doc.GetImportantNotices();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices[0].startsWith("Plenum Depth is bigger than max length"))
+      << notices[0].toStdString();
+
+  system->GetSettings().SetPlenumDepth(800);
+  EXPECT_TRUE(doc.GetImportantNotices().isEmpty());
+  system->GetSettings().SetPlenumDepth(1500);
+  // A hanger without an item number warns of nothing.
+  system->GetHanger().SetItemNumber("");
+  EXPECT_TRUE(doc.GetImportantNotices().isEmpty());
 }
 
 }  // namespace

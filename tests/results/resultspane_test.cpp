@@ -201,4 +201,17 @@ TEST_F(ResultsPaneTest, DetailedRowsFindTheirElementKind) {
             CResultsPane::kNoElement);
 }
 
+TEST(ResultsPaneTabs, TabTextsFollowTheScrollBarHeight) {
+  const struct {
+    int scrollBar;
+    int normal;
+    int selected;
+  } cases[] = {{16, 13, 15}, {17, 14, 16}, {24, 21, 23}, {3, 1, 2}, {1, 1, 1}, {0, 1, 1}};
+  for (const auto& c : cases) {
+    const CResultsPane::TabFontHeights h = CResultsPane::TabFonts(c.scrollBar);
+    EXPECT_EQ(h.normal, c.normal) << c.scrollBar;
+    EXPECT_EQ(h.selected, c.selected) << c.scrollBar;
+  }
+}
+
 }  // namespace

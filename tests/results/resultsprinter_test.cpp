@@ -1,16 +1,20 @@
 // Printing of a results page: the first page is laid out before the rest are
-// counted, every row lands on exactly one page, and a PDF of a long table
-// has the pages the layout counted.
+// counted, every row lands on exactly one page, a PDF of a long table has
+// the pages the layout counted, and the important notices are printed on
+// the first page only.
 #include "results/resultsprinter.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "results/resultsgrid.h"
+#include "textrecorder.h"
 
 namespace {
 
@@ -126,6 +130,166 @@ TEST(ResultsPrinter, PdfOfALongTableHasTheCountedPages) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(PdfPageCount(file.readAll()), printed);
+}
+
+TEST(ResultsPrinter, NoticesBlockHasTheTitleAndOneLinePerNotice) {
+  EXPECT_TRUE(CResultsPrinter::NoticesBlock({}, "Arial").empty());
+
+  const auto block = CResultsPrinter::NoticesBlock({"First notice", "", "Second notice"}, "Arial");
+  ASSERT_EQ(block.size(), 4u);
+  EXPECT_EQ(block[0].text, "Important Notices:");
+  EXPECT_TRUE(block[0].font.bold());
+  EXPECT_EQ(block[1].text, "First notice");
+  EXPECT_EQ(block[2].text, "Second notice");
+  EXPECT_FALSE(block[1].font.bold());
+  EXPECT_TRUE(block[3].text.isEmpty());
+  for (const auto& line : block) {
+    EXPECT_EQ(line.font.pixelSize(), 12);
+    EXPECT_EQ(line.font.family(), "Arial");
+  }
+  // Title + (title + 2) + each line (line + 2) + line.
+  const int title = QFontMetrics(block[0].font).height();
+  const int text = QFontMetrics(block[1].font).height();
+  EXPECT_EQ(CResultsPrinter::BlockHeight(block), title + (title + 2) + 2 * (text + 2) + text);
+
+  // A list of empty notices still has its title.
+  EXPECT_EQ(CResultsPrinter::NoticesBlock({""}, "Arial").size(), 2u);
+}
+
+// What each page says, read off a device that records the painted texts.
+std::vector<QStringList> PageTexts(CResultsPrinter& printer) {
+  CTextRecorder device;
+  printer.LayOut(device.width(), device.height());
+  std::vector<QStringList> pages;
+  for (int i = 0; i < printer.GetPageCount(); ++i) {
+    device.Clear();
+    QPainter painter(&device);
+    printer.PrintPage(painter, i);
+    painter.end();
+    pages.push_back(device.Texts());
+  }
+  return pages;
+}
+
+TEST(ResultsPrinter, NoticesArePrintedAboveTheTableOfTheFirstPageOnly) {
+  const CResultsGrid grid = LongTable(150);
+  CResultsPrinter printer(grid, 11, "Arial");
+  std::vector<CResultsPrinter::Line> lines = Blocks(2);
+  for (auto& line :
+       CResultsPrinter::NoticesBlock({"Plenum too deep", "Check the hangers"}, "Arial"))
+    lines.push_back(line);
+  printer.SetFirstPageLines(lines);
+  const std::vector<QStringList> pages = PageTexts(printer);
+  ASSERT_GE(pages.size(), 2u);
+
+  const QStringList& first = pages[0];
+  const int title = first.indexOf("Important Notices:");
+  ASSERT_GE(title, 0) << first.join('|').toStdString();
+  // After the addresses, before the table's heading row.
+  EXPECT_LT(first.indexOf("Address line 1"), title);
+  EXPECT_EQ(first.indexOf("Plenum too deep"), title + 1);
+  EXPECT_EQ(first.indexOf("Check the hangers"), title + 2);
+  EXPECT_LT(title + 2, first.indexOf("Heading 0"));
+  EXPECT_TRUE(first.contains("Article number 1"));
+  for (size_t i = 1; i < pages.size(); ++i) {
+    EXPECT_FALSE(pages[i].contains("Important Notices:")) << i;
+    EXPECT_FALSE(pages[i].contains("Plenum too deep")) << i;
+    EXPECT_TRUE(pages[i].contains("Heading 0")) << i;
+  }
+  // Every row is printed once, on the page the layout gave it.
+  for (int r = 1; r <= 150; ++r) {
+    int found = 0;
+    for (const QStringList& page : pages)
+      found += page.count(QStringLiteral("Article number %1").arg(r));
+    EXPECT_EQ(found, 1) << r;
+  }
+}
+
+TEST(ResultsPrinter, PdfWithNoticesHasTheCountedPages) {
+  // Notices take their room from the first page: a table that just fills
+  // the first page without them needs a second page with them.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto setUp = [](QPdfWriter& writer) {
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+  };
+  QPdfWriter paper(dir.filePath("unused.pdf"));
+  setUp(paper);
+  const auto pagesOf = [&paper](int rows) {
+    const CResultsGrid table = LongTable(rows);
+    CResultsPrinter measure(table, 11, "Arial");
+    measure.LayOut(paper.width(), paper.height());
+    return measure.GetPageCount();
+  };
+  // The longest table that fills one page.
+  int fits = 1;
+  while (pagesOf(fits + 1) == 1) ++fits;
+  const CResultsGrid grid = LongTable(fits);
+
+  QStringList notices;
+  for (int i = 0; i < 5; ++i) notices << QStringLiteral("Notice %1").arg(i);
+  for (const bool withNotices : {false, true}) {
+    const QString path = dir.filePath(withNotices ? "notices.pdf" : "plain.pdf");
+    int printed = 0;
+    {
+      QPdfWriter writer(path);
+      setUp(writer);
+      CResultsPrinter printer(grid, 11, "Arial");
+      if (withNotices) printer.SetFirstPageLines(CResultsPrinter::NoticesBlock(notices, "Arial"));
+      QPainter painter(&writer);
+      printed = printer.Print(painter, writer);
+      ExpectEveryRowOnce(printer, grid);
+    }
+    EXPECT_EQ(printed, withNotices ? 2 : 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(PdfPageCount(file.readAll()), printed) << withNotices;
+  }
+}
+
+TEST(ResultsPrinter, TitleGivesWayToThePageNumberAndProgramOnANarrowTable) {
+  CResultsGrid grid;
+  grid.SetRowCount(2);
+  grid.SetColumnCount(1);
+  grid.SetFixedRowCount(1);
+  grid.SetItemText(0, 0, "Nr.");
+  grid.SetItemText(1, 0, "1");
+  const QString title = "A project with a very long name indeed.quantora ( Detailed ) ";
+  for (const bool narrow : {true, false}) {
+    if (!narrow) {
+      grid.SetColumnCount(8);
+      for (int c = 0; c < 8; ++c) grid.SetItemText(0, c, "A rather wide heading");
+    }
+    CResultsPrinter printer(grid, 11, "Arial");
+    printer.SetTitle(title);
+    const QStringList page = PageTexts(printer).at(0);
+    EXPECT_TRUE(page.at(0).startsWith("Page 1 of ")) << page.join('|').toStdString();
+    EXPECT_TRUE(page.contains("Ceiling Quantora from Korvandel")) << narrow;
+    EXPECT_EQ(page.contains(title.trimmed()) || page.contains(title), !narrow)
+        << page.join('|').toStdString();
+  }
+}
+
+TEST(ResultsPrinter, ANoticeWiderThanThePageGoesOnOverFurtherLines) {
+  const CResultsGrid grid = LongTable(10);
+  const QString notice =
+      "Plenum Depth is bigger than max length of selected hanger. You should modify your "
+      "selection, or choose a connection that makes the hanger long enough for the plenum.";
+  CResultsPrinter printer(grid, 11, "Arial");
+  const auto block = CResultsPrinter::NoticesBlock({notice, "Short notice"}, "Arial");
+  printer.SetFirstPageLines(block);
+  const std::vector<QStringList> pages = PageTexts(printer);
+  ASSERT_GE(pages.size(), 1u);
+  // The block is taller than one line per notice, and every word is printed.
+  EXPECT_GT(printer.FirstPageBlockHeight(), CResultsPrinter::BlockHeight(block));
+  const QString printed = pages[0].join(' ').simplified();
+  EXPECT_TRUE(printed.contains(notice)) << printed.toStdString();
+  // The next notice and the table come below the wrapped one.
+  EXPECT_LT(pages[0].lastIndexOf(QRegularExpression("plenum\\.$")),
+            pages[0].indexOf("Short notice"));
+  EXPECT_LT(pages[0].indexOf("Short notice"), pages[0].indexOf("Heading 0"));
 }
 
 }  // namespace

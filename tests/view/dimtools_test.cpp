@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <Qt>
+#include <optional>
 
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
@@ -21,7 +22,9 @@ class Adapter : public IEditAdapter {
   void SetCursorShape(Cursor) override {}
   void Repaint() override {}
   void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+  void PlacePointer(const QPoint& logical) override { pointer = logical; }
   int hint = 0;
+  std::optional<QPoint> pointer;
 };
 
 class DimToolsTest : public testing::Test {
@@ -92,11 +95,61 @@ TEST_F(DimToolsTest, LegendPlacedMovedAndResized) {
   EXPECT_EQ(legend.GetSecondCorner(), CFPoint(second.x + 500, second.y + 500));
 
   c.EnterMode(CEditController::kResizeLegend);
-  c.LeftDown(CFPoint(12000, 1000));
+  c.Move(CFPoint(12000, 1000));
   EXPECT_EQ(legend.GetSecondCorner(), CFPoint(12000, 1000));
+  // The click ends the drag; the box takes the size of its contents again.
+  c.LeftDown(CFPoint(12000, 1000));
+  EXPECT_EQ(legend.GetSecondCorner(), CFPoint(second.x + 500, second.y + 500));
   doc.Undo();
   EXPECT_EQ(doc.GetActiveSpace()->GetLegend().GetSecondCorner(),
             CFPoint(second.x + 500, second.y + 500));
+}
+
+// Move and resize of the legend and Move of a dimension line start with the
+// pointer on what they move: the logical point of that corner or line end.
+TEST_F(DimToolsTest, MoveToolsPutThePointerOnWhatTheyMove) {
+  CTransfer& transfer = doc.GetActiveSpace()->GetTransfer();
+  transfer.SetOffset(CDPoint(300, -200));
+  CLegend& legend = doc.GetActiveSpace()->GetLegend();
+  legend.SetCorners(CFPoint(7000, 4000), CFPoint(9000, 2000), true);
+  legend.HitTest(CFPoint(7001, 3999), transfer);
+  ASSERT_TRUE(legend.IsSelected());
+  for (int zoom : {500, 250, 100}) {
+    transfer.SetZoom(zoom);
+    const CTransfer local = legend.LocalTransform(transfer);
+    adapter.pointer.reset();
+    c.EnterMode(CEditController::kMoveLegend);
+    ASSERT_TRUE(adapter.pointer) << zoom;
+    EXPECT_EQ(*adapter.pointer, transfer.WorldToLogical(legend.GetFirstCorner())) << zoom;
+    // The first corner shows where the space shows it.
+    EXPECT_EQ(*adapter.pointer, local.WorldToLogical(legend.GetFirstCorner())) << zoom;
+    c.SetMode(CEditController::kIdle);
+    adapter.pointer.reset();
+    c.EnterMode(CEditController::kResizeLegend);
+    ASSERT_TRUE(adapter.pointer) << zoom;
+    EXPECT_EQ(*adapter.pointer, local.WorldToLogical(legend.GetSecondCorner())) << zoom;
+    c.SetMode(CEditController::kIdle);
+  }
+
+  // A dimension line: the first end of the drawn line, not the measured point.
+  transfer.SetZoom(500);
+  Lines().AddHead(std::make_unique<CDimLine>(CDPoint(0, 4000), CDPoint(6000, 4000),
+                                             CDPoint(0, 4000), CDPoint(6000, 4000), 5000,
+                                             CDimLine::Horizontal));
+  doc.SelectDimLineAt(CDPoint(3000, 3500), 1.0);
+  ASSERT_EQ(doc.GetSelectedDimLine(), Lines().GetHead());
+  adapter.pointer.reset();
+  c.EnterMode(CEditController::kMoveDimLine);
+  ASSERT_TRUE(adapter.pointer);
+  CFPoint first, second, a, b;
+  Lines().GetHead()->GetEndPoints(first, second);
+  Lines().GetHead()->GetLinePoints(first, second, a, b);
+  EXPECT_NE(a, first);
+  EXPECT_EQ(*adapter.pointer, transfer.WorldToLogical(a));
+  // The line stays where it is when the pointer does not move.
+  const int offset = Lines().GetHead()->GetOffset();
+  c.Move(a);
+  EXPECT_EQ(Lines().GetHead()->GetOffset(), offset);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QMenu>
@@ -73,6 +74,22 @@ CQuantoraView::AutoScrollStarter& AutoScroll() {
 }
 }  // namespace
 
+namespace {
+CQuantoraView::PointerMover& Pointer() {
+  static CQuantoraView::PointerMover mover = [](const QPoint& global) { QCursor::setPos(global); };
+  return mover;
+}
+}  // namespace
+
+void CQuantoraView::SetPointerMover(PointerMover mover) {
+  Pointer() = mover ? std::move(mover) : [](const QPoint& global) { QCursor::setPos(global); };
+}
+
+void CQuantoraView::PlacePointer(const QPoint& logical) {
+  const QPoint device = m_viewport.LogicalToDevice(QPointF(logical)).toPoint();
+  Pointer()(viewport()->mapToGlobal(device));
+}
+
 CQuantoraView::AnnotationMenuMaker& CQuantoraView::AnnotationMenu() {
   static AnnotationMenuMaker maker;
   return maker;
@@ -116,7 +133,10 @@ CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
   }
 }
 
-CQuantoraView::~CQuantoraView() { m_doc.RemoveView(this); }
+CQuantoraView::~CQuantoraView() {
+  for (const auto& hook : m_destroyHooks) hook();
+  m_doc.RemoveView(this);
+}
 
 void CQuantoraView::SetDrawFlags(uint16_t flags) {
   m_drawFlags = flags;

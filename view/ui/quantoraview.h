@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "document/documentview.h"
 #include "platform/commandregistry.h"
@@ -40,6 +41,10 @@ class CQuantoraView : public QAbstractScrollArea,
   // Opens the auto-scroll window at the pointer (the middle button).
   using AutoScrollStarter = std::function<bool(QAbstractScrollArea* view)>;
   static void SetAutoScrollStarter(AutoScrollStarter starter);
+  // Puts the mouse pointer on a point of the screen (global coordinates);
+  // QCursor::setPos unless replaced (tests record the point instead).
+  using PointerMover = std::function<void(const QPoint& global)>;
+  static void SetPointerMover(PointerMover mover);
   // The context menu of a selected annotation shape.
   using AnnotationMenuMaker = std::function<QMenu*(CQuantoraView& view, QWidget* parent)>;
   static void SetAnnotationMenuMaker(AnnotationMenuMaker maker);
@@ -51,6 +56,9 @@ class CQuantoraView : public QAbstractScrollArea,
 
   explicit CQuantoraView(CQuantoraDoc& document, QWidget* parent = nullptr);
   ~CQuantoraView() override;
+  // Called first thing when the view goes, while it and its document are
+  // whole (the tools cancel what they keep open on it).
+  void AddDestroyHook(std::function<void()> hook) { m_destroyHooks.push_back(std::move(hook)); }
 
   CQuantoraDoc& GetDocument() const { return m_doc; }
   CEditController& Controller() { return m_controller; }
@@ -74,6 +82,7 @@ class CQuantoraView : public QAbstractScrollArea,
   void Repaint() override { viewport()->update(); }
   void ZoomToRect(const CFPoint& a, const CFPoint& b) override;
   void CommandsChanged() override;
+  void PlacePointer(const QPoint& logical) override;
   // The modeless dialogs of the room tools, given by their installer.
   struct ShapeDialogHooks {
     std::function<bool()> pointEditOpen;
@@ -154,4 +163,5 @@ class CQuantoraView : public QAbstractScrollArea,
   bool m_watchingScreen = false;
   QString m_coordinateText;
   ShapeDialogHooks m_shapeDialogs;
+  std::vector<std::function<void()>> m_destroyHooks;
 };

@@ -1,7 +1,9 @@
 #include "view/ui/roomcommands.h"
 
-#include <QInputDialog>
+#include <QEvent>
 #include <QPointer>
+#include <algorithm>
+#include <vector>
 
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
@@ -13,6 +15,7 @@
 #include "view/dimtools.h"
 #include "view/dxfroomimport.h"
 #include "view/legend.h"
+#include "view/pointedit.h"
 #include "view/roomtools.h"
 #include "view/ui/dimlinepropdlg.h"
 #include "view/ui/legendprop.h"
@@ -36,6 +39,43 @@ CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
   CDlgNewShape* dialog = dialogs.newShape.data();
   return dialog && doc.GetNewShapeDialog() == dialog ? dialog : nullptr;
 }
+
+// The open dialogs of every view: when another drawing view takes the
+// focus, the dialogs of the others are cancelled.
+std::vector<std::pair<CQuantoraView*, std::weak_ptr<Dialogs>>>& AllDialogs() {
+  static std::vector<std::pair<CQuantoraView*, std::weak_ptr<Dialogs>>> all;
+  return all;
+}
+
+// Cancels what `dialogs` keeps open; `now` deletes the windows at once (the
+// view they work on is going).
+void CancelDialogs(Dialogs& dialogs, bool now) {
+  if (CDlgEditCeilings* point = dialogs.pointEdit.data()) {
+    point->reject();
+    if (now) delete point;
+  }
+  if (CDlgNewShape* shape = dialogs.newShape.data()) {
+    shape->reject();
+    if (now) delete shape;
+  }
+}
+
+// Watches a view's focus.
+class CFocusWatch : public QObject {
+ public:
+  explicit CFocusWatch(CQuantoraView& view) : QObject(&view), m_view(view) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &m_view && event->type() == QEvent::FocusIn) {
+      for (const auto& [other, weak] : AllDialogs())
+        if (other != &m_view)
+          if (auto dialogs = weak.lock()) CancelDialogs(*dialogs, false);
+    }
+    return false;
+  }
+
+ private:
+  CQuantoraView& m_view;
+};
 
 void Done(CQuantoraView& view) {
   view.Repaint();
@@ -83,10 +123,17 @@ void NewRectangle(CQuantoraView& view) {
   Done(view);
 }
 
+// The point edit dialog while its edit goes on (an ended one waits for its
+// deletion and no longer counts).
+CDlgEditCeilings* OpenPointEdit(const Dialogs& dialogs) {
+  CDlgEditCeilings* dialog = dialogs.pointEdit.data();
+  return dialog && !dialog->Edit().IsEnded() ? dialog : nullptr;
+}
+
 void PointEdit(CQuantoraView& view, Dialogs& dialogs, bool insert) {
   CQuantoraDoc& doc = view.GetDocument();
   CPolyShape* shape = doc.GetEditedShape();
-  if (dialogs.pointEdit || !shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
+  if (OpenPointEdit(dialogs) || !shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
   dialogs.pointEdit = new CDlgEditCeilings(view, *shape, insert, Units(), view.window());
   dialogs.pointEdit->show();
   Done(view);
@@ -137,6 +184,15 @@ void InstallRoomCommands(CQuantoraView& view) {
   using namespace ViewCommand;
   auto dialogs = std::make_shared<Dialogs>();
   CEditController& controller = view.Controller();
+  AllDialogs().emplace_back(&view, dialogs);
+  view.installEventFilter(new CFocusWatch(view));
+  view.AddDestroyHook([v = &view, dialogs] {
+    // Nothing stays open on a view that goes.
+    CancelDialogs(*dialogs, true);
+    auto& all = AllDialogs();
+    all.erase(std::remove_if(all.begin(), all.end(), [v](const auto& e) { return e.first == v; }),
+              all.end());
+  });
   RegisterRoomTools(controller);
   RegisterDimensionTools(controller);
   auto newRoom = std::make_unique<CNewRoomState>();
@@ -150,7 +206,11 @@ void InstallRoomCommands(CQuantoraView& view) {
   };
   CNewColumnState* newColumn = newColumnState.get();
   controller.RegisterState(CEditController::kNewColumn, std::move(newColumnState));
-  view.SetShapeDialogHooks({[dialogs] { return !dialogs->pointEdit.isNull(); },
+  RegisterPointEditTool(controller, [dialogs]() -> CPointEdit* {
+    CDlgEditCeilings* dialog = OpenPointEdit(*dialogs);
+    return dialog ? &dialog->Edit() : nullptr;
+  });
+  view.SetShapeDialogHooks({[dialogs] { return OpenPointEdit(*dialogs) != nullptr; },
                             [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
                             [dialogs] {
                               if (dialogs->newShape) dialogs->newShape->reject();
@@ -271,14 +331,13 @@ void InstallRoomCommands(CQuantoraView& view) {
       rule(ColumnMove));
   view.On(
       ColumnRotate,
-      [v, &doc] {
-        bool ok = false;
-        const int angle =
-            QInputDialog::getInt(v->window(), QObject::tr("Rotate"),
-                                 QObject::tr("&Angle (degrees):"), 0, -360, 360, 1, &ok);
-        if (ok && !CRoomTools::RotateColumn(doc, angle))
-          ShowMessage(CRoomTools::kMessageLinesIntersected, IUserInterface::Ok,
-                      IUserInterface::Exclamation);
+      [v] {
+        v->Controller().SetMode(CEditController::kRotateColumn);
+        {
+          CDlgRotate dialog(*v, v->window());
+          dialog.exec();
+        }
+        v->Controller().SetMode(CEditController::kIdle);
         Done(*v);
       },
       rule(ColumnRotate));

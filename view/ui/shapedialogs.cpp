@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "ceiling/column.h"
@@ -32,7 +33,7 @@ QString UnitLabel(int unit) {
   }
 }
 
-QLineEdit* Edit(QWidget* parent, const QString& tip) {
+QLineEdit* LengthEdit(QWidget* parent, const QString& tip) {
   auto* edit = new QLineEdit(parent);
   edit->setToolTip(tip);
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.000")));
@@ -50,8 +51,8 @@ CDlgRectShape::CDlgRectShape(int unit, QWidget* parent) : QDialog(parent), m_for
   auto* layout = new QVBoxLayout(this);
   auto* group = new QGroupBox(tr("Shape dimension") + " (" + UnitLabel(unit) + ")", this);
   auto* form = new QFormLayout(group);
-  m_width = Edit(group, tr("Width of the room"));
-  m_depth = Edit(group, tr("Depth of the room"));
+  m_width = LengthEdit(group, tr("Width of the room"));
+  m_depth = LengthEdit(group, tr("Depth of the room"));
   m_width->setText(m_form.WidthText());
   m_depth->setText(m_form.DepthText());
   form->addRow(tr("&Width:"), m_width);
@@ -88,10 +89,10 @@ CDlgNewShape::CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, Q
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  m_x = Edit(this, tr("Offset of the next corner across"));
-  m_y = Edit(this, tr("Offset of the next corner up"));
-  m_distance = Edit(this, tr("Length of the next wall"));
-  m_angle = Edit(this, tr("Direction of the next wall, degrees clockwise from the right"));
+  m_x = LengthEdit(this, tr("Offset of the next corner across"));
+  m_y = LengthEdit(this, tr("Offset of the next corner up"));
+  m_distance = LengthEdit(this, tr("Length of the next wall"));
+  m_angle = LengthEdit(this, tr("Direction of the next wall, degrees clockwise from the right"));
   form->addRow(tr("&X:"), m_x);
   form->addRow(tr("&Y:"), m_y);
   form->addRow(tr("&Distance:"), m_distance);
@@ -243,22 +244,20 @@ void CDlgNewShape::Close(bool finished) {
 
 CDlgEditCeilings::CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool insert, int unit,
                                    QWidget* parent)
-    : QDialog(parent),
-      m_view(view),
-      m_shape(shape),
-      m_before(shape),
-      m_state(insert ? 1 : 0),
-      m_pos(shape.GetCurrentPoint()),
-      m_form(unit, shape.GetPoint(shape.GetCurrentPoint())) {
+    : QDialog(parent), m_view(view), m_edit(view.Controller(), shape, insert, unit) {
   setWindowTitle(tr("Edit ") + (insert ? tr("(insert corner)") : tr("(move corner)")));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  m_x = Edit(this, tr("Displacement across, ") + UnitLabel(unit));
-  m_y = Edit(this, tr("Displacement up, ") + UnitLabel(unit));
+  m_x = LengthEdit(this, tr("Displacement across, ") + UnitLabel(unit));
+  m_y = LengthEdit(this, tr("Displacement up, ") + UnitLabel(unit));
   form->addRow(tr("&X:"), m_x);
   form->addRow(tr("&Y:"), m_y);
   layout->addLayout(form);
+  m_useMouse = new QCheckBox(tr("Use &Mouse"), this);
+  m_useMouse->setToolTip(tr("Place the corner with the mouse in the drawing; a click ends"));
+  m_useMouse->setStatusTip(m_useMouse->toolTip());
+  layout->addWidget(m_useMouse);
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);
@@ -266,57 +265,89 @@ CDlgEditCeilings::CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
           [this] { Apply(); });
-  connect(m_x, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetXText(t); });
-  connect(m_y, &QLineEdit::textEdited, this, [this](const QString& t) { m_form.SetYText(t); });
+  connect(m_x, &QLineEdit::textEdited, this, [this](const QString& t) { Form().SetXText(t); });
+  connect(m_y, &QLineEdit::textEdited, this, [this](const QString& t) { Form().SetYText(t); });
+  connect(m_useMouse, &QCheckBox::toggled, this, [this](bool on) {
+    m_edit.UseMouse(on);
+    m_view.CommandsChanged();
+  });
+  m_edit.onShow = [this] { Show(); };
+  m_edit.onEnd = [this](bool accepted) { Ended(accepted); };
   Show();
 }
 
 void CDlgEditCeilings::Show() {
-  m_x->setText(m_form.XText());
-  m_y->setText(m_form.YText());
-}
-
-bool CDlgEditCeilings::Apply() {
-  CQuantoraDoc& doc = m_view.GetDocument();
-  const CFPoint target = m_form.Target();
-  bool ok = true;
-  if (m_state == 1) {
-    if (m_form.IsZero()) return true;
-    ok = CRoomTools::InsertCorner(doc, m_shape, m_pos, target);
-    if (ok) {
-      m_pos = m_shape.GetCurrentPoint();
-      m_state = 2;
-    }
-  } else {
-    ok = CRoomTools::MoveCorner(doc, m_shape, m_pos, target);
-    if (ok) m_pos = m_shape.GetCurrentPoint();
-  }
-  if (!ok) Tell(CRoomTools::kMessageLinesIntersected);
-  m_view.Repaint();
-  return ok;
+  m_x->setText(Form().XText());
+  m_y->setText(Form().YText());
 }
 
 void CDlgEditCeilings::accept() {
-  if (!Apply()) return;
-  CQuantoraDoc& doc = m_view.GetDocument();
-  m_shape.Normalize();
-  if (CGridSystem* system = doc.GetActiveGridSystem(); system && system->GetSettings().HasGrid())
-    doc.RecalculateActiveGridSystem(1);
-  CRoomTools::Commit(doc);
-  doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
+  if (m_closing) return;
+  m_edit.Accept();
+}
+
+void CDlgEditCeilings::reject() {
+  if (m_closing) return;
+  if (m_edit.IsEnded()) return Ended(false);
+  m_edit.Cancel();
+}
+
+void CDlgEditCeilings::Ended(bool accepted) {
+  if (m_closing) return;
+  m_closing = true;
+  m_view.Repaint();
+  m_view.CommandsChanged();
+  // The main window comes to the front again.
+  if (QWidget* top = m_view.window()) top->activateWindow();
+  QDialog::done(accepted ? Accepted : Rejected);
+}
+
+// ---- rotate ------------------------------------------------------------------------
+
+CDlgRotate::CDlgRotate(CQuantoraView& view, QWidget* parent)
+    : QDialog(parent), m_view(view), m_rotation(view.GetDocument()) {
+  setWindowTitle(tr("Rotate"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  m_angle = new QSpinBox(this);
+  m_angle->setRange(CColumnRotation::kMinAngle, CColumnRotation::kMaxAngle);
+  m_angle->setValue(0);
+  m_angle->setSuffix(QStringLiteral("\u00b0"));
+  m_angle->setToolTip(
+      tr("Angle of the turn in whole degrees; the column follows as you change it"));
+  m_angle->setStatusTip(m_angle->toolTip());
+  form->addRow(tr("&Angle:"), m_angle);
+  layout->addLayout(form);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+          [this] { Preview(); });
+  connect(m_angle, &QSpinBox::valueChanged, this, [this] { Preview(); });
+  // At the top-left corner of the drawing, clear of the column.
+  move(view.mapToGlobal(QPoint(0, 0)));
+}
+
+void CDlgRotate::Preview() {
+  m_rotation.Preview(m_angle->value());
+  m_view.Repaint();
+}
+
+void CDlgRotate::accept() {
+  m_angle->interpretText();
+  if (!m_rotation.Accept(m_angle->value())) {
+    Tell(CRoomTools::kMessageLinesIntersected);
+    m_view.Repaint();
+    return;
+  }
   m_view.Repaint();
   QDialog::accept();
 }
 
-void CDlgEditCeilings::reject() {
-  // The outline goes back exactly as it was when the dialog opened.
-  auto& list = m_shape.GetPointList();
-  list.RemoveAll();
-  for (const auto& corner : m_before.GetPointList())
-    list.AddTail(std::make_unique<CDPoint>(*corner));
-  m_shape.SetKind(m_before.GetKind());
-  m_shape.ClearCurrentPoint();
-  m_view.GetDocument().SetEditMode(CQuantoraDoc::kEditModeIdle);
+void CDlgRotate::reject() {
+  m_rotation.Cancel();
   m_view.Repaint();
   QDialog::reject();
 }

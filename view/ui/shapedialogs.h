@@ -7,12 +7,15 @@
 #include <memory>
 
 #include "geometry/polyshape.h"
+#include "view/columnrotation.h"
+#include "view/pointedit.h"
 #include "view/shapeforms.h"
 
 class CColumn;
 class CQuantoraView;
 class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 
 class CDlgRectShape : public QDialog {
   Q_OBJECT
@@ -64,28 +67,50 @@ class CDlgNewShape : public QDialog {
   bool m_closed = false;
 };
 
+// The point edit dialog: the displacement of the corner typed, applied or
+// taken with the mouse (Use Mouse) over a CPointEdit.
 class CDlgEditCeilings : public QDialog {
   Q_OBJECT
  public:
   // `insert`: a corner is inserted after the selected one; else it moves.
   CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool insert, int unit,
                    QWidget* parent = nullptr);
-  CPointEditForm& Form() { return m_form; }
+  CPointEdit& Edit() { return m_edit; }
+  CPointEditForm& Form() { return m_edit.Form(); }
   // Applies the typed displacement; FALSE when refused (message shown).
-  bool Apply();
+  bool Apply() { return m_edit.Apply(); }
   void accept() override;
   void reject() override;
   QLineEdit* XEdit() const { return m_x; }
   QLineEdit* YEdit() const { return m_y; }
+  QCheckBox* UseMouseBox() const { return m_useMouse; }
 
  private:
   void Show();
+  // The edit ended: the window goes.
+  void Ended(bool accepted);
   CQuantoraView& m_view;
-  CPolyShape& m_shape;
-  CPolyShape m_before;
-  int m_state;  // 0 move, 1 insert pending, 2 inserted
-  CPolyShape::POSITION m_pos;
-  CPointEditForm m_form;
+  CPointEdit m_edit;
   QLineEdit* m_x;
   QLineEdit* m_y;
+  QCheckBox* m_useMouse;
+  bool m_closing = false;
+};
+
+// The rotate dialog: the selected column follows the angle while the dialog
+// is open; OK keeps the turn, Cancel puts the column back.
+class CDlgRotate : public QDialog {
+  Q_OBJECT
+ public:
+  CDlgRotate(CQuantoraView& view, QWidget* parent = nullptr);
+  CColumnRotation& Rotation() { return m_rotation; }
+  QSpinBox* AngleBox() const { return m_angle; }
+  void accept() override;
+  void reject() override;
+
+ private:
+  void Preview();
+  CQuantoraView& m_view;
+  CColumnRotation m_rotation;
+  QSpinBox* m_angle;
 };

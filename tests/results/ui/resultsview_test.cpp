@@ -1,8 +1,10 @@
 // The results pane through its real widgets, offscreen: the pages switch
 // with the tabs and the document's page, values typed into the grid reach
-// the project (text where a number belongs is refused), a double click asks
-// for the ceiling system's element, the pane prints to PDF and mails the
-// page with an attachment that is gone afterwards.
+// the project (text where a number belongs is refused), the grid's
+// selection goes when the focus leaves it, a double click asks for the
+// ceiling system's element and, once confirmed, places the services again,
+// the pane prints to PDF (the important notices on the first page) and
+// mails the page with an attachment that is gone afterwards.
 #include "results/ui/resultsview.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,12 +24,15 @@
 
 #include "../sampleresults.h"
 #include "ceiling/gridsystem.h"
+#include "ceiling/light.h"
+#include "ceiling/panels.h"
 #include "document/documentresults.h"
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "results/resultspane.h"
 #include "results/resultsstrings.h"
+#include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
 #include "shell/quantoraapp.h"
 
@@ -159,6 +165,123 @@ TEST_F(ResultsViewJourney, DoubleClickAsksForTheElementOfTheRow) {
   m_view->OnRowDoubleClicked(1);
   EXPECT_EQ(asked, -1);
   CResultsView::SetItemsSheet({});
+}
+
+TEST_F(ResultsViewJourney, ConfirmedItemsSheetPlacesTheServicesAgain) {
+  CProjectSpace* space = m_doc.GetActiveSpace();
+  CGridSystem* system = space->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
+  // A service no cell uses any more: placing the services again drops it.
+  CPanels panel;
+  panel.SetItemNumber("P-600");
+  CLight light;
+  light.SetItemNumber("L-1");
+  space->GetServices().FindOrAdd(&panel, &light);
+  ASSERT_EQ(space->GetServices().GetCount(), 1);
+  int answer = 0;
+  CResultsView::SetItemsSheet([&](QWidget*, CQuantoraDoc&, CGridSystem&, int) { return answer; });
+  LoadSample();
+  const int hanger = [&] {
+    for (int r = 0; r < Grid().Grid().GetRowCount(); ++r)
+      if (Grid().Grid().GetItemText(r, 1) == "Hanger 500") return r;
+    return -1;
+  }();
+  ASSERT_GT(hanger, 0);
+  m_doc.SetModifiedFlag(false);
+
+  // Cancel changes nothing.
+  m_view->OnRowDoubleClicked(hanger);
+  EXPECT_EQ(space->GetServices().GetCount(), 1);
+  EXPECT_FALSE(m_doc.IsModified());
+  EXPECT_FALSE(m_doc.CanUndo());
+
+  answer = 1;
+  m_view->OnRowDoubleClicked(hanger);
+  EXPECT_EQ(m_doc.GetActiveGridSystem(), system);
+  EXPECT_EQ(space->GetServices().GetCount(), 0);
+  EXPECT_TRUE(m_doc.IsModified());
+  EXPECT_TRUE(m_doc.CanUndo());
+  CResultsView::SetItemsSheet({});
+}
+
+TEST_F(ResultsViewJourney, LeavingTheGridClearsItsSelection) {
+  auto* other = new QLineEdit(m_view.get());
+  other->show();
+  m_view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+  const auto select = [this] {
+    Grid().setFocus(Qt::OtherFocusReason);
+    Grid().setCurrentIndex(Grid().Model().index(2, 1));
+    Grid().selectionModel()->select(
+        QItemSelection(Grid().Model().index(1, 0), Grid().Model().index(3, 2)),
+        QItemSelectionModel::Select);
+    ASSERT_TRUE(Grid().hasFocus());
+    ASSERT_FALSE(Grid().selectionModel()->selectedIndexes().isEmpty());
+  };
+  select();
+  // The menu bar and popups borrow the focus: the selection stays for the
+  // command (Edit Copy).
+  other->setFocus(Qt::PopupFocusReason);
+  EXPECT_FALSE(Grid().selectionModel()->selectedIndexes().isEmpty());
+  select();
+  other->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(Grid().selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_FALSE(Grid().currentIndex().isValid());
+
+  // An edit the focus leaves is taken, and the selection goes as well.
+  const QModelIndex waste = IndexOf(1, kStrWastePercent, 2);
+  Grid().setFocus(Qt::OtherFocusReason);
+  Grid().setCurrentIndex(waste);
+  Grid().edit(waste);
+  auto* editor = Grid().findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus(Qt::OtherFocusReason);
+  editor->selectAll();
+  QTest::keyClicks(editor, "7");
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return m_doc.GetSettings().GetCosts().waste == 7; }, 5000));
+  EXPECT_TRUE(Grid().selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_FALSE(Grid().currentIndex().isValid());
+}
+
+TEST_F(ResultsViewJourney, TabTextsAreSizedFromTheScrollBar) {
+  auto* tabs = qobject_cast<CFolderTabCtrl*>(m_view->Tabs());
+  ASSERT_NE(tabs, nullptr);
+  const int scrollBar = tabs->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabs);
+  EXPECT_EQ(tabs->SelectedFont().pixelSize(), std::max(1, scrollBar - 1));
+  EXPECT_EQ(tabs->NormalFont().pixelSize(), std::max(1, scrollBar - 3));
+  // Every tab has room for its text in the larger font.
+  for (int i = 0; i < tabs->count(); ++i) {
+    EXPECT_GE(tabs->tabRect(i).width(),
+              QFontMetrics(tabs->SelectedFont()).horizontalAdvance(tabs->tabText(i)))
+        << i;
+  }
+}
+
+TEST_F(ResultsViewJourney, FirstPrintedPageCarriesAddressesAndNotices) {
+  // Neither address shown and no notices: nothing above the table.
+  m_doc.GetUserAdress().SetShow(0);
+  m_doc.GetCustomerAdress().SetShow(0);
+  EXPECT_TRUE(m_view->FirstPageLines().empty());
+
+  m_doc.GetCustomerAdress().SetShow(1);
+  m_doc.GetCustomerAdress().Set("Client Co", "Bob", "2 Lane", "", "York", "UK", "0456", "");
+  CGridSystem* system =
+      m_doc.GetActiveSpace()->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
+  system->GetHanger().SetItemNumber("H-1000");
+  system->GetHanger().SetMaxLength(1000);
+  system->GetSettings().SetPlenumDepth(1500);
+  QStringList texts;
+  for (const CResultsPrinter::Line& line : m_view->FirstPageLines()) texts << line.text;
+  const int title = texts.indexOf("Important Notices:");
+  ASSERT_GT(title, 0) << texts.join('|').toStdString();
+  EXPECT_LT(texts.indexOf("Client Co, Bob, 0456"), title);
+  EXPECT_TRUE(texts[title + 1].startsWith("Plenum Depth is bigger"));
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QPdfWriter writer(dir.filePath("notices.pdf"));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  EXPECT_GE(m_view->PrintTo(writer), 1);
 }
 
 TEST_F(ResultsViewJourney, PrintsThePageShownToPdf) {

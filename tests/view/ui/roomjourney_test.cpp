@@ -1,11 +1,18 @@
 // A journey through the real drawing view and the shape dialogs, offscreen:
 // a polygonal room drawn with a click and the new-shape dialog's fields, a
-// rectangle from its dialog replacing it, a column pasted, undo and redo.
+// rectangle from its dialog replacing it, a column pasted, undo and redo, a
+// corner placed with the point edit dialog's Use Mouse, a column turned in
+// the rotate dialog (cancelled, then kept) and the legend placed and moved
+// with the pointer put on it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -14,6 +21,7 @@
 #include "document/quantoradoc.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
+#include "view/legend.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
@@ -50,6 +58,7 @@ class RoomJourney : public testing::Test {
  protected:
   void SetUp() override {
     SetUserInterface(&ui);
+    CQuantoraView::SetPointerMover([this](const QPoint& global) { pointer = global; });
     view = std::make_unique<CQuantoraView>(doc);
     InstallRoomCommands(*view);
     view->resize(900, 650);
@@ -63,6 +72,7 @@ class RoomJourney : public testing::Test {
     CColumnClipboard::Instance().Clear();
     CCommandRegistry::Instance().SetRoute({});
     view.reset();
+    CQuantoraView::SetPointerMover({});
     SetUserInterface(nullptr);
   }
   QPoint Pixel(double x, double y) {
@@ -70,13 +80,22 @@ class RoomJourney : public testing::Test {
     return view->Viewport().LogicalToDevice(logical).toPoint();
   }
   CProjectSpace::GridSystemList& Systems() { return doc.GetActiveSpace()->GetGridSystems(); }
+  // A pointer move without a button (sent as the window system would).
+  void MoveTo(const QPoint& pixel) {
+    QMouseEvent move(QEvent::MouseMove, pixel, view->viewport()->mapToGlobal(pixel), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+  }
+  // Where the pointer was put, as a pixel of the drawing.
+  QPoint PointerPixel() const { return view->viewport()->mapFromGlobal(pointer); }
 
   CRecordingUserInterface ui;
   CQuantoraDoc doc;
   std::unique_ptr<CQuantoraView> view;
+  QPoint pointer;
 };
 
-TEST_F(RoomJourney, PolygonThenRectangleThenColumn) {
+TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   ASSERT_TRUE(registry.Execute(ViewCommand::ShapePolygonal));
   CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
@@ -150,6 +169,93 @@ TEST_F(RoomJourney, PolygonThenRectangleThenColumn) {
   ASSERT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 3u);
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetPointCount(), 3);
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetKind(), 1);
+
+  // A corner with the mouse: double click on it, Edit Room Corner > Move,
+  // Use Mouse; the pointer is put on the corner, follows, a click places it.
+  view->Controller().SetStepSnap(true);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, Pixel(6000, -4000));
+  CRoofShape& rect = Systems().GetHead()->GetRoofShape();
+  ASSERT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  ASSERT_TRUE(rect.IsValidPosition(rect.GetCurrentPoint()));
+  ASSERT_EQ(CFPoint(rect.GetPoint(rect.GetCurrentPoint())), CFPoint(6000, -4000));
+  ASSERT_TRUE(registry.Execute(ViewCommand::CornerMove));
+  CDlgEditCeilings* pointDialog = TopLevel<CDlgEditCeilings>();
+  ASSERT_NE(pointDialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pointDialog));
+  const size_t steps = doc.GetUndoList().GetCount();
+  // (On its box: the check box does not take clicks beyond its text.)
+  QTest::mouseClick(pointDialog->UseMouseBox(), Qt::LeftButton, {},
+                    QPoint(8, pointDialog->UseMouseBox()->height() / 2));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kPointEdit);
+  EXPECT_LE((PointerPixel() - Pixel(6000, -4000)).manhattanLength(), 1);
+  MoveTo(Pixel(6500, -4500));
+  EXPECT_EQ(CFPoint(rect.GetPoint(rect.GetCurrentPoint())), CFPoint(6500, -4500));
+  EXPECT_EQ(pointDialog->XEdit()->text(), "500");
+  EXPECT_EQ(pointDialog->YEdit()->text(), "-500");
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(6500, -4500));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  EXPECT_EQ(doc.GetUndoList().GetCount(), steps + 1);
+  EXPECT_TRUE(rect.IsValidPosition(rect.FindPoint(CFPoint(6500, -4500))));
+  EXPECT_FALSE(view->IsPointEditDialogOpen());
+  QApplication::processEvents();
+  EXPECT_EQ(TopLevel<CDlgEditCeilings>(), nullptr);
+
+  // The rotate dialog: the column follows the angle while it is open; Cancel
+  // puts it back exactly, OK keeps the turn in one undo step.
+  CColumns& columns = Systems().GetHead()->GetColumns();
+  CColumn* turned = columns.GetList().GetHead();
+  columns.SetSelected(turned);
+  doc.SetEditMode(CEditController::kColumnSelected);
+  std::vector<std::pair<float, float>> start;
+  for (const auto& c : turned->GetPointList()) start.emplace_back(c->x, c->y);
+  const auto corners = [&] {
+    std::vector<std::pair<float, float>> out;
+    for (const auto& c : turned->GetPointList()) out.emplace_back(c->x, c->y);
+    return out;
+  };
+  bool followed = false;
+  QTimer::singleShot(0, [&] {
+    auto* rotate = TopLevel<CDlgRotate>();
+    ASSERT_NE(rotate, nullptr);
+    EXPECT_EQ(doc.GetEditMode(), CEditController::kRotateColumn);
+    rotate->AngleBox()->setValue(45);
+    followed = corners() != start;
+    QTest::keyClick(rotate, Qt::Key_Escape);
+  });
+  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnRotate));
+  EXPECT_TRUE(followed);
+  EXPECT_EQ(corners(), start);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  const size_t beforeTurn = doc.GetUndoList().GetCount();
+  columns.SetSelected(turned);
+  QTimer::singleShot(0, [&] {
+    auto* rotate = TopLevel<CDlgRotate>();
+    ASSERT_NE(rotate, nullptr);
+    Type(rotate->AngleBox()->findChild<QLineEdit*>(), "90");
+    QTest::keyClick(rotate->AngleBox(), Qt::Key_Return);
+  });
+  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnRotate));
+  EXPECT_NE(corners(), start);
+  EXPECT_EQ(doc.GetUndoList().GetCount(), beforeTurn + 1);
+
+  // The legend: placed by a band, selected by a double click, moved with the
+  // pointer put on its first corner.
+  ASSERT_TRUE(registry.Execute(ViewCommand::LegendNew));
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, Pixel(7000, 0));
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, Pixel(9000, -2000));
+  CLegend& legend = doc.GetActiveSpace()->GetLegend();
+  ASSERT_FALSE(legend.IsNotPlaced());
+  const CFPoint corner = legend.GetFirstCorner();
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, Pixel(corner.x + 50, corner.y - 50));
+  ASSERT_TRUE(legend.IsSelected());
+  pointer = QPoint();
+  ASSERT_TRUE(registry.Execute(ViewCommand::LegendMove));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kMoveLegend);
+  EXPECT_LE((PointerPixel() - Pixel(corner.x, corner.y)).manhattanLength(), 1);
+  MoveTo(Pixel(7500, 1000));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(7500, 1000));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(legend.GetFirstCorner(), CFPoint(7500, 1000));
 }
 
 }  // namespace

@@ -1,0 +1,309 @@
+// The point edit of a corner driven through the edit-mode controller with
+// model points: typed displacements, Use Mouse (edit mode 4) with its
+// pointer moves and the click that ends it, Cancel.
+#include "view/pointedit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "ceiling/column.h"
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "view/dimline.h"
+#include "view/editcontroller.h"
+#include "viewscene.h"
+
+namespace {
+
+class Adapter : public IEditAdapter {
+ public:
+  void ShowHint(int) override {}
+  void ShowCoordinates(const QString&) override {}
+  void SetCursorShape(Cursor) override {}
+  void Repaint() override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+  bool IsPointEditDialogOpen() const override { return open; }
+  void PlacePointer(const QPoint& logical) override { pointer = logical; }
+  bool open = false;
+  std::optional<QPoint> pointer;
+};
+
+using Corners = std::vector<std::pair<float, float>>;
+
+Corners Sorted(const CPolyShape& shape) {
+  Corners out;
+  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::vector<std::pair<float, float>>> LinePoints(CQuantoraDoc& doc) {
+  std::vector<std::vector<std::pair<float, float>>> out;
+  for (const auto& line : doc.GetActiveSpace()->GetDimLines()) {
+    out.emplace_back();
+    for (const auto& p : line->GetPointList()) out.back().emplace_back(p->x, p->y);
+  }
+  return out;
+}
+
+class PointEditTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    doc.GetActiveSpace()->GetTransfer().SetZoom(500);
+    doc.GetSettings().SetDrawingStep(500.0f, 500.0f);
+    system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+    room().SetKind(1);
+    RegisterPointEditTool(c, [this] { return edit && !edit->IsEnded() ? edit.get() : nullptr; });
+  }
+  void TearDown() override { SetUserInterface(nullptr); }
+  CRoofShape& room() { return system->GetRoofShape(); }
+
+  // Opens the edit on the corner at (x, y) of `shape` in `mode` (3 room, 9
+  // column), as Tools > Edit Room Corner > Move or Insert does.
+  CPointEdit& Open(CPolyShape& shape, float x, float y, bool insert, int mode) {
+    shape.SetCurrentPoint(shape.FindPoint(CFPoint(x, y)));
+    EXPECT_TRUE(shape.IsValidPosition(shape.GetCurrentPoint()));
+    doc.SetEditedShape(&shape);
+    c.SetMode(mode);
+    edit = std::make_unique<CPointEdit>(c, shape, insert, 0);
+    edit->onEnd = [this](bool accepted) { ended = accepted ? 1 : 0; };
+    adapter.open = true;
+    return *edit;
+  }
+  size_t UndoSteps() const { return doc.GetUndoList().GetCount(); }
+
+  CRecordingUserInterface ui;
+  CQuantoraDoc doc;
+  Adapter adapter;
+  CEditController c{doc, adapter};
+  CGridSystem* system = nullptr;
+  std::unique_ptr<CPointEdit> edit;
+  int ended = -1;  // -1 open, 0 cancelled, 1 accepted
+};
+
+// The mouse path as a table: the pointer moves (snapped to the 500 mm step
+// relative to the snap origin), the corner follows where it may, and the
+// click ends the edit when the place is valid.
+TEST_F(PointEditTest, UseMouseTransitions) {
+  struct Case {
+    const char* name;
+    bool insert;
+    std::vector<CFPoint> moves;
+    CFPoint click;
+    // Expected: the corner that followed the last move, the room after the
+    // click, the mode, whether the edit ended, the messages shown.
+    CFPoint followed;
+    Corners after;
+    int mode;
+    bool ended;
+    size_t messages;
+  };
+  const Corners original{{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}};
+  const std::vector<Case> cases = {
+      {"move, snapped to the step",
+       false,
+       {CFPoint(6300, 4400), CFPoint(6600, 4600)},
+       CFPoint(6600, 4600),
+       CFPoint(6500, 4500),
+       {{0, 0}, {0, 4000}, {6000, 0}, {6500, 4500}},
+       CEditController::kRoomSelected,
+       true,
+       0},
+      {"a crossing place is not followed, its click refused",
+       false,
+       {CFPoint(6500, 4500), CFPoint(-1000, 2000)},
+       CFPoint(-1000, 2000),
+       CFPoint(6500, 4500),
+       {{0, 0}, {0, 4000}, {6000, 0}, {6500, 4500}},
+       CEditController::kPointEdit,
+       false,
+       1},
+      {"insert at offset 0, placed by the click",
+       true,
+       {CFPoint(5100, 2900)},
+       CFPoint(5000, 3000),
+       CFPoint(5000, 3000),
+       {{0, 0}, {0, 4000}, {5000, 3000}, {6000, 0}, {6000, 4000}},
+       CEditController::kRoomSelected,
+       true,
+       0},
+      {"an inserted corner left on its neighbour cannot be placed there",
+       true,
+       {},
+       CFPoint(6000, 4000),
+       CFPoint(6000, 4000),
+       {{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}, {6000, 4000}},
+       CEditController::kPointEdit,
+       false,
+       1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    room().RemoveAllPoints();
+    for (auto [x, y] : {std::pair{0, 4000}, {6000, 4000}, {6000, 0}, {0, 0}})
+      room().GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+    room().Normalize();
+    ui.messages.clear();
+    ended = -1;
+    CPointEdit& e = Open(room(), 6000, 4000, k.insert, CEditController::kRoomSelected);
+    const size_t steps = UndoSteps();
+
+    adapter.pointer.reset();
+    e.UseMouse(true);
+    EXPECT_EQ(c.Mode(), CEditController::kPointEdit);
+    // The pointer starts on the corner.
+    ASSERT_TRUE(adapter.pointer);
+    EXPECT_EQ(*adapter.pointer,
+              doc.GetActiveSpace()->GetTransfer().WorldToLogical(CFPoint(6000, 4000)));
+    EXPECT_EQ(e.GetStep(), k.insert ? CPointEdit::kInserted : CPointEdit::kMove);
+    EXPECT_EQ(room().GetPointCount(), k.insert ? 5 : 4);
+
+    for (const CFPoint& p : k.moves) c.Move(p);
+    if (!k.moves.empty()) {
+      EXPECT_EQ(CFPoint(room().GetPoint(room().GetCurrentPoint())), k.followed);
+      // The fields show where the pointer is, not where the corner stopped.
+      const CFPoint last = c.LastPoint();
+      EXPECT_EQ(e.Form().Target(), last);
+    }
+    c.LeftDown(k.click);
+    EXPECT_EQ(Sorted(room()), k.after);
+    EXPECT_EQ(c.Mode(), k.mode);
+    EXPECT_EQ(e.IsEnded(), k.ended);
+    EXPECT_EQ(ended, k.ended ? 1 : -1);
+    EXPECT_EQ(UndoSteps(), steps + (k.ended ? 1 : 0));
+    ASSERT_EQ(ui.messages.size(), k.messages);
+    if (k.messages) {
+      EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+    }
+    if (!e.IsEnded()) {
+      e.Cancel();
+      EXPECT_EQ(Sorted(room()), original);
+      EXPECT_EQ(c.Mode(), CEditController::kIdle);
+    }
+  }
+}
+
+TEST_F(PointEditTest, UncheckingUseMouseGivesTheModeBack) {
+  CPointEdit& e = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+  e.UseMouse(true);
+  c.Move(CFPoint(6500, 4500));
+  EXPECT_EQ(c.Mode(), CEditController::kPointEdit);
+  e.UseMouse(false);
+  EXPECT_EQ(c.Mode(), CEditController::kRoomSelected);
+  // The pointer no longer moves the corner; OK keeps where it went.
+  c.Move(CFPoint(7000, 5000));
+  ASSERT_TRUE(e.Accept());
+  EXPECT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {6500, 4500}}));
+  EXPECT_EQ(c.Mode(), CEditController::kRoomSelected);
+}
+
+TEST_F(PointEditTest, TypedInsertsAndCancel) {
+  const Corners original = Sorted(room());
+  // Insert, Apply with 0 and 0, Cancel: nothing inserted, nothing removed.
+  CPointEdit& a = Open(room(), 6000, 4000, true, CEditController::kRoomSelected);
+  ASSERT_TRUE(a.Apply());
+  EXPECT_EQ(a.GetStep(), CPointEdit::kInsertPending);
+  a.Cancel();
+  EXPECT_EQ(Sorted(room()), original);
+  EXPECT_EQ(ended, 0);
+  // Insert and OK with 0 and 0 inserts no corner.
+  CPointEdit& b = Open(room(), 6000, 4000, true, CEditController::kRoomSelected);
+  ASSERT_TRUE(b.Accept());
+  EXPECT_EQ(Sorted(room()), original);
+  // Insert with Use Mouse inserts at once, even at 0; Cancel removes it.
+  CPointEdit& d = Open(room(), 6000, 4000, true, CEditController::kRoomSelected);
+  d.UseMouse(true);
+  EXPECT_EQ(room().GetPointCount(), 5);
+  d.Cancel();
+  EXPECT_EQ(Sorted(room()), original);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_FALSE(room().IsValidPosition(room().GetCurrentPoint()));
+}
+
+TEST_F(PointEditTest, CancelPutsCornerAndItsDimensionLinesBack) {
+  viewscene::AddWallDimensions(doc, system);
+  const auto lines = LinePoints(doc);
+  ASSERT_FALSE(lines.empty());
+  CPointEdit& e = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+  ASSERT_TRUE(e.Form().SetXText("333"));
+  ASSERT_TRUE(e.Form().SetYText("-250"));
+  ASSERT_TRUE(e.Apply());
+  EXPECT_NE(LinePoints(doc), lines);  // the lines at the corner went with it
+  e.UseMouse(true);
+  c.Move(CFPoint(7000, 5000));
+  e.Cancel();
+  EXPECT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}}));
+  EXPECT_EQ(LinePoints(doc), lines);
+
+  // A line deleted while the dialog is open (Tools > Dimensions > Delete
+  // stays enabled) is left alone by Cancel; the others come back.
+  CPointEdit& f = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+  ASSERT_TRUE(f.Form().SetXText("400"));
+  ASSERT_TRUE(f.Apply());
+  auto& list = doc.GetActiveSpace()->GetDimLines();
+  const auto moved = LinePoints(doc);
+  size_t gone = 0;
+  while (gone < moved.size() && moved[gone] == lines[gone]) ++gone;
+  ASSERT_LT(gone, moved.size());  // a line at the corner
+  auto it = list.begin();
+  std::advance(it, gone);
+  list.RemoveAt(it);
+  auto expected = lines;
+  expected.erase(expected.begin() + gone);
+  f.Cancel();
+  EXPECT_EQ(LinePoints(doc), expected);
+}
+
+TEST_F(PointEditTest, ColumnCornerWithTheMouseEndsWithTheColumnSelected) {
+  CColumn* column = viewscene::AddColumn(*system, 2000, 1500, 2600, 2100);
+  system->GetColumns().SetSelected(column);
+  ASSERT_EQ(column->GetKind(), 0);
+  CPointEdit& e = Open(*column, 2600, 2100, false, CEditController::kColumnSelected);
+  e.UseMouse(true);
+  c.Move(CFPoint(3000, 2500));
+  c.LeftDown(CFPoint(3000, 2500));
+  EXPECT_TRUE(e.IsEnded());
+  EXPECT_EQ(c.Mode(), CEditController::kColumnSelected);
+  // A rectangular column stays a rectangle between the corner and its opposite.
+  EXPECT_EQ(Sorted(*column), (Corners{{2000, 1500}, {2000, 2500}, {3000, 1500}, {3000, 2500}}));
+  // Into another place the room refuses: the column stays.
+  CPointEdit& f = Open(*column, 3000, 2500, false, CEditController::kColumnSelected);
+  f.UseMouse(true);
+  c.LeftDown(CFPoint(6500, 2500));
+  EXPECT_FALSE(f.IsEnded());
+  EXPECT_EQ(Sorted(*column), (Corners{{2000, 1500}, {2000, 2500}, {3000, 1500}, {3000, 2500}}));
+  f.Cancel();
+}
+
+TEST_F(PointEditTest, RoundedColumnGrowsOnBothSides) {
+  CColumn* column = system->GetColumns().AddColumn(2);
+  column->AddHead(CFPoint(2000, 1000));
+  column->MakeEllipse(CFPoint(2000, 1000), CFPoint(3000, 2000), true);
+  column->Normalize();
+  column->SetKind(2);
+  system->GetColumns().SetSelected(column);
+  doc.GetSettings().SetDrawingStep(1.0f, 1.0f);
+  // The corner with the largest x.
+  CFPoint right = column->GetFirstPoint();
+  for (const auto& p : column->GetPointList())
+    if (p->x > right.x) right = CFPoint(*p);
+  CPointEdit& e = Open(*column, right.x, right.y, false, CEditController::kColumnSelected);
+  e.UseMouse(true);
+  c.Move(CFPoint(right.x + 200, right.y));
+  c.LeftDown(CFPoint(right.x + 200, right.y));
+  ASSERT_TRUE(e.IsEnded());
+  EXPECT_EQ(column->GetKind(), 2);
+  float minX = 1e9f, maxX = -1e9f;
+  for (const auto& p : column->GetPointList()) {
+    minX = std::min(minX, p->x);
+    maxX = std::max(maxX, p->x);
+  }
+  EXPECT_NEAR(minX, 1800, 1);
+  EXPECT_NEAR(maxX, 3200, 1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The point edit dialog's life: cancelled when its view goes or another
+// drawing view takes the focus, with the outline put back. The rotate
+// dialog refusing a turn through the walls.
+#include "view/ui/shapedialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTest>
+
+#include "../viewscene.h"
+#include "ceiling/column.h"
+#include "document/quantoradoc.h"
+#include "platform/commandregistry.h"
+#include "platform/uiseam.h"
+#include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
+
+namespace {
+
+template <class T>
+T* TopLevel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+class ShapeDialogLife : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+    system->GetRoofShape().SetKind(1);
+    view = std::make_unique<CQuantoraView>(doc);
+    InstallRoomCommands(*view);
+    other = std::make_unique<CQuantoraView>(otherDoc);
+    InstallRoomCommands(*other);
+    CCommandRegistry::Instance().SetRoute(
+        [this] { return std::vector<CCommandTarget*>{view.get()}; });
+    CRoofShape& room = system->GetRoofShape();
+    room.SetCurrentPoint(room.FindPoint(CFPoint(6000, 4000)));
+    doc.SetEditedShape(&room);
+    doc.SetEditMode(CEditController::kRoomSelected);
+  }
+  void TearDown() override {
+    CCommandRegistry::Instance().SetRoute({});
+    other.reset();
+    view.reset();
+    SetUserInterface(nullptr);
+  }
+  // Opens the dialog and moves the corner by a typed displacement.
+  CDlgEditCeilings* OpenAndApply() {
+    EXPECT_TRUE(CCommandRegistry::Instance().Execute(ViewCommand::CornerMove));
+    CDlgEditCeilings* dialog = TopLevel<CDlgEditCeilings>();
+    if (!dialog) return nullptr;
+    dialog->XEdit()->setText("500");
+    dialog->Form().SetXText("500");
+    EXPECT_TRUE(dialog->Apply());
+    EXPECT_TRUE(Has(6500, 4000));
+    return dialog;
+  }
+  bool Has(float x, float y) {
+    CRoofShape& room = system->GetRoofShape();
+    return room.IsValidPosition(room.FindPoint(CFPoint(x, y)));
+  }
+
+  CRecordingUserInterface ui;
+  CQuantoraDoc doc;
+  CQuantoraDoc otherDoc;
+  CGridSystem* system = nullptr;
+  std::unique_ptr<CQuantoraView> view;
+  std::unique_ptr<CQuantoraView> other;
+};
+
+TEST_F(ShapeDialogLife, AnotherDrawingViewTakingTheFocusCancelsIt) {
+  QPointer<CDlgEditCeilings> dialog = OpenAndApply();
+  ASSERT_TRUE(dialog);
+  // The dialog's own view taking the focus back changes nothing.
+  QFocusEvent own(QEvent::FocusIn);
+  QApplication::sendEvent(view.get(), &own);
+  EXPECT_TRUE(view->IsPointEditDialogOpen());
+  QFocusEvent focus(QEvent::FocusIn);
+  QApplication::sendEvent(other.get(), &focus);
+  EXPECT_FALSE(view->IsPointEditDialogOpen());
+  EXPECT_TRUE(Has(6000, 4000));
+  EXPECT_FALSE(Has(6500, 4000));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(dialog);
+}
+
+TEST_F(ShapeDialogLife, ItGoesWithItsView) {
+  QPointer<CDlgEditCeilings> dialog = OpenAndApply();
+  ASSERT_TRUE(dialog);
+  view.reset();
+  EXPECT_FALSE(dialog);
+  EXPECT_TRUE(Has(6000, 4000));
+  EXPECT_FALSE(Has(6500, 4000));
+}
+
+TEST_F(ShapeDialogLife, RotateRefusesATurnThroughTheWallsAndStaysOpen) {
+  // A column 4500 mm long in a room 4000 mm deep: a quarter turn cannot be.
+  CColumn* column = viewscene::AddColumn(*system, 500, 1500, 5000, 2100);
+  system->GetColumns().SetSelected(column);
+  std::vector<std::pair<float, float>> start;
+  for (const auto& c : column->GetPointList()) start.emplace_back(c->x, c->y);
+  CDlgRotate dialog(*view);
+  dialog.AngleBox()->setValue(90);
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);  // not ended
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  // A smaller angle that fits is kept.
+  dialog.AngleBox()->setValue(3);
+  const size_t steps = doc.GetUndoList().GetCount();
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(doc.GetUndoList().GetCount(), steps + 1);
+  std::vector<std::pair<float, float>> turned;
+  for (const auto& c : column->GetPointList()) turned.emplace_back(c->x, c->y);
+  EXPECT_NE(turned, start);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "view/pointedit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ceiling/column.h"
+#include "document/quantoradoc.h"
+#include "platform/uiseam.h"
+#include "view/dimlinelistadapter.h"
+#include "view/editcontroller.h"
+
+namespace {
+
+void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamation); }
+
+}  // namespace
+
+CPointEdit::CPointEdit(CEditController& c, CPolyShape& shape, bool insert, int unit)
+    : m_c(c),
+      m_shape(shape),
+      m_before(shape),
+      m_linesBefore(c.Document().GetActiveSpace()->GetDimLines()),
+      m_original(shape),
+      m_step(insert ? kInsertPending : kMove),
+      m_pos(shape.GetCurrentPoint()),
+      m_form(unit, shape.IsValidPosition(shape.GetCurrentPoint())
+                       ? CFPoint(shape.GetPoint(shape.GetCurrentPoint()))
+                       : CFPoint()),
+      m_entryMode(c.Mode()) {
+  // The corners' own extent: the box a rounded column is rebuilt in.
+  bool first = true;
+  for (const auto& corner : shape.GetPointList()) {
+    if (first) {
+      m_boxMin = m_boxMax = CFPoint(*corner);
+      first = false;
+    }
+    m_boxMin = CFPoint(std::min(m_boxMin.x, corner->x), std::min(m_boxMin.y, corner->y));
+    m_boxMax = CFPoint(std::max(m_boxMax.x, corner->x), std::max(m_boxMax.y, corner->y));
+  }
+}
+
+bool CPointEdit::IsColumn() const {
+  CGridSystem* system = m_c.ActiveSystem();
+  return system && &system->GetRoofShape() != &m_shape;
+}
+
+void CPointEdit::Show() {
+  if (onShow) onShow();
+}
+
+bool CPointEdit::MoveTo(const CFPoint& p) {
+  CQuantoraDoc& doc = m_c.Document();
+  if (m_step == kMove && IsColumn() && m_shape.GetKind() == 2) {
+    // A rounded column stays an ellipse: the box it began in grows or
+    // shrinks on both sides by the way the corner went.
+    const CFPoint anchor = m_form.Start();
+    const double dx = double(anchor.x) - p.x;
+    const double dy = double(anchor.y) - p.y;
+    const CFPoint a(double(m_boxMin.x) + dx, double(m_boxMin.y) + dy);
+    const CFPoint b(double(m_boxMax.x) - dx, double(m_boxMax.y) - dy);
+    if (std::abs(double(b.x) - a.x) < 1.0 || std::abs(double(b.y) - a.y) < 1.0) return false;
+    CShapeSnapshot before(m_shape);
+    m_shape.MakeEllipse(a, b, true);
+    m_shape.Normalize();
+    m_shape.SetKind(2);
+    if (!CRoomTools::IsLayoutValid(doc, m_shape)) {
+      before.Restore();
+      return false;
+    }
+    m_changed = true;
+    return true;
+  }
+  if (!CRoomTools::MoveCorner(doc, m_shape, m_pos, p)) return false;
+  m_pos = m_shape.GetCurrentPoint();
+  m_changed = true;
+  return true;
+}
+
+bool CPointEdit::Apply() {
+  if (m_ended) return false;
+  CQuantoraDoc& doc = m_c.Document();
+  const CFPoint target = m_form.Target();
+  bool ok = true;
+  if (m_step == kInsertPending) {
+    if (m_form.IsZero()) return true;
+    ok = CRoomTools::InsertCorner(doc, m_shape, m_pos, target);
+    if (ok) {
+      m_pos = m_shape.GetCurrentPoint();
+      m_step = kInserted;
+      m_changed = true;
+    }
+  } else {
+    ok = MoveTo(target);
+  }
+  if (!ok) Tell(CRoomTools::kMessageLinesIntersected);
+  m_c.Adapter().Repaint();
+  return ok;
+}
+
+bool CPointEdit::Accept() {
+  if (m_ended) return false;
+  if (!Apply()) return false;
+  return Finish();
+}
+
+bool CPointEdit::Finish() {
+  CQuantoraDoc& doc = m_c.Document();
+  const bool rounded = IsColumn() && m_shape.GetKind() == 2;
+  const CFPoint target = m_form.Target();
+  if (!rounded) {
+    // The corner's place is tested once more where it stands.
+    if (!MoveTo(target)) {
+      Tell(CRoomTools::kMessageLinesIntersected);
+      m_c.Adapter().Repaint();
+      return false;
+    }
+    m_shape.Normalize();
+  }
+  m_c.SetMode(m_entryMode);
+
+  CProjectSpace* space = doc.GetActiveSpace();
+  CDimLineListAdapter lines(space->GetDimLines());
+  const bool autoDims = doc.GetSettings().GetAutoDimension() != 0;
+  const bool inserted = m_step == kInserted;
+  if (m_shape.GetKind() != 1) {
+    // The other corners of a rectangle or an ellipse moved as well: the
+    // lines at its corners as they were go.
+    if (m_changed) doc.DeleteDimLinesAtPoints(&m_original);
+  } else if (inserted && !IsColumn() && autoDims) {
+    m_shape.CreateWallDimensions(lines);
+    m_shape.RemoveDimensionsAcrossCorner(lines, target);
+  }
+  m_pos = m_shape.FindPoint(target);
+  if (CGridSystem* system = m_c.ActiveSystem(); system && system->GetSettings().HasGrid()) {
+    doc.RecalculateActiveGridSystem(1);
+    doc.UpdateAutoDimLines();
+  }
+  if (!IsColumn() && autoDims && m_shape.GetKind() != 1) m_shape.CreateWallDimensions(lines);
+  CRoomTools::Commit(doc);
+  m_c.Adapter().Repaint();
+  End(true);
+  return true;
+}
+
+void CPointEdit::Cancel() {
+  if (m_ended) return;
+  CQuantoraDoc& doc = m_c.Document();
+  if (m_changed) {
+    m_before.Restore();
+    m_linesBefore.Restore();
+    if (CGridSystem* system = m_c.ActiveSystem(); system && system->GetSettings().HasGrid())
+      doc.RecalculateActiveGridSystem(1);
+  }
+  m_shape.ClearCurrentPoint();
+  doc.UpdateAllViews(nullptr);
+  m_c.SetMode(CEditController::kIdle);
+  m_c.Adapter().Repaint();
+  End(false);
+}
+
+void CPointEdit::UseMouse(bool on) {
+  if (m_ended || on == m_mouse) return;
+  m_mouse = on;
+  if (!on) {
+    m_c.SetMode(m_entryMode);
+    return;
+  }
+  if (m_step == kInsertPending && m_shape.IsValidPosition(m_pos)) {
+    // The corner is inserted now, also at offset 0; the mouse places it.
+    m_pos = m_shape.InsertAfter(m_pos, m_form.Target());
+    m_shape.SetCurrentPoint(m_pos);
+    m_step = kInserted;
+    m_changed = true;
+  }
+  m_c.SetMode(CEditController::kPointEdit);
+  if (m_shape.IsValidPosition(m_pos)) m_c.PlacePointerOn(m_shape.GetPoint(m_pos), m_c.Transfer());
+  m_c.Adapter().Repaint();
+}
+
+void CPointEdit::PointerMoved(const CFPoint& p) {
+  if (m_ended) return;
+  m_form.FromPoint(p);
+  Show();
+  if (MoveTo(p)) m_c.Adapter().Repaint();
+}
+
+bool CPointEdit::PointerClicked(const CFPoint& p) {
+  if (m_ended) return false;
+  m_form.FromPoint(p);
+  Show();
+  if (!MoveTo(p)) {
+    Tell(CRoomTools::kMessageLinesIntersected);
+    return false;
+  }
+  Show();
+  CQuantoraDoc& doc = m_c.Document();
+  CGridSystem* system = m_c.ActiveSystem();
+  if (IsColumn()) {
+    m_c.SetMode(CEditController::kColumnSelected);
+  } else {
+    m_c.SetMode(CEditController::kRoomSelected);
+    // Columns the new outline left without a corner inside go.
+    if (system)
+      system->GetColumns().RemoveOutside(
+          &m_shape, [&doc](const CColumn& column) { doc.DeleteDimLinesAtPoints(&column); });
+  }
+  return Finish();
+}
+
+void CPointEdit::End(bool accepted) {
+  m_ended = true;
+  m_mouse = false;
+  m_c.Adapter().CommandsChanged();
+  if (onEnd) onEnd(accepted);
+}
+
+// ---- edit mode 4 ----------------------------------------------------------------------
+
+bool CPointEditState::LeftDown(CEditController& c, const CFPoint& point) {
+  (void)c;
+  if (CPointEdit* e = edit ? edit() : nullptr) e->PointerClicked(point);
+  return true;
+}
+
+bool CPointEditState::Move(CEditController& c, const CFPoint& point) {
+  (void)c;
+  if (CPointEdit* e = edit ? edit() : nullptr) e->PointerMoved(point);
+  return true;
+}
+
+const CPolyShape* CPointEditState::SnapCorners(const CEditController& c) const {
+  return c.Document().GetEditedShape();
+}
+
+void RegisterPointEditTool(CEditController& c, std::function<CPointEdit*()> edit) {
+  auto state = std::make_unique<CPointEditState>();
+  state->edit = std::move(edit);
+  c.RegisterState(CEditController::kPointEdit, std::move(state));
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The point edit of one corner of the edited outline, without its window:
+// the selected corner moves, or a corner is inserted after it, by a typed
+// displacement (Apply, OK) or with the mouse (Use Mouse: edit mode 4, whose
+// state hands the pointer to the edit). A place that the outline, the room
+// or the columns refuse leaves the outline as it was; Cancel puts the
+// outline and its dimension lines back as they were when the edit began.
+
+#include <functional>
+
+#include "geometry/polyshape.h"
+#include "view/editstate.h"
+#include "view/roomtools.h"
+#include "view/shapeforms.h"
+
+class CEditController;
+
+class CPointEdit {
+ public:
+  // What the edit does: move the corner; insert a corner after it (none
+  // inserted yet); the inserted corner is being placed.
+  enum Step { kMove = 0, kInsertPending = 1, kInserted = 2 };
+
+  // Edits the selected corner of `shape` (the document's edited outline).
+  CPointEdit(CEditController& c, CPolyShape& shape, bool insert, int unit);
+
+  CPointEditForm& Form() { return m_form; }
+  const CPointEditForm& Form() const { return m_form; }
+  int GetStep() const { return m_step; }
+  CPolyShape& Shape() { return m_shape; }
+  // The edit mode when the edit began, given back when it ends by OK.
+  int EntryMode() const { return m_entryMode; }
+  bool IsUsingMouse() const { return m_mouse; }
+  // Ended by OK, Cancel or the click of the mouse.
+  bool IsEnded() const { return m_ended; }
+
+  // Apply: the corner goes to the typed displacement (an insert with both
+  // offsets 0 inserts nothing); FALSE and message 18455 when refused.
+  bool Apply();
+  // OK: Apply, then the edit is finished: the outline normalised, its
+  // dimension lines brought up to date, the grid laid out again, one undo
+  // step. FALSE (the edit goes on) when the place is refused.
+  bool Accept();
+  // Cancel: everything as it was when the edit began; edit mode 2.
+  void Cancel();
+  // Use Mouse checked or cleared. Checked: a pending insert inserts its
+  // corner now (also at offset 0), edit mode 4 and the pointer on the
+  // corner. Cleared: the edit mode it began in.
+  void UseMouse(bool on);
+
+  // Edit mode 4: the pointer moved to `p` (snapped): the fields show it and
+  // the corner follows where it may stand.
+  void PointerMoved(const CFPoint& p);
+  // Edit mode 4: a click at `p` places the corner and finishes the edit
+  // (TRUE); refused, message 18455 and the mouse goes on (FALSE).
+  bool PointerClicked(const CFPoint& p);
+
+  // The window shows the fields again.
+  std::function<void()> onShow;
+  // The edit ended; the window closes (TRUE: accepted).
+  std::function<void(bool accepted)> onEnd;
+
+ private:
+  // The corner (or, for a rounded column, the ellipse) to `p`; FALSE and
+  // nothing changed when refused.
+  bool MoveTo(const CFPoint& p);
+  bool Finish();
+  void End(bool accepted);
+  void Show();
+  bool IsColumn() const;
+
+  CEditController& m_c;
+  CPolyShape& m_shape;
+  CShapeSnapshot m_before;
+  CDimLineSnapshot m_linesBefore;
+  // The outline when the edit began: the lines at its corners are found
+  // through it.
+  CPolyShape m_original;
+  int m_step;
+  CPolyShape::POSITION m_pos;
+  CPointEditForm m_form;
+  int m_entryMode;
+  // A rounded column is rebuilt in its box when the edit began.
+  CFPoint m_boxMin;
+  CFPoint m_boxMax;
+  bool m_mouse = false;
+  bool m_ended = false;
+  // Something was moved or inserted.
+  bool m_changed = false;
+};
+
+// Edit mode 4: the corner of the point edit under way follows the pointer;
+// a click places it.
+class CPointEditState : public CEditState {
+ public:
+  // The point edit under way, or null.
+  std::function<CPointEdit*()> edit;
+
+  bool LeftDown(CEditController& c, const CFPoint& point) override;
+  bool Move(CEditController& c, const CFPoint& point) override;
+  const CPolyShape* SnapCorners(const CEditController& c) const override;
+};
+
+// Registers the mode-4 state with `c`, fed by `edit`.
+void RegisterPointEditTool(CEditController& c, std::function<CPointEdit*()> edit);
