@@ -66,10 +66,13 @@ QString CAcousticSheetModel::HeightText() const {
 bool CAcousticSheetModel::SetHeightText(const QString& text) {
   const double before = Room().height;
   const HeightReading r = ReadHeightText(text, Metric(), before, m_displayed);
-  if (!r.ok) return false;
+  // A room of height 0 has no volume: the old height stays.
+  if (!r.ok || !(r.height > 0.0)) return false;
   Room().height = r.height;
   m_displayed = r.displayed;
   if (r.height != before) {
+    // Every surface follows the new height at its percentages.
+    Room().UpdateData();
     m_data.modified = 1;
     MarkStale();
   }

@@ -14,6 +14,7 @@
 #include "acoustic/roompreview.h"
 #include "acoustic/surfaceref.h"
 
+class CAcousticDatabase;
 class CChartRenderer;
 class CRtfBuilder;
 
@@ -38,6 +39,12 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   bool Metric() const { return m_units == 0 || m_units == 1; }
   int Units() const { return m_units; }
   CAcousticData& Data() { return m_data; }
+  const CAcousticData& Data() const { return m_data; }
+  const std::vector<AcousticRoomType>& RoomTypes() const { return m_types; }
+  // The acoustic database the pages choose materials from (not owned; null
+  // when it is unavailable).
+  void SetDatabase(CAcousticDatabase* db) { m_db = db; }
+  CAcousticDatabase* Database() const { return m_db; }
 
   // The rooms with their surfaces, in tree order (a room, then its walls,
   // columns, ceiling, floor and objects).
@@ -53,7 +60,8 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   const CAcousticRoom& Room() const { return m_data.room(unsigned(m_room)); }
 
   // Height text in the display units; SetHeightText false when refused
-  // (nothing stored). A stored change sets the data's modified flag.
+  // (nothing stored), also for a height of 0. A stored change brings the
+  // room's surfaces in line and sets the data's modified flag.
   QString HeightText() const;
   bool SetHeightText(const QString& text);
   double DisplayedVolume() const;
@@ -81,7 +89,6 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   void MarkStale(Stale what = Stale::Both);
   // Told after every MarkStale, so the compute buttons can follow.
   void SetStaleListener(std::function<void(Stale)> listener) { m_onStale = std::move(listener); }
-  const std::vector<AcousticRoomType>& RoomTypes() const { return m_types; }
   // The recommended time of the room's type (0 without types).
   double RecommendedTime() const;
 
@@ -97,4 +104,5 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   double m_displayed = 0.0;
   bool m_computed[2] = {false, false};
   std::function<void(Stale)> m_onStale;
+  CAcousticDatabase* m_db = nullptr;
 };

@@ -1,34 +1,81 @@
 #pragma once
-// The Data Window of the acoustic sheet: rooms, surfaces, materials, heights and times.
+// The Data Window of the acoustic sheet: the structure tree, the room's
+// height, type and volume, the basic material with its doors and windows,
+// the treatments or objects, and the times, over CDataWindowModel.
 
 #include <QWidget>
+#include <memory>
 
 #include "acoustic/acousticsheetmodel.h"
+#include "acoustic/datawindowmodel.h"
 #include "platform/ui/propertypage.h"
 
-class QLineEdit;
-class QLabel;
-class QTreeWidget;
-class QTableWidget;
 class CReverberationPanel;
+class CSXButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 class CAcousticDataPage : public CPropertyPage {
   Q_OBJECT
  public:
   explicit CAcousticDataPage(CAcousticSheetModel& model);
+  ~CAcousticDataPage() override;
   void OnInitPage() override;
   bool OnSetActive() override;
   bool OnKillActive() override;
   void Refresh();
 
+  CDataWindowModel& Window() { return *m_window; }
+  QTreeWidget* Tree() const { return m_tree; }
+  QTreeWidget* BasicList() const { return m_basicList; }
+  QTreeWidget* TreatmentList() const { return m_treatmentList; }
+
+  // The commands of the two lists (also run by their buttons).
+  void OnAddBasicMaterial();
+  void OnEditBasicList();
+  void OnAddOpening(bool window);
+  void OnRemoveOpening();
+  void OnAddTreatment();
+  void OnEditTreatment();
+  void OnRemoveTreatment();
+  void OnClearAllSelections();
+
  private:
+  void BuildTree();
+  void SelectItem(QTreeWidgetItem* item);
+  void UpdateImages();
+  void FillLists();
+  void UpdateEnabling();
+  void AfterChange();
   bool ApplyHeight();
+  int BasicRow() const;
+  int TreatmentRow() const;
 
   CAcousticSheetModel& m_model;
+  std::unique_ptr<CDataWindowModel> m_window;
   QTreeWidget* m_tree = nullptr;
   QLineEdit* m_height = nullptr;
-  QLabel* m_volume = nullptr;
-  CReverberationPanel* m_reverb = nullptr;
-  QTableWidget* m_rows = nullptr;
+  QLineEdit* m_volume = nullptr;
+  QPushButton* m_clearAll = nullptr;
   QWidget* m_preview = nullptr;
+  QComboBox* m_type = nullptr;
+  QLabel* m_range = nullptr;
+  CReverberationPanel* m_reverb = nullptr;
+  CSXButton* m_addBasic = nullptr;
+  CSXButton* m_editBasic = nullptr;
+  CSXButton* m_addWindow = nullptr;
+  CSXButton* m_door = nullptr;
+  CSXButton* m_removeOpening = nullptr;
+  QLabel* m_fullArea = nullptr;
+  QTreeWidget* m_basicList = nullptr;
+  QGroupBox* m_treatmentGroup = nullptr;
+  CSXButton* m_addTreatment = nullptr;
+  CSXButton* m_editTreatment = nullptr;
+  CSXButton* m_removeTreatment = nullptr;
+  QTreeWidget* m_treatmentList = nullptr;
 };

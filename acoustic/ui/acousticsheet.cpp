@@ -53,12 +53,14 @@ std::unique_ptr<CPropertySheet> MakeAcousticSheet(CAcousticSheetModel& model, QW
 
 void InstallAcousticSheet() {
   CAcoustic::SetSheetRunner([](CAcousticData& data) -> int {
-    std::vector<AcousticRoomType> types;
-    if (!data.path.isEmpty() && QFileInfo::exists(data.path)) {
-      CAcousticDatabase db(data.path);
-      types = db.roomTypes();
-    }
-    CAcousticSheetModel model(data, CAcoustic::m_units, std::move(types));
+    // The database stays open while the sheet runs: the Data Window
+    // chooses its materials from it.
+    std::unique_ptr<CAcousticDatabase> db;
+    if (!data.path.isEmpty() && QFileInfo::exists(data.path))
+      db = std::make_unique<CAcousticDatabase>(data.path);
+    CAcousticSheetModel model(data, CAcoustic::m_units,
+                              db ? db->roomTypes() : std::vector<AcousticRoomType>{});
+    model.SetDatabase(db.get());
     IMainFrame* frame = IMainFrame::Get();
     auto sheet = MakeAcousticSheet(model, frame ? frame->Window() : nullptr);
     return sheet->exec() == QDialog::Accepted ? 1 : 0;

@@ -72,6 +72,7 @@ void CReverberationPanel::Build(int set, const QString& caption, const QString& 
   sound->setStatusTip(sound->toolTip());
   sound->setAccessibleName(QStringLiteral("Play the demonstration %1 treatment").arg(what));
   sound->setAutoDefault(false);
+  sound->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   compute->setAutoDefault(false);
   layout->addWidget(compute);
   layout->addWidget(time);

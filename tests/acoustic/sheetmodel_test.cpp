@@ -55,6 +55,9 @@ TEST(AcousticSheetModel, HeightChangesMarkTheDataModified) {
       {"2.505", true, 2500, 0},  // under 10 mm: ignored
       {"word", false, 2500, 0},  // refused, nothing stored
       {"-1", false, 2500, 0},
+      {"0", false, 2500, 0},  // a room needs a height
+      {"0.00", false, 2500, 0},
+      {"", false, 2500, 0},
   };
   for (const Case& c : cases) {
     CAcousticData data = OneRoom();
@@ -63,6 +66,11 @@ TEST(AcousticSheetModel, HeightChangesMarkTheDataModified) {
     EXPECT_DOUBLE_EQ(data.rooms[0].height, c.height) << c.text.toStdString();
     EXPECT_EQ(data.modified, c.modified) << c.text.toStdString();
   }
+  // The surfaces follow the new height.
+  CAcousticData data = OneRoom();
+  CAcousticSheetModel model(data, 1);
+  ASSERT_TRUE(model.SetHeightText("3.20"));
+  EXPECT_DOUBLE_EQ(data.rooms[0].walls[0].front().surface, 4000.0 * 3200.0);
 }
 
 TEST(AcousticSheetModel, RemovingATreatmentReturnsItsAreaToTheBasicMaterial) {

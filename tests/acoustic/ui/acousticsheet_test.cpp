@@ -2,11 +2,18 @@
 #include "acoustic/ui/acousticchartpage.h"
 #include "acoustic/ui/acousticdatapage.h"
 #include "acoustic/ui/acousticreportpage.h"
+#include "acoustic/ui/basematdlg.h"
+#include "acoustic/ui/newtreatmentdlg.h"
+#include "acoustic/ui/simplecombo.h"
+#include "acoustic/ui/sxbutton.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -38,12 +45,25 @@ CPropertySheet* ActiveSheet() {
   return qobject_cast<CPropertySheet*>(QApplication::activeModalWidget());
 }
 
+QString SampleDatabase() {
+  return QStringLiteral(QUANTORA_BUILD_DIR) + "/share/quantora/acoustic.db";
+}
+
+// The page's button with that tooltip.
+QPushButton* ButtonByTip(QWidget* page, const QString& tip) {
+  for (auto* b : page->findChildren<QPushButton*>())
+    if (b->toolTip() == tip) return b;
+  return nullptr;
+}
+
 }  // namespace
 
 TEST(AcousticSheetJourney, CommandOpensTheSheetAndClosesWithOkOrCancel) {
+  if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
   InstallAcousticSheet();
   CAcoustic acoustic;
   AddDrawnRoom(acoustic);
+  acoustic.data.path = SampleDatabase();
 
   bool sawPages = false;
   QString report;
@@ -62,7 +82,7 @@ TEST(AcousticSheetJourney, CommandOpensTheSheetAndClosesWithOkOrCancel) {
     for (int w = 1; w <= 4; ++w) editor.setBasicMaterial(SurfaceRef::wall(w), Plaster());
     editor.setBasicMaterial(SurfaceRef::floor(), Plaster());
     editor.setBasicMaterial(SurfaceRef::ceiling(), Plaster());
-    auto* height = data->findChild<QLineEdit*>();
+    auto* height = data->findChild<QLineEdit*>("height");
     height->selectAll();
     QTest::keyClicks(height, "3.00");
     EXPECT_TRUE(sheet->SetActivePage(1));
@@ -83,7 +103,7 @@ TEST(AcousticSheetJourney, CommandOpensTheSheetAndClosesWithOkOrCancel) {
   QTimer::singleShot(0, [&] {
     CPropertySheet* sheet = ActiveSheet();
     ASSERT_NE(sheet, nullptr);
-    auto* height = sheet->GetPage(0)->findChild<QLineEdit*>();
+    auto* height = sheet->GetPage(0)->findChild<QLineEdit*>("height");
     height->selectAll();
     QTest::keyClicks(height, "word");
     // The refusal shows message 15; close it when it appears.
@@ -97,5 +117,71 @@ TEST(AcousticSheetJourney, CommandOpensTheSheetAndClosesWithOkOrCancel) {
   EXPECT_EQ(acoustic.EditData(1), 0);
   EXPECT_TRUE(refused);
   EXPECT_DOUBLE_EQ(acoustic.data.rooms[0].height, 3000.0);
+  CAcoustic::SetSheetRunner(nullptr);
+}
+
+TEST(AcousticSheetJourney, AddsABasicMaterialAndATreatmentThroughTheirDialogs) {
+  if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
+  InstallAcousticSheet();
+  CAcoustic acoustic;
+  AddDrawnRoom(acoustic);
+  acoustic.data.path = SampleDatabase();
+
+  bool done = false;
+  QTimer::singleShot(0, [&] {
+    CPropertySheet* sheet = ActiveSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* page = qobject_cast<CAcousticDataPage*>(sheet->GetPage(0));
+    ASSERT_NE(page, nullptr);
+    const auto walls = page->Tree()->findItems("Wall nr.1", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(walls.size(), 1);
+    page->Tree()->setCurrentItem(walls.front());
+    QPushButton* addBasic = ButtonByTip(page, "Choose the basic material");
+    QPushButton* addTreatment = ButtonByTip(page, "Add a treatment or object");
+    ASSERT_TRUE(addBasic && addTreatment);
+    EXPECT_TRUE(addBasic->isEnabled());
+    EXPECT_FALSE(addTreatment->isEnabled());
+
+    // The base material dialog: type a name, OK.
+    QTimer::singleShot(0, [] {
+      auto* dlg = qobject_cast<CBaseMatDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      QTest::keyClicks(dlg->Combo()->Edit(), "Plaster on masonry");
+      dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(addBasic, Qt::LeftButton);
+    EXPECT_EQ(page->BasicList()->topLevelItemCount(), 1);
+    EXPECT_FALSE(addBasic->isEnabled());
+    ASSERT_TRUE(addTreatment->isEnabled());
+
+    // The treatment dialog: a panel chosen by its first letters, 2.5 m².
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+      auto* dlg = qobject_cast<CDlgNewTreatment*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      caption = dlg->windowTitle();
+      dlg->Combo()->Edit()->selectAll();
+      QTest::keyClicks(dlg->Combo()->Edit(), "Fabric");
+      dlg->SurfaceEdit()->selectAll();
+      QTest::keyClicks(dlg->SurfaceEdit(), "2.5");
+      dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(addTreatment, Qt::LeftButton);
+    EXPECT_EQ(caption, "New Treatment");
+    ASSERT_EQ(page->TreatmentList()->topLevelItemCount(), 1);
+    EXPECT_EQ(page->TreatmentList()->topLevelItem(0)->text(0), "Fabric wall panel 25 mm");
+    EXPECT_EQ(page->TreatmentList()->topLevelItem(0)->text(1), "2.50");
+    EXPECT_EQ(page->BasicList()->topLevelItem(0)->text(1), "7.50");
+    done = true;
+    EXPECT_TRUE(sheet->PressOK());
+  });
+  EXPECT_EQ(acoustic.EditData(1), 1);
+  EXPECT_TRUE(done);
+  const CMaterialChain& wall = acoustic.data.rooms[0].chain(SurfaceRef::wall(1));
+  ASSERT_EQ(wall.size(), 2u);
+  EXPECT_DOUBLE_EQ(wall[1].surface, 2.5e6);
+  // The first wall's material went to every wall.
+  EXPECT_EQ(acoustic.data.rooms[0].chain(SurfaceRef::wall(3)).front().name, "Plaster on masonry");
+  EXPECT_EQ(acoustic.data.modified, 1);
   CAcoustic::SetSheetRunner(nullptr);
 }

@@ -1,0 +1,505 @@
+#include "acoustic/datawindowmodel.h"
+
+#include <cmath>
+#include <exception>
+
+#include "acoustic/acousticdatabase.h"
+#include "acoustic/acousticstrings.h"
+#include "acoustic/acousticunits.h"
+#include "acoustic/numbertext.h"
+#include "acoustic/roomreverberation.h"
+#include "acoustic/surfaceeditor.h"
+
+using acousticstrings::Load;
+using numbertext::Fixed;
+using Stale = CAcousticSheetModel::Stale;
+
+namespace {
+
+// The list of a surface, or null for a room without the surface's slot.
+const CMaterialChain* ChainOf(const CAcousticRoom& room, SurfaceRef s) {
+  try {
+    return &room.chain(s);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+int ImageOfChain(const CMaterialChain* chain) {
+  if (!chain || chain->empty()) return CDataWindowModel::NoMaterial;
+  return chain->size() > 1 ? CDataWindowModel::Treated : CDataWindowModel::BasicOnly;
+}
+
+double TruncHundredths(double v) { return std::trunc(v * 100.0) / 100.0; }
+
+}  // namespace
+
+CDataWindowModel::CDataWindowModel(CAcousticSheetModel& sheet, CAcousticDatabase* db)
+    : m_sheet(sheet), m_db(db) {
+  m_item = {1, RoomKind, 0};
+  m_room = 0;
+  if (m_sheet.CurrentRoom() != 0) m_sheet.SelectRoom(0);
+  m_sheet.SelectSurface(SurfaceRef::objects());
+}
+
+bool CDataWindowModel::DatabaseAvailable() const { return m_db && !m_db->isReadOnly(); }
+
+std::vector<CDataWindowModel::TreeNode> CDataWindowModel::Tree() const {
+  std::vector<TreeNode> nodes;
+  nodes.push_back({Load(55), {0, 0, 0}, 0, ClosedFolder});
+  const auto& rooms = m_sheet.Data().rooms;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const int rn = int(r) + 1;
+    const CAcousticRoom& room = rooms[r];
+    nodes.push_back({Load(56) + QString::number(rn), {rn, RoomKind, 0}, 1, ClosedFolder});
+    nodes.push_back({Load(20), {rn, WallKind, 0}, 2, ClosedFolder});
+    for (std::size_t w = 1; w <= room.outline.size(); ++w) {
+      const ItemData d{rn, WallKind, int(w)};
+      nodes.push_back({Load(21) + QString::number(w), d, 3, ImageOf(d)});
+    }
+    if (!room.columns.empty()) {
+      nodes.push_back({Load(59), {rn, ColumnKind, 0}, 2, ClosedFolder});
+      for (std::size_t c = 1; c <= room.columns.size(); ++c) {
+        const ItemData d{rn, ColumnKind, int(c)};
+        nodes.push_back({Load(60) + QString::number(c), d, 3, ImageOf(d)});
+      }
+    }
+    for (const auto& [id, kind] :
+         {std::pair{18, CeilingKind}, {19, FloorKind}, {24, ObjectsKind}}) {
+      const ItemData d{rn, kind, 0};
+      nodes.push_back({Load(id), d, 2, ImageOf(d)});
+    }
+  }
+  return nodes;
+}
+
+int CDataWindowModel::ImageOf(const ItemData& d) const {
+  const auto& rooms = m_sheet.Data().rooms;
+  if (d.room < 1 || d.room > int(rooms.size())) return ClosedFolder;
+  const CAcousticRoom& room = rooms[std::size_t(d.room - 1)];
+  switch (d.kind) {
+    case WallKind:
+      return d.index > 0 ? ImageOfChain(ChainOf(room, SurfaceRef::wall(d.index))) : ClosedFolder;
+    case ColumnKind:
+      return d.index > 0 && d.index <= int(room.columns.size())
+                 ? room.columns[std::size_t(d.index - 1)]->getIcon()
+                 : ClosedFolder;
+    case CeilingKind:
+      return ImageOfChain(ChainOf(room, SurfaceRef::ceiling()));
+    case FloorKind:
+      return ImageOfChain(ChainOf(room, SurfaceRef::floor()));
+    case ObjectsKind: {
+      const CMaterialChain* objects = ChainOf(room, SurfaceRef::objects());
+      return objects && !objects->empty() ? Treated : NoMaterial;
+    }
+    default:
+      return ClosedFolder;
+  }
+}
+
+void CDataWindowModel::Select(const ItemData& d) {
+  m_item = d;
+  m_room = d.room - 1;
+  if (m_room < 0) return;
+  if (m_sheet.CurrentRoom() != m_room) m_sheet.SelectRoom(m_room);
+  m_sheet.SelectSurface(HasSurface() ? Surface() : SurfaceRef::objects());
+  if (!HasSurface()) return;
+  if (d.kind == ObjectsKind) {
+    m_groupTitle = Load(48);
+    m_objectsShown = true;
+  } else {
+    m_groupTitle = Load(40);
+    m_objectsShown = false;
+  }
+}
+
+bool CDataWindowModel::HasSurface() const {
+  if (m_room < 0) return false;
+  switch (m_item.kind) {
+    case WallKind:
+    case ColumnKind:
+      return m_item.index > 0;
+    case FloorKind:
+    case CeilingKind:
+    case ObjectsKind:
+      return true;
+    default:
+      return false;
+  }
+}
+
+SurfaceRef CDataWindowModel::Surface() const {
+  switch (m_item.kind) {
+    case WallKind:
+      return SurfaceRef::wall(m_item.index);
+    case ColumnKind:
+      return SurfaceRef::column(m_item.index);
+    case FloorKind:
+      return SurfaceRef::floor();
+    case CeilingKind:
+      return SurfaceRef::ceiling();
+    default:
+      return SurfaceRef::objects();
+  }
+}
+
+const CMaterialChain* CDataWindowModel::Chain() const {
+  return HasSurface() ? ChainOf(m_sheet.Room(), Surface()) : nullptr;
+}
+
+double CDataWindowModel::GrossArea() const {
+  if (!HasSurface()) return 0.0;
+  const SurfaceRef s = Surface();
+  if (s.kind == SurfaceKind::Objects) return 0.0;
+  try {
+    return m_sheet.Room().grossArea(s);
+  } catch (const std::exception&) {
+    return 0.0;
+  }
+}
+
+int CDataWindowModel::SurfaceIndex() const {
+  const SurfaceRef s = Surface();
+  if (s.kind == SurfaceKind::Floor) return -1;
+  if (s.kind == SurfaceKind::Ceiling) return 0;
+  return s.number;
+}
+
+std::vector<CDataWindowModel::ListRow> CDataWindowModel::BasicRows() const {
+  std::vector<ListRow> rows;
+  if (!HasSurface() || Surface().kind == SurfaceKind::Objects) return rows;
+  const int unit = acousticunits::ConversionUnit(m_sheet.Units());
+  auto area = [&](double mm2) { return Fixed(acousticunits::AreaFromMm2(mm2, unit), 2); };
+  if (const CMaterialChain* chain = Chain(); chain && !chain->empty())
+    rows.push_back({chain->front().name, area(chain->front().surface), BasicRow});
+  if (const SurfaceOpenings* o = m_sheet.Room().surfaceOpenings(Surface())) {
+    for (const CMaterialInfo& e : o->windows) rows.push_back({e.name, area(e.surface), WindowRow});
+    for (const CMaterialInfo& e : o->doors) rows.push_back({e.name, area(e.surface), DoorRow});
+  }
+  return rows;
+}
+
+std::vector<CDataWindowModel::ListRow> CDataWindowModel::TreatmentRows() const {
+  std::vector<ListRow> rows;
+  const CMaterialChain* chain = Chain();
+  if (!chain) return rows;
+  const bool objects = Surface().kind == SurfaceKind::Objects;
+  const int unit = acousticunits::ConversionUnit(m_sheet.Units());
+  for (std::size_t i = objects ? 0 : 1; i < chain->size(); ++i) {
+    const CMaterialInfo& e = (*chain)[i];
+    const double value = objects ? e.surface : acousticunits::AreaFromMm2(e.surface, unit);
+    rows.push_back({e.name, Fixed(value, 2), BasicRow});
+  }
+  return rows;
+}
+
+QString CDataWindowModel::TreatmentGroupTitle() const { return m_groupTitle; }
+
+QString CDataWindowModel::MaterialTitle() const { return Load(22); }
+
+QString CDataWindowModel::BasicValueTitle() const {
+  return Load(23) + Load(m_sheet.Metric() ? 74 : 73);
+}
+
+QString CDataWindowModel::TreatmentValueTitle() const {
+  return m_objectsShown ? Load(44) : BasicValueTitle();
+}
+
+QString CDataWindowModel::FullAreaText() const {
+  const double area =
+      acousticunits::AreaFromMm2(GrossArea(), acousticunits::ConversionUnit(m_sheet.Units()));
+  if (area == 0.0 || !std::isfinite(area)) return QStringLiteral(" ");
+  return Fixed(area, 2) + QLatin1Char(' ') + Load(m_sheet.Metric() ? 74 : 73);
+}
+
+QString CDataWindowModel::RangeText() const {
+  if (m_room < 0) return QStringLiteral("???");
+  CRoomReverberation rt(m_sheet.Room(), m_sheet.RoomTypes());
+  AcousticRoomType range;
+  if (!rt.findRoomType() || !(rt.getRecommendedRanges(range) > 0.0)) return QStringLiteral("?");
+  return Fixed(range.F500_MIN, 2) + QStringLiteral(" - ") + Fixed(range.F500_MAX, 2) +
+         QStringLiteral(" s");
+}
+
+QStringList CDataWindowModel::RoomTypeNames() const {
+  QStringList names;
+  for (const AcousticRoomType& t : m_sheet.RoomTypes()) names << t.NAME;
+  return names;
+}
+
+int CDataWindowModel::RoomTypeIndex() const { return m_room < 0 ? -1 : m_sheet.Room().roomType; }
+
+void CDataWindowModel::SetRoomType(int index) {
+  if (m_room < 0 || index < 0 || index >= int(m_sheet.RoomTypes().size())) return;
+  if (m_sheet.Room().roomType == index) return;
+  m_sheet.Room().roomType = index;
+  m_sheet.Data().modified = 1;
+}
+
+CDataWindowModel::Enabling CDataWindowModel::Enabled(int basicRow, int treatmentRow) const {
+  Enabling e;
+  const bool db = DatabaseAvailable();
+  e.compute = m_room >= 0;
+  e.clearAll = e.height = db && m_room >= 0;
+  if (!HasSurface()) return e;
+  const SurfaceRef s = Surface();
+  const CMaterialChain* chain = Chain();
+  const bool hasBasic = chain && !chain->empty();
+  const int treatments = int(TreatmentRows().size());
+  const bool treatmentSelected = treatmentRow >= 0 && treatmentRow < treatments;
+  e.editTreatment = e.removeTreatment = db && treatmentSelected;
+  if (s.kind == SurfaceKind::Objects) {
+    e.addTreatment = db;
+    return e;
+  }
+  const int basicRows = int(BasicRows().size());
+  const bool basicSelected = basicRow >= 0 && basicRow < basicRows;
+  e.addBasic = db && !hasBasic;
+  e.editBasic = db && basicSelected;
+  e.removeOpening = basicSelected && basicRow > 0;
+  e.addWindow = e.addDoor = db && hasBasic && s.kind != SurfaceKind::Column;
+  e.addTreatment = db && hasBasic && chain->front().surface > 0.0;
+  return e;
+}
+
+CRecordset* CDataWindowModel::Rows(int list) const {
+  return m_db ? m_db->recordset(CAcousticDatabase::List(list)) : nullptr;
+}
+
+CRecordset* CDataWindowModel::BasicRecordset() const {
+  switch (Surface().kind) {
+    case SurfaceKind::Floor:
+      return Rows(CAcousticDatabase::FloorMaterials);
+    case SurfaceKind::Ceiling:
+      return Rows(CAcousticDatabase::CeilingMaterials);
+    default:
+      return Rows(CAcousticDatabase::WallMaterials);
+  }
+}
+
+CRecordset* CDataWindowModel::TreatmentRecordset() const {
+  switch (Surface().kind) {
+    case SurfaceKind::Floor:
+      return Rows(CAcousticDatabase::FloorTreatments);
+    case SurfaceKind::Ceiling:
+      return Rows(CAcousticDatabase::CeilingTreatments);
+    case SurfaceKind::Objects:
+      return Rows(CAcousticDatabase::ObjectList);
+    default:
+      return Rows(CAcousticDatabase::WallTreatments);
+  }
+}
+
+std::optional<CBaseMatChoice> CDataWindowModel::BaseMaterialChoice(bool change) const {
+  if (!DatabaseAvailable() || !HasSurface() || Surface().kind == SurfaceKind::Objects)
+    return std::nullopt;
+  const CMaterialChain* chain = Chain();
+  if (!chain) return std::nullopt;
+  if (!change)
+    return chain->empty() ? std::optional(CBaseMatChoice(BasicRecordset())) : std::nullopt;
+  if (chain->empty()) return std::nullopt;
+  return CBaseMatChoice(BasicRecordset(), chain->front().name, chain);
+}
+
+std::optional<CTreatmentChoice> CDataWindowModel::OpeningChoice(CTreatmentChoice::OpeningKind kind,
+                                                                int editRow) const {
+  if (!DatabaseAvailable() || !HasSurface()) return std::nullopt;
+  const SurfaceRef s = Surface();
+  if (s.kind == SurfaceKind::Objects || s.kind == SurfaceKind::Column) return std::nullopt;
+  const CMaterialChain* chain = Chain();
+  if (!chain || chain->empty()) return std::nullopt;
+  QString name;
+  if (editRow >= 0) {
+    const auto rows = BasicRows();
+    if (editRow >= int(rows.size()) || rows[std::size_t(editRow)].kind == BasicRow)
+      return std::nullopt;
+    name = rows[std::size_t(editRow)].name;
+    kind = rows[std::size_t(editRow)].kind == WindowRow ? CTreatmentChoice::Windows
+                                                        : CTreatmentChoice::Doors;
+  }
+  const SurfaceOpenings* o = m_sheet.Room().surfaceOpenings(s);
+  const CMaterialChain* list =
+      o ? (kind == CTreatmentChoice::Windows ? &o->windows : &o->doors) : nullptr;
+  CRecordset* rows = Rows(kind == CTreatmentChoice::Windows ? CAcousticDatabase::WindowList
+                                                            : CAcousticDatabase::DoorList);
+  const double total = TruncHundredths(GrossArea());
+  if (editRow >= 0)
+    return CTreatmentChoice::EditOpening(rows, chain, total, list, SurfaceIndex(), kind, name,
+                                         m_sheet.Units());
+  return CTreatmentChoice::NewOpening(rows, chain, total, list, SurfaceIndex(), kind,
+                                      m_sheet.Units());
+}
+
+std::optional<CTreatmentChoice> CDataWindowModel::TreatmentChoice(int editRow) const {
+  if (!DatabaseAvailable() || !HasSurface() || IsCeiling()) return std::nullopt;
+  const CMaterialChain* chain = Chain();
+  if (!chain) return std::nullopt;
+  const bool object = Surface().kind == SurfaceKind::Objects;
+  if (!object && chain->empty()) return std::nullopt;
+  const double total = GrossArea();
+  if (editRow < 0)
+    return CTreatmentChoice::NewTreatment(TreatmentRecordset(), chain, total, object,
+                                          m_sheet.Units());
+  const auto rows = TreatmentRows();
+  if (editRow >= int(rows.size())) return std::nullopt;
+  return CTreatmentChoice::EditTreatment(TreatmentRecordset(), chain, total, object,
+                                         rows[std::size_t(editRow)].name, m_sheet.Units());
+}
+
+std::optional<CCeilingTreatmentChoice> CDataWindowModel::CeilingChoice(int editRow) const {
+  if (!DatabaseAvailable() || !IsCeiling()) return std::nullopt;
+  const CMaterialChain* chain = Chain();
+  if (!chain || chain->empty()) return std::nullopt;
+  QString name;
+  if (editRow >= 0) {
+    const auto rows = TreatmentRows();
+    if (editRow >= int(rows.size())) return std::nullopt;
+    name = rows[std::size_t(editRow)].name;
+  }
+  CRoomReverberation rt(m_sheet.Room(), m_sheet.RoomTypes());
+  CCeilingTreatmentChoice::Room figures;
+  figures.absorption = rt.countAbsorptionWithoutCeiling(figures.volume);
+  figures.recommended = rt.getReferenceTime();
+  return CCeilingTreatmentChoice(Rows(CAcousticDatabase::CeilingTreatments), chain,
+                                 TruncHundredths(GrossArea()), name, figures, m_sheet.Units());
+}
+
+void CDataWindowModel::Changed(Stale what) {
+  m_sheet.Data().modified = 1;
+  m_sheet.MarkStale(what);
+}
+
+bool CDataWindowModel::AddBasicMaterial(const QString& name) {
+  if (!DatabaseAvailable() || !HasSurface()) return false;
+  const SurfaceRef s = Surface();
+  if (s.kind == SurfaceKind::Objects) return false;
+  const auto entry = CAcousticDatabase::makeEntry(BasicRecordset(), name, 0.0, 0.0);
+  if (!entry) {
+    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    return false;
+  }
+  CAcousticRoom& room = m_sheet.Room();
+  bool firstWall = s.kind == SurfaceKind::Wall;
+  for (const CMaterialChain& w : room.walls) firstWall = firstWall && w.empty();
+  bool firstColumn = s.kind == SurfaceKind::Column;
+  for (const auto& c : room.columns) firstColumn = firstColumn && c->materials.empty();
+  CSurfaceEditor editor(room);
+  editor.setBasicMaterial(s, *entry);
+  if (firstWall) {
+    // The first wall given a material gives it to every wall.
+    for (std::size_t w = 1; w <= room.outline.size() && w <= room.walls.size(); ++w)
+      if (room.walls[w - 1].empty()) editor.setBasicMaterial(SurfaceRef::wall(int(w)), *entry);
+  }
+  if (firstColumn) editor.copyBasicMaterialToColumns(*entry);
+  Changed(Stale::Both);
+  return true;
+}
+
+bool CDataWindowModel::ChangeBasicMaterial(const QString& name) {
+  if (!DatabaseAvailable() || !HasSurface()) return false;
+  const CMaterialChain* chain = Chain();
+  if (!chain || chain->empty() || Surface().kind == SurfaceKind::Objects) return false;
+  const auto entry = CAcousticDatabase::makeEntry(BasicRecordset(), name, 0.0, 0.0);
+  if (!entry) {
+    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    return false;
+  }
+  CSurfaceEditor(m_sheet.Room()).setBasicMaterial(Surface(), *entry);
+  Changed(Stale::Both);
+  return true;
+}
+
+bool CDataWindowModel::ApplyOpening(const CTreatmentChoice& choice,
+                                    CTreatmentChoice::OpeningKind kind) {
+  if (choice.Name() == CTreatmentChoice::NothingSelected() || !HasSurface()) return false;
+  CRecordset* rows = Rows(kind == CTreatmentChoice::Windows ? CAcousticDatabase::WindowList
+                                                            : CAcousticDatabase::DoorList);
+  const auto entry =
+      CAcousticDatabase::makeEntry(rows, choice.Name(), choice.ResultSurface(), choice.Percent());
+  if (!entry) {
+    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    return false;
+  }
+  const auto editorKind =
+      kind == CTreatmentChoice::Windows ? CSurfaceEditor::Window : CSurfaceEditor::Door;
+  CSurfaceEditor editor(m_sheet.Room());
+  const bool done =
+      choice.PreviousName().isEmpty()
+          ? editor.addOpening(Surface(), editorKind, *entry)
+          : editor.replaceOpening(Surface(), editorKind, choice.PreviousName(), *entry);
+  if (done) Changed(Stale::Both);
+  return done;
+}
+
+bool CDataWindowModel::ApplyTreatment(const CTreatmentChoice& choice) {
+  if (choice.Name() == CTreatmentChoice::NothingSelected() || !HasSurface()) return false;
+  const bool objects = Surface().kind == SurfaceKind::Objects;
+  auto entry = CAcousticDatabase::makeEntry(TreatmentRecordset(), choice.Name(),
+                                            choice.ResultSurface(), choice.Percent());
+  if (!entry) {
+    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    return false;
+  }
+  if (objects) entry->count = int(std::lround(choice.ResultSurface()));
+  CSurfaceEditor editor(m_sheet.Room());
+  const bool edit = !choice.PreviousName().isEmpty();
+  const bool done = edit ? editor.replaceTreatment(Surface(), choice.PreviousName(), *entry)
+                         : editor.addTreatment(Surface(), *entry);
+  // An object counts in both times; a treatment only in the treated one.
+  if (done) Changed(edit && !objects ? Stale::Treated : Stale::Both);
+  return done;
+}
+
+bool CDataWindowModel::ApplyCeilingTreatment(const CCeilingTreatmentChoice& choice,
+                                             const QString& editedName) {
+  if (!IsCeiling() || choice.Name().isEmpty()) return false;
+  const auto entry =
+      CAcousticDatabase::makeEntry(Rows(CAcousticDatabase::CeilingTreatments), choice.Name(),
+                                   choice.ResultSurface(), choice.Percent());
+  if (!entry) {
+    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    return false;
+  }
+  CSurfaceEditor editor(m_sheet.Room());
+  const bool edit = !editedName.isEmpty();
+  const bool done = edit ? editor.replaceTreatment(SurfaceRef::ceiling(), editedName, *entry)
+                         : editor.addTreatment(SurfaceRef::ceiling(), *entry);
+  if (done) Changed(edit ? Stale::Treated : Stale::Both);
+  return done;
+}
+
+bool CDataWindowModel::RemoveOpening(int row) {
+  const auto rows = BasicRows();
+  if (row < 0 || row >= int(rows.size())) {
+    acousticstrings::Show(acousticstrings::NoItemSelected);
+    return false;
+  }
+  const ListRow& r = rows[std::size_t(row)];
+  if (r.kind == BasicRow) return false;
+  const auto kind = r.kind == WindowRow ? CSurfaceEditor::Window : CSurfaceEditor::Door;
+  if (!CSurfaceEditor(m_sheet.Room()).removeOpening(Surface(), kind, r.name)) return false;
+  Changed(Stale::Both);
+  return true;
+}
+
+bool CDataWindowModel::RemoveTreatment(int row) {
+  const auto rows = TreatmentRows();
+  if (row < 0 || row >= int(rows.size())) {
+    acousticstrings::Show(acousticstrings::NoItemSelected);
+    return false;
+  }
+  const bool objects = Surface().kind == SurfaceKind::Objects;
+  if (!CSurfaceEditor(m_sheet.Room()).removeTreatment(Surface(), rows[std::size_t(row)].name))
+    return false;
+  Changed(objects ? Stale::Both : Stale::Treated);
+  return true;
+}
+
+void CDataWindowModel::ClearAllSelections() {
+  if (m_room < 0) return;
+  m_sheet.Data().clearArray(unsigned(m_room));
+  m_sheet.Data().clearOpenings(unsigned(m_room));
+  m_item = {0, 0, 0};
+  m_room = -1;
+  Changed(Stale::Cleared);
+}

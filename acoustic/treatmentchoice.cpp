@@ -1,0 +1,233 @@
+#include "acoustic/treatmentchoice.h"
+
+#include <cmath>
+
+#include "acoustic/acousticdatabase.h"
+#include "acoustic/acousticstrings.h"
+#include "acoustic/acousticunits.h"
+#include "acoustic/basematchoice.h"
+#include "acoustic/numbertext.h"
+
+using acousticstrings::Load;
+using numbertext::Fixed;
+using numbertext::Round2;
+
+namespace {
+
+const char* const kCoefficientFields[] = {"SA_125",  "SA_250",  "SA_500", "SA_1000",
+                                          "SA_2000", "SA_4000", "NRC"};
+
+bool SameSurface(double a, double b) {
+  return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+}
+
+}  // namespace
+
+CTreatmentChoice::CTreatmentChoice(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
+                                   int units)
+    : m_rows(rows), m_chain(chain), m_units(units) {
+  m_total = Round2(ToDisplay(totalMm2));
+}
+
+CTreatmentChoice CTreatmentChoice::NewTreatment(CRecordset* rows, const CMaterialChain* chain,
+                                                double totalMm2, bool object, int units) {
+  CTreatmentChoice c(rows, chain, totalMm2, units);
+  c.m_object = object;
+  if (object) {
+    c.m_surface = 1.0;
+  } else {
+    c.m_surface = Round2(c.ToDisplay(c.BasicSurface()));
+    c.m_available = c.m_surface;
+  }
+  c.m_percent = c.PercentOf(c.m_surface);
+  return c;
+}
+
+CTreatmentChoice CTreatmentChoice::EditTreatment(CRecordset* rows, const CMaterialChain* chain,
+                                                 double totalMm2, bool object, const QString& name,
+                                                 int units) {
+  CTreatmentChoice c(rows, chain, totalMm2, units);
+  c.m_object = object;
+  c.m_edit = true;
+  c.m_name = c.m_previous = name;
+  const CMaterialInfo* entry = c.Find(name);
+  if (object) {
+    c.m_surface = entry ? entry->surface : 1.0;
+  } else {
+    const double own = entry ? entry->surface : 0.0;
+    c.m_available = Round2(c.ToDisplay(own + c.BasicSurface()));
+    c.m_surface = Round2(c.ToDisplay(own));
+  }
+  c.m_percent = c.PercentOf(c.m_surface);
+  return c;
+}
+
+CTreatmentChoice CTreatmentChoice::NewOpening(CRecordset* rows, const CMaterialChain* chain,
+                                              double totalMm2, const CMaterialChain* openings,
+                                              int surfaceIndex, OpeningKind kind, int units) {
+  CTreatmentChoice c(rows, chain, totalMm2, units);
+  static const CMaterialChain kNone;
+  c.m_openings = openings ? openings : &kNone;
+  c.m_surfaceIndex = surfaceIndex;
+  c.m_kind = kind;
+  c.m_available = Round2(c.ToDisplay(c.BasicSurface()));
+  c.m_surface = kind == Windows ? c.m_available : 0.0;
+  c.m_percent = c.PercentOf(c.m_surface);
+  return c;
+}
+
+CTreatmentChoice CTreatmentChoice::EditOpening(CRecordset* rows, const CMaterialChain* chain,
+                                               double totalMm2, const CMaterialChain* openings,
+                                               int surfaceIndex, OpeningKind kind,
+                                               const QString& name, int units) {
+  CTreatmentChoice c = NewOpening(rows, chain, totalMm2, openings, surfaceIndex, kind, units);
+  c.m_edit = true;
+  c.m_name = c.m_previous = name;
+  const CMaterialInfo* entry = c.Find(name);
+  const double own = entry ? entry->surface : 0.0;
+  c.m_available = Round2(c.ToDisplay(own + c.BasicSurface()));
+  c.m_surface = Round2(c.ToDisplay(own));
+  c.m_percent = c.PercentOf(c.m_surface);
+  return c;
+}
+
+int CTreatmentChoice::Unit() const { return acousticunits::ConversionUnit(m_units); }
+
+double CTreatmentChoice::ToDisplay(double mm2) const {
+  return acousticunits::AreaFromMm2(mm2, Unit());
+}
+
+double CTreatmentChoice::BasicSurface() const {
+  return m_chain && !m_chain->empty() && !m_object ? m_chain->front().surface : 0.0;
+}
+
+const CMaterialInfo* CTreatmentChoice::Find(const QString& name) const {
+  const CMaterialChain* list = List();
+  return list ? findMaterial(name, *list) : nullptr;
+}
+
+double CTreatmentChoice::ReadSurface(const QString& text) const {
+  const double v = numbertext::LeadingNumber(text);
+  return v < 0.0 ? 0.0 : v;
+}
+
+double CTreatmentChoice::PercentOf(double surface) const {
+  if (m_object || !(m_total > 0.0)) return 0.0;
+  return std::trunc(surface / m_total * 10000.0) / 100.0;
+}
+
+QString CTreatmentChoice::Caption() const {
+  if (m_edit) return Load(m_object ? 51 : 50);
+  return Load(m_object ? 49 : 52);
+}
+
+QString CTreatmentChoice::SurfaceLabel() const {
+  if (m_object) return Load(46);
+  return QStringLiteral("Surface ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
+         QLatin1Char(':');
+}
+
+QString CTreatmentChoice::TotalLabel() const {
+  return QStringLiteral("Total surface ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
+         QLatin1Char(':');
+}
+
+QString CTreatmentChoice::AvailableLabel() const {
+  return QStringLiteral("Available surf. ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
+         QLatin1Char(':');
+}
+
+QString CTreatmentChoice::TotalText() const { return Fixed(m_total, 2); }
+QString CTreatmentChoice::AvailableText() const { return Fixed(m_available, 2); }
+QString CTreatmentChoice::SurfaceText() const { return Fixed(m_surface, 2); }
+QString CTreatmentChoice::PercentText() const { return Fixed(m_percent, 2); }
+
+QStringList CTreatmentChoice::Names() const { return SortedNames(m_rows); }
+
+int CTreatmentChoice::InitialIndex(const QStringList& names) const {
+  if (names.isEmpty()) return -1;
+  if (m_edit) {
+    for (int i = 0; i < names.size(); ++i)
+      if (names[i].startsWith(m_name, Qt::CaseInsensitive)) return i;
+  }
+  return 0;
+}
+
+QStringList CTreatmentChoice::Coefficients(const QString& name) const {
+  QStringList texts;
+  if (!m_rows) return texts;
+  for (m_rows->MoveFirst(); !m_rows->IsEOF(); m_rows->MoveNext()) {
+    if (m_rows->GetFieldString(QStringLiteral("NAME")) != name) continue;
+    for (const char* field : kCoefficientFields)
+      texts << Fixed(CAcousticDatabase::getFieldNumber(*m_rows, QLatin1String(field)), 3);
+    break;
+  }
+  m_rows->MoveFirst();
+  return texts;
+}
+
+QString CTreatmentChoice::PercentWhileTyping(const QString& surfaceText) const {
+  const double s = ReadSurface(surfaceText);
+  return Fixed(m_total > 0.0 ? s / m_total * 100.0 : 0.0, 2);
+}
+
+void CTreatmentChoice::LeaveSurface(const QString& surfaceText) {
+  if (m_object) return;
+  m_surface = ReadSurface(surfaceText);
+  m_percent = PercentOf(m_surface);
+}
+
+bool CTreatmentChoice::Accept(const QString& selected, const QString& surfaceText) {
+  if (selected.isEmpty()) {
+    m_name = NothingSelected();
+    return true;
+  }
+  m_surface = ReadSurface(surfaceText);
+  const bool treatment = !IsOpening() && !m_object;
+  if (treatment && m_chain && !m_chain->empty() && m_chain->front().name == selected) {
+    acousticstrings::Show(4);
+    return false;
+  }
+  if (!(m_surface > 0.0)) {
+    acousticstrings::Show(m_object ? 5 : 6);
+    return false;
+  }
+  m_percent = PercentOf(m_surface);
+  const double surfaceMm2 = m_object ? m_surface : acousticunits::AreaToMm2(m_surface, Unit());
+
+  // An entry of the same material on the surface.
+  if (const CMaterialInfo* same = Find(selected)) {
+    const bool edited = m_edit && same->name == m_previous;
+    if (SameSurface(same->surface, surfaceMm2)) {
+      if (!edited) {
+        acousticstrings::Show(7);
+        return false;
+      }
+    } else if (m_edit && !edited) {
+      acousticstrings::Show(7);
+      return false;
+    } else {
+      if (UserInterface().MessageBox(Load(8), IUserInterface::YesNo, IUserInterface::Question) !=
+          IUserInterface::IdYes)
+        return false;
+      m_edit = true;
+    }
+  }
+
+  if (!m_object) {
+    const CMaterialInfo* freedBy = Find(selected);
+    if (!freedBy && m_edit) freedBy = Find(m_previous);
+    const double tolerance = acousticunits::IsMetric(m_units) ? 5000.0 : 465.0;
+    const double allowed = BasicSurface() + (freedBy ? freedBy->surface : 0.0) + tolerance;
+    if (surfaceMm2 > allowed) {
+      acousticstrings::Show(9);
+      return false;
+    }
+  }
+  m_name = selected;
+  return true;
+}
+
+double CTreatmentChoice::ResultSurface() const {
+  return m_object ? m_surface : acousticunits::AreaToMm2(m_surface, Unit());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The base material dialog: one name from the acoustic database for a
+// surface's basic material, over CBaseMatChoice.
+
+#include <QDialog>
+
+#include "acoustic/basematchoice.h"
+
+class CSimpleCombo;
+
+class CBaseMatDlg : public QDialog {
+  Q_OBJECT
+ public:
+  CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent = nullptr);
+  CSimpleCombo* Combo() const { return m_combo; }
+  // Shows the dialog; without a list of materials message 3 instead.
+  static int Run(CBaseMatChoice& choice, QWidget* parent);
+
+  void accept() override;
+
+ private:
+  CBaseMatChoice& m_choice;
+  CSimpleCombo* m_combo = nullptr;
+};
