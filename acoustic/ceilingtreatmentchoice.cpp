@@ -7,19 +7,13 @@
 #include "acoustic/acousticstrings.h"
 #include "acoustic/acousticunits.h"
 #include "acoustic/numbertext.h"
+#include "acoustic/sameentry.h"
 
 using acousticstrings::Load;
 using numbertext::Fixed;
 using numbertext::Round2;
 
 namespace {
-
-const char* const kFields[] = {"SA_125",  "SA_250",  "SA_500", "SA_1000",
-                               "SA_2000", "SA_4000", "NRC"};
-
-bool SameSurface(double a, double b) {
-  return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
-}
 
 QString WithUnit(const char* text, int units) {
   return QLatin1String(text) + Load(acousticunits::IsMetric(units) ? 74 : 73) + QLatin1Char(':');
@@ -45,7 +39,7 @@ CCeilingTreatmentChoice::CCeilingTreatmentChoice(CRecordset* rows, const CMateri
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     Product p;
     p.name = rows->GetFieldString(QStringLiteral("NAME"));
-    for (const char* field : kFields) {
+    for (const char* field : sameentry::kCoefficientFields) {
       const double v = CAcousticDatabase::getFieldNumber(*rows, QLatin1String(field));
       p.values << Fixed(v, 3);
     }
@@ -146,19 +140,10 @@ bool CCeilingTreatmentChoice::Accept(const QString& selected) {
   m_percent = m_total > 0.0 ? std::trunc(m_surface / m_total * 100.0) : 0.0;
   const double surfaceMm2 = acousticunits::AreaToMm2(m_surface, Unit());
   if (const CMaterialInfo* same = Find(selected)) {
-    const bool edited = m_replace && same->name == m_name;
-    if (SameSurface(same->surface, surfaceMm2)) {
-      if (!edited) {
-        acousticstrings::Show(7);
-        return false;
-      }
-    } else if (m_replace && !edited) {
-      acousticstrings::Show(7);
-      return false;
-    } else {
-      if (UserInterface().MessageBox(Load(8), IUserInterface::YesNo, IUserInterface::Question) !=
-          IUserInterface::IdYes)
-        return false;
+    const auto answer =
+        sameentry::Check(*same, surfaceMm2, m_replace, m_replace && same->name == m_name);
+    if (answer == sameentry::Answer::Refused) return false;
+    if (answer == sameentry::Answer::Replace) {
       m_replace = true;
       m_replaceName = same->name;
     }

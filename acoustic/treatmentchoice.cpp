@@ -7,21 +7,11 @@
 #include "acoustic/acousticunits.h"
 #include "acoustic/basematchoice.h"
 #include "acoustic/numbertext.h"
+#include "acoustic/sameentry.h"
 
 using acousticstrings::Load;
 using numbertext::Fixed;
 using numbertext::Round2;
-
-namespace {
-
-const char* const kCoefficientFields[] = {"SA_125",  "SA_250",  "SA_500", "SA_1000",
-                                          "SA_2000", "SA_4000", "NRC"};
-
-bool SameSurface(double a, double b) {
-  return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
-}
-
-}  // namespace
 
 CTreatmentChoice::CTreatmentChoice(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
                                    int units)
@@ -158,7 +148,7 @@ QStringList CTreatmentChoice::Coefficients(const QString& name) const {
   if (!m_rows) return texts;
   for (m_rows->MoveFirst(); !m_rows->IsEOF(); m_rows->MoveNext()) {
     if (m_rows->GetFieldString(QStringLiteral("NAME")) != name) continue;
-    for (const char* field : kCoefficientFields)
+    for (const char* field : sameentry::kCoefficientFields)
       texts << Fixed(CAcousticDatabase::getFieldNumber(*m_rows, QLatin1String(field)), 3);
     break;
   }
@@ -197,21 +187,10 @@ bool CTreatmentChoice::Accept(const QString& selected, const QString& surfaceTex
 
   // An entry of the same material on the surface.
   if (const CMaterialInfo* same = Find(selected)) {
-    const bool edited = m_edit && same->name == m_previous;
-    if (SameSurface(same->surface, surfaceMm2)) {
-      if (!edited) {
-        acousticstrings::Show(7);
-        return false;
-      }
-    } else if (m_edit && !edited) {
-      acousticstrings::Show(7);
-      return false;
-    } else {
-      if (UserInterface().MessageBox(Load(8), IUserInterface::YesNo, IUserInterface::Question) !=
-          IUserInterface::IdYes)
-        return false;
-      m_edit = true;
-    }
+    const auto answer =
+        sameentry::Check(*same, surfaceMm2, m_edit, m_edit && same->name == m_previous);
+    if (answer == sameentry::Answer::Refused) return false;
+    if (answer == sameentry::Answer::Replace) m_edit = true;
   }
 
   if (!m_object) {

@@ -1,0 +1,24 @@
+#pragma once
+// The check both treatment dialogs run on OK when the chosen material
+// already stands on the surface.
+
+#include "acoustic/materialinfo.h"
+
+namespace sameentry {
+
+// The coefficient fields of a material row, in band order.
+extern const char* const kCoefficientFields[7];
+
+// Two surfaces in mm² count as one within a relative 1e-6.
+bool SameSurface(double a, double b);
+
+enum class Answer { Keep, Refused, Replace };
+
+// `same` is the entry of the chosen material, `editing` tells whether the
+// dialog edits an entry and `isEdited` whether `same` is that entry. An
+// entry of the same size is refused (message 7) unless it is the edited
+// one; a second entry while editing another is refused too; otherwise the
+// user is asked whether to replace it (message 8): No refuses.
+Answer Check(const CMaterialInfo& same, double surfaceMm2, bool editing, bool isEdited);
+
+}  // namespace sameentry
