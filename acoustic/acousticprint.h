@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "acoustic/acousticexport.h"
+#include "platform/reportpages.h"
 
 class CChartRenderer;
 class QPagedPaintDevice;
@@ -20,19 +21,10 @@ namespace acousticprint {
 // Name of the print job and the header's right-hand text.
 ACOUSTIC_EXPORT QString DocumentName();
 
-// The report's page: the printable size counted in whole inches, in twips,
-// and the text rectangle one inch in from it on every side, in twips and in
-// device units. The text rectangle is empty when the page is no more than
-// two inches either way.
-struct PageGeometry {
-  QRect pageTwips;
-  QRect textTwips;
-  QRect textDevice;
-};
-ACOUSTIC_EXPORT PageGeometry ComputePageGeometry(QSize device, int dpiX, int dpiY);
-
-// "%a, %d %b %Y " in the C locale, with its trailing blank.
-ACOUSTIC_EXPORT QString HeaderDate(const QDate& date);
+// The report's page and its header: see reportpages.
+using reportpages::ComputePageGeometry;
+using reportpages::HeaderDate;
+using reportpages::PageGeometry;
 
 // Draws the header on a page of `device` pixels in an 8-point font of the
 // language's face; returns that font's height in device pixels.

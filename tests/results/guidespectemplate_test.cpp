@@ -1,4 +1,5 @@
 #include "results/guidespectemplate.h"
+#include "platform/reportpages.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "platform/rtfreader.h"
 #include "results/guidespecflags.h"
 #include "results/guidespecprint.h"
+#include "platform/reportpages.h"
 #include "results/guidespecreport.h"
 #include "shell/quantoraapp.h"
 #include "testsupport.h"
@@ -152,16 +154,16 @@ TEST(GuideSpecTemplates, ClipboardHoldsRtfHtmlAndText) {
 
 TEST(GuideSpecPrint, PageOfWholeInchesLessOneInchMargins) {
   // A4 at 600 dpi: 8.27 x 11.69 in is laid out as 8 x 11 whole inches.
-  const guidespec::PageGeometry g = guidespec::ComputePageGeometry(4962, 7014, 600, 600);
+  const reportpages::PageGeometry g = reportpages::ComputePageGeometry({4962, 7014}, 600, 600);
   EXPECT_EQ(g.pageTwips, QRect(0, 0, 8 * 1440, 11 * 1440));
-  EXPECT_EQ(g.renderTwips, QRect(1440, 1440, 6 * 1440, 9 * 1440));
-  EXPECT_EQ(g.renderDevice, QRect(600, 600, 3600, 5400));
-  EXPECT_TRUE(guidespec::ComputePageGeometry(1200, 5000, 600, 600).renderDevice.isEmpty());
-  EXPECT_TRUE(guidespec::ComputePageGeometry(0, 0, 0, 0).renderDevice.isEmpty());
+  EXPECT_EQ(g.textTwips, QRect(1440, 1440, 6 * 1440, 9 * 1440));
+  EXPECT_EQ(g.textDevice, QRect(600, 600, 3600, 5400));
+  EXPECT_TRUE(reportpages::ComputePageGeometry({1200, 5000}, 600, 600).textDevice.isEmpty());
+  EXPECT_TRUE(reportpages::ComputePageGeometry({0, 0}, 0, 0).textDevice.isEmpty());
 }
 
 TEST(GuideSpecPrint, HeaderDateInTheCLocale) {
-  EXPECT_EQ(guidespec::HeaderDate(QDate(2024, 3, 5)), "Tue, 05 Mar 2024 ");
+  EXPECT_EQ(reportpages::HeaderDate(QDate(2024, 3, 5)), "Tue, 05 Mar 2024 ");
 }
 
 int PdfPages(const QTextDocument& doc) {
