@@ -15,6 +15,7 @@
 
 #include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
+#include "acoustic/ui/pagebutton.h"
 #include "platform/uiseam.h"
 
 // --- The chart ---
@@ -55,20 +56,6 @@ void CChartWidget::mousePressEvent(QMouseEvent* e) {
 
 // --- The page ---
 
-namespace {
-
-QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const QString& text, const QString& name,
-                       const QString& tip) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setToolTip(tip);
-  button->setStatusTip(tip);
-  row->addWidget(button);
-  return button;
-}
-
-}  // namespace
-
 CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
     : CPropertyPage(QStringLiteral("Graphical Results")), m_model(model) {
   m_chart.SetChartType(CChartRenderer::Line);
@@ -77,12 +64,13 @@ CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
   m_view = new CChartWidget(m_chart, this);
   layout->addWidget(m_view, 1);
   auto* row = new QHBoxLayout;
-  QPushButton* copy = AddButton(row, this, tr("&Copy to Clipboard"), QStringLiteral("copyButton"),
-                                tr("Copy the chart to the clipboard as a picture"));
-  QPushButton* print = AddButton(row, this, tr("&Print ..."), QStringLiteral("printButton"),
-                                 tr("Print the chart on one page with a header"));
-  QPushButton* save = AddButton(row, this, tr("&Save"), QStringLiteral("saveButton"),
-                                tr("Save the chart as a BMP, JPEG or PNG picture"));
+  QPushButton* copy =
+      AddPageButton(row, this, tr("&Copy to Clipboard"), QStringLiteral("copyButton"),
+                    tr("Copy the chart to the clipboard as a picture"));
+  QPushButton* print = AddPageButton(row, this, tr("&Print ..."), QStringLiteral("printButton"),
+                                     tr("Print the chart on one page with a header"));
+  QPushButton* save = AddPageButton(row, this, tr("&Save"), QStringLiteral("saveButton"),
+                                    tr("Save the chart as a BMP, JPEG or PNG picture"));
   row->addStretch();
   layout->addLayout(row);
   connect(copy, &QPushButton::clicked, this, &CAcousticChartPage::OnCopy);

@@ -16,6 +16,7 @@
 
 #include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
+#include "acoustic/ui/pagebutton.h"
 #include "platform/rtfreader.h"
 #include "platform/ui/custfontdialog.h"
 #include "platform/uiseam.h"
@@ -26,16 +27,6 @@ struct BusyCursor {
   BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const QString& text, const QString& name,
-                       const QString& tip) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setToolTip(tip);
-  button->setStatusTip(tip);
-  row->addWidget(button);
-  return button;
-}
 
 }  // namespace
 
@@ -51,15 +42,15 @@ CAcousticReportPage::CAcousticReportPage(CAcousticSheetModel& model)
   layout->addWidget(m_text, 1);
 
   auto* row = new QHBoxLayout;
-  QPushButton* print = AddButton(row, this, tr("&Print..."), QStringLiteral("printButton"),
-                                 tr("Print the report with a page header"));
+  QPushButton* print = AddPageButton(row, this, tr("&Print..."), QStringLiteral("printButton"),
+                                     tr("Print the report with a page header"));
   QPushButton* copy =
-      AddButton(row, this, tr("&Copy to Clipboard"), QStringLiteral("copyButton"),
-                tr("Copy the selected text, or the whole report, to the clipboard"));
-  QPushButton* font = AddButton(row, this, tr("Change &font..."), QStringLiteral("fontButton"),
-                                tr("Choose the font of the report"));
-  QPushButton* save = AddButton(row, this, tr("Sa&ve As..."), QStringLiteral("saveButton"),
-                                tr("Save the report as rich text or plain text"));
+      AddPageButton(row, this, tr("&Copy to Clipboard"), QStringLiteral("copyButton"),
+                    tr("Copy the selected text, or the whole report, to the clipboard"));
+  QPushButton* font = AddPageButton(row, this, tr("Change &font..."), QStringLiteral("fontButton"),
+                                    tr("Choose the font of the report"));
+  QPushButton* save = AddPageButton(row, this, tr("Sa&ve As..."), QStringLiteral("saveButton"),
+                                    tr("Save the report as rich text or plain text"));
   row->addStretch();
   m_short = new QCheckBox(tr("S&hort"), this);
   m_short->setObjectName(QStringLiteral("shortBox"));
