@@ -1,6 +1,5 @@
 #include "systemdialogs/gridcommands.h"
 
-#include "ceiling/cellselection.h"
 #include "ceiling/gridrows.h"
 #include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
@@ -13,19 +12,12 @@ QUANTORA_STRINGS(gridcommands, {{18501, "Creating panels ..."}})
 
 namespace {
 
-// Draw flags: main runners and panel cells.
-constexpr uint16_t kDrawMainRunners = 0x02;
-constexpr uint16_t kDrawCells = 0x40;
-constexpr int kEditModeRowOrCells = 6;
 constexpr int kMessageNoActiveSystem = 153;
 
 CGridCommands::Dialogs& TheDialogs() {
   static CGridCommands::Dialogs dialogs;
   return dialogs;
 }
-
-// A point far to the right on the same horizontal, for the crossing test.
-CFPoint RayEnd(const CFPoint& p) { return CFPoint(p.x + 1.0e7f, p.y); }
 
 }  // namespace
 
@@ -142,64 +134,3 @@ bool CGridCommands::CanChangeMainRunner(CQuantoraDoc& doc) {
 }
 
 // ---- mouse tools ---------------------------------------------------------------------------
-
-bool CGridCommands::BeginCellRubberBand(CQuantoraDoc& doc, bool pointDialogOpen) {
-  const int mode = doc.GetEditMode();
-  const bool modeOk = mode == 2 || mode == 3 || mode == 6 || mode == 7 || mode == 9 || mode == 11;
-  CGridSystem* system = doc.GetActiveGridSystem();
-  if (!modeOk || pointDialogOpen || !system || !system->GetSettings().HasGrid() ||
-      (doc.GetDrawFlags() & kDrawCells) == 0) {
-    return false;
-  }
-  if (mode != CQuantoraDoc::kEditModeArea) doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
-  return true;
-}
-
-void CGridCommands::SelectCellsInRect(CQuantoraDoc& doc, const CFPoint& a, const CFPoint& b) {
-  if (CGridSystem* system = doc.GetActiveGridSystem()) SelectInRect(system->GetCells(), a, b);
-}
-
-bool CGridCommands::OnDoubleClick(CQuantoraDoc& doc, const CFPoint& point, double tolerance) {
-  CGridSystem* system = doc.GetActiveGridSystem();
-  if (!system || !system->GetSettings().HasGrid()) return false;
-  CGridSettings& s = system->GetSettings();
-  const QString code = s.EdgeDetailCode(QString());
-  if (!code.contains(QLatin1String("HN")) && !code.contains(QLatin1String("H4J4")) &&
-      (doc.GetDrawFlags() & kDrawMainRunners) != 0 &&
-      CGridRows::HitTestGridLines(s, CDPoint(point), tolerance, 0)) {
-    doc.ClearCellSelectionsExcept(nullptr);
-    doc.SetEditMode(kEditModeRowOrCells);
-    return true;
-  }
-  if ((doc.GetDrawFlags() & kDrawCells) == 0) return false;
-  CCells& cells = system->GetCells();
-  CCell* cell = FindCellContaining(cells, point, RayEnd(point));
-  if (!cell) {
-    ClearSelection(cells);
-    return true;
-  }
-  doc.ClearCellSelectionsExcept(system);
-  if (IsSelected(cells, cell))
-    Deselect(cells, cell);
-  else
-    Select(cells, cell);
-  system->GetRoofShape().ClearCurrentPoint();
-  s.SetHighlightMode(0);
-  doc.SetEditMode(kEditModeRowOrCells);
-  return true;
-}
-
-bool CGridCommands::OnRightClickRow(CQuantoraDoc& doc, const CFPoint& point, double tolerance) {
-  CGridSystem* system = doc.GetActiveGridSystem();
-  if (!system || system->GetSettings().GetHighlightMode() != 2) return false;
-  if (!CGridRows::HitTestGridLines(system->GetSettings(), CDPoint(point), tolerance, 1))
-    return false;
-  doc.SetEditMode(kEditModeRowOrCells);
-  return true;
-}
-
-bool CGridCommands::OnRightClickCell(CQuantoraDoc& doc, const CFPoint& point) {
-  CGridSystem* system = doc.GetActiveGridSystem();
-  if (!system || (doc.GetDrawFlags() & kDrawCells) == 0) return false;
-  return FindSelectedCellContaining(system->GetCells(), point, RayEnd(point)) != nullptr;
-}

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing view's commands for the grid of a ceiling system (Tools >
 // Ceiling Grid > New and Edit, Tools > Ceiling Items, panel creation, Edit
-// Grid Row > Change From/To Main Runner, Tools > Predefined Systems), their
-// enabling rules, and the mouse tools that pick grid rows and panel cells.
+// Grid Row > Change From/To Main Runner, Tools > Predefined Systems) and
+// their enabling rules. The mouse picks rows and cells in the view's edit
+// controller.
 // They work on the document alone; the dialogs they open come in as
 // runners, which the program's windows install (ui/systemdialogs.h) and
 // tests replace.
@@ -61,22 +62,6 @@ class CGridCommands {
   static bool CanCeilingItems(CQuantoraDoc& doc, bool dialogOpen);
   static bool CanCreatePanels(CQuantoraDoc& doc, bool dialogOpen);
   static bool CanChangeMainRunner(CQuantoraDoc& doc);
-
-  // ---- mouse tools on rows and cells -------------------------------------------------------
-  // Whether a left press starts a rubber band over the cells; when it does,
-  // the edit mode becomes idle (it stays area-only).
-  static bool BeginCellRubberBand(CQuantoraDoc& doc, bool pointDialogOpen);
-  // Adds the cells of the active system inside the rectangle to its
-  // selection.
-  static void SelectCellsInRect(CQuantoraDoc& doc, const CFPoint& a, const CFPoint& b);
-  // Double click: a grid row within `tolerance` mm first, else a cell.
-  // TRUE when something was picked or a selection was cleared.
-  static bool OnDoubleClick(CQuantoraDoc& doc, const CFPoint& point, double tolerance);
-  // Right click while a row is picked: the row under the point becomes the
-  // picked one (TRUE: the Edit Grid Row menu opens).
-  static bool OnRightClickRow(CQuantoraDoc& doc, const CFPoint& point, double tolerance);
-  // Right click in a selected cell (TRUE: the Edit Panel menu opens).
-  static bool OnRightClickCell(CQuantoraDoc& doc, const CFPoint& point);
 
  private:
   static CGridSystem* JudgedSystem(CQuantoraDoc& doc);

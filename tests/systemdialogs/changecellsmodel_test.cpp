@@ -36,8 +36,7 @@ class ChangeCellsTest : public SystemDialogsTest {
   CCells& Cells() { return m_system->GetCells(); }
   void SelectAround(double x, double y, double r) {
     ClearSelection(Cells());
-    ASSERT_TRUE(CGridCommands::BeginCellRubberBand(m_doc, false));
-    CGridCommands::SelectCellsInRect(m_doc, CFPoint(x - r, y - r), CFPoint(x + r, y + r));
+    SelectInRect(Cells(), CFPoint(x - r, y - r), CFPoint(x + r, y + r));
     ASSERT_FALSE(Cells().GetSelection().empty());
   }
   int CellsOfType(uint8_t code) {
@@ -113,7 +112,7 @@ TEST_F(ChangeCellsTest, ModularLightOnlyForFullCells) {
   SelectAround(3050, 2400, 1300);
   EXPECT_TRUE(CChangeCellsModel(m_doc, *m_system).ModularLightFits());
   ClearSelection(Cells());
-  CGridCommands::SelectCellsInRect(m_doc, CFPoint(-10, -10), CFPoint(6110, 4810));
+  SelectInRect(Cells(), CFPoint(-10, -10), CFPoint(6110, 4810));
   EXPECT_FALSE(CChangeCellsModel(m_doc, *m_system).ModularLightFits());
 
   // The light page offers the modular light only then.
@@ -127,7 +126,7 @@ TEST_F(ChangeCellsTest, ModularLightOnlyForFullCells) {
 TEST_F(ChangeCellsTest, CellsOfDifferentCodesOpenOnDefaults) {
   SelectAround(3050, 2400, 1300);
   ASSERT_TRUE(Change("1"));
-  CGridCommands::SelectCellsInRect(m_doc, CFPoint(-10, -10), CFPoint(6110, 4810));
+  SelectInRect(Cells(), CFPoint(-10, -10), CFPoint(6110, 4810));
   CChangeCellsModel m(m_doc, *m_system);
   EXPECT_TRUE(m.Light().GetItemNumber().isEmpty());
   EXPECT_EQ(m.Panels().GetItemNumber(), CPanels().GetItemNumber());

@@ -1,8 +1,8 @@
-// The grid commands of the drawing view and the row and cell tools, driven
-// without a view.
+// The grid commands of the drawing view, driven without a view.
 #include "systemdialogs/gridcommands.h"
 
 #include "ceiling/cellselection.h"
+#include "ceiling/gridrows.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogstest.h"
 
@@ -113,33 +113,6 @@ TEST_F(GridCommandsTest, CreatingPanelsShowsProgressAndKeepsTheCells) {
   EXPECT_EQ(m_doc.GetActiveGridSystem()->GetCells().GetCells().GetCount(), cells);
 }
 
-TEST_F(GridCommandsTest, RubberBandsAddUpAndDoubleClicksToggle) {
-  CGridSystem* a = LaidOutRoom(6000, 4800);
-  CCells& cells = a->GetCells();
-  ASSERT_TRUE(CGridCommands::BeginCellRubberBand(m_doc, false));
-  EXPECT_EQ(m_doc.GetEditMode(), 2);
-  CGridCommands::SelectCellsInRect(m_doc, CFPoint(0, 0), CFPoint(1300, 1300));
-  const std::size_t first = cells.GetSelection().size();
-  EXPECT_GT(first, 0u);
-  CGridCommands::SelectCellsInRect(m_doc, CFPoint(4000, 3000), CFPoint(6000, 4800));
-  EXPECT_GT(cells.GetSelection().size(), first);
-  EXPECT_FALSE(CGridCommands::BeginCellRubberBand(m_doc, true));
-
-  // Double click in a selected cell deselects it; outside every cell clears.
-  ClearSelection(cells);
-  const CFPoint inside(2999, 2399);
-  ASSERT_TRUE(CGridCommands::OnDoubleClick(m_doc, inside, 0.5));
-  EXPECT_EQ(cells.GetSelection().size(), 1u);
-  EXPECT_EQ(m_doc.GetEditMode(), 6);
-  EXPECT_TRUE(CGridCommands::OnRightClickCell(m_doc, inside));
-  ASSERT_TRUE(CGridCommands::OnDoubleClick(m_doc, inside, 0.5));
-  EXPECT_TRUE(cells.GetSelection().empty());
-  EXPECT_FALSE(CGridCommands::OnRightClickCell(m_doc, inside));
-  CGridCommands::OnDoubleClick(m_doc, inside, 0.5);
-  CGridCommands::OnDoubleClick(m_doc, CFPoint(-500, -500), 0.5);
-  EXPECT_TRUE(cells.GetSelection().empty());
-}
-
 TEST_F(GridCommandsTest, MainRunnerRowsChangeOnlyBesideMainRunners) {
   CGridSystem* system = LaidOutRoom(4800, 6000);
   CGridSettings& s = system->GetSettings();
@@ -157,11 +130,11 @@ TEST_F(GridCommandsTest, MainRunnerRowsChangeOnlyBesideMainRunners) {
     return CFPoint((c->GetStart().x + c->GetEnd().x) / 2, (c->GetStart().y + c->GetEnd().y) / 2);
   };
   // A plain row can always become a main runner.
-  ASSERT_TRUE(CGridCommands::OnDoubleClick(m_doc, middle(plain), 1.0));
+  ASSERT_TRUE(CGridRows::HitTestGridLines(s, CDPoint(middle(plain)), 1.0, 0));
   EXPECT_EQ(s.GetHighlightMode(), 2);
   EXPECT_TRUE(CGridCommands::CanChangeMainRunner(m_doc));
   // A main runner whose neighbours are plain rows cannot change.
-  ASSERT_TRUE(CGridCommands::OnDoubleClick(m_doc, middle(runner), 1.0));
+  ASSERT_TRUE(CGridRows::HitTestGridLines(s, CDPoint(middle(runner)), 1.0, 0));
   EXPECT_FALSE(CGridCommands::CanChangeMainRunner(m_doc));
 }
 
