@@ -1,9 +1,9 @@
 #include "geometry/linebatch.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -22,25 +22,65 @@ struct Span {
   bool operator<(const Span& o) const { return at < o.at || (at == o.at && from < o.from); }
 };
 
-// Insertion sort, quick on the nearly sorted groups the drawing gives; a
-// group far from sorted is handed to std::sort.
-void SortNearlySorted(std::vector<Span>& spans, size_t begin, size_t end) {
-  size_t moves = 0;
-  const size_t limit = 8 * (end - begin) + 64;
-  for (size_t i = begin + 1; i < end; ++i) {
-    Span value = spans[i];
-    size_t j = i;
-    while (j > begin && value < spans[j - 1]) {
-      spans[j] = spans[j - 1];
-      --j;
-      if (++moves > limit) {
-        spans[j] = value;
-        std::sort(spans.begin() + static_cast<long>(begin), spans.begin() + static_cast<long>(end));
-        return;
-      }
-    }
-    spans[j] = value;
+// Spans sorted by the line they lie on, then by where they start. Whole
+// coordinates, which the drawing gives, are sorted by their digits (a few
+// linear passes); others by comparison.
+void SortSpans(std::vector<Span>& spans) {
+  if (spans.size() < 64) {
+    std::sort(spans.begin(), spans.end());
+    return;
   }
+  double loAt = spans[0].at, hiAt = loAt, loFrom = spans[0].from, hiFrom = loFrom;
+  bool whole = true;
+  for (const Span& s : spans) {
+    whole = whole && s.at == std::floor(s.at) && s.from == std::floor(s.from);
+    loAt = std::min(loAt, s.at);
+    hiAt = std::max(hiAt, s.at);
+    loFrom = std::min(loFrom, s.from);
+    hiFrom = std::max(hiFrom, s.from);
+  }
+  constexpr double kLimit = 4294967295.0;  // each part of the key fits 32 bits
+  if (!whole || !(hiAt - loAt <= kLimit) || !(hiFrom - loFrom <= kLimit)) {
+    std::sort(spans.begin(), spans.end());
+    return;
+  }
+  const auto bitsFor = [](uint64_t v) {
+    int bits = 0;
+    while (v >> bits) ++bits;
+    return bits;
+  };
+  const int fromBits = bitsFor(static_cast<uint64_t>(hiFrom - loFrom));
+  const int keyBits = fromBits + bitsFor(static_cast<uint64_t>(hiAt - loAt));
+  struct Keyed {
+    uint64_t key;
+    uint32_t index;
+  };
+  std::vector<Keyed> keyed(spans.size()), other(spans.size());
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const uint64_t at = static_cast<uint64_t>(spans[i].at - loAt);
+    const uint64_t from = static_cast<uint64_t>(spans[i].from - loFrom);
+    keyed[i] = {(at << fromBits) | from, static_cast<uint32_t>(i)};
+  }
+  // Least significant digit first: each pass keeps the order of the last
+  // among equal digits.
+  constexpr int kDigitBits = 11;
+  constexpr size_t kBuckets = size_t{1} << kDigitBits;
+  std::vector<uint32_t> count(kBuckets);
+  for (int shift = 0; shift < keyBits; shift += kDigitBits) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const Keyed& k : keyed) ++count[(k.key >> shift) & (kBuckets - 1)];
+    uint32_t sum = 0;
+    for (uint32_t& c : count) {
+      const uint32_t n = c;
+      c = sum;
+      sum += n;
+    }
+    for (const Keyed& k : keyed) other[count[(k.key >> shift) & (kBuckets - 1)]++] = k;
+    keyed.swap(other);
+  }
+  std::vector<Span> sorted(spans.size());
+  for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = spans[keyed[i].index];
+  spans.swap(sorted);
 }
 
 // Horizontal and vertical lines lying on one another (the shared edges of
@@ -62,36 +102,7 @@ void MergeAxisLines(std::vector<QLineF>& lines) {
   lines = std::move(other);
   const auto merge = [&lines](std::vector<Span>& spans, bool isHorizontal) {
     if (spans.empty()) return;
-    // Spans are gathered per line they lie on (a counting sort on the
-    // rounded coordinate, which keeps their order: mostly sorted already),
-    // then each short group is sorted and its overlapping spans joined.
-    // Keys are the coordinates cut to whole numbers (exact for the whole
-    // logical units the drawing gives); spans are joined only on equal
-    // coordinates below.
-    std::vector<long long> keys(spans.size());
-    long long lo = LLONG_MAX, hi = LLONG_MIN;
-    for (size_t i = 0; i < spans.size(); ++i) {
-      keys[i] = static_cast<long long>(std::floor(spans[i].at));
-      lo = std::min(lo, keys[i]);
-      hi = std::max(hi, keys[i]);
-    }
-    const unsigned long long range = static_cast<unsigned long long>(hi - lo) + 1;
-    if (range > 4 * spans.size() + 65536) {
-      std::sort(spans.begin(), spans.end());
-    } else {
-      std::vector<uint32_t> start(range + 1, 0);
-      for (long long key : keys) ++start[key - lo + 1];
-      for (size_t i = 1; i <= range; ++i) start[i] += start[i - 1];
-      std::vector<uint32_t> ends(start.begin() + 1, start.end());
-      std::vector<Span> sorted(spans.size());
-      for (size_t i = 0; i < spans.size(); ++i) sorted[start[keys[i] - lo]++] = spans[i];
-      spans.swap(sorted);
-      size_t begin = 0;
-      for (uint32_t end : ends) {
-        if (end > begin + 1) SortNearlySorted(spans, begin, end);
-        begin = end;
-      }
-    }
+    SortSpans(spans);
     for (size_t i = 0; i < spans.size();) {
       Span run = spans[i++];
       while (i < spans.size() && spans[i].at == run.at && spans[i].from <= run.to)
@@ -146,6 +157,13 @@ void CLineBatch::Flush() {
   m_painter.save();
   m_painter.resetTransform();
   m_painter.setPen(pen);
+  // The raster engine writes the pixels of opaque one-pixel lines straight
+  // into the image only under a rectangular clip; the device's own rectangle
+  // leaves every pixel as it was.
+  const QPaintDevice* target = m_painter.device();
+  const QPaintEngine* engine = m_painter.paintEngine();
+  if (target && engine && engine->type() == QPaintEngine::Raster)
+    m_painter.setClipRect(QRect(0, 0, target->width(), target->height()), Qt::IntersectClip);
   m_painter.drawLines(device.data(), static_cast<int>(device.size()));
   m_painter.restore();
   m_lines.clear();
