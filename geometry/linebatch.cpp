@@ -1,5 +1,7 @@
 #include "geometry/linebatch.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
@@ -31,9 +33,14 @@ void SortSpans(std::vector<Span>& spans) {
     return;
   }
   double loAt = spans[0].at, hiAt = loAt, loFrom = spans[0].from, hiFrom = loFrom;
+  // Within +-2^53 a double converts to a whole number and back unchanged
+  // exactly when it is whole.
+  const auto isWhole = [](double v) {
+    return v > -9.0e15 && v < 9.0e15 && v == static_cast<double>(static_cast<int64_t>(v));
+  };
   bool whole = true;
   for (const Span& s : spans) {
-    whole = whole && s.at == std::floor(s.at) && s.from == std::floor(s.from);
+    whole = whole && isWhole(s.at) && isWhole(s.from);
     loAt = std::min(loAt, s.at);
     hiAt = std::max(hiAt, s.at);
     loFrom = std::min(loFrom, s.from);
@@ -62,20 +69,22 @@ void SortSpans(std::vector<Span>& spans) {
     keyed[i] = {(at << fromBits) | from, static_cast<uint32_t>(i)};
   }
   // Least significant digit first: each pass keeps the order of the last
-  // among equal digits.
-  constexpr int kDigitBits = 11;
-  constexpr size_t kBuckets = size_t{1} << kDigitBits;
-  std::vector<uint32_t> count(kBuckets);
-  for (int shift = 0; shift < keyBits; shift += kDigitBits) {
+  // among equal digits. Digits of up to 13 bits: two passes for the usual
+  // keys of a drawing a few thousand units across.
+  const int passes = std::max(1, (keyBits + 12) / 13);
+  const int digitBits = std::max(1, (keyBits + passes - 1) / passes);
+  const uint64_t mask = (uint64_t{1} << digitBits) - 1;
+  std::vector<uint32_t> count(static_cast<size_t>(mask) + 1);
+  for (int shift = 0; shift < keyBits; shift += digitBits) {
     std::fill(count.begin(), count.end(), 0);
-    for (const Keyed& k : keyed) ++count[(k.key >> shift) & (kBuckets - 1)];
+    for (const Keyed& k : keyed) ++count[(k.key >> shift) & mask];
     uint32_t sum = 0;
     for (uint32_t& c : count) {
       const uint32_t n = c;
       c = sum;
       sum += n;
     }
-    for (const Keyed& k : keyed) other[count[(k.key >> shift) & (kBuckets - 1)]++] = k;
+    for (const Keyed& k : keyed) other[count[(k.key >> shift) & mask]++] = k;
     keyed.swap(other);
   }
   std::vector<Span> sorted(spans.size());
@@ -130,6 +139,10 @@ void CLineBatch::Flush() {
   // Solid opaque lines look the same drawn once where they overlap.
   if (m_pen.style() == Qt::SolidLine && m_pen.color().alpha() == 255) MergeAxisLines(m_lines);
   // A pen of at most one device pixel is drawn thin by the raster engine.
+  if (simple && m_pen.widthF() * scale <= 1.0 && DrawThin(transform)) {
+    m_lines.clear();
+    return;
+  }
   if (!simple || width > kMaxEmulatedWidth || m_pen.widthF() * scale <= 1.0) {
     m_painter.save();
     m_painter.setPen(m_pen);
@@ -157,14 +170,73 @@ void CLineBatch::Flush() {
   m_painter.save();
   m_painter.resetTransform();
   m_painter.setPen(pen);
-  // The raster engine writes the pixels of opaque one-pixel lines straight
-  // into the image only under a rectangular clip; the device's own rectangle
-  // leaves every pixel as it was.
-  const QPaintDevice* target = m_painter.device();
-  const QPaintEngine* engine = m_painter.paintEngine();
-  if (target && engine && engine->type() == QPaintEngine::Raster)
-    m_painter.setClipRect(QRect(0, 0, target->width(), target->height()), Qt::IntersectClip);
+  ClipToDevice();
   m_painter.drawLines(device.data(), static_cast<int>(device.size()));
   m_painter.restore();
   m_lines.clear();
+}
+
+void CLineBatch::ClipToDevice() {
+  // The raster engine writes the pixels of one-pixel lines of a pen of full
+  // opacity straight into the image only under a rectangular clip; the
+  // device's own rectangle leaves every pixel as it was.
+  const QPaintDevice* target = m_painter.device();
+  const QPaintEngine* engine = m_painter.paintEngine();
+  if (target && engine && engine->type() == QPaintEngine::Raster) {
+    const QTransform transform = m_painter.worldTransform();
+    m_painter.resetTransform();
+    m_painter.setClipRect(QRect(0, 0, target->width(), target->height()), Qt::IntersectClip);
+    m_painter.setWorldTransform(transform);
+  }
+}
+
+bool CLineBatch::DrawThin(const QTransform& transform) {
+  // The raster engine draws a pen thinner than a device pixel one pixel wide
+  // with its colour weakened by the width (its "opacity", in 256ths). The
+  // same pixels come from a one-pixel cosmetic pen of the weakened colour,
+  // which the engine draws several times faster. Only where the result is
+  // known to be the same to the bit: an even scale, an opaque colour that
+  // weakens to one the engine keeps exactly, and an image of 8-bit ARGB.
+  const QPaintEngine* engine = m_painter.paintEngine();
+  const QImage* image = engine && engine->type() == QPaintEngine::Raster
+                            ? dynamic_cast<const QImage*>(engine->paintDevice())
+                            : nullptr;
+  if (!image || (image->format() != QImage::Format_ARGB32_Premultiplied &&
+                 image->format() != QImage::Format_RGB32 &&
+                 image->format() != QImage::Format_ARGB32))
+    return false;
+  if (transform.m12() != 0.0 || transform.m21() != 0.0 ||
+      std::fabs(transform.m11()) != std::fabs(transform.m22()))
+    return false;
+  const double width = m_pen.widthF();
+  // Channels all 0 or 255 (black, white, the primaries) keep the weakened
+  // colour exact at any precision the engine works in.
+  const QRgb rgb = m_pen.color().rgba();
+  for (int shift = 0; shift < 24; shift += 8)
+    if (((rgb >> shift) & 0xff) != 0 && ((rgb >> shift) & 0xff) != 0xff) return false;
+  if (!(width > 0.0) || m_pen.color().alpha() != 255 || m_painter.opacity() != 1.0 ||
+      m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const double scale = transform.type() <= QTransform::TxTranslate ? 1.0 : std::fabs(transform.m11());
+  const int opacity = std::clamp(static_cast<int>(256 * width * scale), 0, 256);
+  const uint coverage = static_cast<uint>((255 * opacity) >> 8);
+  // The pixel of the pen's colour at that coverage, premultiplied.
+  const QRgb full = qPremultiply(m_pen.color().rgba64()).toArgb32();
+  QRgb weak = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint t = ((full >> shift) & 0xff) * coverage;
+    weak |= static_cast<QRgb>(((t + (t >> 8) + 0x80) >> 8) & 0xff) << shift;
+  }
+  const QColor colour = QColor::fromRgba(qUnpremultiply(weak));
+  if (qPremultiply(colour.rgba64()).toArgb32() != weak) return false;
+  QPen pen(m_pen);
+  pen.setColor(colour);
+  pen.setWidth(1);
+  pen.setCosmetic(true);
+  m_painter.save();
+  m_painter.setPen(pen);
+  ClipToDevice();
+  m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+  m_painter.restore();
+  return true;
 }

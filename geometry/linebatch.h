@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPainter;
+class QTransform;
 
 class CLineBatch {
  public:
@@ -31,6 +32,13 @@ class CLineBatch {
   void Flush();
 
  private:
+  // Clips the painter to its device's rectangle, which changes no pixel.
+  void ClipToDevice();
+  // Draws the lines of a pen thinner than a device pixel through a faster
+  // path of the engine with the same pixels; false when that cannot be
+  // ensured and nothing was drawn.
+  bool DrawThin(const QTransform& transform);
+
   QPainter& m_painter;
   QPen m_pen;
   std::vector<QLineF> m_lines;
