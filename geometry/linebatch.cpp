@@ -169,9 +169,9 @@ void CLineBatch::Flush() {
   pen.setWidth(1);
   m_painter.save();
   m_painter.resetTransform();
-  m_painter.setPen(pen);
-  ClipToDevice();
-  m_painter.drawLines(device.data(), static_cast<int>(device.size()));
+  m_lines.clear();
+  for (const QLine& l : device) m_lines.emplace_back(l);
+  DrawOnePixel(pen);
   m_painter.restore();
   m_lines.clear();
 }
@@ -234,9 +234,100 @@ bool CLineBatch::DrawThin(const QTransform& transform) {
   pen.setWidth(1);
   pen.setCosmetic(true);
   m_painter.save();
-  m_painter.setPen(pen);
-  ClipToDevice();
-  m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+  DrawOnePixel(pen);
   m_painter.restore();
   return true;
+}
+
+namespace {
+
+// The pixels the raster engine's one-pixel stroke (with caps) gives the line
+// from `a` to `b` (device coordinates) when they form a row or a column of
+// pixels: false for a slanted line. `rect` is empty when no pixel is drawn.
+// `device` is the device's rectangle, outside of which the engine first cuts
+// the line.
+bool AxisPixels(QPointF a, QPointF b, const QRect& device, QRect& rect) {
+  rect = QRect();
+  if (a.y() != b.y() && a.x() != b.x()) return false;
+  const double xmin = device.left() - 1, xmax = device.right() + 2;
+  const double ymin = device.top() - 1, ymax = device.bottom() + 2;
+  double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+  // The engine's cut of a row or column to the enlarged device rectangle.
+  if (y1 == y2) {
+    if ((y1 < ymin && y2 <= ymin) || (y1 > ymax && y2 >= ymax)) return true;
+    if ((x1 < xmin && x2 <= xmin) || (x1 > xmax && x2 >= xmax)) return true;
+    x1 = std::clamp(x1, xmin, xmax);
+    x2 = std::clamp(x2, xmin, xmax);
+  } else {
+    if ((x1 < xmin && x2 <= xmin) || (x1 > xmax && x2 >= xmax)) return true;
+    if ((y1 < ymin && y2 <= ymin) || (y1 > ymax && y2 >= ymax)) return true;
+    y1 = std::clamp(y1, ymin, ymax);
+    y2 = std::clamp(y2, ymin, ymax);
+  }
+  // 26.6 fixed point, cut toward zero, as the engine converts.
+  int fx1 = static_cast<int>(x1 * 64.), fy1 = static_cast<int>(y1 * 64.);
+  int fx2 = static_cast<int>(x2 * 64.), fy2 = static_cast<int>(y2 * 64.);
+  const int dx = std::abs(fx2 - fx1), dy = std::abs(fy2 - fy1);
+  if (dx < dy) {
+    if (fx1 != fx2) return false;
+    if (fy1 > fy2) std::swap(fy1, fy2);
+    // Caps add half a pixel at each end.
+    const int y = fy1 >> 6, ys = (fy2 + 64) >> 6;
+    if (y != ys) rect = QRect(QPoint(fx1 >> 6, y), QPoint(fx1 >> 6, ys - 1));
+  } else {
+    if (dx == 0) return true;
+    if (fy1 != fy2) return false;
+    if (fx1 > fx2) std::swap(fx1, fx2);
+    const int x = fx1 >> 6, xs = (fx2 + 64) >> 6;
+    if (x != xs) rect = QRect(QPoint(x, fy1 >> 6), QPoint(xs - 1, fy1 >> 6));
+  }
+  return true;
+}
+
+}  // namespace
+
+void CLineBatch::DrawOnePixel(const QPen& pen) {
+  m_painter.setPen(pen);
+  ClipToDevice();
+  // Rows and columns of pixels are filled as rectangles, which the engine
+  // does far faster than it strokes them; the pixels are the same.
+  const QPaintEngine* engine = m_painter.paintEngine();
+  const QPaintDevice* target = m_painter.device();
+  const QTransform toDevice = m_painter.deviceTransform();
+  const QTransform world = m_painter.worldTransform();
+  m_painter.resetTransform();
+  const QTransform offset = m_painter.deviceTransform();
+  m_painter.setWorldTransform(world);
+  if (!engine || engine->type() != QPaintEngine::Raster || !target ||
+      pen.capStyle() == Qt::FlatCap || pen.style() != Qt::SolidLine ||
+      m_painter.testRenderHint(QPainter::Antialiasing) ||
+      offset.type() > QTransform::TxTranslate || offset.dx() != std::floor(offset.dx()) ||
+      offset.dy() != std::floor(offset.dy()) || target->devicePixelRatio() != 1.0) {
+    m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+    return;
+  }
+  const QRect device(0, 0, target->width(), target->height());
+  const int ox = static_cast<int>(offset.dx()), oy = static_cast<int>(offset.dy());
+  std::vector<QRect> rects;
+  std::vector<QLineF> slanted;
+  rects.reserve(m_lines.size());
+  for (const QLineF& line : m_lines) {
+    QRect rect;
+    if (line.p1() == line.p2()) {
+      // A line of no length is the one pixel its point rounds to.
+      const QPointF p = toDevice.map(line.p1());
+      rect = QRect(qRound(p.x()), qRound(p.y()), 1, 1);
+    } else if (!AxisPixels(toDevice.map(line.p1()), toDevice.map(line.p2()), device, rect)) {
+      slanted.push_back(line);
+      continue;
+    }
+    if (!rect.isEmpty()) rects.push_back(rect.translated(-ox, -oy));
+  }
+  if (!slanted.empty()) m_painter.drawLines(slanted.data(), static_cast<int>(slanted.size()));
+  if (rects.empty()) return;
+  m_painter.resetTransform();
+  m_painter.setPen(Qt::NoPen);
+  m_painter.setBrush(pen.color());
+  m_painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+  m_painter.setWorldTransform(world);
 }

@@ -38,6 +38,8 @@ class CLineBatch {
   // path of the engine with the same pixels; false when that cannot be
   // ensured and nothing was drawn.
   bool DrawThin(const QTransform& transform);
+  // Draws the collected lines with `pen`, a solid cosmetic one-pixel pen.
+  void DrawOnePixel(const QPen& pen);
 
   QPainter& m_painter;
   QPen m_pen;
