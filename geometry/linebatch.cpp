@@ -308,8 +308,12 @@ void CLineBatch::DrawOnePixel(const QPen& pen) {
   }
   const QRect device(0, 0, target->width(), target->height());
   const int ox = static_cast<int>(offset.dx()), oy = static_cast<int>(offset.dy());
+  // A colour that is not opaque is blended span by span, one span per row,
+  // and the engine hands many spans to other threads: columns of it are left
+  // to the stroke, which writes their pixels straight.
+  const bool opaque = pen.color().alpha() == 255;
   std::vector<QRect> rects;
-  std::vector<QLineF> slanted;
+  std::vector<QLineF> stroked;
   rects.reserve(m_lines.size());
   for (const QLineF& line : m_lines) {
     QRect rect;
@@ -317,13 +321,14 @@ void CLineBatch::DrawOnePixel(const QPen& pen) {
       // A line of no length is the one pixel its point rounds to.
       const QPointF p = toDevice.map(line.p1());
       rect = QRect(qRound(p.x()), qRound(p.y()), 1, 1);
-    } else if (!AxisPixels(toDevice.map(line.p1()), toDevice.map(line.p2()), device, rect)) {
-      slanted.push_back(line);
+    } else if (!AxisPixels(toDevice.map(line.p1()), toDevice.map(line.p2()), device, rect) ||
+               (!opaque && rect.height() > 1)) {
+      stroked.push_back(line);
       continue;
     }
     if (!rect.isEmpty()) rects.push_back(rect.translated(-ox, -oy));
   }
-  if (!slanted.empty()) m_painter.drawLines(slanted.data(), static_cast<int>(slanted.size()));
+  if (!stroked.empty()) m_painter.drawLines(stroked.data(), static_cast<int>(stroked.size()));
   if (rects.empty()) return;
   m_painter.resetTransform();
   m_painter.setPen(Qt::NoPen);
