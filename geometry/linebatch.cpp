@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -24,33 +25,35 @@ struct Span {
   bool operator<(const Span& o) const { return at < o.at || (at == o.at && from < o.from); }
 };
 
-// Spans sorted by the line they lie on, then by where they start. Whole
-// coordinates, which the drawing gives, are sorted by their digits (a few
-// linear passes); others by comparison.
-void SortSpans(std::vector<Span>& spans) {
-  if (spans.size() < 64) {
-    std::sort(spans.begin(), spans.end());
-    return;
-  }
-  double loAt = spans[0].at, hiAt = loAt, loFrom = spans[0].from, hiFrom = loFrom;
-  // Within +-2^53 a double converts to a whole number and back unchanged
-  // exactly when it is whole.
-  const auto isWhole = [](double v) {
-    return v > -9.0e15 && v < 9.0e15 && v == static_cast<double>(static_cast<int64_t>(v));
+// The order of `spans` by the line they lie on, then by where they start.
+// Whole coordinates, which the drawing gives, are sorted by their digits (a
+// few linear passes); others by comparison.
+std::vector<uint32_t> SpanOrder(const std::vector<Span>& spans) {
+  std::vector<uint32_t> order(spans.size());
+  const auto byComparison = [&] {
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&spans](uint32_t a, uint32_t b) { return spans[a] < spans[b]; });
+    return order;
   };
-  bool whole = true;
+  if (spans.size() < 64 || spans.size() > UINT32_MAX) return byComparison();
+  double loAt = spans[0].at, hiAt = loAt, loFrom = spans[0].from, hiFrom = loFrom;
   for (const Span& s : spans) {
-    whole = whole && isWhole(s.at) && isWhole(s.from);
     loAt = std::min(loAt, s.at);
     hiAt = std::max(hiAt, s.at);
     loFrom = std::min(loFrom, s.from);
     hiFrom = std::max(hiFrom, s.from);
   }
-  constexpr double kLimit = 4294967295.0;  // each part of the key fits 32 bits
-  if (!whole || !(hiAt - loAt <= kLimit) || !(hiFrom - loFrom <= kLimit)) {
-    std::sort(spans.begin(), spans.end());
-    return;
-  }
+  // Within +-2^53 a double converts to a whole number and back unchanged
+  // exactly when it is whole.
+  constexpr double kRange = 9.0e15;
+  if (!(loAt > -kRange && hiAt < kRange && loFrom > -kRange && hiFrom < kRange) ||
+      !(hiAt - loAt < 65536.0 * 65536.0) || !(hiFrom - loFrom < 65536.0 * 65536.0))
+    return byComparison();
+  bool whole = true;
+  for (const Span& s : spans)
+    whole &= s.at == static_cast<double>(static_cast<int64_t>(s.at)) &&
+             s.from == static_cast<double>(static_cast<int64_t>(s.from));
   const auto bitsFor = [](uint64_t v) {
     int bits = 0;
     while (v >> bits) ++bits;
@@ -58,15 +61,13 @@ void SortSpans(std::vector<Span>& spans) {
   };
   const int fromBits = bitsFor(static_cast<uint64_t>(hiFrom - loFrom));
   const int keyBits = fromBits + bitsFor(static_cast<uint64_t>(hiAt - loAt));
-  struct Keyed {
-    uint64_t key;
-    uint32_t index;
-  };
-  std::vector<Keyed> keyed(spans.size()), other(spans.size());
+  if (!whole || keyBits > 32) return byComparison();
+  // The key in the upper half, the span's index in the lower one.
+  std::vector<uint64_t> keyed(spans.size()), other(spans.size());
   for (size_t i = 0; i < spans.size(); ++i) {
     const uint64_t at = static_cast<uint64_t>(spans[i].at - loAt);
     const uint64_t from = static_cast<uint64_t>(spans[i].from - loFrom);
-    keyed[i] = {(at << fromBits) | from, static_cast<uint32_t>(i)};
+    keyed[i] = (((at << fromBits) | from) << 32) | i;
   }
   // Least significant digit first: each pass keeps the order of the last
   // among equal digits. Digits of up to 13 bits: two passes for the usual
@@ -75,21 +76,20 @@ void SortSpans(std::vector<Span>& spans) {
   const int digitBits = std::max(1, (keyBits + passes - 1) / passes);
   const uint64_t mask = (uint64_t{1} << digitBits) - 1;
   std::vector<uint32_t> count(static_cast<size_t>(mask) + 1);
-  for (int shift = 0; shift < keyBits; shift += digitBits) {
+  for (int shift = 32; shift < 32 + keyBits; shift += digitBits) {
     std::fill(count.begin(), count.end(), 0);
-    for (const Keyed& k : keyed) ++count[(k.key >> shift) & mask];
+    for (uint64_t k : keyed) ++count[(k >> shift) & mask];
     uint32_t sum = 0;
     for (uint32_t& c : count) {
       const uint32_t n = c;
       c = sum;
       sum += n;
     }
-    for (const Keyed& k : keyed) other[count[(k.key >> shift) & mask]++] = k;
+    for (uint64_t k : keyed) other[count[(k >> shift) & mask]++] = k;
     keyed.swap(other);
   }
-  std::vector<Span> sorted(spans.size());
-  for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = spans[keyed[i].index];
-  spans.swap(sorted);
+  for (size_t i = 0; i < keyed.size(); ++i) order[i] = static_cast<uint32_t>(keyed[i]);
+  return order;
 }
 
 // Horizontal and vertical lines lying on one another (the shared edges of
@@ -111,11 +111,11 @@ void MergeAxisLines(std::vector<QLineF>& lines) {
   lines = std::move(other);
   const auto merge = [&lines](std::vector<Span>& spans, bool isHorizontal) {
     if (spans.empty()) return;
-    SortSpans(spans);
-    for (size_t i = 0; i < spans.size();) {
-      Span run = spans[i++];
-      while (i < spans.size() && spans[i].at == run.at && spans[i].from <= run.to)
-        run.to = std::max(run.to, spans[i++].to);
+    const std::vector<uint32_t> order = SpanOrder(spans);
+    for (size_t i = 0; i < order.size();) {
+      Span run = spans[order[i++]];
+      while (i < order.size() && spans[order[i]].at == run.at && spans[order[i]].from <= run.to)
+        run.to = std::max(run.to, spans[order[i++]].to);
       if (isHorizontal)
         lines.emplace_back(run.from, run.at, run.to, run.at);
       else
