@@ -139,7 +139,7 @@ void CLineBatch::Flush() {
   // Solid opaque lines look the same drawn once where they overlap.
   if (m_pen.style() == Qt::SolidLine && m_pen.color().alpha() == 255) MergeAxisLines(m_lines);
   // A pen of at most one device pixel is drawn thin by the raster engine.
-  if (simple && m_pen.widthF() * scale <= 1.0 && DrawThin(transform)) {
+  if (simple && m_pen.widthF() * scale <= 1.0 && DrawThin()) {
     m_lines.clear();
     return;
   }
@@ -190,7 +190,7 @@ void CLineBatch::ClipToDevice() {
   }
 }
 
-bool CLineBatch::DrawThin(const QTransform& transform) {
+bool CLineBatch::DrawThin() {
   // The raster engine draws a pen thinner than a device pixel one pixel wide
   // with its colour weakened by the width (its "opacity", in 256ths). The
   // same pixels come from a one-pixel cosmetic pen of the weakened colour,
@@ -205,6 +205,9 @@ bool CLineBatch::DrawThin(const QTransform& transform) {
                  image->format() != QImage::Format_RGB32 &&
                  image->format() != QImage::Format_ARGB32))
     return false;
+  // The engine's scale is that of the whole mapping to device pixels (the
+  // device's pixel ratio included).
+  const QTransform transform = m_painter.deviceTransform();
   if (transform.m12() != 0.0 || transform.m21() != 0.0 ||
       std::fabs(transform.m11()) != std::fabs(transform.m22()))
     return false;
@@ -214,10 +217,15 @@ bool CLineBatch::DrawThin(const QTransform& transform) {
   const QRgb rgb = m_pen.color().rgba();
   for (int shift = 0; shift < 24; shift += 8)
     if (((rgb >> shift) & 0xff) != 0 && ((rgb >> shift) & 0xff) != 0xff) return false;
+  // Under a clip of its own the engine may weaken the colour with other
+  // arithmetic: left to it.
+  if (m_painter.hasClipping()) return false;
   if (!(width > 0.0) || m_pen.color().alpha() != 255 || m_painter.opacity() != 1.0 ||
       m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
     return false;
-  const double scale = transform.type() <= QTransform::TxTranslate ? 1.0 : std::fabs(transform.m11());
+  const double scale =
+      transform.type() <= QTransform::TxTranslate ? 1.0 : std::fabs(transform.m11());
+  if (width * scale > 1.0) return false;
   const int opacity = std::clamp(static_cast<int>(256 * width * scale), 0, 256);
   const uint coverage = static_cast<uint>((255 * opacity) >> 8);
   // The pixel of the pen's colour at that coverage, premultiplied.

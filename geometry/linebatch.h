@@ -5,13 +5,15 @@
 // as that many one-pixel lines side by side, which the raster engine draws
 // far faster than it strokes a wide pen; the pixels are the same but for the
 // round caps, which at that width cover no more than the line does.
+// One-pixel rows and columns are filled as rectangles, and pens thinner than
+// a pixel are drawn with a one-pixel pen of the colour the engine would
+// weaken them to; both give the engine's own pixels to the bit.
 
 #include <QLineF>
 #include <QPen>
 #include <vector>
 
 class QPainter;
-class QTransform;
 
 class CLineBatch {
  public:
@@ -37,7 +39,7 @@ class CLineBatch {
   // Draws the lines of a pen thinner than a device pixel through a faster
   // path of the engine with the same pixels; false when that cannot be
   // ensured and nothing was drawn.
-  bool DrawThin(const QTransform& transform);
+  bool DrawThin();
   // Draws the collected lines with `pen`, a solid cosmetic one-pixel pen.
   void DrawOnePixel(const QPen& pen);
 
