@@ -12,7 +12,8 @@
 
 void CLineBatch::AddPolygon(const QPointF* points, int count) {
   if (count < 2) return;
-  for (int i = 0; i < count; ++i) m_lines.emplace_back(points[i], points[(i + 1) % count]);
+  for (int i = 0; i + 1 < count; ++i) m_lines.emplace_back(points[i], points[i + 1]);
+  m_lines.emplace_back(points[count - 1], points[0]);
 }
 
 namespace {

@@ -26,6 +26,8 @@ class CLineBatch {
   CLineBatch& operator=(const CLineBatch&) = delete;
 
   void Add(const QPointF& a, const QPointF& b) { m_lines.emplace_back(a, b); }
+  // Room for `lines` more lines without growing.
+  void Reserve(size_t lines) { m_lines.reserve(m_lines.size() + lines); }
   // The closed outline of `count` points.
   void AddPolygon(const QPointF* points, int count);
   bool IsEmpty() const { return m_lines.empty(); }
