@@ -202,9 +202,9 @@ bool CLineBatch::DrawThin() {
   const QImage* image = engine && engine->type() == QPaintEngine::Raster
                             ? dynamic_cast<const QImage*>(engine->paintDevice())
                             : nullptr;
-  if (!image || (image->format() != QImage::Format_ARGB32_Premultiplied &&
-                 image->format() != QImage::Format_RGB32 &&
-                 image->format() != QImage::Format_ARGB32))
+  if (!image ||
+      (image->format() != QImage::Format_ARGB32_Premultiplied &&
+       image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32))
     return false;
   // The engine's scale is that of the whole mapping to device pixels (the
   // device's pixel ratio included).
@@ -309,9 +309,9 @@ void CLineBatch::DrawOnePixel(const QPen& pen) {
   m_painter.setWorldTransform(world);
   if (!engine || engine->type() != QPaintEngine::Raster || !target ||
       pen.capStyle() == Qt::FlatCap || pen.style() != Qt::SolidLine ||
-      m_painter.testRenderHint(QPainter::Antialiasing) ||
-      offset.type() > QTransform::TxTranslate || offset.dx() != std::floor(offset.dx()) ||
-      offset.dy() != std::floor(offset.dy()) || target->devicePixelRatio() != 1.0) {
+      m_painter.testRenderHint(QPainter::Antialiasing) || offset.type() > QTransform::TxTranslate ||
+      offset.dx() != std::floor(offset.dx()) || offset.dy() != std::floor(offset.dy()) ||
+      target->devicePixelRatio() != 1.0) {
     m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
     return;
   }

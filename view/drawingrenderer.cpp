@@ -135,8 +135,8 @@ void CDrawingRenderer::DrawDots(QPainter& painter, const std::vector<int>& xs,
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QPaintDevice* device = painter.device();
   const QPaintEngine* engine = painter.paintEngine();
-  if (device && engine && engine->type() == QPaintEngine::Raster && device->devicePixelRatio() == 1.0 &&
-      painter.opacity() == 1.0 &&
+  if (device && engine && engine->type() == QPaintEngine::Raster &&
+      device->devicePixelRatio() == 1.0 && painter.opacity() == 1.0 &&
       painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
     // Every row of dots is the same: one row of opaque black pixels on a
     // transparent line is laid at each row's height, which leaves the same

@@ -82,11 +82,11 @@ std::vector<QLineF> SeparateLines() {
   std::vector<QLineF> lines;
   for (int i = 0; i < 12; ++i) {
     const double f = i * 0.37;
-    lines.emplace_back(-20 + f, 3 + 9 * i + f, 700 + f, 3 + 9 * i + f);  // rows
-    lines.emplace_back(5 + 11 * i + f, -40 + f, 5 + 11 * i + f, 400 - f);  // columns
-    lines.emplace_back(200 + 13 * i, 20 + f, 200 + 13 * i + 7, 20 + f);  // short rows
-    lines.emplace_back(330 + 9 * i + f, 30, 330 + 9 * i + f, 31.5 + f);  // short columns
-    lines.emplace_back(10 + 23 * i, 300, 40 + 23 * i + f, 340 - f);      // slanted
+    lines.emplace_back(-20 + f, 3 + 9 * i + f, 700 + f, 3 + 9 * i + f);      // rows
+    lines.emplace_back(5 + 11 * i + f, -40 + f, 5 + 11 * i + f, 400 - f);    // columns
+    lines.emplace_back(200 + 13 * i, 20 + f, 200 + 13 * i + 7, 20 + f);      // short rows
+    lines.emplace_back(330 + 9 * i + f, 30, 330 + 9 * i + f, 31.5 + f);      // short columns
+    lines.emplace_back(10 + 23 * i, 300, 40 + 23 * i + f, 340 - f);          // slanted
     lines.emplace_back(420 + 7 * i + f, 150 + f, 420 + 7 * i + f, 150 + f);  // points
   }
   lines.emplace_back(-50, -50, -10, -50);   // wholly off the image
