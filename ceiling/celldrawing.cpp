@@ -162,9 +162,17 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
   double vMinX = 0, vMinY = 0, vMaxX = 0, vMaxY = 0;
   const bool culling = dc.VisibleModelRect(transfer, transfer.LogicalToWorldLength(60) + 1.0, vMinX,
                                            vMinY, vMaxX, vMaxY);
+  const auto outside = [&](const CCells::Run& run) {
+    return culling &&
+           (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY);
+  };
+  // Room for the outlines of every cell of the runs in view.
+  size_t inView = 0;
+  for (const CCells::Run& run : cells.GetRuns())
+    if (!outside(run)) inView += static_cast<size_t>(run.count);
+  outlines.Reserve(4 * inView);
   for (const CCells::Run& run : cells.GetRuns()) {
-    if (culling && (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY))
-      continue;
+    if (outside(run)) continue;
     auto it = run.first;
     for (int n = 0; n < run.count; ++n, ++it) {
       const auto& cell = *it;

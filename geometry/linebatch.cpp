@@ -1,5 +1,8 @@
 #include "geometry/linebatch.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -9,7 +12,8 @@
 
 void CLineBatch::AddPolygon(const QPointF* points, int count) {
   if (count < 2) return;
-  for (int i = 0; i < count; ++i) m_lines.emplace_back(points[i], points[(i + 1) % count]);
+  for (int i = 0; i + 1 < count; ++i) m_lines.emplace_back(points[i], points[i + 1]);
+  m_lines.emplace_back(points[count - 1], points[0]);
 }
 
 namespace {
@@ -22,25 +26,71 @@ struct Span {
   bool operator<(const Span& o) const { return at < o.at || (at == o.at && from < o.from); }
 };
 
-// Insertion sort, quick on the nearly sorted groups the drawing gives; a
-// group far from sorted is handed to std::sort.
-void SortNearlySorted(std::vector<Span>& spans, size_t begin, size_t end) {
-  size_t moves = 0;
-  const size_t limit = 8 * (end - begin) + 64;
-  for (size_t i = begin + 1; i < end; ++i) {
-    Span value = spans[i];
-    size_t j = i;
-    while (j > begin && value < spans[j - 1]) {
-      spans[j] = spans[j - 1];
-      --j;
-      if (++moves > limit) {
-        spans[j] = value;
-        std::sort(spans.begin() + static_cast<long>(begin), spans.begin() + static_cast<long>(end));
-        return;
-      }
-    }
-    spans[j] = value;
+// The order of `spans` by the line they lie on, then by where they start.
+// Whole coordinates, which the drawing gives, are sorted by their digits (a
+// few linear passes); others by comparison.
+std::vector<uint32_t> SpanOrder(const std::vector<Span>& spans) {
+  std::vector<uint32_t> order(spans.size());
+  const auto byComparison = [&] {
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&spans](uint32_t a, uint32_t b) { return spans[a] < spans[b]; });
+    return order;
+  };
+  if (spans.size() < 64 || spans.size() > UINT32_MAX) return byComparison();
+  double loAt = spans[0].at, hiAt = loAt, loFrom = spans[0].from, hiFrom = loFrom;
+  for (const Span& s : spans) {
+    loAt = std::min(loAt, s.at);
+    hiAt = std::max(hiAt, s.at);
+    loFrom = std::min(loFrom, s.from);
+    hiFrom = std::max(hiFrom, s.from);
   }
+  // Within +-2^53 a double converts to a whole number and back unchanged
+  // exactly when it is whole.
+  constexpr double kRange = 9.0e15;
+  if (!(loAt > -kRange && hiAt < kRange && loFrom > -kRange && hiFrom < kRange) ||
+      !(hiAt - loAt < 65536.0 * 65536.0) || !(hiFrom - loFrom < 65536.0 * 65536.0))
+    return byComparison();
+  bool whole = true;
+  for (const Span& s : spans)
+    whole &= s.at == static_cast<double>(static_cast<int64_t>(s.at)) &&
+             s.from == static_cast<double>(static_cast<int64_t>(s.from));
+  const auto bitsFor = [](uint64_t v) {
+    int bits = 0;
+    while (v >> bits) ++bits;
+    return bits;
+  };
+  const int fromBits = bitsFor(static_cast<uint64_t>(hiFrom - loFrom));
+  const int keyBits = fromBits + bitsFor(static_cast<uint64_t>(hiAt - loAt));
+  if (!whole || keyBits > 32) return byComparison();
+  // The key in the upper half, the span's index in the lower one.
+  std::vector<uint64_t> keyed(spans.size()), other(spans.size());
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const uint64_t at = static_cast<uint64_t>(spans[i].at - loAt);
+    const uint64_t from = static_cast<uint64_t>(spans[i].from - loFrom);
+    keyed[i] = (((at << fromBits) | from) << 32) | i;
+  }
+  // Least significant digit first: each pass keeps the order of the last
+  // among equal digits. Digits of up to 13 bits: two passes for the usual
+  // keys of a drawing a few thousand units across.
+  const int passes = std::max(1, (keyBits + 12) / 13);
+  const int digitBits = std::max(1, (keyBits + passes - 1) / passes);
+  const uint64_t mask = (uint64_t{1} << digitBits) - 1;
+  std::vector<uint32_t> count(static_cast<size_t>(mask) + 1);
+  for (int shift = 32; shift < 32 + keyBits; shift += digitBits) {
+    std::fill(count.begin(), count.end(), 0);
+    for (uint64_t k : keyed) ++count[(k >> shift) & mask];
+    uint32_t sum = 0;
+    for (uint32_t& c : count) {
+      const uint32_t n = c;
+      c = sum;
+      sum += n;
+    }
+    for (uint64_t k : keyed) other[count[(k >> shift) & mask]++] = k;
+    keyed.swap(other);
+  }
+  for (size_t i = 0; i < keyed.size(); ++i) order[i] = static_cast<uint32_t>(keyed[i]);
+  return order;
 }
 
 // Horizontal and vertical lines lying on one another (the shared edges of
@@ -62,40 +112,11 @@ void MergeAxisLines(std::vector<QLineF>& lines) {
   lines = std::move(other);
   const auto merge = [&lines](std::vector<Span>& spans, bool isHorizontal) {
     if (spans.empty()) return;
-    // Spans are gathered per line they lie on (a counting sort on the
-    // rounded coordinate, which keeps their order: mostly sorted already),
-    // then each short group is sorted and its overlapping spans joined.
-    // Keys are the coordinates cut to whole numbers (exact for the whole
-    // logical units the drawing gives); spans are joined only on equal
-    // coordinates below.
-    std::vector<long long> keys(spans.size());
-    long long lo = LLONG_MAX, hi = LLONG_MIN;
-    for (size_t i = 0; i < spans.size(); ++i) {
-      keys[i] = static_cast<long long>(std::floor(spans[i].at));
-      lo = std::min(lo, keys[i]);
-      hi = std::max(hi, keys[i]);
-    }
-    const unsigned long long range = static_cast<unsigned long long>(hi - lo) + 1;
-    if (range > 4 * spans.size() + 65536) {
-      std::sort(spans.begin(), spans.end());
-    } else {
-      std::vector<uint32_t> start(range + 1, 0);
-      for (long long key : keys) ++start[key - lo + 1];
-      for (size_t i = 1; i <= range; ++i) start[i] += start[i - 1];
-      std::vector<uint32_t> ends(start.begin() + 1, start.end());
-      std::vector<Span> sorted(spans.size());
-      for (size_t i = 0; i < spans.size(); ++i) sorted[start[keys[i] - lo]++] = spans[i];
-      spans.swap(sorted);
-      size_t begin = 0;
-      for (uint32_t end : ends) {
-        if (end > begin + 1) SortNearlySorted(spans, begin, end);
-        begin = end;
-      }
-    }
-    for (size_t i = 0; i < spans.size();) {
-      Span run = spans[i++];
-      while (i < spans.size() && spans[i].at == run.at && spans[i].from <= run.to)
-        run.to = std::max(run.to, spans[i++].to);
+    const std::vector<uint32_t> order = SpanOrder(spans);
+    for (size_t i = 0; i < order.size();) {
+      Span run = spans[order[i++]];
+      while (i < order.size() && spans[order[i]].at == run.at && spans[order[i]].from <= run.to)
+        run.to = std::max(run.to, spans[order[i++]].to);
       if (isHorizontal)
         lines.emplace_back(run.from, run.at, run.to, run.at);
       else
@@ -119,6 +140,10 @@ void CLineBatch::Flush() {
   // Solid opaque lines look the same drawn once where they overlap.
   if (m_pen.style() == Qt::SolidLine && m_pen.color().alpha() == 255) MergeAxisLines(m_lines);
   // A pen of at most one device pixel is drawn thin by the raster engine.
+  if (simple && m_pen.widthF() * scale <= 1.0 && DrawThin()) {
+    m_lines.clear();
+    return;
+  }
   if (!simple || width > kMaxEmulatedWidth || m_pen.widthF() * scale <= 1.0) {
     m_painter.save();
     m_painter.setPen(m_pen);
@@ -145,8 +170,178 @@ void CLineBatch::Flush() {
   pen.setWidth(1);
   m_painter.save();
   m_painter.resetTransform();
-  m_painter.setPen(pen);
-  m_painter.drawLines(device.data(), static_cast<int>(device.size()));
+  m_lines.clear();
+  for (const QLine& l : device) m_lines.emplace_back(l);
+  DrawOnePixel(pen);
   m_painter.restore();
   m_lines.clear();
+}
+
+void CLineBatch::ClipToDevice() {
+  // The raster engine writes the pixels of one-pixel lines of a pen of full
+  // opacity straight into the image only under a rectangular clip; the
+  // device's own rectangle leaves every pixel as it was.
+  const QPaintDevice* target = m_painter.device();
+  const QPaintEngine* engine = m_painter.paintEngine();
+  if (target && engine && engine->type() == QPaintEngine::Raster) {
+    const QTransform transform = m_painter.worldTransform();
+    m_painter.resetTransform();
+    m_painter.setClipRect(QRect(0, 0, target->width(), target->height()), Qt::IntersectClip);
+    m_painter.setWorldTransform(transform);
+  }
+}
+
+bool CLineBatch::DrawThin() {
+  // The raster engine draws a pen thinner than a device pixel one pixel wide
+  // with its colour weakened by the width (its "opacity", in 256ths). The
+  // same pixels come from a one-pixel cosmetic pen of the weakened colour,
+  // which the engine draws several times faster. Only where the result is
+  // known to be the same to the bit: an even scale, an opaque colour that
+  // weakens to one the engine keeps exactly, and an image of 8-bit ARGB.
+  const QPaintEngine* engine = m_painter.paintEngine();
+  const QImage* image = engine && engine->type() == QPaintEngine::Raster
+                            ? dynamic_cast<const QImage*>(engine->paintDevice())
+                            : nullptr;
+  if (!image ||
+      (image->format() != QImage::Format_ARGB32_Premultiplied &&
+       image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32))
+    return false;
+  // The engine's scale is that of the whole mapping to device pixels (the
+  // device's pixel ratio included).
+  const QTransform transform = m_painter.deviceTransform();
+  if (transform.m12() != 0.0 || transform.m21() != 0.0 ||
+      std::fabs(transform.m11()) != std::fabs(transform.m22()))
+    return false;
+  const double width = m_pen.widthF();
+  // Channels all 0 or 255 (black, white, the primaries) keep the weakened
+  // colour exact at any precision the engine works in.
+  const QRgb rgb = m_pen.color().rgba();
+  for (int shift = 0; shift < 24; shift += 8)
+    if (((rgb >> shift) & 0xff) != 0 && ((rgb >> shift) & 0xff) != 0xff) return false;
+  // Under a clip of its own the engine may weaken the colour with other
+  // arithmetic: left to it.
+  if (m_painter.hasClipping()) return false;
+  if (!(width > 0.0) || m_pen.color().alpha() != 255 || m_painter.opacity() != 1.0 ||
+      m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const double scale =
+      transform.type() <= QTransform::TxTranslate ? 1.0 : std::fabs(transform.m11());
+  if (width * scale > 1.0) return false;
+  const int opacity = std::clamp(static_cast<int>(256 * width * scale), 0, 256);
+  const uint coverage = static_cast<uint>((255 * opacity) >> 8);
+  // The pixel of the pen's colour at that coverage, premultiplied.
+  const QRgb full = qPremultiply(m_pen.color().rgba64()).toArgb32();
+  QRgb weak = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint t = ((full >> shift) & 0xff) * coverage;
+    weak |= static_cast<QRgb>(((t + (t >> 8) + 0x80) >> 8) & 0xff) << shift;
+  }
+  const QColor colour = QColor::fromRgba(qUnpremultiply(weak));
+  if (qPremultiply(colour.rgba64()).toArgb32() != weak) return false;
+  QPen pen(m_pen);
+  pen.setColor(colour);
+  pen.setWidth(1);
+  pen.setCosmetic(true);
+  m_painter.save();
+  DrawOnePixel(pen);
+  m_painter.restore();
+  return true;
+}
+
+namespace {
+
+// The pixels the raster engine's one-pixel stroke (with caps) gives the line
+// from `a` to `b` (device coordinates) when they form a row or a column of
+// pixels: false for a slanted line. `rect` is empty when no pixel is drawn.
+// `device` is the device's rectangle, outside of which the engine first cuts
+// the line.
+bool AxisPixels(QPointF a, QPointF b, const QRect& device, QRect& rect) {
+  rect = QRect();
+  if (a.y() != b.y() && a.x() != b.x()) return false;
+  const double xmin = device.left() - 1, xmax = device.right() + 2;
+  const double ymin = device.top() - 1, ymax = device.bottom() + 2;
+  double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+  // The engine's cut of a row or column to the enlarged device rectangle.
+  if (y1 == y2) {
+    if ((y1 < ymin && y2 <= ymin) || (y1 > ymax && y2 >= ymax)) return true;
+    if ((x1 < xmin && x2 <= xmin) || (x1 > xmax && x2 >= xmax)) return true;
+    x1 = std::clamp(x1, xmin, xmax);
+    x2 = std::clamp(x2, xmin, xmax);
+  } else {
+    if ((x1 < xmin && x2 <= xmin) || (x1 > xmax && x2 >= xmax)) return true;
+    if ((y1 < ymin && y2 <= ymin) || (y1 > ymax && y2 >= ymax)) return true;
+    y1 = std::clamp(y1, ymin, ymax);
+    y2 = std::clamp(y2, ymin, ymax);
+  }
+  // 26.6 fixed point, cut toward zero, as the engine converts.
+  int fx1 = static_cast<int>(x1 * 64.), fy1 = static_cast<int>(y1 * 64.);
+  int fx2 = static_cast<int>(x2 * 64.), fy2 = static_cast<int>(y2 * 64.);
+  const int dx = std::abs(fx2 - fx1), dy = std::abs(fy2 - fy1);
+  if (dx < dy) {
+    if (fx1 != fx2) return false;
+    if (fy1 > fy2) std::swap(fy1, fy2);
+    // Caps add half a pixel at each end.
+    const int y = fy1 >> 6, ys = (fy2 + 64) >> 6;
+    if (y != ys) rect = QRect(QPoint(fx1 >> 6, y), QPoint(fx1 >> 6, ys - 1));
+  } else {
+    if (dx == 0) return true;
+    if (fy1 != fy2) return false;
+    if (fx1 > fx2) std::swap(fx1, fx2);
+    const int x = fx1 >> 6, xs = (fx2 + 64) >> 6;
+    if (x != xs) rect = QRect(QPoint(x, fy1 >> 6), QPoint(xs - 1, fy1 >> 6));
+  }
+  return true;
+}
+
+}  // namespace
+
+void CLineBatch::DrawOnePixel(const QPen& pen) {
+  m_painter.setPen(pen);
+  ClipToDevice();
+  // Rows and columns of pixels are filled as rectangles, which the engine
+  // does far faster than it strokes them; the pixels are the same.
+  const QPaintEngine* engine = m_painter.paintEngine();
+  const QPaintDevice* target = m_painter.device();
+  const QTransform toDevice = m_painter.deviceTransform();
+  const QTransform world = m_painter.worldTransform();
+  m_painter.resetTransform();
+  const QTransform offset = m_painter.deviceTransform();
+  m_painter.setWorldTransform(world);
+  if (!engine || engine->type() != QPaintEngine::Raster || !target ||
+      pen.capStyle() == Qt::FlatCap || pen.style() != Qt::SolidLine ||
+      m_painter.testRenderHint(QPainter::Antialiasing) || offset.type() > QTransform::TxTranslate ||
+      offset.dx() != std::floor(offset.dx()) || offset.dy() != std::floor(offset.dy()) ||
+      target->devicePixelRatio() != 1.0) {
+    m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+    return;
+  }
+  const QRect device(0, 0, target->width(), target->height());
+  const int ox = static_cast<int>(offset.dx()), oy = static_cast<int>(offset.dy());
+  // A colour that is not opaque is blended span by span, one span per row,
+  // and the engine hands many spans to other threads: columns of it are left
+  // to the stroke, which writes their pixels straight.
+  const bool opaque = pen.color().alpha() == 255;
+  std::vector<QRect> rects;
+  std::vector<QLineF> stroked;
+  rects.reserve(m_lines.size());
+  for (const QLineF& line : m_lines) {
+    QRect rect;
+    if (line.p1() == line.p2()) {
+      // A line of no length is the one pixel its point rounds to.
+      const QPointF p = toDevice.map(line.p1());
+      rect = QRect(qRound(p.x()), qRound(p.y()), 1, 1);
+    } else if (!AxisPixels(toDevice.map(line.p1()), toDevice.map(line.p2()), device, rect) ||
+               (!opaque && rect.height() > 1)) {
+      stroked.push_back(line);
+      continue;
+    }
+    if (!rect.isEmpty()) rects.push_back(rect.translated(-ox, -oy));
+  }
+  if (!stroked.empty()) m_painter.drawLines(stroked.data(), static_cast<int>(stroked.size()));
+  if (rects.empty()) return;
+  m_painter.resetTransform();
+  m_painter.setPen(Qt::NoPen);
+  m_painter.setBrush(pen.color());
+  m_painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+  m_painter.setWorldTransform(world);
 }

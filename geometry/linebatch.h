@@ -5,6 +5,9 @@
 // as that many one-pixel lines side by side, which the raster engine draws
 // far faster than it strokes a wide pen; the pixels are the same but for the
 // round caps, which at that width cover no more than the line does.
+// One-pixel rows and columns are filled as rectangles, and pens thinner than
+// a pixel are drawn with a one-pixel pen of the colour the engine would
+// weaken them to; both give the engine's own pixels to the bit.
 
 #include <QLineF>
 #include <QPen>
@@ -23,6 +26,8 @@ class CLineBatch {
   CLineBatch& operator=(const CLineBatch&) = delete;
 
   void Add(const QPointF& a, const QPointF& b) { m_lines.emplace_back(a, b); }
+  // Room for `lines` more lines without growing.
+  void Reserve(size_t lines) { m_lines.reserve(m_lines.size() + lines); }
   // The closed outline of `count` points.
   void AddPolygon(const QPointF* points, int count);
   bool IsEmpty() const { return m_lines.empty(); }
@@ -31,6 +36,15 @@ class CLineBatch {
   void Flush();
 
  private:
+  // Clips the painter to its device's rectangle, which changes no pixel.
+  void ClipToDevice();
+  // Draws the lines of a pen thinner than a device pixel through a faster
+  // path of the engine with the same pixels; false when that cannot be
+  // ensured and nothing was drawn.
+  bool DrawThin();
+  // Draws the collected lines with `pen`, a solid cosmetic one-pixel pen.
+  void DrawOnePixel(const QPen& pen);
+
   QPainter& m_painter;
   QPen m_pen;
   std::vector<QLineF> m_lines;

@@ -1,7 +1,10 @@
 #include "view/drawingrenderer.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -105,33 +108,64 @@ void CDrawingRenderer::DrawStepGrid(CDrawContext& dc, const CTransfer& transfer,
 
   QPainter& painter = dc.Painter();
   const QTransform toDevice = painter.worldTransform();
-  // The logical x of a dot depends on its column alone and its y on its row
+  // The device x of a dot depends on its column alone and its y on its row
   // alone: both are worked out once.
   const QPoint logical0 = transfer.WorldToLogical(CFPoint(0, 0));
-  std::vector<double> xs, ys;
+  std::vector<int> xs, ys;
   xs.reserve(static_cast<size_t>(std::min<long long>(nx + 1, 1 << 16)));
   ys.reserve(static_cast<size_t>(std::min<long long>(ny + 1, 1 << 16)));
   for (long long i = 0; i <= nx && i < (1 << 16); ++i) {
     const CFPoint p(a.x + dx0 + i * stepX, 0);
-    xs.push_back(toDevice.map(QPointF(transfer.WorldToLogical(p).x(), logical0.y())).x());
+    const double x = toDevice.map(QPointF(transfer.WorldToLogical(p).x(), logical0.y())).x();
+    xs.push_back(static_cast<int>(std::lround(x)));
   }
   for (long long j = 0; j <= ny && j < (1 << 16); ++j) {
     const CFPoint p(0, a.y + dy0 - j * stepY);
-    ys.push_back(toDevice.map(QPointF(logical0.x(), transfer.WorldToLogical(p).y())).y());
+    const double y = toDevice.map(QPointF(logical0.x(), transfer.WorldToLogical(p).y())).y();
+    ys.push_back(static_cast<int>(std::lround(y)));
   }
-  std::vector<QPoint> dots;
-  dots.reserve(xs.size() * ys.size());
-  for (double x : xs)
-    for (double y : ys)
-      dots.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-  // The dots are single device pixels.
+  DrawDots(painter, xs, ys);
+}
+
+void CDrawingRenderer::DrawDots(QPainter& painter, const std::vector<int>& xs,
+                                const std::vector<int>& ys) {
+  if (xs.empty() || ys.empty()) return;
   painter.save();
   painter.resetTransform();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(Qt::black);
-  pen.setWidth(0);
-  pen.setCosmetic(true);
-  painter.setPen(pen);
-  painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+  const QPaintDevice* device = painter.device();
+  const QPaintEngine* engine = painter.paintEngine();
+  if (device && engine && engine->type() == QPaintEngine::Raster &&
+      device->devicePixelRatio() == 1.0 && painter.opacity() == 1.0 &&
+      painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    // Every row of dots is the same: one row of opaque black pixels on a
+    // transparent line is laid at each row's height, which leaves the same
+    // pixels as drawing the dots one by one, at a fraction of the work.
+    int left = INT_MAX, right = INT_MIN;
+    for (int x : xs) {
+      if (x < 0 || x >= device->width()) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (left <= right) {
+      QImage row(right - left + 1, 1, QImage::Format_ARGB32_Premultiplied);
+      row.fill(Qt::transparent);
+      auto* pixels = reinterpret_cast<QRgb*>(row.scanLine(0));
+      for (int x : xs)
+        if (x >= left && x <= right) pixels[x - left] = qRgba(0, 0, 0, 255);
+      for (int y : ys)
+        if (y >= 0 && y < device->height()) painter.drawImage(QPoint(left, y), row);
+    }
+  } else {
+    QPen pen(Qt::black);
+    pen.setWidth(0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    std::vector<QPoint> dots;
+    dots.reserve(xs.size() * ys.size());
+    for (int x : xs)
+      for (int y : ys) dots.emplace_back(x, y);
+    painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+  }
   painter.restore();
 }

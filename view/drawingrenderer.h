@@ -9,9 +9,11 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "geometry/fpoint.h"
 
+class QPainter;
 class CDrawContext;
 class CProjectSpace;
 class CQuantoraDoc;
@@ -59,4 +61,8 @@ class CDrawingRenderer {
   // would lie closer than kMinDotSpacing.
   static void DrawStepGrid(CDrawContext& dc, const CTransfer& transfer, const QRect& area,
                            const CFPoint& origin, double stepX, double stepY);
+
+ private:
+  // One black device pixel at every pair of device column `xs` and row `ys`.
+  static void DrawDots(QPainter& painter, const std::vector<int>& xs, const std::vector<int>& ys);
 };

@@ -75,4 +75,61 @@ TEST(LineBatch, ThinWidePenCoversTheLineAcrossItsWidth) {
   EXPECT_EQ(image.pixelColor(125, 20), QColor(Qt::white));  // the gap stays
 }
 
+// Lines that do not overlap, in painter units: rows, columns, slanted
+// lines, lines of no length, lines starting or ending off the image and at
+// fractions of a unit.
+std::vector<QLineF> SeparateLines() {
+  std::vector<QLineF> lines;
+  for (int i = 0; i < 12; ++i) {
+    const double f = i * 0.37;
+    lines.emplace_back(-20 + f, 3 + 9 * i + f, 700 + f, 3 + 9 * i + f);      // rows
+    lines.emplace_back(5 + 11 * i + f, -40 + f, 5 + 11 * i + f, 400 - f);    // columns
+    lines.emplace_back(200 + 13 * i, 20 + f, 200 + 13 * i + 7, 20 + f);      // short rows
+    lines.emplace_back(330 + 9 * i + f, 30, 330 + 9 * i + f, 31.5 + f);      // short columns
+    lines.emplace_back(10 + 23 * i, 300, 40 + 23 * i + f, 340 - f);          // slanted
+    lines.emplace_back(420 + 7 * i + f, 150 + f, 420 + 7 * i + f, 150 + f);  // points
+  }
+  lines.emplace_back(-50, -50, -10, -50);   // wholly off the image
+  lines.emplace_back(380, 10, 380, 10.01);  // shorter than a pixel
+  return lines;
+}
+
+QImage DrawSeparate(bool batched, const QPen& pen, double scale, QImage::Format format,
+                    bool clipped) {
+  QImage image(330, 180, format);
+  image.fill(QColor(250, 240, 230));
+  QPainter painter(&image);
+  if (clipped) painter.setClipRect(QRect(17, 9, 250, 140));
+  painter.setTransform(QTransform(scale, 0, 0, scale, 3.25, 1.5));
+  const std::vector<QLineF> lines = SeparateLines();
+  if (batched) {
+    CLineBatch batch(painter, pen);
+    for (const QLineF& l : lines) batch.Add(l.p1(), l.p2());
+  } else {
+    painter.setPen(pen);
+    for (const QLineF& l : lines) painter.drawLine(l);
+  }
+  return image;
+}
+
+TEST(LineBatch, PensOfAtMostOnePixelGiveTheSamePixelsToTheBit) {
+  // The batch draws such pens through faster paths of the engine (rows and
+  // columns as rectangles, a weakened one-pixel pen): every pixel must stay
+  // as the engine's own stroke leaves it, on every image format, clipped or
+  // not, at full and at partial strength.
+  QPen square(Qt::black, 1);
+  QPen round(QColor(255, 0, 0), 1);
+  round.setCapStyle(Qt::RoundCap);
+  QPen grey(QColor(128, 128, 128), 1);  // a weakened grey is not exact: drawn as it is
+  for (const QPen& pen : {square, round, grey})
+    for (double scale : {1.0, 0.5, 0.3779527559, 0.81})
+      for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32,
+                                    QImage::Format_ARGB32, QImage::Format_RGB888})
+        for (bool clipped : {false, true})
+          EXPECT_EQ(DrawSeparate(true, pen, scale, format, clipped),
+                    DrawSeparate(false, pen, scale, format, clipped))
+              << pen.color().name().toStdString() << " scale " << scale << " format " << format
+              << (clipped ? " clipped" : "");
+}
+
 }  // namespace
