@@ -1,6 +1,7 @@
 #include "acoustic/ui/acousticdatapage.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -221,6 +222,16 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   connect(m_tree, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* item) { SelectItem(item); });
   connect(m_height, &QLineEdit::editingFinished, this, [this] { ApplyHeight(); });
+  // A height being typed makes both times stale at once; it is read when
+  // the field is left.
+  connect(m_height, &QLineEdit::textEdited, this, [this] {
+    if (m_window->CurrentRoom() >= 0) m_model.MarkStale();
+  });
+  // The tree taking the focus leaves nothing to edit or remove until a row
+  // of a list is clicked again.
+  m_tree->installEventFilter(this);
+  connect(m_basicList, &QTreeWidget::itemClicked, this, [this] { UpdateEnabling(); });
+  connect(m_treatmentList, &QTreeWidget::itemClicked, this, [this] { UpdateEnabling(); });
   connect(m_type, &QComboBox::activated, this, [this](int index) {
     m_window->SetRoomType(index);
     m_range->setText(m_window->RangeText());
@@ -295,6 +306,16 @@ bool CAcousticDataPage::OnKillActive() {
   // Leaving the page computes both times without messages.
   m_reverb->ComputeSilently();
   return true;
+}
+
+bool CAcousticDataPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_tree && event->type() == QEvent::FocusIn) {
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(m_editBasic), static_cast<QPushButton*>(m_removeOpening),
+          static_cast<QPushButton*>(m_editTreatment), static_cast<QPushButton*>(m_removeTreatment)})
+      b->setEnabled(false);
+  }
+  return CPropertyPage::eventFilter(watched, event);
 }
 
 bool CAcousticDataPage::ApplyHeight() {

@@ -28,6 +28,7 @@ class CAcousticDataPage : public CPropertyPage {
   void OnInitPage() override;
   bool OnSetActive() override;
   bool OnKillActive() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void Refresh();
 
   CDataWindowModel& Window() { return *m_window; }

@@ -1,17 +1,11 @@
 #include "acoustic/ui/acousticsheet.h"
-#include "acoustic/ui/acousticchartpage.h"
-#include "acoustic/ui/acousticdatapage.h"
-#include "acoustic/ui/acousticreportpage.h"
-#include "acoustic/ui/basematdlg.h"
-#include "acoustic/ui/newtreatmentdlg.h"
-#include "acoustic/ui/simplecombo.h"
-#include "acoustic/ui/sxbutton.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +15,13 @@
 
 #include "acoustic/acoustic.h"
 #include "acoustic/surfaceeditor.h"
+#include "acoustic/ui/acousticchartpage.h"
+#include "acoustic/ui/acousticdatapage.h"
+#include "acoustic/ui/acousticreportpage.h"
+#include "acoustic/ui/basematdlg.h"
+#include "acoustic/ui/newtreatmentdlg.h"
+#include "acoustic/ui/simplecombo.h"
+#include "acoustic/ui/sxbutton.h"
 #include "platform/ui/propertysheet.h"
 
 namespace {
@@ -172,6 +173,37 @@ TEST(AcousticSheetJourney, AddsABasicMaterialAndATreatmentThroughTheirDialogs) {
     EXPECT_EQ(page->TreatmentList()->topLevelItem(0)->text(0), "Fabric wall panel 25 mm");
     EXPECT_EQ(page->TreatmentList()->topLevelItem(0)->text(1), "2.50");
     EXPECT_EQ(page->BasicList()->topLevelItem(0)->text(1), "7.50");
+
+    // A treatment row clicked offers Edit; the tree taking the focus takes
+    // it back until a row is clicked again.
+    QPushButton* editTreatment = ButtonByTip(page, "Change the selected treatment or object");
+    ASSERT_NE(editTreatment, nullptr);
+    QTreeWidget* list = page->TreatmentList();
+    const QPoint row = list->visualItemRect(list->topLevelItem(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_TRUE(editTreatment->isEnabled());
+    page->Tree()->setFocus();
+    QApplication::sendEvent(page->Tree(), new QFocusEvent(QEvent::FocusIn));
+    EXPECT_FALSE(editTreatment->isEnabled());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_TRUE(editTreatment->isEnabled());
+
+    // A computed time goes grey as soon as a height is typed.
+    {
+      CSurfaceEditor editor(acoustic.data.rooms[0]);
+      editor.setBasicMaterial(SurfaceRef::floor(), Plaster());
+      editor.setBasicMaterial(SurfaceRef::ceiling(), Plaster());
+    }
+    auto* compute = qobject_cast<CSXButton*>(
+        ButtonByTip(page, "Compute the reverberation time without treatment"));
+    ASSERT_NE(compute, nullptr);
+    QTest::mouseClick(compute, Qt::LeftButton);
+    EXPECT_EQ(compute->IconId(), 348);
+    auto* height = page->findChild<QLineEdit*>("height");
+    height->selectAll();
+    QTest::keyClicks(height, "3");
+    EXPECT_EQ(compute->IconId(), 349);
+    height->setText(QStringLiteral("2.50"));
     done = true;
     EXPECT_TRUE(sheet->PressOK());
   });
