@@ -90,28 +90,13 @@ void BM_CornerLayers(benchmark::State& state) {
   scene.dots = state.range(1) != 0;
   for (auto _ : state) scene.Paint();
 }
-BENCHMARK(BM_CornerLayers)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0x40, 0})
-    ->Args({2, 0})
-    ->Args({4, 0})
-    ->Args({8, 0})
-    ->Args({0x20, 0})
-    ->Args({0x10, 0})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Layers)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0x40, 0})
-    ->Args({2, 0})
-    ->Args({4, 0})
-    ->Args({8, 0})
-    ->Args({0x20, 0})
-    ->Args({0x10, 0})
-    ->Unit(benchmark::kMillisecond);
+// Each layer alone (draw flag, step dots), then nothing at all.
+void LayerArgs(benchmark::internal::Benchmark* b) {
+  for (int flag : {1, 0x40, 2, 4, 8, 0x20, 0x10}) b->Args({flag, 0});
+  b->Args({0, 1})->Args({0, 0})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_CornerLayers)->Apply(LayerArgs);
+BENCHMARK(BM_Layers)->Apply(LayerArgs);
 
 void BM_Corner5m(benchmark::State& state) {
   Scene scene(static_cast<double>(state.range(0)));
