@@ -7,31 +7,19 @@
 #include "ceiling/cellselection.h"
 #include "ceiling/placeditems.h"
 #include "document/projectspace.h"
+#include "laidoutroomtest.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/itemssheetmodel.h"
-#include "systemdialogstest.h"
 
 namespace {
 
-class ChangeCellsTest : public SystemDialogsTest {
+class ChangeCellsTest : public LaidOutRoomTest {
  protected:
   void SetUp() override {
-    SystemDialogsTest::SetUp();
-    m_saved = CGridCommands::GetDialogs();
-    CGridCommands::Dialogs dialogs;
-    dialogs.grid = [](CQuantoraDoc& doc, int mode) {
-      CDlgGridModel m(&doc, mode);
-      return m.Initialise() && m.ApplyToGridSystem() ? 1 : 0;
-    };
-    CGridCommands::SetDialogs(dialogs);
-    m_system = AddRoom(6100, 4800);
-    ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+    LaidOutRoomTest::SetUp();
+    m_system = LaidOutRoom(6100, 4800);
     ASSERT_GT(Cells().GetCells().GetCount(), 4u);
-  }
-  void TearDown() override {
-    CGridCommands::SetDialogs(m_saved);
-    SystemDialogsTest::TearDown();
   }
   CCells& Cells() { return m_system->GetCells(); }
   void SelectAround(double x, double y, double r) {
@@ -54,7 +42,6 @@ class ChangeCellsTest : public SystemDialogsTest {
   }
   std::size_t Snapshots() { return m_doc.GetUndoList().GetCount(); }
 
-  CGridCommands::Dialogs m_saved;
   CGridSystem* m_system = nullptr;
 };
 

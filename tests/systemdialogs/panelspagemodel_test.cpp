@@ -6,34 +6,25 @@
 #include <QStringList>
 
 #include "ceiling/panels.h"
+#include "laidoutroomtest.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/itemssheetmodel.h"
-#include "systemdialogstest.h"
 
 namespace {
 
-class PanelsPage : public SystemDialogsTest {
+class PanelsPage : public LaidOutRoomTest {
  protected:
   void SetUp() override {
-    SystemDialogsTest::SetUp();
+    LaidOutRoomTest::SetUp();
     App().SetLocalDataFileName(CopyDatabase("local_data.db"));
-    m_saved = CGridCommands::GetDialogs();
-    CGridCommands::Dialogs dialogs;
-    dialogs.grid = [](CQuantoraDoc& doc, int mode) {
-      CDlgGridModel m(&doc, mode);
-      return m.Initialise() && m.ApplyToGridSystem() ? 1 : 0;
-    };
-    CGridCommands::SetDialogs(dialogs);
-    m_system = AddRoom(6000, 4800);
-    ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+    m_system = LaidOutRoom(6000, 4800);
     m_sheet = std::make_unique<CItemsSheetModel>(m_doc, *m_system);
     ASSERT_TRUE(m_sheet->Open());
   }
   void TearDown() override {
     m_sheet.reset();
-    CGridCommands::SetDialogs(m_saved);
-    SystemDialogsTest::TearDown();
+    LaidOutRoomTest::TearDown();
   }
 
   std::unique_ptr<CPanelsPageModel> Page(const QString& filter, CPanels* panels = nullptr) {
@@ -59,7 +50,6 @@ class PanelsPage : public SystemDialogsTest {
     return 0;
   }
 
-  CGridCommands::Dialogs m_saved;
   CGridSystem* m_system = nullptr;
   std::unique_ptr<CItemsSheetModel> m_sheet;
 };
