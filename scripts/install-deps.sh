@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6svg6 libqt6printsupport6 libgl-dev qtkeychain-qt6-dev
   qt6-multimedia-dev  # the acoustic pages play their demonstration sounds through QSoundEffect
+  libx11-dev  # the status bar reads Caps, Num and Scroll Lock from the X server
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -28,6 +28,7 @@
 #include "shell/quantoraapp.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/helpinfodialog.h"
+#include "shell/ui/lockkeys.h"
 #include "shell/ui/optionscommand.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/splashwnd.h"
@@ -192,7 +193,13 @@ void CMainFrame::RegisterCommands() {
   On(kPrevPane, switchPane, hasWindow);
 }
 
+void CMainFrame::UpdateLockPanes() {
+  const LockKeyState state = ReadLockKeys().value_or(LockKeyState{});
+  for (int id : {kPaneCaps, kPaneNum, kPaneScroll}) SetPaneText(id, LockPaneText(id, state));
+}
+
 void CMainFrame::UpdateCommandStates() {
+  UpdateLockPanes();
   CCommandRegistry& registry = CCommandRegistry::Instance();
   registry.UpdateAllActions();
   for (CZoomBox* box : m_zoomBoxes)
@@ -346,6 +353,15 @@ void CMainFrame::BuildStatusBar() {
     bar->addPermanentWidget(label);
     m_panes[pane.id] = label;
   }
+  // The lock keys, each as wide as its label and empty while the key is off.
+  for (int id : {kPaneCaps, kPaneNum, kPaneScroll}) {
+    auto* label = new QLabel(bar);
+    label->setObjectName(QStringLiteral("pane%1").arg(id));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(CStringTable::Load(id)) + 8);
+    bar->addPermanentWidget(label);
+    m_panes[id] = label;
+  }
+  UpdateLockPanes();
   bar->showMessage(CStringTable::Load(57345));
   connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
     if (text.isEmpty()) bar->showMessage(CStringTable::Load(57345));

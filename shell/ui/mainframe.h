@@ -78,6 +78,8 @@ class CMainFrame : public QMainWindow,
   std::vector<CCommandTarget*> CommandRoute();
   // Runs the update rules of every action and the zoom boxes.
   void UpdateCommandStates();
+  // The CAP, NUM and SCRL panes from the keyboard.
+  void UpdateLockPanes();
   // TRUE once the window has begun to close for good.
   bool IsClosing() const { return m_closing; }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
+#include "shell/ui/lockkeys.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
 #include "shell/ui/shellprogram.h"
@@ -269,6 +271,29 @@ TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
   EXPECT_EQ(frame.statusBar()->currentMessage(), "For Help, press F1");
   EXPECT_TRUE(frame.statusBar()->findChildren<QProgressBar*>().isEmpty());
   frame.close();
+}
+
+TEST_F(MainFrameJourney, TheLockKeyPanesShowTheKeysThatAreOn) {
+  std::optional<LockKeyState> keys = LockKeyState{true, false, true};
+  SetLockKeyReader([&keys] { return keys; });
+  CMainFrame frame;
+  const auto pane = [&frame](int id) {
+    auto* label = frame.statusBar()->findChild<QLabel*>(QStringLiteral("pane%1").arg(id));
+    return label ? label->text() : QStringLiteral("<none>");
+  };
+  EXPECT_EQ(pane(kPaneCaps), "CAP");
+  EXPECT_EQ(pane(kPaneNum), "");
+  EXPECT_EQ(pane(kPaneScroll), "SCRL");
+  keys = LockKeyState{false, true, false};
+  frame.UpdateCommandStates();
+  EXPECT_EQ(pane(kPaneCaps), "");
+  EXPECT_EQ(pane(kPaneNum), "NUM");
+  EXPECT_EQ(pane(kPaneScroll), "");
+  // A window system that does not tell them: every pane empty.
+  keys.reset();
+  frame.UpdateCommandStates();
+  EXPECT_EQ(pane(kPaneNum), "");
+  SetLockKeyReader(nullptr);
 }
 
 }  // namespace
