@@ -320,13 +320,7 @@ void CGuideSpecFiller::FillReportFrench() {
   const CPanels& panel = s.GetPanels();
   FillProjectFields();
   FillPanelSurface(2);
-  ReplaceAll("PANEL_FAMILY", panel.GetProductRange());
-  ReplaceAll("PANEL_NAME", panel.GetName());
-  ReplaceAll("PANEL_NR", panel.GetItemNumber());
-  ReplaceAll("PANEL_LENGTH", WholeNumber(panel.GetLength()));
-  ReplaceAll("PANEL_WIDTH", WholeNumber(panel.GetWidth()));
-  ReplaceAll("PANEL_THICKNESS", WholeNumber(panel.GetThickness()));
-  FillGridEdgeDetail();
+  FillPanelInMillimetres(panel);
   FillGridSystem();
   ReplaceAll("MR_COLOUR", TranslateColour("FRN", s.GetMainRunner().GetColour()));
   ReplaceAll("MR_EXPOSED", WholeNumber(s.GetMainRunner().GetExposedWidth()));
@@ -351,11 +345,7 @@ void CGuideSpecFiller::FillReportFrench() {
   ReplaceAll("PANEL_COLOUR", TranslateColour("FRN", panel.GetColour()));
 }
 
-void CGuideSpecFiller::FillReportItalian() {
-  if (!m_data.system) return;
-  const CGridSystem& s = *m_data.system;
-  const CPanels& panel = s.GetPanels();
-  const bool metric = IsMetric(m_data.units);
+void CGuideSpecFiller::FillPanelInMillimetres(const CPanels& panel) {
   ReplaceAll("PANEL_FAMILY", panel.GetProductRange());
   ReplaceAll("PANEL_NAME", panel.GetName());
   ReplaceAll("PANEL_NR", panel.GetItemNumber());
@@ -363,6 +353,14 @@ void CGuideSpecFiller::FillReportItalian() {
   ReplaceAll("PANEL_WIDTH", WholeNumber(panel.GetWidth()));
   ReplaceAll("PANEL_THICKNESS", WholeNumber(panel.GetThickness()));
   FillGridEdgeDetail();
+}
+
+void CGuideSpecFiller::FillReportItalian() {
+  if (!m_data.system) return;
+  const CGridSystem& s = *m_data.system;
+  const CPanels& panel = s.GetPanels();
+  const bool metric = IsMetric(m_data.units);
+  FillPanelInMillimetres(panel);
   ReplaceAll("PANEL_RH", panel.GetCarton().GetHumidity());
   ReplaceAll("ALPHA_W", TwoDecimals(panel.GetSoundAbsorption()));
   ReplaceAll("SOUND_ATTENUATION", WholeNumber(panel.GetSoundAttenuation()));

@@ -45,6 +45,8 @@ struct CGuideSpecData {
   std::vector<QStringList> surfaces;
 };
 
+class CPanels;
+
 class CGuideSpecFiller {
  public:
   CGuideSpecFiller(QTextDocument* document, const CGuideSpecData& data);
@@ -70,6 +72,9 @@ class CGuideSpecFiller {
   void FillPanelSurface(int column);
   void FillGridSystem();
   void FillGridEdgeDetail();
+  // The panel's range, name, number and sizes in whole millimetres, then
+  // the grid's edge detail.
+  void FillPanelInMillimetres(const CPanels& panel);
 
   void FillReportUK();
   void FillReportFrench();
