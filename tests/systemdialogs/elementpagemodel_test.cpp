@@ -167,21 +167,28 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
   EXPECT_EQ(Rows("ITEM_PRICES"), 0);
   CItemPageModel none("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
                       &local);
+  element.GetCarton().SetPiecesPerCarton(20);
   none.Choose(0);
   none.Confirm();
+  EXPECT_EQ(element.GetCarton().GetPiecesPerCarton(), 0u);  // no product, no packaging
   EXPECT_EQ(Rows("ITEM_PRICES"), 0);
   EXPECT_EQ(Rows("ITEM_INST_TIMES"), 0);
   EXPECT_FALSE(none.Fields().IsChoiceMade());
 
   CItemPageModel chosen("Long Cross Sections", &element, Measure::Length, 3, 20.0, "EUR", 0.0,
                         &local);
-  chosen.SetRows({{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}, {}}});
+  ProductRow tee{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}, {}};
+  tee.carton.SetPiecesPerCarton(40);
+  tee.carton.SetCartonWeight(7.2);
+  chosen.SetRows({tee});
   chosen.Choose(1);
   ASSERT_TRUE(chosen.Fields().EditDiscount("3"));
   chosen.Confirm();
   EXPECT_EQ(element.GetItemNumber(), "G24-LCT12");
   EXPECT_EQ(element.GetUnitPrice(), 10.0);  // not re-derived from the feet text
   EXPECT_EQ(element.GetDiscount(), 3.0);
+  EXPECT_EQ(element.GetCarton().GetPiecesPerCarton(), 40u);  // the row's packaging
+  EXPECT_EQ(element.GetCarton().GetCartonWeight(), 7.2);
   double price = 0;
   ASSERT_TRUE(local.ReadItemPrice(&price, "G24-LCT12"));
   EXPECT_EQ(price, 10.0);

@@ -11,6 +11,7 @@
 #include "ceiling/cells.h"
 #include "ceiling/cellselection.h"
 #include "document/documentresults.h"
+#include "itemssheetpagenames.h"
 #include "results/orderformpage.h"
 #include "results/resultsgrid.h"
 #include "results/resultspage.h"
@@ -151,10 +152,8 @@ class ItemsTakeoff : public SystemDialogsTest {
     return system;
   }
 
-  // The sheet of `system`: each page named by `choices` (grid pages "main",
-  // "channel", "long", "short" by the element they edit; "P" panels, "H"
-  // hangers, "T" perimeter, "a<type>" accessories) chooses its product in the order given, the
-  // hangers page ticks `hangerAccessory`, and the sheet is confirmed.
+  // The sheet of `system`: each page named by `choices` (itemssheetpagenames.h) chooses its product
+  // in the order given, the hangers page ticks `hangerAccessory`, and the sheet is confirmed.
   void ChooseAndConfirm(CGridSystem& system,
                         const std::vector<std::pair<QString, QString>>& choices,
                         const QString& hangerAccessory = {}) {
@@ -195,36 +194,12 @@ class ItemsTakeoff : public SystemDialogsTest {
   }
   static std::string Names(const CItemsSheetLinks& links) {
     std::string out;
-    for (int i : links.SheetOrder()) out += Name(links, i).toStdString() + " ";
+    for (int i : links.SheetOrder()) out += PageName(links, i).toStdString() + " ";
     return out;
-  }
-  static QString Name(const CItemsSheetLinks& links, int i) {
-    const ItemsSheetPage& p = links.Plan(i);
-    switch (p.kind) {
-      case ItemsSheetPage::Grid:
-        switch (p.elementKind) {
-          case CElement::KindMainRunner:
-            return "main";
-          case CElement::KindChannel:
-            return "channel";
-          case CElement::KindLongCrossTee:
-            return "long";
-          default:
-            return "short";
-        }
-      case ItemsSheetPage::Hangers:
-        return "H";
-      case ItemsSheetPage::Panels:
-        return "P";
-      case ItemsSheetPage::Perimeter:
-        return "T";
-      default:
-        return "a" + QString::number(p.accessoryType);
-    }
   }
   static int Page(const CItemsSheetLinks& links, const QString& name) {
     for (int i = 0; i < links.PageCount(); ++i)
-      if (Name(links, i) == name && links.InSheet(i)) return i;
+      if (PageName(links, i) == name && links.InSheet(i)) return i;
     return -1;
   }
 
@@ -327,88 +302,113 @@ class ItemsTakeoff : public SystemDialogsTest {
   }
 };
 
-TEST_F(ItemsTakeoff, MetricMarket) {
-  UseMarketAtRate2("EURO", "data_eng.db", 0, "GBP");
-  CGridSystem* a = LaidOut(3600, 2400, "Flatpan", "600 x 600");
-  ChooseAndConfirm(*a,
-                   {{"main", "G24-MR36"},
-                    {"long", "G24-LCT12"},
-                    {"short", "G24-SCT6"},
-                    {"P", "P-SO-F600"},
-                    {"H", "J417283"},
-                    {"T", "J308461"},
-                    {"a8", "QD-100"}},
-                   "QA-BANDCLIP-U");
-  SpotLights(*a, 1800, 1200, 700, "12.50", "0.25");
-  CGridSystem* b = LaidOut(3600, 2400, "Semi-concealed H2J2", "600 x 600");
-  ChooseAndConfirm(*b, {{"channel", "GS-SB12"}});
-  ExpectEverywhere("EURO");
+// What each market's project chooses: room A takes every kind of element
+// but the channel, room B (the same room in "Semi-concealed H2J2", whose
+// channel is the spacer bar page "164") the channel.
+struct MarketCase {
+  const char* market;
+  const char* dataFile;
+  int units;
+  const char* currency;
+  double width, height;  // mm
+  const char* module;
+  std::vector<std::pair<QString, QString>> choices;
+  const char* hangerAccessory;
+  const char* channel;
+};
+
+class ItemsTakeoffByMarket : public ItemsTakeoff,
+                             public ::testing::WithParamInterface<MarketCase> {};
+
+TEST_P(ItemsTakeoffByMarket, ResultsOrderFormAndReopenedFileShowTheChosenProducts) {
+  const MarketCase& c = GetParam();
+  UseMarketAtRate2(c.market, c.dataFile, c.units, c.currency);
+  CGridSystem* a = LaidOut(c.width, c.height, "Flatpan", c.module);
+  ChooseAndConfirm(*a, c.choices, c.hangerAccessory);
+  SpotLights(*a, c.width / 2, c.height / 2, 700, "12.50", "0.25");
+  CGridSystem* b = LaidOut(c.width, c.height, "Semi-concealed H2J2", c.module);
+  ChooseAndConfirm(*b, {{"164", c.channel}});
+  ExpectEverywhere(c.market);
 }
 
-TEST_F(ItemsTakeoff, ImperialMarket) {
-  UseMarketAtRate2("NA", "data_usa.db", 3, "CAD");
-  CGridSystem* a = LaidOut(3657.6, 2438.4, "Flatpan", "24 x 24");
-  ChooseAndConfirm(*a,
-                   {{"main", "GI-MR144"},
-                    {"long", "GI-LCT48"},
-                    {"short", "GI-SCT24"},
-                    {"P", "PI-SO-F22"},
-                    {"H", "HI-WIRE12"},
-                    {"T", "JI-WA12"},
-                    {"a8", "QWI-100"}},
-                   "HI-CLIP");
-  SpotLights(*a, 1828.8, 1219.2, 700, "12.50", "0.25");
-  CGridSystem* b = LaidOut(3657.6, 2438.4, "Semi-concealed H2J2", "24 x 24");
-  ChooseAndConfirm(*b, {{"channel", "GIS-SB48"}});
-  ExpectEverywhere("NA");
-}
+INSTANTIATE_TEST_SUITE_P(Markets, ItemsTakeoffByMarket,
+                         ::testing::Values(MarketCase{"EURO",
+                                                      "data_eng.db",
+                                                      0,
+                                                      "GBP",
+                                                      3600,
+                                                      2400,
+                                                      "600 x 600",
+                                                      {{"149", "G24-MR36"},
+                                                       {"141", "G24-LCT12"},
+                                                       {"137", "G24-SCT6"},
+                                                       {"P", "P-SO-F600"},
+                                                       {"H", "J417283"},
+                                                       {"T", "J308461"},
+                                                       {"a8", "QD-100"}},
+                                                      "QA-BANDCLIP-U",
+                                                      "GS-SB12"},
+                                           MarketCase{"NA",
+                                                      "data_usa.db",
+                                                      3,
+                                                      "CAD",
+                                                      3657.6,
+                                                      2438.4,
+                                                      "24 x 24",
+                                                      {{"149", "GI-MR144"},
+                                                       {"141", "GI-LCT48"},
+                                                       {"137", "GI-SCT24"},
+                                                       {"P", "PI-SO-F22"},
+                                                       {"H", "HI-WIRE12"},
+                                                       {"T", "JI-WA12"},
+                                                       {"a8", "QWI-100"}},
+                                                      "HI-CLIP",
+                                                      "GIS-SB48"}),
+                         [](const auto& info) { return std::string(info.param.market); });
 
 // The accessory pages of every ceiling system of the sample databases offer
 // products of their own slot: the hold-down clip slot (counted two per panel)
 // lists hold-down clips, and no slot in the sheet is left without a product.
-class SampleAccessorySlots : public ItemsTakeoff {
- protected:
-  void ExpectEverySlotOffersItsProducts() {
-    for (const bool planks : {false, true}) {
-      for (std::size_t t = 0;; ++t) {
-        CGridSystem* system = AddRoom(3600, 2400);
-        CDlgGridModel m(&m_doc, 0);
-        ASSERT_TRUE(m.Initialise());
-        if (planks) m.OnPlanks();
-        if (t >= m.m_typeList.size()) break;
-        const QString type = m.m_typeList[t].text;
-        SCOPED_TRACE((planks ? "planks " : "tiles ") + type.toStdString());
-        m.OnSelChangeSystemType(static_cast<int>(t));
-        ASSERT_TRUE(m.ApplyToGridSystem())
-            << (m_ui.messages.empty() ? "" : m_ui.messages.back().text.toStdString());
-        CItemsSheetModel model(m_doc, *system);
-        ASSERT_TRUE(model.Open());
-        auto pages = model.CreatePages();
-        CItemsSheetLinks* links = model.Links();
-        links->Open();
-        for (int page : links->SheetOrder()) {
-          const ItemsSheetPage& p = links->Plan(page);
-          if (p.kind != ItemsSheetPage::Accessory) continue;
-          links->Activate(page);
-          const auto& rows = links->Model(page)->Rows();
-          EXPECT_FALSE(rows.empty()) << "slot " << p.accessoryType;
-          if (p.accessoryType != 8) continue;
-          for (const ProductRow& r : rows)
-            EXPECT_TRUE(r.name.startsWith("Hold-down clip")) << r.name.toStdString();
-        }
+class SampleAccessorySlots
+    : public ItemsTakeoff,
+      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(SampleAccessorySlots, OfferTheirOwnProducts) {
+  UseMarketAtRate2(GetParam().first, GetParam().second, 0, "GBP");
+  for (const bool planks : {false, true}) {
+    for (std::size_t t = 0;; ++t) {
+      CGridSystem* system = AddRoom(3600, 2400);
+      CDlgGridModel m(&m_doc, 0);
+      ASSERT_TRUE(m.Initialise());
+      if (planks) m.OnPlanks();
+      if (t >= m.m_typeList.size()) break;
+      const QString type = m.m_typeList[t].text;
+      SCOPED_TRACE((planks ? "planks " : "tiles ") + type.toStdString());
+      m.OnSelChangeSystemType(static_cast<int>(t));
+      ASSERT_TRUE(m.ApplyToGridSystem())
+          << (m_ui.messages.empty() ? "" : m_ui.messages.back().text.toStdString());
+      CItemsSheetModel model(m_doc, *system);
+      ASSERT_TRUE(model.Open());
+      auto pages = model.CreatePages();
+      CItemsSheetLinks* links = model.Links();
+      links->Open();
+      for (int page : links->SheetOrder()) {
+        const ItemsSheetPage& p = links->Plan(page);
+        if (p.kind != ItemsSheetPage::Accessory) continue;
+        links->Activate(page);
+        const auto& rows = links->Model(page)->Rows();
+        EXPECT_FALSE(rows.empty()) << "slot " << p.accessoryType;
+        if (p.accessoryType != 8) continue;
+        for (const ProductRow& r : rows)
+          EXPECT_TRUE(r.name.startsWith("Hold-down clip")) << r.name.toStdString();
       }
     }
   }
-};
-
-TEST_F(SampleAccessorySlots, MetricMarket) {
-  UseMarketAtRate2("EURO", "data_eng.db", 0, "GBP");
-  ExpectEverySlotOffersItsProducts();
 }
 
-TEST_F(SampleAccessorySlots, ImperialMarket) {
-  UseMarketAtRate2("NA", "data_usa.db", 0, "CAD");
-  ExpectEverySlotOffersItsProducts();
-}
+INSTANTIATE_TEST_SUITE_P(Markets, SampleAccessorySlots,
+                         ::testing::Values(std::pair{"EURO", "data_eng.db"},
+                                           std::pair{"NA", "data_usa.db"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
