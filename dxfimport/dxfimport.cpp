@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "dxfimport/dxfdrawingreader.h"
@@ -95,6 +96,9 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   if (!std::isfinite(scale) || scale <= 0)
     return Fail(error, Tr("The scale must be a number greater than 0."));
   CDxfDrawingReader reader;
+  // The listing counted them.
+  reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
+  reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
   const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
   if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
     return Fail(error, reader.error);

@@ -60,11 +60,12 @@ double EndY(const std::vector<DxfLine>& lines, int32_t e) {
 // other point's level.
 class EndHash {
  public:
-  // Room for the cells of `expected` points without growing: ends of lines
-  // that meet share a cell, so there are fewer cells than points.
+  // Room for the cells of `expected` points: the ends of lines that meet
+  // share a cell, two or more to a cell in a drawing of closed outlines.
+  // The table grows when there are more.
   explicit EndHash(size_t expected) {
     size_t capacity = 16;
-    while (capacity < expected) capacity *= 2;
+    while (capacity < expected / 2) capacity *= 2;
     slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
     next_.assign(expected, -1);
@@ -83,6 +84,28 @@ class EndHash {
     const auto at = std::lower_bound(levels_.begin(), levels_.end(), level);
     if (at == levels_.end() || at->level != level)
       levels_.insert(at, Level{level, Pow2(-(level + kSpread)), Pow2(level - 1)});
+  }
+
+  // Brings what insert(x, y, level, ...) reads into the cache ahead of it.
+  void prefetchInsert(double x, double y, int level) const {
+    const double scale = Pow2(-(level + kSpread));
+    __builtin_prefetch(&slots_[indexOf(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)})]);
+  }
+
+  // Brings what forNear(x, y, level, ...) reads into the cache ahead of it:
+  // the table is far larger than the cache for a large layer, and its cells
+  // are read in no order.
+  void prefetchNear(double x, double y, int level) const {
+    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
+         ++at) {
+      const int32_t x0 = cellOf(x - at->reach, at->scale, at->level);
+      const int32_t x1 = cellOf(x + at->reach, at->scale, at->level);
+      const int32_t y0 = cellOf(y - at->reach, at->scale, at->level);
+      const int32_t y1 = cellOf(y + at->reach, at->scale, at->level);
+      for (int32_t cx = x0; cx <= x1; ++cx)
+        for (int32_t cy = y0; cy <= y1; ++cy)
+          __builtin_prefetch(&slots_[indexOf(Key{at->level, cx, cy})]);
+    }
   }
 
   // Calls visit(id) for every point filed at `level` or above whose cell
@@ -189,27 +212,41 @@ class EndHash {
 // within the larger of the tolerances of their lines, and ends that meet
 // through others form one junction.
 class Junctions {
+  // Lines whose cells are fetched ahead of the one handled.
+  static constexpr size_t kAhead = 4;
+
  public:
   Junctions(const std::vector<DxfLine>& lines, const std::vector<char>& dropped) {
     const size_t ends = 2 * lines.size();
     parent_.resize(ends);
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
     std::vector<double> tolerance(lines.size());
-    EndHash hash(ends);
+    std::vector<int> level(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (dropped[i]) continue;
       tolerance[i] = ToleranceAt(LineScale(lines[i]));
-      const int level = EndHash::LevelOf(tolerance[i]);
+      level[i] = EndHash::LevelOf(tolerance[i]);
+    }
+    EndHash hash(ends);
+    // The cells of the lines a few ahead are fetched while one is handled.
+    const auto ahead = [&](size_t i, auto fetch) {
+      if (i + kAhead < lines.size() && !dropped[i + kAhead])
+        for (int32_t e : {int32_t(2 * (i + kAhead)), int32_t(2 * (i + kAhead) + 1)})
+          fetch(EndX(lines, e), EndY(lines, e), level[i + kAhead]);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ahead(i, [&](double x, double y, int l) { hash.prefetchInsert(x, y, l); });
+      if (dropped[i]) continue;
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
-        hash.insert(EndX(lines, e), EndY(lines, e), level, e);
+        hash.insert(EndX(lines, e), EndY(lines, e), level[i], e);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
+      ahead(i, [&](double x, double y, int l) { hash.prefetchNear(x, y, l); });
       if (dropped[i]) continue;
-      const int level = EndHash::LevelOf(tolerance[i]);
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)}) {
         const double x = EndX(lines, e);
         const double y = EndY(lines, e);
-        hash.forNear(x, y, level, [&](int32_t f) {
+        hash.forNear(x, y, level[i], [&](int32_t f) {
           const double t = std::max(tolerance[i], tolerance[f / 2]);
           if (f / 2 != e / 2 && Near(EndX(lines, f), EndY(lines, f), x, y, t)) unite(e, f);
         });
