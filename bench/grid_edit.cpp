@@ -92,6 +92,7 @@ void ColumnMove(benchmark::State& state) {
   QuietAdapter adapter;
   CEditController controller(doc, adapter);
   RegisterRoomTools(controller);
+  controller.SetStepSnap(false);
   CViewport viewport;
   QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
   viewport.SetClientSize(image.size());

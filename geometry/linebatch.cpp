@@ -29,7 +29,7 @@ struct Kept {
   std::vector<QLineF> other;
   std::vector<uint32_t> order, count;
   std::vector<uint64_t> keyed, spare;
-  std::vector<QLine> device;
+  std::vector<QLineF> device;
   std::vector<QRect> rects;
   std::vector<QLineF> stroked;
 };
@@ -44,10 +44,15 @@ Kept& KeptByThread() {
 }  // namespace
 
 CLineBatch::CLineBatch(QPainter& painter, const QPen& pen) : m_painter(painter), m_pen(pen) {
+  // The largest list kept: a batch of many lines grows no more once it has
+  // been drawn before.
   Kept& kept = KeptByThread();
   if (!kept.lines.empty()) {
-    m_lines.swap(kept.lines.back());
-    kept.lines.pop_back();
+    auto largest = std::max_element(
+        kept.lines.begin(), kept.lines.end(),
+        [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    m_lines.swap(*largest);
+    kept.lines.erase(largest);
   }
 }
 
@@ -215,7 +220,7 @@ void CLineBatch::Flush() {
   }
   // One-pixel lines in device space, side by side across each line.
   const int strands = std::max(1, static_cast<int>(std::lround(width)));
-  std::vector<QLine>& device = kept.device;
+  std::vector<QLineF>& device = kept.device;
   device.clear();
   for (const QLineF& line : m_lines) {
     const QLineF d = transform.map(line);
@@ -223,7 +228,7 @@ void CLineBatch::Flush() {
     for (int i = 0; i < strands; ++i) {
       const double shift = i - (strands - 1) / 2.0;
       const QPointF step = steep ? QPointF(shift, 0) : QPointF(0, shift);
-      device.emplace_back((d.p1() + step).toPoint(), (d.p2() + step).toPoint());
+      device.emplace_back(QPointF((d.p1() + step).toPoint()), QPointF((d.p2() + step).toPoint()));
     }
   }
   QPen pen(m_pen.color());
@@ -231,9 +236,7 @@ void CLineBatch::Flush() {
   pen.setWidth(1);
   m_painter.save();
   m_painter.resetTransform();
-  m_lines.clear();
-  for (const QLine& l : device) m_lines.emplace_back(l);
-  DrawOnePixel(pen);
+  DrawOnePixel(pen, device);
   m_painter.restore();
   m_lines.clear();
 }
@@ -304,7 +307,7 @@ bool CLineBatch::DrawThin() {
   pen.setWidth(1);
   pen.setCosmetic(true);
   m_painter.save();
-  DrawOnePixel(pen);
+  DrawOnePixel(pen, m_lines);
   m_painter.restore();
   return true;
 }
@@ -356,7 +359,7 @@ bool AxisPixels(QPointF a, QPointF b, const QRect& device, QRect& rect) {
 
 }  // namespace
 
-void CLineBatch::DrawOnePixel(const QPen& pen) {
+void CLineBatch::DrawOnePixel(const QPen& pen, const std::vector<QLineF>& lines) {
   m_painter.setPen(pen);
   ClipToDevice();
   // Rows and columns of pixels are filled as rectangles, which the engine
@@ -373,7 +376,7 @@ void CLineBatch::DrawOnePixel(const QPen& pen) {
       m_painter.testRenderHint(QPainter::Antialiasing) || offset.type() > QTransform::TxTranslate ||
       offset.dx() != std::floor(offset.dx()) || offset.dy() != std::floor(offset.dy()) ||
       target->devicePixelRatio() != 1.0) {
-    m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+    m_painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     return;
   }
   const QRect device(0, 0, target->width(), target->height());
@@ -387,7 +390,7 @@ void CLineBatch::DrawOnePixel(const QPen& pen) {
   std::vector<QLineF>& stroked = kept.stroked;
   rects.clear();
   stroked.clear();
-  for (const QLineF& line : m_lines) {
+  for (const QLineF& line : lines) {
     QRect rect;
     if (line.p1() == line.p2()) {
       // A line of no length is the one pixel its point rounds to.

@@ -53,8 +53,8 @@ class CLineBatch {
   // path of the engine with the same pixels; false when that cannot be
   // ensured and nothing was drawn.
   bool DrawThin();
-  // Draws the collected lines with `pen`, a solid cosmetic one-pixel pen.
-  void DrawOnePixel(const QPen& pen);
+  // Draws `lines` with `pen`, a solid cosmetic one-pixel pen.
+  void DrawOnePixel(const QPen& pen, const std::vector<QLineF>& lines);
 
   QPainter& m_painter;
   QPen m_pen;

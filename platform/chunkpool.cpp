@@ -18,6 +18,10 @@ constexpr std::size_t kLargestSlot = 512;
 // a block of its own, aligned to its size, would cost the general allocator
 // up to its size again in alignment.
 constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
+// Blocks let go by the pools whose memory is kept for the next layout
+// (64 MiB): the layout of a large hall, made again after an edit, reuses
+// them instead of taking fresh pages from the system.
+constexpr std::size_t kResidentSpare = 4096;
 
 }  // namespace
 
@@ -26,12 +30,23 @@ constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
 struct CChunkPool::Store {
   char* next = nullptr;
   char* end = nullptr;
-  std::vector<void*> spare;
+  std::vector<void*> resident;  // with their pages, used first
+  std::vector<void*> released;  // their pages given back
+
+  bool Empty() const { return resident.empty() && released.empty(); }
+  // Room to keep `blocks` blocks either way.
+  void Reserve(std::size_t blocks) {
+    if (resident.capacity() < blocks)
+      resident.reserve(std::max(blocks, 2 * resident.capacity()));
+    if (released.capacity() < blocks)
+      released.reserve(std::max(blocks, 2 * released.capacity()));
+  }
 
   void* Take(std::size_t bytes) {
-    if (!spare.empty()) {
-      void* block = spare.back();
-      spare.pop_back();
+    for (std::vector<void*>* kept : {&resident, &released}) {
+      if (kept->empty()) continue;
+      void* block = kept->back();
+      kept->pop_back();
       return block;
     }
     if (next == end) {
@@ -54,12 +69,17 @@ struct CChunkPool::Store {
     return block;
   }
 
-  // A block no pool needs: its pages go back to the system, the address
-  // stays for the next block asked for. There is always room: the store
-  // keeps room for every block ever cut.
+  // A block no pool needs, kept for any pool. Past kResidentSpare its pages
+  // go back to the system (the address stays for the next block asked for),
+  // so that a closed hall leaves no more than that behind. There is always
+  // room: the store keeps room for every block ever cut.
   void Give(void* block, std::size_t bytes) noexcept {
+    if (resident.size() < kResidentSpare) {
+      resident.push_back(block);
+      return;
+    }
     madvise(block, bytes, MADV_DONTNEED);
-    spare.push_back(block);
+    released.push_back(block);
   }
 };
 
@@ -108,9 +128,8 @@ void* CChunkPool::AllocateSlow() {
     const std::size_t want = std::min(m_blocks + 1, kKeepEmpty);
     if (m_empty.capacity() < want)
       m_empty.reserve(std::min(std::max(want, 2 * m_empty.capacity()), kKeepEmpty));
-    if (store.spare.empty() && store.spare.capacity() < s_blocks + 1)
-      store.spare.reserve(std::max(s_blocks + 1, 2 * store.spare.capacity()));
-    const bool fresh = store.spare.empty();
+    const bool fresh = store.Empty();
+    if (fresh) store.Reserve(s_blocks + 1);
     block = static_cast<Block*>(store.Take(kBlockBytes));
     if (fresh) ++s_blocks;
     block->pool = this;
