@@ -55,8 +55,9 @@ void BM_FullLayout(benchmark::State& state) {
                                                          benchmark::Counter::kInvert);
 }
 
-// A square room of 2 x 2 mm modules whose work comes just within the
-// bound, laid out once from nothing.
+// A square room of small modules (2 x 2 mm, the damaged module, whose
+// cells the trace gives up on; 20 x 20 mm, whose cells are all traced)
+// whose work comes just within the bound, laid out once from nothing.
 void BM_LargestAdmitted(benchmark::State& state) {
   CGridLayout::Options options;
   options.buildPanelCells = true;
@@ -64,7 +65,8 @@ void BM_LargestAdmitted(benchmark::State& state) {
     CGridSystem system;
     system.GetMainRunner().SetLength(3600.0);
     system.GetShortCrossTee().SetLength(600.0);
-    system.GetSettings().SetLayout(4, "2 x 2", "Recessa", 0, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+    const QString module = QStringLiteral("%1 x %1").arg(state.range(0));
+    system.GetSettings().SetLayout(4, module, "Recessa", 0, 1.0f, 1.0f, 1.0f, 1.0f, 0);
     double low = 1.0, high = 1.0e6;  // metres of the side
     const auto within = [&](double side) {
       CRoofShape& room = system.GetRoofShape();
@@ -87,17 +89,20 @@ void BM_LargestAdmitted(benchmark::State& state) {
       return;
     }
     state.counters["side_m"] = low;
+    state.counters["traced"] = report.cellsTraced ? 1 : 0;
+    state.counters["status"] = static_cast<double>(report.cellStatus);
     state.counters["cells"] = static_cast<double>(system.GetCells().GetCells().GetCount());
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["seconds"] = seconds;
-    benchsupport::Record("largest_peak_GB", peak / 1e9);
-    benchsupport::Record("largest_seconds", seconds);
+    for (auto [name, value] : {std::pair{"largest_peak_GB", peak / 1e9}, {"largest_seconds", seconds}})
+      if (!benchsupport::Has(name) || benchsupport::Figures()[name] < value)
+        benchsupport::Record(name, value);
   }
 }
 
 }  // namespace
 
-BENCHMARK(BM_LargestAdmitted)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LargestAdmitted)->Arg(2)->Arg(20)->ArgName("module_mm")->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_FullLayout)
     ->ArgsProduct({{10, 20, 40, 80, 100, 160}, {0, 30}})
