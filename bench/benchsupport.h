@@ -2,8 +2,8 @@
 // What the benchmark programs share: the goals a program checks after its
 // benchmarks ran, the fastest run of a step, and the process's memory.
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <map>

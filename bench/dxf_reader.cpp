@@ -248,7 +248,8 @@ QString GeneratePolylineGrid(const QString& folder, int cells) {
       w.pair(70, "1");
       w.pair(43, "0.0");
       const double x = i * kCell + 0.5, y = row * kCell + 0.25;
-      for (auto [cx, cy] : {std::pair{x, y}, {x + kCell, y}, {x + kCell, y + kCell}, {x, y + kCell}}) {
+      for (auto [cx, cy] :
+           {std::pair{x, y}, {x + kCell, y}, {x + kCell, y + kCell}, {x, y + kCell}}) {
         w.pair(10, cx);
         w.pair(20, cy);
       }
@@ -466,8 +467,8 @@ int main(int argc, char** argv) {
   // Our time over dxflib's: at most 1/4.
   benchsupport::CheckValue("LINE layer: our time over dxflib's", "ours_over_dxflib_lines", 0.25,
                            "x");
-  benchsupport::CheckValue("LWPOLYLINE layer: our time over dxflib's",
-                           "ours_over_dxflib_polylines", 0.25, "x");
+  benchsupport::CheckValue("LWPOLYLINE layer: our time over dxflib's", "ours_over_dxflib_polylines",
+                           0.25, "x");
   benchsupport::CheckValue("mixed layer: our time over dxflib's", "ours_over_dxflib_mixed", 0.25,
                            "x");
   benchsupport::CheckRatio("grid layer: time per line at 480 over 60", "per_line_480",

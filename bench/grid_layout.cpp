@@ -94,7 +94,8 @@ void BM_LargestAdmitted(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(system.GetCells().GetCells().GetCount());
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["seconds"] = seconds;
-    for (auto [name, value] : {std::pair{"largest_peak_GB", peak / 1e9}, {"largest_seconds", seconds}})
+    for (auto [name, value] :
+         {std::pair{"largest_peak_GB", peak / 1e9}, {"largest_seconds", seconds}})
       if (!benchsupport::Has(name) || benchsupport::Figures()[name] < value)
         benchsupport::Record(name, value);
   }
@@ -102,7 +103,12 @@ void BM_LargestAdmitted(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LargestAdmitted)->Arg(2)->Arg(20)->ArgName("module_mm")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LargestAdmitted)
+    ->Arg(2)
+    ->Arg(20)
+    ->ArgName("module_mm")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_FullLayout)
     ->ArgsProduct({{10, 20, 40, 80, 100, 160}, {0, 30}})

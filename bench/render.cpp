@@ -106,7 +106,6 @@ void BM_PeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemory)->Arg(320)->ArgName("side_m")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-
 void BM_Layers(benchmark::State& state) {
   Scene scene(100);
   scene.WholeRoom();

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "bench/benchsupport.h"
-
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 
@@ -147,9 +146,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  benchsupport::CheckValue(
-      qEnvironmentVariableIsSet("DISPLAY") ? "start to the first frame on X, median"
-                                           : "start to the first frame offscreen, median",
-      "new_project_s", 0.4, "s");
+  benchsupport::CheckValue(qEnvironmentVariableIsSet("DISPLAY")
+                               ? "start to the first frame on X, median"
+                               : "start to the first frame offscreen, median",
+                           "new_project_s", 0.4, "s");
   return 0;
 }

@@ -67,9 +67,9 @@ class CDxfGroupReader {
   QString name_;
   std::unique_ptr<char[]> buffer_;
   qsizetype capacity_ = 0;
-  qsizetype begin_ = 0;  // start of the line being read
-  qsizetype scan_ = 0;   // where the search for its end goes on
-  qsizetype end_ = 0;    // end of the bytes read so far
+  qsizetype begin_ = 0;      // start of the line being read
+  qsizetype scan_ = 0;       // where the search for its end goes on
+  qsizetype end_ = 0;        // end of the bytes read so far
   qint64 bufferOffset_ = 0;  // where buffer_[0] lies in the file
   qint64 codeOffset_ = 0;
   bool eof_ = false;

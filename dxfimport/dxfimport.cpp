@@ -33,8 +33,8 @@ struct CDxfImport::Listing {
   // listed, else null.
   const std::vector<CDxfDrawingReader::Span>* SpansOf(const QString& where, int index) const {
     const QFileInfo file(where);
-    if (where != path || file.size() != size || file.lastModified() != modified ||
-        index < 0 || static_cast<size_t>(index) >= spans.size())
+    if (where != path || file.size() != size || file.lastModified() != modified || index < 0 ||
+        static_cast<size_t>(index) >= spans.size())
       return nullptr;
     return &spans[static_cast<size_t>(index)];
   }

@@ -14,8 +14,9 @@ class CDxfImportPrompt;
 // Reads a drawing in two steps that keep little in memory: readLayers()
 // lists the layers in one pass over the file and notes where each layer's
 // entities are; readLayer() then reads only those of one layer (the whole
-// file again if it changed in between) and joins its closed outlines. Either step leaves the object as it was
-// when the drawing cannot be read and returns the reason as a message.
+// file again if it changed in between) and joins its closed outlines.
+// Either step leaves the object as it was when the drawing cannot be read
+// and returns the reason as a message.
 class QUANTORA_IMPORT_EXPORT CDxfImport {
  public:
   struct DxfLayer {

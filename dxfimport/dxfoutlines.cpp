@@ -89,7 +89,8 @@ class EndHash {
   // Brings what insert(x, y, level, ...) reads into the cache ahead of it.
   void prefetchInsert(double x, double y, int level) const {
     const double scale = Pow2(-(level + kSpread));
-    __builtin_prefetch(&slots_[indexOf(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)})]);
+    __builtin_prefetch(
+        &slots_[indexOf(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)})]);
   }
 
   // Brings what forNear(x, y, level, ...) reads into the cache ahead of it:
@@ -161,8 +162,7 @@ class EndHash {
   // Multiplying by a power of two rounds as scaling does, so the factor of
   // the level gives the cell of v * 2^-(level + kSpread) to the bit.
   static int32_t cellOf(double v, double scale, int level) {
-    const double cell =
-        std::floor(scale != 0.0 ? v * scale : std::ldexp(v, -(level + kSpread)));
+    const double cell = std::floor(scale != 0.0 ? v * scale : std::ldexp(v, -(level + kSpread)));
     constexpr double kLimit = 1 << 30;
     return static_cast<int32_t>(std::clamp(cell, -kLimit, kLimit));
   }

@@ -48,9 +48,9 @@ CLineBatch::CLineBatch(QPainter& painter, const QPen& pen) : m_painter(painter),
   // been drawn before.
   Kept& kept = KeptByThread();
   if (!kept.lines.empty()) {
-    auto largest = std::max_element(
-        kept.lines.begin(), kept.lines.end(),
-        [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    auto largest =
+        std::max_element(kept.lines.begin(), kept.lines.end(),
+                         [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
     m_lines.swap(*largest);
     kept.lines.erase(largest);
   }

@@ -36,10 +36,8 @@ struct CChunkPool::Store {
   bool Empty() const { return resident.empty() && released.empty(); }
   // Room to keep `blocks` blocks either way.
   void Reserve(std::size_t blocks) {
-    if (resident.capacity() < blocks)
-      resident.reserve(std::max(blocks, 2 * resident.capacity()));
-    if (released.capacity() < blocks)
-      released.reserve(std::max(blocks, 2 * released.capacity()));
+    if (resident.capacity() < blocks) resident.reserve(std::max(blocks, 2 * resident.capacity()));
+    if (released.capacity() < blocks) released.reserve(std::max(blocks, 2 * released.capacity()));
   }
 
   void* Take(std::size_t bytes) {
@@ -56,8 +54,8 @@ struct CChunkPool::Store {
       void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (raw == MAP_FAILED) throw std::bad_alloc();
       char* const base = static_cast<char*>(raw);
-      char* const first = reinterpret_cast<char*>(
-          (reinterpret_cast<uintptr_t>(base) + bytes - 1) & ~uintptr_t(bytes - 1));
+      char* const first = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(base) + bytes - 1) &
+                                                  ~uintptr_t(bytes - 1));
       if (first != base) munmap(base, static_cast<std::size_t>(first - base));
       char* const last = first + kSlabBytes;
       if (last != base + mapped) munmap(last, static_cast<std::size_t>(base + mapped - last));

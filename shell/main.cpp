@@ -16,9 +16,7 @@ namespace {
 // prints the moment (CLOCK_MONOTONIC, nanoseconds) and ends the program.
 class FirstFrameWatch : public QObject {
  public:
-  explicit FirstFrameWatch(QWidget* window) : m_window(window) {
-    qApp->installEventFilter(this);
-  }
+  explicit FirstFrameWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

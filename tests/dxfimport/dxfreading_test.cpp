@@ -306,14 +306,14 @@ TEST(DxfReading, FileCutAfterItsEntitiesKeepsTheirOutlines) {
 // then reads only them: layers interleaved with others read as when the
 // whole file is read; a file changed between the two steps is read anew.
 TEST(DxfReading, ALayerReadsWhereTheListingFoundItsEntities) {
-  const Pairs interleaved = Join({Rectangle("A", 0, 0, 400, 300),
-                                  Line("B", 0, 0, 5, 0),
-                                  {{0, "CIRCLE"}, {8, "A"}, {10, "0"}, {20, "0"}, {40, "1"}},
-                                  LwPolyline("A", {{500, 0}, {600, 0}, {600, 100}}),
-                                  Rectangle("b", 700, 0, 800, 100),
-                                  {{0, "LINE"}, {8, "A"}, {67, "1"}, {10, "0"}, {20, "0"},
-                                   {11, "9"}, {21, "9"}},
-                                  Rectangle("A", 1000, 0, 1100, 50)});
+  const Pairs interleaved =
+      Join({Rectangle("A", 0, 0, 400, 300),
+            Line("B", 0, 0, 5, 0),
+            {{0, "CIRCLE"}, {8, "A"}, {10, "0"}, {20, "0"}, {40, "1"}},
+            LwPolyline("A", {{500, 0}, {600, 0}, {600, 100}}),
+            Rectangle("b", 700, 0, 800, 100),
+            {{0, "LINE"}, {8, "A"}, {67, "1"}, {10, "0"}, {20, "0"}, {11, "9"}, {21, "9"}},
+            Rectangle("A", 1000, 0, 1100, 50)});
   Files files;
   const QString path = files.write(Drawing({"A", "B"}, interleaved));
   for (const char* layer : {"A", "B"}) {
