@@ -1,9 +1,46 @@
 // Quantora program entry point.
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <memory>
 
 #include "shell/quantoraapp.h"
+#include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
+
+namespace {
+
+// Start-up measurements: once the main window has painted its first frame,
+// prints the moment (CLOCK_MONOTONIC, nanoseconds) and ends the program.
+class FirstFrameWatch : public QObject {
+ public:
+  explicit FirstFrameWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
+      m_seen = true;
+      // The children paint in the same pass; the frame is whole once it ends.
+      QTimer::singleShot(0, qApp, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame %lld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
+  bool m_seen = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
@@ -23,9 +60,14 @@ int main(int argc, char** argv) {
     case CShellProgram::Result::Started:
       break;
   }
-  // Start-up measurements: end as soon as the event loop is idle.
-  if (qEnvironmentVariableIsSet("QUANTORA_EXIT_WHEN_READY"))
-    QTimer::singleShot(0, &qtApp, &QCoreApplication::quit);
+  // Start-up measurements: end once the main window's first frame is painted.
+  std::unique_ptr<FirstFrameWatch> watch;
+  if (qEnvironmentVariableIsSet("QUANTORA_EXIT_WHEN_READY")) {
+    if (program.MainFrame())
+      watch = std::make_unique<FirstFrameWatch>(program.MainFrame());
+    else
+      QTimer::singleShot(0, &qtApp, &QCoreApplication::quit);
+  }
   const int code = qtApp.exec();
   program.ShutDown();
   return code;
