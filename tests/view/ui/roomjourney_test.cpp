@@ -119,7 +119,8 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
   EXPECT_TRUE(doc.CanUndo());
 
-  // The rectangle dialog replaces the room (138 answered OK).
+  // The rectangle dialog replaces the room (138 answered OK, not its default).
+  ui.answers.push_back(IUserInterface::IdOk);
   QTimer::singleShot(0, [] {
     auto* rect = TopLevel<CDlgRectShape>();
     ASSERT_NE(rect, nullptr);
