@@ -51,19 +51,19 @@ int PdfPages(const QString& path) {
   return int(QString::fromLatin1(f.readAll()).count(page));
 }
 
-struct Run {
+struct ProgramRun {
   int status = -1;
   QString errors;
 };
 
 // The program, offscreen, with `arguments`; it must end on its own.
-Run Program(const QStringList& arguments) {
+ProgramRun Program(const QStringList& arguments) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QUANTORA_PROGRAM), arguments);
-  Run run;
+  ProgramRun run;
   if (!process.waitForFinished(60000)) {
     process.kill();
     process.waitForFinished();
@@ -85,7 +85,7 @@ TEST(CommandLinePrint, PrintsTheDrawingPageIntoAPdfAndEnds) {
     ASSERT_TRUE(doc.OnSaveDocument(project));
   }
   const QString pdf = dir.filePath("room.pdf");
-  const Run printed = Program({"--print-to", pdf, project});
+  const ProgramRun printed = Program({"--print-to", pdf, project});
   EXPECT_EQ(printed.status, 0) << printed.errors.toStdString();
   EXPECT_GE(PdfPages(pdf), 1);
   // Nothing but the PDF is left beside it.
@@ -95,7 +95,7 @@ TEST(CommandLinePrint, PrintsTheDrawingPageIntoAPdfAndEnds) {
   // error, a status that is not 0.
   const QString missing = dir.filePath("missing.quantora");
   const QString none = dir.filePath("none.pdf");
-  const Run failed = Program({"--print-to", none, missing});
+  const ProgramRun failed = Program({"--print-to", none, missing});
   EXPECT_NE(failed.status, 0);
   EXPECT_TRUE(failed.errors.contains("missing.quantora")) << failed.errors.toStdString();
   EXPECT_FALSE(QFileInfo::exists(none));
@@ -104,7 +104,7 @@ TEST(CommandLinePrint, PrintsTheDrawingPageIntoAPdfAndEnds) {
   ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
   garbage.write("not a project");
   garbage.close();
-  const Run refused = Program({"--print-to", none, garbage.fileName()});
+  const ProgramRun refused = Program({"--print-to", none, garbage.fileName()});
   EXPECT_NE(refused.status, 0);
   EXPECT_FALSE(refused.errors.trimmed().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(none));
