@@ -476,7 +476,7 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   if (column && column->GetKind() == 1 && c.Document().GetEditedShape() == column)
     return AddCorner(c, *column, point);
   if (!column || c.Document().GetEditedShape() != column) {
-    if (!FirstCornerFits(c, point)) return true;
+    if (!FirstCornerFits(c, point, false)) return true;
     column = columns.AddColumn(kind);
     column->AddHead(point);
     m_anchor = point;
@@ -529,7 +529,7 @@ bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoi
     }
   }
   if (column.IsEmpty()) {
-    if (!FirstCornerFits(c, p)) return true;
+    if (!FirstCornerFits(c, p, true)) return true;
   } else if (CColumns& columns = c.ActiveSystem()->GetColumns(); columns.FindOnOutline(p, false)) {
     Tell(CRoomTools::kMessageColumnInColumn);
     c.Adapter().Repaint();
@@ -545,11 +545,14 @@ bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoi
   return true;
 }
 
-bool CNewColumnState::FirstCornerFits(CEditController& c, const CFPoint& point) {
+bool CNewColumnState::FirstCornerFits(CEditController& c, const CFPoint& point, bool started) {
   CGridSystem* system = c.ActiveSystem();
   if (!system->GetRoofShape().ContainsPoint(point)) {
-    // Outside the room the tool ends.
-    c.CancelTool();
+    // Outside the room the tool ends (a column started empty goes with it).
+    if (started)
+      c.CancelTool();
+    else
+      c.SetMode(CEditController::kIdle);
     Tell(CRoomTools::kMessageColumnOutsideRoom);
     return false;
   }

@@ -197,8 +197,9 @@ class CNewColumnState : public CEditState {
   void Span(CColumn& column, const CFPoint& point) const;
   bool AddCorner(CEditController& c, CColumn& column, const CFPoint& point);
   // The first corner of a column at `point`: outside the room it ends the
-  // tool (18517), on or in another column it is refused (18518).
-  bool FirstCornerFits(CEditController& c, const CFPoint& point);
+  // tool (18517), on or in another column it is refused (18518). `started`:
+  // the (empty) column being drawn exists already and goes with the tool.
+  bool FirstCornerFits(CEditController& c, const CFPoint& point, bool started);
   CFPoint m_anchor;  // the first press
 };
 

@@ -245,6 +245,18 @@ TEST_F(ColumnToolsTest, AFirstCornerOutsideTheRoomEndsTheToolAndOneInAColumnIsRe
             "You can insert column only in active shape. Double click on the room to activate.");
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  EXPECT_EQ(system->GetColumns().GetList().GetHead(), column);
+
+  // A polygonal column: the empty column goes with the tool.
+  ASSERT_NE(CRoomTools::StartPolygonColumn(c), nullptr);
+  ASSERT_EQ(system->GetColumns().GetList().GetCount(), 2u);
+  Click(2300, 1800);
+  EXPECT_EQ(ui.messages.back().text, "Column cannot be inside another column.");
+  EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
+  Click(8000, 500);
+  EXPECT_EQ(ui.messages.back().text.left(30), "You can insert column only in ");
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
 }
 
 TEST_F(ColumnToolsTest, PasteAsksForTheReferencePointAndRefusesAPlaceOutTheRoom) {

@@ -111,6 +111,7 @@ TEST_F(DataSafetyJourney, CtrlRAsksWithCancelAsDefaultAndIsUndoneWhole) {
     QTest::keyClick(box, Qt::Key_Return);
   });
   ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
+  QApplication::processEvents();
   EXPECT_TRUE(cancelDefault);
   EXPECT_FALSE(rectangleAsked);
   ASSERT_EQ(Systems().GetCount(), 1u);
