@@ -25,40 +25,19 @@ void PrintError(const QString& text) {
   std::fflush(stderr);
 }
 
-// Messages go to standard error; every question takes its default answer.
-class CStandardErrorUserInterface : public IUserInterface {
+// Messages go to standard error as well; every question takes its default
+// answer, as the recorder gives it.
+class CStandardErrorUserInterface : public CRecordingUserInterface {
  public:
-  int messages = 0;
-  Answer MessageBox(const QString& text, Buttons buttons, Icon, const QString&) override {
-    Tell(text);
-    switch (buttons) {
-      case YesNo:
-      case YesNoCancel:
-        return IdYes;
-      case RetryCancel:
-        return IdCancel;
-      case AbortRetryIgnore:
-        return IdAbort;
-      case Ok:
-      case OkCancel:
-        break;
-    }
-    return IdOk;
-  }
-  Answer MessageBoxWithDefault(const QString& text, Buttons, Icon, Answer defaultAnswer) override {
-    Tell(text);
-    return defaultAnswer;
-  }
-  void BeginProgress(const QString&, int) override {}
-  void StepProgress(int) override {}
-  void EndProgress() override {}
-  QString ChooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-
- private:
-  void Tell(const QString& text) {
-    ++messages;
+  Answer MessageBox(const QString& text, Buttons buttons, Icon icon,
+                    const QString& caption) override {
     PrintError(text);
+    return CRecordingUserInterface::MessageBox(text, buttons, icon, caption);
+  }
+  Answer MessageBoxWithDefault(const QString& text, Buttons buttons, Icon icon,
+                               Answer defaultAnswer) override {
+    PrintError(text);
+    return CRecordingUserInterface::MessageBoxWithDefault(text, buttons, icon, defaultAnswer);
   }
 };
 
@@ -105,7 +84,7 @@ int RunCommandLinePrint(const CCommandLine& line) {
   ReadSettingsWithoutWindows();
   CQuantoraDoc doc;
   if (!doc.OnOpenDocument(line.file)) {
-    if (ui.messages == 0)
+    if (ui.messages.empty())
       PrintError(QStringLiteral("The project \"%1\" cannot be opened.")
                      .arg(QDir::toNativeSeparators(line.file)));
     return 1;

@@ -18,6 +18,7 @@
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "document/undo.h"
+#include "journeyhelpers.h"
 #include "platform/commandregistry.h"
 #include "platform/ui/widgetuserinterface.h"
 #include "platform/uiseam.h"
@@ -27,26 +28,11 @@
 #include "view/ui/shapedialogs.h"
 
 namespace {
-template <class T>
-T* TopLevel() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-  return nullptr;
-}
 
-void Type(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-using Corners = std::vector<std::pair<float, float>>;
-
-Corners Sorted(const CPolyShape& shape) {
-  Corners out;
-  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
-  std::sort(out.begin(), out.end());
-  return out;
-}
+using journey::Corners;
+using journey::Sorted;
+using journey::TopLevel;
+using journey::Type;
 
 // The whole project as its file holds it.
 QByteArray Bytes(CQuantoraDoc& doc) {
