@@ -74,6 +74,11 @@ class CGridLayout {
   Report Run(int full, const Options& options);
   Report Run(int full) { return Run(full, Options()); }
 
+  // Why Run(full) would refuse the system before laying anything out (a
+  // spacing that never ends a family of lines, a room too large or too far
+  // out), or an empty text when it would lay it out. Shows nothing.
+  static QString Refusal(const CGridSystem& system, int full);
+
   // Bound of the one-millimetre shift loop of a full layout: the module's
   // larger side in whole millimetres (shifting further repeats the grid).
   static int MaxShiftPasses(const CGridSettings& settings);

@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "shell/quantoraapp.h"
+#include "shell/ui/commandlineprint.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
+#include "shell/ui/startupcontroller.h"
 
 namespace {
 
@@ -50,8 +52,13 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("quantora"));
   CQuantoraApp::Instance();
 
+  const QStringList arguments = QApplication::arguments().mid(1);
+  // A printout for a script: no window, no other instance asked.
+  if (const CCommandLine line = CCommandLine::Parse(arguments); line.action == CCommandLine::Print)
+    return RunCommandLinePrint(line);
+
   CShellProgram program;
-  switch (program.Start(QApplication::arguments().mid(1))) {
+  switch (program.Start(arguments)) {
     case CShellProgram::Result::HandedOver:
       return 0;
     case CShellProgram::Result::Failed:

@@ -35,6 +35,7 @@
 #include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
+#include "view/ui/printerchoice.h"
 
 QUANTORA_STRINGS(mainframe, {
                                 {57344, "Ceiling Quantora 3.2"},
@@ -157,6 +158,7 @@ void CMainFrame::RegisterCommands() {
       });
   m_appTarget.On(kAppExit, [this] { close(); });
   m_appTarget.On(kAppAbout, [this] { ShowAboutBox(this); });
+  m_appTarget.On(kFilePrintSetup, [this] { printerchoice::RunPrintSetup(this); });
   m_appTarget.On(kHelpIndex, [this] { ShowHelpDialog(this); });
   m_appTarget.On(kHelp, [this] { ShowHelpDialog(this); });
   onlinecommands::RegisterCommands(m_appTarget, this);
