@@ -147,7 +147,13 @@ std::vector<GridRow> FilterGridRows(const std::vector<GridRow>& rows, const Grid
     const bool rowIsMainRunner = r.gridType.contains(QLatin1String("MR"));
     if (kind == GridComponent::LongCrossTee) {
       if (!rowIsMainRunner) {
-        if (RoundHalfUp(r.length, 2) != std::floor(f.longLength)) continue;
+        // The catalogue's length against the whole required length, both in
+        // the catalogue's own unit: 48 in is 1219.2 mm, whose whole part
+        // 1219 a row read into millimetres never equals.
+        const bool inches = r.measurementSystem.trimmed() == QLatin1String("I");
+        const double rowLength = inches ? r.length / 25.4 : r.length;
+        const double required = inches ? RoundHalfUp(f.longLength / 25.4, 2) : f.longLength;
+        if (RoundHalfUp(rowLength, 2) != std::floor(required)) continue;
         if (f.longPlank && !neighbourSystemsFree && r.middleSlots < 1800.0) continue;
       } else {
         const QString e = extra(item, "MR");

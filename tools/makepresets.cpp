@@ -48,7 +48,7 @@ int MakeMarket(const QJsonObject& market, const QString& data, const QString& ou
   app.ResetForTest();
   app.SetProfilePaths(work.filePath("profile.ini"), work.filePath("setup.ini"));
   app.SetDatabaseEnabled(true);
-  app.SetUnits(0);
+  app.SetUnits(market.value("units").toInt());
   app.SetSettingsDataFileName(Copy(data, work.path(), "settings.db"));
   app.SetDataFileName(Copy(data, work.path(), database));
   app.SetLocalDataFileName(Copy(data, work.path(), "local_data.db"));

@@ -59,6 +59,20 @@ TEST(GridRowFilter, LongCrossTeesNeedTheRequiredLengthAndFittingSlots) {
   EXPECT_EQ(Items(FilterGridRows(rows, f)), "L1200 L1200b L1200S");
 }
 
+TEST(GridRowFilter, ImperialLongCrossTeesCompareInInches) {
+  // Rows of an imperial catalogue are read into millimetres.
+  auto inches = [](const char* item, double lengthIn) {
+    GridRow r = Row(item, "LCT", lengthIn * 25.4, 0);
+    r.measurementSystem = "I";
+    return r;
+  };
+  const std::vector<GridRow> rows = {inches("L48", 48), inches("L60", 60), inches("L47", 47)};
+  GridFilter f = Filter(141);
+  f.longLength = 48 * 25.4;  // 1219.2 mm
+  f.shortLength = 24 * 25.4;
+  EXPECT_EQ(Items(FilterGridRows(rows, f)), "L48");
+}
+
 TEST(GridRowFilter, ShortCrossTeesAndNeighbourSystems) {
   const std::vector<GridRow> rows = {
       Row("S600", "SCT", 600, 0, "Trilon 24"),
