@@ -52,7 +52,17 @@ LANGUAGE_PROGRAM=ENG
 INI
 
 if [[ -n "$manual" ]]; then
-  mkdir -p "$work/data" "$work/config"
+  # The market of the sample project and the user's copy of the local prices,
+  # as the first start leaves them.
+  cat >>"$work/profile.ini" <<INI
+[DATABASE_OPTIONS]
+COUNTRY=United Kingdom
+COUNTRY_LOCALIZED=United Kingdom
+GRID_SYSTEMS_OFFER=EURO
+INI
+  user="$work/data/Quantora/Ceiling Quantora 3.2"
+  mkdir -p "$user/DATA" "$work/config"
+  cp "$build/share/quantora/local_data.db" "$user/DATA/"
   QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
     QUANTORA_PROFILE="$work/profile.ini" \
     "$build/bin/quantora_manual_shots" "$work/Meeting room 2.quantora" "$root/docs/manual/images"

@@ -64,6 +64,21 @@ bool PlaceImages(QTextDocument& document, const QDir& folder, QString* missing) 
   return true;
 }
 
+// Each chapter (a heading of level 1) after the first starts a new page.
+void BreakBeforeChapters(QTextDocument& document) {
+  bool first = true;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() != 1) continue;
+    if (first) {
+      first = false;
+      continue;
+    }
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +103,7 @@ int main(int argc, char** argv) {
   document.setDefaultFont(font);
   document.setBaseUrl(QUrl::fromLocalFile(folder.absolutePath() + u'/'));
   document.setMarkdown(markdown);
+  BreakBeforeChapters(document);
   QString missing;
   if (!PlaceImages(document, folder, &missing)) return Fail(QStringLiteral("no image ") + missing);
 

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
+#include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
 
@@ -62,6 +64,11 @@ void ShootDialog(int command, const QString& name,
   CCommandRegistry& registry = CCommandRegistry::Instance();
   if (QAction* action = registry.Action(command)) registry.UpdateActions({action});
   if (!registry.Execute(command)) std::fprintf(stderr, "command %d not run\n", command);
+  // A window the command posts comes up a little later.
+  QElapsedTimer waited;
+  waited.start();
+  while (timer.isActive() && waited.elapsed() < 3000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
   timer.stop();
   if (!seen) std::fprintf(stderr, "%s: no window came up\n", qPrintable(name));
 }
@@ -113,19 +120,22 @@ int main(int argc, char** argv) {
   ShootDialog(32781, QStringLiteral("grid-and-panels"));
   ShootDialog(32782, QStringLiteral("ceiling-items"));
   ShootDialog(32865, QStringLiteral("predefined-systems"));
-  ShootDialog(57609, QStringLiteral("print-preview"));
+  ShootDialog(57609, QStringLiteral("print-preview"), [](QWidget* preview) {
+    preview->resize(760, 900);
+  });
   ShootDialog(32776, QStringLiteral("acoustics"));
   ShootDialog(32802, QStringLiteral("options"));
   QTemporaryDir drawings;
   ui.fileChoices.push_back(WriteFloorPlan(drawings.path()));
   ShootDialog(18504, QStringLiteral("dxf-import"));
 
-  // A new project: the start-up menu, then a rectangular room.
-  CCommandRegistry::Instance().Execute(57600);
-  for (int i = 0; i < 20; ++i) QApplication::processEvents();
-  ShootDialog(210, QStringLiteral("start-up-menu"));
+  // A new project with the start-up menu, then a rectangular room.
+  CQuantoraApp::Instance().SetShowStartUpMenu(1);
+  ShootDialog(57600, QStringLiteral("start-up-menu"));
+  CQuantoraApp::Instance().SetShowStartUpMenu(0);
   ShootDialog(32784, QStringLiteral("rectangular-room"));
 
+  for (const auto& m : ui.messages) std::fprintf(stderr, "message: %s\n", qPrintable(m.text));
   frame->close();
   program.ShutDown();
   return 0;
