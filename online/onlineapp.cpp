@@ -19,8 +19,8 @@ UploadSetup& TheUploadSetup() {
 
 void online::SetApplicationUploadSetup(const CHttpOptions& http,
                                        std::function<bool()> networkAvailable) {
-  TheUploadSetup() = networkAvailable ? UploadSetup{http, std::move(networkAvailable)}
-                                      : UploadSetup{};
+  TheUploadSetup() =
+      networkAvailable ? UploadSetup{http, std::move(networkAvailable)} : UploadSetup{};
 }
 
 void CQuantoraApp::UploadUsageHistoryIfDue() {

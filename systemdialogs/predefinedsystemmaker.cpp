@@ -1,6 +1,7 @@
 #include "systemdialogs/predefinedsystemmaker.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "ceiling/gridsystem.h"
@@ -39,6 +40,18 @@ QStringList Texts(const std::vector<CDlgGridModel::ListItem>& list) {
   return texts;
 }
 
+// Chooses the entry of a "Grid & Panels" list whose text is `text`, as the
+// user would; FALSE when the list has none.
+bool Select(const std::vector<CDlgGridModel::ListItem>& list, const QString& text,
+            const std::function<void(int)>& choose) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].text == text) {
+      choose(static_cast<int>(i));
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QString& folder,
@@ -55,22 +68,11 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
   if (!grid.Initialise()) return Fail(error, QStringLiteral("the market offers no system"));
   if (spec.planks) grid.OnPlanks();
   if (spec.imperial) grid.OnImperial();
-  bool found = false;
-  for (std::size_t i = 0; i < grid.m_typeList.size() && !found; ++i)
-    if (grid.m_typeList[i].text == spec.systemType) {
-      grid.OnSelChangeSystemType(static_cast<int>(i));
-      found = true;
-    }
-  if (!found)
-    return Fail(error, QStringLiteral("no type \"%1\" among: %2")
-                           .arg(spec.systemType, Texts(grid.m_typeList).join(QStringLiteral(", "))));
-  found = false;
-  for (std::size_t i = 0; i < grid.m_moduleList.size() && !found; ++i)
-    if (grid.m_moduleList[i].text == spec.module) {
-      grid.OnSelChangeModuleSize(static_cast<int>(i));
-      found = true;
-    }
-  if (!found)
+  if (!Select(grid.m_typeList, spec.systemType, [&](int i) { grid.OnSelChangeSystemType(i); }))
+    return Fail(error,
+                QStringLiteral("no type \"%1\" among: %2")
+                    .arg(spec.systemType, Texts(grid.m_typeList).join(QStringLiteral(", "))));
+  if (!Select(grid.m_moduleList, spec.module, [&](int i) { grid.OnSelChangeModuleSize(i); }))
     return Fail(error, QStringLiteral("no module \"%1\" among: %2")
                            .arg(spec.module, Texts(grid.m_moduleList).join(QStringLiteral(", "))));
   if (!grid.ApplyToGridSystem()) return Fail(error, QStringLiteral("the layout was refused"));

@@ -42,8 +42,8 @@ bool PlaceImages(QTextDocument& document, const QDir& folder, QString* missing) 
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (fragment.charFormat().isImageFormat())
-        images.push_back({fragment.position(), fragment.length(),
-                          fragment.charFormat().toImageFormat()});
+        images.push_back(
+            {fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()});
     }
   for (Found& found : images) {
     const QString name = found.format.name();
@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   const QString output = QString::fromLocal8Bit(argv[2]);
 
   QString markdown;
-  const QFileInfoList pages = folder.entryInfoList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);
+  const QFileInfoList pages =
+      folder.entryInfoList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);
   if (pages.isEmpty()) return Fail(QStringLiteral("no pages in ") + folder.path());
   for (const QFileInfo& page : pages) {
     QFile file(page.filePath());

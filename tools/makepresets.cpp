@@ -25,7 +25,7 @@ int Fail(const QString& text) {
 }
 
 const std::pair<const char*, int> kPages[] = {
-    {"mainRunner", 1}, {"channel", 2},  {"longCrossTee", 3}, {"shortCrossTee", 4},
+    {"mainRunner", 1}, {"channel", 2}, {"longCrossTee", 3}, {"shortCrossTee", 4},
     {"panels", 5},     {"hangers", 6}, {"perimeter", 7},
 };
 

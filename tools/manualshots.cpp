@@ -120,9 +120,8 @@ int main(int argc, char** argv) {
   ShootDialog(32781, QStringLiteral("grid-and-panels"));
   ShootDialog(32782, QStringLiteral("ceiling-items"));
   ShootDialog(32865, QStringLiteral("predefined-systems"));
-  ShootDialog(57609, QStringLiteral("print-preview"), [](QWidget* preview) {
-    preview->resize(760, 900);
-  });
+  ShootDialog(57609, QStringLiteral("print-preview"),
+              [](QWidget* preview) { preview->resize(760, 900); });
   ShootDialog(32776, QStringLiteral("acoustics"));
   ShootDialog(32802, QStringLiteral("options"));
   QTemporaryDir drawings;

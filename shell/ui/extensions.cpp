@@ -37,7 +37,6 @@
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
-#include <stdexcept>
 
 namespace {
 

@@ -7,12 +7,11 @@
 
 #include "platform/profile.h"
 #include "platform/uiseam.h"
+#include "profilefixture.h"
 #include "shell/aboutdlg.h"
 #include "shell/dlghelpinfo.h"
 #include "shell/dlgstartupmenu.h"
 #include "shell/quantoraapp.h"
-
-#include "profilefixture.h"
 
 namespace {
 

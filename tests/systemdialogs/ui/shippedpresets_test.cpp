@@ -44,7 +44,8 @@ TEST_F(ShippedPresetsTest, EachMarketListsItsSystemsAndEveryFileReads) {
   const Case cases[] = {
       {"ENG",
        {"Band grid 300 x 1200", "Exposed 1200 x 600", "Exposed 600 x 600", "Tegular 600 x 600"},
-       "Exposed 600 x 600", "P-SO-F600"},
+       "Exposed 600 x 600",
+       "P-SO-F600"},
       {"USA",
        {"Exposed 24 x 24", "Exposed 24 x 48", "Tegular 24 x 24"},
        "Exposed 24 x 24",
