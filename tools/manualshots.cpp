@@ -5,6 +5,7 @@
 //   quantora_manual_shots <sample project> <output folder>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -119,7 +120,14 @@ int main(int argc, char** argv) {
   Save(frame, QStringLiteral("main-window"));
   ShootDialog(32781, QStringLiteral("grid-and-panels"));
   ShootDialog(32782, QStringLiteral("ceiling-items"));
-  ShootDialog(32865, QStringLiteral("predefined-systems"));
+  ShootDialog(32865, QStringLiteral("predefined-systems"), [](QWidget* dialog) {
+    // One of the shipped systems chosen, as a user would.
+    if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("listSystems"))) {
+      const int index = list->findText(QStringLiteral("Exposed 600 x 600"));
+      list->setCurrentIndex(index);
+      emit list->activated(index);
+    }
+  });
   ShootDialog(57609, QStringLiteral("print-preview"),
               [](QWidget* preview) { preview->resize(760, 900); });
   ShootDialog(32776, QStringLiteral("acoustics"));
