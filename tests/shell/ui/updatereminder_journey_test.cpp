@@ -21,6 +21,7 @@
 #include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
+#include "testprogram.h"
 #include "testservers.h"
 
 namespace {
@@ -101,11 +102,7 @@ TEST_F(UpdateReminderJourney, OldDataShowTheReminderAndTheUsageGoesOut) {
   });
   answer.start();
 
-  CShellProgram::Options options;
-  options.singleInstance = false;
-  options.splash = false;
-  options.widgetUserInterface = false;
-  CShellProgram program(options);
+  CShellProgram program(TestProgramOptions());
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
   ASSERT_TRUE(WaitFor([&] { return !answer.isActive(); })) << "no reminder came up";
   EXPECT_TRUE(reminderText.contains("more than 60 days old")) << reminderText.toStdString();
