@@ -28,6 +28,7 @@
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
+#include "testprogram.h"
 
 namespace {
 
@@ -70,11 +71,7 @@ class MainFrameJourney : public ::testing::Test {
 };
 
 TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
-  CShellProgram::Options options;
-  options.singleInstance = false;
-  options.splash = false;
-  options.widgetUserInterface = false;
-  CShellProgram program(options);
+  CShellProgram program(TestProgramOptions());
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
   CMainFrame* frame = program.MainFrame();
   ASSERT_TRUE(frame);
