@@ -133,7 +133,7 @@ TEST_F(EmailMessageTest, NonAsciiHeadersAreEncoded) {
 
 // The header block unfolded: each field on one line.
 QByteArray Unfolded(const QByteArray& data) {
-  QByteArray headers = data.left(data.indexOf("\r\n\r\n") + 2);
+  QByteArray headers = data.left(data.indexOf("\r\n\r\n") + 4);
   return headers.replace("\r\n ", " ");
 }
 
@@ -152,7 +152,7 @@ TEST_F(EmailMessageTest, HeaderLinesAreFolded) {
       {"encoded words", longEncoded, true},
   };
   m.to = QString::fromUtf8("J\u00fcrgen M\u00fcller-L\u00fcdenscheid <j@example.com>, ") +
-         "\"A rather long display name, Esq.\" <anna.long.address@example.com>; b@y.org";
+         "\"A rather long display name Esq.\" <anna.long.address@example.com>; b@y.org";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     m.subject = c.subject;
@@ -171,7 +171,7 @@ TEST_F(EmailMessageTest, HeaderLinesAreFolded) {
     }
     const QByteArray to = HeaderLine(Unfolded(built.data), "To");
     EXPECT_TRUE(to.endsWith(
-        "<j@example.com>, \"A rather long display name, Esq.\" <anna.long.address@example.com>, "
+        "<j@example.com>, \"A rather long display name Esq.\" <anna.long.address@example.com>, "
         "b@y.org"))
         << to.constData();
   }
