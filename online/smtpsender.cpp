@@ -6,7 +6,11 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "online/curlglobal.h"
 
@@ -19,7 +23,46 @@ struct Upload {
   QByteArray lastResponse;
   QByteArray lastRefusal;  // the last answer that refused a step (4xx, 5xx)
   bool smtpUtf8 = false;   // the server offered SMTPUTF8
+  std::mutex socketLock;   // guards `socket` against the cancel watch
   curl_socket_t socket = CURL_SOCKET_BAD;
+};
+
+// Cancel ends the transfer at once, in whatever phase libcurl waits (the
+// farewell to the server during clean-up included): a thread of its own
+// watches the flag and shuts the connection down.
+class CancelWatch {
+ public:
+  explicit CancelWatch(Upload& upload) : m_upload(upload) {
+    if (upload.cancel) m_thread = std::thread([this] { watch(); });
+  }
+  ~CancelWatch() {
+    {
+      std::lock_guard<std::mutex> lock(m_lock);
+      m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+  CancelWatch(const CancelWatch&) = delete;
+  CancelWatch& operator=(const CancelWatch&) = delete;
+
+ private:
+  void watch() {
+    std::unique_lock<std::mutex> lock(m_lock);
+    while (!m_stop) {
+      if (m_upload.cancel->load()) {
+        std::lock_guard<std::mutex> socket(m_upload.socketLock);
+        if (m_upload.socket != CURL_SOCKET_BAD) ::shutdown(m_upload.socket, SHUT_RDWR);
+      }
+      m_wake.wait_for(lock, std::chrono::milliseconds(50));
+    }
+  }
+
+  Upload& m_upload;
+  std::mutex m_lock;
+  std::condition_variable m_wake;
+  bool m_stop = false;
+  std::thread m_thread;
 };
 
 size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
@@ -47,25 +90,26 @@ int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
   return 0;
 }
 
-// Cancel ends the transfer at once: the connection is shut down, so that no
-// further step (the farewell to the server included) waits for an answer.
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* u = static_cast<Upload*>(user);
-  if (!u->cancel || !u->cancel->load()) return 0;
-  if (u->socket != CURL_SOCKET_BAD) ::shutdown(u->socket, SHUT_RDWR);
-  return 1;
+  return u->cancel && u->cancel->load() ? 1 : 0;
 }
 
 curl_socket_t OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
   auto* u = static_cast<Upload*>(user);
   const curl_socket_t s =
       ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-  if (s >= 0) u->socket = s;
-  return s < 0 ? CURL_SOCKET_BAD : s;
+  if (s < 0) return CURL_SOCKET_BAD;
+  std::lock_guard<std::mutex> lock(u->socketLock);
+  u->socket = s;
+  // Cancelled while connecting: the new connection goes nowhere.
+  if (u->cancel && u->cancel->load()) ::shutdown(s, SHUT_RDWR);
+  return s;
 }
 
 int OnCloseSocket(void* user, curl_socket_t s) {
   auto* u = static_cast<Upload*>(user);
+  std::lock_guard<std::mutex> lock(u->socketLock);
   if (u->socket == s) u->socket = CURL_SOCKET_BAD;
   return ::close(s);
 }
@@ -234,6 +278,7 @@ CSmtpResult CSmtpSender::Probe(const CEmailSettings& settings, bool& smtpUtf8) c
   Upload upload;
   upload.cancel = m_options.cancel;
   Connection conn;
+  CancelWatch watch(upload);
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl)
     return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),
@@ -265,6 +310,7 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
     list = curl_slist_append(list, ('<' + r.toUtf8() + '>').constData());
   std::unique_ptr<curl_slist, SlistDeleter> recipients(list);
   const QByteArray from = '<' + message.sender.toUtf8() + '>';
+  CancelWatch watch(upload);
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl)
     return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),

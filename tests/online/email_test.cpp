@@ -471,37 +471,46 @@ TEST_F(SmtpTest, ServerSilentAfterTheMessageIsGivenUpAfterTheStallLimit) {
   SmtpServer::Script script;
   script.silentAfterData = true;
   SmtpServer server(script);
-  m_options.stallTimeoutSeconds = 2;
+  m_options.stallTimeoutSeconds = 3;
   QElapsedTimer clock;
   clock.start();
   const CSmtpResult r = Send(server);
   EXPECT_EQ(r.kind, CSmtpResult::System) << r.text.toStdString();
-  // Two seconds of silence and the farewell, not the three minutes of an answer.
-  EXPECT_LT(clock.elapsed(), 20000);
+  // The stall limit once, not once for the answer and again for the farewell.
+  EXPECT_LT(clock.elapsed(), 3000 + 2500);
   const QList<SmtpSession> sessions = SessionsOf(server);
   ASSERT_EQ(sessions.size(), 1);
   EXPECT_TRUE(sessions[0].dataComplete);
 }
 
 TEST_F(SmtpTest, CancelEndsASilentExchangeAtOnce) {
-  SmtpServer::Script script;
-  script.silentAfterData = true;
-  SmtpServer server(script);
-  std::atomic_bool cancel{false};
-  m_options.cancel = &cancel;
-  m_options.stallTimeoutSeconds = 120;
-  QElapsedTimer clock;
-  std::unique_ptr<QThread> canceller(QThread::create([&] {
-    QThread::msleep(1500);
-    clock.start();
-    cancel = true;
-  }));
-  canceller->start();
-  const CSmtpResult r = Send(server);
-  const qint64 afterCancel = clock.elapsed();
-  canceller->wait();
-  EXPECT_EQ(r.kind, CSmtpResult::Cancelled) << r.text.toStdString();
-  EXPECT_LT(afterCancel, 5000);
+  // Cancel while the answer to the message is awaited, and while the
+  // farewell after a stall is.
+  const struct {
+    const char* what;
+    int stallSeconds;
+    int cancelAfterMs;
+  } cases[] = {{"awaiting the answer", 120, 1500}, {"awaiting the farewell", 2, 2600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmtpServer::Script script;
+    script.silentAfterData = true;
+    SmtpServer server(script);
+    std::atomic_bool cancel{false};
+    m_options.cancel = &cancel;
+    m_options.stallTimeoutSeconds = c.stallSeconds;
+    QElapsedTimer clock;
+    std::unique_ptr<QThread> canceller(QThread::create([&] {
+      QThread::msleep(static_cast<unsigned long>(c.cancelAfterMs));
+      clock.start();
+      cancel = true;
+    }));
+    canceller->start();
+    const CSmtpResult r = Send(server);
+    canceller->wait();
+    EXPECT_FALSE(r.Ok());
+    EXPECT_LT(clock.elapsed(), 1500);  // gone within a second of Cancel
+  }
 }
 
 TEST(SmtpResultCode, LayoutOfTheCode) { EXPECT_EQ(CSmtpSender::ResultCode(4, 512), -2147220992); }

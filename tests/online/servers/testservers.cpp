@@ -160,7 +160,9 @@ class SmtpConnection : public QObject {
   }
 
  private:
-  void send(const QByteArray& line) { m_socket->write(line + "\r\n"); }
+  void send(const QByteArray& line) {
+    if (!m_silent) m_socket->write(line + "\r\n");
+  }
 
   void read() {
     m_buffer += m_socket->readAll();
@@ -172,7 +174,10 @@ class SmtpConnection : public QObject {
         if (line == ".") {
           m_inData = false;
           m_session.dataComplete = true;
-          if (!m_owner->GetScript().silentAfterData) send("250 OK queued");
+          if (m_owner->GetScript().silentAfterData)
+            m_silent = true;
+          else
+            send("250 OK queued");
         } else {
           m_session.data += (line.startsWith("..") ? line.mid(1) : line) + "\r\n";
         }
@@ -272,6 +277,7 @@ class SmtpConnection : public QObject {
   QByteArray m_buffer;
   SmtpSession m_session;
   bool m_inData = false;
+  bool m_silent = false;  // answers nothing more
   int m_authStep = 0;
   QByteArray m_authUser;
 };

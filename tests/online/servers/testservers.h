@@ -78,7 +78,7 @@ class SmtpServer {
     bool offerStartTls = true;
     bool refuseStartTls = false;  // answers STARTTLS with 454
     bool offerSmtpUtf8 = false;
-    bool silentAfterData = false;  // never answers the end of the message
+    bool silentAfterData = false;  // answers nothing after the end of the message
     bool implicitTls = false;
     bool olderTlsOnly = false;  // TLS 1.0 and 1.1 only
     QByteArray user = "user";
