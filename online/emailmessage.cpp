@@ -171,7 +171,7 @@ bool OutgoingAddress(const QString& address, bool smtpUtf8, QString& out) {
     out = address;
     return true;
   }
-  const QByteArray ace = QUrl::toAce(domain, QUrl::AceTransitionalProcessing);
+  const QByteArray ace = QUrl::toAce(domain);
   if (ace.isEmpty() || !IsPrintableAscii(QString::fromLatin1(ace))) return false;
   out = local + u'@' + QString::fromLatin1(ace);
   return true;
