@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "online/onlineserver.h"
+#include "online/productupdate.h"
 #include "online/ui/dlgsendemail.h"
 #include "online/ui/dlgupdateinterval.h"
 #include "online/ui/webdownload.h"
@@ -60,6 +61,12 @@ void StartUsageHistory() {
   if (!files::GetUserDataFolder(folder)) return;
   folder += QStringLiteral("/DATA");
   if (QDir().mkpath(folder)) online::ApplicationUsageHistory().SetHistoryFolder(folder);
+}
+
+void RemoveStaleDownloads() {
+  QString folder;
+  if (files::GetUserDataFolder(folder))
+    CProductUpdate::RemoveStaleDownloads(folder + QStringLiteral("/DATA"));
 }
 
 void EndUsageHistory() { online::ApplicationUsageHistory().AppendRunTime(); }

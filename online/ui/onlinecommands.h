@@ -28,6 +28,8 @@ void RegisterCommands(CCommandTarget& target, QWidget* parent);
 
 // Start-up: the application's usage history takes the per-user "DATA" folder.
 void StartUsageHistory();
+// Start-up: product-data downloads an earlier run left behind are removed.
+void RemoveStaleDownloads();
 // Shut-down: the time record of the run.
 void EndUsageHistory();
 

@@ -165,6 +165,7 @@ void InstallExtensions() {
       [](QWidget* parent) { onlinecommands::InternetUpdate(parent); });
   SetProductDataUpdateHandler([] { onlinecommands::InternetUpdate(nullptr); });
   CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryStart, [] {
+    onlinecommands::RemoveStaleDownloads();
     onlinecommands::StartUsageHistory();
     CGridSystem::SetHistoryRecorder([](const QString& record, bool monthly) {
       online::ApplicationUsageHistory().AddRecord(record, monthly);
