@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/focusorder.h"
+
 CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent) : QDialog(parent) {
   setWindowTitle(caption);
   setObjectName(QStringLiteral("propertySheet"));
@@ -236,6 +238,8 @@ bool CPropertySheet::Activate(int index, bool askActive) {
   }
   m_title->setText(page->Caption());
   UpdateButtons();
+  // Tab goes through the page's fields, then the buttons, then the tabs.
+  focusorder::ChainTabs(this);
   FocusPage(page);
   emit activePageChanged(index);
   return true;
@@ -245,13 +249,9 @@ void CPropertySheet::FocusPage(CPropertyPage* page) {
   if (!isVisible()) return;
   QWidget* focus = focusWidget();
   if (focus == m_tabs || (focus && page->isAncestorOf(focus))) return;
-  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-    if (!page->isAncestorOf(w)) break;
-    if (w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  // The first field in the page's layout (a page that makes its widgets when
+  // first shown has them last in the window's focus chain).
+  if (QWidget* first = focusorder::FirstField(page)) first->setFocus(Qt::TabFocusReason);
 }
 
 void CPropertySheet::Start() {

@@ -14,9 +14,11 @@
 #include "../systemdialogstest.h"
 #include "ceiling/accessories.h"
 #include "ceiling/panels.h"
+#include "keywalk.h"
 #include "settings/localprices.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
+#include "systemdialogs/ui/changecellscommand.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/hangersproppage.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
@@ -478,6 +480,31 @@ TEST_F(ItemsSheetJourney, NoSheetWhenTheCurrencyDiffers) {
   m_doc.GetSettings().SetCurrency("XYZ");
   EXPECT_EQ(CSelectPropertySheet::Run(m_doc, *m_room, "All", 0, nullptr), 2);
   EXPECT_TRUE(HasMessage("currency"));
+}
+
+TEST_F(ItemsSheetJourney, EveryWindowOfTheCeilingSystemOpensReadyForTheKeyboard) {
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+    QStringList firstFields;  // one per page of a sheet
+  };
+  const Case cases[] = {
+      {"grid", [&] { CGridCommands::OnGridNew(m_doc); }, {"?"}},
+      {"grid laid out", [&] { LayOutGrid(); }, {}},
+      {"grid edit", [&] { CGridCommands::OnGridEdit(m_doc); }, {"?"}},
+      {"ceiling items",
+       [&] { CSelectPropertySheet::Run(m_doc, *m_room, "All", 0, nullptr); },
+       {"?"}},
+      {"predefined systems", [&] { CGridCommands::OnPredefinedSystems(m_doc); }, {"?"}},
+      {"change cells", [&] { RunChangeCells(m_doc, nullptr); }, {"?"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    if (c.firstFields.isEmpty())
+      c.open();
+    else
+      EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard(c.open, c.firstFields));
+  }
 }
 
 }  // namespace

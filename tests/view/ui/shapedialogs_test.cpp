@@ -15,8 +15,13 @@
 #include "../viewscene.h"
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
+#include "geometry/polyshape.h"
+#include "keywalk.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
+#include "view/dimline.h"
+#include "view/ui/dimlinepropdlg.h"
+#include "view/ui/legendprop.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
 
@@ -123,6 +128,30 @@ TEST_F(ShapeDialogLife, RotateRefusesATurnThroughTheWallsAndStaysOpen) {
   std::vector<std::pair<float, float>> turned;
   for (const auto& c : column->GetPointList()) turned.emplace_back(c->x, c->y);
   EXPECT_NE(turned, start);
+}
+
+TEST_F(ShapeDialogLife, EveryDrawingDialogOpensReadyForTheKeyboard) {
+  // The corner edit, modeless over the drawing.
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(ViewCommand::CornerMove));
+  CDlgEditCeilings* corner = TopLevel<CDlgEditCeilings>();
+  ASSERT_TRUE(corner);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(corner, "?"));
+  corner->reject();
+  CColumn* column = viewscene::AddColumn(*system, 500, 500, 1000, 1000);
+  system->GetColumns().SetSelected(column);
+  CDlgRotate rotate(*view);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rotate, "?"));
+  CDlgRectShape rectangle(0);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rectangle, "?"));
+  CPolyShape outline;
+  CDlgNewShape polygon(*view, outline, 0);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&polygon, "?"));
+  auto& lines = doc.GetActiveSpace()->GetDimLines();
+  lines.AddHead(std::make_unique<CDimLine>(CDPoint(0, 0), CDPoint(4000, 0), CDPoint(0, 0),
+                                           CDPoint(4000, 0), 5000, CDimLine::Horizontal));
+  CDlgDimLineProp dimension(doc, *lines.GetHead());
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&dimension, "?"));
+  EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([] { RunLegendProperties(nullptr); }, {"?"}));
 }
 
 }  // namespace
