@@ -266,9 +266,12 @@ QList<QWidget*> ExpectedChain(QWidget* window, QWidget* first) {
 }
 
 ::testing::AssertionResult CheckShown(QWidget* window, const QString& firstField,
-                                      const QString& where) {
+                                      const QString& where, QWidget* scope) {
   QWidget* focus = Stop(window->focusWidget());
-  if (!focus || (focus->objectName() != firstField && Describe(focus) != firstField))
+  // No name given: the first field of the layouts.
+  const bool named = !firstField.isEmpty();
+  if (!focus || (named && focus->objectName() != firstField && Describe(focus) != firstField) ||
+      (!named && focus != Stop(focusorder::FirstField(scope))))
     return ::testing::AssertionFailure()
            << where.toStdString() << ": the focus is in " << Describe(focus).toStdString()
            << ", not in " << firstField.toStdString();
@@ -297,7 +300,7 @@ bool ShowActive(QWidget* window) {
 
 ::testing::AssertionResult OpensReadyForTheKeyboard(QWidget* window, const QString& firstField) {
   if (!ShowActive(window)) return ::testing::AssertionFailure() << "the window is not active";
-  return CheckShown(window, firstField, window->windowTitle());
+  return CheckShown(window, firstField, window->windowTitle(), window);
 }
 
 ::testing::AssertionResult PagesReadyForTheKeyboard(CPropertySheet* sheet,
@@ -311,7 +314,8 @@ bool ShowActive(QWidget* window) {
       return ::testing::AssertionFailure() << "page " << i << " refused to become active";
     const QString where =
         sheet->windowTitle() + QStringLiteral(" > ") + sheet->GetPage(i)->Caption();
-    if (auto result = CheckShown(sheet, firstFields[i], where); !result) return result;
+    if (auto result = CheckShown(sheet, firstFields[i], where, sheet->GetPage(i)); !result)
+      return result;
   }
   return ::testing::AssertionSuccess();
 }

@@ -35,7 +35,8 @@ QStringList MnemonicClashes(QWidget* window);
 QList<QWidget*> TabChain(QWidget* window);
 
 // A window as the user meets it when it opens: shown and active, the focus
-// in the widget `firstField` (its object name, or as Describe names it:
+// in the widget `firstField` (empty: the first field of the layouts; its object name, or as
+// Describe names it:
 // "'Width'" for the field of the label "&Width:"), Tab going through its widgets in the
 // order of the layouts and back to the first, every mnemonic used once.
 ::testing::AssertionResult OpensReadyForTheKeyboard(QWidget* window, const QString& firstField);

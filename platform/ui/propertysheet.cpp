@@ -1,5 +1,6 @@
 #include "platform/ui/propertysheet.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFrame>
@@ -219,6 +220,10 @@ bool CPropertySheet::Activate(int index, bool askActive) {
   if (!page->m_initialized) {
     page->m_initialized = true;
     page->OnInitPage();
+    // Widgets the page made just now are shown by their layout later (a
+    // queued call): show them now, so the first of them takes the focus.
+    for (QWidget* w : page->findChildren<QWidget*>())
+      QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
   }
   if (m_wizard) {
     // The default buttons for the page's place; the page may change them.

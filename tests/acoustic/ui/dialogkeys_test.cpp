@@ -47,10 +47,12 @@ TEST(AcousticKeys, EveryWindowOpensReadyForTheKeyboard) {
     QStringList firstFields;  // one per page of a sheet
   };
   const Case cases[] = {
-      {"basic material", [&] { CBaseMatDlg::Run(base, nullptr); }, {"CSimpleCombo"}},
-      {"treatment", [&] { CDlgNewTreatment::Run(treatment, nullptr); }, {"CSimpleCombo"}},
-      {"ceiling treatment", [&] { CDlgNewTreatCeiling::Run(ceiling, nullptr); }, {"CToolTipListCtrl"}},
-      {"acoustic sheet", [&] { acoustic.EditData(1); }, {"'Structure'", "?", "?"}},
+      {"basic material", [&] { CBaseMatDlg::Run(base, nullptr); }, {"QLineEdit"}},
+      {"treatment", [&] { CDlgNewTreatment::Run(treatment, nullptr); }, {"QLineEdit"}},
+      {"ceiling treatment",
+       [&] { CDlgNewTreatCeiling::Run(ceiling, nullptr); },
+       {"CToolTipListCtrl"}},
+      {"acoustic sheet", [&] { acoustic.EditData(1); }, {"'Structure'", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);

@@ -21,15 +21,15 @@ TEST(AnnotationKeys, EveryWindowOpensReadyForTheKeyboard) {
     QString firstField;
   };
   const Case cases[] = {
-      {"text", [&] { CTextDlg::Ask(CTextQuestion::kAnnotationText, text); }, "?"},
-      {"gallery name", [&] { CTextDlg::Ask(CTextQuestion::kGalleryName, text); }, "?"},
-      {"system name", [&] { CTextDlg::Ask(CTextQuestion::kSystemName, text); }, "?"},
+      {"text", [&] { CTextDlg::Ask(CTextQuestion::kAnnotationText, text); }, "text"},
+      {"gallery name", [&] { CTextDlg::Ask(CTextQuestion::kGalleryName, text); }, "text"},
+      {"system name", [&] { CTextDlg::Ask(CTextQuestion::kSystemName, text); }, "text"},
       {"gallery",
        [&] {
          CPaintGalleryDlg gallery(CPaintGallery::Instance(), &doc, &view.PaintView(), &view);
          gallery.exec();
        },
-       "?"},
+       "list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);

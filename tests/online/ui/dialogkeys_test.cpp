@@ -26,11 +26,11 @@ class OnlineKeys : public OnlineFixture {
 
 TEST_F(OnlineKeys, EveryWindowOpensReadyForTheKeyboard) {
   CDlgSendEmail send(nullptr, "body", "subject", QString(), "me@example.com");
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&send, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&send, "To"));
   CDlgEmailConfig config;
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&config, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&config, "Auth"));
   CDlgUpdateInterval interval;
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&interval, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&interval, "Choice0"));
 }
 
 }  // namespace

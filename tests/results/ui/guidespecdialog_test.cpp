@@ -361,10 +361,10 @@ namespace {
 
 TEST_F(GuideSpecProject, TheDialogsOpenReadyForTheKeyboard) {
   doc.SetActiveGridSystem(AddSystem("Trilon 24 Recessa", true));
-  EXPECT_TRUE(
-      keywalk::ModalReadyForTheKeyboard([&] { RunGuideSpecification(nullptr, &doc); }, {"?"}));
+  EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([&] { RunGuideSpecification(nullptr, &doc); },
+                                                {"preview"}));
   CDlgCeilingReportWarning warning;
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&warning, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&warning, "'OK'"));
 }
 
 }  // namespace

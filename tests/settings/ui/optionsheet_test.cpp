@@ -157,7 +157,9 @@ TEST_F(OptionSheetJourney, BothSheetsOpenReadyForTheKeyboardOnEveryPage) {
   CGeneralSettings settings;
   CAdress address;
   auto options = CreateOptionSheet(nullptr, &settings, &address);
-  EXPECT_TRUE(keywalk::PagesReadyForTheKeyboard(options.get(), {"unitMm", "taxOnLabour", "templatePath", "languageList", "carpenterRate", "contact"}));
+  EXPECT_TRUE(keywalk::PagesReadyForTheKeyboard(
+      options.get(),
+      {"unitMm", "taxOnLabour", "templatePath", "languageList", "carpenterRate", "contact"}));
   options->PressCancel();
   // The first start: Alt+F is Finish, not a field of the page.
   auto wizard = CreateFirstStartWizard(nullptr);

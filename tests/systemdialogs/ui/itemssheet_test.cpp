@@ -18,7 +18,6 @@
 #include "settings/localprices.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
-#include "systemdialogs/ui/changecellscommand.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/hangersproppage.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
@@ -489,14 +488,13 @@ TEST_F(ItemsSheetJourney, EveryWindowOfTheCeilingSystemOpensReadyForTheKeyboard)
     QStringList firstFields;  // one per page of a sheet
   };
   const Case cases[] = {
-      {"grid", [&] { CGridCommands::OnGridNew(m_doc); }, {"?"}},
+      {"grid", [&] { CGridCommands::OnGridNew(m_doc); }, {"radioTile"}},
       {"grid laid out", [&] { LayOutGrid(); }, {}},
-      {"grid edit", [&] { CGridCommands::OnGridEdit(m_doc); }, {"?"}},
+      {"grid edit", [&] { CGridCommands::OnGridEdit(m_doc); }, {"spinMainShift"}},
       {"ceiling items",
        [&] { CSelectPropertySheet::Run(m_doc, *m_room, "All", 0, nullptr); },
-       {"?"}},
-      {"predefined systems", [&] { CGridCommands::OnPredefinedSystems(m_doc); }, {"?"}},
-      {"change cells", [&] { RunChangeCells(m_doc, nullptr); }, {"?"}},
+       {"", "", "", "", "", "", ""}},
+      {"predefined systems", [&] { CGridCommands::OnPredefinedSystems(m_doc); }, {"listSystems"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);

@@ -135,23 +135,24 @@ TEST_F(ShapeDialogLife, EveryDrawingDialogOpensReadyForTheKeyboard) {
   ASSERT_TRUE(CCommandRegistry::Instance().Execute(ViewCommand::CornerMove));
   CDlgEditCeilings* corner = TopLevel<CDlgEditCeilings>();
   ASSERT_TRUE(corner);
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(corner, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(corner, "'X'"));
   corner->reject();
   CColumn* column = viewscene::AddColumn(*system, 500, 500, 1000, 1000);
   system->GetColumns().SetSelected(column);
   CDlgRotate rotate(*view);
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rotate, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rotate, "'Angle'"));
   CDlgRectShape rectangle(0);
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rectangle, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rectangle, "'Width'"));
   CPolyShape outline;
   CDlgNewShape polygon(*view, outline, 0);
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&polygon, "?"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&polygon, "'X'"));
   auto& lines = doc.GetActiveSpace()->GetDimLines();
   lines.AddHead(std::make_unique<CDimLine>(CDPoint(0, 0), CDPoint(4000, 0), CDPoint(0, 0),
                                            CDPoint(4000, 0), 5000, CDimLine::Horizontal));
   CDlgDimLineProp dimension(doc, *lines.GetHead());
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&dimension, "?"));
-  EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([] { RunLegendProperties(nullptr); }, {"?"}));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&dimension, "'Text above DimLine'"));
+  EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([] { RunLegendProperties(nullptr); },
+                                                {"'Change Font ...'"}));
 }
 
 }  // namespace
