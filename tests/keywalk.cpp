@@ -274,7 +274,8 @@ QList<QWidget*> ExpectedChain(QWidget* window, QWidget* first) {
       (!named && focus != Stop(focusorder::FirstField(scope))))
     return ::testing::AssertionFailure()
            << where.toStdString() << ": the focus is in " << Describe(focus).toStdString()
-           << ", not in " << firstField.toStdString();
+           << ", not in "
+           << (named ? firstField : Describe(Stop(focusorder::FirstField(scope)))).toStdString();
   const QStringList chain = Describe(TabChain(window));
   const QStringList expected = Describe(ExpectedChain(window, focus));
   if (chain != expected)

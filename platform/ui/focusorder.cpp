@@ -109,37 +109,18 @@ QWidget* FirstField(QWidget* root) {
 }
 
 void ChainTabs(QWidget* root) {
-  const QList<QWidget*> order = LayoutOrder(root);
-  // A container that hands its focus to a widget inside (a button box to a
-  // button) is a stop of its own where it stands in the chain: it goes just
-  // before the first of its widgets. Qt moves such a container only while
-  // it takes the focus itself.
-  struct Handing {
-    QWidget* container;
-    QWidget* proxy;
-    Qt::FocusPolicy policy;
-  };
-  QList<Handing> handing;
-  QList<QWidget*> links;
-  for (QWidget* w : order) {
-    for (QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget()) {
-      QWidget* proxy = p->focusProxy();
-      if (!p->layout() || !proxy || !p->isAncestorOf(proxy)) continue;
-      if (std::any_of(handing.begin(), handing.end(),
-                      [p](const Handing& h) { return h.container == p; }))
-        continue;
-      handing.append({p, proxy, p->focusPolicy()});
-      p->setFocusProxy(nullptr);
-      p->setFocusPolicy(Qt::TabFocus);
-      links.append(p);
+  // A container that hands its focus to a widget inside (a button box to one
+  // of its buttons, hidden or disabled as it may be) would be a stop of its
+  // own: its widgets are the stops.
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    QWidget* proxy = w->focusProxy();
+    if (w->layout() && proxy && w->isAncestorOf(proxy)) {
+      w->setFocusProxy(nullptr);
+      w->setFocusPolicy(Qt::NoFocus);
     }
-    links.append(w);
   }
-  for (qsizetype i = 1; i < links.size(); ++i) QWidget::setTabOrder(links[i - 1], links[i]);
-  for (const Handing& h : handing) {
-    h.container->setFocusPolicy(h.policy);
-    h.container->setFocusProxy(h.proxy);
-  }
+  const QList<QWidget*> order = LayoutOrder(root);
+  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void Arrange(QWidget* root) {

@@ -236,6 +236,10 @@ bool CPropertySheet::Activate(int index, bool askActive) {
   index = GetPageIndex(page);  // the hook may have added or removed pages
   if (index < 0) return false;
   m_active = index;
+  // The focus in a page that goes moves on by itself, maybe into the middle
+  // of the new page: unless the user is on the tabs, it goes to the new
+  // page's first field.
+  const bool onTabs = focusWidget() == m_tabs;
   m_stack->setCurrentWidget(page);
   {
     QSignalBlocker block(m_tabs);
@@ -245,15 +249,15 @@ bool CPropertySheet::Activate(int index, bool askActive) {
   UpdateButtons();
   // Tab goes through the page's fields, then the buttons, then the tabs.
   focusorder::ChainTabs(this);
-  FocusPage(page);
+  if (!onTabs) FocusPage(page, false);
   emit activePageChanged(index);
   return true;
 }
 
-void CPropertySheet::FocusPage(CPropertyPage* page) {
+void CPropertySheet::FocusPage(CPropertyPage* page, bool keepInside) {
   if (!isVisible()) return;
   QWidget* focus = focusWidget();
-  if (focus == m_tabs || (focus && page->isAncestorOf(focus))) return;
+  if (keepInside && (focus == m_tabs || (focus && page->isAncestorOf(focus)))) return;
   // The first field in the page's layout (a page that makes its widgets when
   // first shown has them last in the window's focus chain).
   if (QWidget* first = focusorder::FirstField(page)) first->setFocus(Qt::TabFocusReason);
@@ -270,7 +274,7 @@ void CPropertySheet::Start() {
 void CPropertySheet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Start();
-  if (CPropertyPage* page = GetActivePage()) FocusPage(page);
+  if (CPropertyPage* page = GetActivePage()) FocusPage(page, true);
 }
 
 bool CPropertySheet::ApplyPages() {

@@ -155,6 +155,7 @@ TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
 
 TEST_F(OptionSheetJourney, BothSheetsOpenReadyForTheKeyboardOnEveryPage) {
   CGeneralSettings settings;
+  settings.SetDrawingStep(500.0f, 500.0f);
   CAdress address;
   auto options = CreateOptionSheet(nullptr, &settings, &address);
   EXPECT_TRUE(keywalk::PagesReadyForTheKeyboard(
