@@ -40,6 +40,8 @@ class CDxfDrawingReader {
   std::vector<DxfLine> lines;
   std::vector<DxfPolygon> polylines;  // outlines as read; not yet normalised
   int tiltedPolylines = 0;            // polylines outside the plan's plane, left out
+  // How far the pieces of an arc may lie off it, in drawing units (0: unknown).
+  double arcDeviation = 0;
 
  private:
   enum class Section { None, Header, Tables, Blocks, Entities, Other };

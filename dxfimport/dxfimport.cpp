@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kInches = 2;
+// How far the straight pieces of an imported arc may lie off it.
+constexpr double kArcDeviationMm = 1;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
@@ -67,6 +69,7 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   if (!std::isfinite(scale) || scale <= 0)
     return Fail(error, Tr("The scale must be a number greater than 0."));
   CDxfDrawingReader reader;
+  reader.arcDeviation = kArcDeviationMm / scale;  // 1 mm in the drawing's units
   if (!reader.readEntities(path, layers_[layerIndex].rawName)) return Fail(error, reader.error);
 
   std::vector<DxfPolygon> polygons;
