@@ -319,8 +319,7 @@ TEST(DxfOutlines, ArcPiecesLieWithinAMillimetreOfTheArc) {
   }
 
   // A wall of a radius no room has stops at the most pieces an arc takes.
-  const auto huge =
-      Outlines(LwPolyline("A", {{0, 0}, {2e12, 0, {{42, "1"}}}}), nullptr, 1.0);
+  const auto huge = Outlines(LwPolyline("A", {{0, 0}, {2e12, 0, {{42, "1"}}}}), nullptr, 1.0);
   ASSERT_EQ(huge.size(), 1u);
   EXPECT_EQ(huge[0].vertexCount(), 2 + 1023);  // the diameter's ends, 1024 pieces
 }

@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   input.encodingText = config.encodingDisplay;
   input.bindText = config.boundAddress;
   input.authIndex = CEmailConfig::IndexOfData(CEmailConfig::AuthEntries(), config.auth);
-  input.priorityIndex =
-      CEmailConfig::IndexOfData(CEmailConfig::PriorityEntries(), config.priority);
+  input.priorityIndex = CEmailConfig::IndexOfData(CEmailConfig::PriorityEntries(), config.priority);
   input.username = config.username;
   input.password = config.password;
   QString message;
