@@ -2,13 +2,14 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "quantoraversion.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/shellprogram.h"
 
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quantora"));
-  QApplication::setApplicationVersion(QStringLiteral("3.0.2"));
+  QApplication::setApplicationVersion(QLatin1String(quantoraversion::kRelease));
   QApplication::setOrganizationName(QStringLiteral("Quantora"));
   QApplication::setDesktopFileName(QStringLiteral("quantora"));
   CQuantoraApp::Instance();

@@ -201,7 +201,7 @@ TEST_F(DataWindowTest, ColumnsObjectsAndCeiling) {
   EXPECT_TRUE(e.addTreatment);
 
   model->Select({1, CDataWindowModel::ObjectsKind, 0});
-  EXPECT_EQ(model->TreatmentGroupTitle(), "List of objects in the room :");
+  EXPECT_EQ(model->TreatmentGroupTitle(), "List of objects in the room:");
   EXPECT_EQ(model->TreatmentValueTitle(), "Number");
   EXPECT_FALSE(model->Enabled(-1, -1).addBasic);
   auto object = model->TreatmentChoice();

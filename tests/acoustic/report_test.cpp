@@ -117,11 +117,11 @@ TEST(AcousticReport, HeightAndVolumeFollowTheUnits) {
 
 TEST(AcousticReport, ShortFormStopsBeforeTheMaterials) {
   const QString s = Report(SampleRoom(), 1, true);
-  EXPECT_FALSE(s.contains("Used Material information"));
+  EXPECT_FALSE(s.contains("Materials used"));
   EXPECT_FALSE(s.contains("Basic Surf."));
   EXPECT_TRUE(s.contains("- with treatment and with objects:"));
-  EXPECT_TRUE(s.contains("Important Notice !"));
-  EXPECT_TRUE(Report(SampleRoom(), 1, false).contains("Used Material information"));
+  EXPECT_TRUE(s.contains("Important Notice"));
+  EXPECT_TRUE(Report(SampleRoom(), 1, false).contains("Materials used"));
 }
 
 TEST(AcousticReport, BasicOnlyCeilingListsEmptyTreatmentsAndOpenings) {

@@ -33,7 +33,7 @@ TEST(TextQuestion, EmptyTextsAreRefusedInEveryMode) {
     CTextQuestion q(mode, "kept");
     EXPECT_FALSE(q.Confirm(QString()));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Enter a text and then press OK or press Cancel.");
+    EXPECT_EQ(ui.messages[0].text, "Enter a text and press OK, or press Cancel.");
     EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
     EXPECT_EQ(q.GetText(), "kept");
     // Blanks are taken as typed, except as the name of a system file.
@@ -69,6 +69,6 @@ TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
   EXPECT_FALSE(q.Confirm(QString(201, u'a')));
   ui.messages.clear();
   q.Confirm("Office");
-  EXPECT_EQ(ui.messages[0].text, "File Exist, write another name");
+  EXPECT_EQ(ui.messages[0].text, "A file with this name already exists. Enter another name.");
   CQuantoraApp::Instance().SetGridSystemsFolder(QString());
 }

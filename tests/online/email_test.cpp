@@ -397,7 +397,7 @@ TEST(EmailConfig, ChecksAndChoices) {
   in.authIndex = 2;  // AUTH LOGIN
   QString message;
   EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Username);
-  EXPECT_EQ(message, "Please specify a valid username");
+  EXPECT_EQ(message, "Please specify a valid user name.");
 
   in.authIndex = 0;
   for (const char* port : {"0", "32001", "x", ""}) {
@@ -407,7 +407,7 @@ TEST(EmailConfig, ChecksAndChoices) {
   in.port = "32000";
   in.host = " ";
   EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Host);
-  EXPECT_EQ(message, "Please specify a valid SMTP host");
+  EXPECT_EQ(message, "Please specify a valid SMTP host.");
   in.host = "mail.example.com";
   EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
   EXPECT_EQ(config.port, 32000);

@@ -141,7 +141,8 @@ TEST_F(DlgSelectGSModelTest, NamesThatCannotLeaveTheFolder) {
   EXPECT_EQ(m.Entries().size(), 1);
   // An existing name is refused too.
   ASSERT_TRUE(m.OnAddSystem(Answer("A")));
-  EXPECT_EQ(CDlgSelectGSModel::CheckNewName("A"), "File Exist, write another name");
+  EXPECT_EQ(CDlgSelectGSModel::CheckNewName("A"),
+            "A file with this name already exists. Enter another name.");
 }
 
 TEST_F(DlgSelectGSModelTest, SavingNeedsAGridAndAConfirmedSheet) {

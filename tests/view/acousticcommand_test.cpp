@@ -84,7 +84,8 @@ TEST_F(AcousticCommand, ChangedDrawingAsksAndCancelKeepsTheRooms) {
   ui.answers = {IUserInterface::IdCancel};
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Data incompatible. Do you want synchronize data ?");
+  EXPECT_EQ(ui.messages[0].text,
+            "The data are not compatible. Do you want to synchronize the data?");
   EXPECT_EQ(Acoustic().data.rooms[0].height, 3100);
   EXPECT_EQ(sheetRuns, 2);
 
@@ -133,7 +134,7 @@ TEST_F(AcousticCommand, AreaProjectAsksForAShape) {
   ui.answers = {IUserInterface::IdCancel};
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "You have to create a shape before using acoustic module !");
+  EXPECT_EQ(ui.messages[0].text, "You have to create a shape before using the acoustic module.");
   EXPECT_EQ(rectangular, 0);
   ui.answers = {IUserInterface::IdOk};
   RunAcousticCommand(doc, hooks);

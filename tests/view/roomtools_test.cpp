@@ -92,14 +92,14 @@ TEST_F(RoomToolsTest, CrossingCornerIsRefusedWithItsMessage) {
   // The wall to (2000, 2000) would cross the first wall.
   EXPECT_EQ(system->GetRoofShape().GetPointCount(), 3);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
   EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
   // With two walls the first corner cannot close the outline yet.
   CRoomTools::StartNewPolygon(c);
   CGridSystem* open = doc.GetActiveGridSystem();
   for (auto [x, y] : {std::pair{0, 0}, {4000, 0}, {0, 0}}) Click(x, y);
   EXPECT_EQ(open->GetRoofShape().GetPointCount(), 2);
-  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
 }
 
 TEST_F(RoomToolsTest, RectangleOfTheDialogDefaultsHangsFromTheOrigin) {
@@ -164,7 +164,7 @@ TEST_F(RoomToolsTest, RefusedCornerEditsLeaveTheOutlineExactlyAsItWas) {
   ASSERT_TRUE(system->GetColumns().AreValid(room));
   room.SetCurrentPoint(At(room, 0, 0));
   EXPECT_FALSE(CRoomTools::RemoveSelectedCorner(doc, room));
-  EXPECT_EQ(ui.messages.back().text, "Lines could not be intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines do not intersect.");
   EXPECT_EQ(CornersOf(room), corners);
   EXPECT_EQ(FlagsOf(room), flags);
   EXPECT_EQ(room.GetKind(), 0);
@@ -177,7 +177,7 @@ TEST_F(RoomToolsTest, RemoveOnATriangleKeepsAllCorners) {
   room.SetCurrentPoint(room.GetPointList().begin());
   EXPECT_FALSE(CRoomTools::RemoveSelectedCorner(doc, room));
   EXPECT_EQ(room.GetPointCount(), 3);
-  EXPECT_EQ(ui.messages.back().text, "Minimum number of points have to be set !");
+  EXPECT_EQ(ui.messages.back().text, "At least the minimum number of points has to be set.");
 }
 
 class ColumnToolsTest : public RoomToolsTest {
@@ -220,7 +220,7 @@ TEST_F(ColumnToolsTest, MoveFollowsThePointerAndRefusesAPlaceOutside) {
   Click(3000, 2500);
   Click(8000, 2500);  // outside the room
   EXPECT_EQ(Extent(*column).first, CFPoint(3000, 2500));
-  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
 }
 
 TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {
@@ -318,7 +318,7 @@ TEST_F(ColumnToolsTest, PolygonalColumnOutsideTheRoomIsRefusedAndAStartedOneGoes
   ASSERT_NE(polygon, nullptr);
   for (auto [x, y] : {std::pair{5500.0, 3000.0}, {7000.0, 3000.0}, {6000.0, 3500.0}}) Click(x, y);
   Click(5500, 3000);
-  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
   EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
   // A second start drops the unfinished column.
   ASSERT_NE(CRoomTools::StartPolygonColumn(c), nullptr);

@@ -103,7 +103,7 @@ TEST_F(GuideSpecProject, OkTakesTheProductsOverWithAnUndoSnapshot) {
   EXPECT_EQ(active->GetPanels().GetItemNumber(), "OTHER");
   EXPECT_TRUE(doc.CanUndo());
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, "Do you want update your data with current selection ?");
+  EXPECT_EQ(ui.messages[0].text, "Do you want to update your data with the current selection?");
 }
 
 TEST_F(GuideSpecProject, DataComeFromTheProjectAndTheSurfacesTable) {
@@ -171,7 +171,8 @@ TEST_F(GuideSpecProject, EdgeDetailsWithoutATextShowOnlyTheWarning) {
     });
     EXPECT_EQ(RunGuideSpecification(nullptr, &doc), QDialog::Rejected) << systemText;
     EXPECT_EQ(shown,
-              "guideSpecWarning: Contact your Korvandel technical office for this Guide spec text.")
+              "guideSpecWarning: Contact your Korvandel technical office for the text of this "
+              "guide specification.")
         << systemText;
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(app.GetProfileString("GENERAL_OPTIONS", "TEMPLATENAME"), "");
