@@ -281,7 +281,7 @@ TEST_F(SmtpTest, AuthenticationOnlyOverTls) {
     if (c.kind == CSmtpResult::Protocol) {
       EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 4u);
       EXPECT_TRUE(CSendEmail::FailureText(r).startsWith(
-          QStringLiteral("An error occured sending the message, Error:%1\nDescription:")
+          QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
               .arg(r.code)));
     }
   }
@@ -318,7 +318,8 @@ TEST_F(SmtpTest, UnreachableHostGivesTheSystemsText) {
   EXPECT_LT(r.code, 0);
   const QString text = CSendEmail::FailureText(r);
   EXPECT_TRUE(text.startsWith(
-      QStringLiteral("An error occured sending the message, Error:%1\nDescription:").arg(r.code)));
+      QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
+          .arg(r.code)));
   EXPECT_TRUE(text.endsWith(", Response:"));
 }
 

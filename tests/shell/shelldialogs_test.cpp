@@ -48,8 +48,9 @@ TEST(AboutDlg, OneVersionEverywhere) {
             release + QLatin1Char('.') + QString::number(quantoraversion::kBuild));
   EXPECT_EQ(CAboutDlg::TextOf(CAboutDlg::Credits().at(1)), "Version " + release);
   for (const QString& line : CAboutDlg::Credits()) {
-    if (line.contains(QLatin1String("Version")))
+    if (line.contains(QLatin1String("Version"))) {
       EXPECT_TRUE(line.contains(release)) << line.toStdString();
+    }
   }
 }
 

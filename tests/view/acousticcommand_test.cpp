@@ -109,7 +109,7 @@ TEST_F(AcousticCommand, MissingDatabaseShowsThePathAndStops) {
   hooks.databasePath = dir.filePath("none.db");
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("Data file does not exists."));
+  EXPECT_TRUE(ui.messages[0].text.startsWith("The data file does not exist."));
   EXPECT_TRUE(ui.messages[0].text.endsWith("\n " + hooks.databasePath));
   EXPECT_EQ(sheetRuns, 0);
 }

@@ -277,7 +277,7 @@ TEST_F(ResultsViewJourney, FirstPrintedPageCarriesAddressesAndNotices) {
   const int title = texts.indexOf("Important Notices:");
   ASSERT_GT(title, 0) << texts.join('|').toStdString();
   EXPECT_LT(texts.indexOf("Client Co, Bob, 0456"), title);
-  EXPECT_TRUE(texts[title + 1].startsWith("Plenum Depth is bigger"));
+  EXPECT_TRUE(texts[title + 1].startsWith("The plenum depth is greater"));
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

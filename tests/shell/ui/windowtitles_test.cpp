@@ -50,7 +50,9 @@ class WindowTitles : public ProfileFixture {
     const QStringList problems = windowtitle::Problems(*window);
     EXPECT_TRUE(problems.isEmpty())
         << window->windowTitle().toStdString() << ": " << problems.join("; ").toStdString();
-    if (expected) EXPECT_EQ(window->windowTitle(), QString::fromUtf8(expected));
+    if (expected) {
+      EXPECT_EQ(window->windowTitle(), QString::fromUtf8(expected));
+    }
     ++m_checked;
   }
 
