@@ -253,7 +253,7 @@ TEST_F(ReverberationDisplayTest, MissingMaterialIsReportedAndZeroesTheResult) {
   CReverberationDisplay display(model, m_player);
   EXPECT_FALSE(display.ComputeWithoutTreatment());
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, "No material selected for wall nr.3");
+  EXPECT_EQ(m_ui.messages[0].text, "No material selected for wall no. 3.");
   EXPECT_EQ(room.results[CAcousticRoom::Untreated][0], 0.0);
   EXPECT_EQ(room.results[CAcousticRoom::Change][6], 0.0);
   EXPECT_EQ(room.results[CAcousticRoom::AverageAlpha][0], 9.0);  // kept by the button
