@@ -14,7 +14,7 @@ constexpr int kIdsHoldDownClip = 18588;
 QUANTORA_STRINGS(accessories, {
                                   {159, "Wedges"},
                                   {160, "Hanger Bracket"},
-                                  {165, "Z-Section Clip"},
+                                  {165, "Z section Clip"},
                                   {166, "Main Runner Connectors"},
                                   {171, "MR <-> Spring Bar Connector"},
                                   {172, "Spring Bar Connector"},
@@ -23,7 +23,7 @@ QUANTORA_STRINGS(accessories, {
                                   {178, "C&W Wedges"},
                                   {179, "L Wedges"},
                                   {kIdsWallConnector, "Wall Connector"},
-                                  {kIdsHoldDownClip, "Hold-down Clip"},
+                                  {kIdsHoldDownClip, "Hold down clip"},
                               })
 
 struct TypeEntry {

@@ -252,9 +252,9 @@ TEST(ResultsPrinter, PdfWithNoticesHasTheCountedPages) {
 TEST(ResultsPrinter, TitleGivesWayToThePageNumberAndProgramOnANarrowTable) {
   CResultsGrid grid;
   grid.SetRowCount(2);
-  grid.SetColumnCount(1);
+  grid.SetColumnCount(5);
   grid.SetFixedRowCount(1);
-  grid.SetItemText(0, 0, "Nr.");
+  for (int c = 0; c < 5; ++c) grid.SetItemText(0, c, "A rather wide heading");
   grid.SetItemText(1, 0, "1");
   const QString file = "A project with a very long name indeed.quantora";
   for (const bool narrow : {true, false}) {

@@ -364,7 +364,7 @@ TEST_F(DlgGridApplyTest, PlenumOutsideTheHangerRange) {
   m->m_fPlenumDepth = 200.0f;
   m_ui.answers.push_back(IUserInterface::IdCancel);
   EXPECT_FALSE(m->ApplyToGridSystem());
-  EXPECT_TRUE(HasMessage("not compatible with this planum depth"));
+  EXPECT_TRUE(HasMessage("not compatible with this plenum depth"));
   EXPECT_EQ(m_system->GetHanger().GetItemNumber(), "J417053");
 
   int page = 0;

@@ -156,7 +156,7 @@ TEST_F(DlgSelectGSModelTest, SavingNeedsAGridAndAConfirmedSheet) {
   m.OnSelchangeSystem(0);
   EXPECT_FALSE(m.OkEnabled());
   EXPECT_FALSE(m.OnAddSystem(Answer("Y")));
-  EXPECT_TRUE(HasMessage("To add new grid system type"));
+  EXPECT_TRUE(HasMessage("To add a new grid system type"));
 }
 
 TEST_F(DlgSelectGSModelTest, ProposedNameCountsTheEntries) {

@@ -45,7 +45,7 @@ class AcousticCommand : public ::testing::Test {
 TEST_F(AcousticCommand, WithoutActiveSystemShowsMessageOnly) {
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active Ceiling System."));
+  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active ceiling system."));
   EXPECT_EQ(sheetRuns, 0);
 }
 

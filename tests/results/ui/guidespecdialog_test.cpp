@@ -218,7 +218,7 @@ TEST_F(GuideSpecProject, CommandWithSeveralRoomsAndNoneActiveAsksForOne) {
   CommandLog log;
   RunGuideSpecCommand(nullptr, &doc, log.Hooks());
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active Ceiling System."));
+  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active ceiling system."));
   EXPECT_EQ(log.dialog, 0);
 }
 
