@@ -17,8 +17,9 @@ TEST(TextQuestion, CaptionAndLabelByMode) {
     const char* label;
   };
   for (const Case c :
-       {Case{0, "Dialog", "Name:"}, Case{1, "Dialog", "Type name of new gallery item:"},
-        Case{2, "New system name", "Name:"}}) {
+       {Case{0, "Text Annotation", "Text:"},
+        Case{1, "New Gallery Item", "Type the name of the new gallery item:"},
+        Case{2, "New Ceiling System Name", "Name:"}}) {
     SCOPED_TRACE(c.mode);
     CTextQuestion q(c.mode);
     EXPECT_EQ(q.Caption(), c.caption);

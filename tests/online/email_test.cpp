@@ -320,7 +320,7 @@ TEST_F(SmtpTest, UnreachableHostGivesTheSystemsText) {
   EXPECT_TRUE(text.startsWith(
       QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
           .arg(r.code)));
-  EXPECT_TRUE(text.endsWith(", Response:"));
+  EXPECT_TRUE(text.endsWith(", Response: "));
 }
 
 TEST_F(SmtpTest, UnresolvableBindAddressFails) {

@@ -70,7 +70,7 @@ TEST_F(DlgGridApplyTest, HangerDistanceMinimumByDisplayUnit) {
     m->m_fHangerDistance = c.distance;
     m_ui.messages.clear();
     EXPECT_EQ(m->ApplyToGridSystem(), c.passes);
-    EXPECT_EQ(HasMessage("Hangers distance is too small"), !c.passes);
+    EXPECT_EQ(HasMessage("The hanger distance is too small"), !c.passes);
   }
 }
 

@@ -328,7 +328,7 @@ TEST_F(ColumnToolsTest, PolygonalColumnOutsideTheRoomIsRefusedAndAStartedOneGoes
   // Around the other column: not kept, with its own message.
   for (auto [x, y] : {std::pair{1800.0, 1300.0}, {2900.0, 1300.0}, {2350.0, 2500.0}}) Click(x, y);
   Click(1800, 1300);
-  EXPECT_EQ(ui.messages.back().text.trimmed().left(7), "Columns");
+  EXPECT_EQ(ui.messages.back().text.trimmed().left(10), "The column");
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
   EXPECT_EQ(doc.GetEditedShape(), nullptr);

@@ -291,7 +291,7 @@ TEST_F(ItemsSheetJourney, GridComponentsKeepOneColourUnlessTheUserInsists) {
   ASSERT_TRUE(shown);
   int asked = 0;
   for (const auto& m : m_ui.messages)
-    if (m.text.startsWith("Grid Items Colour Mix")) ++asked;
+    if (m.text.startsWith("The grid items have different colours")) ++asked;
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(m_room->GetMainRunner().GetColour(), mixed);
 }
