@@ -10,8 +10,8 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include <QLocale>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -23,5 +23,8 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
     qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
   TestApplication app(argc, argv);
+  // The user's regional settings are the C locale's unless a test sets
+  // others, whatever the locale of the machine running the tests.
+  QLocale::setDefault(QLocale::c());
   return RUN_ALL_TESTS();
 }
