@@ -3,8 +3,7 @@
 #include "platform/stringtable.h"
 #include "view/dimline.h"
 
-QUANTORA_STRINGS(dimlinepropform, {{CDimLinePropForm::kTitle, "Dimension Line Properties"},
-                                   {CDimLinePropForm::kStyleNone, "None"},
+QUANTORA_STRINGS(dimlinepropform, {{CDimLinePropForm::kStyleNone, "None"},
                                    {CDimLinePropForm::kStyleSolid, "Solid"},
                                    {CDimLinePropForm::kStyleDashed, "Dashed"}})
 

@@ -8,7 +8,6 @@ class CDimLine;
 
 class CDimLinePropForm {
  public:
-  static constexpr int kTitle = 179;
   // Item texts of the side-line styles, in the order of their values.
   static constexpr int kStyleNone = 18594;
   static constexpr int kStyleSolid = 18595;

@@ -255,7 +255,7 @@ TEST_F(ColumnToolsTest, AFirstCornerOutsideTheRoomEndsTheToolAndOneInAColumnIsRe
   EXPECT_EQ(ui.messages.back().text, "A column cannot lie inside another column.");
   EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
   Click(8000, 500);
-  EXPECT_EQ(ui.messages.back().text.left(30), "You can insert column only in ");
+  EXPECT_EQ(ui.messages.back().text.left(30), "You can insert a column only i");
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
 }

@@ -13,7 +13,7 @@
 
 CDlgDimLineProp::CDlgDimLineProp(CQuantoraDoc& doc, CDimLine& line, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_line(line), m_form(line) {
-  setWindowTitle(CStringTable::Load(CDimLinePropForm::kTitle));
+  setWindowTitle(tr("Dimension Line Properties"));
   auto* layout = new QVBoxLayout(this);
   m_above = new QRadioButton(tr("Text &above dimension line"), this);
   m_below = new QRadioButton(tr("Text &below dimension line"), this);

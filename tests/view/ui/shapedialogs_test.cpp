@@ -146,7 +146,7 @@ TEST_F(ShapeDialogLife, EveryDrawingDialogOpensReadyForTheKeyboard) {
   lines.AddHead(std::make_unique<CDimLine>(CDPoint(0, 0), CDPoint(4000, 0), CDPoint(0, 0),
                                            CDPoint(4000, 0), 5000, CDimLine::Horizontal));
   CDlgDimLineProp dimension(doc, *lines.GetHead());
-  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&dimension, "'Text above DimLine'"));
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&dimension, "'Text above dimension line'"));
   EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([] { RunLegendProperties(nullptr); },
                                                 {"'Change Font ...'"}));
 }
