@@ -1,5 +1,6 @@
 #include "acoustic/acousticstrings.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include "shell/quantoraapp.h"
@@ -115,7 +116,14 @@ const QHash<int, QString>& table() {
 
 }  // namespace
 
-QString Load(int id) { return table().value(id); }
+QString Load(int id) {
+  // A language pack carries these texts in the context "CAcousticStrings",
+  // keyed by the id in decimal, as the program's own table does.
+  const QByteArray key = QByteArray::number(id);
+  const QString translated = QCoreApplication::translate("CAcousticStrings", key.constData());
+  if (translated != QLatin1String(key)) return translated;
+  return table().value(id);
+}
 
 IUserInterface::Answer Show(int id, int number, const QString& text, IUserInterface::Icon icon) {
   QString message = Load(id);

@@ -13,6 +13,8 @@ PACKAGES=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   locales
+  qt6-translations-l10n  # Qt's own dialogs and buttons in the program language
+  fonts-liberation2 fonts-noto-cjk  # stand-ins for Arial and SimSun, the faces the program names
 )
 
 missing=()
