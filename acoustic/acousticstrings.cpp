@@ -122,8 +122,10 @@ QString Load(int id) {
   const QByteArray key = QByteArray::number(id);
   const QString translated = QCoreApplication::translate("CAcousticStrings", key.constData());
   if (translated != QLatin1String(key)) return translated;
-  return table().value(id);
+  return Source(id);
 }
+
+QString Source(int id) { return table().value(id); }
 
 IUserInterface::Answer Show(int id, int number, const QString& text, IUserInterface::Icon icon) {
   QString message = Load(id);

@@ -32,6 +32,10 @@ QString CStringTable::Load(int id) {
   const QByteArray key = QByteArray::number(id);
   const QString translated = QCoreApplication::translate("CStringTable", key.constData());
   if (translated != QLatin1String(key)) return translated;
+  return Source(id);
+}
+
+QString CStringTable::Source(int id) {
   std::lock_guard<std::mutex> lock(tableMutex());
   return table().value(id);
 }

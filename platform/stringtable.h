@@ -16,6 +16,8 @@ class CStringTable {
   static void Add(std::initializer_list<Entry> entries);
   // The text of `id` in the program language; empty when the id is unknown.
   static QString Load(int id);
+  // The English text of `id`, whatever pack is loaded; empty when unknown.
+  static QString Source(int id);
   static bool Has(int id);
 };
 

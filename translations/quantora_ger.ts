@@ -16,6 +16,10 @@ Copyright © 2005-XXXX Quantora</source>
     <context>
         <name>CAcousticChartPage</name>
         <message>
+            <source>Graphical Results</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>&amp;Copy to Clipboard</source>
             <translation type="unfinished" />
         </message>
@@ -45,7 +49,114 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
     </context>
     <context>
+        <name>CAcousticDataPage</name>
+        <message>
+            <source>Data Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Structure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rooms and their surfaces</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height of the room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Height %1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Volume %1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Clear all selections</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove every material, door and window of the room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use of the room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ty&amp;pe:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recommended for 500Hz:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Basic Surface</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the basic material</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change the selected material, window or door</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a door</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove the selected window or door</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Full area:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add a treatment or object</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change the selected treatment or object</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove the selected treatment or object</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CAcousticReportPage</name>
+        <message>
+            <source>Detailed Results</source>
+            <translation type="unfinished" />
+        </message>
         <message>
             <source>&amp;Print...</source>
             <translation type="unfinished" />
@@ -88,6 +199,10 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The report could not be printed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -144,6 +259,51 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;e-mail:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAnnotationMenu</name>
+        <message>
+            <source>Line weight %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAnnotationTools</name>
+        <message>
+            <source>Move</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CBaseMatDlg</name>
+        <message>
+            <source>Material of the surface</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -760,6 +920,44 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
     </context>
     <context>
+        <name>CDlgNewTreatCeiling</name>
+        <message>
+            <source>Ceiling Treatment Selection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Area of the ceiling the product covers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Percent:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show best first</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CDlgNewTreatment</name>
+        <message>
+            <source>Material from the acoustic database</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Number of objects</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Area the material covers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Percent:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular shape</source>
@@ -1311,6 +1509,33 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CPaintGalleryDlg</name>
+        <message>
+            <source>Quantora Gallery</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Insert the shape at the origin of the plan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove the shape from the gallery</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CPanelsPropPage</name>
         <message>
             <source>List only the panels of this product range</source>
@@ -1388,6 +1613,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CQtSoundPlayer</name>
+        <message>
+            <source>No sound output device is available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>&amp;New</source>
@@ -1445,6 +1681,53 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CReverberationPanel</name>
+        <message>
+            <source> Reverberation Time </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Freq.:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Octave band (Hz) of the times shown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With&amp;out Treatm.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> Apply &amp;Treatm.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compute the reverberation time without treatment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compute the reverberation time with treatment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hear how a room with the 500 Hz time without treatment sounds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hear how a room with the 500 Hz time with treatment sounds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play the demonstration without treatment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play the demonstration with treatment</source>
             <translation type="unfinished" />
         </message>
     </context>

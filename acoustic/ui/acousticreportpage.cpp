@@ -31,7 +31,7 @@ struct BusyCursor {
 }  // namespace
 
 CAcousticReportPage::CAcousticReportPage(CAcousticSheetModel& model)
-    : CPropertyPage(QStringLiteral("Detailed Results")), m_model(model), m_report(model) {
+    : CPropertyPage(tr("Detailed Results")), m_model(model), m_report(model) {
   auto* layout = new QVBoxLayout(this);
   m_text = new QTextEdit(this);
   m_text->setObjectName(QStringLiteral("report"));
@@ -139,8 +139,7 @@ void CAcousticReportPage::OnChangeFont() {
 
 void CAcousticReportPage::OnSaveAs() {
   const QString chosen = UserInterface().ChooseSaveFile(
-      QString(), QString(),
-      QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||"));
+      QString(), QString(), tr("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||"));
   if (chosen.isEmpty()) return;
   QString error;
   if (!m_report.Save(chosen, m_text->toPlainText(), &error))

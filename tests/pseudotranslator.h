@@ -1,0 +1,49 @@
+#pragma once
+// A language pack for tests: every text the program asks a pack for comes
+// back wrapped in "⟦…⟧" and about 30 % longer. A window that shows a text
+// without the wrapping shows one that never went through the packs; a
+// widget too small for the longer text would cut a real translation too.
+
+#include <QString>
+#include <QTranslator>
+#include <functional>
+
+class CPseudoTranslator : public QTranslator {
+ public:
+  // `englishOf` gives the English text of a table keyed by ids (the context
+  // and the id); tables answer an id with an empty text when they lack it.
+  using IdLookup = std::function<QString(const char* context, int id)>;
+
+  explicit CPseudoTranslator(IdLookup englishOf) : m_englishOf(std::move(englishOf)) {}
+
+  static QString Wrap(const QString& text) {
+    if (text.isEmpty()) return text;
+    const qsizetype extra = (text.size() * 3 + 9) / 10;
+    return QStringLiteral("\u27e6") + text + QString(extra, u'~') + QStringLiteral("\u27e7");
+  }
+
+  static bool IsWrapped(const QString& text) {
+    return text.contains(QStringLiteral("\u27e6")) && text.contains(QStringLiteral("\u27e7"));
+  }
+
+  bool isEmpty() const override { return false; }
+
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override {
+    Q_UNUSED(disambiguation);
+    Q_UNUSED(n);
+    const QByteArray ctx(context);
+    // The pack's version is no text of the program.
+    if (ctx == "VersionInfo" || ctx == "StringFileInfo") return QString();
+    bool isId = false;
+    const int id = QByteArray(sourceText).toInt(&isId);
+    if (isId && m_englishOf) {
+      const QString english = m_englishOf(context, id);
+      if (!english.isEmpty()) return Wrap(english);
+    }
+    return Wrap(QString::fromUtf8(sourceText));
+  }
+
+ private:
+  IdLookup m_englishOf;
+};
