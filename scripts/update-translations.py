@@ -59,6 +59,11 @@ def unescape(literal):
         c = body[i]
         if c == "\\":
             n = body[i + 1]
+            if n in "uU":
+                width = 4 if n == "u" else 8
+                out += chr(int(body[i + 2:i + 2 + width], 16)).encode("utf-8")
+                i += 2 + width
+                continue
             if n == "x":
                 m = re.match(r"[0-9A-Fa-f]+", body[i + 2:])
                 out.append(int(m.group(0), 16) & 0xFF)

@@ -4711,7 +4711,7 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>33</source>
-            <extracomment>Average equivalent absorption area of the room (250-2000Hz, mu00b2)</extracomment>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, m²)</extracomment>
             <translation type="unfinished" />
         </message>
         <message>

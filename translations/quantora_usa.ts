@@ -4720,8 +4720,8 @@ Description:%s, Response:%s</translation>
         </message>
         <message>
             <source>33</source>
-            <extracomment>Average equivalent absorption area of the room (250-2000Hz, mu00b2)</extracomment>
-            <translation>Average equivalent absorption area of the room (250-2000Hz, mu00b2)</translation>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, m²)</extracomment>
+            <translation>Average equivalent absorption area of the room (250-2000Hz, m²)</translation>
         </message>
         <message>
             <source>36</source>
