@@ -7,6 +7,10 @@
 // Then ceiling grids drawn in CAD, every edge of a 600 mm cell a LINE, at 60,
 // 120, 240 and 480 cells a side: the joining must take the same time per
 // line at every size.
+//
+// Where dxflib is installed (Debian libdxflib-dev), the same layers are read
+// with it as well, and the ratio of its processor time to ours is printed:
+// at least 4 on a layer of lines and on a layer of polylines.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -14,13 +18,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/benchsupport.h"
 #include "dxfimport/dxfimport.h"
+
+#ifdef QUANTORA_HAVE_DXFLIB
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+#endif
 
 namespace {
 
@@ -216,6 +227,38 @@ QString GenerateGrid(const QString& folder, int cells) {
   return path;
 }
 
+// The cells of a grid of `cells` x `cells` as closed LWPOLYLINEs.
+QString GeneratePolylineGrid(const QString& folder, int cells) {
+  const QString path = folder + QString("/cells%1.dxf").arg(cells);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  Writer w(&file);
+  w.pair(0, "SECTION");
+  w.pair(2, "ENTITIES");
+  unsigned handle = 0x100;
+  for (int row = 0; row < cells; ++row)
+    for (int i = 0; i < cells; ++i) {
+      w.pair(0, "LWPOLYLINE");
+      w.handle(handle++);
+      w.pair(330, "1F");
+      w.pair(100, "AcDbEntity");
+      w.pair(8, "CELLS");
+      w.pair(100, "AcDbPolyline");
+      w.pair(90, "4");
+      w.pair(70, "1");
+      w.pair(43, "0.0");
+      const double x = i * kCell + 0.5, y = row * kCell + 0.25;
+      for (auto [cx, cy] :
+           {std::pair{x, y}, {x + kCell, y}, {x + kCell, y + kCell}, {x, y + kCell}}) {
+        w.pair(10, cx);
+        w.pair(20, cy);
+      }
+    }
+  w.pair(0, "ENDSEC");
+  w.pair(0, "EOF");
+  return path;
+}
+
 QTemporaryDir& Folder() {
   static QTemporaryDir folder;
   return folder;
@@ -313,11 +356,122 @@ void BM_JoinGridLayer(benchmark::State& state) {
   QFile::remove(path);
 }
 
+// The import of one layer, both steps: processor seconds of the cheapest run.
+double ImportSeconds(const QString& path, int layer, int runs) {
+  benchsupport::Fastest fastest;
+  for (int i = 0; i < runs; ++i) {
+    fastest.Start();
+    CDxfImport import;
+    const bool ok = import.readLayers(path) && import.readLayer(path, layer, 1.0);
+    fastest.Stop();
+    if (!ok) return 0;
+  }
+  return fastest.Seconds();
+}
+
+#ifdef QUANTORA_HAVE_DXFLIB
+// What dxflib hands over of one layer: its lines and polyline vertices.
+class LayerCollector : public DL_CreationAdapter {
+ public:
+  explicit LayerCollector(std::string layer) : layer_(std::move(layer)) {}
+  void addLayer(const DL_LayerData& data) override { layers.push_back(data.name); }
+  void addLine(const DL_LineData& data) override {
+    if (getAttributes().getLayer() == layer_) lines.push_back({data.x1, data.y1, data.x2, data.y2});
+  }
+  void addPolyline(const DL_PolylineData&) override {
+    inLayer_ = getAttributes().getLayer() == layer_;
+    if (inLayer_) polylines.emplace_back();
+  }
+  void addVertex(const DL_VertexData& data) override {
+    if (inLayer_) polylines.back().push_back({data.x, data.y, data.bulge});
+  }
+  std::vector<std::string> layers;
+  std::vector<std::array<double, 4>> lines;
+  std::vector<std::vector<std::array<double, 3>>> polylines;
+
+ private:
+  std::string layer_;
+  bool inLayer_ = false;
+};
+
+double DxflibSeconds(const QString& path, const std::string& layer, int runs) {
+  benchsupport::Fastest fastest;
+  for (int i = 0; i < runs; ++i) {
+    fastest.Start();
+    LayerCollector collector(layer);
+    DL_Dxf dxf;
+    const bool ok = dxf.in(path.toStdString(), &collector);
+    fastest.Stop();
+    if (!ok) return 0;
+  }
+  return fastest.Seconds();
+}
+#endif
+
+// Our import of one layer against dxflib reading the same file.
+void BM_AgainstDxflib(benchmark::State& state) {
+#ifdef QUANTORA_HAVE_DXFLIB
+  const int kind = static_cast<int>(state.range(0));
+  const QString path = kind == 0   ? GenerateGrid(Folder().path(), 240)
+                       : kind == 1 ? GeneratePolylineGrid(Folder().path(), 240)
+                                   : Drawing();
+  const char* names[] = {"lines", "polylines", "mixed"};
+  const std::string layer = kind == 0 ? "GRID" : kind == 1 ? "CELLS" : LayerName(0);
+  double ours = 0, theirs = 0;
+  for (auto _ : state) {
+    ours = ImportSeconds(path, 0, 3);
+    theirs = DxflibSeconds(path, layer, 3);
+  }
+  if (ours <= 0 || theirs <= 0) {
+    state.SkipWithError("a drawing was not read");
+    return;
+  }
+  state.SetLabel(names[kind]);
+  state.counters["ours_ms"] = ours * 1e3;
+  state.counters["dxflib_ms"] = theirs * 1e3;
+  state.counters["ratio"] = theirs / ours;
+  benchsupport::Record(std::string("ours_over_dxflib_") + names[kind], ours / theirs);
+  if (kind != 2) QFile::remove(path);
+#else
+  state.SkipWithError("dxflib is not installed (libdxflib-dev)");
+#endif
+}
+
+// Time per line of the grid layers, for the goal of a flat time per line.
+void BM_GridTimePerLine(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int cells : {60, 480}) {
+      const QString path = GenerateGrid(Folder().path(), cells);
+      const double seconds = ImportSeconds(path, 0, cells == 60 ? 20 : 3);
+      benchsupport::Record("per_line_" + std::to_string(cells), seconds / double(GridLines(cells)));
+      state.counters["ns_per_line_" + std::to_string(cells)] =
+          seconds / double(GridLines(cells)) * 1e9;
+      QFile::remove(path);
+    }
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_AgainstDxflib)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridTimePerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayerAndJoin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportOneLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinGridLayer)->Arg(60)->Arg(120)->Arg(240)->Arg(480)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // Our time over dxflib's: at most 1/4.
+  benchsupport::CheckValue("LINE layer: our time over dxflib's", "ours_over_dxflib_lines", 0.25,
+                           "x");
+  benchsupport::CheckValue("LWPOLYLINE layer: our time over dxflib's", "ours_over_dxflib_polylines",
+                           0.25, "x");
+  benchsupport::CheckValue("mixed layer: our time over dxflib's", "ours_over_dxflib_mixed", 0.25,
+                           "x");
+  benchsupport::CheckRatio("grid layer: time per line at 480 over 60", "per_line_480",
+                           "per_line_60", 1.5);
+  return 0;
+}

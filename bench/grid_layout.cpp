@@ -2,8 +2,11 @@
 // lengths, hangers and panel cells) in square rooms of growing size, with a
 // 600 x 600 module, axis-aligned and at 30 degrees. Reports the time per
 // panel cell; the layout should grow linearly with the number of cells.
+// Then the largest layout the work bound admits (a damaged module of
+// 2 x 2 mm in a room just within the bound): its time and peak memory.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchsupport.h"
 #include "ceiling/gridlayout.h"
 #include "ceiling/gridsystem.h"
 
@@ -52,7 +55,60 @@ void BM_FullLayout(benchmark::State& state) {
                                                          benchmark::Counter::kInvert);
 }
 
+// A square room of small modules (2 x 2 mm, the damaged module, whose
+// cells the trace gives up on; 20 x 20 mm, whose cells are all traced)
+// whose work comes just within the bound, laid out once from nothing.
+void BM_LargestAdmitted(benchmark::State& state) {
+  CGridLayout::Options options;
+  options.buildPanelCells = true;
+  for (auto _ : state) {
+    CGridSystem system;
+    system.GetMainRunner().SetLength(3600.0);
+    system.GetShortCrossTee().SetLength(600.0);
+    const QString module = QStringLiteral("%1 x %1").arg(state.range(0));
+    system.GetSettings().SetLayout(4, module, "Recessa", 0, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+    double low = 1.0, high = 1.0e6;  // metres of the side
+    const auto within = [&](double side) {
+      CRoofShape& room = system.GetRoofShape();
+      room.RemoveAllPoints();
+      const double mm = side * 1000.0;
+      for (auto [x, y] : {std::pair{0.0, 0.0}, {mm, 0.0}, {mm, mm}, {0.0, mm}})
+        room.InsertAfter(room.GetPointList().end(), CFPoint(x, y));
+      return CGridLayout::EstimateWork(system) <= CGridLayout::kMaxWork;
+    };
+    while (high - low > 0.01) (within((low + high) / 2) ? low : high) = (low + high) / 2;
+    within(low);
+    benchsupport::ResetPeak();
+    const double before = benchsupport::ResidentBytes();
+    const double start = benchsupport::ProcessSeconds();
+    const CGridLayout::Report report = CGridLayout(system).Run(1, options);
+    const double seconds = benchsupport::ProcessSeconds() - start;
+    const double peak = benchsupport::PeakResidentBytes() - before;
+    if (report.result != CGridLayout::Result::Done) {
+      state.SkipWithError("the largest admitted layout was refused");
+      return;
+    }
+    state.counters["side_m"] = low;
+    state.counters["traced"] = report.cellsTraced ? 1 : 0;
+    state.counters["status"] = static_cast<double>(report.cellStatus);
+    state.counters["cells"] = static_cast<double>(system.GetCells().GetCells().GetCount());
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["seconds"] = seconds;
+    for (auto [name, value] :
+         {std::pair{"largest_peak_GB", peak / 1e9}, {"largest_seconds", seconds}})
+      if (!benchsupport::Has(name) || benchsupport::Figures()[name] < value)
+        benchsupport::Record(name, value);
+  }
+}
+
 }  // namespace
+
+BENCHMARK(BM_LargestAdmitted)
+    ->Arg(2)
+    ->Arg(20)
+    ->ArgName("module_mm")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_FullLayout)
     ->ArgsProduct({{10, 20, 40, 80, 100, 160}, {0, 30}})
@@ -60,4 +116,11 @@ BENCHMARK(BM_FullLayout)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  benchsupport::CheckValue("largest admitted layout: peak memory", "largest_peak_GB", 2.0, "GB");
+  benchsupport::CheckValue("largest admitted layout: time", "largest_seconds", 20.0, "s");
+  return 0;
+}

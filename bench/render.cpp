@@ -1,7 +1,8 @@
 // Painting of a laid-out room (cells, grid, hangers, dimension lines) into a
 // 1920 x 1080 image: the whole room in view, and a 5 m x 5 m corner zoomed in,
 // where everything outside the view must be skipped. Rooms of growing size
-// show whether the painting time grows with the number of cells alone.
+// show whether the painting time grows with the number of cells alone, and
+// the peak memory of a 320 m hall laid out, taken off and painted.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <memory>
 
+#include "bench/benchsupport.h"
+#include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "view/dimlinelistadapter.h"
@@ -72,9 +75,36 @@ void Report(benchmark::State& state, const Scene& scene) {
 void BM_WholeRoom(benchmark::State& state) {
   Scene scene(static_cast<double>(state.range(0)));
   scene.WholeRoom();
-  for (auto _ : state) scene.Paint();
+  benchsupport::Fastest fastest;
+  for (auto _ : state) {
+    fastest.Start();
+    scene.Paint();
+    fastest.Stop();
+  }
   Report(state, scene);
+  benchsupport::Record("per_cell_" + std::to_string(state.range(0)),
+                       fastest.Seconds() / static_cast<double>(scene.cells));
 }
+
+// The memory a hall takes from nothing to its first frame: layout, take-off
+// and the whole room painted. Run first, before other benchmarks leave
+// memory behind for it to use again.
+void BM_PeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    benchsupport::ResetPeak();
+    const double before = benchsupport::ResidentBytes();
+    Scene scene(static_cast<double>(state.range(0)));
+    CDocumentResults::UpdateResults(scene.doc);
+    scene.WholeRoom();
+    scene.Paint();
+    const double perCell =
+        (benchsupport::PeakResidentBytes() - before) / static_cast<double>(scene.cells);
+    state.counters["cells"] = static_cast<double>(scene.cells);
+    state.counters["peak_bytes_per_cell"] = perCell;
+    benchsupport::Record("bytes_per_cell_" + std::to_string(state.range(0)), perCell);
+  }
+}
+BENCHMARK(BM_PeakMemory)->Arg(320)->ArgName("side_m")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Layers(benchmark::State& state) {
   Scene scene(100);
@@ -111,6 +141,7 @@ BENCHMARK(BM_WholeRoom)
     ->Arg(20)
     ->Arg(100)
     ->Arg(160)
+    ->Arg(320)
     ->ArgName("side_m")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -122,5 +153,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  benchsupport::CheckRatio("render time per cell, 320 m over 20 m", "per_cell_320", "per_cell_20",
+                           1.5);
+  benchsupport::CheckValue("peak memory per cell, 320 m hall", "bytes_per_cell_320", 400.0, "B");
   return 0;
 }

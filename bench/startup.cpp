@@ -1,18 +1,22 @@
-// From the start of the program's process to its main window shown with a
-// project and the event loop idle (offscreen): once with a new project, once
+// From the start of the program's process to the first frame its main
+// window painted with a project (on the X display of DISPLAY when set, else
+// offscreen): once with a new project, once
 // with a project of one 100 m x 100 m room in 600 x 600 tiles opened from the
 // command line. Each iteration starts the real program; the profile and the
 // user's folders are in a temporary folder that the first run fills.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
+#include "bench/benchsupport.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 
@@ -48,23 +52,36 @@ QString LargeProject() {
   return path;
 }
 
-// One start of the program; its run time in seconds, or a negative value.
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// One start of the program; the time to its first painted frame in
+// seconds, or a negative value.
 double RunProgram(const QStringList& arguments) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   const QString home = Home().path();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (!qEnvironmentVariableIsSet("DISPLAY"))
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  else
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   env.insert(QStringLiteral("QUANTORA_PROFILE"), home + QStringLiteral("/profile.ini"));
   env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
   env.insert(QStringLiteral("QUANTORA_EXIT_WHEN_READY"), QStringLiteral("1"));
   process.setProcessEnvironment(env);
-  QElapsedTimer timer;
-  timer.start();
+  const long long start = MonotonicNanoseconds();
   process.start(ProgramPath(), arguments);
   if (!process.waitForFinished(60000) || process.exitCode() != 0) return -1.0;
-  return timer.nsecsElapsed() / 1e9;
+  const QByteArray output = process.readAllStandardOutput();
+  const qsizetype at = output.indexOf("first-frame ");
+  if (at < 0) return -1.0;
+  const long long frame = output.mid(at + 12).split('\n').value(0).trimmed().toLongLong();
+  return (frame - start) / 1e9;
 }
 
 // The profile of a user who has started the program before: the first-start
@@ -85,13 +102,14 @@ void WriteProfile() {
                     .toUtf8());
 }
 
-void Run(benchmark::State& state, const QStringList& arguments) {
+void Run(benchmark::State& state, const QStringList& arguments, const char* figure) {
   WriteProfile();
   // The first start copies the user's data; it is not measured.
   if (RunProgram(arguments) < 0) {
     state.SkipWithError("the program did not start");
     return;
   }
+  std::vector<double> times;
   for (auto _ : state) {
     const double seconds = RunProgram(arguments);
     if (seconds < 0) {
@@ -99,10 +117,14 @@ void Run(benchmark::State& state, const QStringList& arguments) {
       return;
     }
     state.SetIterationTime(seconds);
+    times.push_back(seconds);
   }
+  std::sort(times.begin(), times.end());
+  benchsupport::Record(figure, times[times.size() / 2]);
+  state.counters["median_s"] = times[times.size() / 2];
 }
 
-void BM_StartNewProject(benchmark::State& state) { Run(state, {}); }
+void BM_StartNewProject(benchmark::State& state) { Run(state, {}, "new_project_s"); }
 
 void BM_StartLargeProject(benchmark::State& state) {
   const QString path = LargeProject();
@@ -110,10 +132,10 @@ void BM_StartLargeProject(benchmark::State& state) {
     state.SkipWithError("the large project could not be written");
     return;
   }
-  Run(state, {path});
+  Run(state, {path}, "large_project_s");
 }
 
-BENCHMARK(BM_StartNewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartNewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_StartLargeProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
@@ -124,5 +146,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  benchsupport::CheckValue(qEnvironmentVariableIsSet("DISPLAY")
+                               ? "start to the first frame on X, median"
+                               : "start to the first frame offscreen, median",
+                           "new_project_s", 0.4, "s");
   return 0;
 }

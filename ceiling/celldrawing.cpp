@@ -166,11 +166,6 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
     return culling &&
            (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY);
   };
-  // Room for the outlines of every cell of the runs in view.
-  size_t inView = 0;
-  for (const CCells::Run& run : cells.GetRuns())
-    if (!outside(run)) inView += static_cast<size_t>(run.count);
-  outlines.Reserve(4 * inView);
   for (const CCells::Run& run : cells.GetRuns()) {
     if (outside(run)) continue;
     auto it = run.first;

@@ -117,6 +117,43 @@ int CGridLayout::MaxShiftPasses(const CGridSettings& settings) {
   return static_cast<int>(std::ceil(side));
 }
 
+QString CGridLayout::Refusal(const CGridSystem& system, int full) {
+  const CGridSettings& settings = system.GetSettings();
+  if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return QString();
+  const CRoofShape& outline = system.GetRoofShape();
+  const QString systemText = settings.GetSystemText();
+  const bool h4j4 = systemText.contains("H4J4");
+  const bool hookOn = systemText.contains("Hook-on");
+  const bool pairedChannels =
+      !h4j4 && !hookOn && (systemText.contains("H2J2") || systemText.contains("QV2"));
+  const int angle = settings.GetGridAngle();
+  struct Family {
+    int direction;
+    int angle;
+  };
+  std::vector<Family> families;
+  if (full == 1) {
+    families.push_back({0, angle});
+    families.push_back({1, angle + 90});
+  }
+  if (h4j4 || hookOn || pairedChannels) families.push_back({2, angle + 90});
+  for (const Family& f : families) {
+    const auto status = CLineGeneration::CheckSpacing(settings, outline, f.direction, f.angle);
+    if (status != CLineGeneration::kGenerated)
+      return CLineGeneration::SpacingMessage(status, f.direction);
+  }
+  // A layout past what any real ceiling needs would take minutes and more
+  // memory than there is.
+  if (!(EstimateWork(system) <= kMaxWork)) {
+    return QCoreApplication::translate(
+        "CGridLayout",
+        "The grid cannot be laid out: the room is too large for the size of its "
+        "module, or lies too far from the origin of the drawing. Check the module "
+        "and the outline of the ceiling system.");
+  }
+  return QString();
+}
+
 CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   Report report;
   CGridSystem& system = m_system;
@@ -157,40 +194,10 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     }
   }
 
-  // Spacings that would never let a family of lines end are refused before
-  // anything is regenerated.
-  {
-    const int angle = settings.GetGridAngle();
-    struct Family {
-      int direction;
-      int angle;
-    };
-    std::vector<Family> families;
-    if (fullLayout) {
-      families.push_back({0, angle});
-      families.push_back({1, angle + 90});
-    }
-    if (h4j4 || hookOn || pairedChannels) families.push_back({2, angle + 90});
-    for (const Family& f : families) {
-      const auto status = CLineGeneration::CheckSpacing(settings, outline, f.direction, f.angle);
-      if (status != CLineGeneration::kGenerated) {
-        ShowMessage(CLineGeneration::SpacingMessage(status, f.direction), IUserInterface::Ok,
-                    IUserInterface::Exclamation);
-        report.result = Result::Refused;
-        return report;
-      }
-    }
-  }
-
-  // A layout past what any real ceiling needs would take minutes and more
-  // memory than there is; it is refused before anything is regenerated.
-  if (!(EstimateWork(system) <= kMaxWork)) {
-    ShowMessage(QCoreApplication::translate(
-                    "CGridLayout",
-                    "The grid cannot be laid out: the room is too large for the size of its "
-                    "module, or lies too far from the origin of the drawing. Check the module "
-                    "and the outline of the ceiling system."),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+  // Spacings that would never let a family of lines end, and layouts past
+  // what any real ceiling needs, are refused before anything is regenerated.
+  if (const QString refusal = Refusal(system, full); !refusal.isEmpty()) {
+    ShowMessage(refusal, IUserInterface::Ok, IUserInterface::Exclamation);
     report.result = Result::Refused;
     return report;
   }

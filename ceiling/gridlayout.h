@@ -74,6 +74,11 @@ class CGridLayout {
   Report Run(int full, const Options& options);
   Report Run(int full) { return Run(full, Options()); }
 
+  // Why Run(full) would refuse the system before laying anything out (a
+  // spacing that never ends a family of lines, a room too large or too far
+  // out), or an empty text when it would lay it out. Shows nothing.
+  static QString Refusal(const CGridSystem& system, int full);
+
   // Bound of the one-millimetre shift loop of a full layout: the module's
   // larger side in whole millimetres (shifting further repeats the grid).
   static int MaxShiftPasses(const CGridSettings& settings);
@@ -85,10 +90,11 @@ class CGridLayout {
   // Infinite when the numbers are not finite or a corner lies beyond
   // kMaxCoordinate.
   static double EstimateWork(const CGridSystem& system);
-  // More work than any real ceiling needs (a hall of 1 km x 1 km in 600 mm
-  // tiles, about 2.8 million cells, comes to some 4.6 million): such a
-  // layout is refused.
-  static constexpr double kMaxWork = 1.0e7;
+  // More work than any real ceiling needs: such a layout is refused. The
+  // largest real halls (300 m x 300 m in 600 mm tiles, 250,000 cells) come
+  // to some 420,000; the largest layout admitted (1.5 million cells of a
+  // damaged module of 2 x 2 mm) stays well within 2 GB and 20 seconds.
+  static constexpr double kMaxWork = 1.5e6;
   // Corners farther from the origin (mm, 2^24) cannot be laid out: the
   // layout's float coordinates no longer step by 1 mm there.
   static constexpr double kMaxCoordinate = 16777216.0;

@@ -263,8 +263,7 @@ QString CLineGeneration::SpacingMessage(Status status, int direction) {
   if (status == kTooManyLines) {
     return QCoreApplication::translate(
         "CLineGeneration",
-        "The grid cannot be laid out: the spacing of its lines is too small for the size of the "
-        "room.");
+        "The grid cannot be laid out: the room is too large for the spacing of its lines.");
   }
   switch (direction) {
     case 0:

@@ -104,3 +104,17 @@ class CUndo {
   int m_levelLimit;
   int m_suspendCount = 0;
 };
+
+// Suspends the snapshots of `undo` for a scope: the steps of one command
+// (a zoom that records its own snapshot, say) become part of the single
+// snapshot the command takes after the scope.
+class CUndoSuspension {
+ public:
+  explicit CUndoSuspension(CUndo& undo) : m_undo(undo) { m_undo.SuspendSnapshots(); }
+  ~CUndoSuspension() { m_undo.ResumeSnapshots(); }
+  CUndoSuspension(const CUndoSuspension&) = delete;
+  CUndoSuspension& operator=(const CUndoSuspension&) = delete;
+
+ private:
+  CUndo& m_undo;
+};

@@ -32,15 +32,62 @@ bool CDxfDrawingReader::readLayers(const QString& path) {
   return run(path);
 }
 
-bool CDxfDrawingReader::readEntities(const QString& path, std::string_view layer) {
+bool CDxfDrawingReader::readEntities(const QString& path, std::string_view layer,
+                                     const std::vector<Span>* spans) {
   collecting_ = true;
   wantedLayer_ = std::string(layer);
-  return run(path);
+  return spans ? runSpans(path, *spans) : run(path);
+}
+
+bool CDxfDrawingReader::runSpans(const QString& path, const std::vector<Span>& spans) {
+  CDxfGroupReader reader;
+  if (!reader.open(path)) {
+    error = reader.error();
+    return false;
+  }
+  section_ = Section::Entities;
+  for (const Span& span : spans) {
+    if (!reader.seek(span.offset, span.line)) {
+      error = reader.error();
+      return false;
+    }
+    for (;;) {
+      const CDxfGroupReader::Result result = reader.next();
+      if (result != CDxfGroupReader::Result::Pair) {
+        // The listing read these entities whole: the file changed since.
+        error = reader.error().isEmpty()
+                    ? Tr("The drawing %1 ends unexpectedly at line %2: it is incomplete.")
+                          .arg(QFileInfo(path).fileName())
+                          .arg(reader.line())
+                    : reader.error();
+        return false;
+      }
+      if (reader.pairOffset() >= span.end) break;
+      pairOffset_ = reader.pairOffset();
+      if (!onPair(reader)) {
+        error = reader.error();
+        return false;
+      }
+    }
+    finishEntity();
+  }
+  return true;
+}
+
+void CDxfDrawingReader::recordSpan(size_t layer, qint64 end) {
+  std::vector<Span>& spans = layers[layer].spans;
+  if (!spans.empty() && spans.back().end == entityOffset_)
+    spans.back().end = end;
+  else
+    spans.push_back(Span{entityOffset_, end, entityLine_});
 }
 
 size_t CDxfDrawingReader::layerIndex(std::string_view name) {
   const auto [it, added] = layerKeys_.try_emplace(LowerKey(name), layers.size());
-  if (added) layers.push_back(Layer{std::string(name)});
+  if (added) {
+    layers.emplace_back();
+    layers.back().name = std::string(name);
+  }
   return it->second;
 }
 
@@ -74,12 +121,16 @@ bool CDxfDrawingReader::run(const QString& path) {
       // Cut off in the middle of a pair after the entities: all the
       // geometry has been read.
       if (started && reader.cutOff() && entitiesRead_ && section_ != Section::Entities) {
+        // The entity cut off is taken as far as it goes, which only a
+        // pass over the whole file repeats.
+        spansUsable = false;
         finishEntity();
         break;
       }
       error = started ? reader.error() : Tr("%1 is not a DXF drawing.").arg(name);
       return false;
     }
+    pairOffset_ = reader.pairOffset();
     if (!started) {
       // A drawing opens with its first section; only comments may come before.
       if (reader.code() == 999) continue;
@@ -137,6 +188,8 @@ bool CDxfDrawingReader::onPair(CDxfGroupReader& reader) {
         layerNamed_ = false;
       }
     } else if (section_ == Section::Entities) {
+      entityOffset_ = reader.pairOffset();
+      entityLine_ = reader.line();
       startEntity(type);
     }
     return true;
@@ -262,9 +315,11 @@ void CDxfDrawingReader::finishEntity() {
   // An entity without a layer group is on layer "0".
   const std::string_view layerName = hasLayer_ ? std::string_view(layer_) : "0";
   if (!collecting_) {
-    Layer& layer = layers[layerIndex(layerName)];
+    const size_t index = layerIndex(layerName);
+    Layer& layer = layers[index];
     if (kind_ == Kind::Line) ++layer.lines;
     if (kind_ == Kind::LwPolyline) ++layer.polylines;
+    if (kind_ != Kind::Other) recordSpan(index, pairOffset_);
     return;
   }
   if (!SameLayerName(layerName, wantedLayer_)) return;

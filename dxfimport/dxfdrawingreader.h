@@ -19,18 +19,29 @@ class CDxfGroupReader;
 // paper space and every other entity are passed over.
 class CDxfDrawingReader {
  public:
+  // Where entities of a layer stand in the file: whole entities, one after
+  // the other, from the group-code line at `offset` (line `line`) to `end`.
+  struct Span {
+    qint64 offset = 0;
+    qint64 end = 0;
+    qint64 line = 0;
+  };
   struct Layer {
     std::string name;   // as written in the file
     int lines = 0;      // model-space LINE entities on the layer
     int polylines = 0;  // model-space LWPOLYLINE entities on the layer
+    // Where its model-space LINE and LWPOLYLINE entities are.
+    std::vector<Span> spans;
   };
 
   // Lists the layers: those of the LAYER table in its order, then those that
   // only entities name, in the order of their first entity.
   bool readLayers(const QString& path);
   // Collects the lines and polyline outlines of one layer (ASCII letters
-  // compared without case, as CAD programs compare layer names).
-  bool readEntities(const QString& path, std::string_view layer);
+  // compared without case, as CAD programs compare layer names). With the
+  // spans readLayers() found for it in the same file, only they are read.
+  bool readEntities(const QString& path, std::string_view layer,
+                    const std::vector<Span>* spans = nullptr);
 
   static bool SameLayerName(std::string_view a, std::string_view b);
 
@@ -40,6 +51,8 @@ class CDxfDrawingReader {
   std::vector<DxfLine> lines;
   std::vector<DxfPolygon> polylines;  // outlines as read; not yet normalised
   int tiltedPolylines = 0;            // polylines outside the plan's plane, left out
+  // Whether the spans of the layers read hold all their entities.
+  bool spansUsable = true;
 
  private:
   enum class Section { None, Header, Tables, Blocks, Entities, Other };
@@ -47,6 +60,7 @@ class CDxfDrawingReader {
   enum class Wanted { Unknown, Yes, No };
 
   bool run(const QString& path);
+  bool runSpans(const QString& path, const std::vector<Span>& spans);
   // Whether the file may end here: outside any section, or in a section
   // after a whole ENTITIES section (what follows holds no geometry).
   bool endsWhole() const;
@@ -54,6 +68,9 @@ class CDxfDrawingReader {
   void startEntity(std::string_view type);
   void finishEntity();
   bool entityPair(CDxfGroupReader& reader);
+  // Files the entity just finished, which ends where the current pair
+  // begins, with the spans of its layer.
+  void recordSpan(size_t layer, qint64 end);
   size_t layerIndex(std::string_view name);
 
   bool collecting_ = false;  // readEntities rather than readLayers
@@ -80,6 +97,9 @@ class CDxfDrawingReader {
   unsigned coordsSeen_ = 0;
   std::vector<DxfVertex> vertices_;
   double extrusion_[3] = {0, 0, 1};
+  qint64 entityOffset_ = 0;
+  qint64 entityLine_ = 0;
+  qint64 pairOffset_ = 0;  // of the pair being handled
 
   std::unordered_map<std::string, size_t> layerKeys_;  // lower-case name -> index
 };

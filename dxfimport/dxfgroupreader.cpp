@@ -41,6 +41,7 @@ bool CDxfGroupReader::open(const QString& path) {
   capacity_ = kBlockSize;
   buffer_ = std::make_unique<char[]>(capacity_);
   begin_ = scan_ = end_ = 0;
+  bufferOffset_ = 0;
   if (!refill()) return false;
   const std::string_view head(buffer_.get(), end_);
   const bool blank = head.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -59,8 +60,28 @@ bool CDxfGroupReader::open(const QString& path) {
   return true;
 }
 
+bool CDxfGroupReader::seek(qint64 offset, qint64 line) {
+  if (!error_.isEmpty()) return false;
+  lineNumber_ = line - 1;
+  if (offset >= bufferOffset_ + begin_ && offset <= bufferOffset_ + end_) {
+    // In the bytes read already.
+    begin_ = scan_ = static_cast<qsizetype>(offset - bufferOffset_);
+    return true;
+  }
+  if (!file_.seek(offset)) {
+    error_ = Tr("The drawing %1 cannot be read: %2.").arg(name_, file_.errorString());
+    readFailed_ = true;
+    return false;
+  }
+  bufferOffset_ = offset;
+  begin_ = scan_ = end_ = 0;
+  eof_ = false;
+  return refill();
+}
+
 bool CDxfGroupReader::refill() {
   if (begin_ > 0) {
+    bufferOffset_ += begin_;
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     scan_ -= begin_;
@@ -124,6 +145,7 @@ bool CDxfGroupReader::readLine(std::string_view* line, qsizetype limit) {
 CDxfGroupReader::Result CDxfGroupReader::next() {
   if (!error_.isEmpty()) return Result::Error;
   std::string_view codeText;
+  codeOffset_ = bufferOffset_ + begin_;
   const bool gotCode = readLine(&codeText, kCodeLineLimit);
   codeLine_ = lineNumber_ + (gotCode ? 0 : 1);
   if (!gotCode && !tooLong_) return readFailed_ ? Result::Error : Result::End;

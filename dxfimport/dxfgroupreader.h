@@ -23,6 +23,15 @@ class CDxfGroupReader {
   // a binary DXF). False with error() set on failure.
   bool open(const QString& path);
 
+  // Goes on reading at byte `offset` of the file, the start of a group-code
+  // line found before at line `line` (1-based). Pairs are then read from
+  // there as anywhere else; what lies between is not read at all when it
+  // is not in memory already. False with error() set when the file cannot
+  // be read there.
+  bool seek(qint64 offset, qint64 line);
+  // Where the current pair's group-code line starts in the file.
+  qint64 pairOffset() const { return codeOffset_; }
+
   // Reads the next pair. End when the file ends cleanly before a group code;
   // Error (with error() set) on a malformed pair or a read failure.
   Result next();
@@ -58,9 +67,11 @@ class CDxfGroupReader {
   QString name_;
   std::unique_ptr<char[]> buffer_;
   qsizetype capacity_ = 0;
-  qsizetype begin_ = 0;  // start of the line being read
-  qsizetype scan_ = 0;   // where the search for its end goes on
-  qsizetype end_ = 0;    // end of the bytes read so far
+  qsizetype begin_ = 0;      // start of the line being read
+  qsizetype scan_ = 0;       // where the search for its end goes on
+  qsizetype end_ = 0;        // end of the bytes read so far
+  qint64 bufferOffset_ = 0;  // where buffer_[0] lies in the file
+  qint64 codeOffset_ = 0;
   bool eof_ = false;
   bool readFailed_ = false;
   bool tooLong_ = false;

@@ -1,6 +1,9 @@
 #include "dxfimport/dxfimport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "dxfimport/dxfdrawingreader.h"
@@ -19,6 +22,23 @@ bool Fail(QString* error, const QString& message) {
 }
 
 }  // namespace
+
+struct CDxfImport::Listing {
+  QString path;
+  qint64 size = -1;
+  QDateTime modified;
+  std::vector<std::vector<CDxfDrawingReader::Span>> spans;  // by layer
+
+  // The spans of layer `index` when the file at `where` is still the one
+  // listed, else null.
+  const std::vector<CDxfDrawingReader::Span>* SpansOf(const QString& where, int index) const {
+    const QFileInfo file(where);
+    if (where != path || file.size() != size || file.lastModified() != modified || index < 0 ||
+        static_cast<size_t>(index) >= spans.size())
+      return nullptr;
+    return &spans[static_cast<size_t>(index)];
+  }
+};
 
 CDxfImportPrompt::~CDxfImportPrompt() = default;
 
@@ -44,7 +64,15 @@ const CDxfImport::DxfLayer* CDxfImport::getLayer(const QString& name) const {
 
 bool CDxfImport::readLayers(const QString& path, QString* error) {
   CDxfDrawingReader reader;
+  const QFileInfo file(path);
+  auto listing = std::make_unique<Listing>();
+  listing->path = path;
+  listing->size = file.size();
+  listing->modified = file.lastModified();
   if (!reader.readLayers(path)) return Fail(error, reader.error);
+  if (reader.spansUsable)
+    for (CDxfDrawingReader::Layer& read : reader.layers)
+      listing->spans.push_back(std::move(read.spans));
   std::vector<DxfLayer> layers;
   layers.reserve(reader.layers.size());
   for (const CDxfDrawingReader::Layer& read : reader.layers) {
@@ -56,6 +84,7 @@ bool CDxfImport::readLayers(const QString& path, QString* error) {
     layers.push_back(std::move(layer));
   }
   layers_ = std::move(layers);
+  listing_ = std::move(listing);
   selected_ = -1;
   skippedPolylines_ = 0;
   return true;
@@ -67,7 +96,12 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   if (!std::isfinite(scale) || scale <= 0)
     return Fail(error, Tr("The scale must be a number greater than 0."));
   CDxfDrawingReader reader;
-  if (!reader.readEntities(path, layers_[layerIndex].rawName)) return Fail(error, reader.error);
+  // The listing counted them.
+  reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
+  reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
+  const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
+  if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
+    return Fail(error, reader.error);
 
   std::vector<DxfPolygon> polygons;
   polygons.reserve(reader.polylines.size());

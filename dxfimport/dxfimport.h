@@ -2,6 +2,7 @@
 // Room outlines from one layer of an ASCII DXF drawing.
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@
 
 class CDxfImportPrompt;
 
-// Reads a drawing in two steps, each a pass over the file that keeps little
-// in memory: readLayers() lists the layers, readLayer() then reads the
-// closed outlines of one of them. Either step leaves the object as it was
-// when the drawing cannot be read and returns the reason as a message.
+// Reads a drawing in two steps that keep little in memory: readLayers()
+// lists the layers in one pass over the file and notes where each layer's
+// entities are; readLayer() then reads only those of one layer (the whole
+// file again if it changed in between) and joins its closed outlines.
+// Either step leaves the object as it was when the drawing cannot be read
+// and returns the reason as a message.
 class QUANTORA_IMPORT_EXPORT CDxfImport {
  public:
   struct DxfLayer {
@@ -65,6 +68,11 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   static double ScaleForRatio(int units, double ratio);
 
  private:
+  // Where the entities of each layer stand in the file listed last, and
+  // how the file was then.
+  struct Listing;
+  std::unique_ptr<Listing> listing_;
+
   std::vector<DxfLayer> layers_;
   int selected_ = -1;
   double scale_ = 1;

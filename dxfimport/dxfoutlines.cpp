@@ -1,6 +1,7 @@
 #include "dxfimport/dxfoutlines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -59,23 +60,53 @@ double EndY(const std::vector<DxfLine>& lines, int32_t e) {
 // other point's level.
 class EndHash {
  public:
+  // Room for the cells of `expected` points: the ends of lines that meet
+  // share a cell, two or more to a cell in a drawing of closed outlines.
+  // The table grows when there are more.
   explicit EndHash(size_t expected) {
     size_t capacity = 16;
-    while (capacity < 2 * expected) capacity *= 2;
+    while (capacity < expected / 2) capacity *= 2;
     slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
+    next_.assign(expected, -1);
   }
 
   static int LevelOf(double tolerance) { return std::ilogb(tolerance) + 2; }
 
   void insert(double x, double y, int level, int32_t id) {
     if (static_cast<size_t>(id) >= next_.size()) next_.resize(static_cast<size_t>(id) + 1, -1);
-    if (2 * ++used_ > slots_.size()) grow();
-    Slot& slot = find(Key{level, cellOf(x, level), cellOf(y, level)}, true);
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    const double scale = Pow2(-(level + kSpread));
+    Slot& slot = find(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)}, true);
+    if (slot.head < 0) ++used_;
     next_[id] = slot.head;
     slot.head = id;
     const auto at = std::lower_bound(levels_.begin(), levels_.end(), level);
-    if (at == levels_.end() || *at != level) levels_.insert(at, level);
+    if (at == levels_.end() || at->level != level)
+      levels_.insert(at, Level{level, Pow2(-(level + kSpread)), Pow2(level - 1)});
+  }
+
+  // Brings what insert(x, y, level, ...) reads into the cache ahead of it.
+  void prefetchInsert(double x, double y, int level) const {
+    const double scale = Pow2(-(level + kSpread));
+    __builtin_prefetch(
+        &slots_[indexOf(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)})]);
+  }
+
+  // Brings what forNear(x, y, level, ...) reads into the cache ahead of it:
+  // the table is far larger than the cache for a large layer, and its cells
+  // are read in no order.
+  void prefetchNear(double x, double y, int level) const {
+    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
+         ++at) {
+      const int32_t x0 = cellOf(x - at->reach, at->scale, at->level);
+      const int32_t x1 = cellOf(x + at->reach, at->scale, at->level);
+      const int32_t y0 = cellOf(y - at->reach, at->scale, at->level);
+      const int32_t y1 = cellOf(y + at->reach, at->scale, at->level);
+      for (int32_t cx = x0; cx <= x1; ++cx)
+        for (int32_t cy = y0; cy <= y1; ++cy)
+          __builtin_prefetch(&slots_[indexOf(Key{at->level, cx, cy})]);
+    }
   }
 
   // Calls visit(id) for every point filed at `level` or above whose cell
@@ -84,12 +115,14 @@ class EndHash {
   void forNear(double x, double y, int level, Visit visit) const {
     for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
          ++at) {
-      const double reach = std::ldexp(1.0, *at - 1);
-      const int32_t x0 = cellOf(x - reach, *at), x1 = cellOf(x + reach, *at);
-      const int32_t y0 = cellOf(y - reach, *at), y1 = cellOf(y + reach, *at);
+      const double reach = at->reach;
+      const int32_t x0 = cellOf(x - reach, at->scale, at->level);
+      const int32_t x1 = cellOf(x + reach, at->scale, at->level);
+      const int32_t y0 = cellOf(y - reach, at->scale, at->level);
+      const int32_t y1 = cellOf(y + reach, at->scale, at->level);
       for (int32_t cx = x0; cx <= x1; ++cx)
         for (int32_t cy = y0; cy <= y1; ++cy)
-          for (int32_t id = findConst(Key{*at, cx, cy}); id >= 0; id = next_[id]) visit(id);
+          for (int32_t id = findConst(Key{at->level, cx, cy}); id >= 0; id = next_[id]) visit(id);
     }
   }
 
@@ -107,10 +140,29 @@ class EndHash {
     int32_t head = -1;
   };
 
+  // A level in use, with the factor that takes a coordinate to its cells
+  // (2^-(level + kSpread), 0 when no double holds it) and half a cell.
+  struct Level {
+    int level;
+    double scale;
+    double reach;
+    bool operator<(int other) const { return level < other; }
+  };
+
+  // 2^e, or 0 when it is not a normal double.
+  static double Pow2(int e) {
+    if (e < std::numeric_limits<double>::min_exponent - 1 ||
+        e > std::numeric_limits<double>::max_exponent - 1)
+      return 0.0;
+    return std::bit_cast<double>(static_cast<uint64_t>(e + 1023) << 52);
+  }
+
   // Cells at a point's level or above number at most 2^28 either side of
   // the origin for its coordinates; the clamp only guards the extremes.
-  static int32_t cellOf(double v, int level) {
-    const double cell = std::floor(std::ldexp(v, -(level + kSpread)));
+  // Multiplying by a power of two rounds as scaling does, so the factor of
+  // the level gives the cell of v * 2^-(level + kSpread) to the bit.
+  static int32_t cellOf(double v, double scale, int level) {
+    const double cell = std::floor(scale != 0.0 ? v * scale : std::ldexp(v, -(level + kSpread)));
     constexpr double kLimit = 1 << 30;
     return static_cast<int32_t>(std::clamp(cell, -kLimit, kLimit));
   }
@@ -151,36 +203,50 @@ class EndHash {
 
   std::vector<Slot> slots_;
   size_t mask_ = 0;
-  size_t used_ = 0;  // points inserted: never fewer than the cells in use
+  size_t used_ = 0;  // cells in use
   std::vector<int32_t> next_;
-  std::vector<int> levels_;  // levels in use, ascending
+  std::vector<Level> levels_;  // levels in use, ascending
 };
 
 // End points that meet, grouped into junctions: two ends meet when they lie
 // within the larger of the tolerances of their lines, and ends that meet
 // through others form one junction.
 class Junctions {
+  // Lines whose cells are fetched ahead of the one handled.
+  static constexpr size_t kAhead = 4;
+
  public:
   Junctions(const std::vector<DxfLine>& lines, const std::vector<char>& dropped) {
     const size_t ends = 2 * lines.size();
     parent_.resize(ends);
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
     std::vector<double> tolerance(lines.size());
-    EndHash hash(ends);
+    std::vector<int> level(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (dropped[i]) continue;
       tolerance[i] = ToleranceAt(LineScale(lines[i]));
-      const int level = EndHash::LevelOf(tolerance[i]);
+      level[i] = EndHash::LevelOf(tolerance[i]);
+    }
+    EndHash hash(ends);
+    // The cells of the lines a few ahead are fetched while one is handled.
+    const auto ahead = [&](size_t i, auto fetch) {
+      if (i + kAhead < lines.size() && !dropped[i + kAhead])
+        for (int32_t e : {int32_t(2 * (i + kAhead)), int32_t(2 * (i + kAhead) + 1)})
+          fetch(EndX(lines, e), EndY(lines, e), level[i + kAhead]);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ahead(i, [&](double x, double y, int l) { hash.prefetchInsert(x, y, l); });
+      if (dropped[i]) continue;
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
-        hash.insert(EndX(lines, e), EndY(lines, e), level, e);
+        hash.insert(EndX(lines, e), EndY(lines, e), level[i], e);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
+      ahead(i, [&](double x, double y, int l) { hash.prefetchNear(x, y, l); });
       if (dropped[i]) continue;
-      const int level = EndHash::LevelOf(tolerance[i]);
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)}) {
         const double x = EndX(lines, e);
         const double y = EndY(lines, e);
-        hash.forNear(x, y, level, [&](int32_t f) {
+        hash.forNear(x, y, level[i], [&](int32_t f) {
           const double t = std::max(tolerance[i], tolerance[f / 2]);
           if (f / 2 != e / 2 && Near(EndX(lines, f), EndY(lines, f), x, y, t)) unite(e, f);
         });

@@ -10,12 +10,6 @@
 #include <cmath>
 #include <cstdint>
 
-void CLineBatch::AddPolygon(const QPointF* points, int count) {
-  if (count < 2) return;
-  for (int i = 0; i + 1 < count; ++i) m_lines.emplace_back(points[i], points[i + 1]);
-  m_lines.emplace_back(points[count - 1], points[0]);
-}
-
 namespace {
 
 // An axis-parallel line: the coordinate it lies on and its extent along it.
@@ -26,16 +20,70 @@ struct Span {
   bool operator<(const Span& o) const { return at < o.at || (at == o.at && from < o.from); }
 };
 
-// The order of `spans` by the line they lie on, then by where they start.
-// Whole coordinates, which the drawing gives, are sorted by their digits (a
-// few linear passes); others by comparison.
-std::vector<uint32_t> SpanOrder(const std::vector<Span>& spans) {
-  std::vector<uint32_t> order(spans.size());
+// What the batches of one thread keep between paints: line lists of
+// batches that ended (several batches may be open at once) and the working
+// lists of a flush (one flush runs at a time).
+struct Kept {
+  std::vector<std::vector<QLineF>> lines;
+  std::vector<Span> horizontal, vertical;
+  std::vector<QLineF> other;
+  std::vector<uint32_t> order, count;
+  std::vector<uint64_t> keyed, spare;
+  std::vector<QLineF> device;
+  std::vector<QRect> rects;
+  std::vector<QLineF> stroked;
+};
+// Line lists kept for later batches; one more is let go.
+constexpr size_t kKeptLists = 16;
+
+Kept& KeptByThread() {
+  thread_local Kept kept;
+  return kept;
+}
+
+}  // namespace
+
+CLineBatch::CLineBatch(QPainter& painter, const QPen& pen) : m_painter(painter), m_pen(pen) {
+  // The largest list kept: a batch of many lines grows no more once it has
+  // been drawn before.
+  Kept& kept = KeptByThread();
+  if (!kept.lines.empty()) {
+    auto largest =
+        std::max_element(kept.lines.begin(), kept.lines.end(),
+                         [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    m_lines.swap(*largest);
+    kept.lines.erase(largest);
+  }
+}
+
+CLineBatch::~CLineBatch() {
+  Flush();
+  Kept& kept = KeptByThread();
+  if (kept.lines.size() < kKeptLists && m_lines.capacity() > 0) {
+    m_lines.clear();
+    kept.lines.push_back(std::move(m_lines));
+  }
+}
+
+void CLineBatch::AddPolygon(const QPointF* points, int count) {
+  if (count < 2) return;
+  for (int i = 0; i + 1 < count; ++i) m_lines.emplace_back(points[i], points[i + 1]);
+  m_lines.emplace_back(points[count - 1], points[0]);
+  if (m_lines.size() >= m_compactAt) Compact();
+}
+
+namespace {
+
+// The order of `spans` by the line they lie on, then by where they start,
+// into `order`. Whole coordinates, which the drawing gives, are sorted by
+// their digits (a few linear passes); others by comparison.
+void SpanOrder(const std::vector<Span>& spans, Kept& kept) {
+  std::vector<uint32_t>& order = kept.order;
+  order.resize(spans.size());
   const auto byComparison = [&] {
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
                      [&spans](uint32_t a, uint32_t b) { return spans[a] < spans[b]; });
-    return order;
   };
   if (spans.size() < 64 || spans.size() > UINT32_MAX) return byComparison();
   double loAt = spans[0].at, hiAt = loAt, loFrom = spans[0].from, hiFrom = loFrom;
@@ -64,7 +112,10 @@ std::vector<uint32_t> SpanOrder(const std::vector<Span>& spans) {
   const int keyBits = fromBits + bitsFor(static_cast<uint64_t>(hiAt - loAt));
   if (!whole || keyBits > 32) return byComparison();
   // The key in the upper half, the span's index in the lower one.
-  std::vector<uint64_t> keyed(spans.size()), other(spans.size());
+  std::vector<uint64_t>& keyed = kept.keyed;
+  std::vector<uint64_t>& other = kept.spare;
+  keyed.resize(spans.size());
+  other.resize(spans.size());
   for (size_t i = 0; i < spans.size(); ++i) {
     const uint64_t at = static_cast<uint64_t>(spans[i].at - loAt);
     const uint64_t from = static_cast<uint64_t>(spans[i].from - loFrom);
@@ -76,7 +127,8 @@ std::vector<uint32_t> SpanOrder(const std::vector<Span>& spans) {
   const int passes = std::max(1, (keyBits + 12) / 13);
   const int digitBits = std::max(1, (keyBits + passes - 1) / passes);
   const uint64_t mask = (uint64_t{1} << digitBits) - 1;
-  std::vector<uint32_t> count(static_cast<size_t>(mask) + 1);
+  std::vector<uint32_t>& count = kept.count;
+  count.resize(static_cast<size_t>(mask) + 1);
   for (int shift = 32; shift < 32 + keyBits; shift += digitBits) {
     std::fill(count.begin(), count.end(), 0);
     for (uint64_t k : keyed) ++count[(k >> shift) & mask];
@@ -90,17 +142,18 @@ std::vector<uint32_t> SpanOrder(const std::vector<Span>& spans) {
     keyed.swap(other);
   }
   for (size_t i = 0; i < keyed.size(); ++i) order[i] = static_cast<uint32_t>(keyed[i]);
-  return order;
 }
 
 // Horizontal and vertical lines lying on one another (the shared edges of
 // neighbouring cells, the pieces of one grid line) become one line each;
 // other lines stay as they are.
-void MergeAxisLines(std::vector<QLineF>& lines) {
-  std::vector<Span> horizontal, vertical;
-  horizontal.reserve(lines.size() / 2 + 1);
-  vertical.reserve(lines.size() / 2 + 1);
-  std::vector<QLineF> other;
+void MergeAxisLines(std::vector<QLineF>& lines, Kept& kept) {
+  std::vector<Span>& horizontal = kept.horizontal;
+  std::vector<Span>& vertical = kept.vertical;
+  std::vector<QLineF>& other = kept.other;
+  horizontal.clear();
+  vertical.clear();
+  other.clear();
   for (const QLineF& l : lines) {
     if (l.y1() == l.y2())
       horizontal.push_back({l.y1(), std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2())});
@@ -109,10 +162,11 @@ void MergeAxisLines(std::vector<QLineF>& lines) {
     else
       other.push_back(l);
   }
-  lines = std::move(other);
-  const auto merge = [&lines](std::vector<Span>& spans, bool isHorizontal) {
+  lines.swap(other);
+  const auto merge = [&lines, &kept](std::vector<Span>& spans, bool isHorizontal) {
     if (spans.empty()) return;
-    const std::vector<uint32_t> order = SpanOrder(spans);
+    SpanOrder(spans, kept);
+    const std::vector<uint32_t>& order = kept.order;
     for (size_t i = 0; i < order.size();) {
       Span run = spans[order[i++]];
       while (i < order.size() && spans[order[i]].at == run.at && spans[order[i]].from <= run.to)
@@ -129,6 +183,17 @@ void MergeAxisLines(std::vector<QLineF>& lines) {
 
 }  // namespace
 
+bool CLineBatch::Mergeable() const {
+  return m_pen.style() == Qt::SolidLine && m_pen.color().alpha() == 255;
+}
+
+void CLineBatch::Compact() {
+  if (Mergeable()) MergeAxisLines(m_lines, KeptByThread());
+  // Lines that do not merge are let grow: merged again only when they have
+  // doubled, which keeps the merging linear in the lines added.
+  m_compactAt = std::max<size_t>(kCompactAt, 2 * m_lines.size());
+}
+
 void CLineBatch::Flush() {
   if (m_lines.empty()) return;
   const QTransform transform = m_painter.worldTransform();
@@ -138,7 +203,8 @@ void CLineBatch::Flush() {
   const double scale = std::sqrt(std::fabs(transform.determinant()));
   const double width = std::max(1.0, m_pen.widthF()) * scale;
   // Solid opaque lines look the same drawn once where they overlap.
-  if (m_pen.style() == Qt::SolidLine && m_pen.color().alpha() == 255) MergeAxisLines(m_lines);
+  Kept& kept = KeptByThread();
+  if (Mergeable()) MergeAxisLines(m_lines, kept);
   // A pen of at most one device pixel is drawn thin by the raster engine.
   if (simple && m_pen.widthF() * scale <= 1.0 && DrawThin()) {
     m_lines.clear();
@@ -154,15 +220,15 @@ void CLineBatch::Flush() {
   }
   // One-pixel lines in device space, side by side across each line.
   const int strands = std::max(1, static_cast<int>(std::lround(width)));
-  std::vector<QLine> device;
-  device.reserve(m_lines.size() * static_cast<size_t>(strands));
+  std::vector<QLineF>& device = kept.device;
+  device.clear();
   for (const QLineF& line : m_lines) {
     const QLineF d = transform.map(line);
     const bool steep = std::fabs(d.dx()) < std::fabs(d.dy());
     for (int i = 0; i < strands; ++i) {
       const double shift = i - (strands - 1) / 2.0;
       const QPointF step = steep ? QPointF(shift, 0) : QPointF(0, shift);
-      device.emplace_back((d.p1() + step).toPoint(), (d.p2() + step).toPoint());
+      device.emplace_back(QPointF((d.p1() + step).toPoint()), QPointF((d.p2() + step).toPoint()));
     }
   }
   QPen pen(m_pen.color());
@@ -170,9 +236,7 @@ void CLineBatch::Flush() {
   pen.setWidth(1);
   m_painter.save();
   m_painter.resetTransform();
-  m_lines.clear();
-  for (const QLine& l : device) m_lines.emplace_back(l);
-  DrawOnePixel(pen);
+  DrawOnePixel(pen, device);
   m_painter.restore();
   m_lines.clear();
 }
@@ -243,7 +307,7 @@ bool CLineBatch::DrawThin() {
   pen.setWidth(1);
   pen.setCosmetic(true);
   m_painter.save();
-  DrawOnePixel(pen);
+  DrawOnePixel(pen, m_lines);
   m_painter.restore();
   return true;
 }
@@ -295,7 +359,7 @@ bool AxisPixels(QPointF a, QPointF b, const QRect& device, QRect& rect) {
 
 }  // namespace
 
-void CLineBatch::DrawOnePixel(const QPen& pen) {
+void CLineBatch::DrawOnePixel(const QPen& pen, const std::vector<QLineF>& lines) {
   m_painter.setPen(pen);
   ClipToDevice();
   // Rows and columns of pixels are filled as rectangles, which the engine
@@ -312,7 +376,7 @@ void CLineBatch::DrawOnePixel(const QPen& pen) {
       m_painter.testRenderHint(QPainter::Antialiasing) || offset.type() > QTransform::TxTranslate ||
       offset.dx() != std::floor(offset.dx()) || offset.dy() != std::floor(offset.dy()) ||
       target->devicePixelRatio() != 1.0) {
-    m_painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
+    m_painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     return;
   }
   const QRect device(0, 0, target->width(), target->height());
@@ -321,10 +385,12 @@ void CLineBatch::DrawOnePixel(const QPen& pen) {
   // and the engine hands many spans to other threads: columns of it are left
   // to the stroke, which writes their pixels straight.
   const bool opaque = pen.color().alpha() == 255;
-  std::vector<QRect> rects;
-  std::vector<QLineF> stroked;
-  rects.reserve(m_lines.size());
-  for (const QLineF& line : m_lines) {
+  Kept& kept = KeptByThread();
+  std::vector<QRect>& rects = kept.rects;
+  std::vector<QLineF>& stroked = kept.stroked;
+  rects.clear();
+  stroked.clear();
+  for (const QLineF& line : lines) {
     QRect rect;
     if (line.p1() == line.p2()) {
       // A line of no length is the one pixel its point rounds to.

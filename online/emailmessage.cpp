@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringEncoder>
+#include <QUrl>
 
 namespace email {
 
@@ -41,32 +42,159 @@ QByteArray Base64Lines(const QByteArray& data) {
   return out;
 }
 
+// Lines of encoded words stay within 76 characters (RFC 2047), other header
+// lines within 78 (RFC 5322).
+constexpr qsizetype kEncodedLineLength = 76;
+constexpr qsizetype kLineLength = 78;
+// UTF-8 bytes in one encoded word: 48 characters of base64, 60 with the frame,
+// so that a word fits on the first line after any field name used here.
+constexpr qsizetype kEncodedWordBytes = 36;
+
+// Encoded words (UTF-8, base64) holding whole characters.
+QList<QByteArray> EncodedWords(const QString& text) {
+  QList<QByteArray> chunks;
+  QByteArray chunk;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QByteArray bytes = text.mid(i, n).toUtf8();
+    if (chunk.size() + bytes.size() > kEncodedWordBytes) {
+      chunks << chunk;
+      chunk.clear();
+    }
+    chunk += bytes;
+    i += n - 1;
+  }
+  if (!chunk.isEmpty()) chunks << chunk;
+  QList<QByteArray> words;
+  for (const QByteArray& c : chunks) words << "=?utf-8?B?" + c.toBase64() + "?=";
+  return words;
+}
+
+// Pieces of a header value in order. A piece is never split; a line may be
+// folded before a piece that begins with a blank (the blank starts the next
+// line), so folding adds and removes nothing when the header is unfolded.
+using Pieces = QList<QByteArray>;
+
+// The header line `field`: value, folded to keep within `limit` where the
+// pieces allow.
+QByteArray Folded(const QByteArray& field, const Pieces& pieces, qsizetype limit) {
+  QByteArray out = field + ':';
+  qsizetype lineLength = out.size();
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    QByteArray piece = pieces[i];
+    if (i == 0) piece.prepend(' ');
+    if (lineLength + piece.size() > limit && lineLength > field.size() + 1 &&
+        piece.startsWith(' ')) {
+      out += "\r\n";
+      lineLength = 0;
+    }
+    out += piece;
+    lineLength += piece.size();
+  }
+  return out + "\r\n";
+}
+
+// TRUE when every line of the folded header keeps within `limit`.
+bool FitsLines(const QByteArray& header, qsizetype limit) {
+  for (const QByteArray& line : header.split('\n'))
+    if (line.size() - (line.endsWith('\r') ? 1 : 0) > limit) return false;
+  return true;
+}
+
+// Unstructured text (the subject): as it is, folded at its blanks, when it is
+// ASCII and its words fit on a line; else encoded words.
+QByteArray TextHeader(const QByteArray& field, const QString& text) {
+  if (IsPrintableAscii(text)) {
+    // Each piece: the blanks before a word and the word.
+    Pieces pieces;
+    const QByteArray ascii = text.toLatin1();
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= ascii.size(); ++i) {
+      if (i == ascii.size() || (ascii[i] == ' ' && ascii[i - 1] != ' ')) {
+        pieces << ascii.mid(start, i - start);
+        start = i;
+      }
+    }
+    const QByteArray header = Folded(field, pieces, kLineLength);
+    if (FitsLines(header, kLineLength)) return header;
+  }
+  Pieces pieces;
+  for (const QByteArray& word : EncodedWords(text))
+    pieces << (pieces.isEmpty() ? word : ' ' + word);
+  return Folded(field, pieces, kEncodedLineLength);
+}
+
 // A display name as a quoted string, or encoded words when it is not ASCII.
-QByteArray DisplayName(const QString& name) {
+Pieces DisplayName(const QString& name) {
   const QString clean = CleanHeaderText(name).trimmed();
-  if (clean.isEmpty()) return QByteArray();
-  if (!IsPrintableAscii(clean)) return EncodeHeaderText(clean);
-  QByteArray quoted = "\"";
+  if (clean.isEmpty()) return {};
+  if (!IsPrintableAscii(clean)) {
+    Pieces pieces;
+    for (const QByteArray& word : EncodedWords(clean)) pieces << ' ' + word;
+    return pieces;
+  }
+  QByteArray quoted = " \"";
   for (QChar c : clean) {
     if (c == u'"' || c == u'\\') quoted += '\\';
     quoted += static_cast<char>(c.unicode());
   }
-  return quoted + '"';
+  return {quoted + '"'};
 }
 
-QByteArray Mailbox(const QString& address, const QString& name) {
-  const QByteArray display = DisplayName(name);
-  return display.isEmpty() ? address.toLatin1() : display + " <" + address.toLatin1() + '>';
+// The pieces of one mailbox, each beginning with a blank.
+Pieces Mailbox(const QString& address, const QString& name) {
+  const Pieces display = DisplayName(name);
+  if (display.isEmpty()) return {' ' + address.toUtf8()};
+  return display + Pieces{" <" + address.toUtf8() + '>'};
 }
 
-QByteArray AddressHeader(const char* field, const QStringList& addresses,
+QByteArray AddressHeader(const QByteArray& field, const QStringList& addresses,
                          const QStringList& names) {
-  QByteArray line = QByteArray(field) + ": ";
+  Pieces pieces;
   for (qsizetype i = 0; i < addresses.size(); ++i) {
-    if (i) line += ",\r\n ";
-    line += Mailbox(addresses[i], names.value(i));
+    if (i) pieces.last() += ',';
+    pieces += Mailbox(addresses[i], names.value(i));
   }
-  return line + "\r\n";
+  pieces.first().remove(0, 1);  // Folded() puts the blank after the colon
+  return Folded(field, pieces, kEncodedLineLength);
+}
+
+// The address as it goes out: the domain in its ASCII (IDNA) form, the local
+// part as typed. A local part beyond ASCII needs a server that takes UTF-8
+// addresses (`smtpUtf8`). FALSE when the address cannot go out.
+bool OutgoingAddress(const QString& address, bool smtpUtf8, QString& out) {
+  const qsizetype at = address.lastIndexOf(u'@');
+  const QString local = address.left(at);
+  const QString domain = address.mid(at + 1);
+  if (!IsPrintableAscii(local) && !smtpUtf8) return false;
+  if (IsPrintableAscii(domain)) {
+    out = address;
+    return true;
+  }
+  const QByteArray ace = QUrl::toAce(domain);
+  if (ace.isEmpty() || !IsPrintableAscii(QString::fromLatin1(ace))) return false;
+  out = local + u'@' + QString::fromLatin1(ace);
+  return true;
+}
+
+bool OutgoingAddresses(QStringList& addresses, bool smtpUtf8, QString* bad) {
+  for (QString& address : addresses) {
+    QString out;
+    if (!OutgoingAddress(address, smtpUtf8, out)) {
+      if (bad) *bad = address;
+      return false;
+    }
+    address = out;
+  }
+  return true;
+}
+
+// Text with CR LF line ends, as every line of a text body goes out.
+QString WithCrLf(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(u'\r', u'\n');
+  text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+  return text;
 }
 
 QByteArray Boundary() {
@@ -108,27 +236,7 @@ QString CleanHeaderText(const QString& text) {
 
 QByteArray EncodeHeaderText(const QString& text) {
   if (IsPrintableAscii(text)) return text.toLatin1();
-  // Each encoded word holds whole characters, at most 45 bytes of UTF-8
-  // (60 characters of base64, 72 with its frame).
-  QList<QByteArray> words;
-  QByteArray chunk;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QByteArray bytes = text.mid(i, n).toUtf8();
-    if (chunk.size() + bytes.size() > 45) {
-      words << chunk;
-      chunk.clear();
-    }
-    chunk += bytes;
-    i += n - 1;
-  }
-  if (!chunk.isEmpty()) words << chunk;
-  QByteArray out;
-  for (const QByteArray& word : words) {
-    if (!out.isEmpty()) out += "\r\n ";
-    out += "=?utf-8?B?" + word.toBase64() + "?=";
-  }
-  return out;
+  return EncodedWords(text).join("\r\n ");
 }
 
 bool ParseAddress(const QString& entry, QString& address, QString& name) {
@@ -174,19 +282,37 @@ QStringList SplitFiles(const QString& files) {
   return out;
 }
 
-bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& error) {
+bool NeedsSmtpUtf8(const CEmailMessage& message) {
+  QStringList addresses, names;
+  QString sender, senderName;
+  if (ParseAddress(message.fromAddress, sender, senderName)) addresses << sender;
+  ParseAddressList(message.to, addresses, names);
+  ParseAddressList(message.cc, addresses, names);
+  ParseAddressList(message.bcc, addresses, names);
+  for (const QString& address : addresses)
+    if (!IsPrintableAscii(address.left(address.lastIndexOf(u'@')))) return true;
+  return false;
+}
+
+bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& error,
+                  bool smtpUtf8) {
   built = CBuiltMessage();
   QString sender, senderName;
-  if (!ParseAddress(message.fromAddress, sender, senderName)) {
+  QStringList senders;
+  if (!ParseAddress(message.fromAddress, sender, senderName) ||
+      !OutgoingAddresses(senders << sender, smtpUtf8, nullptr)) {
     error = QStringLiteral("The sender address \"%1\" is not a valid e-mail address.")
                 .arg(CleanHeaderText(message.fromAddress).trimmed());
     return false;
   }
+  sender = senders.first();
   QStringList to, toNames, cc, ccNames, bcc, bccNames;
   QString bad;
   if (!ParseAddressList(message.to, to, toNames, &bad) ||
       !ParseAddressList(message.cc, cc, ccNames, &bad) ||
-      !ParseAddressList(message.bcc, bcc, bccNames, &bad)) {
+      !ParseAddressList(message.bcc, bcc, bccNames, &bad) ||
+      !OutgoingAddresses(to, smtpUtf8, &bad) || !OutgoingAddresses(cc, smtpUtf8, &bad) ||
+      !OutgoingAddresses(bcc, smtpUtf8, &bad)) {
     error = QStringLiteral("\"%1\" is not a valid e-mail address.").arg(bad);
     return false;
   }
@@ -217,19 +343,19 @@ bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& e
     attachments << a;
   }
 
-  const QByteArray body = EncodeBody(message.body, message.charset, built.charset);
+  const QByteArray body = EncodeBody(WithCrLf(message.body), message.charset, built.charset);
   const QByteArray bodyType = QByteArray(message.html ? "text/html" : "text/plain") +
                               "; charset=\"" + built.charset.toLatin1() + '"';
 
   QByteArray data;
   data += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
-  data += "From: " + Mailbox(sender, message.fromName.isEmpty() ? senderName : message.fromName) +
-          "\r\n";
+  data +=
+      AddressHeader("From", {sender}, {message.fromName.isEmpty() ? senderName : message.fromName});
   if (!to.isEmpty()) data += AddressHeader("To", to, toNames);
   if (!cc.isEmpty()) data += AddressHeader("Cc", cc, ccNames);
   const QString subject = CleanHeaderText(message.subject);
-  if (!subject.trimmed().isEmpty()) data += "Subject: " + EncodeHeaderText(subject) + "\r\n";
-  const QByteArray domain = sender.mid(sender.indexOf(u'@') + 1).toLatin1();
+  if (!subject.trimmed().isEmpty()) data += TextHeader("Subject", subject);
+  const QByteArray domain = sender.mid(sender.lastIndexOf(u'@') + 1).toLatin1();
   data += "Message-ID: <" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '.' +
           QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '@' + domain + ">\r\n";
   static const char* const kPriority[] = {nullptr, "5 (Lowest)", "3 (Normal)", "1 (Highest)"};

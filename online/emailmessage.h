@@ -2,8 +2,11 @@
 // An e-mail as the send dialog has it, and the MIME text that goes to the
 // SMTP server. Addresses are checked before anything connects: CR, LF and
 // other control characters are refused in them; in the subject and the names
-// they become blanks. Headers beyond ASCII are RFC 2047 encoded. Bcc
-// recipients go only to the envelope, never into a header.
+// they become blanks. A domain beyond ASCII goes out in its ASCII (IDNA) form;
+// a local part beyond ASCII only to a server that offers SMTPUTF8. Other
+// headers beyond ASCII are RFC 2047 encoded; header lines are folded within
+// 76 characters (78 for plain text). Bcc recipients go only to the envelope,
+// never into a header. Text lines end with CR LF.
 
 #include <QByteArray>
 #include <QString>
@@ -48,8 +51,14 @@ QByteArray EncodeHeaderText(const QString& text);
 // Attachment paths in the order given.
 QStringList SplitFiles(const QString& files);
 
-// Builds the message. FALSE with `error` set when an address is not valid or
-// an attachment cannot be read; nothing has been sent then.
-bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& error);
+// TRUE when an address of the message has a local part beyond ASCII, which
+// only a server that offers SMTPUTF8 takes.
+bool NeedsSmtpUtf8(const CEmailMessage& message);
+
+// Builds the message. FALSE with `error` set when an address is not valid (a
+// local part beyond ASCII without `smtpUtf8` among them) or an attachment
+// cannot be read; nothing has been sent then.
+bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& error,
+                  bool smtpUtf8 = false);
 
 }  // namespace email

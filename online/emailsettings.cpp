@@ -31,9 +31,10 @@ CEmailSettings CEmailSettings::Load() {
   const QString key = QLatin1String(kPasswordKey);
   const QString stored = text("Password");
   if (!stored.isEmpty()) {
-    // A password in the clear leaves the profile for the secret store.
-    SecretStore().Write(key, stored);
-    app.Profile().Remove(smtp, QStringLiteral("Password"));
+    // A password in the clear leaves the profile for the secret store, but
+    // only once the store keeps it: without one it stays where it was.
+    if (SecretStore().Write(key, stored) == ISecretStore::Kept::Stored)
+      app.Profile().Remove(smtp, QStringLiteral("Password"));
     s.password = stored;
   } else {
     SecretStore().Read(key, s.password);
@@ -41,7 +42,8 @@ CEmailSettings CEmailSettings::Load() {
   return s;
 }
 
-bool CEmailSettings::Save() const {
+bool CEmailSettings::Save(bool* passwordForRunOnly) const {
+  if (passwordForRunOnly) *passwordForRunOnly = false;
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString smtp = QLatin1String(kSection);
   bool ok = true;
@@ -64,9 +66,19 @@ bool CEmailSettings::Save() const {
   number("Mime", mime);
   number("HTML", html);
   number("Priority", priority);
-  app.Profile().Remove(smtp, QStringLiteral("Password"));
   const QString key = QLatin1String(kPasswordKey);
-  ok = (password.isEmpty() ? SecretStore().Remove(key) : SecretStore().Write(key, password)) && ok;
+  // A password an earlier version left in the profile goes when the store
+  // keeps the password, or when the user chose another; the same password
+  // that no store can take stays where it is rather than being lost.
+  const QString old = app.GetProfileString(smtp, QStringLiteral("Password"));
+  bool dropOld = true;
+  if (password.isEmpty()) {
+    ok = SecretStore().Remove(key) && ok;
+  } else if (SecretStore().Write(key, password) != ISecretStore::Kept::Stored) {
+    if (passwordForRunOnly) *passwordForRunOnly = true;
+    dropOld = old != password;
+  }
+  if (dropOld && !old.isEmpty()) app.Profile().Remove(smtp, QStringLiteral("Password"));
   return ok;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The SMTP settings of the profile section "SMTP Settings" and the sender
 // from USER_ADRESS. The password lives in the secret store; a password that
-// an earlier version left in the profile is moved there when it is read.
+// an earlier version left in the profile is moved there when it is read (and
+// stays in the profile while no store can take it).
 
 #include <QString>
 
@@ -29,8 +30,9 @@ struct CEmailSettings {
   // Reads the profile and the secret store.
   static CEmailSettings Load();
   // Writes every key of "SMTP Settings" but the password, which goes to the
-  // secret store.
-  bool Save() const;
+  // secret store; `passwordForRunOnly` tells that no store could keep it
+  // beyond this run.
+  bool Save(bool* passwordForRunOnly = nullptr) const;
   // The local address to send from; empty for any.
   QString BindAddress() const;
 };

@@ -4,7 +4,9 @@
 
 #include <QByteArrayList>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -76,10 +78,10 @@ struct SlistDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
-// Runs one request. `verb` is "GET" or "POST"; with a body and "GET" the
-// body is sent with the GET verb (the follow-up of a redirected POST).
-Exchange Perform(const CHttpOptions& options, const QUrl& url, const QByteArray& verb,
-                 const QByteArray* body, const QByteArray& contentType, const Sink* sink) {
+// Runs one request: a POST of `body`, or a GET without one. It ends, at the
+// latest, after `timeLimitMs`.
+Exchange Perform(const CHttpOptions& options, const QUrl& url, const QByteArray* body,
+                 const QByteArray& contentType, const Sink* sink, qint64 timeLimitMs) {
   online::EnsureCurlInitialised();
   Exchange ex;
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -105,13 +107,13 @@ Exchange Perform(const CHttpOptions& options, const QUrl& url, const QByteArray&
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(c, CURLOPT_USERAGENT, "Download");
   curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  online::ApplyTlsPolicy(c);
   const QByteArray ca = QFile::encodeName(options.caFile);
   if (!options.caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeoutSeconds));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<qint64>(timeLimitMs, 1)));
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
   curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
@@ -131,7 +133,6 @@ Exchange Perform(const CHttpOptions& options, const QUrl& url, const QByteArray&
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->constData());
-    if (verb != "POST") curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, verb.constData());
   } else {
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
   }
@@ -157,7 +158,12 @@ QByteArray LocationOf(const Exchange& ex) {
   return QByteArray();
 }
 
-bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303; }
+bool IsRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// 307 and 308 repeat the request as it was; the others ask for a GET.
+bool KeepsMethod(long status) { return status == 307 || status == 308; }
 
 CHttpResult Failure(CHttpResult::Kind kind, uint32_t code, const QString& text = QString()) {
   CHttpResult r;
@@ -182,7 +188,10 @@ CHttpResult Run(const CHttpOptions& options, const QString& urlText, const QByte
   const QUrl url = CHttpClient::ParseHttpsUrl(urlText, &https);
   if (!url.isValid() || !https) return Failure(CHttpResult::Refused, CHttpClient::kNotHttps);
 
-  Exchange ex = Perform(options, url, body ? "POST" : "GET", body, contentType, sink);
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 limitMs = qint64(options.timeLimitSeconds) * 1000;
+  Exchange ex = Perform(options, url, body, contentType, sink, limitMs);
   if (ex.rc != CURLE_OK) return FromTransport(options, ex);
   if (IsRedirect(ex.status)) {
     const QByteArray location = LocationOf(ex);
@@ -199,7 +208,14 @@ CHttpResult Run(const CHttpOptions& options, const QString& urlText, const QByte
       return Failure(
           CHttpResult::Transport, 0,
           QStringLiteral("The downloaded data could not be written to a temporary file."));
-    ex = Perform(options, next, "GET", body, contentType, sink);
+    // A body goes again only where the server asked for the same request.
+    const QByteArray* again = KeepsMethod(ex.status) ? body : nullptr;
+    const qint64 left = limitMs - clock.elapsed();
+    if (left <= 0)
+      return Failure(CHttpResult::Transport, 0,
+                     QStringLiteral("The transfer took longer than %1 seconds.")
+                         .arg(options.timeLimitSeconds));
+    ex = Perform(options, next, again, contentType, sink, left);
     if (ex.rc != CURLE_OK) return FromTransport(options, ex);
   }
   if (ex.status != 200) return Failure(CHttpResult::Refused, static_cast<uint32_t>(ex.status));

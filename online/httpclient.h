@@ -8,8 +8,11 @@
 //  - only https:// addresses, redirects included; peers are verified against
 //    the system's CA store (or the CA file the options name);
 //  - the proxy comes from the environment (https_proxy, no_proxy);
-//  - at most one redirect (301, 302, 303) is followed; a POST follows it only
-//    to the same host;
+//  - at most one redirect is followed; a POST follows it only to the same
+//    host, as a POST of the same body after 307 and 308, as a GET without
+//    the body after 301, 302 and 303;
+//  - a transfer ends after the stall limit without data, and after the
+//    overall time limit in any case;
 //  - only a complete answer of status 200 succeeds: a dropped connection, a
 //    body short of its Content-Length or longer than the cap, or a file that
 //    cannot be written fails, and a failed download leaves no file behind.
@@ -27,6 +30,8 @@ struct CHttpOptions {
   int connectTimeoutSeconds = 30;
   // A transfer that receives nothing for this long is abandoned.
   int stallTimeoutSeconds = 60;
+  // The whole request, a redirect included, ends after this long.
+  int timeLimitSeconds = 600;
   // Largest answer body accepted, in bytes.
   qint64 maxBytes = 64 * 1024;
   // Set from any thread to abort the transfer.

@@ -1,8 +1,12 @@
 #include "online/productupdate.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
@@ -57,7 +61,42 @@ QString ReadProfile(const QString& key, const QString& def) {
 
 QString Today() { return online::FormatProfileDate(QDate::currentDate()); }
 
+// Writes what the system holds of a file or folder to the disk; 0 or errno.
+int SyncPath(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int code = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return code;
+}
+
+void RemoveFilesIn(const QString& path) {
+  const QDir folder(path);
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    QFile::remove(folder.filePath(name));
+}
+
+QString DownloadLockPath(const QString& dataFolder) {
+  return dataFolder + QStringLiteral("/download.lock");
+}
+
 }  // namespace
+
+QString CProductUpdate::DownloadFolder(const QString& dataFolder) {
+  return dataFolder + QStringLiteral("/download");
+}
+
+void CProductUpdate::RemoveStaleDownloads(const QString& dataFolder) {
+  const QDir folder(DownloadFolder(dataFolder));
+  if (!folder.exists()) return;
+  QLockFile lock(DownloadLockPath(dataFolder));
+  if (!lock.tryLock(0)) return;  // a check is running in another instance
+  RemoveFilesIn(folder.path());
+}
+
+bool CProductUpdate::IsInformationFile(const QString& path) {
+  return CQuantoraBase(path, "#MAIN_DATA_BEGIN").Ready();
+}
 
 CProductUpdate::CProductUpdate(CHttpOptions http, CUsageHistory* history)
     : m_http(std::move(http)), m_history(history) {
@@ -121,17 +160,20 @@ bool CProductUpdate::checkDataFile(const QString& infoFile, const QString& local
   if (localPath.isEmpty()) return false;
   const QString url = FindNewerLocation(infoFile, localPath);
   if (url.isEmpty()) return false;
-  // The new file is downloaded beside its target, so that putting it in
-  // place is a rename within one folder.
+  // The new file is downloaded into a folder beside its target, so that
+  // putting it in place is a rename on one file system; what a run that
+  // ended early left there is removed at the next start.
   const QString target = m_dataFolder + u'/' + QFileInfo(localPath).fileName();
   CHttpOptions options = m_http;
   options.maxBytes = kMaxDatabase;
+  options.timeLimitSeconds = kDatabaseTimeLimitSeconds;
   options.progress = [this](qint64 received, qint64 total) {
     if (onBytes) onBytes(received, total);
   };
-  const CHttpResult result = CHttpClient(options).Download(url, m_dataFolder);
+  const CHttpResult result = CHttpClient(options).Download(url, DownloadFolder(m_dataFolder));
   if (!result.Ok()) {
     reportDownload(result);
+    m_failed = result.kind != CHttpResult::Cancelled;
     return false;
   }
   QString why;
@@ -140,6 +182,7 @@ bool CProductUpdate::checkDataFile(const QString& infoFile, const QString& local
     Say(QStringLiteral("The file downloaded for %1 cannot be used: %2\nThe installed file is kept.")
             .arg(QFileInfo(localPath).fileName(), why),
         IUserInterface::Ok, IUserInterface::Exclamation);
+    m_failed = true;
     return false;
   }
   pending = Pending{result.file, target, kind};
@@ -148,10 +191,17 @@ bool CProductUpdate::checkDataFile(const QString& infoFile, const QString& local
 
 bool CProductUpdate::replace(const Pending& pending) {
   // rename() puts the new file in place in one step: until then the old file
-  // stays whole, and a failed rename leaves it untouched.
-  if (std::rename(QFile::encodeName(pending.temp).constData(),
-                  QFile::encodeName(pending.target).constData()) != 0) {
-    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+  // stays whole, and a failed rename leaves it untouched. The new file is on
+  // the disk before it takes the old one's name, and the rename is on the
+  // disk before the program uses it, so a power cut cannot leave an empty
+  // database behind.
+  int code = SyncPath(pending.temp);
+  if (!code && std::rename(QFile::encodeName(pending.temp).constData(),
+                           QFile::encodeName(pending.target).constData()) != 0)
+    code = errno;
+  if (!code) code = SyncPath(QFileInfo(pending.target).absolutePath());
+  if (code) {
+    const QString why = QString::fromLocal8Bit(std::strerror(code));
     QFile::remove(pending.temp);
     Say(QStringLiteral("%1 could not be replaced: %2\nThe installed file is kept.")
             .arg(QDir::toNativeSeparators(pending.target), why),
@@ -188,6 +238,7 @@ CProductUpdate::Outcome CProductUpdate::cancelled(std::vector<Pending>& pending)
 
 CProductUpdate::Outcome CProductUpdate::Run() {
   m_replaced.clear();
+  m_failed = false;
   std::vector<Pending> pending;
   if (online::ServerBase().isEmpty()) {
     Say(QStringLiteral("No update server is set up for this installation, so product data "
@@ -225,11 +276,15 @@ CProductUpdate::Outcome CProductUpdate::Run() {
     reportDownload(info);
     return Outcome::InfoFailed;
   }
+  // A server may answer 200 with an error page or nothing at all: only a
+  // file that lists product data is an answer.
+  if (!IsInformationFile(info.file)) {
+    Say(CStringTable::Load(18586) + u'\n' +
+            QStringLiteral("The server's answer is not a list of product data files."),
+        IUserInterface::Ok, IUserInterface::Stop);
+    return Outcome::InfoFailed;
+  }
   step(6);
-  WriteProfile(QStringLiteral("LASTDATAUPDATE"), Today());
-  online::OnGuiThread([] {
-    CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
-  });
   step(7);
 
   // Updates go to the per-user data folder: the shared one is read-only.
@@ -241,6 +296,16 @@ CProductUpdate::Outcome CProductUpdate::Run() {
     if (haveFolder) m_dataFolder = folder + QStringLiteral("/DATA");
   });
   if (!haveFolder) return Outcome::InfoFailed;
+  // Holding the lock keeps the start-up clean-up of another instance away
+  // from the files of this check.
+  QLockFile downloadLock(DownloadLockPath(m_dataFolder));
+  if (!QDir().mkpath(DownloadFolder(m_dataFolder)) || !downloadLock.tryLock(0)) {
+    Say(QStringLiteral("The folder %1 cannot take downloads, or another check is using it.")
+            .arg(QDir::toNativeSeparators(DownloadFolder(m_dataFolder))),
+        IUserInterface::Ok, IUserInterface::Stop);
+    return Outcome::CheckFailed;
+  }
+  RemoveFilesIn(DownloadFolder(m_dataFolder));
 
   QString settingsPath, productPath, acousticPath;
   online::OnGuiThread([&] {
@@ -279,7 +344,20 @@ CProductUpdate::Outcome CProductUpdate::Run() {
   step(10);
 
   Outcome outcome = Outcome::UpToDate;
-  if (pending.empty()) {
+  if (m_failed) {
+    // Nothing is offered from a check that did not complete, and the date of
+    // the last check stays as it was.
+    discard(pending);
+    outcome = Outcome::CheckFailed;
+  } else {
+    WriteProfile(QStringLiteral("LASTDATAUPDATE"), Today());
+    online::OnGuiThread([] {
+      CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
+    });
+  }
+  if (outcome == Outcome::CheckFailed) {
+    // Each failure was reported as it happened.
+  } else if (pending.empty()) {
     Say(CStringTable::Load(32917), IUserInterface::Ok, IUserInterface::Information);
   } else if (Say(CStringTable::Load(32916), IUserInterface::OkCancel,
                  IUserInterface::Information) != IUserInterface::IdOk) {

@@ -24,16 +24,19 @@ class CUsageHistory;
 class CProductUpdate {
  public:
   enum class Outcome {
-    NoServer,    // no server configured: nothing went online
-    InfoFailed,  // the information file did not arrive (the user was told)
-    UpToDate,    // no newer file (32917 shown)
-    Declined,    // newer files, the user chose Cancel at 32916
-    Updated,     // the user accepted; see Replaced()
-    Cancelled,   // Cancel pressed while the check ran
+    NoServer,     // no server configured: nothing went online
+    InfoFailed,   // no usable information file arrived (the user was told)
+    UpToDate,     // no newer file (32917 shown)
+    Declined,     // newer files, the user chose Cancel at 32916
+    Updated,      // the user accepted; see Replaced()
+    CheckFailed,  // a newer file could not be downloaded or used (the user was told)
+    Cancelled,    // Cancel pressed while the check ran
   };
   // Largest files accepted.
   static constexpr qint64 kMaxInfoFile = 1024 * 1024;
   static constexpr qint64 kMaxDatabase = 512LL * 1024 * 1024;
+  // Longest download of one database.
+  static constexpr int kDatabaseTimeLimitSeconds = 3600;
 
   // `http` gives the CA and time-outs (its size cap and cancel flag are set
   // here); `history` is uploaded first when HISTORYACTIVE is "Y" (may be null).
@@ -54,6 +57,15 @@ class CProductUpdate {
   // is older than any date. Lines whose date is no calendar day are passed
   // over. Empty when no line qualifies.
   static QString FindNewerLocation(const QString& infoFile, const QString& localPath);
+
+  // Where downloads wait for their rename, inside the per-user `dataFolder`.
+  static QString DownloadFolder(const QString& dataFolder);
+  // Removes what an earlier run left in the download folder (a program that
+  // ended while a verified download waited for the user's answer); a check
+  // running in another instance keeps its files. Called at start-up.
+  static void RemoveStaleDownloads(const QString& dataFolder);
+  // TRUE when `path` lists product data (the section "#MAIN_DATA_BEGIN").
+  static bool IsInformationFile(const QString& path);
 
   // Databases replaced by the last Run(), as their new paths.
   const QStringList& Replaced() const { return m_replaced; }
@@ -79,5 +91,6 @@ class CProductUpdate {
   CUsageHistory* m_history;
   std::atomic_bool m_cancel{false};
   QString m_dataFolder;
+  bool m_failed = false;  // a download or a downloaded file of this run failed
   QStringList m_replaced;
 };

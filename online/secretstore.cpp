@@ -44,13 +44,13 @@ bool CDesktopSecretStore::Read(const QString& key, QString& value) {
   return true;
 }
 
-bool CDesktopSecretStore::Write(const QString& key, const QString& value) {
+ISecretStore::Kept CDesktopSecretStore::Write(const QString& key, const QString& value) {
   QKeychain::WritePasswordJob job(kService);
   job.setKey(key);
   job.setTextData(value);
   if (RunJob(job)) {
     m_session.Remove(key);
-    return true;
+    return Kept::Stored;
   }
   // No desktop store: the value lasts the run.
   return m_session.Write(key, value);

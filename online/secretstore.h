@@ -1,18 +1,25 @@
 #pragma once
 // Where the e-mail password is kept: the desktop's secret store (Secret
-// Service through QtKeychain), never the profile. Without a desktop store the
-// password is kept in memory for the run only.
+// Service through QtKeychain), never written to the profile. Without a
+// desktop store the password is kept in memory for the run only, and the
+// writer learns so.
 
 #include <QHash>
 #include <QString>
 
 class ISecretStore {
  public:
+  // Where a written value went.
+  enum class Kept {
+    Stored,  // in a store that keeps it beyond the run
+    ForRun,  // no such store could take it: in memory until the program ends
+  };
+
   virtual ~ISecretStore() = default;
   // FALSE when the store cannot be reached; an entry that is not there reads
   // as an empty value.
   virtual bool Read(const QString& key, QString& value) = 0;
-  virtual bool Write(const QString& key, const QString& value) = 0;
+  virtual Kept Write(const QString& key, const QString& value) = 0;
   virtual bool Remove(const QString& key) = 0;
 };
 
@@ -23,9 +30,9 @@ class CSessionSecretStore : public ISecretStore {
     value = m_values.value(key);
     return true;
   }
-  bool Write(const QString& key, const QString& value) override {
+  Kept Write(const QString& key, const QString& value) override {
     m_values.insert(key, value);
-    return true;
+    return Kept::ForRun;
   }
   bool Remove(const QString& key) override {
     m_values.remove(key);
@@ -40,7 +47,7 @@ class CSessionSecretStore : public ISecretStore {
 class CDesktopSecretStore : public ISecretStore {
  public:
   bool Read(const QString& key, QString& value) override;
-  bool Write(const QString& key, const QString& value) override;
+  Kept Write(const QString& key, const QString& value) override;
   bool Remove(const QString& key) override;
 
  private:

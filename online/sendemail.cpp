@@ -82,15 +82,31 @@ QString CSendEmail::FailureText(const CSmtpResult& result) {
 
 CSendEmail::Outcome CSendEmail::Send(const CSmtpOptions& options) const {
   Outcome outcome;
+  const auto failed = [&outcome](const CSmtpResult& result) {
+    outcome.cancelled = result.kind == CSmtpResult::Cancelled;
+    if (!outcome.cancelled) outcome.message = FailureText(result);
+    return outcome;
+  };
+  const CEmailMessage message = CreateMessage();
   CBuiltMessage built;
   QString error;
-  if (!email::BuildMessage(CreateMessage(), built, error)) {
+  // Everything but the server's part is checked before anything connects.
+  if (!email::BuildMessage(message, built, error, true)) {
     outcome.message = error;
     return outcome;
   }
+  if (email::NeedsSmtpUtf8(message)) {
+    // Whether the server takes such an address is known only from its answer.
+    bool smtpUtf8 = false;
+    const CSmtpResult probe = CSmtpSender(options).Probe(settings, smtpUtf8);
+    if (!probe.Ok()) return failed(probe);
+    if (!email::BuildMessage(message, built, error, smtpUtf8)) {
+      outcome.message = error;
+      return outcome;
+    }
+  }
   const CSmtpResult result = CSmtpSender(options).Send(settings, built);
   outcome.sent = result.Ok();
-  outcome.cancelled = result.kind == CSmtpResult::Cancelled;
-  if (!outcome.sent && !outcome.cancelled) outcome.message = FailureText(result);
+  if (!outcome.sent) return failed(result);
   return outcome;
 }

@@ -1,10 +1,16 @@
 #include "online/smtpsender.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QHostAddress>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "online/curlglobal.h"
 
@@ -16,6 +22,47 @@ struct Upload {
   const std::atomic_bool* cancel = nullptr;
   QByteArray lastResponse;
   QByteArray lastRefusal;  // the last answer that refused a step (4xx, 5xx)
+  bool smtpUtf8 = false;   // the server offered SMTPUTF8
+  std::mutex socketLock;   // guards `socket` against the cancel watch
+  curl_socket_t socket = CURL_SOCKET_BAD;
+};
+
+// Cancel ends the transfer at once, in whatever phase libcurl waits (the
+// farewell to the server during clean-up included): a thread of its own
+// watches the flag and shuts the connection down.
+class CancelWatch {
+ public:
+  explicit CancelWatch(Upload& upload) : m_upload(upload) {
+    if (upload.cancel) m_thread = std::thread([this] { watch(); });
+  }
+  ~CancelWatch() {
+    {
+      std::lock_guard<std::mutex> lock(m_lock);
+      m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+  CancelWatch(const CancelWatch&) = delete;
+  CancelWatch& operator=(const CancelWatch&) = delete;
+
+ private:
+  void watch() {
+    std::unique_lock<std::mutex> lock(m_lock);
+    while (!m_stop) {
+      if (m_upload.cancel->load()) {
+        std::lock_guard<std::mutex> socket(m_upload.socketLock);
+        if (m_upload.socket != CURL_SOCKET_BAD) ::shutdown(m_upload.socket, SHUT_RDWR);
+      }
+      m_wake.wait_for(lock, std::chrono::milliseconds(50));
+    }
+  }
+
+  Upload& m_upload;
+  std::mutex m_lock;
+  std::condition_variable m_wake;
+  bool m_stop = false;
+  std::thread m_thread;
 };
 
 size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
@@ -32,15 +79,39 @@ size_t OnRead(char* buffer, size_t size, size_t count, void* user) {
 int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
   if (type != CURLINFO_HEADER_IN) return 0;
   auto* u = static_cast<Upload*>(user);
-  const QByteArray line = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
-  u->lastResponse = line;
-  if (line.startsWith('4') || line.startsWith('5')) u->lastRefusal = line;
+  for (const QByteArray& part : QByteArray(data, static_cast<qsizetype>(size)).split('\n')) {
+    const QByteArray line = part.trimmed();
+    if (line.isEmpty()) continue;
+    u->lastResponse = line;
+    if (line.startsWith('4') || line.startsWith('5')) u->lastRefusal = line;
+    if (line.size() > 4 && line.startsWith("250") && line.mid(4).trimmed().toUpper() == "SMTPUTF8")
+      u->smtpUtf8 = true;
+  }
   return 0;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* u = static_cast<Upload*>(user);
   return u->cancel && u->cancel->load() ? 1 : 0;
+}
+
+curl_socket_t OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  auto* u = static_cast<Upload*>(user);
+  const curl_socket_t s =
+      ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (s < 0) return CURL_SOCKET_BAD;
+  std::lock_guard<std::mutex> lock(u->socketLock);
+  u->socket = s;
+  // Cancelled while connecting: the new connection goes nowhere.
+  if (u->cancel && u->cancel->load()) ::shutdown(s, SHUT_RDWR);
+  return s;
+}
+
+int OnCloseSocket(void* user, curl_socket_t s) {
+  auto* u = static_cast<Upload*>(user);
+  std::lock_guard<std::mutex> lock(u->socketLock);
+  if (u->socket == s) u->socket = CURL_SOCKET_BAD;
+  return ::close(s);
 }
 
 struct CurlDeleter {
@@ -64,90 +135,100 @@ int32_t CSmtpSender::ResultCode(int facility, int number) {
   return static_cast<int32_t>(code);
 }
 
-CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessage& message) const {
-  online::EnsureCurlInitialised();
-  CSmtpResult result;
-  const QString host = settings.host.trimmed();
-  // A host name is one word; anything else could smuggle a path or options
-  // into the address.
-  if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@')) ||
-      host.contains(QLatin1Char(' ')) || host.contains(QLatin1Char('?')) ||
-      host.contains(QLatin1Char('#'))) {
-    result.kind = CSmtpResult::System;
-    result.code = ResultCode(7, 0x2AF9);  // host not found
-    result.text = QStringLiteral("The SMTP host \"%1\" is not a valid host name.").arg(host);
-    return result;
-  }
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-  if (!curl) {
-    result.kind = CSmtpResult::System;
-    result.code = ResultCode(7, CURLE_FAILED_INIT);
-    result.text = QStringLiteral("The connection could not be set up.");
-    return result;
-  }
-  CURL* c = curl.get();
-  char errorBuffer[CURL_ERROR_SIZE] = {};
-  Upload upload;
-  upload.data = &message.data;
-  upload.cancel = m_options.cancel;
+bool CSmtpSender::IsLocalRelay(const QString& host) {
+  const QString h = host.trimmed();
+  if (h.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+  const QHostAddress address(h);
+  return !address.isNull() && address.isLoopback();
+}
 
+namespace {
+
+// A host name is one word; anything else could smuggle a path or options
+// into the address.
+bool IsHostName(const QString& host) {
+  return !host.isEmpty() && !host.contains(QLatin1Char('/')) && !host.contains(QLatin1Char('@')) &&
+         !host.contains(QLatin1Char(' ')) && !host.contains(QLatin1Char('?')) &&
+         !host.contains(QLatin1Char('#'));
+}
+
+// What one connection needs beside the handle; it outlives the transfer.
+struct Connection {
+  QByteArray url, ca, username, password, interfaceText;
+};
+
+// The options every connection to the server shares: address, TLS, time
+// limits, account, local address and the callbacks.
+void Configure(CURL* c, const CSmtpOptions& options, const CEmailSettings& settings,
+               Connection& conn, Upload& upload, char* errorBuffer) {
+  const QString host = settings.host.trimmed();
   const bool implicitTls = settings.port == 465;
   const QString hostPart =
       QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol ? u'[' + host + u']' : host;
-  const QByteArray url =
-      QStringLiteral("%1://%2:%3")
-          .arg(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"), hostPart)
-          .arg(settings.port)
-          .toUtf8();
-  curl_easy_setopt(c, CURLOPT_URL, url.constData());
+  conn.url = QStringLiteral("%1://%2:%3")
+                 .arg(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"), hostPart)
+                 .arg(settings.port)
+                 .toUtf8();
+  curl_easy_setopt(c, CURLOPT_URL, conn.url.constData());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  const QByteArray ca = QFile::encodeName(m_options.caFile);
-  if (!m_options.caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_options.connectTimeoutSeconds));
+  online::ApplyTlsPolicy(c);
+  conn.ca = QFile::encodeName(options.caFile);
+  if (!options.caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, conn.ca.constData());
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
+  // A server that stops answering is given up after the stall limit, in
+  // every phase: the low-speed check covers the transfer of the message,
+  // the response time-out each answer (the one to the end of the message
+  // and to QUIT among them).
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_options.stallTimeoutSeconds));
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeoutSeconds));
+  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                   static_cast<long>(options.stallTimeoutSeconds));
 
-  const QByteArray username = settings.username.toUtf8();
-  const QByteArray password = settings.password.toUtf8();
+  conn.username = settings.username.toUtf8();
+  conn.password = settings.password.toUtf8();
+  // The message travels encrypted, with or without an account; only a relay
+  // on this computer may take it in the clear, and never credentials.
+  const bool clearAllowed =
+      settings.auth == 0 && options.plainToLoopback && CSmtpSender::IsLocalRelay(settings.host);
+  curl_easy_setopt(c, CURLOPT_USE_SSL,
+                   static_cast<long>(clearAllowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   if (settings.auth != 0) {
-    // Credentials never travel unencrypted.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_USERNAME, username.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(c, CURLOPT_USERNAME, conn.username.constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, conn.password.constData());
     const char* mechanism = settings.auth == 1   ? "AUTH=CRAM-MD5"
                             : settings.auth == 2 ? "AUTH=LOGIN"
                                                  : "AUTH=PLAIN";
     curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, mechanism);
-  } else {
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
   }
   const QByteArray bind = settings.BindAddress().toUtf8();
-  const QByteArray interfaceText = "host!" + bind;
-  if (!bind.isEmpty()) curl_easy_setopt(c, CURLOPT_INTERFACE, interfaceText.constData());
+  conn.interfaceText = "host!" + bind;
+  if (!bind.isEmpty()) curl_easy_setopt(c, CURLOPT_INTERFACE, conn.interfaceText.constData());
 
-  const QByteArray from = '<' + message.sender.toUtf8() + '>';
-  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
-  curl_slist* list = nullptr;
-  for (const QString& r : message.recipients)
-    list = curl_slist_append(list, ('<' + r.toUtf8() + '>').constData());
-  std::unique_ptr<curl_slist, SlistDeleter> recipients(list);
-  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, list);
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.data.size()));
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, &OnRead);
-  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
   curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
   curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &OnDebug);
   curl_easy_setopt(c, CURLOPT_DEBUGDATA, &upload);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &upload);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &upload);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &upload);
+}
 
-  const CURLcode rc = curl_easy_perform(c);
+CSmtpResult Refusal(CSmtpResult::Kind kind, int32_t code, const QString& text) {
+  CSmtpResult result;
+  result.kind = kind;
+  result.code = code;
+  result.text = text;
+  return result;
+}
+
+// The result of a finished transfer.
+CSmtpResult Outcome(CURLcode rc, const Upload& upload, const char* errorBuffer) {
+  CSmtpResult result;
   if (rc == CURLE_OK) return result;
 
   // The answer that refused a step, rather than the farewell after it.
@@ -155,7 +236,7 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
       QString::fromUtf8(upload.lastRefusal.isEmpty() ? upload.lastResponse : upload.lastRefusal);
   const QString curlText =
       QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
-  if (rc == CURLE_ABORTED_BY_CALLBACK && m_options.cancel && m_options.cancel->load()) {
+  if (rc == CURLE_ABORTED_BY_CALLBACK && upload.cancel && upload.cancel->load()) {
     result.kind = CSmtpResult::Cancelled;
     return result;
   }
@@ -166,13 +247,13 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
        StartsWithRefusal(upload.lastRefusal));
   if (refusedStep) {
     result.kind = CSmtpResult::Protocol;
-    result.code = ResultCode(4, 0x200 + rc);
+    result.code = CSmtpSender::ResultCode(4, 0x200 + rc);
     result.text = result.response.isEmpty()
                       ? curlText
                       : QStringLiteral("%1 (server: %2)").arg(curlText, result.response);
   } else {
     result.kind = CSmtpResult::System;
-    result.code = ResultCode(7, rc);
+    result.code = CSmtpSender::ResultCode(7, rc);
     result.text = curlText;
     // Nothing the server said belongs to a connection that never came about.
     if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST ||
@@ -180,4 +261,69 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
       result.response.clear();
   }
   return result;
+}
+
+}  // namespace
+
+CSmtpResult CSmtpSender::Probe(const CEmailSettings& settings, bool& smtpUtf8) const {
+  smtpUtf8 = false;
+  online::EnsureCurlInitialised();
+  if (!IsHostName(settings.host.trimmed()))
+    return Refusal(CSmtpResult::System, ResultCode(7, 0x2AF9),
+                   QStringLiteral("The SMTP host \"%1\" is not a valid host name.")
+                       .arg(settings.host.trimmed()));
+  // What the callbacks use outlives the handle, whose clean-up still talks
+  // to the server.
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  Upload upload;
+  upload.cancel = m_options.cancel;
+  Connection conn;
+  CancelWatch watch(upload);
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl)
+    return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),
+                   QStringLiteral("The connection could not be set up."));
+  Configure(curl.get(), m_options, settings, conn, upload, errorBuffer);
+  // Greeting, EHLO, STARTTLS and login, then QUIT.
+  curl_easy_setopt(curl.get(), CURLOPT_CONNECT_ONLY, 1L);
+  const CURLcode rc = curl_easy_perform(curl.get());
+  CSmtpResult result = Outcome(rc, upload, errorBuffer);
+  smtpUtf8 = result.Ok() && upload.smtpUtf8;
+  return result;
+}
+
+CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessage& message) const {
+  online::EnsureCurlInitialised();
+  const QString host = settings.host.trimmed();
+  if (!IsHostName(host))
+    return Refusal(CSmtpResult::System, ResultCode(7, 0x2AF9),
+                   QStringLiteral("The SMTP host \"%1\" is not a valid host name.").arg(host));
+  // What the callbacks use outlives the handle, whose clean-up still talks
+  // to the server.
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  Upload upload;
+  upload.data = &message.data;
+  upload.cancel = m_options.cancel;
+  Connection conn;
+  curl_slist* list = nullptr;
+  for (const QString& r : message.recipients)
+    list = curl_slist_append(list, ('<' + r.toUtf8() + '>').constData());
+  std::unique_ptr<curl_slist, SlistDeleter> recipients(list);
+  const QByteArray from = '<' + message.sender.toUtf8() + '>';
+  CancelWatch watch(upload);
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl)
+    return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),
+                   QStringLiteral("The connection could not be set up."));
+  CURL* c = curl.get();
+  Configure(c, m_options, settings, conn, upload, errorBuffer);
+
+  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, list);
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.data.size()));
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, &OnRead);
+  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
+
+  return Outcome(curl_easy_perform(c), upload, errorBuffer);
 }

@@ -25,4 +25,10 @@ UploadDecision UploadUsageHistoryIfDue(CUsageHistory& history, const CHttpOption
                                        const QDateTime& now,
                                        const std::function<bool()>& networkAvailable, bool wait);
 
+// How the application's own upload (CQuantoraApp::UploadUsageHistoryIfDue)
+// reaches the server: its HTTP options and the network check. Tests trust
+// their own CA and their server on 127.0.0.1; a null check puts the
+// defaults back (the system's CA store and the routing table).
+void SetApplicationUploadSetup(const CHttpOptions& http, std::function<bool()> networkAvailable);
+
 }  // namespace online

@@ -1,5 +1,7 @@
 #include "platform/chunkpool.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -7,12 +9,83 @@
 
 namespace {
 
-// Empty blocks kept per pool for the next burst; more go back to the system.
+// Empty blocks kept per pool for the next burst; more go back to the store
+// below, their pages to the system.
 constexpr std::size_t kKeepEmpty = 4096;
 // Pools by slot size, in steps of 8 bytes.
 constexpr std::size_t kLargestSlot = 512;
+// Blocks are cut from slabs of this size, mapped from the system in one go:
+// a block of its own, aligned to its size, would cost the general allocator
+// up to its size again in alignment.
+constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
+// Blocks let go by the pools whose memory is kept for the next layout
+// (64 MiB): the layout of a large hall, made again after an edit, reuses
+// them instead of taking fresh pages from the system.
+constexpr std::size_t kResidentSpare = 4096;
 
 }  // namespace
+
+// Blocks no pool holds, for any pool: the rest of the newest slab and the
+// blocks pools let go (whose pages went back to the system).
+struct CChunkPool::Store {
+  char* next = nullptr;
+  char* end = nullptr;
+  std::vector<void*> resident;  // with their pages, used first
+  std::vector<void*> released;  // their pages given back
+
+  bool Empty() const { return resident.empty() && released.empty(); }
+  // Room to keep `blocks` blocks either way.
+  void Reserve(std::size_t blocks) {
+    if (resident.capacity() < blocks) resident.reserve(std::max(blocks, 2 * resident.capacity()));
+    if (released.capacity() < blocks) released.reserve(std::max(blocks, 2 * released.capacity()));
+  }
+
+  void* Take(std::size_t bytes) {
+    for (std::vector<void*>* kept : {&resident, &released}) {
+      if (kept->empty()) continue;
+      void* block = kept->back();
+      kept->pop_back();
+      return block;
+    }
+    if (next == end) {
+      // Mapped one block larger than the slab, so that the slab can start
+      // at a multiple of the block size; the rest is unmapped.
+      const std::size_t mapped = kSlabBytes + bytes;
+      void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (raw == MAP_FAILED) throw std::bad_alloc();
+      char* const base = static_cast<char*>(raw);
+      char* const first = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(base) + bytes - 1) &
+                                                  ~uintptr_t(bytes - 1));
+      if (first != base) munmap(base, static_cast<std::size_t>(first - base));
+      char* const last = first + kSlabBytes;
+      if (last != base + mapped) munmap(last, static_cast<std::size_t>(base + mapped - last));
+      next = first;
+      end = last;
+    }
+    void* block = next;
+    next += bytes;
+    return block;
+  }
+
+  // A block no pool needs, kept for any pool. Past kResidentSpare its pages
+  // go back to the system (the address stays for the next block asked for),
+  // so that a closed hall leaves no more than that behind. There is always
+  // room: the store keeps room for every block ever cut.
+  void Give(void* block, std::size_t bytes) noexcept {
+    if (resident.size() < kResidentSpare) {
+      resident.push_back(block);
+      return;
+    }
+    madvise(block, bytes, MADV_DONTNEED);
+    released.push_back(block);
+  }
+};
+
+CChunkPool::Store& CChunkPool::SharedStore() {
+  // Never destroyed, as the pools.
+  static Store* store = new Store;
+  return *store;
+}
 
 CChunkPool& CChunkPool::ForSize(std::size_t size, std::size_t align) {
   align = std::max<std::size_t>(align, 8);
@@ -32,6 +105,8 @@ CChunkPool& CChunkPool::ForSize(std::size_t size, std::size_t align) {
   return *pool;
 }
 
+std::size_t CChunkPool::s_blocks = 0;
+
 CChunkPool::CChunkPool(std::size_t size) : m_size(size) {}
 
 void* CChunkPool::AllocateSlow() {
@@ -44,19 +119,19 @@ void* CChunkPool::AllocateSlow() {
     block = m_empty.back();
     m_empty.pop_back();
   } else {
-    block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, kBlockBytes));
-    if (!block) throw std::bad_alloc();
+    Store& store = SharedStore();
+    // Room to keep every block, in the pool or in the store, is made before
+    // a block is taken, so that nothing is allocated while objects are
+    // freed.
+    const std::size_t want = std::min(m_blocks + 1, kKeepEmpty);
+    if (m_empty.capacity() < want)
+      m_empty.reserve(std::min(std::max(want, 2 * m_empty.capacity()), kKeepEmpty));
+    const bool fresh = store.Empty();
+    if (fresh) store.Reserve(s_blocks + 1);
+    block = static_cast<Block*>(store.Take(kBlockBytes));
+    if (fresh) ++s_blocks;
     block->pool = this;
     ++m_blocks;
-    try {
-      const std::size_t want = std::min(m_blocks, kKeepEmpty);
-      if (m_empty.capacity() < want)
-        m_empty.reserve(std::min(std::max(want, 2 * m_empty.capacity()), kKeepEmpty));
-    } catch (...) {
-      std::free(block);
-      --m_blocks;
-      throw;
-    }
   }
   block->live = 0;
   // The block left behind goes back to the empty ones when its last object
@@ -86,6 +161,6 @@ void CChunkPool::Freed(Block* block) noexcept {
     m_empty.push_back(block);
     return;
   }
-  std::free(block);
+  SharedStore().Give(block, kBlockBytes);
   --m_blocks;
 }

@@ -74,6 +74,11 @@ class CChunkPool {
   static Block* BlockOf(void* p) {
     return reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(p) & ~(kBlockBytes - 1));
   }
+  struct Store;
+  static Store& SharedStore();
+  // Blocks taken from the system by all pools together.
+  static std::size_t s_blocks;
+
   explicit CChunkPool(std::size_t size);
   void* AllocateSlow();
   static void ReleaseSlow(void* p) noexcept;

@@ -137,9 +137,11 @@ QAction* CCommandRegistry::Action(int id) {
 
   QString statusTip = Translated(definition->statusTip);
   QString toolTip = Translated(definition->toolTip);
-  if (CStringTable::Has(id)) {
-    // The command's prompt from the string table: "status tip\ntool tip".
-    const QString prompt = CStringTable::Load(id);
+  // A language pack may give the command's prompt "status tip\ntool tip"
+  // under its id. An id under which the program keeps a text of its own (a
+  // name, a message) names that text, never the command's prompt.
+  const QString prompt = CStringTable::Has(id) ? QString() : CStringTable::Load(id);
+  if (!prompt.isEmpty()) {
     const qsizetype newline = prompt.indexOf(u'\n');
     statusTip = newline < 0 ? prompt : prompt.left(newline);
     if (newline >= 0) toolTip = prompt.mid(newline + 1);

@@ -16,11 +16,12 @@
 // it from a static library; or call CCommandRegistry::Define yourself). The
 // first definition of an id wins; a second one is ignored with a warning.
 // Texts are English; the registry translates them when it makes the action:
-// the string table's entry with the command's id, when there is one, is the
-// command's prompt "status tip\ntool tip" (as a language pack may give it);
-// otherwise the definition's texts go through QCoreApplication::translate
-// with the context "Command". An id with no definition has no action: menus
-// and toolbars built from layouts leave it out.
+// a language pack's string with the command's id is the command's prompt
+// "status tip\ntool tip", unless the program keeps a text of its own under
+// that id (a system name, a message: several share their number with a
+// command); otherwise the definition's texts go through
+// QCoreApplication::translate with the context "Command". An id with no definition has no action:
+// menus and toolbars built from layouts leave it out.
 //
 // The shell defines the commands of the main window and the application
 // (shell/ui/shellcommands.cpp): 57600 New, 57601 Open, 57602 Close, 57603

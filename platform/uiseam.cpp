@@ -10,6 +10,9 @@ class SilentUserInterface : public IUserInterface {
   Answer MessageBox(const QString&, Buttons buttons, Icon, const QString&) override {
     return FirstButton(buttons);
   }
+  Answer MessageBoxWithDefault(const QString&, Buttons, Icon, Answer defaultAnswer) override {
+    return defaultAnswer;
+  }
   void BeginProgress(const QString&, int) override {}
   void StepProgress(int) override {}
   void EndProgress() override {}
@@ -58,6 +61,25 @@ IUserInterface::Answer ShowMessage(int stringId, IUserInterface::Buttons buttons
 
 IUserInterface::Answer ShowMessage(const QString& text, IUserInterface::Buttons buttons, IUserInterface::Icon icon) {
   return UserInterface().MessageBox(text, buttons, icon);
+}
+
+IUserInterface::Answer AskWithDefault(int stringId, IUserInterface::Buttons buttons,
+                                      IUserInterface::Icon icon,
+                                      IUserInterface::Answer defaultAnswer) {
+  return UserInterface().MessageBoxWithDefault(CStringTable::Load(stringId), buttons, icon,
+                                               defaultAnswer);
+}
+
+IUserInterface::Answer CRecordingUserInterface::MessageBoxWithDefault(const QString& text,
+                                                                      Buttons buttons, Icon icon,
+                                                                      Answer defaultAnswer) {
+  messages.push_back({text, buttons, icon, defaultAnswer});
+  if (!answers.empty()) {
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  return defaultAnswer;
 }
 
 IUserInterface::Answer CRecordingUserInterface::MessageBox(const QString& text, Buttons buttons, Icon icon,

@@ -22,6 +22,14 @@ class IUserInterface {
 
   virtual Answer MessageBox(const QString& text, Buttons buttons = Ok, Icon icon = NoIcon,
                             const QString& caption = QString()) = 0;
+  // The same with `defaultAnswer` as the default button (the one Enter
+  // presses and an unattended question takes) instead of the first: a
+  // question whose first answer loses data defaults to Cancel or No.
+  virtual Answer MessageBoxWithDefault(const QString& text, Buttons buttons, Icon icon,
+                                       Answer defaultAnswer) {
+    (void)defaultAnswer;
+    return MessageBox(text, buttons, icon);
+  }
 
   // A progress bar after a message text; Begin shows it, End hides it.
   virtual void BeginProgress(const QString& text, int maximum) = 0;
@@ -60,15 +68,22 @@ IUserInterface::Answer ShowMessage(int stringId, IUserInterface::Buttons buttons
                                    IUserInterface::Icon icon = IUserInterface::NoIcon);
 IUserInterface::Answer ShowMessage(const QString& text, IUserInterface::Buttons buttons = IUserInterface::Ok,
                                    IUserInterface::Icon icon = IUserInterface::NoIcon);
+// Asks string `id` with `defaultAnswer` as the default button.
+IUserInterface::Answer AskWithDefault(int stringId, IUserInterface::Buttons buttons,
+                                      IUserInterface::Icon icon,
+                                      IUserInterface::Answer defaultAnswer);
 
 // Test double: records every message and progress call and answers from a
-// queue (the first button when the queue is empty).
+// queue (the default button when the queue is empty: the first, unless the
+// question named another).
 class CRecordingUserInterface : public IUserInterface {
  public:
   struct Message {
     QString text;
     Buttons buttons;
     Icon icon;
+    // The default button when the question named one; 0 for the first.
+    int defaultAnswer = 0;
   };
   std::vector<Message> messages;
   std::deque<Answer> answers;
@@ -79,6 +94,9 @@ class CRecordingUserInterface : public IUserInterface {
   QString lastProgressText;
 
   Answer MessageBox(const QString& text, Buttons buttons, Icon icon, const QString& caption) override;
+  // Answers from the queue, else with the default button.
+  Answer MessageBoxWithDefault(const QString& text, Buttons buttons, Icon icon,
+                               Answer defaultAnswer) override;
   void BeginProgress(const QString& text, int maximum) override;
   void StepProgress(int steps) override;
   void EndProgress() override;

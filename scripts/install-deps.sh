@@ -12,6 +12,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libdxflib-dev  # only bench_dxf_reader, which compares the DXF import with dxflib
   locales
   qt6-translations-l10n  # Qt's own dialogs and buttons in the program language
   fonts-liberation2 fonts-noto-cjk  # stand-ins for Arial and SimSun, the faces the program names

@@ -6,9 +6,20 @@
 #   scripts/make-screenshot.sh [build-dir]
 #
 # Needs a built tree (program and test_results_ui), Xvfb and ImageMagick.
+#
+#   scripts/make-screenshot.sh --manual [build-dir]
+#
+# Makes the screenshots of the user manual instead (docs/manual/images/*.png):
+# the program runs offscreen on the same sample project and pictures each
+# window the manual describes. Needs only the built tree.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+manual=""
+if [[ "${1:-}" == "--manual" ]]; then
+  manual=1
+  shift
+fi
 build="${1:-$root/build}"
 out="$root/docs/screenshot.png"
 work="$(mktemp -d)"
@@ -29,19 +40,38 @@ QT_QPA_PLATFORM=offscreen QUANTORA_SOURCE_DIR="$root" \
   QUANTORA_SAMPLE_PROJECT="$work/Meeting room 2.quantora" \
   "$build/bin/test_results_ui" --gtest_filter='SampleProject.*' >/dev/null
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
-
 # A profile of its own, with the program's start-up questions answered:
 # this installation seen before, no start-up menu.
 stamp="$(sed -n 's/^REINSTALLED=//p' "$build/share/quantora/setup.ini" | head -n 1)"
 cat >"$work/profile.ini" <<INI
 [GENERAL_OPTIONS]
 REINSTALLED=$stamp
+FIRSTSTARTSHEET=$stamp
 SHOWSTARTUPMENU=0
 LANGUAGE_PROGRAM=ENG
 INI
+
+if [[ -n "$manual" ]]; then
+  # The market of the sample project and the user's copy of the local prices,
+  # as the first start leaves them.
+  cat >>"$work/profile.ini" <<INI
+[DATABASE_OPTIONS]
+COUNTRY=United Kingdom
+COUNTRY_LOCALIZED=United Kingdom
+GRID_SYSTEMS_OFFER=EURO
+INI
+  user="$work/data/Quantora/Ceiling Quantora 3.2"
+  mkdir -p "$user/DATA" "$work/config"
+  cp "$build/share/quantora/local_data.db" "$user/DATA/"
+  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    QUANTORA_PROFILE="$work/profile.ini" \
+    "$build/bin/quantora_manual_shots" "$work/Meeting room 2.quantora" "$root/docs/manual/images"
+  exit 0
+fi
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
 
 DISPLAY="$display" QUANTORA_PROFILE="$work/profile.ini" \
   "$build/bin/Quantora" "$work/Meeting room 2.quantora" >"$work/app.log" 2>&1 &

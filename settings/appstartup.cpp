@@ -1,5 +1,9 @@
 // The start-up rules that decide between profile values and the values of the
 // installation: database paths, folders and the first-start copies.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "platform/files.h"
 #include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
@@ -24,6 +28,16 @@ QString TakeFolder(CQuantoraApp& app, const QString& key, const QString& unset,
   }
   if (taken) *taken = take;
   return value;
+}
+
+// Copies the files of `from` that `to` lacks (the folder is made).
+void CopyMissingFiles(const QString& from, const QString& to) {
+  const QDir source(from);
+  if (!source.exists() || !QDir().mkpath(to)) return;
+  for (const QFileInfo& file : source.entryInfoList(QDir::Files)) {
+    const QString target = to + u'/' + file.fileName();
+    if (!QFileInfo::exists(target)) QFile::copy(file.filePath(), target);
+  }
 }
 
 }  // namespace
@@ -86,6 +100,9 @@ void CQuantoraApp::TakeSetupFolders() {
     files::CopyFolderToUserFolder(presets, gs, QStringLiteral("*.*"), false);
     const QString previous = ReadOldSetupValue(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), dot, 0);
     if (previous != dot) files::CopyFolderToUserFolder(previous, gs, QStringLiteral("*.*"), false);
+    // The systems of the US English program language lie in their own folder.
+    const QString usa = QStringLiteral("/USA");
+    CopyMissingFiles(presets + usa, userFolder + u'/' + gs + usa);
     WriteProfileString(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), userFolder + u'/' + gs);
   }
 

@@ -1,9 +1,48 @@
 // Quantora program entry point.
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <memory>
 
 #include "shell/quantoraapp.h"
+#include "shell/ui/commandlineprint.h"
+#include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
+#include "shell/ui/startupcontroller.h"
+
+namespace {
+
+// Start-up measurements: once the main window has painted its first frame,
+// prints the moment (CLOCK_MONOTONIC, nanoseconds) and ends the program.
+class FirstFrameWatch : public QObject {
+ public:
+  explicit FirstFrameWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
+      m_seen = true;
+      // The children paint in the same pass; the frame is whole once it ends.
+      QTimer::singleShot(0, qApp, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame %lld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
+  bool m_seen = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
@@ -13,8 +52,13 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("quantora"));
   CQuantoraApp::Instance();
 
+  const QStringList arguments = QApplication::arguments().mid(1);
+  // A printout for a script: no window, no other instance asked.
+  if (const CCommandLine line = CCommandLine::Parse(arguments); line.action == CCommandLine::Print)
+    return RunCommandLinePrint(line);
+
   CShellProgram program;
-  switch (program.Start(QApplication::arguments().mid(1))) {
+  switch (program.Start(arguments)) {
     case CShellProgram::Result::HandedOver:
       return 0;
     case CShellProgram::Result::Failed:
@@ -23,9 +67,14 @@ int main(int argc, char** argv) {
     case CShellProgram::Result::Started:
       break;
   }
-  // Start-up measurements: end as soon as the event loop is idle.
-  if (qEnvironmentVariableIsSet("QUANTORA_EXIT_WHEN_READY"))
-    QTimer::singleShot(0, &qtApp, &QCoreApplication::quit);
+  // Start-up measurements: end once the main window's first frame is painted.
+  std::unique_ptr<FirstFrameWatch> watch;
+  if (qEnvironmentVariableIsSet("QUANTORA_EXIT_WHEN_READY")) {
+    if (program.MainFrame())
+      watch = std::make_unique<FirstFrameWatch>(program.MainFrame());
+    else
+      QTimer::singleShot(0, &qtApp, &QCoreApplication::quit);
+  }
   const int code = qtApp.exec();
   program.ShutDown();
   return code;

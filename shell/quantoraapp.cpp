@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "shell/logfile.h"
 
 QUANTORA_STRINGS(quantoraapp, {
                                   {17690, "mm"},
@@ -14,7 +15,16 @@ QUANTORA_STRINGS(quantoraapp, {
                                   {32905, "(none)"},
                               })
 
-CQuantoraApp::CQuantoraApp() = default;
+CQuantoraApp::CQuantoraApp() {
+  // The last step: the optional log. The switch is read from the profile
+  // file without keeping it open (a damaged profile is reported once the
+  // windows can show it).
+  const QString path =
+      m_userProfilePath.isEmpty() ? CProfile::DefaultUserProfilePath() : m_userProfilePath;
+  OpenLogFile(CProfile(path, true)
+                  .ReadInt(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LOGGING_ENABLED"))
+                  .value_or(0));
+}
 
 CQuantoraApp::~CQuantoraApp() {
   delete m_profile;
@@ -104,6 +114,8 @@ void CQuantoraApp::ResetForTest() {
   m_templatePath.clear();
   m_templateName = QStringLiteral("spec_eng.rtf");
   m_printMargins = QMargins(100, 100, 100, 100);
+  m_printerName.clear();
+  m_pageLayout = QPageLayout();
   m_gridSystemsFolder.clear();
 }
 

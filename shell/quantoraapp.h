@@ -4,6 +4,7 @@
 // It opens no window and is usable in tests as it is.
 
 #include <QMargins>
+#include <QPageLayout>
 #include <QSet>
 #include <QString>
 
@@ -99,6 +100,13 @@ class CQuantoraApp {
   // Print margins, left, top, right and bottom.
   QMargins GetPrintMargins() const { return m_printMargins; }
   void SetPrintMargins(const QMargins& margins) { m_printMargins = margins; }
+  // The printer and page (size, orientation) chosen in Page Setup or Print
+  // Setup, kept for the run: printing starts from them. An empty name is the
+  // default printer; an invalid layout is its own page.
+  QString GetPrinterName() const { return m_printerName; }
+  void SetPrinterName(const QString& name) { m_printerName = name; }
+  QPageLayout GetPageLayout() const { return m_pageLayout; }
+  void SetPageLayout(const QPageLayout& layout) { m_pageLayout = layout; }
 
   // Database paths under the names the settings code uses.
   QString GetMainDataFile() const { return m_dataFile; }
@@ -181,5 +189,7 @@ class CQuantoraApp {
   QString m_templatePath;
   QString m_templateName = QStringLiteral("spec_eng.rtf");
   QMargins m_printMargins{100, 100, 100, 100};
+  QString m_printerName;
+  QPageLayout m_pageLayout;
   QString m_gridSystemsFolder;
 };

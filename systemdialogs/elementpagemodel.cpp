@@ -6,6 +6,7 @@
 #include "ceiling/element.h"
 #include "geometry/rounding.h"
 #include "settings/localprices.h"
+#include "settings/setupvalues.h"
 
 namespace {
 constexpr double kFeetPerMetre = 3.280839895013;
@@ -133,11 +134,16 @@ bool CElementPageModel::IsChoiceMade() const {
   return !(ok && v < 0);
 }
 
+double CElementPageModel::CataloguePrice(double catalogue, double discount) {
+  return RoundTo2Decimals(ToLocalCurrency(catalogue - catalogue * discount / 100.0));
+}
+
 double CElementPageModel::ResolvePrice(CLocalPrices* local, const QString& itemNr, double catalogue,
                                        double globalDiscount) {
   double price = 0;
-  if (local && local->ReadItemPrice(&price, NormaliseItemNr(itemNr))) return price;
-  return catalogue - catalogue * globalDiscount / 100.0;
+  if (local && local->ReadItemPrice(&price, NormaliseItemNr(itemNr)))
+    return RoundTo2Decimals(price);
+  return CataloguePrice(catalogue, globalDiscount);
 }
 
 double CElementPageModel::ResolveTime(CLocalPrices* local, const QString& itemNr,

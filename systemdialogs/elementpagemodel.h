@@ -64,9 +64,14 @@ class CElementPageModel {
   // A product is chosen: an item number that is not empty and not negative.
   bool IsChoiceMade() const;
 
+  // A catalogue price (in the product database's currency) as the project
+  // pays it: less `discount` percent, converted into the local currency by
+  // the rate of the profile, rounded to 2 decimals. Every page turns
+  // catalogue prices into its price this way.
+  static double CataloguePrice(double catalogue, double discount);
   // The one price of a product for every page: the local price of the item
-  // number when there is one, else the catalogue price less the global
-  // discount (`globalDiscount` percent).
+  // number when there is one, else CataloguePrice with the global discount
+  // (`globalDiscount` percent); rounded to 2 decimals either way.
   static double ResolvePrice(CLocalPrices* local, const QString& itemNr, double catalogue,
                              double globalDiscount);
   // The local installation time, else the catalogue's.

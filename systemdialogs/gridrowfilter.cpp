@@ -112,6 +112,7 @@ std::vector<GridRow> ReadGridRows(CDatabase& db, int captionId) {
     r.middleSlots = Length(*rs, "MIDDLE_SLOTS", inches);
     r.price = Number(*rs, "PRICE");
     r.instTime = Number(*rs, "INST_TIME");
+    r.carton.LoadFromRecord(*rs, true);
     rows.push_back(std::move(r));
   }
   return rows;
@@ -147,7 +148,14 @@ std::vector<GridRow> FilterGridRows(const std::vector<GridRow>& rows, const Grid
     const bool rowIsMainRunner = r.gridType.contains(QLatin1String("MR"));
     if (kind == GridComponent::LongCrossTee) {
       if (!rowIsMainRunner) {
-        if (RoundHalfUp(r.length, 2) != std::floor(f.longLength)) continue;
+        // The catalogue's length against the whole length asked for, both in
+        // the row's own unit: an imperial row is in inches, and 48 in is
+        // 1219.2 mm, no whole number of millimetres.
+        if (r.measurementSystem.trimmed() == QLatin1String("I")) {
+          if (RoundHalfUp(r.length / 25.4, 2) != RoundHalfUp(f.longLength / 25.4, 0)) continue;
+        } else if (RoundHalfUp(r.length, 2) != std::floor(f.longLength)) {
+          continue;
+        }
         if (f.longPlank && !neighbourSystemsFree && r.middleSlots < 1800.0) continue;
       } else {
         const QString e = extra(item, "MR");

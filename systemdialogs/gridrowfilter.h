@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "ceiling/carton.h"
+
 class CDatabase;
 
 struct GridRow {
@@ -22,6 +24,7 @@ struct GridRow {
   double exposed = 0, length = 0, height = 0, thickness = 0;
   double endSlots = 0, middleSlots = 0;
   double price = 0, instTime = 0;
+  CCarton carton;  // packaging, in model units
 };
 
 // The component a page serves, by its caption string id.

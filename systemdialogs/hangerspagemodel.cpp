@@ -34,6 +34,7 @@ std::vector<ProductRow> CHangersPageModel::ProductRowsOf(const std::vector<Hange
   for (const HangerRow& r : offered) {
     ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
     row.maxLength = r.maxLength;
+    row.carton = r.carton;
     row.apply = [r](CElement& e) {
       if (auto* h = dynamic_cast<CHangers*>(&e)) {
         h->SetMinLength(static_cast<int32_t>(r.minLength));
@@ -42,7 +43,6 @@ std::vector<ProductRow> CHangersPageModel::ProductRowsOf(const std::vector<Hange
         h->SetEdgeDetail(r.forEdgeDetail);
         h->SetHangerCode(r.forHanger);
         h->SetGauge(r.gauge);
-        h->GetCarton() = r.carton;
       }
     };
     rows.push_back(std::move(row));
@@ -269,7 +269,7 @@ void CHangersPageModel::RestoreDefaults() {
   }
   CElementPageModel& f = Fields();
   if (const HangerRow* row = AccessoryRow(f.GetItemNr()))
-    f.SetValues(row->price, 0, row->instTime);
+    f.SetValues(CElementPageModel::CataloguePrice(row->price, 0), 0, row->instTime);
   else
     f.SetValues(f.GetPrice(), 0, f.GetInstTime());
   StoreEditedValues();

@@ -11,7 +11,9 @@
 #include "ceiling/hangers.h"
 #include "ceiling/panels.h"
 #include "ceiling/perimeter.h"
+#include "geometry/rounding.h"
 #include "platform/database.h"
+#include "settings/localprices.h"
 
 CItemPageModel::CItemPageModel(QString caption, CElement* element,
                                CElementPageModel::Measure measure, int displayUnits,
@@ -82,8 +84,7 @@ void CItemPageModel::Select(int listIndex) {
   const ProductRow& r = *m_chosenRow;
   m_fields.SetItemNr(r.itemNr);
   m_fields.SetName(r.name);
-  m_fields.SetValues(CElementPageModel::ResolvePrice(m_local, r.itemNr, r.price, m_globalDiscount),
-                     m_fields.GetDiscount(),
+  m_fields.SetValues(RowPrice(r), m_fields.GetDiscount(),
                      CElementPageModel::ResolveTime(m_local, r.itemNr, r.instTime));
   if (m_colourData) {
     FillColours(r.colourKey.isEmpty() ? r.itemNr : r.colourKey);
@@ -91,6 +92,14 @@ void CItemPageModel::Select(int listIndex) {
         m_colours, m_otherGridColours ? m_otherGridColours() : std::vector<QString>{});
     if (start >= 0) ChooseColour(start);
   }
+}
+
+double CItemPageModel::RowPrice(const ProductRow& r) const {
+  if (!r.localPrice)
+    return CElementPageModel::ResolvePrice(m_local, r.itemNr, r.price, m_globalDiscount);
+  double price = r.price;
+  if (m_local && m_local->ReadItemPrice(&price, r.itemNr)) return RoundTo2Decimals(price);
+  return r.price;
 }
 
 void CItemPageModel::SetColourData(const CColorData* data,
@@ -151,7 +160,8 @@ void CItemPageModel::RestoreDefaults() {
     return;
   }
   const ProductRow& r = m_rows[static_cast<std::size_t>(i - 1)];
-  m_fields.SetValues(r.price, 0, r.instTime);
+  m_fields.SetValues(r.localPrice ? r.price : CElementPageModel::CataloguePrice(r.price, 0), 0,
+                     r.instTime);
 }
 
 QString CItemPageModel::DataSheetLink() const {
@@ -196,7 +206,10 @@ void CItemPageModel::Confirm() {
     if (m_historySystem && !itemNr.isEmpty() &&
         !CElementPageModel::SameItemNr(itemNr, m_element->GetItemNumber()))
       m_historySystem->LogSelectionToHistory(itemNr, m_historyKind);
-    if (const ProductRow* row = ChosenRow(); row && row->apply) row->apply(*m_element);
+    if (const ProductRow* row = ChosenRow()) {
+      m_element->GetCarton() = row->carton;
+      if (row->apply) row->apply(*m_element);
+    }
     if (m_colourChosen) {
       if (auto* g = dynamic_cast<CGridElement*>(m_element))
         g->SetColour(m_colour);
@@ -242,6 +255,7 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
     r.instTime = QLocale::c().toDouble(rs->GetFieldString(QStringLiteral("INST_TIME")).trimmed());
     r.dataSheet = rs->GetFieldString(QStringLiteral("DATA_SHEET"));
     r.humidity = rs->GetFieldString(QStringLiteral("HUMIDITY")).trimmed();
+    r.carton.LoadFromRecord(*rs, true);
     const bool inches =
         rs->GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM")).trimmed() == QLatin1String("I");
     auto length = [&](const char* field) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "ceiling/carton.h"
 #include "systemdialogs/colourchoice.h"
 #include "systemdialogs/elementpagemodel.h"
 
@@ -30,6 +31,11 @@ struct ProductRow {
   std::function<void(CElement&)> apply;
   QString colourKey;     // ITEM_NR as read: the key of the colour variants
   double maxLength = 0;  // hangers: longest reach in mm
+  // The row's packaging; the element takes it with the row.
+  CCarton carton{};
+  // `price` is already the project's own (no catalogue row behind it), so it
+  // is not converted into the local currency.
+  bool localPrice = false;
 };
 
 class CItemPageModel {
@@ -159,6 +165,8 @@ class CItemPageModel {
 
   void FillColours(const QString& key);
   void Select(int listIndex);
+  // The price a row gives the page (ResolvePrice for a catalogue row).
+  double RowPrice(const ProductRow& r) const;
 };
 
 // Rows of a product table (PERIMETER, HANGERS or ACCESSORIES) that `keep`

@@ -232,7 +232,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
     f.shortSystem = m_links->Ask(CItemsSheetLinks::ShortCrossTeeSystem, index);
     f.mainItemNr = m_links->Ask(CItemsSheetLinks::MainRunnerItemNr, index);
     std::vector<ProductRow> rows;
-    for (const GridRow& r : FilterGridRows(all, f))
+    for (const GridRow& r : FilterGridRows(all, f)) {
       rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
                       r.name,
                       r.price,
@@ -252,6 +252,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
                         }
                       },
                       r.itemNr});
+      rows.back().carton = r.carton;
+    }
     return rows;
   });
   return model;
@@ -296,6 +298,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
                    r.humidity,
                    {},
                    r.itemNr};
+    row.carton = r.carton;
     const QString sheet = r.dataSheet.trimmed();
     if (!base.isEmpty() && !sheet.isEmpty() && sheet != QLatin1String("NULL"))
       row.dataSheet = base + sheet;
@@ -311,7 +314,6 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
         p->SetDataSheet(sheet);
         p->SetFireRating(r.fireRating);
         p->SetSurfaceDescription(r.surfaceDesc);
-        p->GetCarton() = r.carton;
       }
     };
     rows.push_back(std::move(row));
@@ -543,6 +545,7 @@ std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantora
       {QStringLiteral("1"), Text(32903, "Spot Light"), price, 0.0, {}, {}, {}, {}}};
   if (modularFits)
     rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}, {}});
+  for (ProductRow& r : rows) r.localPrice = true;
   model->SetRows(std::move(rows));
   return model;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ceiling/column.h"
+#include "ceiling/gridlayout.h"
+#include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "view/dimlinelistadapter.h"
@@ -48,7 +50,7 @@ void CPointEdit::Show() {
   if (onShow) onShow();
 }
 
-bool CPointEdit::MoveTo(const CFPoint& p) {
+bool CPointEdit::Place(const CFPoint& p) {
   CQuantoraDoc& doc = m_c.Document();
   if (m_step == kMove && IsColumn() && m_shape.GetKind() == 2) {
     // A rounded column stays an ellipse: the box it began in grows or
@@ -76,6 +78,42 @@ bool CPointEdit::MoveTo(const CFPoint& p) {
   return true;
 }
 
+bool CPointEdit::MoveTo(const CFPoint& p) {
+  m_refusal.clear();
+  CShapeSnapshot before(m_shape);
+  CDimLineSnapshot linesBefore(m_c.Document().GetActiveSpace()->GetDimLines());
+  const bool changed = m_changed;
+  if (!Place(p)) {
+    // (A refused place rebuilt the corner list.)
+    m_pos = m_shape.GetCurrentPoint();
+    return false;
+  }
+  // A room or column the layout would refuse (too large, too far out) is
+  // no place either: everything stays as it was before this move.
+  m_refusal = LayoutRefusal();
+  if (!m_refusal.isEmpty()) {
+    before.Restore();
+    linesBefore.Restore();
+    m_pos = m_shape.GetCurrentPoint();
+    m_changed = changed;
+    return false;
+  }
+  return true;
+}
+
+QString CPointEdit::LayoutRefusal() const {
+  CGridSystem* system = m_c.ActiveSystem();
+  if (!system || !system->GetSettings().HasGrid()) return QString();
+  return CGridLayout::Refusal(*system, 1);
+}
+
+void CPointEdit::TellRefused() {
+  if (m_refusal.isEmpty())
+    Tell(CRoomTools::kMessageLinesIntersected);
+  else
+    ShowMessage(m_refusal, IUserInterface::Ok, IUserInterface::Exclamation);
+}
+
 bool CPointEdit::Apply() {
   if (m_ended) return false;
   CQuantoraDoc& doc = m_c.Document();
@@ -83,16 +121,23 @@ bool CPointEdit::Apply() {
   bool ok = true;
   if (m_step == kInsertPending) {
     if (m_form.IsZero()) return true;
+    CShapeSnapshot before(m_shape);
     ok = CRoomTools::InsertCorner(doc, m_shape, m_pos, target);
+    m_refusal = ok ? LayoutRefusal() : QString();
+    if (!m_refusal.isEmpty()) {
+      before.Restore();
+      ok = false;
+    }
+    // (A refused corner rebuilt the list; the selection names the corner.)
+    m_pos = m_shape.GetCurrentPoint();
     if (ok) {
-      m_pos = m_shape.GetCurrentPoint();
       m_step = kInserted;
       m_changed = true;
     }
   } else {
     ok = MoveTo(target);
   }
-  if (!ok) Tell(CRoomTools::kMessageLinesIntersected);
+  if (!ok) TellRefused();
   m_c.Adapter().Repaint();
   return ok;
 }
@@ -110,7 +155,7 @@ bool CPointEdit::Finish() {
   if (!rounded) {
     // The corner's place is tested once more where it stands.
     if (!MoveTo(target)) {
-      Tell(CRoomTools::kMessageLinesIntersected);
+      TellRefused();
       m_c.Adapter().Repaint();
       return false;
     }
@@ -189,7 +234,7 @@ bool CPointEdit::PointerClicked(const CFPoint& p) {
   m_form.FromPoint(p);
   Show();
   if (!MoveTo(p)) {
-    Tell(CRoomTools::kMessageLinesIntersected);
+    TellRefused();
     return false;
   }
   Show();

@@ -6,6 +6,7 @@
 // or the columns refuse leaves the outline as it was; Cancel puts the
 // outline and its dimension lines back as they were when the edit began.
 
+#include <QString>
 #include <functional>
 
 #include "geometry/polyshape.h"
@@ -62,8 +63,15 @@ class CPointEdit {
 
  private:
   // The corner (or, for a rounded column, the ellipse) to `p`; FALSE and
-  // nothing changed when refused.
+  // nothing changed when refused: by the outline, the room or the columns,
+  // or by the layout of the ceiling system (the refusal is kept).
   bool MoveTo(const CFPoint& p);
+  // MoveTo without the layout's say.
+  bool Place(const CFPoint& p);
+  // Why the layout would refuse the system as it stands; empty when not.
+  QString LayoutRefusal() const;
+  // The message of the last refusal: the layout's, else 18455.
+  void TellRefused();
   bool Finish();
   void End(bool accepted);
   void Show();
@@ -87,6 +95,8 @@ class CPointEdit {
   bool m_ended = false;
   // Something was moved or inserted.
   bool m_changed = false;
+  // Why the layout refused the last move; empty when it did not.
+  QString m_refusal;
 };
 
 // Edit mode 4: the corner of the point edit under way follows the pointer;

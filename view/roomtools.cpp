@@ -19,6 +19,11 @@ QUANTORA_STRINGS(roomtools, {
     {CRoomTools::kMessageMinimumPoints, "Minimum number of points have to be set !"},
     {CRoomTools::kMessageNotIntersected, "Lines could not be intersected !"},
     {CRoomTools::kMessageColumnInside, "Columns you have created is inside another column. This is unacceptable !"},
+    {CRoomTools::kMessageColumnOutsideRoom, "You can insert column only in active shape. Double click on the room to activate."},
+    {CRoomTools::kMessageColumnInColumn, "Column cannot be inside another column."},
+    {CRoomTools::kMessageOutOfShape, "Out of shape !"},
+    {CRoomTools::kHintReferencePoint, "Click reference point"},
+    {CRoomTools::kHintMoveColumn, "Move column to new position"},
 })
 // clang-format on
 
@@ -44,6 +49,22 @@ bool ColumnFits(const CGridSystem& system, const CPolyShape& column) {
       if (!room.ContainsPoint(*corner)) return false;
   }
   return !system.GetColumns().OverlapsOther(&column);
+}
+
+// Whether a corner of `column` lies inside the room outline.
+bool HasCornerInRoom(const CGridSystem& system, const CPolyShape& column) {
+  for (const auto& corner : column.GetPointList())
+    if (system.GetRoofShape().ContainsPoint(*corner)) return true;
+  return false;
+}
+
+// Why the selected column `column` cannot stand where it was moved: 17684
+// with no corner inside the room, 18455 when it crosses a wall or another
+// column; 0 when it can.
+int PlaceRefusal(const CGridSystem& system, const CPolyShape& column, CQuantoraDoc& doc) {
+  if (!HasCornerInRoom(system, column)) return CRoomTools::kMessageOutOfShape;
+  if (!CRoomTools::IsLayoutValid(doc, column)) return CRoomTools::kMessageLinesIntersected;
+  return 0;
 }
 
 }  // namespace
@@ -455,6 +476,7 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   if (column && column->GetKind() == 1 && c.Document().GetEditedShape() == column)
     return AddCorner(c, *column, point);
   if (!column || c.Document().GetEditedShape() != column) {
+    if (!FirstCornerFits(c, point, false)) return true;
     column = columns.AddColumn(kind);
     column->AddHead(point);
     m_anchor = point;
@@ -506,13 +528,38 @@ bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoi
       return true;
     }
   }
-  if (column.CanMoveCorner(p, nullptr)) {
+  if (column.IsEmpty()) {
+    if (!FirstCornerFits(c, p, true)) return true;
+  } else if (CColumns& columns = c.ActiveSystem()->GetColumns(); columns.FindOnOutline(p, false)) {
+    Tell(CRoomTools::kMessageColumnInColumn);
+    c.Adapter().Repaint();
+    return true;
+  }
+  if (column.CanMoveCorner(p, nullptr) && c.ActiveSystem()->GetRoofShape().ContainsPoint(p)) {
     column.AddHead(p);
     column.SetTrackingPoint(p);
   } else {
     Tell(CRoomTools::kMessageLinesIntersected);
   }
   c.Adapter().Repaint();
+  return true;
+}
+
+bool CNewColumnState::FirstCornerFits(CEditController& c, const CFPoint& point, bool started) {
+  CGridSystem* system = c.ActiveSystem();
+  if (!system->GetRoofShape().ContainsPoint(point)) {
+    // Outside the room the tool ends (a column started empty goes with it).
+    if (started)
+      c.CancelTool();
+    else
+      c.SetMode(CEditController::kIdle);
+    Tell(CRoomTools::kMessageColumnOutsideRoom);
+    return false;
+  }
+  if (system->GetColumns().FindOnOutline(point, false)) {
+    Tell(CRoomTools::kMessageColumnInColumn);
+    return false;
+  }
   return true;
 }
 
@@ -547,25 +594,30 @@ bool CMoveColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   if (!columns.IsDragging()) {
     m_start = *columns.GetSelected();
     columns.BeginDrag(point);
+    c.Adapter().ShowHint(CRoomTools::kHintMoveColumn);
     return true;
   }
   columns.DragTo(point);
   const CDPoint from = m_start.GetFirstPoint();
   const CDPoint to = columns.GetSelected()->GetFirstPoint();
   const CFPoint offset(double(to.x) - from.x, double(to.y) - from.y);
-  if (!CRoomTools::IsLayoutValid(c.Document(), *columns.GetSelected())) {
-    columns.CancelDrag();
-    columns.EndDrag();
-    Tell(CRoomTools::kMessageLinesIntersected);
-  } else {
-    columns.EndDrag();
-    c.Document().MoveDimLinesWithPoints(&m_start, offset);
-    Relayout(c.Document());
-    CRoomTools::Commit(c.Document());
+  if (const int refusal = PlaceRefusal(*system, *columns.GetSelected(), c.Document())) {
+    // The drag goes on from the refused place.
+    c.Adapter().Repaint();
+    Tell(refusal);
+    return true;
   }
+  columns.EndDrag();
+  c.Document().MoveDimLinesWithPoints(&m_start, offset);
+  Relayout(c.Document());
+  CRoomTools::Commit(c.Document());
   c.SetMode(CEditController::kIdle);
   c.Adapter().Repaint();
   return true;
+}
+
+void CMoveColumnState::Enter(CEditController& c) {
+  c.Adapter().ShowHint(CRoomTools::kHintReferencePoint);
 }
 
 bool CMoveColumnState::Move(CEditController& c, const CFPoint& point) {
@@ -586,6 +638,12 @@ void CMoveColumnState::Cancel(CEditController& c) {
 bool CPasteColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   CColumnClipboard& clipboard = CColumnClipboard::Instance();
   clipboard.MovePasted(point);
+  CGridSystem* system = c.ActiveSystem();
+  const CPolyShape* pasted = clipboard.Pasted();
+  if (system && pasted && !pasted->IsEmpty() && !HasCornerInRoom(*system, *pasted)) {
+    Tell(CRoomTools::kMessageOutOfShape);
+    return true;
+  }
   if (!clipboard.PlacePasted(c.Document())) {
     Tell(CRoomTools::kMessageLinesIntersected);
     return true;
@@ -599,6 +657,10 @@ bool CPasteColumnState::Move(CEditController& c, const CFPoint& point) {
   CColumnClipboard::Instance().MovePasted(point);
   c.Adapter().Repaint();
   return true;
+}
+
+void CPasteColumnState::Enter(CEditController& c) {
+  c.Adapter().ShowHint(CRoomTools::kHintReferencePoint);
 }
 
 void CPasteColumnState::Cancel(CEditController& c) {

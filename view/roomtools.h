@@ -59,6 +59,12 @@ class CRoomTools {
   static constexpr int kMessageMinimumPoints = 18459;
   static constexpr int kMessageNotIntersected = 32906;
   static constexpr int kMessageColumnInside = 18464;
+  static constexpr int kMessageColumnOutsideRoom = 18517;
+  static constexpr int kMessageColumnInColumn = 18518;
+  static constexpr int kMessageOutOfShape = 17684;
+  // Status bar hints of the column tools.
+  static constexpr int kHintReferencePoint = 18472;
+  static constexpr int kHintMoveColumn = 18468;
   // The rectangle a new rectangular room starts with, mm.
   static constexpr double kDefaultWidth = 5000.0;
   static constexpr double kDefaultDepth = 4000.0;
@@ -190,13 +196,19 @@ class CNewColumnState : public CEditState {
  private:
   void Span(CColumn& column, const CFPoint& point) const;
   bool AddCorner(CEditController& c, CColumn& column, const CFPoint& point);
+  // The first corner of a column at `point`: outside the room it ends the
+  // tool (18517), on or in another column it is refused (18518). `started`:
+  // the (empty) column being drawn exists already and goes with the tool.
+  bool FirstCornerFits(CEditController& c, const CFPoint& point, bool started);
   CFPoint m_anchor;  // the first press
 };
 
 // Edit mode 10: the selected column follows the pointer from the first
-// click to the second.
+// click to the second; a place it cannot stand at is refused and the drag
+// goes on.
 class CMoveColumnState : public CEditState {
  public:
+  void Enter(CEditController& c) override;
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   void Cancel(CEditController& c) override;
@@ -209,6 +221,7 @@ class CMoveColumnState : public CEditState {
 // places it.
 class CPasteColumnState : public CEditState {
  public:
+  void Enter(CEditController& c) override;
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   void Cancel(CEditController& c) override;

@@ -5,6 +5,7 @@
 
 #include "document/quantoradoc.h"
 #include "geometry/transfer.h"
+#include "shell/logfile.h"
 #include "view/viewport.h"
 
 namespace {
@@ -36,6 +37,20 @@ void CViewZoom::StoreScrollPosition() {
 }
 
 void CViewZoom::ZoomFromTo(double zoom) {
+  // Diagnostics for the optional log: the client rectangle in pixels and in
+  // logical units, each as top, left, bottom, right.
+  if (IsLogOpen()) {
+    const QSize pixels = m_viewport.ClientSize();
+    const CLogicalRect r = m_viewport.ClientLogicalRect();
+    WriteLog(QStringLiteral("CQuantoraView::ZoomFromTo GetClientRect=0,0,%1,%2")
+                 .arg(pixels.height())
+                 .arg(pixels.width()));
+    WriteLog(QStringLiteral("CQuantoraView::ZoomFromTo DPtoLP=%1,%2,%3,%4")
+                 .arg(r.top)
+                 .arg(r.left)
+                 .arg(r.bottom)
+                 .arg(r.right));
+  }
   CTransfer& transfer = Transfer();
   const QPoint c = m_viewport.ClientCentre();
   const CDPoint m = transfer.LogicalToWorld(c.x(), c.y());

@@ -56,7 +56,9 @@ CDlgEmailConfig::CDlgEmailConfig(QWidget* parent) : QDialog(parent) {
   m_password = new QLineEdit(sender);
   m_password->setObjectName(QStringLiteral("Password"));
   m_password->setEchoMode(QLineEdit::Password);
-  m_password->setToolTip(tr("Kept in the desktop's password store, not in the settings file"));
+  m_password->setToolTip(
+      tr("Kept in the desktop's password store, never written to the settings file; "
+         "without such a store only until the program ends"));
   m_passwordLabel = new QLabel(tr("&Password"), sender);
   m_passwordLabel->setBuddy(m_password);
   senderForm->addRow(m_passwordLabel, m_password);

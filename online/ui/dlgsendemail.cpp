@@ -102,9 +102,18 @@ void CDlgSendEmail::configure() {
   dialog.Model().Load(m_model.settings);
   if (dialog.exec() != QDialog::Accepted) return;
   dialog.Model().Store(m_model.settings);
-  if (!m_model.settings.Save())
+  bool passwordForRunOnly = false;
+  if (!m_model.settings.Save(&passwordForRunOnly))
     ShowMessage(tr("The settings could not be saved."), IUserInterface::Ok,
                 IUserInterface::Exclamation);
+  else if (passwordForRunOnly)
+    ShowMessage(PasswordForRunOnlyText(), IUserInterface::Ok, IUserInterface::Exclamation);
+}
+
+QString CDlgSendEmail::PasswordForRunOnlyText() {
+  return tr(
+      "The desktop has no password store that can keep the password. It is kept until "
+      "the program ends and must be entered again after the next start.");
 }
 
 void CDlgSendEmail::setSending(bool on) {

@@ -25,6 +25,8 @@ class CDlgSendEmail : public QDialog {
   // The CA and time-outs of the connection (tests give their own CA).
   void SetSmtpOptions(const CSmtpOptions& options) { m_options = options; }
   const CSendEmail& Model() const { return m_model; }
+  // Shown after the settings were saved when no store keeps the password.
+  static QString PasswordForRunOnlyText();
 
  public slots:
   void reject() override;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "online/onlineserver.h"
+#include "online/productupdate.h"
 #include "online/ui/dlgsendemail.h"
 #include "online/ui/dlgupdateinterval.h"
 #include "online/ui/webdownload.h"
@@ -12,6 +13,7 @@
 #include "online/usagehistory.h"
 #include "platform/commandregistry.h"
 #include "platform/files.h"
+#include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
 namespace onlinecommands {
@@ -22,6 +24,13 @@ void InternetUpdate(QWidget*) {
 }
 
 void OpenWebSite() {
+  // As the product-data update: without a server the user is told so.
+  if (online::ServerBase().isEmpty()) {
+    ShowMessage(QStringLiteral("No web server is set up for this installation, so the web site "
+                               "cannot be shown."),
+                IUserInterface::Ok, IUserInterface::Information);
+    return;
+  }
   const QString country = CQuantoraApp::Instance().GetProfileString(
       QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"),
       QStringLiteral("United Kingdom"));
@@ -34,26 +43,11 @@ void SendByEmail(QWidget* parent, const QString& body, const QString& subject,
   dialog.exec();
 }
 
-void OnFirstViewShown(QWidget* parent) {
-  CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString general = QStringLiteral("GENERAL_OPTIONS");
-  const QString last = app.GetProfileString(general, QStringLiteral("LASTDATAUPDATE"), QString());
-  const int interval = app.GetProfileInt(general, QStringLiteral("INTERVALDATAUPDATE"), 60);
-  const QDateTime now = QDateTime::currentDateTime();
-  switch (online::DecideReminder(last, app.GetDataFileDate(), interval, now)) {
-    case online::ReminderAction::SetToday:
-      app.WriteProfileString(general, QStringLiteral("LASTDATAUPDATE"),
-                             online::FormatProfileDate(now.date()));
-      return;
-    case online::ReminderAction::None:
-      return;
-    case online::ReminderAction::Remind: {
-      CDlgUpdateInterval dialog(parent);
-      dialog.exec();
-      app.UploadUsageHistoryIfDue();
-      return;
-    }
-  }
+int RemindOfUpdate(QWidget* parent) {
+  CDlgUpdateInterval dialog(parent);
+  const int result = dialog.exec() == QDialog::Accepted ? 1 : 2;
+  CQuantoraApp::Instance().UploadUsageHistoryIfDue();
+  return result;
 }
 
 void RegisterCommands(CCommandTarget& target, QWidget* parent) {
@@ -67,6 +61,12 @@ void StartUsageHistory() {
   if (!files::GetUserDataFolder(folder)) return;
   folder += QStringLiteral("/DATA");
   if (QDir().mkpath(folder)) online::ApplicationUsageHistory().SetHistoryFolder(folder);
+}
+
+void RemoveStaleDownloads() {
+  QString folder;
+  if (files::GetUserDataFolder(folder))
+    CProductUpdate::RemoveStaleDownloads(folder + QStringLiteral("/DATA"));
 }
 
 void EndUsageHistory() { online::ApplicationUsageHistory().AppendRunTime(); }

@@ -84,6 +84,17 @@ QString CWidgetUserInterface::QtFilter(const QString& filter) {
 
 IUserInterface::Answer CWidgetUserInterface::MessageBox(const QString& text, Buttons buttons,
                                                         Icon icon, const QString& caption) {
+  return Ask(text, buttons, icon, caption, Answer(0));
+}
+
+IUserInterface::Answer CWidgetUserInterface::MessageBoxWithDefault(const QString& text,
+                                                                   Buttons buttons, Icon icon,
+                                                                   Answer defaultAnswer) {
+  return Ask(text, buttons, icon, QString(), defaultAnswer);
+}
+
+IUserInterface::Answer CWidgetUserInterface::Ask(const QString& text, Buttons buttons, Icon icon,
+                                                 const QString& caption, Answer defaultAnswer) {
   QMessageBox box(DialogParent());
   box.setWindowTitle(caption.isEmpty() ? ProgramTitle() : caption);
   box.setText(text);
@@ -92,6 +103,8 @@ IUserInterface::Answer CWidgetUserInterface::MessageBox(const QString& text, But
   const std::vector<ButtonChoice> choices = ButtonsOf(buttons);
   for (const ButtonChoice& choice : choices) box.addButton(choice.button);
   box.setDefaultButton(choices.front().button);
+  for (const ButtonChoice& choice : choices)
+    if (choice.answer == defaultAnswer) box.setDefaultButton(choice.button);
   // Esc: Cancel where there is one, else the only button (a plain message).
   for (const ButtonChoice& choice : choices)
     if (choice.answer == IdCancel) box.setEscapeButton(choice.button);

@@ -20,6 +20,8 @@ class CWidgetUserInterface : public IUserInterface {
 
   Answer MessageBox(const QString& text, Buttons buttons = Ok, Icon icon = NoIcon,
                     const QString& caption = QString()) override;
+  Answer MessageBoxWithDefault(const QString& text, Buttons buttons, Icon icon,
+                               Answer defaultAnswer) override;
 
   // Without a status bar progress only keeps the windows painted.
   void BeginProgress(const QString& text, int maximum) override;
@@ -53,6 +55,9 @@ class CWidgetUserInterface : public IUserInterface {
   int m_progressPosition = 0;
 
  private:
+  Answer Ask(const QString& text, Buttons buttons, Icon icon, const QString& caption,
+             Answer defaultAnswer);
+
   QPointer<QStatusBar> m_statusBar;
   QElapsedTimer m_sincePaint;
 };

@@ -39,6 +39,7 @@
 #include "results/ui/resultscommands.h"
 #include "shell/quantoraapp.h"
 #include "view/drawingprinter.h"
+#include "view/ui/printerchoice.h"
 
 QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labor Cost Calculations - "},
                                {18513, "Project Details"}})
@@ -397,6 +398,7 @@ std::vector<CResultsPrinter::Line> CResultsView::FirstPageLines() const {
 
 void CResultsView::OnPrint(bool preview, bool direct) {
   QPrinter printer(QPrinter::HighResolution);
+  printerchoice::Apply(printer);
   printer.setDocName(m_doc.GetTitle());
   if (preview) {
     QPrintPreviewDialog dialog(&printer, window());

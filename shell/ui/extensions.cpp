@@ -37,7 +37,6 @@
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
 #include "view/viewcommandrules.h"
-#include <stdexcept>
 
 namespace {
 
@@ -157,10 +156,16 @@ void InstallExtensions() {
   // update that it and the Regional Settings page offer.
   CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu,
                                [](CQuantoraView& view) { return RunStartUpMenu(&view); });
+  // The reminder of old product data on a first shown drawing view, and
+  // after it the weekly usage upload.
+  CQuantoraView::SetDialogHook(CQuantoraView::kDialogUpdateInterval, [](CQuantoraView& view) {
+    return onlinecommands::RemindOfUpdate(&view);
+  });
   CStartUpMenuDialog::SetCheckForUpdatesHandler(
       [](QWidget* parent) { onlinecommands::InternetUpdate(parent); });
   SetProductDataUpdateHandler([] { onlinecommands::InternetUpdate(nullptr); });
   CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryStart, [] {
+    onlinecommands::RemoveStaleDownloads();
     onlinecommands::StartUsageHistory();
     CGridSystem::SetHistoryRecorder([](const QString& record, bool monthly) {
       online::ApplicationUsageHistory().AddRecord(record, monthly);

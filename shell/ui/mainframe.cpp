@@ -35,6 +35,7 @@
 #include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
+#include "view/ui/printerchoice.h"
 
 QUANTORA_STRINGS(mainframe, {
                                 {57344, "Ceiling Quantora 3.2"},
@@ -106,11 +107,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   BuildToolBars();
   BuildStatusBar();
 
-  // Toolbars follow the commands' states when the program is idle.
-  m_idleTimer = new QTimer(this);
-  m_idleTimer->setInterval(250);
-  connect(m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
-  m_idleTimer->start();
+  // Toolbars follow the commands' states once the events of what the user
+  // did are handled; while nothing happens nothing is updated.
+  qApp->installEventFilter(this);
   ReadWindowPlacement();
 }
 
@@ -159,6 +158,7 @@ void CMainFrame::RegisterCommands() {
       });
   m_appTarget.On(kAppExit, [this] { close(); });
   m_appTarget.On(kAppAbout, [this] { ShowAboutBox(this); });
+  m_appTarget.On(kFilePrintSetup, [this] { printerchoice::RunPrintSetup(this); });
   m_appTarget.On(kHelpIndex, [this] { ShowHelpDialog(this); });
   m_appTarget.On(kHelp, [this] { ShowHelpDialog(this); });
   onlinecommands::RegisterCommands(m_appTarget, this);
@@ -196,6 +196,39 @@ void CMainFrame::RegisterCommands() {
 void CMainFrame::UpdateLockPanes() {
   const LockKeyState state = ReadLockKeys().value_or(LockKeyState{});
   for (int id : {kPaneCaps, kPaneNum, kPaneScroll}) SetPaneText(id, LockPaneText(id, state));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+    case QEvent::Shortcut:
+    case QEvent::FocusIn:
+    case QEvent::WindowActivate:
+    case QEvent::ApplicationStateChange:
+      ScheduleCommandUpdate();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::ScheduleCommandUpdate() {
+  if (m_updatePending) return;
+  m_updatePending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_updatePending = false;
+        UpdateCommandStates();
+      },
+      Qt::QueuedConnection);
 }
 
 void CMainFrame::UpdateCommandStates() {

@@ -78,6 +78,9 @@ class CMainFrame : public QMainWindow,
   std::vector<CCommandTarget*> CommandRoute();
   // Runs the update rules of every action and the zoom boxes.
   void UpdateCommandStates();
+  // Updates them once the events now waiting are handled: after what the
+  // user did (keys, clicks, focus), never on a timer.
+  void ScheduleCommandUpdate();
   // The CAP, NUM and SCRL panes from the keyboard.
   void UpdateLockPanes();
   // TRUE once the window has begun to close for good.
@@ -88,6 +91,7 @@ class CMainFrame : public QMainWindow,
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -107,7 +111,7 @@ class CMainFrame : public QMainWindow,
   std::map<int, QToolBar*> m_toolBars;
   CZoomBox* m_zoomBoxes[2] = {nullptr, nullptr};
   std::map<int, QLabel*> m_panes;
-  QTimer* m_idleTimer = nullptr;
+  bool m_updatePending = false;
   QList<QMenu*> m_menus;
   CRecentFileList m_recentFiles;
   CCommandTarget m_appTarget;

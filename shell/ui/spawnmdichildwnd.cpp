@@ -78,7 +78,8 @@ void CSpawnMDIChildWnd::UpdateTitle() {
   QString title = m_document->GetTitle();
   if (title.isEmpty()) title = tr("Untitled");
   setWindowTitle(title + QStringLiteral("[*]"));
-  setWindowModified(m_document->IsModified());
+  // Setting it again would redraw the project's tab.
+  if (isWindowModified() != m_document->IsModified()) setWindowModified(m_document->IsModified());
 }
 
 int CSpawnMDIChildWnd::GetRowHeight(int row) const { return m_splitter->RowHeight(row); }

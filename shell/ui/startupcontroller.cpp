@@ -21,13 +21,61 @@ std::map<CStartUpController::Hook, std::function<void()>>& Hooks() {
 
 CCommandLine CCommandLine::Parse(const QStringList& arguments) {
   CCommandLine line;
-  for (const QString& argument : arguments) {
-    if (argument.startsWith(u'-')) continue;
-    line.action = OpenFile;
-    line.file = QFileInfo(argument).absoluteFilePath();
-    break;
+  bool print = false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == u"--print") {
+      print = true;
+    } else if (argument == u"--print-to") {
+      print = true;
+      if (i + 1 < arguments.size()) line.output = QFileInfo(arguments[++i]).absoluteFilePath();
+    } else if (!argument.startsWith(u'-') && line.file.isEmpty()) {
+      line.file = QFileInfo(argument).absoluteFilePath();
+    }
   }
+  if (print)
+    line.action = Print;
+  else if (!line.file.isEmpty())
+    line.action = OpenFile;
   return line;
+}
+
+namespace {
+
+void ReadFlags(CQuantoraApp& app) {
+  app.SetUseTrainingCards(0);
+  app.SetShowStartUpMenu(app.GetProfileInt(kGeneral, QStringLiteral("SHOWSTARTUPMENU"), 1) != 0);
+  app.SetUseFastSystemSelection(
+      app.GetProfileInt(kGeneral, QStringLiteral("USEFAST_CS_SELECTION"), 0));
+  app.SetUnits(app.GetProfileInt(kGeneral, QStringLiteral("UNITS"), 0));
+}
+
+void ReadPrintMargins(CQuantoraApp& app) {
+  auto margin = [&app](const char* key) {
+    const QString text = app.GetProfileString(QStringLiteral("MARGINS"), QString::fromLatin1(key),
+                                              QStringLiteral("100"));
+    // A leading integer, as the value has always been read; no number is 0.
+    int used = 0;
+    const double value = numbers::ParseLeadingDouble(text, &used);
+    return used > 0 ? static_cast<int>(value) : 0;
+  };
+  app.SetPrintMargins(QMargins(margin("LEFT"), margin("TOP"), margin("RIGHT"), margin("BOTTOM")));
+}
+
+}  // namespace
+
+void ReadSettingsWithoutWindows() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.SetDatabaseEnabled(true);
+  app.TakeDatabasePaths();
+  app.SetFileVersion(CQuantoraApp::kCurrentFileVersion);
+  ReadFlags(app);
+  app.SetTemplateName(app.GetProfileString(kGeneral, QStringLiteral("TEMPLATENAME"),
+                                           QStringLiteral("spec_eng.rtf")));
+  app.LoadLanguageLibrary();
+  app.LoadCountryDataGroup();
+  app.LoadExtraInfo();
+  ReadPrintMargins(app);
 }
 
 void CStartUpController::SetHook(Hook hook, std::function<void()> step) {
@@ -101,11 +149,7 @@ bool CStartUpController::Start(const QStringList& arguments) {
   }
 
   Step("flags");
-  app.SetUseTrainingCards(0);
-  app.SetShowStartUpMenu(app.GetProfileInt(kGeneral, QStringLiteral("SHOWSTARTUPMENU"), 1) != 0);
-  app.SetUseFastSystemSelection(
-      app.GetProfileInt(kGeneral, QStringLiteral("USEFAST_CS_SELECTION"), 0));
-  app.SetUnits(app.GetProfileInt(kGeneral, QStringLiteral("UNITS"), 0));
+  ReadFlags(app);
 
   Step("folders");
   app.TakeSetupFolders();
@@ -147,15 +191,7 @@ bool CStartUpController::Start(const QStringList& arguments) {
   m_windows.ShowMainWindow(DetectReinstallation(false));
 
   Step("print margins");
-  auto margin = [&app](const char* key) {
-    const QString text = app.GetProfileString(QStringLiteral("MARGINS"), QString::fromLatin1(key),
-                                              QStringLiteral("100"));
-    // A leading integer, as the value has always been read; no number is 0.
-    int used = 0;
-    const double value = numbers::ParseLeadingDouble(text, &used);
-    return used > 0 ? static_cast<int>(value) : 0;
-  };
-  app.SetPrintMargins(QMargins(margin("LEFT"), margin("TOP"), margin("RIGHT"), margin("BOTTOM")));
+  ReadPrintMargins(app);
   return true;
 }
 

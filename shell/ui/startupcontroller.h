@@ -34,17 +34,26 @@ class IStartUpWindows {
   virtual void ShowMainWindow(bool maximised) = 0;
 };
 
-// What the command line asks for: a new project, a file, or nothing.
+// What the command line asks for: a new project, a file, a printout of a
+// file, or nothing.
 struct CCommandLine {
-  enum Action { NewDocument, OpenFile, Nothing };
+  enum Action { NewDocument, OpenFile, Print, Nothing };
   Action action = NewDocument;
   QString file;
+  // Print: the PDF file to print into; empty for the default printer.
+  QString output;
 
   // Arguments after the program's name; the first one that is not an option
-  // names the file to open. Options ("-x", "--x") are not the program's and
-  // are ignored.
+  // names the file to open. "--print" prints that file instead, and
+  // "--print-to OUT" (the next argument) prints it into the PDF file OUT.
+  // Other options ("-x", "--x") are not the program's and are ignored.
   static CCommandLine Parse(const QStringList& arguments);
 };
+
+// The settings that opening and printing a project need, read as start-up
+// reads them, without a window: database paths, display unit, language,
+// country data, extra information and the print margins.
+void ReadSettingsWithoutWindows();
 
 class CStartUpController {
  public:

@@ -302,10 +302,13 @@ TEST_F(GridLayoutTest, WorkPastAnyRealCeilingIsRefusedBeforeItStarts) {
       EXPECT_FALSE(Settings().GetMainLines().IsEmpty());
     }
   }
-  // A hall of 1 km x 1 km in 600 mm tiles is within reach.
+  // The largest real halls, 300 m x 300 m in 600 mm tiles, are within
+  // reach; the same hall in 2 x 2 mm modules is not.
   SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
-  SetCorners(Room(), {{0, 0}, {1e6, 0}, {1e6, 1e6}, {0, 1e6}});
+  SetCorners(Room(), {{0, 0}, {3e5, 0}, {3e5, 3e5}, {0, 3e5}});
   EXPECT_LT(CGridLayout::EstimateWork(system), CGridLayout::kMaxWork);
+  SetGrid(Settings(), CGridSettings::TypeTiles, "2 x 2");
+  EXPECT_GT(CGridLayout::EstimateWork(system), CGridLayout::kMaxWork);
 }
 
 TEST_F(GridLayoutTest, HugeShiftsClampWhereLinesArePlaced) {

@@ -552,3 +552,38 @@ TEST_F(ProjectFileTest, ADamagedExtensionBlockOpensTheProjectWithoutItsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A project whose system reads a module of 2 x 2 mm (a damaged file) in a
+// room of 3 m x 3 m: over two million cells, more than the layout takes on.
+// It opens with the system not laid out and a message, as fast as any small
+// project, instead of taking gigabytes.
+TEST_F(ProjectFileTest, ALayoutPastTheBoundOpensUnlaidWithAMessage) {
+  QByteArray bytes;
+  {
+    CQuantoraDoc doc;
+    auto system = std::make_unique<CGridSystem>();
+    auto& corners = system->GetRoofShape().GetPointList();
+    for (auto [x, y] : {std::pair{0.0, 3000.0}, {3000.0, 3000.0}, {3000.0, 0.0}, {0.0, 0.0}})
+      corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+    system->GetMainRunner().SetLength(3600.0);
+    system->GetShortCrossTee().SetLength(600.0);
+    system->GetSettings().SetLayout(4, "2 x 2", "Recessa", 0, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+    doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+    bytes = doc.SaveToBytes();
+  }
+  CQuantoraDoc opened;
+  m_ui.messages.clear();
+  ASSERT_TRUE(opened.OnOpenDocument(Write("tiny-module.quantora", bytes)));
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_TRUE(m_ui.messages[0].text.contains("cannot be laid out"))
+      << m_ui.messages[0].text.toStdString();
+  ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+  const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+  EXPECT_EQ(system.GetRoofShape().GetPointCount(), 4);
+  EXPECT_TRUE(system.GetSettings().GetMainLines().IsEmpty());
+  EXPECT_EQ(system.GetCells().GetCells().GetCount(), 0u);
+}
+
+}  // namespace

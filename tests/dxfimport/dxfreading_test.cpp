@@ -301,3 +301,35 @@ TEST(DxfReading, FileCutAfterItsEntitiesKeepsTheirOutlines) {
   EXPECT_FALSE(cutEarly.ok);
   EXPECT_TRUE(cutEarly.error.contains("ends unexpectedly")) << cutEarly.error.toStdString();
 }
+
+// The layer list notes where each layer's entities are, and reading a layer
+// then reads only them: layers interleaved with others read as when the
+// whole file is read; a file changed between the two steps is read anew.
+TEST(DxfReading, ALayerReadsWhereTheListingFoundItsEntities) {
+  const Pairs interleaved =
+      Join({Rectangle("A", 0, 0, 400, 300),
+            Line("B", 0, 0, 5, 0),
+            {{0, "CIRCLE"}, {8, "A"}, {10, "0"}, {20, "0"}, {40, "1"}},
+            LwPolyline("A", {{500, 0}, {600, 0}, {600, 100}}),
+            Rectangle("b", 700, 0, 800, 100),
+            {{0, "LINE"}, {8, "A"}, {67, "1"}, {10, "0"}, {20, "0"}, {11, "9"}, {21, "9"}},
+            Rectangle("A", 1000, 0, 1100, 50)});
+  Files files;
+  const QString path = files.write(Drawing({"A", "B"}, interleaved));
+  for (const char* layer : {"A", "B"}) {
+    SCOPED_TRACE(layer);
+    CDxfImport listed;
+    const Read read = ReadLayer(listed, path, layer);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.polygons.size(), std::string(layer) == "A" ? 3u : 1u);
+  }
+  // Listed, then the file is written again with the rooms elsewhere.
+  CDxfImport import;
+  ASSERT_TRUE(import.readLayers(path));
+  files.write(Drawing({"A", "B"}, Join({Line("B", 0, 0, 5, 0), Rectangle("A", 0, 0, 40, 30)})));
+  ASSERT_TRUE(import.readLayer(path, 0, 1.0));
+  ASSERT_EQ(import.getSelectedLayer()->polygons.size(), 1u);
+  double largest = 0;
+  for (double v : import.getSelectedLayer()->polygons[0].values) largest = std::max(largest, v);
+  EXPECT_EQ(largest, 40.0);
+}

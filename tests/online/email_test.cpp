@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <memory>
 
 #include "online/emailconfig.h"
 #include "online/emailmessage.h"
@@ -126,6 +129,104 @@ TEST_F(EmailMessageTest, NonAsciiHeadersAreEncoded) {
   EXPECT_EQ(DecodeWords(folded.mid(9)), m.subject);
   EXPECT_EQ(DecodeWords(HeaderLine(built.data, "From")), QString::fromUtf8("J\u00fcrgen"));
   EXPECT_FALSE(built.data.left(built.data.indexOf("\r\n\r\n")).contains("\xc3"));
+}
+
+// The header block unfolded: each field on one line.
+QByteArray Unfolded(const QByteArray& data) {
+  QByteArray headers = data.left(data.indexOf("\r\n\r\n") + 4);
+  return headers.replace("\r\n ", " ");
+}
+
+TEST_F(EmailMessageTest, HeaderLinesAreFolded) {
+  const QString longPlain =
+      QString("Results of the suspended ceiling take-off ").repeated(3) + "end";
+  const QString longEncoded = QString::fromUtf8("Ergebnisse f\u00fcr die Halle ").repeated(4);
+  const struct {
+    const char* what;
+    QString subject;
+    bool encoded;
+  } cases[] = {
+      {"plain, folded at its blanks", longPlain, false},
+      {"plain with double blanks", QString("a  b ").repeated(30) + "c", false},
+      {"a word no line holds", "x" + QString(100, u'y'), true},
+      {"encoded words", longEncoded, true},
+  };
+  m.to = QString::fromUtf8("J\u00fcrgen M\u00fcller-L\u00fcdenscheid <j@example.com>, ") +
+         "\"A rather long display name Esq.\" <anna.long.address@example.com>; b@y.org";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.subject = c.subject;
+    const CBuiltMessage built = Build();
+    const QByteArray headers = built.data.left(built.data.indexOf("\r\n\r\n"));
+    for (const QByteArray& line : headers.split('\n')) {
+      const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+      EXPECT_LE(text.size(), text.contains("=?") ? 76 : 78) << text.constData();
+    }
+    const QByteArray subject = HeaderLine(Unfolded(built.data), "Subject");
+    if (c.encoded) {
+      EXPECT_TRUE(subject.startsWith("=?utf-8?B?"));
+      EXPECT_EQ(DecodeWords(subject), c.subject);
+    } else {
+      EXPECT_EQ(subject, c.subject.toLatin1());
+    }
+    const QByteArray to = HeaderLine(Unfolded(built.data), "To");
+    EXPECT_TRUE(to.endsWith(
+        "<j@example.com>, \"A rather long display name Esq.\" <anna.long.address@example.com>, "
+        "b@y.org"))
+        << to.constData();
+  }
+}
+
+TEST_F(EmailMessageTest, TextBodyLinesEndWithCrLf) {
+  m.body = "one\ntwo\r\nthree\rfour\n";
+  m.files.clear();
+  for (bool mime : {false, true}) {
+    SCOPED_TRACE(mime);
+    m.mime = mime;
+    const CBuiltMessage built = Build();
+    EXPECT_TRUE(built.data.contains(QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n").toBase64()));
+  }
+}
+
+TEST_F(EmailMessageTest, AddressesBeyondAsciiNeedTheServersConsent) {
+  const struct {
+    const char* to;
+    bool needsUtf8;  // a local part beyond ASCII
+    bool smtpUtf8;   // the server offers SMTPUTF8
+    bool ok;
+    const char* envelope;
+    const char* header;
+  } cases[] = {
+      {"zo\u00eb@ex\u00e4mple.com", true, false, false, "", ""},
+      {"zo\u00eb@example.com", true, false, false, "", ""},
+      {"zoe@ex\u00e4mple.com", false, false, true, "zoe@xn--exmple-cua.com",
+       "zoe@xn--exmple-cua.com"},
+      {"zo\u00eb@ex\u00e4mple.com", true, true, true, "zo\u00eb@xn--exmple-cua.com",
+       "zo\u00eb@xn--exmple-cua.com"},
+      {"Zo\u00eb <zoe@ex\u00e4mple.com>", false, false, true, "zoe@xn--exmple-cua.com",
+       "=?utf-8?B?Wm/Dqw==?= <zoe@xn--exmple-cua.com>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    m.to = QString::fromUtf8(c.to);
+    EXPECT_EQ(email::NeedsSmtpUtf8(m), c.needsUtf8);
+    CBuiltMessage built;
+    QString error;
+    ASSERT_EQ(email::BuildMessage(m, built, error, c.smtpUtf8), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(error, QString::fromUtf8("\"%1\" is not a valid e-mail address.").arg(m.to));
+      continue;
+    }
+    EXPECT_EQ(built.recipients, QStringList{QString::fromUtf8(c.envelope)});
+    EXPECT_EQ(HeaderLine(built.data, "To"), QByteArray(c.header));
+  }
+  m.to = "you@example.com";
+  m.fromAddress = QString::fromUtf8("m\u00e9@example.com");
+  EXPECT_TRUE(email::NeedsSmtpUtf8(m));
+  CBuiltMessage built;
+  QString error;
+  EXPECT_FALSE(email::BuildMessage(m, built, error));
+  EXPECT_TRUE(error.startsWith("The sender address"));
 }
 
 TEST_F(EmailMessageTest, RecipientsAndSender) {
@@ -330,6 +431,88 @@ TEST_F(SmtpTest, UnresolvableBindAddressFails) {
   EXPECT_TRUE(Send(server).Ok());
 }
 
+TEST_F(SmtpTest, EveryMessageTravelsEncryptedButToALocalRelay) {
+  const struct {
+    const char* what;
+    bool offerStartTls;
+    bool refuseStartTls;
+    bool remote;  // the server stands for one on another computer
+    CSmtpResult::Kind kind;
+    bool tls;
+  } cases[] = {
+      {"remote, STARTTLS", true, false, true, CSmtpResult::Sent, true},
+      {"remote, no STARTTLS", false, false, true, CSmtpResult::Protocol, false},
+      {"remote, STARTTLS answered 454", true, true, true, CSmtpResult::Protocol, false},
+      {"local relay, no STARTTLS", false, false, false, CSmtpResult::Sent, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmtpServer::Script script;
+    script.offerStartTls = c.offerStartTls;
+    script.refuseStartTls = c.refuseStartTls;
+    SmtpServer server(script);
+    m_options.plainToLoopback = !c.remote;
+    const CSmtpResult r = Send(server);
+    EXPECT_EQ(r.kind, c.kind) << r.text.toStdString();
+    const QList<SmtpSession> sessions = SessionsOf(server);
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].tlsUsed, c.tls);
+    // Refused: not even the envelope went out.
+    EXPECT_EQ(sessions[0].mailFrom.isEmpty(), c.kind != CSmtpResult::Sent);
+    EXPECT_EQ(sessions[0].data.isEmpty(), c.kind != CSmtpResult::Sent);
+  }
+  for (const char* host : {"127.0.0.1", "127.8.9.10", "::1", "localhost", "LocalHost"})
+    EXPECT_TRUE(CSmtpSender::IsLocalRelay(host)) << host;
+  for (const char* host : {"mail.example.com", "10.0.0.1", "localhost.example.com", "::2", ""})
+    EXPECT_FALSE(CSmtpSender::IsLocalRelay(host)) << host;
+}
+
+TEST_F(SmtpTest, ServerSilentAfterTheMessageIsGivenUpAfterTheStallLimit) {
+  SmtpServer::Script script;
+  script.silentAfterData = true;
+  SmtpServer server(script);
+  m_options.stallTimeoutSeconds = 3;
+  QElapsedTimer clock;
+  clock.start();
+  const CSmtpResult r = Send(server);
+  EXPECT_EQ(r.kind, CSmtpResult::System) << r.text.toStdString();
+  // The stall limit once, not once for the answer and again for the farewell.
+  EXPECT_LT(clock.elapsed(), 3000 + 2500);
+  const QList<SmtpSession> sessions = SessionsOf(server);
+  ASSERT_EQ(sessions.size(), 1);
+  EXPECT_TRUE(sessions[0].dataComplete);
+}
+
+TEST_F(SmtpTest, CancelEndsASilentExchangeAtOnce) {
+  // Cancel while the answer to the message is awaited, and while the
+  // farewell after a stall is.
+  const struct {
+    const char* what;
+    int stallSeconds;
+    int cancelAfterMs;
+  } cases[] = {{"awaiting the answer", 120, 1500}, {"awaiting the farewell", 2, 2600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmtpServer::Script script;
+    script.silentAfterData = true;
+    SmtpServer server(script);
+    std::atomic_bool cancel{false};
+    m_options.cancel = &cancel;
+    m_options.stallTimeoutSeconds = c.stallSeconds;
+    QElapsedTimer clock;
+    std::unique_ptr<QThread> canceller(QThread::create([&] {
+      QThread::msleep(static_cast<unsigned long>(c.cancelAfterMs));
+      clock.start();
+      cancel = true;
+    }));
+    canceller->start();
+    const CSmtpResult r = Send(server);
+    canceller->wait();
+    EXPECT_FALSE(r.Ok());
+    EXPECT_LT(clock.elapsed(), 1500);  // gone within a second of Cancel
+  }
+}
+
 TEST(SmtpResultCode, LayoutOfTheCode) { EXPECT_EQ(CSmtpSender::ResultCode(4, 512), -2147220992); }
 
 // Settings and the password.
@@ -346,7 +529,7 @@ class EmailSettingsTest : public OnlineFixture {
   QString Smtp(const char* key) const {
     return App().GetProfileString("SMTP Settings", QString::fromLatin1(key), "<none>");
   }
-  CSessionSecretStore m_store;
+  CTestSecretStore m_store;
 };
 
 TEST_F(EmailSettingsTest, PasswordLeavesTheProfile) {
@@ -367,6 +550,68 @@ TEST_F(EmailSettingsTest, PasswordLeavesTheProfile) {
   QString stored;
   ASSERT_TRUE(m_store.Read(CEmailSettings::kPasswordKey, stored));
   EXPECT_EQ(stored, "new-secret");
+}
+
+TEST_F(EmailSettingsTest, WithoutAStoreNoPasswordIsLost) {
+  m_store.available = false;
+  App().WriteProfileString("SMTP Settings", "Password", "old-secret");
+  App().WriteProfileString("SMTP Settings", "Host", "mail.example.com");
+  // Nothing could take the old password: it stays where it was.
+  CEmailSettings s = CEmailSettings::Load();
+  EXPECT_EQ(s.password, "old-secret");
+  EXPECT_EQ(Smtp("Password"), "old-secret");
+
+  bool forRunOnly = false;
+  ASSERT_TRUE(s.Save(&forRunOnly));
+  EXPECT_TRUE(forRunOnly);
+  EXPECT_EQ(Smtp("Password"), "old-secret");
+
+  // Another password replaces the old one, for this run only, and says so;
+  // it is never written to the profile.
+  s.password = "new-secret";
+  ASSERT_TRUE(s.Save(&forRunOnly));
+  EXPECT_TRUE(forRunOnly);
+  EXPECT_EQ(Smtp("Password"), "<none>");
+  EXPECT_FALSE(testsupport::ReadAll(m_dir.filePath("profile.ini")).contains("secret"));
+  EXPECT_EQ(CEmailSettings::Load().password, "new-secret");
+
+  m_store.available = true;
+  ASSERT_TRUE(s.Save(&forRunOnly));
+  EXPECT_FALSE(forRunOnly);
+}
+
+// A message to an address beyond ASCII goes only to a server that takes it.
+TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
+  for (bool offered : {true, false}) {
+    SCOPED_TRACE(offered);
+    SmtpServer::Script script;
+    script.offerSmtpUtf8 = offered;
+    SmtpServer server(script);
+    CSendEmail send(QString::fromUtf8("Gr\u00fc\u00dfe"), "Results", QString(), "me");
+    send.settings.host = "127.0.0.1";
+    send.settings.port = server.Port();
+    send.settings.senderAddress = "me@example.com";
+    send.to = QString::fromUtf8("zo\u00eb@ex\u00e4mple.com");
+    CSmtpOptions options;
+    options.caFile = testservers::CaFile();
+    options.connectTimeoutSeconds = 5;
+    const CSendEmail::Outcome outcome = send.Send(options);
+    EXPECT_EQ(outcome.sent, offered) << outcome.message.toStdString();
+    for (int i = 0; i < 500 && server.Sessions().size() < (offered ? 2 : 1); ++i)
+      QThread::msleep(10);
+    const QList<SmtpSession> sessions = server.Sessions();
+    ASSERT_FALSE(sessions.isEmpty());
+    if (!offered) {
+      EXPECT_EQ(outcome.message,
+                QString::fromUtf8("\"zo\u00eb@ex\u00e4mple.com\" is not a valid e-mail address."));
+      for (const SmtpSession& session : sessions) EXPECT_TRUE(session.mailFrom.isEmpty());
+      continue;
+    }
+    const SmtpSession& s = sessions.last();
+    EXPECT_TRUE(s.mailParameters.contains("SMTPUTF8"));
+    EXPECT_EQ(s.recipients, QList<QByteArray>{"<zo\xc3\xab@xn--exmple-cua.com>"});
+    EXPECT_TRUE(s.data.contains("To: zo\xc3\xab@xn--exmple-cua.com\r\n"));
+  }
 }
 
 TEST_F(EmailSettingsTest, EmptyProfileAsksForTheConfiguration) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -157,7 +158,8 @@ TEST_F(HttpClientTest, PostSendsTheBodyAndReturnsTheAnswer) {
 TEST_F(HttpClientTest, PostFollowsARedirectOnlyToTheSameHost) {
   QString base;
   HttpsServer server([&base](const HttpRequest& r) {
-    if (r.path == "/same") return Reply(302, "", {"Location: " + base.toUtf8() + "/target"});
+    if (r.path.startsWith("/same/"))
+      return Reply(r.path.mid(6).toInt(), "", {"Location: " + base.toUtf8() + "/target"});
     if (r.path == "/other")
       return Reply(302, "",
                    {"Location: https://localhost:" + base.section(u':', -1).toUtf8() + "/target"});
@@ -166,16 +168,60 @@ TEST_F(HttpClientTest, PostFollowsARedirectOnlyToTheSameHost) {
   base = server.Base();
   const CHttpClient client(TestOptions());
 
-  const CHttpResult same = client.Post(base + "/same", "data");
-  ASSERT_TRUE(same.Ok()) << same.errorText.toStdString();
-  // The second request carries the same body with the GET verb.
-  EXPECT_EQ(same.body, "taken:GET:data");
+  // 307 and 308 repeat the POST; the others ask for a GET, which carries no body.
+  const struct {
+    int status;
+    const char* taken;
+  } cases[] = {{301, "taken:GET:"},
+               {302, "taken:GET:"},
+               {303, "taken:GET:"},
+               {307, "taken:POST:data"},
+               {308, "taken:POST:data"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    const CHttpResult same = client.Post(base + "/same/" + QString::number(c.status), "data");
+    ASSERT_TRUE(same.Ok()) << same.errorText.toStdString();
+    EXPECT_EQ(same.body, c.taken);
+    const HttpRequest followed = server.Requests().last();
+    EXPECT_EQ(followed.Header("Content-Length").isEmpty(), followed.method == "GET");
+  }
 
   const int before = server.Requests().size();
   const CHttpResult other = client.Post(base + "/other", "data");
   EXPECT_EQ(other.kind, CHttpResult::Refused);
   EXPECT_EQ(other.code, 302u);
   EXPECT_EQ(server.Requests().size(), before + 1);  // nothing went to the other host
+}
+
+TEST_F(HttpClientTest, DownloadFollowsTemporaryAndPermanentRedirects) {
+  QString base;
+  HttpsServer server([&base](const HttpRequest& r) {
+    if (r.path == "/307") return Reply(307, "", {"Location: " + base.toUtf8() + "/file"});
+    if (r.path == "/308") return Reply(308, "", {"Location: " + base.toUtf8() + "/file"});
+    return Reply(200, "payload");
+  });
+  base = server.Base();
+  for (const char* path : {"/307", "/308"}) {
+    SCOPED_TRACE(path);
+    QTemporaryDir folder;
+    const CHttpResult r = CHttpClient(TestOptions()).Download(base + path, folder.path());
+    ASSERT_TRUE(r.Ok()) << r.errorText.toStdString();
+    EXPECT_EQ(testsupport::ReadAll(r.file), "payload");
+  }
+}
+
+TEST_F(HttpClientTest, ATransferThatNeverStallsStillEndsAtTheTimeLimit) {
+  // About ten bytes a second: never a stall, but a dozen seconds in all.
+  HttpsServer server([](const HttpRequest&) { return Reply(200, QByteArray(40, 'x')); });
+  server.SetTrickle(100);
+  CHttpOptions options = TestOptions();
+  options.timeLimitSeconds = 2;
+  QElapsedTimer clock;
+  clock.start();
+  const CHttpResult r = CHttpClient(options).Download(server.Base() + "/file", m_dir.path());
+  EXPECT_EQ(r.kind, CHttpResult::Transport);
+  EXPECT_LT(clock.elapsed(), 8000);
+  EXPECT_TRUE(FilesIn(m_dir.path()).isEmpty());
 }
 
 TEST_F(HttpClientTest, PostFailuresGiveTheirCode) {

@@ -9,9 +9,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "online/secretstore.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
+
+// The desktop's password store for a test, in memory; without `available`
+// it stands for a desktop that has none.
+class CTestSecretStore : public CSessionSecretStore {
+ public:
+  bool available = true;
+  Kept Write(const QString& key, const QString& value) override {
+    CSessionSecretStore::Write(key, value);
+    return available ? Kept::Stored : Kept::ForRun;
+  }
+};
 
 class OnlineFixture : public ::testing::Test {
  protected:

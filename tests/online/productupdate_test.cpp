@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "online/onlineserver.h"
 #include "online/usagehistory.h"
@@ -137,9 +138,11 @@ class ProductUpdateTest : public OnlineFixture {
     for (const HttpRequest& r : m_server->Requests()) n += r.path == path;
     return n;
   }
+  QString DataFolder() const { return files::GetUserDataFolder() + "/DATA"; }
   // Temporary downloads left in the per-user data folder.
   QStringList Leftovers() const {
-    return QDir(files::GetUserDataFolder() + "/DATA").entryList({"qua*"}, QDir::Files);
+    return QDir(DataFolder()).entryList({"qua*"}, QDir::Files) +
+           QDir(CProductUpdate::DownloadFolder(DataFolder())).entryList(QDir::Files);
   }
 
   std::unique_ptr<HttpsServer> m_server;
@@ -210,6 +213,7 @@ TEST_F(ProductUpdateTest, UnusableDownloadsLeaveTheInstalledFile) {
       {"truncated body",
        "HTTP/1.1 200 OK\r\nContent-Length: 500000\r\nConnection: close\r\n\r\nSQLite format 3"},
       {"settings database in its place", m_served["/files/settings.db"]},
+      {"missing on the server", Reply(404, "missing")},
   };
   const QByteArray installed = testsupport::ReadAll(Shared("data_eng.db"));
   for (const Case& c : cases) {
@@ -217,10 +221,13 @@ TEST_F(ProductUpdateTest, UnusableDownloadsLeaveTheInstalledFile) {
     m_ui.messages.clear();
     Serve("/files/data_eng.db", c.raw);
     SetInfo({"data_eng.db"});
-    EXPECT_EQ(Run(), CProductUpdate::Outcome::UpToDate);
+    // The check failed: it says so, and never that the data are up to date.
+    EXPECT_EQ(Run(), CProductUpdate::Outcome::CheckFailed);
     EXPECT_EQ(Count(32916), 0);
-    EXPECT_EQ(Count(32917), 1);
-    EXPECT_EQ(Messages().size(), 2);  // what went wrong, then "no new file"
+    EXPECT_EQ(Count(32917), 0);
+    EXPECT_EQ(Messages().size(), 1);  // what went wrong
+    EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
+    EXPECT_EQ(General("INTERVALDATAUPDATE"), "7");
     EXPECT_FALSE(QFileInfo::exists(UserData("data_eng.db")));
     EXPECT_EQ(testsupport::ReadAll(Shared("data_eng.db")), installed);
     EXPECT_EQ(App().GetMainDataFile(), Shared("data_eng.db"));
@@ -257,9 +264,11 @@ TEST_F(ProductUpdateTest, ReadOnlyDataFolderKeepsTheOldFile) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     GTEST_SKIP() << "permissions do not bind this user";
   }
-  EXPECT_EQ(Run(), CProductUpdate::Outcome::UpToDate);
+  EXPECT_EQ(Run(), CProductUpdate::Outcome::CheckFailed);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(Count(18495), 0);
+  EXPECT_EQ(Count(32917), 0);
+  EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
   EXPECT_EQ(testsupport::ReadAll(UserData("data_eng.db")), before);
 }
 
@@ -272,21 +281,81 @@ TEST_F(ProductUpdateTest, NothingGoesOnlineWithoutAServer) {
 }
 
 TEST_F(ProductUpdateTest, FailedInformationFileEndsTheCheck) {
-  Serve("/infofile2.txt", Reply(404, "missing"));
-  EXPECT_EQ(Run(), CProductUpdate::Outcome::InfoFailed);
-  ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0], CStringTable::Load(18586) + "\nError code:404");
-  EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
-  EXPECT_EQ(General("INTERVALDATAUPDATE"), "7");
+  const struct {
+    const char* what;
+    QByteArray raw;
+    const char* message;
+  } cases[] = {
+      {"not found", Reply(404, "missing"), "\nError code:404"},
+      {"error page with status 200", Reply(200, "<html><body>Service down</body></html>"),
+       "\nThe server's answer is not a list of product data files."},
+      {"empty with status 200", Reply(200, ""),
+       "\nThe server's answer is not a list of product data files."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_ui.messages.clear();
+    Serve("/infofile2.txt", c.raw);
+    EXPECT_EQ(Run(), CProductUpdate::Outcome::InfoFailed);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages()[0], CStringTable::Load(18586) + c.message);
+    EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
+    EXPECT_EQ(General("INTERVALDATAUPDATE"), "7");
+  }
+}
+
+TEST_F(ProductUpdateTest, CompletedCheckWithNothingNewSetsTheDate) {
+  SetInfo({});
+  EXPECT_EQ(Run(), CProductUpdate::Outcome::UpToDate);
+  EXPECT_EQ(Messages(), QStringList{CStringTable::Load(32917)});
+  EXPECT_EQ(General("LASTDATAUPDATE"), online::FormatProfileDate(QDate::currentDate()));
+  EXPECT_EQ(General("INTERVALDATAUPDATE"), "60");
+}
+
+// Answers the question 32916 after a look at the download folder, where a
+// program that died at this moment would leave its downloads.
+class PeekingUserInterface : public CRecordingUserInterface {
+ public:
+  std::function<void()> atQuestion;
+  Answer MessageBox(const QString& text, Buttons buttons, Icon icon,
+                    const QString& caption) override {
+    if (text == CStringTable::Load(32916) && atQuestion) atQuestion();
+    return CRecordingUserInterface::MessageBox(text, buttons, icon, caption);
+  }
+};
+
+TEST_F(ProductUpdateTest, DownloadsLeftByAnEndedRunAreRemovedAtTheNextStart) {
+  PeekingUserInterface ui;
+  SetUserInterface(&ui);
+  const QString downloads = CProductUpdate::DownloadFolder(DataFolder());
+  QStringList waiting;
+  ui.atQuestion = [&] {
+    waiting = QDir(downloads).entryList(QDir::Files);
+    // Another instance starting now leaves the running check's files alone.
+    CProductUpdate::RemoveStaleDownloads(DataFolder());
+    EXPECT_EQ(QDir(downloads).entryList(QDir::Files), waiting);
+  };
+  ui.answers = {IUserInterface::IdCancel};
+  EXPECT_EQ(Run(), CProductUpdate::Outcome::Declined);
+  SetUserInterface(&m_ui);
+  EXPECT_EQ(waiting.size(), 2);  // the product and acoustic databases, verified
+
+  // What a run that ended at the question leaves: its files, no lock.
+  for (const QString& name : waiting) {
+    QFile file(downloads + '/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("SQLite format 3");
+  }
+  CProductUpdate::RemoveStaleDownloads(DataFolder());
+  EXPECT_TRUE(Leftovers().isEmpty());
 }
 
 TEST_F(ProductUpdateTest, PlainHttpAddressIsRefusedWithTwoMessages) {
   SetInfo({"data_eng.db"}, "http");
-  EXPECT_EQ(Run(), CProductUpdate::Outcome::UpToDate);
-  ASSERT_EQ(Messages().size(), 3);
+  EXPECT_EQ(Run(), CProductUpdate::Outcome::CheckFailed);
+  ASSERT_EQ(Messages().size(), 2);
   EXPECT_EQ(Messages()[0], CStringTable::Load(18497));
   EXPECT_EQ(Messages()[1], CStringTable::Load(18586) + "\nError code:1");
-  EXPECT_EQ(Messages()[2], CStringTable::Load(32917));
 }
 
 TEST_F(ProductUpdateTest, CancelDuringADownloadLeavesNothing) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <stdexcept>
 
+#include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
 namespace {
@@ -21,7 +24,25 @@ QUANTORA_COMMANDS(commandregistrytest,
                       {91003, "&Switch", "A switch", "Switch", nullptr, {}, true},
                       {91004, "&Range", "One of a range", "Range"},
                       {91005, "&Range", "One of a range", "Range"},
+                      {91006, "&Named", "Its own tip", "Named"},
                   })
+
+// A program text that shares its number with command 91006 (as a system's
+// name shares 32866 with Paint > Polygon).
+QUANTORA_STRINGS(commandregistrytest, {{91006, "Flatpan"}})
+
+// A language pack that gives prompts by string id.
+class PromptPack : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* = nullptr,
+                    int = -1) const override {
+    if (QByteArray(context) != "CStringTable") return QString();
+    if (QByteArray(source) == "91005") return QStringLiteral("Pack tip\nPack");
+    if (QByteArray(source) == "91006") return QStringLiteral("Flatpan of the pack");
+    return QString();
+  }
+};
 
 class CommandRegistryTest : public ::testing::Test {
  protected:
@@ -50,6 +71,21 @@ TEST_F(CommandRegistryTest, OneActionPerIdWithItsDefinition) {
   EXPECT_EQ(registry.Action(91999), nullptr);
   EXPECT_FALSE(CCommandRegistry::Define({91001, "Other"}));
   EXPECT_EQ(registry.Action(91001)->text(), QStringLiteral("&First"));
+}
+
+TEST_F(CommandRegistryTest, PromptsComeFromThePackUnlessTheIdNamesAProgramText) {
+  PromptPack pack;
+  QCoreApplication::installTranslator(&pack);
+  QAction* fromPack = registry.Action(91005);
+  QAction* own = registry.Action(91006);
+  QCoreApplication::removeTranslator(&pack);
+  ASSERT_NE(fromPack, nullptr);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(fromPack->statusTip(), QStringLiteral("Pack tip"));
+  EXPECT_EQ(fromPack->toolTip(), QStringLiteral("Pack"));
+  // The system name under the same number is not the command's tip.
+  EXPECT_EQ(own->statusTip(), QStringLiteral("Its own tip"));
+  EXPECT_EQ(own->toolTip(), QStringLiteral("Named"));
 }
 
 TEST_F(CommandRegistryTest, FirstTargetOfTheRouteRunsTheCommandAndOthersAreOfferedOnce) {

@@ -11,6 +11,8 @@ class Startup : public SettingsTest {
     Touch("shared/presets/a.egs", "installed a");
     Touch("shared/presets/b.egs", "installed b");
     Touch("shared/presets/sub/c.egs", "nested");
+    QDir().mkpath(Path("shared/presets/USA"));
+    Touch("shared/presets/USA/u.egs", "installed for US English");
     Touch("shared/local_data.db", "installed prices");
   }
 
@@ -84,6 +86,8 @@ TEST_F(Startup, PresetsAreCopiedOnceWithoutReplacingTheUsersFiles) {
   EXPECT_EQ(testsupport::ReadAll(m_user + "/GS/old.egs"), "from 3.1");
   EXPECT_FALSE(QFile::exists(m_user + "/GS/c.egs"));
   EXPECT_FALSE(QFile::exists(m_user + "/GS/sub"));
+  // The folder of the US English program language comes along.
+  EXPECT_EQ(testsupport::ReadAll(m_user + "/GS/USA/u.egs"), "installed for US English");
   EXPECT_EQ(Profile("GENERAL_OPTIONS", "GRIDSYSTEMSPATH"), m_user + "/GS");
   EXPECT_EQ(App().GetGridSystemsFolder(), Path("shared/presets"));  // until the next start
 

@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/profile.h"
 #include "platform/uiseam.h"
+#include "profilefixture.h"
 #include "shell/aboutdlg.h"
 #include "shell/dlghelpinfo.h"
 #include "shell/dlgstartupmenu.h"
 #include "shell/quantoraapp.h"
-
-#include "profilefixture.h"
 
 namespace {
 
@@ -128,6 +128,33 @@ TEST_F(ShellDialogs, OpeningTheManualReportsWhatFails) {
   EXPECT_FALSE(CDlgHelpInfo::OpenPdfHelp([](const QString&) { return false; }));
   EXPECT_EQ(m_ui.messages.size(), 2u);
   EXPECT_EQ(CloseHelpWindows(), 0);
+}
+
+TEST_F(ShellDialogs, TheBuiltManualOpensFromTheHelpFolder) {
+  // The help folder of the build tree's installation key, as a first start
+  // takes it over.
+  const CProfile setup(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/setup.ini"), true);
+  const QString help = setup.GetString("GENERAL_OPTIONS", "HELPPATH");
+  ASSERT_FALSE(help.isEmpty());
+  App().WriteProfileString("GENERAL_OPTIONS", "HELPPATH", help);
+  QStringList opened;
+  for (const char* language : {"ENG", "USA", "DEU"}) {
+    App().WriteProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", language);
+    EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp([&](const QString& path) {
+      opened << path;
+      return true;
+    })) << language;
+  }
+  EXPECT_TRUE(m_ui.messages.empty());
+  ASSERT_EQ(opened.size(), 3);
+  for (const QString& path : opened) EXPECT_EQ(path, help + "/User_Manual_English.pdf");
+  // A PDF of several pages with the screenshots in it.
+  QFile pdf(opened[0]);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_GT(bytes.count("/Type /Page\n"), 5);
+  EXPECT_GT(bytes.count("/Subtype /Image"), 5);
 }
 
 TEST_F(ShellDialogs, StartUpMenuChoices) {

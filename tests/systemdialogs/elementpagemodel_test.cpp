@@ -4,8 +4,10 @@
 
 #include "ceiling/gridelement.h"
 #include "ceiling/gridsystem.h"
+#include "ceiling/hangers.h"
 #include "platform/database.h"
 #include "settings/localprices.h"
+#include "systemdialogs/colourchoice.h"
 #include "systemdialogs/itempagemodel.h"
 #include "systemdialogstest.h"
 
@@ -116,6 +118,39 @@ TEST_F(ElementPagePrices, OnePriceRuleLocalFirstElseCatalogueLessDiscount) {
   EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(nullptr, "G24-MR36", 10.0, 0.0), 10.0);
 }
 
+// Catalogue prices are in the product database's currency: every page shows
+// them less the global discount, converted at the profile's rate and rounded
+// to two decimals. The user's own prices are in the project's currency.
+TEST_F(ElementPagePrices, CataloguePricesReachEveryPageInTheLocalCurrency) {
+  App().WriteProfileString("GENERAL_OPTIONS", "1DEMEQTO", "2.0000000000");
+  CLocalPrices local(&m_db, "GBP");
+  struct Case {
+    double catalogue, discount, expected;
+  };
+  for (const Case& c : {Case{0.95, 0, 1.90}, Case{10.0, 10, 18.0}, Case{0.95, 10, 1.71},
+                        Case{0.3333, 0, 0.67}, Case{double(4.1f), 0, 8.2}})
+    EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "QH-1", c.catalogue, c.discount),
+                     c.expected)
+        << c.catalogue << " less " << c.discount << " %";
+  EXPECT_DOUBLE_EQ(VariantPrice({"White (WH)", "QH-1-WH", 0.95}, &local, 0), 1.90);
+
+  CHangers hanger;
+  CItemPageModel page("Hangers", &hanger, Measure::Piece, 0, 20.0, "GBP", 10.0, &local);
+  ProductRow own{"1", "Spot Light", 3.0, 0.1, {}, {}, {}, {}};
+  own.localPrice = true;
+  page.SetRows({{"QH-1", "Hanger", 0.95, 0.08, {}, {}, {}, {}}, own});
+  page.Choose(1);
+  EXPECT_DOUBLE_EQ(page.Fields().GetPrice(), 1.71);
+  page.RestoreDefaults();  // the catalogue price without discount, converted
+  EXPECT_DOUBLE_EQ(page.Fields().GetPrice(), 1.90);
+  page.Choose(2);
+  EXPECT_DOUBLE_EQ(page.Fields().GetPrice(), 3.0);
+
+  // A local price is taken as it is, to two decimals.
+  ASSERT_TRUE(local.StoreItemPrice(7.456, "QH-1"));
+  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "QH-1", 0.95, 10), 7.46);
+}
+
 TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtAll) {
   CLocalPrices local(&m_db, "EUR");
   CGridElement element;
@@ -132,21 +167,28 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
   EXPECT_EQ(Rows("ITEM_PRICES"), 0);
   CItemPageModel none("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
                       &local);
+  element.GetCarton().SetPiecesPerCarton(20);
   none.Choose(0);
   none.Confirm();
+  EXPECT_EQ(element.GetCarton().GetPiecesPerCarton(), 0u);  // no product, no packaging
   EXPECT_EQ(Rows("ITEM_PRICES"), 0);
   EXPECT_EQ(Rows("ITEM_INST_TIMES"), 0);
   EXPECT_FALSE(none.Fields().IsChoiceMade());
 
   CItemPageModel chosen("Long Cross Sections", &element, Measure::Length, 3, 20.0, "EUR", 0.0,
                         &local);
-  chosen.SetRows({{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}, {}}});
+  ProductRow tee{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}, {}};
+  tee.carton.SetPiecesPerCarton(40);
+  tee.carton.SetCartonWeight(7.2);
+  chosen.SetRows({tee});
   chosen.Choose(1);
   ASSERT_TRUE(chosen.Fields().EditDiscount("3"));
   chosen.Confirm();
   EXPECT_EQ(element.GetItemNumber(), "G24-LCT12");
   EXPECT_EQ(element.GetUnitPrice(), 10.0);  // not re-derived from the feet text
   EXPECT_EQ(element.GetDiscount(), 3.0);
+  EXPECT_EQ(element.GetCarton().GetPiecesPerCarton(), 40u);  // the row's packaging
+  EXPECT_EQ(element.GetCarton().GetCartonWeight(), 7.2);
   double price = 0;
   ASSERT_TRUE(local.ReadItemPrice(&price, "G24-LCT12"));
   EXPECT_EQ(price, 10.0);

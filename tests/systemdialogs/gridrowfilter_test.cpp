@@ -59,6 +59,21 @@ TEST(GridRowFilter, LongCrossTeesNeedTheRequiredLengthAndFittingSlots) {
   EXPECT_EQ(Items(FilterGridRows(rows, f)), "L1200 L1200b L1200S");
 }
 
+// An imperial grid asks for a 48 in long cross tee: 1219.2 mm, which the
+// rows of the imperial catalogue (in inches) meet to the inch.
+TEST(GridRowFilter, ImperialLongCrossTeesAreMeasuredInInches) {
+  const auto inches = [](const char* item, double in) {
+    GridRow r = Row(item, "LCT", in * 25.4, 24 * 25.4);
+    r.measurementSystem = "I";
+    return r;
+  };
+  const std::vector<GridRow> rows = {inches("L48", 48), inches("L60", 60), inches("L47", 47)};
+  GridFilter f = Filter(141);
+  f.longLength = 48 * 25.4;
+  f.shortLength = 24 * 25.4;
+  EXPECT_EQ(Items(FilterGridRows(rows, f)), "L48");
+}
+
 TEST(GridRowFilter, ShortCrossTeesAndNeighbourSystems) {
   const std::vector<GridRow> rows = {
       Row("S600", "SCT", 600, 0, "Trilon 24"),

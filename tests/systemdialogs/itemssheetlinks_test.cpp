@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "ceiling/accessories.h"
+#include "itemssheetpagenames.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/itemssheetmodel.h"
 #include "systemdialogstest.h"
@@ -56,21 +57,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
     m_events.clear();
   }
 
-  QString Name(int page) const {
-    const ItemsSheetPage& p = m_links->Plan(page);
-    switch (p.kind) {
-      case ItemsSheetPage::Grid:
-        return QString::number(p.captionId);
-      case ItemsSheetPage::Hangers:
-        return "H";
-      case ItemsSheetPage::Panels:
-        return "P";
-      case ItemsSheetPage::Perimeter:
-        return "T";
-      default:
-        return "a" + QString::number(p.accessoryType);
-    }
-  }
+  QString Name(int page) const { return PageName(*m_links, page); }
   // The pages in the sheet, in order.
   QString Sheet() const {
     QStringList names;

@@ -17,7 +17,8 @@ namespace {
 
 class Adapter : public IEditAdapter {
  public:
-  void ShowHint(int) override {}
+  std::vector<int> hints;
+  void ShowHint(int id) override { hints.push_back(id); }
   void ShowCoordinates(const QString&) override {}
   void SetCursorShape(Cursor) override {}
   void Repaint() override {}
@@ -209,18 +210,64 @@ TEST_F(ColumnToolsTest, NewRectangularColumnFromTwoClicks) {
 
 TEST_F(ColumnToolsTest, MoveFollowsThePointerAndRefusesAPlaceOutside) {
   c.EnterMode(CEditController::kMoveColumn);
+  EXPECT_EQ(adapter.hints, std::vector<int>{18472});  // "Click reference point"
   Click(2000, 1500);
+  EXPECT_EQ(adapter.hints.back(), 18468);  // "Move column to new position"
   c.Move(CFPoint(3000, 2500));
   Click(3000, 2500);
   auto [min, max] = Extent(*column);
   EXPECT_EQ(min, CFPoint(3000, 2500));
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
 
+  // Refused places keep the drag going, each with its reason.
   c.EnterMode(CEditController::kMoveColumn);
   Click(3000, 2500);
-  Click(8000, 2500);  // outside the room
-  EXPECT_EQ(Extent(*column).first, CFPoint(3000, 2500));
+  Click(8000, 2500);  // no corner in the room
+  EXPECT_EQ(ui.messages.back().text, "Out of shape !");
+  EXPECT_EQ(c.Mode(), CEditController::kMoveColumn);
+  Click(5800, 2500);  // across the wall
   EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(c.Mode(), CEditController::kMoveColumn);
+  Click(4000, 2500);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(Extent(*column).first, CFPoint(4000, 2500));
+}
+
+TEST_F(ColumnToolsTest, AFirstCornerOutsideTheRoomEndsTheToolAndOneInAColumnIsRefused) {
+  system->GetColumns().SetSelected(nullptr);
+  c.EnterMode(CEditController::kNewColumn);
+  Click(2300, 1800);  // in the other column
+  EXPECT_EQ(ui.messages.back().text, "Column cannot be inside another column.");
+  EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  Click(8000, 500);  // outside the room
+  EXPECT_EQ(ui.messages.back().text,
+            "You can insert column only in active shape. Double click on the room to activate.");
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  EXPECT_EQ(system->GetColumns().GetList().GetHead(), column);
+
+  // A polygonal column: the empty column goes with the tool.
+  ASSERT_NE(CRoomTools::StartPolygonColumn(c), nullptr);
+  ASSERT_EQ(system->GetColumns().GetList().GetCount(), 2u);
+  Click(2300, 1800);
+  EXPECT_EQ(ui.messages.back().text, "Column cannot be inside another column.");
+  EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
+  Click(8000, 500);
+  EXPECT_EQ(ui.messages.back().text.left(30), "You can insert column only in ");
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+}
+
+TEST_F(ColumnToolsTest, PasteAsksForTheReferencePointAndRefusesAPlaceOutTheRoom) {
+  ASSERT_TRUE(CColumnClipboard::Instance().Copy(doc));
+  ASSERT_TRUE(CColumnClipboard::Instance().BeginPaste());
+  c.EnterMode(CEditController::kPasteColumns);
+  EXPECT_EQ(adapter.hints, std::vector<int>{18472});
+  Click(8000, 500);
+  EXPECT_EQ(ui.messages.back().text, "Out of shape !");
+  EXPECT_EQ(c.Mode(), CEditController::kPasteColumns);
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
 }
 
 TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {

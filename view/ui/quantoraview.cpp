@@ -181,8 +181,20 @@ void CQuantoraView::InitialUpdate() {
   m_initialised = true;
   m_viewport.SetClientSize(viewport()->size());
   UpdateScrollBars();
-  RemindOfProductDataUpdate();
-  if (CQuantoraApp::Instance().ShouldShowStartUpMenu()) PostCommand(ViewCommand::StartUpMenu);
+  const bool remind = IsProductDataUpdateDue();
+  const bool startUpMenu = CQuantoraApp::Instance().ShouldShowStartUpMenu();
+  if (remind) {
+    // The reminder is modal: it comes up once the window is shown, never
+    // while its widgets are still being shown, and before the start-up menu.
+    QPointer<CQuantoraView> self(this);
+    QTimer::singleShot(0, this, [self, startUpMenu] {
+      if (!self) return;
+      self->RunDialog(kDialogUpdateInterval);
+      if (self && startUpMenu) self->PostCommand(ViewCommand::StartUpMenu);
+    });
+  } else if (startUpMenu) {
+    PostCommand(ViewCommand::StartUpMenu);
+  }
   if (m_doc.GetTextResultsMode() != 1) {
     // Fitting the window onto a project just shown changes nothing of it.
     // A project's history starts with it shown as fitted, not with the fit as
@@ -203,7 +215,7 @@ void CQuantoraView::InitialUpdate() {
   OnUpdate(nullptr, 0);
 }
 
-void CQuantoraView::RemindOfProductDataUpdate() {
+bool CQuantoraView::IsProductDataUpdateDue() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString last = app.GetProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE");
   const int interval =
@@ -212,13 +224,12 @@ void CQuantoraView::RemindOfProductDataUpdate() {
   if (last.isEmpty()) {
     app.WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE",
                            CUpdateReminder::StoredForm(now.date()));
-    return;
+    return false;
   }
   // The product database is asked only when the user's date is old.
-  if (CUpdateReminder::DaysSince(CUpdateReminder::ParseStored(last), now) <= interval) return;
-  if (CUpdateReminder::Decide(now, last, app.GetDataFileDate(), interval) ==
-      CUpdateReminder::Action::ShowReminder)
-    RunDialog(kDialogUpdateInterval);
+  if (CUpdateReminder::DaysSince(CUpdateReminder::ParseStored(last), now) <= interval) return false;
+  return CUpdateReminder::Decide(now, last, app.GetDataFileDate(), interval) ==
+         CUpdateReminder::Action::ShowReminder;
 }
 
 void CQuantoraView::showEvent(QShowEvent* event) {

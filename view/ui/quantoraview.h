@@ -145,7 +145,9 @@ class CQuantoraView : public QAbstractScrollArea,
   bool ActivateSystemOrTell();
   static std::map<int, DialogHook>& DialogHooks();
   static AnnotationMenuMaker& AnnotationMenu();
-  void RemindOfProductDataUpdate();
+  // Whether the first display reminds of old product data (an empty
+  // LASTDATAUPDATE becomes today instead).
+  bool IsProductDataUpdateDue();
   void OnDisplayChange();
   void RunDialog(int commandId);
   void OnStartUpMenu();

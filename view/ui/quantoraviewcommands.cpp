@@ -17,6 +17,7 @@
 #include "results/xmlexport.h"
 #include "shell/quantoraapp.h"
 #include "view/drawingprinter.h"
+#include "view/ui/printerchoice.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewzoom.h"
 
@@ -475,6 +476,7 @@ void CQuantoraView::OnPrint(bool preview, bool direct) {
     }
   }
   QPrinter printer(QPrinter::HighResolution);
+  printerchoice::Apply(printer);
   printer.setDocName(m_doc.GetTitle());
   if (preview) {
     QPrintPreviewDialog dialog(&printer, this);
@@ -494,8 +496,10 @@ void CQuantoraView::OnPrint(bool preview, bool direct) {
 }
 
 void CQuantoraView::OnPageSetup() {
-  // The margins stay in 0.1 mm; the dialog shows millimetres or inches.
+  // The margins stay in 0.1 mm; the dialog shows millimetres or inches. The
+  // printer and its page are kept for the run.
   QPrinter printer(QPrinter::HighResolution);
+  printerchoice::Apply(printer);
   const bool metric = CQuantoraApp::Instance().IsMetric();
   const QMargins m = PrintMargins();
   QPageLayout layout = printer.pageLayout();
@@ -512,6 +516,7 @@ void CQuantoraView::OnPageSetup() {
                         static_cast<int>(std::lround(chosen.top() * 10)),
                         static_cast<int>(std::lround(chosen.right() * 10)),
                         static_cast<int>(std::lround(chosen.bottom() * 10)));
+  printerchoice::Keep(printer);
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.SetPrintMargins(stored);
   app.WriteProfileInt("MARGINS", "LEFT", stored.left());

@@ -100,25 +100,37 @@ void NewPolygon(CQuantoraView& view, Dialogs& dialogs) {
   Done(view);
 }
 
-void NewRectangle(CQuantoraView& view) {
+// The project's content replaced by one rectangular room.
+void ReplaceByRectangle(CQuantoraView& view, double width, double depth) {
   CQuantoraDoc& doc = view.GetDocument();
-  if (!doc.GetActiveSpace()->GetGridSystems().IsEmpty() &&
-      ShowMessage(CRoomTools::kMessageAllDataLost, IUserInterface::OkCancel,
-                  IUserInterface::Exclamation) != IUserInterface::IdOk)
-    return;
-  CDlgRectShape dialog(Units(), view.window());
-  if (dialog.exec() != QDialog::Accepted) return;
   // The old content goes only now that the new room is given.
   CRoomTools::ClearRooms(doc);
   doc.SetTextResultsMode(0);
   CRoomTools::AppendSystem(doc);
-  CRoomTools::MakeRectangle(doc, dialog.Form().Width(), dialog.Form().Depth());
+  CRoomTools::MakeRectangle(doc, width, depth);
   if (doc.GetSettings().GetAutoDimension() != 0) {
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
     doc.GetActiveGridSystem()->GetRoofShape().CreateWallDimensions(lines);
   }
   view.Controller().SetMode(CEditController::kIdle);
   view.BestFit();
+}
+
+void NewRectangle(CQuantoraView& view) {
+  CQuantoraDoc& doc = view.GetDocument();
+  // Enter keeps the project: Cancel is the default answer.
+  if (!doc.GetActiveSpace()->GetGridSystems().IsEmpty() &&
+      AskWithDefault(CRoomTools::kMessageAllDataLost, IUserInterface::OkCancel,
+                     IUserInterface::Exclamation, IUserInterface::IdCancel) != IUserInterface::IdOk)
+    return;
+  CDlgRectShape dialog(Units(), view.window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  {
+    // The replacement is one undo step: the zoom to the new room records
+    // none of its own.
+    CUndoSuspension oneStep(doc);
+    ReplaceByRectangle(view, dialog.Form().Width(), dialog.Form().Depth());
+  }
   CRoomTools::Commit(doc);
   Done(view);
 }

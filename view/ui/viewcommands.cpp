@@ -10,6 +10,7 @@
 // clang-format off
 QUANTORA_COMMANDS(viewcommands, {
     {57605, "Page Set&up...", "Change the printing margins and the printer", "Page Setup"},
+    {57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup"},
     {57607, "&Print...", "Print the drawing", "Print", nullptr, {}, false, QKeySequence::Print},
     {57608, "Print &Direct", "Print the drawing without asking", "Print Direct", "document-print"},
     {57609, "Print Pre&view", "Show the printed pages", "Print Preview", "document-print-preview"},

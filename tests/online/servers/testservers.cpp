@@ -7,6 +7,7 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 
 #include "testsupport.h"
 
@@ -14,8 +15,14 @@ namespace testservers {
 
 namespace {
 
-QSslConfiguration ServerConfiguration() {
+QSslConfiguration ServerConfiguration(bool olderTlsOnly = false) {
   QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+  if (olderTlsOnly) {
+    config.setProtocol(QSsl::AnyProtocol);
+    config.setBackendConfigurationOption("MinProtocol", "TLSv1");
+    config.setBackendConfigurationOption("MaxProtocol", "TLSv1.1");
+    config.setBackendConfigurationOption("CipherString", "DEFAULT:@SECLEVEL=0");
+  }
   config.setLocalCertificate(
       QSslCertificate(testsupport::ReadAll(testsupport::Fixture("online/server.crt"))));
   config.setPrivateKey(
@@ -49,8 +56,25 @@ void ServeHttp(HttpsServer* owner, QTcpSocket* socket) {
     request.body = buffer->mid(end + 4, length);
     buffer->clear();
     const QByteArray answer = owner->Handle(request);
-    if (!answer.isEmpty()) socket->write(answer);
-    socket->disconnectFromHost();
+    const int pace = owner->TrickleMs();
+    if (pace <= 0 || answer.isEmpty()) {
+      if (!answer.isEmpty()) socket->write(answer);
+      socket->disconnectFromHost();
+      return;
+    }
+    // One byte at a time.
+    auto left = std::make_shared<QByteArray>(answer);
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, left, timer] {
+      if (left->isEmpty()) {
+        timer->stop();
+        socket->disconnectFromHost();
+        return;
+      }
+      socket->write(left->left(1));
+      left->remove(0, 1);
+    });
+    timer->start(pace);
   });
   QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
@@ -72,9 +96,9 @@ QByteArray Reply(int status, const QByteArray& body, const QList<QByteArray>& he
   return out + "\r\n" + body;
 }
 
-HttpsServer::HttpsServer(Handler handler) : m_handler(std::move(handler)) {
+HttpsServer::HttpsServer(Handler handler, bool olderTlsOnly) : m_handler(std::move(handler)) {
   auto* server = new QSslServer;
-  server->setSslConfiguration(ServerConfiguration());
+  server->setSslConfiguration(ServerConfiguration(olderTlsOnly));
   server->listen(QHostAddress::LocalHost, 0);
   m_port = server->serverPort();
   QObject::connect(server, &QTcpServer::pendingConnectionAvailable, server, [this, server] {
@@ -96,6 +120,8 @@ QList<HttpRequest> HttpsServer::Requests() const {
   std::lock_guard<std::mutex> lock(m_lock);
   return m_requests;
 }
+
+void HttpsServer::SetTrickle(int msPerByte) { m_trickleMs = msPerByte; }
 
 void HttpsServer::SetHandler(Handler handler) {
   std::lock_guard<std::mutex> lock(m_lock);
@@ -134,7 +160,9 @@ class SmtpConnection : public QObject {
   }
 
  private:
-  void send(const QByteArray& line) { m_socket->write(line + "\r\n"); }
+  void send(const QByteArray& line) {
+    if (!m_silent) m_socket->write(line + "\r\n");
+  }
 
   void read() {
     m_buffer += m_socket->readAll();
@@ -145,7 +173,11 @@ class SmtpConnection : public QObject {
       if (m_inData) {
         if (line == ".") {
           m_inData = false;
-          send("250 OK queued");
+          m_session.dataComplete = true;
+          if (m_owner->GetScript().silentAfterData)
+            m_silent = true;
+          else
+            send("250 OK queued");
         } else {
           m_session.data += (line.startsWith("..") ? line.mid(1) : line) + "\r\n";
         }
@@ -188,8 +220,11 @@ class SmtpConnection : public QObject {
       QByteArray reply = "250-test\r\n";
       if (m_owner->GetScript().offerStartTls && !m_socket->isEncrypted())
         reply += "250-STARTTLS\r\n";
+      if (m_owner->GetScript().offerSmtpUtf8) reply += "250-SMTPUTF8\r\n";
       reply += "250-AUTH PLAIN LOGIN\r\n250 SIZE 10000000";
       send(reply);
+    } else if (upper == "STARTTLS" && m_owner->GetScript().refuseStartTls) {
+      send("454 4.7.0 TLS not available");
     } else if (upper == "STARTTLS") {
       send("220 Ready to start TLS");
       m_session.tlsUsed = true;
@@ -214,6 +249,7 @@ class SmtpConnection : public QObject {
       send("504 Unrecognized authentication type");
     } else if (upper.startsWith("MAIL FROM:")) {
       m_session.mailFrom = line.mid(10).trimmed().split(' ').value(0);
+      m_session.mailParameters = line.mid(10).trimmed().split(' ').mid(1);
       send("250 OK");
     } else if (upper.startsWith("RCPT TO:")) {
       const QByteArray to = line.mid(8).trimmed();
@@ -241,6 +277,7 @@ class SmtpConnection : public QObject {
   QByteArray m_buffer;
   SmtpSession m_session;
   bool m_inData = false;
+  bool m_silent = false;  // answers nothing more
   int m_authStep = 0;
   QByteArray m_authUser;
 };
@@ -252,7 +289,7 @@ class SmtpListener : public QTcpServer {
  protected:
   void incomingConnection(qintptr descriptor) override {
     auto* socket = new QSslSocket(this);
-    socket->setSslConfiguration(ServerConfiguration());
+    socket->setSslConfiguration(ServerConfiguration(m_owner->GetScript().olderTlsOnly));
     socket->setSocketDescriptor(descriptor);
     new SmtpConnection(m_owner, socket);
   }

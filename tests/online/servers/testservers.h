@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,13 +36,17 @@ class HttpsServer {
   // Returns the raw bytes to send; the connection is closed after them.
   using Handler = std::function<QByteArray(const HttpRequest&)>;
 
-  explicit HttpsServer(Handler handler);
+  // `olderTlsOnly`: the server speaks TLS 1.0 and 1.1 only.
+  explicit HttpsServer(Handler handler, bool olderTlsOnly = false);
   ~HttpsServer();
   quint16 Port() const { return m_port; }
   // "https://127.0.0.1:<port>"
   QString Base() const;
   QList<HttpRequest> Requests() const;
   void SetHandler(Handler handler);
+  // Sends every answer one byte per `msPerByte` (0: at once).
+  void SetTrickle(int msPerByte);
+  int TrickleMs() const { return m_trickleMs; }
 
   // Used by the server thread.
   QByteArray Handle(const HttpRequest& request);
@@ -52,6 +57,7 @@ class HttpsServer {
   QList<HttpRequest> m_requests;
   QThread m_thread;
   quint16 m_port = 0;
+  std::atomic_int m_trickleMs{0};
 };
 
 struct SmtpSession {
@@ -60,15 +66,21 @@ struct SmtpSession {
   bool authOverTls = false;
   bool tlsUsed = false;
   QByteArray mailFrom;
+  QList<QByteArray> mailParameters;  // after the address of MAIL FROM
   QList<QByteArray> recipients;
-  QByteArray data;  // the message, dot-stuffing removed
+  QByteArray data;            // the message, dot-stuffing removed
+  bool dataComplete = false;  // the final dot arrived
 };
 
 class SmtpServer {
  public:
   struct Script {
     bool offerStartTls = true;
+    bool refuseStartTls = false;  // answers STARTTLS with 454
+    bool offerSmtpUtf8 = false;
+    bool silentAfterData = false;  // answers nothing after the end of the message
     bool implicitTls = false;
+    bool olderTlsOnly = false;  // TLS 1.0 and 1.1 only
     QByteArray user = "user";
     QByteArray password = "secret";
     QList<QByteArray> refusedRecipients;

@@ -32,6 +32,18 @@ TEST_F(OnlineCommandsTest, WebSiteCommandOpensTheMarketPage) {
   EXPECT_EQ(opened[0].toString(), "https://example.test/korvandel/redirect.asp?market=usa");
 }
 
+TEST_F(OnlineCommandsTest, WebSiteWithoutServerSaysSo) {
+  CCommandTarget target;
+  onlinecommands::RegisterCommands(target, nullptr);
+  bool opened = false;
+  online::SetUrlOpener([&opened](const QUrl&) { return opened = true; });
+  EXPECT_TRUE(target.Execute(18503));
+  online::SetUrlOpener(nullptr);
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].contains("No web server is set up")) << Messages()[0].toStdString();
+}
+
 TEST_F(OnlineCommandsTest, UsageHistoryLivesInTheDataFolder) {
   onlinecommands::StartUsageHistory();
   const QString file = files::GetUserDataFolder() + "/DATA/temphist.txt";

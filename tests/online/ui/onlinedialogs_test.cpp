@@ -20,6 +20,7 @@
 #include "online/usagehistory.h"
 #include "platform/stringtable.h"
 #include "testservers.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class OnlineDialogsTest : public OnlineFixture {
     SetSecretStore(nullptr);
     OnlineFixture::TearDown();
   }
-  CSessionSecretStore m_store;
+  CTestSecretStore m_store;
 };
 
 TEST_F(OnlineDialogsTest, SendByEmailDeliversTheAttachment) {
@@ -84,6 +85,8 @@ TEST_F(OnlineDialogsTest, SendByEmailDeliversTheAttachment) {
   const testservers::SmtpSession s = server.Sessions()[0];
   EXPECT_EQ(s.recipients, QList<QByteArray>({"<a@x.org>", "<b@y.org>", "<office@z.org>"}));
   EXPECT_TRUE(s.data.contains("Subject: Results Hall 3\r\n"));
+  EXPECT_TRUE(
+      s.data.contains(QByteArray("Dear customer,\r\n\r\nthe results are attached.").toBase64()));
   EXPECT_TRUE(s.data.contains(
       QByteArray("<table><tr><td>Main runner</td><td>12</td></tr></table>").toBase64()));
   EXPECT_FALSE(s.data.contains("office@z.org"));
@@ -108,6 +111,32 @@ TEST_F(OnlineDialogsTest, MissingHostAsksForTheSettingsAndKeepsWhatWasTyped) {
   EXPECT_EQ(m_ui.messages[0].text, CStringTable::Load(18582));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Find<QLineEdit>(dialog, "To")->text(), "a@x.org");
+}
+
+TEST_F(OnlineDialogsTest, PasswordWithoutAStoreIsKeptForTheRunAndSaysSo) {
+  m_store.available = false;
+  CDlgSendEmail dialog(nullptr, "body", "subject", QString(), "me");
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  bool filled = false;
+  QTimer::singleShot(0, [&] {
+    auto* config = qobject_cast<CDlgEmailConfig*>(QApplication::activeModalWidget());
+    if (!config) return;
+    EXPECT_TRUE(Find<QLineEdit>(*config, "Password")->toolTip().contains("until the program ends"));
+    Find<QLineEdit>(*config, "Host")->setText("mail.example.com");
+    Find<QComboBox>(*config, "Auth")->setCurrentIndex(2);
+    QTest::keyClicks(Find<QLineEdit>(*config, "Username"), "anna");
+    QTest::keyClicks(Find<QLineEdit>(*config, "Password"), "secret");
+    filled = true;
+    config->accept();
+  });
+  QTest::mouseClick(Find<QPushButton>(dialog, "ConfigureButton"), Qt::LeftButton);
+  ASSERT_TRUE(filled);
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_EQ(m_ui.messages[0].text, CDlgSendEmail::PasswordForRunOnlyText());
+  EXPECT_EQ(dialog.Model().settings.password, "secret");
+  EXPECT_EQ(CEmailSettings::Load().password, "secret");  // for the rest of the run
+  EXPECT_FALSE(testsupport::ReadAll(m_dir.filePath("profile.ini")).contains("secret"));
 }
 
 TEST_F(OnlineDialogsTest, ConfigurationDialogChecksTheAccount) {

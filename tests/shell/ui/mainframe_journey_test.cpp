@@ -28,6 +28,7 @@
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
+#include "testprogram.h"
 
 namespace {
 
@@ -70,11 +71,7 @@ class MainFrameJourney : public ::testing::Test {
 };
 
 TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
-  CShellProgram::Options options;
-  options.singleInstance = false;
-  options.splash = false;
-  options.widgetUserInterface = false;
-  CShellProgram program(options);
+  CShellProgram program(TestProgramOptions());
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
   CMainFrame* frame = program.MainFrame();
   ASSERT_TRUE(frame);
@@ -294,6 +291,54 @@ TEST_F(MainFrameJourney, TheLockKeyPanesShowTheKeysThatAreOn) {
   frame.UpdateCommandStates();
   EXPECT_EQ(pane(kPaneNum), "");
   SetLockKeyReader(nullptr);
+}
+
+// Counts the paint events of one window and its children.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == m_window)
+        ++count;
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
+};
+
+// While nothing happens the window draws nothing; a key press brings the
+// lock-key panes and the commands up to date without a timer.
+TEST_F(MainFrameJourney, NothingIsRepaintedWhileIdleAndInputUpdatesTheCommands) {
+  std::optional<LockKeyState> keys = LockKeyState{false, false, false};
+  SetLockKeyReader([&keys] { return keys; });
+  CShellProgram::Options options;
+  options.singleInstance = false;
+  options.splash = false;
+  options.widgetUserInterface = false;
+  CShellProgram program(options);
+  ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+  CMainFrame* frame = program.MainFrame();
+  ASSERT_TRUE(frame && QTest::qWaitForWindowExposed(frame));
+  QTest::qWait(300);  // the first frames
+
+  PaintCounter paints(frame);
+  QTest::qWait(2000);
+  EXPECT_EQ(paints.count, 0);
+
+  auto* caps = frame->statusBar()->findChild<QLabel*>(QStringLiteral("pane%1").arg(kPaneCaps));
+  ASSERT_TRUE(caps);
+  keys = LockKeyState{true, false, false};
+  QTest::keyClick(frame, Qt::Key_CapsLock);
+  QTest::qWait(20);
+  EXPECT_EQ(caps->text(), "CAP");
+  SetLockKeyReader(nullptr);
+  ASSERT_TRUE(Run(57665));
 }
 
 }  // namespace

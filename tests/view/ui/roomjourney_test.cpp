@@ -19,6 +19,7 @@
 
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
+#include "journeyhelpers.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "view/legend.h"
@@ -29,29 +30,14 @@
 
 namespace {
 
-template <class T>
-T* TopLevel() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-  return nullptr;
-}
+using journey::Sorted;
+using journey::TopLevel;
+using journey::Type;
 
 QPushButton* Button(QWidget* parent, const QString& text) {
   for (QPushButton* b : parent->findChildren<QPushButton*>())
     if (b->text() == text) return b;
   return nullptr;
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-std::vector<std::pair<float, float>> Sorted(const CPolyShape& shape) {
-  std::vector<std::pair<float, float>> out;
-  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
-  std::sort(out.begin(), out.end());
-  return out;
 }
 
 class RoomJourney : public testing::Test {
@@ -119,7 +105,8 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
   EXPECT_TRUE(doc.CanUndo());
 
-  // The rectangle dialog replaces the room (138 answered OK).
+  // The rectangle dialog replaces the room (138 answered OK, not its default).
+  ui.answers.push_back(IUserInterface::IdOk);
   QTimer::singleShot(0, [] {
     auto* rect = TopLevel<CDlgRectShape>();
     ASSERT_NE(rect, nullptr);

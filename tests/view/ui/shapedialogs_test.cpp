@@ -15,6 +15,7 @@
 #include "../viewscene.h"
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
+#include "journeyhelpers.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "view/ui/quantoraview.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-template <class T>
-T* TopLevel() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-  return nullptr;
-}
+using journey::TopLevel;
 
 class ShapeDialogLife : public testing::Test {
  protected:

@@ -1,4 +1,4 @@
-#include "geometry/logfile.h"
+#include "shell/logfile.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,18 @@ TEST_F(LogFileTest, ALogThatCannotBeOpenedStaysOff) {
   OpenLogFile();
   EXPECT_FALSE(IsLogOpen());
   WriteLog(QStringLiteral("lost quietly"));
+}
+
+TEST_F(LogFileTest, TheApplicationOpensTheLogWhenItIsMade) {
+  // The switch as a later start finds it in the profile file.
+  CProfile profile(CProfile::DefaultUserProfilePath());
+  ASSERT_TRUE(
+      profile.WriteInt(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LOGGING_ENABLED"), 1));
+  { CQuantoraApp app; }
+  profile.Remove(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LOGGING_ENABLED"));
+  ASSERT_TRUE(IsLogOpen());
+  WriteLog(QStringLiteral("made"));
+  EXPECT_TRUE(QString::fromUtf8(testsupport::ReadAll(path_)).endsWith(QStringLiteral("] made\n")));
 }
 
 TEST(LogFilePrefixTest, NumbersCarryNoLeadingZeros) {

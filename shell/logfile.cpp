@@ -1,4 +1,4 @@
-#include "geometry/logfile.h"
+#include "shell/logfile.h"
 
 #include <QFile>
 #include <memory>
@@ -25,10 +25,13 @@ QString LogFilePath() {
 }
 
 void OpenLogFile() {
+  OpenLogFile(CQuantoraApp::Instance().GetProfileInt(QStringLiteral("GENERAL_OPTIONS"),
+                                                     QStringLiteral("LOGGING_ENABLED"), 0));
+}
+
+void OpenLogFile(int loggingEnabled) {
   LogHandle().reset();
-  if (CQuantoraApp::Instance().GetProfileInt(QStringLiteral("GENERAL_OPTIONS"),
-                                             QStringLiteral("LOGGING_ENABLED"), 0) != 1)
-    return;
+  if (loggingEnabled != 1) return;
   const QString path = LogFilePath();
   if (path.isEmpty()) return;
   auto file = std::make_unique<QFile>(path);

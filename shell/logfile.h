@@ -1,8 +1,10 @@
 #pragma once
-// The optional diagnostic log "quantora_log.txt" in the per-user data folder.
+// The optional diagnostic log "quantora_log.txt" in the per-user data folder
+// (the program's folder is not writable on Linux).
 // It is switched on by the profile value GENERAL_OPTIONS/LOGGING_ENABLED = 1,
 // opened once at start-up and flushed after every entry. Logging never
-// reports a failure: a log that cannot be opened simply stays off.
+// reports a failure: a log that cannot be opened simply stays off. What is
+// logged are diagnostics of the drawing (sizes, zoom), never user data.
 
 #include <QDateTime>
 #include <QString>
@@ -11,6 +13,9 @@
 // file cannot be opened) the log stays closed. Calling it again re-reads the
 // switch.
 void OpenLogFile();
+// The same with the switch as read (the application's constructor reads it
+// itself, before the application can be asked).
+void OpenLogFile(int loggingEnabled);
 // Appends one entry: the time stamp prefix, the text and a line break.
 // Nothing happens while the log is closed.
 void WriteLog(const QString& text);

@@ -1,0 +1,43 @@
+#include "view/ui/printerchoice.h"
+
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "shell/quantoraapp.h"
+
+namespace printerchoice {
+
+void Apply(QPrinter& printer) {
+  const CQuantoraApp& app = CQuantoraApp::Instance();
+  if (printer.outputFormat() == QPrinter::NativeFormat && !app.GetPrinterName().isEmpty())
+    printer.setPrinterName(app.GetPrinterName());
+  const QPageLayout layout = app.GetPageLayout();
+  if (!layout.isValid()) return;
+  // A page the printer does not know leaves its own.
+  if (!printer.setPageLayout(layout)) {
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+  }
+}
+
+void Keep(const QPrinter& printer) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  if (printer.outputFormat() == QPrinter::NativeFormat) app.SetPrinterName(printer.printerName());
+  app.SetPageLayout(printer.pageLayout());
+}
+
+bool RunPrintSetup(QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  Apply(printer);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName(QStringLiteral("printSetup"));
+  dialog.setWindowTitle(QCoreApplication::translate("CQuantoraView", "Print Setup"));
+  // The printer and its paper only: nothing is printed from here.
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  Keep(printer);
+  return true;
+}
+
+}  // namespace printerchoice
