@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include "platform/stringtable.h"
 #include "shell/quantoraapp.h"
 
 namespace acousticstrings {
@@ -126,6 +127,13 @@ QString Load(int id) {
 }
 
 QString Source(int id) { return table().value(id); }
+
+namespace {
+const bool registered = [] {
+  CStringTable::RegisterTable("CAcousticStrings", &Source);
+  return true;
+}();
+}  // namespace
 
 IUserInterface::Answer Show(int id, int number, const QString& text, IUserInterface::Icon icon) {
   QString message = Load(id);

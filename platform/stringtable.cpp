@@ -40,6 +40,30 @@ QString CStringTable::Source(int id) {
   return table().value(id);
 }
 
+namespace {
+
+QHash<QByteArray, CStringTable::SourceLookup>& otherTables() {
+  static QHash<QByteArray, CStringTable::SourceLookup> t;
+  return t;
+}
+
+}  // namespace
+
+void CStringTable::RegisterTable(const char* context, SourceLookup lookup) {
+  std::lock_guard<std::mutex> lock(tableMutex());
+  otherTables().insert(QByteArray(context), lookup);
+}
+
+QString CStringTable::SourceOf(const char* context, int id) {
+  if (QByteArray(context) == "CStringTable") return Source(id);
+  SourceLookup lookup = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(tableMutex());
+    lookup = otherTables().value(QByteArray(context));
+  }
+  return lookup ? lookup(id) : QString();
+}
+
 bool CStringTable::Has(int id) {
   std::lock_guard<std::mutex> lock(tableMutex());
   return table().contains(id);

@@ -6,16 +6,11 @@
 
 #include <QString>
 #include <QTranslator>
-#include <functional>
+
+#include "platform/stringtable.h"
 
 class CPseudoTranslator : public QTranslator {
  public:
-  // `englishOf` gives the English text of a table keyed by ids (the context
-  // and the id); tables answer an id with an empty text when they lack it.
-  using IdLookup = std::function<QString(const char* context, int id)>;
-
-  explicit CPseudoTranslator(IdLookup englishOf) : m_englishOf(std::move(englishOf)) {}
-
   static QString Wrap(const QString& text) {
     if (text.isEmpty()) return text;
     const qsizetype extra = (text.size() * 3 + 9) / 10;
@@ -37,13 +32,11 @@ class CPseudoTranslator : public QTranslator {
     if (ctx == "VersionInfo" || ctx == "StringFileInfo") return QString();
     bool isId = false;
     const int id = QByteArray(sourceText).toInt(&isId);
-    if (isId && m_englishOf) {
-      const QString english = m_englishOf(context, id);
+    // Tables keyed by ids: the pack holds the id's text.
+    if (isId) {
+      const QString english = CStringTable::SourceOf(context, id);
       if (!english.isEmpty()) return Wrap(english);
     }
     return Wrap(QString::fromUtf8(sourceText));
   }
-
- private:
-  IdLookup m_englishOf;
 };
