@@ -105,9 +105,19 @@ void CPaintBase::BeginDraw(CDrawContext& dc) const {
 
 void CPaintBase::EndDraw(CDrawContext& dc) const { dc.Painter().restore(); }
 
+int CPaintBase::ClampToScreen(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -double{kScreenLimit}, double{kScreenLimit}));
+}
+
+QPoint CPaintBase::ScreenPoint(const CTransfer& transfer, const CDPoint& point) {
+  const QPoint p = transfer.WorldToLogical(point);
+  return QPoint(ClampToScreen(p.x()), ClampToScreen(p.y()));
+}
+
 void CPaintBase::DrawSelectionMark(CDrawContext& dc, const CTransfer& transfer,
                                    const CDPoint& point) {
-  const QPoint p = transfer.WorldToLogical(point);
+  const QPoint p = ScreenPoint(transfer, point);
   QPainter& painter = dc.Painter();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);

@@ -49,6 +49,15 @@ class CPaintBase {
   static constexpr int kSelectionMarkPen = 7;
   static constexpr int kSelectionMarkHalf = 10;
 
+  // Logical coordinates the shapes draw with lie within this of the origin:
+  // far outside any view, yet sizes, insets and marks added to them, or the
+  // distance between two of them, stay inside the int range.
+  static constexpr int kScreenLimit = 1 << 28;
+  static int ClampToScreen(double v);
+  // The logical position of a model point, clamped as above: what adds to
+  // logical points or subtracts them takes them from here.
+  static QPoint ScreenPoint(const CTransfer& transfer, const CDPoint& point);
+
   // A finished shape without points of `kind` 1 to 8; null for any other.
   static std::unique_ptr<CPaintBase> Create(int kind);
 

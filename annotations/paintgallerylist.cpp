@@ -154,10 +154,12 @@ void CPaintGalleryList::DrawPreview(QPainter& painter, const QRect& rc) const {
         const CDPoint q(static_cast<float>((p.x - entry->smallest.x) * sx),
                         static_cast<float>((p.y + entry->smallest.y) * sy));
         const QPoint l = transfer.WorldToLogical(q);
-        // No extent on an axis: the middle of the box on that axis.
-        const int px = spanX != 0.0 ? l.x() + kInset : width / 2 + kInset;
-        const int py = spanY != 0.0 ? -l.y() + kInset : height / 2 + kInset;
-        line << QPoint(left + px, top + py);
+        // No extent on an axis: the middle of the box on that axis. A point
+        // far outside the box is drawn as far outside.
+        const int64_t px = spanX != 0.0 ? int64_t{l.x()} + kInset : width / 2 + kInset;
+        const int64_t py = spanY != 0.0 ? -int64_t{l.y()} + kInset : height / 2 + kInset;
+        line << QPoint(CPaintBase::ClampToScreen(static_cast<double>(left + px)),
+                       CPaintBase::ClampToScreen(static_cast<double>(top + py)));
       }
       painter.drawPolyline(line);
       break;

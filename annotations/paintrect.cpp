@@ -61,7 +61,9 @@ double CPaintRoundRect::DistanceTo(const CDPoint& point, double, const CTransfer
 }
 
 QSize CPaintRoundRect::CornerEllipse(const QPoint& a, const QPoint& b) {
-  return QSize((b.x() - a.x()) / 2, (b.y() - a.y()) / 2);
+  // Half the distance between any two ints fits an int.
+  return QSize(static_cast<int>((int64_t{b.x()} - a.x()) / 2),
+               static_cast<int>((int64_t{b.y()} - a.y()) / 2));
 }
 
 CDPoint CPaintRoundRect::MarkPoint() const {
@@ -75,8 +77,8 @@ void CPaintRoundRect::Draw(CDrawContext& dc, const CTransfer& transfer) {
   if (m_points.size() < 2) return;
   BeginDraw(dc);
   if (DrawsBody()) {
-    const QPoint a = transfer.WorldToLogical(m_points[0]);
-    const QPoint b = transfer.WorldToLogical(m_points[1]);
+    const QPoint a = ScreenPoint(transfer, m_points[0]);
+    const QPoint b = ScreenPoint(transfer, m_points[1]);
     const QSize corner = CornerEllipse(a, b);
     // The corner ellipse's size in either sign gives the same rounding.
     dc.Painter().drawRoundedRect(QRectF(QPointF(a), QPointF(b)).normalized(),

@@ -24,8 +24,8 @@ QFont TextFont(double dpiScale) {
 
 // Logical units for a length in pixels; at least one unit.
 int PixelsToLogical(int pixels, double pixelsPerLogical) {
-  if (pixelsPerLogical <= 0.0) return pixels;
-  return std::max(1, static_cast<int>(std::lround(pixels / pixelsPerLogical)));
+  if (!(pixelsPerLogical > 0.0)) return CPaintBase::ClampToScreen(pixels);
+  return std::max(1, CPaintBase::ClampToScreen(std::round(pixels / pixelsPerLogical)));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ QSize CPaintText::MeasurePixels(const QString& text, double dpiScale) {
 
 QRect CPaintText::GetTextRect(double pixelsPerLogical, const CTransfer& transfer) const {
   if (m_points.empty()) return QRect();
-  const QPoint p = transfer.WorldToLogical(m_points[0]);
+  const QPoint p = ScreenPoint(transfer, m_points[0]);
   const QSize size = MeasurePixels(m_text);
   const int cx = PixelsToLogical(size.width(), pixelsPerLogical);
   const int cy = PixelsToLogical(size.height(), pixelsPerLogical);
@@ -64,7 +64,7 @@ void CPaintText::Offset(const CDPoint& delta) {
 double CPaintText::DistanceTo(const CDPoint& point, double pixelsPerLogical,
                               const CTransfer& transfer) {
   if (m_points.empty()) return kFar;
-  const QPoint p = transfer.WorldToLogical(m_points[0]);
+  const QPoint p = ScreenPoint(transfer, m_points[0]);
   const QSize size = MeasurePixels(m_text);
   const CDPoint corner =
       transfer.LogicalToWorld(p.x() + PixelsToLogical(size.width(), pixelsPerLogical),
@@ -78,7 +78,7 @@ double CPaintText::DistanceTo(const CDPoint& point, double pixelsPerLogical,
 void CPaintText::Draw(CDrawContext& dc, const CTransfer& transfer) {
   if (m_points.empty()) return;
   QPainter& painter = dc.Painter();
-  const QPoint p = transfer.WorldToLogical(m_points[0]);
+  const QPoint p = ScreenPoint(transfer, m_points[0]);
   const QTransform world = painter.worldTransform();
   const double pixelsPerLogical = std::sqrt(std::abs(world.determinant()));
   const QPaintDevice* device = painter.device();
@@ -87,7 +87,8 @@ void CPaintText::Draw(CDrawContext& dc, const CTransfer& transfer) {
 
   if (DrawsBody()) {
     painter.save();
-    const QPoint at = world.map(p);
+    const QPointF mapped = world.map(QPointF(p));
+    const QPoint at(ClampToScreen(mapped.x()), ClampToScreen(mapped.y()));
     painter.resetTransform();
     painter.setFont(TextFont(dpiScale));
     const QRect box(at, size);

@@ -286,6 +286,8 @@ void CGridSettings::Serialize(CArchive& ar) {
     m_minBorderY = ar.ReadWord();
   }
   ar >> m_gridAngle;
+  // The dialog keeps angles below 360; a stored one is taken as it would.
+  m_gridAngle %= 360;
   m_mainShift = ar.ReadInt();
   m_crossShift = ar.ReadInt();
   m_hasGrid = ar.ReadByte();

@@ -73,6 +73,9 @@ bool CExtensionBlock::Read(CArchive& ar) {
   } catch (const CArchiveException& e) {
     throw Damaged(std::string("damaged extension block: ") + e.what());
   }
+  // Nothing may follow the block either.
+  if (!ar.AtEnd())
+    throw CArchiveException(CArchiveException::BadValue, "bytes after the extension block");
   m_values = std::move(values);
   return true;
 }

@@ -48,8 +48,9 @@ class CExtensionBlock {
   // With no bytes left the block stays empty and the result is false. Bytes
   // that do not start with the marker are no block: the file is damaged and
   // CArchiveException is raised. A block that starts with the marker but is
-  // short or damaged raises Damaged, and the block stays empty. A block of a
-  // later version is read as far as its tags are known.
+  // short or damaged raises Damaged, and the block stays empty. Bytes after
+  // a whole block are damage as they are without one: CArchiveException. A
+  // block of a later version is read as far as its tags are known.
   bool Read(CArchive& ar);
 
  private:

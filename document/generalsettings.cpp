@@ -1,6 +1,7 @@
 #include "document/generalsettings.h"
 
 #include <cmath>
+#include <utility>
 
 #include "document/extensionblock.h"
 #include "shell/quantoraapp.h"
@@ -79,10 +80,18 @@ void CGeneralSettings::Serialize(CArchive& ar) {
 }
 
 void CGeneralSettings::WriteExtension(CExtensionBlock& block) const {
-  block.SetDouble(kTagForemanHours, m_costs.foremanHours);
-  block.SetDouble(kTagNonSkilledHours, m_costs.nonSkilledHours);
-  block.SetDouble(kTagExtraCost1, m_costs.extraCost1);
-  block.SetDouble(kTagExtraCost2, m_costs.extraCost2);
+  // A value not kept reads as 0: only those set are written.
+  const std::pair<uint16_t, double> values[] = {{kTagForemanHours, m_costs.foremanHours},
+                                                {kTagNonSkilledHours, m_costs.nonSkilledHours},
+                                                {kTagExtraCost1, m_costs.extraCost1},
+                                                {kTagExtraCost2, m_costs.extraCost2}};
+  for (const auto& [tag, value] : values) {
+    if (value != 0.0) {
+      block.SetDouble(tag, value);
+    } else {
+      block.Remove(tag);
+    }
+  }
 }
 
 namespace {

@@ -80,7 +80,8 @@ class CGeneralSettings : public CObject {
 
   // The values the record does not hold (hours and extraordinary costs) go
   // into and come from the file's extension block; the record itself leaves
-  // them as they are. Reading takes only the tags present and changes
+  // them as they are. Only values other than 0 are written. Reading takes
+  // only the tags present and changes
   // nothing when one is refused with CExtensionBlock::Damaged: a value
   // that is not finite, negative hours, or a value of the wrong size.
   void WriteExtension(CExtensionBlock& block) const;

@@ -347,7 +347,8 @@ QByteArray CQuantoraDoc::SaveToBytes() {
     const QByteArray annotations = CProjectSpace::GetAnnotationHooks().store(*this);
     if (!annotations.isEmpty()) block.SetBytes(CExtensionBlock::kTagAnnotations, annotations);
   }
-  block.Write(ar);
+  // A plain project is a file of the older format, byte for byte.
+  if (!block.IsEmpty()) block.Write(ar);
   return out;
 }
 

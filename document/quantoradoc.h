@@ -88,7 +88,8 @@ class CQuantoraDoc : public CUndo {
   // TRUE when the project may close: nothing to save, the save prompt is
   // off, the user declined, or the save succeeded.
   bool SaveModified();
-  // The project file's bytes: the record, then the extension block.
+  // The project file's bytes: the record, then the extension block when it
+  // holds anything.
   QByteArray SaveToBytes();
   // TRUE after a load that stopped at the version (refused or cancelled).
   bool GetLastLoadRefused() const { return m_loadRefused; }

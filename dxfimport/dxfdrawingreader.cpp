@@ -337,5 +337,5 @@ void CDxfDrawingReader::finishEntity() {
     ++tiltedPolylines;
     return;
   }
-  polylines.push_back(CDxfOutlines::PolylineOutline(vertices_, extrusion_[2] < 0));
+  polylines.push_back(CDxfOutlines::PolylineOutline(vertices_, extrusion_[2] < 0, arcDeviation));
 }

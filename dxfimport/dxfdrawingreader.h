@@ -53,6 +53,8 @@ class CDxfDrawingReader {
   int tiltedPolylines = 0;            // polylines outside the plan's plane, left out
   // Whether the spans of the layers read hold all their entities.
   bool spansUsable = true;
+  // How far the pieces of an arc may lie off it, in drawing units (0: unknown).
+  double arcDeviation = 0;
 
  private:
   enum class Section { None, Header, Tables, Blocks, Entities, Other };

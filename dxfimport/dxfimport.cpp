@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kInches = 2;
+// How far the straight pieces of an imported arc may lie off it.
+constexpr double kArcDeviationMm = 1;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
@@ -99,6 +101,7 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   // The listing counted them.
   reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
   reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
+  reader.arcDeviation = kArcDeviationMm / scale;  // 1 mm in the drawing's units
   const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
   if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
     return Fail(error, reader.error);

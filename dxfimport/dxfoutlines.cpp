@@ -14,8 +14,17 @@ namespace {
 // in the last place of the coordinates concerned: what the numbers as
 // written can resolve, whatever the size of the rest of the drawing.
 constexpr double kUlps = 8;
+// Ends also meet within this part of the shorter line's length: the noise a
+// rotation or a change of units leaves in the coordinates. Taken from the
+// lines themselves, never from the drawing's extent, so that a far-away line
+// widens nothing.
+constexpr double kLengthPart = 1e-6;
 // Largest angle of one straight piece of an arc (5 degrees: 72 pieces a circle).
 constexpr double kArcStep = std::numbers::pi / 36;
+// Where the drawing's unit is not known, no piece lies further off its arc
+// than this part of the radius; and no arc is cut into more pieces than this.
+constexpr double kArcDeviationPart = 1e-4;
+constexpr int kMostArcPieces = 1024;
 // Bulges below this are straight segments; so are bulges above the other
 // limit, which no drawing writes (a circle through two points a chord apart
 // whose radius is a million times the chord).
@@ -36,6 +45,11 @@ double ToleranceAt(double scale) {
 
 double LineScale(const DxfLine& line) {
   return std::max({std::abs(line.x1), std::abs(line.y1), std::abs(line.x2), std::abs(line.y2)});
+}
+
+double LineLength(const DxfLine& line) {
+  const double length = std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+  return std::isfinite(length) ? length : 0;
 }
 
 double OutlineScale(const DxfPolygon& polygon) {
@@ -209,8 +223,9 @@ class EndHash {
 };
 
 // End points that meet, grouped into junctions: two ends meet when they lie
-// within the larger of the tolerances of their lines, and ends that meet
-// through others form one junction.
+// within the larger of the precision tolerances of their lines and the
+// length part of the shorter line, and ends that meet through others form
+// one junction.
 class Junctions {
   // Lines whose cells are fetched ahead of the one handled.
   static constexpr size_t kAhead = 4;
@@ -220,11 +235,15 @@ class Junctions {
     const size_t ends = 2 * lines.size();
     parent_.resize(ends);
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
-    std::vector<double> tolerance(lines.size());
+    // Each end is filed at the most its line can join at; a pair then meets
+    // within what both lines allow.
+    std::vector<double> precision(lines.size()), part(lines.size()), tolerance(lines.size());
     std::vector<int> level(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (dropped[i]) continue;
-      tolerance[i] = ToleranceAt(LineScale(lines[i]));
+      precision[i] = ToleranceAt(LineScale(lines[i]));
+      part[i] = kLengthPart * LineLength(lines[i]);
+      tolerance[i] = std::max(precision[i], part[i]);
       level[i] = EndHash::LevelOf(tolerance[i]);
     }
     EndHash hash(ends);
@@ -247,7 +266,8 @@ class Junctions {
         const double x = EndX(lines, e);
         const double y = EndY(lines, e);
         hash.forNear(x, y, level[i], [&](int32_t f) {
-          const double t = std::max(tolerance[i], tolerance[f / 2]);
+          const size_t k = static_cast<size_t>(f / 2);
+          const double t = std::max({precision[i], precision[k], std::min(part[i], part[k])});
           if (f / 2 != e / 2 && Near(EndX(lines, f), EndY(lines, f), x, y, t)) unite(e, f);
         });
       }
@@ -337,7 +357,7 @@ class OutlineSet {
 }  // namespace
 
 void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x2, double y2,
-                             double bulge) {
+                             double bulge, double deviation) {
   const double ux = x2 - x1;
   const double uy = y2 - y1;
   if (std::abs(bulge) < kStraightBulge || std::abs(bulge) > kLargestBulge || (ux == 0 && uy == 0)) {
@@ -352,7 +372,14 @@ void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x
   const double radius = std::hypot(x1 - cx, y1 - cy);
   const double start = std::atan2(y1 - cy, x1 - cx);
   const double sweep = 4 * std::atan(bulge);
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kArcStep)));
+  // A chord of angle a lies r (1 - cos(a / 2)) off its arc at its middle.
+  const double most = deviation > 0 ? deviation : kArcDeviationPart * radius;
+  const double step =
+      most < radius ? std::min(kArcStep, 2 * std::acos(1 - most / radius)) : kArcStep;
+  const double wanted = std::ceil(std::abs(sweep) / step);
+  const int pieces = std::isfinite(wanted)
+                         ? std::clamp(static_cast<int>(std::min(wanted, 1e9)), 1, kMostArcPieces)
+                         : 1;
   for (int i = 1; i < pieces; ++i) {
     const double angle = start + sweep * i / pieces;
     polygon->append(cx + radius * std::cos(angle), cy + radius * std::sin(angle));
@@ -360,7 +387,8 @@ void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x
   polygon->append(x2, y2);  // exact, not recomputed
 }
 
-DxfPolygon CDxfOutlines::PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX) {
+DxfPolygon CDxfOutlines::PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX,
+                                         double deviation) {
   DxfPolygon outline;
   const size_t count = vertices.size();
   if (count == 0) return outline;
@@ -371,9 +399,9 @@ DxfPolygon CDxfOutlines::PolylineOutline(const std::vector<DxfVertex>& vertices,
     const DxfVertex& from = vertices[i];
     const DxfVertex& to = vertices[(i + 1) % count];
     if (i + 1 < count) {
-      AppendArc(&outline, from.x, from.y, to.x, to.y, from.bulge);
+      AppendArc(&outline, from.x, from.y, to.x, to.y, from.bulge, deviation);
     } else if (count > 1 && std::abs(from.bulge) >= kStraightBulge) {
-      AppendArc(&outline, from.x, from.y, to.x, to.y, from.bulge);
+      AppendArc(&outline, from.x, from.y, to.x, to.y, from.bulge, deviation);
       outline.values.resize(outline.values.size() - 2);
     }
   }

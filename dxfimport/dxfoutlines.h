@@ -17,11 +17,15 @@ class CDxfOutlines {
  public:
   // The outline of a polyline, always closed: arcs become short straight
   // pieces, and mirrorX flips x for an extrusion direction of (0, 0, -1).
-  static DxfPolygon PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX);
+  // `deviation` is how far a piece may lie off its arc, in drawing units;
+  // 0 when the unit is not known.
+  static DxfPolygon PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX,
+                                    double deviation = 0);
 
   // End points meet when they differ by no more than a few units in the last
-  // place of the coordinates of their lines: far from the origin as near it,
-  // and whatever else the drawing holds.
+  // place of the coordinates of their lines (far from the origin as near it)
+  // or by a millionth of the shorter line's length (the noise of a rotation
+  // or a change of units), whatever else the drawing holds.
   //
   // Joins lines whose end points meet into closed
   // outlines and appends them to `out` in the order in which they close.
@@ -41,7 +45,10 @@ class CDxfOutlines {
   static bool Normalize(DxfPolygon* polygon);
 
   // Appends the arc from (x1, y1) to (x2, y2) of the given bulge as straight
-  // pieces: the points after the start, up to and including the end.
+  // pieces: the points after the start, up to and including the end. No
+  // piece spans more than 5 degrees or lies more than `deviation` off the arc
+  // (a ten-thousandth of the radius when `deviation` is 0), unless that takes
+  // more than 1024 pieces.
   static void AppendArc(DxfPolygon* polygon, double x1, double y1, double x2, double y2,
-                        double bulge);
+                        double bulge, double deviation = 0);
 };

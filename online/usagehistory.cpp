@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -101,11 +102,15 @@ QByteArrayList RecordLines(const QByteArray& content) {
   return lines;
 }
 
+// The most minutes one record, or one day's records together, count for:
+// more is damage, and a sum stops there.
+constexpr int kMostMinutes = 1000000000;
+
 bool ParseMinutes(const std::string& text, int& minutes) {
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0 || value > 1e9)
+  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0 || value > kMostMinutes)
     return false;
   minutes = static_cast<int>(value);
   return true;
@@ -159,7 +164,8 @@ void CUsageHistory::ReadHistoryFile(CHistInfoList& list) const {
       int minutes = 0;
       if (!ParseMinutes(reader.GetColumn(2), minutes)) continue;
       if (CHistInfoTime* found = FindTimeItem(list, date)) {
-        found->SetValue(found->GetValue() + minutes);
+        found->SetValue(static_cast<int>(
+            std::min<int64_t>(int64_t{found->GetValue()} + minutes, kMostMinutes)));
       } else {
         auto added = std::make_unique<CHistInfoTime>();
         added->m_date = date;

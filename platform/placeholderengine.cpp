@@ -102,11 +102,23 @@ int CPlaceholderEngine::ReplaceFirst(const QString& placeholder, const QString& 
 }
 
 int CPlaceholderEngine::ReplaceAll(const QString& placeholder, const QString& value) {
-  int count = 0;
-  // Each pass turns a found placeholder into marked text, which no find
-  // matches again, so the loop ends.
-  while (ReplaceFirst(placeholder, value) != 0) ++count;
-  return count;
+  // One pass: every occurrence in the text as it stands, then the
+  // replacements from the last to the first, so that the positions found
+  // before each stay where they were. Text joined around a removed
+  // placeholder is not searched again.
+  const Snapshot s = Take(*m_document);
+  const int size = static_cast<int>(placeholder.size());
+  std::vector<int> found;
+  for (int at = FindIn(s, placeholder, 0); at >= 0; at = FindIn(s, placeholder, at + size))
+    found.push_back(at);
+  if (found.empty()) return 0;
+  const QString normalised = Normalise(value);
+  QTextCursor batch(m_document);
+  batch.beginEditBlock();
+  for (auto it = found.rbegin(); it != found.rend(); ++it)
+    ReplaceRange(*it, *it + size, normalised);
+  batch.endEditBlock();
+  return static_cast<int>(found.size());
 }
 
 bool CPlaceholderEngine::ReplaceBlock(const QString& beginMarker, const QString& endMarker,

@@ -45,7 +45,9 @@ class CPlaceholderEngine {
   // Replaces the first occurrence by the normalised value. Returns the
   // position + 1 where it was found, 0 when it is not in the text.
   int ReplaceFirst(const QString& placeholder, const QString& value);
-  // Replaces every occurrence; the number replaced.
+  // Replaces every occurrence in the text as it stands, in one pass: text
+  // that a removed placeholder joins is not searched again. The number
+  // replaced.
   int ReplaceAll(const QString& placeholder, const QString& value);
 
   // Replaces the text from the begin marker to the end of the first end

@@ -28,6 +28,9 @@ class CDlgStartUpMenu {
   void OnDoubleClick(int index);
   // Enter with item `index` selected (-1 none: no choice).
   bool OnEnter(int index);
+  // A single click on item `index` chooses it as Enter does; a click beside
+  // the items (-1) chooses nothing.
+  bool OnClick(int index) { return OnEnter(index); }
   void OnOpenExisting() { Choose(kOpenExisting); }
   void OnExit() { Choose(kExit); }
 

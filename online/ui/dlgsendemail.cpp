@@ -66,7 +66,7 @@ CDlgSendEmail::CDlgSendEmail(QWidget* parent, const QString& body, const QString
   grid->addWidget(m_busy, row++, 0, 1, 3);
 
   auto* buttons = new QDialogButtonBox(this);
-  m_send = buttons->addButton(tr("&Send"), QDialogButtonBox::AcceptRole);
+  m_send = buttons->addButton(tr("S&end"), QDialogButtonBox::AcceptRole);
   m_send->setObjectName(QStringLiteral("SendButton"));
   m_send->setDefault(true);
   m_configure = buttons->addButton(tr("Co&nfigure ..."), QDialogButtonBox::ActionRole);

@@ -1,5 +1,6 @@
 #include "platform/ui/propertysheet.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFrame>
@@ -13,6 +14,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "platform/ui/focusorder.h"
 
 CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent) : QDialog(parent) {
   setWindowTitle(caption);
@@ -217,6 +220,10 @@ bool CPropertySheet::Activate(int index, bool askActive) {
   if (!page->m_initialized) {
     page->m_initialized = true;
     page->OnInitPage();
+    // Widgets the page made just now are shown by their layout later (a
+    // queued call): show them now, so the first of them takes the focus.
+    for (QWidget* w : page->findChildren<QWidget*>())
+      QCoreApplication::sendPostedEvents(w, QEvent::MetaCall);
   }
   if (m_wizard) {
     // The default buttons for the page's place; the page may change them.
@@ -229,6 +236,10 @@ bool CPropertySheet::Activate(int index, bool askActive) {
   index = GetPageIndex(page);  // the hook may have added or removed pages
   if (index < 0) return false;
   m_active = index;
+  // The focus in a page that goes moves on by itself, maybe into the middle
+  // of the new page: unless the user is on the tabs, it goes to the new
+  // page's first field.
+  const bool onTabs = focusWidget() == m_tabs;
   m_stack->setCurrentWidget(page);
   {
     QSignalBlocker block(m_tabs);
@@ -236,22 +247,20 @@ bool CPropertySheet::Activate(int index, bool askActive) {
   }
   m_title->setText(page->Caption());
   UpdateButtons();
-  FocusPage(page);
+  // Tab goes through the page's fields, then the buttons, then the tabs.
+  focusorder::ChainTabs(this);
+  if (!onTabs) FocusPage(page, false);
   emit activePageChanged(index);
   return true;
 }
 
-void CPropertySheet::FocusPage(CPropertyPage* page) {
+void CPropertySheet::FocusPage(CPropertyPage* page, bool keepInside) {
   if (!isVisible()) return;
   QWidget* focus = focusWidget();
-  if (focus == m_tabs || (focus && page->isAncestorOf(focus))) return;
-  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-    if (!page->isAncestorOf(w)) break;
-    if (w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  if (keepInside && (focus == m_tabs || (focus && page->isAncestorOf(focus)))) return;
+  // The first field in the page's layout (a page that makes its widgets when
+  // first shown has them last in the window's focus chain).
+  if (QWidget* first = focusorder::FirstField(page)) first->setFocus(Qt::TabFocusReason);
 }
 
 void CPropertySheet::Start() {
@@ -265,7 +274,7 @@ void CPropertySheet::Start() {
 void CPropertySheet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Start();
-  if (CPropertyPage* page = GetActivePage()) FocusPage(page);
+  if (CPropertyPage* page = GetActivePage()) FocusPage(page, true);
 }
 
 bool CPropertySheet::ApplyPages() {

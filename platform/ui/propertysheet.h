@@ -110,7 +110,9 @@ class CPropertySheet : public QDialog {
   void UpdateApply();
   void UpdateTab(CPropertyPage* page);
   void DetachPage(int index);
-  void FocusPage(CPropertyPage* page);
+  // Puts the focus in the page's first field; `keepInside`: unless it is on
+  // the tabs or in the page already.
+  void FocusPage(CPropertyPage* page, bool keepInside);
   void FitTabs();
 
   QList<CPropertyPage*> m_pages;

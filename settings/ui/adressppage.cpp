@@ -34,7 +34,7 @@ CAdressPPage::CAdressPPage(CAdress* address, const QString& caption, bool userPa
   m_country = new QComboBox(this);
   m_country->setObjectName(QStringLiteral("country"));
   m_country->setToolTip(tr("The country of the address"));
-  m_show = new QCheckBox(tr("&Show this info in results forms"), this);
+  m_show = new QCheckBox(tr("S&how this info in results forms"), this);
   m_show->setObjectName(QStringLiteral("showInResults"));
   auto* font = new QPushButton(tr("Change &Font ..."), this);
   font->setObjectName(QStringLiteral("changeFont"));

@@ -33,7 +33,7 @@ CCeilingCostPropPage::CCeilingCostPropPage(CCostBlock* costs, QWidget* parent)
   };
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group(tr("Labour Cost (Rate Per Hour)"), {{tr("&Carpenter"), m_carpenter},
-                                                              {tr("&Foreman"), m_foreman},
+                                                              {tr("F&oreman"), m_foreman},
                                                               {tr("&Non Skilled"), m_nonSkilled}}));
   layout->addWidget(group(tr("Other Settings (in %)"),
                           {{tr("&Waste (%)"), m_waste}, {tr("&Attic Stock (%)"), m_atticStock}}));

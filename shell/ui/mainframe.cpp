@@ -181,9 +181,9 @@ void CMainFrame::RegisterCommands() {
   On(
       kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
       [this](CCommandState& s) { s.checked = statusBar()->isVisible(); });
-  // The zoom boxes are enabled by the drawing view of an active project.
-  OnUpdate(kGraphicZoom, [](CCommandState& s) { s.enabled = false; });
-  OnUpdate(kTextZoom, [](CCommandState& s) { s.enabled = false; });
+  // The zoom boxes are enabled by the drawing view of the active project,
+  // whichever of its panes has the focus; without a project nobody knows
+  // them and they are disabled.
   OnUpdate(kContextHelp, [](CCommandState& s) { s.enabled = false; });
   auto switchPane = [this] {
     if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) w->SetActivePane(1 - w->ActivePaneRow());
@@ -414,8 +414,10 @@ CZoomBox* CMainFrame::ZoomBox(int boxId) const {
 
 void CMainFrame::OnZoomBoxChanged(int boxId) {
   m_zoomSender = boxId;
-  // Straight to the active view, as a sent command.
+  // Straight to the active view, as a sent command. The view shows the
+  // value it applied; a text it refused gives way to the zoom in force.
   CCommandRegistry::Instance().Execute(kCommandZoomBoxChanged);
+  if (CZoomBox* box = ZoomBox(boxId)) box->ShowApplied();
 }
 
 void CMainFrame::SetZoomValue(int percent, int boxId) {
@@ -490,6 +492,10 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   });
   QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // The tab's own window menu would close the project on Ctrl+W and Ctrl+F4
+  // as well: the keys belong to File > Close, which asks to save first.
+  if (QMenu* menu = sub->systemMenu())
+    for (QAction* action : menu->actions()) action->setShortcuts({});
   sub->setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
   // Every project window opens maximised in its tab.
   sub->showMaximized();

@@ -124,6 +124,11 @@ CStartUpMenuDialog::CStartUpMenuDialog(int* result, QWidget* parent)
   }
   m_list->viewport()->installEventFilter(this);
   m_list->installEventFilter(this);
+  // One click on an icon starts with it (the second click of a double
+  // click then finds the menu closed).
+  connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (!m_finished && m_model.OnClick(m_list->row(item))) Finish(true);
+  });
 
   auto* open = new QPushButton(tr("&Open Existing Project ..."), this);
   open->setObjectName(QStringLiteral("openExisting"));
@@ -169,6 +174,7 @@ CStartUpMenuDialog::CStartUpMenuDialog(int* result, QWidget* parent)
 }
 
 void CStartUpMenuDialog::Finish(bool accepted) {
+  m_finished = true;
   m_model.m_doNotShow = m_doNotShow->isChecked();
   m_model.m_disableWizard = m_disableWizard->isChecked();
   m_model.m_fastSelection = m_fastSelection->isChecked();
@@ -180,6 +186,7 @@ bool CStartUpMenuDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
+      if (m_finished) return true;
       QListWidgetItem* item = m_list->itemAt(mouse->position().toPoint());
       m_model.OnDoubleClick(item ? m_list->row(item) : -1);
       Finish(true);

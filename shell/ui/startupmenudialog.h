@@ -37,6 +37,7 @@ class CStartUpMenuDialog : public QDialog {
   QCheckBox* m_doNotShow;
   QCheckBox* m_disableWizard;
   QCheckBox* m_fastSelection;
+  bool m_finished = false;
 };
 
 // Shows the start-up menu modally; the choice (1 to 8), or 0 when the menu

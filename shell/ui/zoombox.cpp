@@ -2,14 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <charconv>
 
-namespace {
-constexpr int kMaxText = 9;
-constexpr int kMaxPercent = 5000;
-}  // namespace
-
-CZoomBox::CZoomBox(int boxId, QWidget* parent) : QComboBox(parent), m_boxId(boxId) {
+CZoomBox::CZoomBox(int boxId, QWidget* parent)
+    : QComboBox(parent),
+      m_boxId(boxId),
+      m_model(boxId == 2000 ? CZoomBoxModel::kMaxGraphicPercent : CZoomBoxModel::kMaxTextPercent) {
   const bool graphic = boxId == 2000;
   setEditable(graphic);
   setObjectName(graphic ? QStringLiteral("graphicZoomBox") : QStringLiteral("textZoomBox"));
@@ -21,57 +18,58 @@ CZoomBox::CZoomBox(int boxId, QWidget* parent) : QComboBox(parent), m_boxId(boxI
   setMaxVisibleItems(8);
   setInsertPolicy(QComboBox::NoInsert);
   setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  if (QLineEdit* edit = lineEdit()) edit->setMaxLength(kMaxText);
+  if (QLineEdit* edit = lineEdit()) {
+    edit->setMaxLength(CZoomBoxModel::kMaxTextLength);
+    // A typed number stays what was typed ("50" is not completed to "500%").
+    setCompleter(nullptr);
+  }
   setToolTip(graphic ? tr("Graphic Zoom") : tr("Text Zoom"));
   setStatusTip(graphic ? tr("Zoom of the drawing in percent")
                        : tr("Size of the results text in percent"));
   connect(this, &QComboBox::activated, this, [this] { emit changed(m_boxId); });
-  if (graphic) connect(this, &QComboBox::editTextChanged, this, [this] { emit changed(m_boxId); });
 }
 
-int CZoomBox::ParsePercent(const QString& text) {
-  const QString shown = text.left(kMaxText);
-  if (!shown.contains(u'%')) return -1;
-  const QByteArray latin = shown.trimmed().toLatin1();
-  int value = 0;
-  const auto [ptr, ec] =
-      std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
-  if (ec != std::errc() || value < 1 || value > kMaxPercent) return -1;
-  return value;
-}
-
-int CZoomBox::Percent() const { return ParsePercent(currentText()); }
+int CZoomBox::Percent() const { return m_model.Confirm(currentText()).value_or(-1); }
 
 void CZoomBox::SetPercent(int percent) {
-  const QString text = QStringLiteral("%1%").arg(percent);
-  const int index = findText(text);
+  m_model.SetApplied(percent);
+  const QString text = CZoomBoxModel::Format(percent);
+  const QSignalBlocker block(this);
   if (isEditable()) {
-    const QSignalBlocker block(this);
     setEditText(text);
     lineEdit()->selectAll();
-  } else if (index >= 0) {
-    const QSignalBlocker block(this);
+  } else {
+    int index = findText(text);
+    if (index < 0) {
+      // A size of the project that the list lacks is shown all the same.
+      addItem(text);
+      index = count() - 1;
+    }
     setCurrentIndex(index);
   }
 }
 
-void CZoomBox::CompleteText() {
-  if (!isEditable()) return;
-  QString text = currentText().left(kMaxText);
-  if (!text.contains(u'%')) text += u'%';
-  const QSignalBlocker block(this);
-  setEditText(text);
-  lineEdit()->selectAll();
+void CZoomBox::ShowApplied() {
+  if (currentText() != m_model.AppliedText()) SetPercent(m_model.Applied());
 }
 
 void CZoomBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (!event->isAutoRepeat()) {
-      CompleteText();
-      emit changed(m_boxId);
-    }
+    if (!event->isAutoRepeat()) emit changed(m_boxId);
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && isEditable()) {
+    ShowApplied();
     event->accept();
     return;
   }
   QComboBox::keyPressEvent(event);
+}
+
+void CZoomBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  // A text typed and left without Enter is not applied: the box shows the
+  // zoom in force again.
+  if (event->reason() != Qt::PopupFocusReason && isEditable()) ShowApplied();
 }

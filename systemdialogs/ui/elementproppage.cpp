@@ -50,7 +50,7 @@ void CElementPropPage::OnInitPage() {
   m_products->setObjectName(QStringLiteral("productList"));
   m_products->setToolTip(tr("The product of this element"));
   m_products->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  auto* productLabel = new QLabel(tr("&Product:"), this);
+  auto* productLabel = new QLabel(tr("Prod&uct:"), this);
   productLabel->setBuddy(m_products);
   form->addRow(productLabel, m_products);
   if (m_model->HasColours()) {

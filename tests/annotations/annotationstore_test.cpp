@@ -80,16 +80,11 @@ TEST_F(AnnotationFile, TheBytesBeforeTheBlockStayAsTheyWere) {
   const QByteArray without = doc->SaveToBytes();
   Manager().AddShape(ShapeOfKind(CPaintBase::kRect));
   const QByteArray with = doc->SaveToBytes();
+  // Without shapes (or anything else for the block) there is no block: the
+  // shapes' block follows the very same bytes.
+  EXPECT_EQ(BlockStart(without), -1);
   ASSERT_GT(BlockStart(with), 0);
-  EXPECT_EQ(with.left(BlockStart(with)), without.left(BlockStart(without)));
-  EXPECT_GT(with.size(), without.size());
-
-  // Without shapes the block holds no annotation value at all.
-  CArchive ar(without);
-  ar.ReadBytes(BlockStart(without));
-  CExtensionBlock block;
-  ASSERT_TRUE(block.Read(ar));
-  EXPECT_FALSE(block.Has(CExtensionBlock::kTagAnnotations));
+  EXPECT_EQ(with.left(BlockStart(with)), without);
 }
 
 TEST_F(AnnotationFile, AFileWithoutTheTagOpensWithoutAnnotations) {

@@ -110,6 +110,9 @@ TEST_F(GalleryList, PreviewsFillTheInnerBox) {
                 {QPoint(10, 50), QPoint(170, 50)}},
            // A polygon without extent in y lies on the box's middle.
            Case{CPaintBase::kPolygon, {CDPoint(0, -5), CDPoint(40, -5)}, {QPoint(12, 55)}},
+           // A damaged entry whose preview lies far beyond the int range
+           // below the box: nothing of it shows.
+           Case{CPaintBase::kPolygon, {CDPoint(0, -1e8), CDPoint(40, -1e8 - 8)}, {}},
        }) {
     SCOPED_TRACE(c.kind);
     gallery.Clear();

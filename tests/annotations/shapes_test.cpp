@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <limits>
 
 #include "annotations/paintbase.h"
 #include "annotations/paintcircle.h"
@@ -252,6 +253,43 @@ TEST(PaintRoundRect, CornersDrawnBackwardsAreNegative) {
   EXPECT_EQ(CPaintRoundRect::CornerEllipse(QPoint(0, 0), QPoint(101, 51)), QSize(50, 25));
   EXPECT_EQ(CPaintRoundRect::CornerEllipse(QPoint(101, 51), QPoint(0, 0)), QSize(-50, -25));
   EXPECT_EQ(CPaintRoundRect::CornerEllipse(QPoint(0, 51), QPoint(101, 0)), QSize(50, -25));
+}
+
+TEST(PaintRoundRect, CornersOfAnyTwoLogicalPoints) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  EXPECT_EQ(CPaintRoundRect::CornerEllipse(QPoint(kMin, kMin), QPoint(kMax, kMax)),
+            QSize(kMax, kMax));
+  EXPECT_EQ(CPaintRoundRect::CornerEllipse(QPoint(kMax, 0), QPoint(kMin, 0)), QSize(-kMax, 0));
+}
+
+TEST(PaintShapes, ShapesBeyondTheIntRangeOnScreenDrawAsFarAway) {
+  // A damaged file, or annotations of a drawing far from the origin: the
+  // logical points lie beyond the int range. Selected, so that the text's
+  // box and every selection mark are drawn too.
+  const double far = 1e12;
+  const struct {
+    int kind;
+    std::vector<CDPoint> points;
+  } cases[] = {
+      {CPaintBase::kRoundRect, {CDPoint(-far, -far), CDPoint(far, far)}},
+      {CPaintBase::kRoundRect, {CDPoint(far, far), CDPoint(2 * far, 3 * far)}},
+      {CPaintBase::kText, {CDPoint(far, -far)}},
+      {CPaintBase::kText, {CDPoint(-far, far)}},
+      {CPaintBase::kRect, {CDPoint(-far, far), CDPoint(far, -far)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    PaintCanvas canvas(Qt::black);
+    auto shape = Shape(c.kind, c.points);
+    shape->SetDrawState(CPaintBase::kSelected);
+    DrawOn(canvas, *shape);
+    canvas.painter.end();
+    EXPECT_EQ(NonWhitePixels(canvas.image), 0);
+    if (c.kind == CPaintBase::kText) {
+      const QRect box = static_cast<CPaintText&>(*shape).GetTextRect(1e-9, canvas.transfer);
+      EXPECT_TRUE(box.isValid());
+    }
+  }
 }
 
 TEST(PaintPolygon, FoundByItsNearestVertexWhichBecomesCurrent) {

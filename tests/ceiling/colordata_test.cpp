@@ -33,8 +33,20 @@ class ComboList : public IComboList {
   void SetItemData(int index, const void* d) override { data.at(static_cast<size_t>(index)) = d; }
 };
 
+using testsupport::Required;
+
 const CColorInfo* Variant(const void* d) {
-  return testsupport::Required(static_cast<const CColorInfo*>(d), "a colour variant");
+  return Required(static_cast<const CColorInfo*>(d), "a colour variant");
+}
+
+// The group of an item number, and its first variant: a missing one fails
+// the test with its name.
+const CColorGroup* Group(const CColorData& colours, const char* item) {
+  return Required(colours.FindGroup(item), QStringLiteral("the colour group ") + item);
+}
+const CColorInfo* FirstVariant(const CColorData& colours, const char* item) {
+  return Required(Group(colours, item)->GetVariants().GetHead(),
+                  QStringLiteral("a variant of ") + item);
 }
 
 TEST(ColorData, SampleCatalogue) {
@@ -43,7 +55,8 @@ TEST(ColorData, SampleCatalogue) {
   // One group per catalogue item number of the three tables; the newest
   // group first, so the last new number of GRIDS heads the list.
   EXPECT_EQ(colours.GetGroups().GetCount(), 28u + 8u + 26u);
-  EXPECT_EQ(colours.GetGroups().GetHead()->GetName(), "GH-SP30");
+  EXPECT_EQ(Required(colours.GetGroups().GetHead(), "the newest colour group")->GetName(),
+            "GH-SP30");
 
   const CColorGroup* trim = colours.FindGroup("J308461");
   ASSERT_NE(trim, nullptr);
@@ -59,7 +72,7 @@ TEST(ColorData, SampleCatalogue) {
   combo.data.push_back(nullptr);
   EXPECT_TRUE(colours.FillColourCombo(&combo, "J308461"));
   EXPECT_EQ(combo.entries, QStringList({"kept", "White (WH)", "Black (BK)", "Silver (SI)"}));
-  const CColorInfo* black = Variant(combo.data[2]);
+  const CColorInfo* black = Variant(combo.data.at(2));
   ASSERT_NE(black, nullptr);
   EXPECT_EQ(black->GetColour(), "Black (BK)");
   EXPECT_EQ(black->GetItemNumberExt(), "J308461-BK");
@@ -127,13 +140,13 @@ TEST_F(ColorRows, GroupsAndVariants) {
   EXPECT_EQ(Colours(colours, ""), QStringList({"- ??? -"}));
 
   // Prices read in the "C" locale as the C library would, narrowed to float.
-  const CColorGroup* x1 = colours.FindGroup("X1");
+  const CColorGroup* x1 = Group(colours, "X1");
   const std::vector<float> prices = {1.5f, 3.0f, 40.0f};
   ASSERT_EQ(x1->GetVariants().GetCount(), prices.size());
   for (size_t i = 0; i < prices.size(); ++i)
-    EXPECT_EQ(x1->GetVariants().GetAt(i)->GetPrice(), prices[i]) << i;
-  EXPECT_EQ(colours.FindGroup("T1")->GetVariants().GetHead()->GetPrice(), 0.0f);
-  EXPECT_EQ(colours.FindGroup("G1")->GetVariants().GetHead()->GetPrice(), 0.1f);
+    EXPECT_EQ(Required(x1->GetVariants().GetAt(i), "a variant of X1")->GetPrice(), prices[i]) << i;
+  EXPECT_EQ(FirstVariant(colours, "T1")->GetPrice(), 0.0f);
+  EXPECT_EQ(FirstVariant(colours, "G1")->GetPrice(), 0.1f);
   EXPECT_TRUE(m_ui.messages.empty());
 }
 
@@ -143,7 +156,7 @@ TEST_F(ColorRows, RefusedComboEntriesCarryNoVariant) {
   combo.capacity = 2;
   EXPECT_TRUE(colours.FillColourCombo(&combo, "X1"));
   EXPECT_EQ(combo.entries.size(), 2);
-  EXPECT_EQ(Variant(combo.data[1])->GetItemNumberExt(), "X1-BK");
+  EXPECT_EQ(Variant(combo.data.at(1))->GetItemNumberExt(), "X1-BK");
 }
 
 // A table that cannot be read is reported; the other tables still load and

@@ -298,14 +298,14 @@ TEST(GridSettingsRecord, RoundTripAtVersion9) {
 
 // Fields 1 to 12, common to every version, with the sizes as words (before
 // version 5) or floats.
-Bytes CommonHead(uint16_t version) {
+Bytes CommonHead(uint16_t version, uint16_t angle = 45) {
   Bytes b;
   b.Byte(1).Word(4).Text("Flatpan").Text("600 x 600").Text("D").Byte(0);
   if (version >= 5)
     b.Float(1.0f).Float(1.0f).Float(280.5f).Float(290.0f);
   else
     b.Word(1).Word(1).Word(280).Word(290);
-  b.Word(45).Int(-12).Int(34).Byte(1).Word(2).Word(3);
+  b.Word(angle).Int(-12).Int(34).Byte(1).Word(2).Word(3);
   return b;
 }
 
@@ -408,6 +408,21 @@ TEST(GridSettingsRecord, Version1HasNoHangerValues) {
   ASSERT_TRUE(Load(s, b.Data(), 1));
   EXPECT_EQ(s.GetHangerDistance(), 0.0f);
   EXPECT_EQ(s.GetLightCount(), 3);
+}
+
+TEST(GridSettingsRecord, StoredAngleIsTakenModulo360) {
+  const struct {
+    uint16_t stored, read;
+  } cases[] = {{0, 0}, {359, 359}, {360, 0}, {405, 45}, {65535, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Bytes b = CommonHead(1, c.stored);
+    b.Byte(0).Word(0).Point(0, 0, 1, 1).Point(0, 0, 1, 1);
+    b.Word(0).Word(0).Word(0).Word(0);
+    CGridSettings s;
+    ASSERT_TRUE(Load(s, b.Data(), 1));
+    EXPECT_EQ(s.GetGridAngle(), c.read);
+  }
 }
 
 TEST(GridSettingsRecord, BadInputRaisesArchiveErrors) {

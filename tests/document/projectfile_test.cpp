@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "document/extensionblock.h"
+#include "document/generalsettings.h"
 #include "document/quantoradoc.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
@@ -295,7 +296,19 @@ TEST_F(ProjectFileTest, Version9RoundTripsByteForByte) {
   CQuantoraDoc again;
   ASSERT_TRUE(again.OnOpenDocument(Path("saved.quantora")));
   EXPECT_EQ(again.SaveToBytes().toHex(), saved.toHex());
-  EXPECT_NE(saved.indexOf(CExtensionBlock::Marker()), -1);
+  // Nothing in it needs the extension block: the file is the record alone.
+  QByteArray record;
+  {
+    CArchive ar(&record);
+    again.Serialize(ar);
+  }
+  EXPECT_EQ(saved.toHex(), record.toHex());
+
+  // With saved hours the block follows the record.
+  again.GetSettings().GetCosts().foremanHours = 2.0;
+  const QByteArray withHours = again.SaveToBytes();
+  EXPECT_TRUE(withHours.startsWith(record));
+  EXPECT_EQ(withHours.indexOf(CExtensionBlock::Marker()), record.size());
 }
 
 TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
@@ -317,6 +330,20 @@ TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
   EXPECT_EQ(again.SaveToBytes(), doc.SaveToBytes());
 }
 
+namespace {
+
+// An extension block that keeps 2 foreman hours.
+QByteArray HoursBlock() {
+  CExtensionBlock block;
+  block.SetDouble(CGeneralSettings::kTagForemanHours, 2.0);
+  QByteArray bytes;
+  CArchive ar(&bytes);
+  block.Write(ar);
+  return bytes;
+}
+
+}  // namespace
+
 TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
   struct Case {
     const char* name;
@@ -336,6 +363,8 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
       {"bytes after the last record", ProjectFile(9) + QByteArray("\x00\x00\xff\x01garbage", 11),
        false},
       {"the block's marker cut short", ProjectFile(9) + CExtensionBlock::Marker().left(4), false},
+      {"a byte after a whole block", ProjectFile(9) + HoursBlock() + QByteArray(1, '\0'), false},
+      {"a second block", ProjectFile(9) + HoursBlock() + HoursBlock(), false},
       {"a room corner that is not a number", WithCornerX(ProjectFile(9), std::nanf("")), false},
       {"an infinite room corner", WithCornerX(ProjectFile(9), HUGE_VAL), false},
   };

@@ -1,4 +1,6 @@
 // Closed outlines: lines joined at their end points, and polylines.
+#include "dxfimport/dxfoutlines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,13 +14,14 @@ using namespace dxftest;
 namespace {
 
 // The outlines of layer "A" of a drawing with these entities.
-std::vector<DxfPolygon> Outlines(const Pairs& entities, int* skipped = nullptr) {
+std::vector<DxfPolygon> Outlines(const Pairs& entities, int* skipped = nullptr,
+                                 double scale = 1.0) {
   Files files;
   const QString path = files.write(Drawing({"A"}, entities));
   CDxfImport import;
   QString error;
   EXPECT_TRUE(import.readLayers(path, &error)) << error.toStdString();
-  EXPECT_TRUE(import.readLayer(path, 0, 1.0, &error)) << error.toStdString();
+  EXPECT_TRUE(import.readLayer(path, 0, scale, &error)) << error.toStdString();
   if (skipped) *skipped = import.getSkippedPolylines();
   return import.getSelectedLayer() ? import.getSelectedLayer()->polygons
                                    : std::vector<DxfPolygon>{};
@@ -65,25 +68,75 @@ TEST(DxfOutlines, RectangleOfLinesInAnyOrderAndDirection) {
   }
 }
 
-TEST(DxfOutlines, EndPointsMeetWithinTheDrawingsPrecisionOnly) {
-  // Rounding noise in the last digits closes (a few units in the last place
-  // of 100); a millionth or a ten-thousandth does not.
-  const struct {
-    double miss;
-    size_t outlines;
-  } cases[] = {{0, 1}, {1e-13, 1}, {-5e-14, 1}, {1e-9, 0}, {-3e-11, 0}, {1e-4, 0}, {-1e-3, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.miss);
-    const Pairs entities = Join({Line("A", 0, 0, 100, 0), Line("A", 100, 0, 100, 50),
-                                 Line("A", 100, 50, 0, 50), Line("A", 0, 50, c.miss, c.miss)});
-    EXPECT_EQ(Outlines(entities).size(), c.outlines);
-  }
-  // Far from the origin the noise grows with the coordinates.
+namespace {
+
+// A w x h rectangle of lines from (x0, y0) whose last line misses the first
+// corner by `miss` in x and y.
+Pairs OpenRectangle(double x0, double y0, double w, double h, double miss) {
+  return Join({Line("A", x0, y0, x0 + w, y0), Line("A", x0 + w, y0, x0 + w, y0 + h),
+               Line("A", x0 + w, y0 + h, x0, y0 + h), Line("A", x0, y0 + h, x0 + miss, y0 + miss)});
+}
+
+// Four 4 x 3 m rooms in two rows, in millimetres near (x0, y0), each line
+// drawn on its own and its ends moved by `noise` of their coordinates, as a
+// CAD program leaves them after a rotation or a change of units.
+Pairs NoisyRooms(double x0, double y0, double noise) {
+  Pairs all;
+  int n = 0;
+  auto moved = [&](double v) { return v * (1 + noise * ((n++ % 3) - 1)); };
+  for (double rx : {0.0, 4000.0})
+    for (double ry : {0.0, 3000.0}) {
+      const double xa = x0 + rx, ya = y0 + ry, xb = xa + 4000, yb = ya + 3000;
+      const double corners[5][2] = {{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}, {xa, ya}};
+      for (int k = 0; k < 4; ++k) {
+        const Pairs line = Line("A", moved(corners[k][0]), moved(corners[k][1]),
+                                moved(corners[k + 1][0]), moved(corners[k + 1][1]));
+        all.insert(all.end(), line.begin(), line.end());
+      }
+    }
+  return all;
+}
+
+}  // namespace
+
+TEST(DxfOutlines, EndPointsMeetWithinPrecisionOrAMillionthOfTheShorterLine) {
+  // The 100 x 50 rectangle's shortest line is 50 long: ends meet within
+  // 5e-5, or a few units in the last place where that is more.
   const double e = 4.0e6;
-  const auto far = Outlines(
-      Join({Line("A", e, e, e + 10, e), Line("A", e + 10, e, e + 10, e + 10),
-            Line("A", e + 10.000000001, e + 10, e, e + 10), Line("A", e, e + 10, e, e + 1e-9)}));
-  EXPECT_EQ(far.size(), 1u);
+  const struct {
+    const char* name;
+    Pairs entities;
+    size_t outlines;
+  } cases[] = {
+      {"exact", OpenRectangle(0, 0, 100, 50, 0), 1},
+      {"last place", OpenRectangle(0, 0, 100, 50, 1e-13), 1},
+      {"last place, other side", OpenRectangle(0, 0, 100, 50, -5e-14), 1},
+      {"float noise", OpenRectangle(0, 0, 100, 50, 1e-9), 1},
+      {"float noise, other side", OpenRectangle(0, 0, 100, 50, -3e-11), 1},
+      {"within a millionth", OpenRectangle(0, 0, 100, 50, 4e-5), 1},
+      {"a ten-thousandth", OpenRectangle(0, 0, 100, 50, 1e-4), 0},
+      {"a thousandth", OpenRectangle(0, 0, 100, 50, -1e-3), 0},
+      // Far from the origin the last place grows with the coordinates...
+      {"far, last place", OpenRectangle(e, e, 1e-3, 1e-3, 2e-9), 1},
+      {"far, float noise", OpenRectangle(e, e, 100, 50, 1e-7), 1},
+      // ...but the drawing's extent widens nothing.
+      {"far, a ten-thousandth", OpenRectangle(e, e, 100, 50, 1e-4), 0},
+      {"beside a line at 1e12, float noise",
+       Join({OpenRectangle(0, 0, 100, 50, 1e-9), Line("A", 0, 1e12, 1e12, 1e12)}), 1},
+      {"beside a line at 1e12, a ten-thousandth",
+       Join({OpenRectangle(0, 0, 100, 50, 1e-4), Line("A", 0, 1e12, 1e12, 1e12)}), 0},
+      // A 200 mm column beside a long wall: its own length sets its reach.
+      {"column beside a long wall, float noise",
+       Join({OpenRectangle(1000, 1000, 200, 200, 1e-7), Line("A", 0, 0, 1e9, 0)}), 1},
+      {"column beside a long wall, a millimetre off",
+       Join({OpenRectangle(1000, 1000, 200, 200, 1e-3), Line("A", 0, 0, 1e9, 0)}), 0},
+      {"four rooms with noise", NoisyRooms(0, 0, 1e-9), 4},
+      {"four rooms with noise, far", NoisyRooms(5e8, 5.8e9, 1e-13), 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Outlines(c.entities).size(), c.outlines);
+  }
 }
 
 TEST(DxfOutlines, SeparateChainsCloseInOrderAndOpenChainsAreDropped) {
@@ -230,6 +283,45 @@ TEST(DxfOutlines, BulgesBecomeArcs) {
   ASSERT_EQ(inward.size(), 1u);
   EXPECT_LT(Area(inward[0]), 100);
   for (int i = 0; i < inward[0].vertexCount(); ++i) EXPECT_LE(inward[0].x(i), 10 + 1e-9);
+}
+
+TEST(DxfOutlines, ArcPiecesLieWithinAMillimetreOfTheArc) {
+  // Half a disc of radius r drawing units, its arc from (2r, 0) back to the
+  // origin; `unit` millimetres a drawing unit.
+  const struct {
+    const char* name;
+    double radius, unit;
+  } cases[] = {
+      {"20 m in millimetres", 20000, 1},
+      {"20 m in metres", 20, 1000},
+      {"a 300 mm column in millimetres", 150, 1},
+      {"500 m in metres", 500, 1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double r = c.radius;
+    const auto outlines =
+        Outlines(LwPolyline("A", {{0, 0}, {2 * r, 0, {{42, "1"}}}}), nullptr, c.unit);
+    ASSERT_EQ(outlines.size(), 1u);
+    const DxfPolygon& p = outlines[0];
+    const double most = 1 / c.unit;  // a millimetre
+    // The outline runs along the diameter, then round the arc back to the
+    // origin: every piece after the first is a chord of the arc.
+    const int n = p.vertexCount();
+    for (int i = 2; i <= n; ++i) {
+      const int j = i % n;
+      const double mx = (p.x(i - 1) + p.x(j)) / 2, my = (p.y(i - 1) + p.y(j)) / 2;
+      EXPECT_LE(r - std::hypot(mx - r, my), most * (1 + 1e-9)) << i;
+      EXPECT_NEAR(std::hypot(p.x(j) - r, p.y(j)), r, r * 1e-12) << i;
+    }
+    const double exact = std::numbers::pi * r * r / 2;
+    EXPECT_NEAR(Area(p), exact, std::numbers::pi * r * most);
+  }
+
+  // A wall of a radius no room has stops at the most pieces an arc takes.
+  const auto huge = Outlines(LwPolyline("A", {{0, 0}, {2e12, 0, {{42, "1"}}}}), nullptr, 1.0);
+  ASSERT_EQ(huge.size(), 1u);
+  EXPECT_EQ(huge[0].vertexCount(), 2 + 1023);  // the diameter's ends, 1024 pieces
 }
 
 TEST(DxfOutlines, ExtrusionDownwardsMirrorsX) {

@@ -11,17 +11,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = fuzzsupport::WriteInput(data, size, QStringLiteral("input.ini"));
   CProfile profile(path);
+  // Every look-up below costs up to the size of the file: a fixed number of
+  // them per section keeps the work linear in the input, as the reader is.
+  constexpr int kLookUps = 8;
+  int nested = 0;
   for (const QString& section : profile.ChildGroups(QString())) {
-    for (const QString& key : profile.Keys(section)) {
-      profile.GetString(section, key);
-      profile.ReadInt(section, key);
+    const QStringList keys = profile.Keys(section);
+    for (qsizetype k = 0; k < keys.size() && k < kLookUps; ++k) {
+      profile.GetString(section, keys[k]);
+      profile.ReadInt(section, keys[k]);
     }
-    profile.ChildGroups(section);
+    if (nested++ < kLookUps) profile.ChildGroups(section);
   }
   profile.GetString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"));
   // Every save goes to the disk: a sixteenth of the inputs is written back.
-  if (size % 16 == 0 && profile.WriteString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"),
-                          QStringLiteral(" 1\n\"x\""))) {
+  if (size % 16 == 0 && profile.WriteString(QStringLiteral("GENERAL_OPTIONS"),
+                                            QStringLiteral("UNITS"), QStringLiteral(" 1\n\"x\""))) {
     CProfile again(path);
     again.GetString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("UNITS"));
   }

@@ -151,6 +151,14 @@ TEST_F(HistoryUploadTest, DamagedLinesArePassedOver) {
   EXPECT_TRUE(xml.contains("<TIMES><TIM><M>7</M><N>1</N><D>01.03.2024</D></TIM></TIMES>"));
 }
 
+TEST_F(HistoryUploadTest, ADaysMinutesStopAtTheMostOneRecordMayHold) {
+  for (int i = 0; i < 3; ++i) Add("T\t1000000000", false, QDate(2024, 5, 9));
+  Add("T\t2", false, QDate(2024, 5, 10));
+  EXPECT_TRUE(
+      Xml().contains("<TIMES><TIM><M>1000000000</M><N>3</N><D>09.05.2024</D></TIM>"
+                     "<TIM><M>2</M><N>1</N><D>10.05.2024</D></TIM></TIMES>"));
+}
+
 TEST_F(HistoryUploadTest, FileWithoutHeaderGivesEmptyLists) {
   QFile file(FilePath());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -86,6 +86,10 @@ TEST_F(PlaceholderEngine, AValueHoldingItsPlaceholderIsNotSearchedAgain) {
   engine.ReplaceAll("AB", "x");
   EXPECT_EQ(engine.ReplaceAll("_NAME_", "-"), 1);
   EXPECT_EQ(Text(), "x-CD");
+  // ...nor does a removed one make a new one of the text on either side.
+  SetText("xAABBy AB");
+  EXPECT_EQ(engine.ReplaceAll("AB", "?"), 2);
+  EXPECT_EQ(Text(), "xABy ");
 }
 
 TEST_F(PlaceholderEngine, BlocksKeptRemovedAndOutOfOrder) {

@@ -173,6 +173,11 @@ TEST_F(ShellDialogs, StartUpMenuChoices) {
   }
   EXPECT_TRUE(menu.OnEnter(2));
   EXPECT_EQ(result, 3);
+  // One click on an icon is a choice; beside the icons it is none.
+  EXPECT_FALSE(menu.OnClick(-1));
+  EXPECT_EQ(result, 3);
+  EXPECT_TRUE(menu.OnClick(1));
+  EXPECT_EQ(result, 2);
   menu.OnOpenExisting();
   EXPECT_EQ(result, 7);
   menu.OnExit();

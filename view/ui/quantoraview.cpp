@@ -196,23 +196,31 @@ void CQuantoraView::InitialUpdate() {
     PostCommand(ViewCommand::StartUpMenu);
   }
   if (m_doc.GetTextResultsMode() != 1) {
-    // Fitting the window onto a project just shown changes nothing of it.
-    // A project's history starts with it shown as fitted, not with the fit as
-    // an undo step.
-    const bool modified = m_doc.IsModified();
-    const bool fresh = !m_doc.CanUndo() && !m_doc.CanRedo();
-    BestFit();
-    if (fresh) {
-      m_doc.ClearUndoList();
-      m_doc.CheckPoint();
-    }
-    m_doc.SetModifiedFlag(modified);
+    FitFirstTime();
+    // The window around a view just shown may still be laid out (a project
+    // opened into a running program): until the view is first painted, each
+    // new size fits the drawing again.
+    m_fitPending = true;
   }
   m_drawFlags = m_doc.GetDrawFlags();
   m_controller.SetDrawFlags(m_drawFlags);
   if (IMainFrame* frame = IMainFrame::Get())
     frame->SetPaneText(IMainFrame::kPaneCurrency, m_doc.GetSettings().GetCurrency());
   OnUpdate(nullptr, 0);
+}
+
+void CQuantoraView::FitFirstTime() {
+  // Fitting the window onto a project just shown changes nothing of it.
+  // A project's history starts with it shown as fitted, not with the fit as
+  // an undo step.
+  const bool modified = m_doc.IsModified();
+  const bool fresh = !m_doc.CanUndo() && !m_doc.CanRedo();
+  BestFit();
+  if (fresh) {
+    m_doc.ClearUndoList();
+    m_doc.CheckPoint();
+  }
+  m_doc.SetModifiedFlag(modified);
 }
 
 bool CQuantoraView::IsProductDataUpdateDue() {
@@ -286,6 +294,7 @@ void CQuantoraView::UpdateScrollBars() {
 void CQuantoraView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollBars();
+  if (m_fitPending && m_doc.GetTextResultsMode() != 1) FitFirstTime();
 }
 
 void CQuantoraView::scrollContentsBy(int dx, int dy) {
@@ -375,6 +384,8 @@ void CQuantoraView::wheelEvent(QWheelEvent* event) {
 // ---- painting ------------------------------------------------------------------------------
 
 void CQuantoraView::paintEvent(QPaintEvent* event) {
+  // Shown as it is now: later sizes are the user's and keep the zoom.
+  m_fitPending = false;
   QPainter painter(viewport());
   painter.setTransform(m_viewport.LogicalToDeviceTransform());
   CDrawContext dc(painter, false);

@@ -148,6 +148,8 @@ class CQuantoraView : public QAbstractScrollArea,
   // Whether the first display reminds of old product data (an empty
   // LASTDATAUPDATE becomes today instead).
   bool IsProductDataUpdateDue();
+  // Best Fit of a view just shown, kept out of the project's history.
+  void FitFirstTime();
   void OnDisplayChange();
   void RunDialog(int commandId);
   void OnStartUpMenu();
@@ -160,6 +162,7 @@ class CQuantoraView : public QAbstractScrollArea,
   uint16_t m_drawFlags = 0xFF;
   bool m_stepGrid = true;
   bool m_initialised = false;
+  bool m_fitPending = false;  // shown, not painted yet: a new size fits again
   bool m_insideBestFit = false;
   bool m_syncingScrollBars = false;
   bool m_watchingScreen = false;

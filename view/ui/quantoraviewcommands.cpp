@@ -444,6 +444,7 @@ void CQuantoraView::OnZoomBox() {
       t.SetTextSize(v);
     m_doc.CheckPoint();
     m_doc.UpdateAllViews(nullptr);
+    UpdateZoomBoxes();
   }
   Repaint();
 }

@@ -183,7 +183,8 @@ TEST(AcousticSheetJourney, AddsABasicMaterialAndATreatmentThroughTheirDialogs) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
     EXPECT_TRUE(editTreatment->isEnabled());
     page->Tree()->setFocus();
-    QApplication::sendEvent(page->Tree(), new QFocusEvent(QEvent::FocusIn));
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(page->Tree(), &focusIn);
     EXPECT_FALSE(editTreatment->isEnabled());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
     EXPECT_TRUE(editTreatment->isEnabled());

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "document/quantoradoc.h"
+#include "keywalk.h"
 #include "platform/ui/propertysheet.h"
 
 namespace {
@@ -48,6 +49,12 @@ TEST(ProjectDetailsSheet, OkWritesNameAndDateCancelNothing) {
   EXPECT_EQ(doc.GetProjectDetails().projectName, "Hall B");
   EXPECT_EQ(doc.GetProjectDetails().date,
             QDate(2026, 3, 4).toString(CProjectDetailsPage::DateFormat()));
+}
+
+TEST(ProjectDetailsSheet, OpensWithTheCursorInTheProjectName) {
+  CQuantoraDoc doc;
+  EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([&] { RunProjectDetailsSheet(doc, nullptr); },
+                                                {"projectName", "company"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "document/quantoradoc.h"
+#include "keywalk.h"
 #include "platform/rtfreader.h"
 #include "platform/uiseam.h"
 #include "results/guidespecsample.h"
@@ -352,6 +353,18 @@ TEST_F(GuideSpecProject, RememberedTemplateMissingFromTheList) {
   ui.answers = {IUserInterface::IdCancel};
   dialog.accept();
   EXPECT_EQ(app.GetTemplateName(), "spec_gone.rtf");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideSpecProject, TheDialogsOpenReadyForTheKeyboard) {
+  doc.SetActiveGridSystem(AddSystem("Trilon 24 Recessa", true));
+  EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([&] { RunGuideSpecification(nullptr, &doc); },
+                                                {"preview"}));
+  CDlgCeilingReportWarning warning;
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&warning, "'OK'"));
 }
 
 }  // namespace

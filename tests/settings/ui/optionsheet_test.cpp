@@ -13,6 +13,7 @@
 
 #include "document/adress.h"
 #include "document/generalsettings.h"
+#include "keywalk.h"
 #include "platform/ui/propertysheet.h"
 #include "settings/settingstestenv.h"
 
@@ -150,6 +151,21 @@ TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
   QTest::mouseClick(Find<QPushButton>(wizard.get(), "finishButton"), Qt::LeftButton);
   EXPECT_EQ(wizard->result(), QDialog::Accepted);
   EXPECT_EQ(Profile("GENERAL_OPTIONS", "WASTE"), "8");
+}
+
+TEST_F(OptionSheetJourney, BothSheetsOpenReadyForTheKeyboardOnEveryPage) {
+  CGeneralSettings settings;
+  settings.SetDrawingStep(500.0f, 500.0f);
+  CAdress address;
+  auto options = CreateOptionSheet(nullptr, &settings, &address);
+  EXPECT_TRUE(keywalk::PagesReadyForTheKeyboard(
+      options.get(),
+      {"unitMm", "taxOnLabour", "templatePath", "languageList", "carpenterRate", "contact"}));
+  options->PressCancel();
+  // The first start: Alt+F is Finish, not a field of the page.
+  auto wizard = CreateFirstStartWizard(nullptr);
+  EXPECT_TRUE(keywalk::PagesReadyForTheKeyboard(wizard.get(), {"languageList", "carpenterRate"}));
+  wizard->PressCancel();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "document/quantoradoc.h"
+#include "mainframejourney.h"
 #include "platform/commandregistry.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
@@ -32,43 +33,14 @@
 
 namespace {
 
-class MainFrameJourney : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    CQuantoraApp::Instance().ResetForTest();
-    CQuantoraApp::Instance().SetProfilePaths(dir.filePath("profile.ini"), QString());
-    // Not the first start after the installation: no wizard waits for an answer.
-    const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
-    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "REINSTALLED", stamp);
-    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "FIRSTSTARTSHEET", stamp);
-    // A user who hid the start-up menu: a new project opens without it.
-    CQuantoraApp::Instance().WriteProfileInt("GENERAL_OPTIONS", "SHOWSTARTUPMENU", 0);
+QAction* MenuAction(QMenuBar* bar, const QString& menu, int id) {
+  for (QAction* top : bar->actions()) {
+    if (top->text().remove(u'&') != menu || !top->menu()) continue;
+    for (QAction* a : top->menu()->actions())
+      if (CCommandRegistry::CommandId(a) == id) return a;
   }
-  void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }
-
-  // Runs a command the way a menu does: update rules first, then the action.
-  static bool Run(int id) {
-    QAction* action = CCommandRegistry::Instance().Action(id);
-    if (!action) return false;
-    CCommandRegistry::Instance().UpdateActions({action});
-    if (!action->isEnabled()) return false;
-    action->trigger();
-    return true;
-  }
-
-  static QAction* MenuAction(QMenuBar* bar, const QString& menu, int id) {
-    for (QAction* top : bar->actions()) {
-      if (top->text().remove(u'&') != menu || !top->menu()) continue;
-      for (QAction* a : top->menu()->actions())
-        if (CCommandRegistry::CommandId(a) == id) return a;
-    }
-    return nullptr;
-  }
-
-  QTemporaryDir dir;
-  CScopedRecordingUserInterface ui;
-};
+  return nullptr;
+}
 
 TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   CShellProgram program(TestProgramOptions());

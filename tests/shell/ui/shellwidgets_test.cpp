@@ -10,52 +10,35 @@
 
 namespace {
 
-TEST(ZoomBoxTest, ParsesOnlyPercentagesFrom1To5000) {
-  struct Case {
-    const char* text;
-    int percent;
-  };
-  const Case cases[] = {
-      {"100%", 100},
-      {"75%", 75},
-      {"75 %", 75},
-      {"5000%", 5000},
-      {"1%", 1},
-      {"75", -1},
-      {"0%", -1},
-      {"5001%", -1},
-      {"-5%", -1},
-      {"abc%", -1},
-      {"", -1},
-      {"99999999999%", -1},  // the tenth character '%' is cut off
-      {"2147483648%", -1},   // would overflow an int
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(CZoomBox::ParsePercent(c.text), c.percent);
-  }
-}
-
-TEST(ZoomBoxTest, EnterCompletesTheTextAndReportsTheBox) {
+TEST(ZoomBoxTest, EnterReportsTheTypedNumberAndTheBoxShowsWhatWasApplied) {
   CZoomBox box(2000);
   EXPECT_EQ(box.currentText(), "100%");
   EXPECT_EQ(box.count(), 8);
   QSignalSpy spy(&box, &CZoomBox::changed);
   box.lineEdit()->clear();
-  QTest::keyClicks(box.lineEdit(), "75");
-  spy.clear();
+  // "50" stays "50": the list's "500%" is not completed into the box.
+  QTest::keyClicks(box.lineEdit(), "50");
+  EXPECT_EQ(box.currentText(), "50");
+  EXPECT_TRUE(spy.isEmpty()) << "typing alone applies nothing";
   QTest::keyClick(&box, Qt::Key_Return);
-  EXPECT_EQ(box.currentText(), "75%");
-  EXPECT_EQ(box.Percent(), 75);
   ASSERT_EQ(spy.size(), 1);
   EXPECT_EQ(spy[0][0].toInt(), 2000);
-  box.SetPercent(42);
-  EXPECT_EQ(box.currentText(), "42%");
-  // The text box is a fixed list.
+  EXPECT_EQ(box.Percent(), 50);
+  box.SetPercent(50);
+  EXPECT_EQ(box.currentText(), "50%");
+  // A text that is no number gives way to the value applied.
+  box.lineEdit()->clear();
+  QTest::keyClicks(box.lineEdit(), "abc");
+  EXPECT_EQ(box.Percent(), -1);
+  box.ShowApplied();
+  EXPECT_EQ(box.currentText(), "50%");
+  // The text box is a fixed list; a size it lacks is shown all the same.
   CZoomBox text(2001);
   EXPECT_FALSE(text.isEditable());
   EXPECT_EQ(text.itemText(0), "200%");
   EXPECT_EQ(text.Percent(), 100);
+  text.SetPercent(130);
+  EXPECT_EQ(text.currentText(), "130%");
 }
 
 TEST(SplitterTest, RestoresTheSavedProportion) {

@@ -12,15 +12,15 @@
 #include <QTimer>
 
 #include "document/quantoradoc.h"
+#include "keywalk.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
+#include "profilefixture.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/optionscommand.h"
 #include "shell/ui/startupmenudialog.h"
-
-#include "profilefixture.h"
 
 namespace {
 
@@ -91,6 +91,25 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
   }
 }
 
+TEST_F(ShellWindows, StartUpMenuActsOnOneClickOnAnIcon) {
+  int result = -1;
+  CStartUpMenuDialog menu(&result);
+  menu.show();
+  auto* list = menu.findChild<QListWidget*>("startItems");
+  // A click beside the icons chooses nothing and leaves the menu open.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    QPoint(list->viewport()->width() - 3, list->viewport()->height() - 3));
+  EXPECT_EQ(result, -1);
+  EXPECT_TRUE(menu.isVisible());
+  // One click on "Rectangular Shape" starts with it.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(result, 2);
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(menu.result(), QDialog::Accepted);
+  EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "1") << "the options are stored with the choice";
+}
+
 TEST_F(ShellWindows, HelpDialogIsShownOnce) {
   int dialogs = 0;
   QTimer::singleShot(0, [&] {
@@ -149,6 +168,17 @@ TEST_F(ShellWindows, OptionsMarkTheProjectModifiedOnlyAfterOk) {
   EXPECT_TRUE(RunOptionsCommand(nullptr, doc));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(CountryPaneText(), "United Kingdom");
+}
+
+TEST_F(ShellWindows, EveryShellWindowOpensReadyForTheKeyboard) {
+  int result = -1;
+  CStartUpMenuDialog menu(&result);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&menu, "startItems"));
+  menu.reject();
+  CAboutBox about;
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&about, "emailLink"));
+  CHelpInfoDialog help;
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&help, "openPdfHelp"));
 }
 
 }  // namespace

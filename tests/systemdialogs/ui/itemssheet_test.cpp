@@ -14,6 +14,7 @@
 #include "../systemdialogstest.h"
 #include "ceiling/accessories.h"
 #include "ceiling/panels.h"
+#include "keywalk.h"
 #include "settings/localprices.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
@@ -478,6 +479,30 @@ TEST_F(ItemsSheetJourney, NoSheetWhenTheCurrencyDiffers) {
   m_doc.GetSettings().SetCurrency("XYZ");
   EXPECT_EQ(CSelectPropertySheet::Run(m_doc, *m_room, "All", 0, nullptr), 2);
   EXPECT_TRUE(HasMessage("currency"));
+}
+
+TEST_F(ItemsSheetJourney, EveryWindowOfTheCeilingSystemOpensReadyForTheKeyboard) {
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+    QStringList firstFields;  // one per page of a sheet
+  };
+  const Case cases[] = {
+      {"grid", [&] { CGridCommands::OnGridNew(m_doc); }, {"radioTile"}},
+      {"grid laid out", [&] { LayOutGrid(); }, {}},
+      {"grid edit", [&] { CGridCommands::OnGridEdit(m_doc); }, {"spinMainShift"}},
+      {"ceiling items",
+       [&] { CSelectPropertySheet::Run(m_doc, *m_room, "All", 0, nullptr); },
+       {"", "", "", "", "", "", ""}},
+      {"predefined systems", [&] { CGridCommands::OnPredefinedSystems(m_doc); }, {"listSystems"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    if (c.firstFields.isEmpty())
+      c.open();
+    else
+      EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard(c.open, c.firstFields));
+  }
 }
 
 }  // namespace

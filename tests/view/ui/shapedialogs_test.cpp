@@ -15,9 +15,14 @@
 #include "../viewscene.h"
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
+#include "geometry/polyshape.h"
 #include "journeyhelpers.h"
+#include "keywalk.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
+#include "view/dimline.h"
+#include "view/ui/dimlinepropdlg.h"
+#include "view/ui/legendprop.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
 
@@ -119,6 +124,31 @@ TEST_F(ShapeDialogLife, RotateRefusesATurnThroughTheWallsAndStaysOpen) {
   std::vector<std::pair<float, float>> turned;
   for (const auto& c : column->GetPointList()) turned.emplace_back(c->x, c->y);
   EXPECT_NE(turned, start);
+}
+
+TEST_F(ShapeDialogLife, EveryDrawingDialogOpensReadyForTheKeyboard) {
+  // The corner edit, modeless over the drawing.
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(ViewCommand::CornerMove));
+  CDlgEditCeilings* corner = TopLevel<CDlgEditCeilings>();
+  ASSERT_TRUE(corner);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(corner, "'X'"));
+  corner->reject();
+  CColumn* column = viewscene::AddColumn(*system, 500, 500, 1000, 1000);
+  system->GetColumns().SetSelected(column);
+  CDlgRotate rotate(*view);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rotate, "'Angle'"));
+  CDlgRectShape rectangle(0);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&rectangle, "'Width'"));
+  CPolyShape outline;
+  CDlgNewShape polygon(*view, outline, 0);
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&polygon, "'X'"));
+  auto& lines = doc.GetActiveSpace()->GetDimLines();
+  lines.AddHead(std::make_unique<CDimLine>(CDPoint(0, 0), CDPoint(4000, 0), CDPoint(0, 0),
+                                           CDPoint(4000, 0), 5000, CDimLine::Horizontal));
+  CDlgDimLineProp dimension(doc, *lines.GetHead());
+  EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&dimension, "'Text above DimLine'"));
+  EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([] { RunLegendProperties(nullptr); },
+                                                {"'Change Font ...'"}));
 }
 
 }  // namespace

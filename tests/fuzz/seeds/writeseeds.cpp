@@ -1,0 +1,187 @@
+// Writes a seed corpus for every fuzz program with the program's own
+// writers: `fuzz_seeds <folder>` fills <folder>/<program>/.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdio>
+
+#include "annotations/annotationstore.h"
+#include "annotations/paintbase.h"
+#include "annotations/paintgallery.h"
+#include "annotations/paintmanager.h"
+#include "annotations/painttext.h"
+#include "document/quantoradoc.h"
+#include "fuzzsupport.h"
+#include "online/emailsettings.h"
+#include "online/secretstore.h"
+#include "online/usagehistory.h"
+#include "platform/rtfreader.h"
+#include "platform/rtfwriter.h"
+#include "shell/quantoraapp.h"
+
+namespace {
+
+QString g_root;
+
+bool Put(const QString& program, const QString& name, const QByteArray& bytes) {
+  QDir(g_root).mkpath(program);
+  QFile file(QDir(g_root).filePath(program + u'/' + name));
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const char* const kTemplates[] = {"spec_eng.rtf", "spec_usa.rtf", "spec_hol.rtf", "spec_pol.rtf"};
+
+// Documents as the RTF writer writes them: the templates, and one of each
+// character and paragraph attribute.
+QList<QByteArray> RtfSeeds() {
+  QList<QByteArray> seeds;
+  for (const char* name : kTemplates) {
+    QTextDocument document;
+    CRtfReader::Read(ReadAll(QStringLiteral(QUANTORA_SAMPLE_DATA "/templates/") + name), &document);
+    seeds << CRtfWriter::Write(document);
+  }
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  bold.setFontFamilies({QStringLiteral("Arial")});
+  bold.setFontPointSize(14);
+  cursor.insertText(QStringLiteral("PANEL_NAME \u00e9\u20ac\tTILE_BEGIN"), bold);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  centred.setLeftMargin(20);
+  cursor.insertBlock(centred);
+  QTextCharFormat other;
+  other.setFontItalic(true);
+  other.setFontUnderline(true);
+  other.setForeground(Qt::red);
+  cursor.insertText(QStringLiteral("TILE_END \u4e2d{}\\"), other);
+  seeds << CRtfWriter::Write(document);
+  return seeds;
+}
+
+std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
+  auto shape = CPaintBase::Create(kind);
+  if (kind == CPaintBase::kText) {
+    shape->Points() = {CDPoint(5, -6)};
+    static_cast<CPaintText&>(*shape).SetText(QStringLiteral("Exit"));
+  } else if (kind == CPaintBase::kPolygon) {
+    shape->Points() = {CDPoint(1, -2), CDPoint(30, -40), CDPoint(70.25f, -8)};
+  } else {
+    shape->Points() = {CDPoint(kind * 10, -kind), CDPoint(200, -300)};
+  }
+  shape->SetColor(0x00102030u + static_cast<uint32_t>(kind));
+  shape->SetLineWeight(kind % 3 + 1);
+  shape->RecalcBounds();
+  return shape;
+}
+
+void WriteSeeds() {
+  // RTF, and templates to fill.
+  const QList<QByteArray> rtf = RtfSeeds();
+  for (qsizetype i = 0; i < rtf.size(); ++i) {
+    Put("rtf", QStringLiteral("rtf%1").arg(i), rtf[i]);
+    Put("placeholders", QStringLiteral("fill%1").arg(i),
+        "PANEL_NAME=Fine Fissured|PERIMETER_NR=J1|PLANKS_BEGIN=PLANKS_END|TILE_BEGIN=TILE_END|"
+        "PANEL_NR=?|MR_COLOUR=0|GRID_TYPE=(none)\n" +
+            rtf[i]);
+  }
+
+  // The gallery: one entry of every kind.
+  {
+    CPaintGallery gallery;
+    for (int kind = 1; kind <= 8; ++kind) {
+      const auto shape = ShapeOfKind(kind);
+      gallery.GetList().push_back(
+          std::make_unique<CPaintGallery::CNode>(QStringLiteral("Shape %1").arg(kind), *shape));
+      Put("gallery", QStringLiteral("kind%1").arg(kind), [&] {
+        CPaintGallery one;
+        one.GetList().push_back(std::make_unique<CPaintGallery::CNode>("One", *shape));
+        return one.ToBytes();
+      }());
+    }
+    Put("gallery", "all", gallery.ToBytes());
+  }
+
+  // Projects with annotations in two spaces, with and without hours.
+  {
+    InstallAnnotationHooks();
+    CQuantoraDoc doc;
+    CProjectSpace* second = doc.GetSpaces().AddTail(std::make_unique<CProjectSpace>(&doc));
+    for (int kind = 1; kind <= 8; ++kind)
+      doc.GetActiveSpace()->GetPaintManager()->AddShape(ShapeOfKind(kind));
+    second->GetPaintManager()->AddShape(ShapeOfKind(CPaintBase::kCircle));
+    Put("annotated_project", "shapes", doc.SaveToBytes());
+    doc.GetSettings().GetCosts().foremanHours = 2.5;
+    doc.GetSettings().GetCosts().extraCost1 = -10;
+    Put("annotated_project", "shapes_and_hours", doc.SaveToBytes());
+    CQuantoraDoc plain;
+    Put("annotated_project", "plain", plain.SaveToBytes());
+    Put("project_file", "plain", plain.SaveToBytes());
+    Put("project_file", "shapes_and_hours", doc.SaveToBytes());
+  }
+
+  // The usage history as the program appends to it.
+  {
+    const QString folder = fuzzsupport::Folder().filePath(QStringLiteral("history"));
+    QDir().mkpath(folder);
+    CUsageHistory history;
+    history.SetHistoryFolder(folder);
+    history.AddRecord(QStringLiteral("S\tPAN1\tP\t"), true, QDate(2024, 4, 3));
+    history.AddRecord(QStringLiteral("S\tPAN1\tG\t"), true, QDate(2024, 5, 2));
+    history.AddTimeRecord(0, 600, QDate(2024, 5, 9));
+    history.AddTimeRecord(0, 6000, QDate(2024, 5, 9));
+    history.AddTimeRecord(0, 60, QDate(2024, 5, 10));
+    Put("usage_history", "records", ReadAll(history.GetHistoryFile()));
+  }
+
+  // The update information as the server writes it (the program has no
+  // writer of its own for it).
+  Put("update_info", "two",
+      "#MAIN_DATA_BEGIN\r\ndata_eng.db\t2008\t6\t1\thttps://example.com/files/data_eng.db\r\n"
+      "settings.db\t2030\t12\t31\thttps://example.com/files/settings.db\r\n#MAIN_DATA_END\r\n");
+
+  // The sample databases as the build writes them.
+  for (const char* name :
+       {"settings.db", "data_eng.db", "data_usa.db", "acoustic.db", "local_data.db"})
+    Put("database_check", name, ReadAll(QStringLiteral(QUANTORA_SAMPLE_DATA "/") + name));
+
+  // The e-mail settings as the options page saves them.
+  {
+    static CSessionSecretStore secrets;
+    SetSecretStore(&secrets);
+    const QString profile = fuzzsupport::Folder().filePath(QStringLiteral("email.ini"));
+    CQuantoraApp::Instance().SetProfilePaths(
+        profile, fuzzsupport::Folder().filePath(QStringLiteral("setup.ini")));
+    CEmailSettings settings;
+    settings.port = 587;
+    settings.host = QStringLiteral("smtp.example.com");
+    settings.auth = 2;
+    settings.username = QStringLiteral("planner");
+    settings.boundIp = QStringLiteral("ANY_IP_ADDRESS");
+    settings.priority = 3;
+    settings.Save();
+    Put("email_config", "saved", ReadAll(profile));
+    Put("profile", "email", ReadAll(profile));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+    return 2;
+  }
+  fuzzsupport::Start(&argc, &argv);
+  g_root = QString::fromLocal8Bit(argv[1]);
+  WriteSeeds();
+  return 0;
+}

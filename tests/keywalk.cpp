@@ -1,0 +1,344 @@
+#include "keywalk.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <map>
+
+#include "platform/ui/focusorder.h"
+#include "platform/ui/propertysheet.h"
+
+namespace keywalk {
+
+namespace {
+
+// The windows where an action added to `object` is live: a menu passes it on
+// to whatever the menu hangs in; a menu hanging nowhere (a context menu) is
+// live only while it is open and counts for nothing.
+void WindowsOf(const QObject* object, QSet<const QWidget*>& windows, int depth = 0) {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  if (!widget || depth > 10) return;
+  if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+    for (const QObject* owner : menu->menuAction()->associatedObjects())
+      WindowsOf(owner, windows, depth + 1);
+    return;
+  }
+  windows.insert(widget->window());
+}
+
+struct Holder {
+  const QObject* owner;
+  QString name;
+};
+
+QString ActionName(const QAction* action) {
+  QString text = action->text();
+  text.remove(u'&');
+  return QStringLiteral("action '%1'").arg(text.isEmpty() ? action->objectName() : text);
+}
+
+void CollectMenu(QMenu* menu, QSet<QAction*>& actions, QSet<QMenu*>& seen) {
+  if (!menu || seen.contains(menu)) return;
+  seen.insert(menu);
+  for (QAction* a : menu->actions()) {
+    actions.insert(a);
+    CollectMenu(a->menu(), actions, seen);
+  }
+}
+
+// The letter after a single '&' ("&&" is an ampersand), upper case; null
+// for none.
+QChar MnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toUpper();
+  }
+  return QChar();
+}
+
+}  // namespace
+
+QString Describe(const QWidget* widget) {
+  if (!widget) return QStringLiteral("(none)");
+  if (!widget->objectName().isEmpty()) return widget->objectName();
+  QString text;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+  // A field is known by the label that names it.
+  if (text.isEmpty() && widget->window())
+    for (const QLabel* label : widget->window()->findChildren<QLabel*>())
+      if (label->buddy() == widget) text = label->text();
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  if (text.endsWith(u':')) text.chop(1);
+  if (!text.isEmpty()) return QStringLiteral("'%1'").arg(text);
+  return QString::fromLatin1(widget->metaObject()->className());
+}
+
+QStringList Describe(const QList<QWidget*>& widgets) {
+  QStringList names;
+  for (const QWidget* w : widgets) names << Describe(w);
+  return names;
+}
+
+QStringList ShortcutClashes(QWidget* root, const QList<QAction*>& extra) {
+  QSet<QAction*> actions(extra.begin(), extra.end());
+  QSet<QMenu*> menus;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    for (QAction* a : w->actions()) {
+      actions.insert(a);
+      CollectMenu(a->menu(), actions, menus);
+    }
+    if (auto* menu = qobject_cast<QMenu*>(w)) CollectMenu(menu, actions, menus);
+  }
+  for (QAction* a : root->findChildren<QAction*>()) actions.insert(a);
+
+  // key text -> context -> holders
+  std::map<QString, std::map<const void*, QList<Holder>>> held;
+  const void* everywhere = nullptr;
+  auto hold = [&](const QKeySequence& key, const void* context, const Holder& holder) {
+    if (key.isEmpty()) return;
+    QList<Holder>& list = held[key.toString(QKeySequence::PortableText)][context];
+    for (const Holder& h : list)
+      if (h.owner == holder.owner) return;
+    list << holder;
+  };
+  for (QAction* a : actions) {
+    const QList<QKeySequence> keys = a->shortcuts();
+    if (keys.isEmpty()) continue;
+    QSet<const void*> contexts;
+    switch (a->shortcutContext()) {
+      case Qt::ApplicationShortcut:
+        contexts.insert(everywhere);
+        break;
+      case Qt::WindowShortcut: {
+        QSet<const QWidget*> windows;
+        for (const QObject* owner : a->associatedObjects()) WindowsOf(owner, windows);
+        for (const QWidget* w : windows) contexts.insert(w);
+        break;
+      }
+      default:
+        for (const QObject* owner : a->associatedObjects())
+          if (qobject_cast<const QWidget*>(owner) && !qobject_cast<const QMenu*>(owner))
+            contexts.insert(owner);
+        break;
+    }
+    for (const QKeySequence& key : keys)
+      for (const void* context : contexts) hold(key, context, {a, ActionName(a)});
+  }
+  for (QShortcut* s : root->findChildren<QShortcut*>()) {
+    auto* parent = qobject_cast<QWidget*>(s->parent());
+    if (!parent) continue;
+    const void* context = s->context() == Qt::ApplicationShortcut ? everywhere
+                          : s->context() == Qt::WindowShortcut
+                              ? static_cast<const void*>(parent->window())
+                              : parent;
+    for (const QKeySequence& key : s->keys())
+      hold(key, context, {s, QStringLiteral("shortcut of %1").arg(Describe(parent))});
+  }
+
+  QStringList clashes;
+  for (const auto& [key, contexts] : held) {
+    QList<Holder> global;
+    if (auto it = contexts.find(everywhere); it != contexts.end()) global = it->second;
+    for (const auto& [context, holders] : contexts) {
+      QList<Holder> all = holders;
+      if (context != everywhere)
+        for (const Holder& g : global) all << g;
+      if (all.size() < 2) continue;
+      QStringList names;
+      for (const Holder& h : all) names << h.name;
+      clashes << QStringLiteral("%1: %2").arg(key, names.join(QStringLiteral(", ")));
+    }
+  }
+  return clashes;
+}
+
+QStringList MnemonicClashes(QWidget* window) {
+  struct Use {
+    const QObject* target;
+    QString name;
+  };
+  std::map<QChar, QList<Use>> uses;
+  QStringList problems;
+  auto use = [&](const QString& text, const QObject* target, const QString& name) {
+    const QChar letter = MnemonicOf(text);
+    if (letter.isNull()) return;
+    QList<Use>& list = uses[letter];
+    for (const Use& u : list)
+      if (u.target == target) return;
+    list << Use{target, name};
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window)) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      use(button->text(), button, QStringLiteral("button '%1'").arg(button->text()));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      const QString text = label->text();
+      const bool rich = label->textFormat() == Qt::RichText ||
+                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+      if (rich || MnemonicOf(text).isNull()) continue;
+      if (!label->buddy())
+        problems << QStringLiteral("label '%1' has a mnemonic but no buddy").arg(text);
+      else
+        use(text, label->buddy(), QStringLiteral("label '%1'").arg(text));
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      use(group->title(), group, QStringLiteral("group '%1'").arg(group->title()));
+    } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        use(tabs->tabText(i), tabs, QStringLiteral("tab '%1'").arg(tabs->tabText(i)));
+    } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+      for (QAction* a : bar->actions())
+        use(a->text(), a, QStringLiteral("menu '%1'").arg(a->text()));
+    }
+  }
+  for (const auto& [letter, list] : uses) {
+    if (list.size() < 2) continue;
+    QStringList names;
+    for (const Use& u : list) names << u.name;
+    problems << QStringLiteral("Alt+%1: %2").arg(letter).arg(names.join(QStringLiteral(", ")));
+  }
+  return problems;
+}
+
+namespace {
+
+// The widget Tab stops at for a focus widget: the line of a spin box or a
+// combo box stands for the box (a container handing its focus on does not).
+QWidget* Stop(QWidget* w) {
+  while (w && w->parentWidget() && w->parentWidget()->focusProxy() == w &&
+         !w->parentWidget()->layout())
+    w = w->parentWidget();
+  return w;
+}
+
+}  // namespace
+
+QList<QWidget*> TabChain(QWidget* window) {
+  const auto stop = Stop;
+  QList<QWidget*> chain;
+  QWidget* first = stop(window->focusWidget());
+  if (!first) return chain;
+  chain << first;
+  for (int step = 0; step < 200; ++step) {
+    // Tab as the window handles it when the focus widget lets it pass.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &tab);
+    QWidget* now = stop(window->focusWidget());
+    if (!now || now == first) break;
+    if (chain.contains(now)) {
+      chain << now;  // a loop that misses the first widget
+      break;
+    }
+    chain << now;
+  }
+  return chain;
+}
+
+namespace {
+
+// What the window is expected to go through: the widgets of the layouts
+// that Tab stops at now, starting with `first`.
+QList<QWidget*> ExpectedChain(QWidget* window, QWidget* first) {
+  QList<QWidget*> order;
+  for (QWidget* w : focusorder::LayoutOrder(window))
+    if (w->isVisibleTo(window) && w->isEnabled()) order << w;
+  const qsizetype at = order.indexOf(first);
+  if (at > 0) order = order.mid(at) + order.mid(0, at);
+  return order;
+}
+
+::testing::AssertionResult CheckShown(QWidget* window, const QString& firstField,
+                                      const QString& where, QWidget* scope) {
+  QWidget* focus = Stop(window->focusWidget());
+  // No name given: the first field of the layouts.
+  const bool named = !firstField.isEmpty();
+  if (!focus || (named && focus->objectName() != firstField && Describe(focus) != firstField) ||
+      (!named && focus != Stop(focusorder::FirstField(scope))))
+    return ::testing::AssertionFailure()
+           << where.toStdString() << ": the focus is in " << Describe(focus).toStdString()
+           << ", not in "
+           << (named ? firstField : Describe(Stop(focusorder::FirstField(scope)))).toStdString();
+  const QStringList chain = Describe(TabChain(window));
+  const QStringList expected = Describe(ExpectedChain(window, focus));
+  if (chain != expected)
+    return ::testing::AssertionFailure()
+           << where.toStdString() << ": Tab goes\n  " << chain.join(", ").toStdString()
+           << "\nnot as the layouts\n  " << expected.join(", ").toStdString();
+  // Tab went round: the focus is back in the first field.
+  const QStringList clashes = MnemonicClashes(window);
+  if (!clashes.isEmpty())
+    return ::testing::AssertionFailure()
+           << where.toStdString() << ": " << clashes.join("; ").toStdString();
+  return ::testing::AssertionSuccess();
+}
+
+bool ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  return QTest::qWaitForWindowActive(window);
+}
+
+}  // namespace
+
+::testing::AssertionResult OpensReadyForTheKeyboard(QWidget* window, const QString& firstField) {
+  if (!ShowActive(window)) return ::testing::AssertionFailure() << "the window is not active";
+  return CheckShown(window, firstField, window->windowTitle(), window);
+}
+
+::testing::AssertionResult PagesReadyForTheKeyboard(CPropertySheet* sheet,
+                                                    const QStringList& firstFields) {
+  if (!ShowActive(sheet)) return ::testing::AssertionFailure() << "the sheet is not active";
+  if (firstFields.size() != sheet->GetPageCount())
+    return ::testing::AssertionFailure()
+           << sheet->GetPageCount() << " pages, " << firstFields.size() << " first fields named";
+  for (int i = 0; i < sheet->GetPageCount(); ++i) {
+    if (!sheet->SetActivePage(i))
+      return ::testing::AssertionFailure() << "page " << i << " refused to become active";
+    const QString where =
+        sheet->windowTitle() + QStringLiteral(" > ") + sheet->GetPage(i)->Caption();
+    if (auto result = CheckShown(sheet, firstFields[i], where, sheet->GetPage(i)); !result)
+      return result;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ModalReadyForTheKeyboard(const std::function<void()>& open,
+                                                    const QStringList& firstFields) {
+  ::testing::AssertionResult result = ::testing::AssertionFailure() << "no window opened";
+  QObject guard;
+  QTimer::singleShot(0, &guard, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* sheet = qobject_cast<CPropertySheet*>(modal))
+      result = PagesReadyForTheKeyboard(sheet, firstFields);
+    else
+      result = OpensReadyForTheKeyboard(modal, firstFields.value(0));
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+  });
+  open();
+  return result;
+}
+
+}  // namespace keywalk

@@ -1,0 +1,58 @@
+#pragma once
+// Walks over the keys of windows for the tests: shortcuts held twice in one
+// context, mnemonics used twice in one window, and the tab chain as the user
+// meets it.
+
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class CPropertySheet;
+class QAction;
+class QWidget;
+
+namespace keywalk {
+
+// Every shortcut of the actions and QShortcut objects under `root` (its
+// widgets' actions, their menus' actions and `extra`), checked per context:
+// an action reaches the windows of the widgets it is added to (through
+// menus to the menu bar's window), or only its widget for the widget
+// contexts. One line per key held by two of them where both are live.
+QStringList ShortcutClashes(QWidget* root, const QList<QAction*>& extra = {});
+
+// The mnemonics (Alt+letter) of the widgets shown in `window` now: buttons,
+// labels with a buddy, group boxes, tab texts and the menu bar. One line per
+// letter used twice, and per label whose '&' leads nowhere (no buddy).
+QStringList MnemonicClashes(QWidget* window);
+
+// The widgets the focus goes through from the focus widget of `window`,
+// pressing Tab until it comes back (each widget once; a widget that lets
+// its focus proxy take the focus stands for it).
+QList<QWidget*> TabChain(QWidget* window);
+
+// A window as the user meets it when it opens: shown and active, the focus
+// in the widget `firstField` (empty: the first field of the layouts; its object name, or as
+// Describe names it:
+// "'Width'" for the field of the label "&Width:"), Tab going through its widgets in the
+// order of the layouts and back to the first, every mnemonic used once.
+::testing::AssertionResult OpensReadyForTheKeyboard(QWidget* window, const QString& firstField);
+// The same for each page of a property sheet, made active in turn: the focus
+// in the page's first field, named in `firstFields` page by page.
+::testing::AssertionResult PagesReadyForTheKeyboard(CPropertySheet* sheet,
+                                                    const QStringList& firstFields);
+// Runs `open`, which shows a modal window and waits for it (as a command
+// does), checks the window once it is up as above (a property sheet page by
+// page, with one first field per page), then cancels it.
+::testing::AssertionResult ModalReadyForTheKeyboard(const std::function<void()>& open,
+                                                    const QStringList& firstFields);
+
+// A widget by its object name; without one, by its text or the text of the
+// label that names it, quoted ("'Width'"); else by its class.
+QString Describe(const QWidget* widget);
+QStringList Describe(const QList<QWidget*>& widgets);
+
+}  // namespace keywalk

@@ -1,0 +1,197 @@
+// Journeys through the real main window for the keys and the zoom: every
+// shortcut of the main window and the drawing view held once, Ctrl+W closing
+// the project, the zoom boxes taking typed numbers whichever pane has the
+// focus, and a project fitted into its window however it is opened.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTest>
+
+#include "../../view/viewscene.h"
+#include "document/quantoradoc.h"
+#include "keywalk.h"
+#include "mainframejourney.h"
+#include "shell/openrequests.h"
+#include "shell/ui/mainframe.h"
+#include "shell/ui/shellprogram.h"
+#include "shell/ui/spawnmdichildwnd.h"
+#include "shell/ui/zoombox.h"
+#include "view/ui/quantoraview.h"
+
+namespace {
+
+class KeysAndZoomJourney : public MainFrameJourney {
+ protected:
+  // A started program with the recorder as its user interface.
+  std::unique_ptr<CShellProgram> Start(const QStringList& arguments = {}) {
+    CShellProgram::Options options;
+    options.singleInstance = false;
+    options.splash = false;
+    options.widgetUserInterface = false;
+    auto program = std::make_unique<CShellProgram>(options);
+    if (program->Start(arguments) != CShellProgram::Result::Started) return nullptr;
+    if (!QTest::qWaitForWindowExposed(program->MainFrame())) return nullptr;
+    return program;
+  }
+  static CQuantoraView* ActiveView(CMainFrame* frame) {
+    CSpawnMDIChildWnd* window = frame->ActiveProjectWindow();
+    return window ? qobject_cast<CQuantoraView*>(window->Pane(0)) : nullptr;
+  }
+  static int Zoom(CQuantoraView* view) {
+    return view->GetDocument().GetActiveSpace()->GetTransfer().GetZoom();
+  }
+  // Types `text` into a zoom box and presses Enter.
+  static void TypeInto(CZoomBox* box, const QString& text) {
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+};
+
+TEST_F(KeysAndZoomJourney, EveryShortcutOfTheMainWindowAndTheDrawingViewIsHeldOnce) {
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  CQuantoraView* view = ActiveView(frame);
+  ASSERT_TRUE(view);
+  // The context menus of the drawing view show actions too.
+  QList<QAction*> extra;
+  QList<QMenu*> menus;
+  for (auto menu :
+       {IEditAdapter::Menu::RoomCorner, IEditAdapter::Menu::Perimeter, IEditAdapter::Menu::GridRow,
+        IEditAdapter::Menu::Panel, IEditAdapter::Menu::Legend, IEditAdapter::Menu::Dimensions,
+        IEditAdapter::Menu::Columns}) {
+    if (QMenu* popup = view->CreateContextMenu(menu, frame)) {
+      menus << popup;
+      for (QAction* a : popup->actions()) {
+        extra << a;
+        if (a->menu()) extra << a->menu()->actions();
+      }
+    }
+  }
+  // A second project: its window's own actions are in the main window too.
+  ASSERT_TRUE(Run(57600));
+  const QStringList clashes = keywalk::ShortcutClashes(frame, extra);
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+  qDeleteAll(menus);
+  program->ShutDown();
+}
+
+TEST_F(KeysAndZoomJourney, CtrlWClosesTheActiveProject) {
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  ASSERT_TRUE(Run(57600));
+  ASSERT_EQ(frame->ProjectWindows().size(), 2);
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+  QTRY_COMPARE(frame->ProjectWindows().size(), 1);
+  program->ShutDown();
+}
+
+TEST_F(KeysAndZoomJourney, ZoomBoxesTakeTypedNumbersWhicheverPaneHasTheFocus) {
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  CSpawnMDIChildWnd* window = frame->ActiveProjectWindow();
+  CQuantoraView* view = ActiveView(frame);
+  ASSERT_TRUE(window && view);
+  CZoomBox* graphic = frame->ZoomBox(2000);
+  CZoomBox* text = frame->ZoomBox(2001);
+
+  // The results pane has the focus: both boxes stay usable.
+  window->Pane(1)->setFocus();
+  window->SetActivePane(1);
+  ASSERT_EQ(window->ActivePaneRow(), 1);
+  frame->UpdateCommandStates();
+  EXPECT_TRUE(graphic->isEnabled());
+  EXPECT_TRUE(text->isEnabled());
+
+  struct Case {
+    const char* typed;
+    int zoom;  // applied, and shown as "<zoom>%"
+  };
+  const Case cases[] = {
+      {"50", 50},                      // not 500
+      {"75%", 75},       {"abc", 75},  // refused: the zoom in force comes back
+      {"99999%", 20000},               // the largest zoom
+      {"0", 1},                        // the smallest
+      {"120 %", 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TypeInto(graphic, QString::fromUtf8(c.typed));
+    EXPECT_EQ(Zoom(view), c.zoom);
+    EXPECT_EQ(graphic->currentText(), QStringLiteral("%1%").arg(c.zoom));
+  }
+  // The text box from its list.
+  const int index = text->findText("200%");
+  ASSERT_GE(index, 0);
+  text->setCurrentIndex(index);
+  emit text->activated(index);
+  EXPECT_EQ(view->GetDocument().GetActiveSpace()->GetTransfer().GetTextSize(), 200);
+  EXPECT_EQ(text->currentText(), "200%");
+  program->ShutDown();
+}
+
+TEST_F(KeysAndZoomJourney, EveryWayOfOpeningAProjectShowsItFitted) {
+  const QString path = dir.filePath("two rooms.quantora");
+  {
+    CQuantoraDoc doc;
+    viewscene::TwoRooms(doc);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+  }
+  // The zoom shown once the window has settled, and whether it is the
+  // Best Fit of the view's final size.
+  auto shown = [](CMainFrame* frame) {
+    QTest::qWait(100);
+    CQuantoraView* view = ActiveView(frame);
+    if (!view) return std::pair{-1, -1};
+    const int zoom = Zoom(view);
+    view->BestFit();
+    return std::pair{zoom, Zoom(view)};
+  };
+  std::map<std::string, int> zooms;
+  {
+    // On the command line at start.
+    auto program = Start({path});
+    ASSERT_TRUE(program);
+    const auto [zoom, fitted] = shown(program->MainFrame());
+    EXPECT_EQ(zoom, fitted) << "command line";
+    zooms["command line"] = zoom;
+    program->ShutDown();
+  }
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  auto closeIt = [] {
+    ASSERT_TRUE(Run(57602));
+    QTest::qWait(10);
+  };
+  // File > Open in the running program.
+  ui.fileChoices.push_back(path);
+  ASSERT_TRUE(Run(57601));
+  auto [zoom, fitted] = shown(frame);
+  EXPECT_EQ(zoom, fitted) << "File > Open";
+  zooms["File > Open"] = zoom;
+  closeIt();
+  // The recent list.
+  ASSERT_TRUE(Run(57616));
+  std::tie(zoom, fitted) = shown(frame);
+  EXPECT_EQ(zoom, fitted) << "recent list";
+  zooms["recent list"] = zoom;
+  closeIt();
+  // A second start hands the file over.
+  ASSERT_TRUE(program->OpenRequests().Receive(COpenRequests::Frame(path).mid(4)));
+  std::tie(zoom, fitted) = shown(frame);
+  EXPECT_EQ(zoom, fitted) << "second start";
+  zooms["second start"] = zoom;
+  for (const auto& [way, z] : zooms) EXPECT_EQ(z, zooms["command line"]) << way;
+  program->ShutDown();
+}
+
+}  // namespace
