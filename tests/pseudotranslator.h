@@ -4,6 +4,7 @@
 // without the wrapping shows one that never went through the packs; a
 // widget too small for the longer text would cut a real translation too.
 
+#include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
 
@@ -19,6 +20,20 @@ class CPseudoTranslator : public QTranslator {
 
   static bool IsWrapped(const QString& text) {
     return text.contains(QStringLiteral("\u27e6")) && text.contains(QStringLiteral("\u27e7"));
+  }
+
+  // The English inside the wrappings of a text.
+  static QString Unwrap(QString text) {
+    static const QRegularExpression wrapped(QStringLiteral("\u27e6(.*?)~*\u27e7"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return text.replace(wrapped, QStringLiteral("\\1"));
+  }
+
+  // The test main installs one when QUANTORA_PSEUDO_PACK is set: the window
+  // checks then also look at every text shown.
+  static bool& Installed() {
+    static bool installed = false;
+    return installed;
   }
 
   bool isEmpty() const override { return false; }

@@ -12,6 +12,8 @@ using TestApplication = QGuiApplication;
 #endif
 #include <QTemporaryDir>
 
+#include "pseudotranslator.h"
+
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -23,5 +25,11 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
     qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
   TestApplication app(argc, argv);
+  // Every text through the packs: the window checks look at what is shown.
+  CPseudoTranslator pseudo;
+  if (qEnvironmentVariableIsSet("QUANTORA_PSEUDO_PACK")) {
+    QCoreApplication::installTranslator(&pseudo);
+    CPseudoTranslator::Installed() = true;
+  }
   return RUN_ALL_TESTS();
 }

@@ -220,8 +220,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Het land van het adres</translation>
         </message>
         <message>
-            <source>&amp;Show this info in results forms</source>
-            <translation>Deze gegevens &amp;tonen in resultaatformulieren</translation>
+            <source>S&amp;how this info in results forms</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -367,8 +367,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Timmerman</translation>
         </message>
         <message>
-            <source>&amp;Foreman</source>
-            <translation>&amp;Voorman</translation>
+            <source>F&amp;oreman</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Non Skilled</source>
@@ -640,8 +640,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Gebruikersnaam</translation>
         </message>
         <message>
-            <source>Kept in the desktop's password store, not in the settings file</source>
-            <translation>Bewaard in de wachtwoordopslag van het bureaublad, niet in het instellingenbestand</translation>
+            <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Password</source>
@@ -1095,8 +1095,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Tekst:</translation>
         </message>
         <message>
-            <source>&amp;Send</source>
-            <translation>Ver&amp;zenden</translation>
+            <source>S&amp;end</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1109,6 +1109,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The settings could not be saved.</source>
             <translation>De instellingen konden niet worden opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1180,8 +1184,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Het product van dit element</translation>
         </message>
         <message>
-            <source>&amp;Product:</source>
-            <translation>&amp;Product:</translation>
+            <source>Prod&amp;uct:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1484,8 +1488,8 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CLineGeneration</name>
         <message>
-            <source>The grid cannot be laid out: the spacing of its lines is too small for the size of the room.</source>
-            <translation>Het raster kan niet worden uitgelegd: de hartafstand van de lijnen is te klein voor de grootte van de ruimte.</translation>
+            <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1631,6 +1635,10 @@ Noord-Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraView</name>
+        <message>
+            <source>Print Setup</source>
+            <translation type="unfinished" />
+        </message>
         <message>
             <source>&amp;New</source>
             <translation>&amp;Nieuw</translation>
@@ -2132,6 +2140,18 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Pagina-instelling</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -3524,6 +3544,11 @@ Beschrijving:%s, antwoord:%s</translation>
             <translation>INDELING van Korvandel-plafond : </translation>
         </message>
         <message>
+            <source>17684</source>
+            <extracomment>Out of shape !</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
             <translation>Er zijn meer velden met deze ID. Wilt u alleen het huidige actieve veld wijzigen? </translation>
@@ -3774,6 +3799,11 @@ Beschrijving:%s, antwoord:%s</translation>
             <translation>Projectgegevens</translation>
         </message>
         <message>
+            <source>18468</source>
+            <extracomment>Move column to new position</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>18469</source>
             <extracomment>Ready</extracomment>
             <translation>Gereed</translation>
@@ -3787,6 +3817,11 @@ Beschrijving:%s, antwoord:%s</translation>
             <source>18471</source>
             <extracomment>Set second point</extracomment>
             <translation>Stel het tweede punt in</translation>
+        </message>
+        <message>
+            <source>18472</source>
+            <extracomment>Click reference point</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
@@ -3907,6 +3942,16 @@ Beschrijving:%s, antwoord:%s</translation>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
             <translation>U start Quantora voor het eerst. Kies de programmataal en het land voor het databasebestand.</translation>
+        </message>
+        <message>
+            <source>18517</source>
+            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>18518</source>
+            <extracomment>Column cannot be inside another column.</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>18519</source>

@@ -220,8 +220,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>País de la dirección</translation>
         </message>
         <message>
-            <source>&amp;Show this info in results forms</source>
-            <translation>&amp;Mostrar estos datos en los formularios de resultados</translation>
+            <source>S&amp;how this info in results forms</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -367,8 +367,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Carpintero</translation>
         </message>
         <message>
-            <source>&amp;Foreman</source>
-            <translation>&amp;Encargado</translation>
+            <source>F&amp;oreman</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Non Skilled</source>
@@ -640,8 +640,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Usuario</translation>
         </message>
         <message>
-            <source>Kept in the desktop's password store, not in the settings file</source>
-            <translation>Se guarda en el almacén de contraseñas del escritorio, no en el archivo de ajustes</translation>
+            <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Password</source>
@@ -1095,8 +1095,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>C&amp;uerpo:</translation>
         </message>
         <message>
-            <source>&amp;Send</source>
-            <translation>&amp;Enviar</translation>
+            <source>S&amp;end</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1109,6 +1109,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The settings could not be saved.</source>
             <translation>No se han podido guardar los ajustes.</translation>
+        </message>
+        <message>
+            <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1180,8 +1184,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>El producto de este elemento</translation>
         </message>
         <message>
-            <source>&amp;Product:</source>
-            <translation>&amp;Producto:</translation>
+            <source>Prod&amp;uct:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1484,8 +1488,8 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CLineGeneration</name>
         <message>
-            <source>The grid cannot be laid out: the spacing of its lines is too small for the size of the room.</source>
-            <translation>No se puede replantear la perfilería: la separación de sus líneas es demasiado pequeña para el tamaño del local.</translation>
+            <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1631,6 +1635,10 @@ Norteamérica: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraView</name>
+        <message>
+            <source>Print Setup</source>
+            <translation type="unfinished" />
+        </message>
         <message>
             <source>&amp;New</source>
             <translation>&amp;Nuevo</translation>
@@ -2132,6 +2140,18 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Configurar página</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -3524,6 +3544,11 @@ Descripción:%s, respuesta:%s</translation>
             <translation>REPLANTEO del techo Korvandel : </translation>
         </message>
         <message>
+            <source>17684</source>
+            <extracomment>Out of shape !</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
             <translation>Hay más celdas con este ID. ¿Desea cambiar solo la celda activa actual? </translation>
@@ -3774,6 +3799,11 @@ Descripción:%s, respuesta:%s</translation>
             <translation>Datos del proyecto</translation>
         </message>
         <message>
+            <source>18468</source>
+            <extracomment>Move column to new position</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>18469</source>
             <extracomment>Ready</extracomment>
             <translation>Listo</translation>
@@ -3787,6 +3817,11 @@ Descripción:%s, respuesta:%s</translation>
             <source>18471</source>
             <extracomment>Set second point</extracomment>
             <translation>Fije el segundo punto</translation>
+        </message>
+        <message>
+            <source>18472</source>
+            <extracomment>Click reference point</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
@@ -3907,6 +3942,16 @@ Descripción:%s, respuesta:%s</translation>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
             <translation>Está ejecutando Quantora por primera vez. Seleccione el idioma del programa y el país del archivo de base de datos.</translation>
+        </message>
+        <message>
+            <source>18517</source>
+            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>18518</source>
+            <extracomment>Column cannot be inside another column.</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>18519</source>

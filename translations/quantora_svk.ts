@@ -5,1107 +5,1113 @@
         <name>CAboutBox</name>
         <message>
             <source>About Ceiling Quantora</source>
-            <translation type="unfinished" />
+            <translation>O programe Ceiling Quantora</translation>
         </message>
         <message>
             <source>Ceiling Quantora Version 3.1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora verzia 3.1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAcousticChartPage</name>
         <message>
             <source>Graphical Results</source>
-            <translation type="unfinished" />
+            <translation>Grafické výsledky</translation>
         </message>
         <message>
             <source>&amp;Copy to Clipboard</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kopírovať do schránky</translation>
         </message>
         <message>
             <source>Copy the chart to the clipboard as a picture</source>
-            <translation type="unfinished" />
+            <translation>Skopírovať graf do schránky ako obrázok</translation>
         </message>
         <message>
             <source>&amp;Print ...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Tlačiť ...</translation>
         </message>
         <message>
             <source>Print the chart on one page with a header</source>
-            <translation type="unfinished" />
+            <translation>Vytlačiť graf na jednu stranu s hlavičkou</translation>
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation type="unfinished" />
+            <translation>&amp;Uložiť</translation>
         </message>
         <message>
             <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation type="unfinished" />
+            <translation>Uložiť graf ako obrázok BMP, JPEG alebo PNG</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>
-            <translation type="unfinished" />
+            <translation>Graf sa nepodarilo vytlačiť.</translation>
         </message>
     </context>
     <context>
         <name>CAcousticDataPage</name>
         <message>
             <source>Data Window</source>
-            <translation type="unfinished" />
+            <translation>Okno údajov</translation>
         </message>
         <message>
             <source>&amp;Structure</source>
-            <translation type="unfinished" />
+            <translation>&amp;Štruktúra</translation>
         </message>
         <message>
             <source>Rooms and their surfaces</source>
-            <translation type="unfinished" />
+            <translation>Miestnosti a ich povrchy</translation>
         </message>
         <message>
             <source>Room</source>
-            <translation type="unfinished" />
+            <translation>Miestnosť</translation>
         </message>
         <message>
             <source>Height of the room</source>
-            <translation type="unfinished" />
+            <translation>Výška miestnosti</translation>
         </message>
         <message>
             <source>&amp;Height %1:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Výška %1:</translation>
         </message>
         <message>
             <source>Volume %1:</source>
-            <translation type="unfinished" />
+            <translation>Objem %1:</translation>
         </message>
         <message>
             <source>&amp;Clear all selections</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zrušiť celý výber</translation>
         </message>
         <message>
             <source>Remove every material, door and window of the room</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť všetky materiály, dvere a okná miestnosti</translation>
         </message>
         <message>
             <source>Use of the room</source>
-            <translation type="unfinished" />
+            <translation>Účel miestnosti</translation>
         </message>
         <message>
             <source>Ty&amp;pe:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Typ:</translation>
         </message>
         <message>
             <source>Recommended for 500Hz:</source>
-            <translation type="unfinished" />
+            <translation>Odporúčané pre 500Hz:</translation>
         </message>
         <message>
             <source>Basic Surface</source>
-            <translation type="unfinished" />
+            <translation>Základný povrch</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Pridať</translation>
         </message>
         <message>
             <source>Choose the basic material</source>
-            <translation type="unfinished" />
+            <translation>Vybrať základný materiál</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Upraviť</translation>
         </message>
         <message>
             <source>Change the selected material, window or door</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť vybraný materiál, okno alebo dvere</translation>
         </message>
         <message>
             <source>Add a window</source>
-            <translation type="unfinished" />
+            <translation>Pridať okno</translation>
         </message>
         <message>
             <source>Add a door</source>
-            <translation type="unfinished" />
+            <translation>Pridať dvere</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť</translation>
         </message>
         <message>
             <source>Remove the selected window or door</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť vybrané okno alebo dvere</translation>
         </message>
         <message>
             <source>Full area:</source>
-            <translation type="unfinished" />
+            <translation>Celková plocha:</translation>
         </message>
         <message>
             <source>Add a treatment or object</source>
-            <translation type="unfinished" />
+            <translation>Pridať úpravu alebo objekt</translation>
         </message>
         <message>
             <source>Change the selected treatment or object</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť vybranú úpravu alebo objekt</translation>
         </message>
         <message>
             <source>Remove the selected treatment or object</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť vybranú úpravu alebo objekt</translation>
         </message>
     </context>
     <context>
         <name>CAcousticReportPage</name>
         <message>
             <source>Detailed Results</source>
-            <translation type="unfinished" />
+            <translation>Podrobné výsledky</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Tlačiť...</translation>
         </message>
         <message>
             <source>Print the report with a page header</source>
-            <translation type="unfinished" />
+            <translation>Vytlačiť správu s hlavičkou strany</translation>
         </message>
         <message>
             <source>&amp;Copy to Clipboard</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kopírovať do schránky</translation>
         </message>
         <message>
             <source>Copy the selected text, or the whole report, to the clipboard</source>
-            <translation type="unfinished" />
+            <translation>Skopírovať vybraný text alebo celú správu do schránky</translation>
         </message>
         <message>
             <source>Change &amp;font...</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť &amp;písmo...</translation>
         </message>
         <message>
             <source>Choose the font of the report</source>
-            <translation type="unfinished" />
+            <translation>Vybrať písmo správy</translation>
         </message>
         <message>
             <source>Sa&amp;ve As...</source>
-            <translation type="unfinished" />
+            <translation>Uložiť &amp;ako...</translation>
         </message>
         <message>
             <source>Save the report as rich text or plain text</source>
-            <translation type="unfinished" />
+            <translation>Uložiť správu ako formátovaný alebo obyčajný text</translation>
         </message>
         <message>
             <source>S&amp;hort</source>
-            <translation type="unfinished" />
+            <translation>&amp;Skrátená</translation>
         </message>
         <message>
             <source>Show the report without the materials used</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť správu bez použitých materiálov</translation>
         </message>
         <message>
             <source>The report could not be printed.</source>
-            <translation type="unfinished" />
+            <translation>Správu sa nepodarilo vytlačiť.</translation>
         </message>
         <message>
             <source>Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||</source>
-            <translation type="unfinished" />
+            <translation>Formát RTF (*.rtf)|*.rtf|Textové súbory (*.txt)|*.txt||</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
 %2</source>
-            <translation type="unfinished" />
+            <translation>Správu sa nepodarilo uložiť ako %1.
+%2</translation>
         </message>
     </context>
     <context>
         <name>CAdressPPage</name>
         <message>
             <source>The country of the address</source>
-            <translation type="unfinished" />
+            <translation>Krajina adresy</translation>
         </message>
         <message>
-            <source>&amp;Show this info in results forms</source>
+            <source>S&amp;how this info in results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Change &amp;Font ...</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť &amp;písmo ...</translation>
         </message>
         <message>
             <source>Choose the font in which the address is printed</source>
-            <translation type="unfinished" />
+            <translation>Vybrať písmo, ktorým sa tlačí adresa</translation>
         </message>
         <message>
             <source>Address font</source>
-            <translation type="unfinished" />
+            <translation>Písmo adresy</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Názov firmy:</translation>
         </message>
         <message>
             <source>C&amp;ontact Name:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kontaktná osoba:</translation>
         </message>
         <message>
             <source>&amp;Street Address:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ulica a číslo:</translation>
         </message>
         <message>
             <source>&amp;Town &amp;&amp; Post Code:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Mesto &amp;&amp; PSČ:</translation>
         </message>
         <message>
             <source>Co&amp;untry:</source>
-            <translation type="unfinished" />
+            <translation>K&amp;rajina:</translation>
         </message>
         <message>
             <source>Tel/Fa&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>Tel./&amp;fax:</translation>
         </message>
         <message>
             <source>&amp;e-mail:</source>
-            <translation type="unfinished" />
+            <translation>&amp;E-mail:</translation>
         </message>
     </context>
     <context>
         <name>CAnnotationMenu</name>
         <message>
             <source>Line weight %1</source>
-            <translation type="unfinished" />
+            <translation>Hrúbka čiary %1</translation>
         </message>
     </context>
     <context>
         <name>CAnnotationTools</name>
         <message>
             <source>Move</source>
-            <translation type="unfinished" />
+            <translation>Presunúť</translation>
         </message>
         <message>
             <source>Move point</source>
-            <translation type="unfinished" />
+            <translation>Presunúť bod</translation>
         </message>
         <message>
             <source>Color</source>
-            <translation type="unfinished" />
+            <translation>Farba</translation>
         </message>
         <message>
             <source>Change text</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť text</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopírovať</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť</translation>
         </message>
         <message>
             <source>Add to gallery</source>
-            <translation type="unfinished" />
+            <translation>Pridať do galérie</translation>
         </message>
     </context>
     <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Material of the surface</source>
-            <translation type="unfinished" />
+            <translation>Materiál povrchu</translation>
         </message>
     </context>
     <context>
         <name>CCarton</name>
         <message>
             <source>No product record to read the packaging from.</source>
-            <translation type="unfinished" />
+            <translation>Chýba záznam produktu, z ktorého sa dá načítať balenie.</translation>
         </message>
         <message>
             <source>The product record has no field %1; the packaging is left as it was.</source>
-            <translation type="unfinished" />
+            <translation>Záznam produktu nemá pole %1; balenie zostáva bez zmeny.</translation>
         </message>
     </context>
     <context>
         <name>CCeilingCostPropPage</name>
         <message>
             <source>Ceiling Cost Settings Default Values</source>
-            <translation type="unfinished" />
+            <translation>Náklady na strop – predvolené hodnoty</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation type="unfinished" />
+            <translation>Náklady na prácu montážnika za hodinu</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
-            <translation type="unfinished" />
+            <translation>Náklady na prácu majstra za hodinu</translation>
         </message>
         <message>
             <source>Labour cost of a non-skilled worker per hour</source>
-            <translation type="unfinished" />
+            <translation>Náklady na prácu nekvalifikovaného pracovníka za hodinu</translation>
         </message>
         <message>
             <source>Waste added to the material, in percent</source>
-            <translation type="unfinished" />
+            <translation>Odpad pripočítaný k materiálu, v percentách</translation>
         </message>
         <message>
             <source>Attic stock, in percent</source>
-            <translation type="unfinished" />
+            <translation>Rezerva materiálu, v percentách</translation>
         </message>
         <message>
             <source>Overhead on labour, in percent</source>
-            <translation type="unfinished" />
+            <translation>Réžia na prácu, v percentách</translation>
         </message>
         <message>
             <source>Overhead on material, in percent</source>
-            <translation type="unfinished" />
+            <translation>Réžia na materiál, v percentách</translation>
         </message>
         <message>
             <source>Profit, in percent</source>
-            <translation type="unfinished" />
+            <translation>Zisk, v percentách</translation>
         </message>
         <message>
             <source>Labour Cost (Rate Per Hour)</source>
-            <translation type="unfinished" />
+            <translation>Náklady na prácu (hodinová sadzba)</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation type="unfinished" />
+            <translation>&amp;Montážnik</translation>
         </message>
         <message>
-            <source>&amp;Foreman</source>
+            <source>F&amp;oreman</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Non Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nekvalifikovaný</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
-            <translation type="unfinished" />
+            <translation>Ďalšie nastavenia (v %)</translation>
         </message>
         <message>
             <source>&amp;Waste (%)</source>
-            <translation type="unfinished" />
+            <translation>&amp;Odpad (%)</translation>
         </message>
         <message>
             <source>&amp;Attic Stock (%)</source>
-            <translation type="unfinished" />
+            <translation>&amp;Rezerva (%)</translation>
         </message>
         <message>
             <source>Overhead and Profit Settings</source>
-            <translation type="unfinished" />
+            <translation>Réžia a zisk</translation>
         </message>
         <message>
             <source>Overhead on &amp;Labour (%)</source>
-            <translation type="unfinished" />
+            <translation>Réžia na &amp;prácu (%)</translation>
         </message>
         <message>
             <source>Overhead on &amp;Material (%)</source>
-            <translation type="unfinished" />
+            <translation>Réžia na ma&amp;teriál (%)</translation>
         </message>
         <message>
             <source>&amp;Profit (%)</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zisk (%)</translation>
         </message>
         <message>
             <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation type="unfinished" />
+            <translation>Hodnoty nastavené v tomto okne ovplyvnia len nové projekty. Ak ich chcete zmeniť v aktuálnom projekte, upravte ich priamo vo formulároch výsledkov.</translation>
         </message>
     </context>
     <context>
         <name>CColorData</name>
         <message>
             <source>There are no colour variants in table %1.</source>
-            <translation type="unfinished" />
+            <translation>V tabuľke %1 nie sú farebné varianty.</translation>
         </message>
     </context>
     <context>
         <name>CCurrencyPropPage</name>
         <message>
             <source>Tax Settings</source>
-            <translation type="unfinished" />
+            <translation>Nastavenie dane</translation>
         </message>
         <message>
             <source>Tax on labour, in percent</source>
-            <translation type="unfinished" />
+            <translation>Daň z práce, v percentách</translation>
         </message>
         <message>
             <source>Tax on components other than panels, in percent</source>
-            <translation type="unfinished" />
+            <translation>Daň z komponentov okrem kaziet, v percentách</translation>
         </message>
         <message>
             <source>Tax on panels, in percent</source>
-            <translation type="unfinished" />
+            <translation>Daň z kaziet, v percentách</translation>
         </message>
         <message>
             <source>Tax Default Values (%)</source>
-            <translation type="unfinished" />
+            <translation>Predvolené sadzby dane (%)</translation>
         </message>
         <message>
             <source>&amp;Labour:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Práca:</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ostatné komponenty:</translation>
         </message>
         <message>
             <source>&amp;Panels:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kazety:</translation>
         </message>
     </context>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide spec</source>
-            <translation type="unfinished" />
+            <translation>Špecifikácia</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
-            <translation type="unfinished" />
+            <translation>Technická špecifikácia; pred tlačou alebo exportom ju môžete upraviť</translation>
         </message>
         <message>
             <source>The template the text is made from</source>
-            <translation type="unfinished" />
+            <translation>Šablóna, z ktorej sa text vytvára</translation>
         </message>
         <message>
             <source>&amp;Template name</source>
-            <translation type="unfinished" />
+            <translation>&amp;Názov šablóny</translation>
         </message>
         <message>
             <source>The product range offered when selecting items</source>
-            <translation type="unfinished" />
+            <translation>Sortiment produktov ponúkaný pri výbere položiek</translation>
         </message>
         <message>
             <source>T&amp;ype</source>
-            <translation type="unfinished" />
+            <translation>T&amp;yp</translation>
         </message>
         <message>
             <source>&amp;Select Items From Database</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vybrať položky z databázy</translation>
         </message>
         <message>
             <source>Choose other products for this guide specification</source>
-            <translation type="unfinished" />
+            <translation>Vybrať iné produkty pre túto špecifikáciu</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Zrušiť</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Tlačiť...</translation>
         </message>
         <message>
             <source>Print the text with a page header</source>
-            <translation type="unfinished" />
+            <translation>Vytlačiť text s hlavičkou strany</translation>
         </message>
         <message>
             <source>&amp;Copy to Clipboard</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kopírovať do schránky</translation>
         </message>
         <message>
             <source>Copy the selection, or the whole text when nothing is selected</source>
-            <translation type="unfinished" />
+            <translation>Skopírovať výber alebo celý text, ak nie je nič vybrané</translation>
         </message>
         <message>
             <source>&amp;Export ...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Exportovať ...</translation>
         </message>
         <message>
             <source>Save the text as an RTF or a plain-text file</source>
-            <translation type="unfinished" />
+            <translation>Uložiť text ako súbor RTF alebo obyčajný textový súbor</translation>
         </message>
         <message>
             <source>Change &amp;font ...</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť &amp;písmo ...</translation>
         </message>
         <message>
             <source>Set the face and size of the whole text</source>
-            <translation type="unfinished" />
+            <translation>Nastaviť rez a veľkosť celého textu</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Export</translation>
         </message>
         <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
-            <translation type="unfinished" />
+            <translation>Formát RTF (*.rtf);;Textové súbory (*.txt)</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
-            <translation type="unfinished" />
+            <translation>Súbor %1 sa nepodarilo zapísať: %2</translation>
         </message>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>Písmo</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
-            <translation type="unfinished" />
+            <translation>Strana je na tlač príliš malá.</translation>
         </message>
     </context>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide spec</source>
-            <translation type="unfinished" />
+            <translation>Špecifikácia</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above DimLine</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;nad kótou</translation>
         </message>
         <message>
             <source>Text &amp;bellow DimLine</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;pod kótou</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
-            <translation type="unfinished" />
+            <translation>Rozmer je nad čiarou</translation>
         </message>
         <message>
             <source>The length stands below the line</source>
-            <translation type="unfinished" />
+            <translation>Rozmer je pod čiarou</translation>
         </message>
         <message>
             <source>How the lines to the measured points are drawn</source>
-            <translation type="unfinished" />
+            <translation>Ako sa kreslia čiary k meraným bodom</translation>
         </message>
         <message>
             <source>&amp;Side Lines:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vynášacie čiary:</translation>
         </message>
     </context>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Edit </source>
-            <translation type="unfinished" />
+            <translation>Upraviť </translation>
         </message>
         <message>
             <source>(insert corner)</source>
-            <translation type="unfinished" />
+            <translation>(vložiť roh)</translation>
         </message>
         <message>
             <source>(move corner)</source>
-            <translation type="unfinished" />
+            <translation>(presunúť roh)</translation>
         </message>
         <message>
             <source>Displacement across, </source>
-            <translation type="unfinished" />
+            <translation>Posun vodorovne, </translation>
         </message>
         <message>
             <source>Displacement up, </source>
-            <translation type="unfinished" />
+            <translation>Posun zvisle, </translation>
         </message>
         <message>
             <source>&amp;X:</source>
-            <translation type="unfinished" />
+            <translation>&amp;X:</translation>
         </message>
         <message>
             <source>&amp;Y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Y:</translation>
         </message>
         <message>
             <source>Use &amp;Mouse</source>
-            <translation type="unfinished" />
+            <translation>Použiť &amp;myš</translation>
         </message>
         <message>
             <source>Place the corner with the mouse in the drawing; a click ends</source>
-            <translation type="unfinished" />
+            <translation>Umiestnite roh myšou na výkrese; kliknutie ukončí</translation>
         </message>
     </context>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
             <source>Configuration</source>
-            <translation type="unfinished" />
+            <translation>Konfigurácia</translation>
         </message>
         <message>
             <source>Sender</source>
-            <translation type="unfinished" />
+            <translation>Odosielateľ</translation>
         </message>
         <message>
             <source>How the server checks who you are</source>
-            <translation type="unfinished" />
+            <translation>Ako server overuje vašu totožnosť</translation>
         </message>
         <message>
             <source>&amp;Authentication Method</source>
-            <translation type="unfinished" />
+            <translation>Me&amp;tóda overenia</translation>
         </message>
         <message>
             <source>&amp;Username</source>
-            <translation type="unfinished" />
+            <translation>Po&amp;užívateľské meno</translation>
         </message>
         <message>
-            <source>Kept in the desktop's password store, not in the settings file</source>
+            <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Password</source>
-            <translation type="unfinished" />
+            <translation>&amp;Heslo</translation>
         </message>
         <message>
             <source>Server</source>
-            <translation type="unfinished" />
+            <translation>Server</translation>
         </message>
         <message>
             <source>Name or address of the SMTP server</source>
-            <translation type="unfinished" />
+            <translation>Názov alebo adresa servera SMTP</translation>
         </message>
         <message>
             <source>&amp;Host Name/ Address</source>
-            <translation type="unfinished" />
+            <translation>&amp;Názov/adresa hostiteľa</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
-            <translation type="unfinished" />
+            <translation>25, 587 (STARTTLS) alebo 465 (TLS)</translation>
         </message>
         <message>
             <source>P&amp;ort Number</source>
-            <translation type="unfinished" />
+            <translation>Číslo p&amp;ortu</translation>
         </message>
         <message>
             <source>Misc</source>
-            <translation type="unfinished" />
+            <translation>Rôzne</translation>
         </message>
         <message>
             <source>Local address to send from</source>
-            <translation type="unfinished" />
+            <translation>Miestna adresa na odosielanie</translation>
         </message>
         <message>
             <source>&amp;Bind To</source>
-            <translation type="unfinished" />
+            <translation>&amp;Viazať na</translation>
         </message>
         <message>
             <source>&amp;Encoding</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kódovanie</translation>
         </message>
         <message>
             <source>Message P&amp;riority</source>
-            <translation type="unfinished" />
+            <translation>P&amp;riorita správy</translation>
         </message>
         <message>
             <source>Send all messages &amp;MIME encoded</source>
-            <translation type="unfinished" />
+            <translation>Odosielať všetky správy s kódovaním &amp;MIME</translation>
         </message>
         <message>
             <source>Auto &amp;connect to the internet</source>
-            <translation type="unfinished" />
+            <translation>Automaticky &amp;pripojiť k internetu</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp;&amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Rošt &amp;&amp; kazety</translation>
         </message>
         <message>
             <source>Panel Type</source>
-            <translation type="unfinished" />
+            <translation>Typ kaziet</translation>
         </message>
         <message>
             <source>&amp;TILE</source>
-            <translation type="unfinished" />
+            <translation>&amp;KAZETY</translation>
         </message>
         <message>
             <source>&amp;PLANKS</source>
-            <translation type="unfinished" />
+            <translation>&amp;LAMELY</translation>
         </message>
         <message>
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Jednotky</translation>
         </message>
         <message>
             <source>&amp;Metrics</source>
-            <translation type="unfinished" />
+            <translation>&amp;Metrické</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
-            <translation type="unfinished" />
+            <translation>&amp;Palcové</translation>
         </message>
         <message>
             <source>Edge Detail</source>
-            <translation type="unfinished" />
+            <translation>Typ hrany</translation>
         </message>
         <message>
             <source>Module size</source>
-            <translation type="unfinished" />
+            <translation>Rozmer modulu</translation>
         </message>
         <message>
             <source>&amp;Custom</source>
-            <translation type="unfinished" />
+            <translation>V&amp;lastný</translation>
         </message>
         <message>
             <source>Hangers next to MR co&amp;nnection</source>
-            <translation type="unfinished" />
+            <translation>Závesy pri spo&amp;ji HP</translation>
         </message>
         <message>
             <source>Hangers spaced &amp;evenly</source>
-            <translation type="unfinished" />
+            <translation>Závesy &amp;rovnomerne</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vzdialenosť:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
-            <translation type="unfinished" />
+            <translation>Max. k &amp;stene:</translation>
         </message>
         <message>
             <source>Max. &amp;border:</source>
-            <translation type="unfinished" />
+            <translation>Max. &amp;okraj:</translation>
         </message>
         <message>
             <source>Dist&amp;ance:</source>
-            <translation type="unfinished" />
+            <translation>Vzdi&amp;alenosť:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
-            <translation type="unfinished" />
+            <translation>Uhol roštu v stupňoch, 0 až 180</translation>
         </message>
         <message>
             <source>&amp;Grid angle:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Uhol roštu:</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>Náhľad</translation>
         </message>
         <message>
             <source>G&amp;uide spec ...</source>
-            <translation type="unfinished" />
+            <translation>Špe&amp;cifikácia ...</translation>
         </message>
         <message>
             <source>Apply the choice and write the guide specification</source>
-            <translation type="unfinished" />
+            <translation>Použiť výber a vytvoriť špecifikáciu</translation>
         </message>
         <message>
             <source>Please enter an integer between 0 and 180.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte celé číslo od 0 do 180.</translation>
         </message>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte číslo.</translation>
         </message>
     </context>
     <context>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid edit</source>
-            <translation type="unfinished" />
+            <translation>Úprava roštu</translation>
         </message>
         <message>
             <source>Moving </source>
-            <translation type="unfinished" />
+            <translation>Presúvanie </translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hlavné profily:</translation>
         </message>
         <message>
             <source>&amp;Cross Sections:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Priečne profily:</translation>
         </message>
         <message>
             <source>&amp;Secondary Grid:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Sekundárny rošt:</translation>
         </message>
         <message>
             <source>Grid &amp;angle:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Uhol roštu:</translation>
         </message>
         <message>
             <source>&amp;Lights:</source>
-            <translation type="unfinished" />
+            <translation>Sv&amp;ietidlá:</translation>
         </message>
         <message>
             <source>Hangers</source>
-            <translation type="unfinished" />
+            <translation>Závesy</translation>
         </message>
         <message>
             <source>&amp;Dist:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vzd.:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
-            <translation type="unfinished" />
+            <translation>Max. k s&amp;tene:</translation>
         </message>
         <message>
             <source>Show &amp;border</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť &amp;okraj</translation>
         </message>
         <message>
             <source>Border panels</source>
-            <translation type="unfinished" />
+            <translation>Okrajové kazety</translation>
         </message>
         <message>
             <source>Bottom:</source>
-            <translation type="unfinished" />
+            <translation>Dole:</translation>
         </message>
         <message>
             <source>Left:</source>
-            <translation type="unfinished" />
+            <translation>Vľavo:</translation>
         </message>
         <message>
             <source>Top:</source>
-            <translation type="unfinished" />
+            <translation>Hore:</translation>
         </message>
         <message>
             <source>Right:</source>
-            <translation type="unfinished" />
+            <translation>Vpravo:</translation>
         </message>
         <message>
             <source>Lay the grid out with these values</source>
-            <translation type="unfinished" />
+            <translation>Rozmiestniť rošt s týmito hodnotami</translation>
         </message>
     </context>
     <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
-            <translation type="unfinished" />
+            <translation>Nový mnohouholník</translation>
         </message>
         <message>
             <source>Offset of the next corner across</source>
-            <translation type="unfinished" />
+            <translation>Posun ďalšieho rohu vodorovne</translation>
         </message>
         <message>
             <source>Offset of the next corner up</source>
-            <translation type="unfinished" />
+            <translation>Posun ďalšieho rohu zvisle</translation>
         </message>
         <message>
             <source>Length of the next wall</source>
-            <translation type="unfinished" />
+            <translation>Dĺžka ďalšej steny</translation>
         </message>
         <message>
             <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation type="unfinished" />
+            <translation>Smer ďalšej steny, v stupňoch v smere hodinových ručičiek od pravej strany</translation>
         </message>
         <message>
             <source>&amp;X:</source>
-            <translation type="unfinished" />
+            <translation>&amp;X:</translation>
         </message>
         <message>
             <source>&amp;Y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Y:</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vzdialenosť:</translation>
         </message>
         <message>
             <source>An&amp;gle:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Uhol:</translation>
         </message>
         <message>
             <source>Disable &amp;mouse</source>
-            <translation type="unfinished" />
+            <translation>Vypnúť &amp;myš</translation>
         </message>
         <message>
             <source>&amp;Add point</source>
-            <translation type="unfinished" />
+            <translation>&amp;Pridať bod</translation>
         </message>
         <message>
             <source>A&amp;pply</source>
-            <translation type="unfinished" />
+            <translation>Pou&amp;žiť</translation>
         </message>
         <message>
             <source>&amp;Remove last</source>
-            <translation type="unfinished" />
+            <translation>&amp;Odstrániť posledný</translation>
         </message>
         <message>
             <source>&amp;Finish</source>
-            <translation type="unfinished" />
+            <translation>&amp;Dokončiť</translation>
         </message>
     </context>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
             <source>Ceiling Treatment Selection</source>
-            <translation type="unfinished" />
+            <translation>Výber úpravy stropu</translation>
         </message>
         <message>
             <source>Area of the ceiling the product covers</source>
-            <translation type="unfinished" />
+            <translation>Plocha stropu pokrytá produktom</translation>
         </message>
         <message>
             <source>Percent:</source>
-            <translation type="unfinished" />
+            <translation>Percento:</translation>
         </message>
         <message>
             <source>Show best first</source>
-            <translation type="unfinished" />
+            <translation>Najlepšie najprv</translation>
         </message>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
         <message>
             <source>Material from the acoustic database</source>
-            <translation type="unfinished" />
+            <translation>Materiál z akustickej databázy</translation>
         </message>
         <message>
             <source>Number of objects</source>
-            <translation type="unfinished" />
+            <translation>Počet objektov</translation>
         </message>
         <message>
             <source>Area the material covers</source>
-            <translation type="unfinished" />
+            <translation>Plocha pokrytá materiálom</translation>
         </message>
         <message>
             <source>Percent:</source>
-            <translation type="unfinished" />
+            <translation>Percento:</translation>
         </message>
     </context>
     <context>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular shape</source>
-            <translation type="unfinished" />
+            <translation>Obdĺžnikový tvar</translation>
         </message>
         <message>
             <source>Shape dimension</source>
-            <translation type="unfinished" />
+            <translation>Rozmery tvaru</translation>
         </message>
         <message>
             <source>Width of the room</source>
-            <translation type="unfinished" />
+            <translation>Šírka miestnosti</translation>
         </message>
         <message>
             <source>Depth of the room</source>
-            <translation type="unfinished" />
+            <translation>Hĺbka miestnosti</translation>
         </message>
         <message>
             <source>&amp;Width:</source>
-            <translation type="unfinished" />
+            <translation>Ší&amp;rka:</translation>
         </message>
         <message>
             <source>&amp;Depth:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hĺbka:</translation>
         </message>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
-            <translation type="unfinished" />
+            <translation>Šírka a hĺbka musia byť čísla väčšie ako 0.</translation>
         </message>
     </context>
     <context>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate</source>
-            <translation type="unfinished" />
+            <translation>Otočiť</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
-            <translation type="unfinished" />
+            <translation>Uhol otočenia v celých stupňoch; stĺp sa otáča pri zmene</translation>
         </message>
         <message>
             <source>&amp;Angle:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Uhol:</translation>
         </message>
     </context>
     <context>
         <name>CDlgSelectGS</name>
         <message>
             <source>Select Ceiling System</source>
-            <translation type="unfinished" />
+            <translation>Výber stropného systému</translation>
         </message>
         <message>
             <source>&amp;Available Systems</source>
-            <translation type="unfinished" />
+            <translation>&amp;Dostupné systémy</translation>
         </message>
         <message>
             <source>Change the items of this system</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť položky tohto systému</translation>
         </message>
         <message>
             <source>Save these items as a new predefined system</source>
-            <translation type="unfinished" />
+            <translation>Uložiť tieto položky ako nový preddefinovaný systém</translation>
         </message>
         <message>
             <source>Delete the chosen predefined system</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť vybraný preddefinovaný systém</translation>
         </message>
         <message>
             <source>Current settings</source>
-            <translation type="unfinished" />
+            <translation>Aktuálne nastavenia</translation>
         </message>
         <message>
             <source>Area</source>
-            <translation type="unfinished" />
+            <translation>Plocha</translation>
         </message>
         <message>
             <source>Items included in the selected system</source>
-            <translation type="unfinished" />
+            <translation>Položky zahrnuté vo vybranom systéme</translation>
         </message>
         <message>
             <source>Ceiling System</source>
-            <translation type="unfinished" />
+            <translation>Stropný systém</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Názov:</translation>
         </message>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte číslo.</translation>
         </message>
     </context>
     <context>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send By Email</source>
-            <translation type="unfinished" />
+            <translation>Odoslať e-mailom</translation>
         </message>
         <message>
             <source>&amp;From:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Od:</translation>
         </message>
         <message>
             <source>Several addresses are separated by commas or semicolons</source>
-            <translation type="unfinished" />
+            <translation>Viac adries sa oddeľuje čiarkami alebo bodkočiarkami</translation>
         </message>
         <message>
             <source>&amp;To:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Komu:</translation>
         </message>
         <message>
             <source>&amp;Cc:</source>
-            <translation type="unfinished" />
+            <translation>Kóp&amp;ia:</translation>
         </message>
         <message>
             <source>Receives the message without being named in it</source>
-            <translation type="unfinished" />
+            <translation>Dostane správu bez toho, aby v nej bol uvedený</translation>
         </message>
         <message>
             <source>&amp;Bcc:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Skrytá kópia:</translation>
         </message>
         <message>
             <source>File(s):</source>
-            <translation type="unfinished" />
+            <translation>Súbor(y):</translation>
         </message>
         <message>
             <source>&amp;Subject:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Predmet:</translation>
         </message>
         <message>
             <source>B&amp;ody:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Text:</translation>
         </message>
         <message>
-            <source>&amp;Send</source>
+            <source>S&amp;end</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
-            <translation type="unfinished" />
+            <translation>Ko&amp;nfigurovať ...</translation>
         </message>
         <message>
             <source>Server, account and message settings</source>
-            <translation type="unfinished" />
+            <translation>Nastavenia servera, konta a správ</translation>
         </message>
         <message>
             <source>The settings could not be saved.</source>
+            <translation>Nastavenia sa nepodarilo uložiť.</translation>
+        </message>
+        <message>
+            <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1113,260 +1119,260 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgUpdateInterval</name>
         <message>
             <source>Internet Data File Update</source>
-            <translation type="unfinished" />
+            <translation>Aktualizácia dátového súboru cez internet</translation>
         </message>
         <message>
             <source>&amp;Check for new data files now</source>
-            <translation type="unfinished" />
+            <translation>&amp;Skontrolovať nové dátové súbory teraz</translation>
         </message>
         <message>
             <source>Remind me &amp;tomorrow</source>
-            <translation type="unfinished" />
+            <translation>Pripomenúť &amp;zajtra</translation>
         </message>
         <message>
             <source>Remind me in one &amp;week</source>
-            <translation type="unfinished" />
+            <translation>Pripomenúť o &amp;týždeň</translation>
         </message>
         <message>
             <source>Remind me in one &amp;month</source>
-            <translation type="unfinished" />
+            <translation>Pripomenúť o &amp;mesiac</translation>
         </message>
     </context>
     <context>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF import</source>
-            <translation type="unfinished" />
+            <translation>Import DXF</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
-            <translation type="unfinished" />
+            <translation>Vyberte vrstvu na import:</translation>
         </message>
         <message>
             <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte názov vrstvy, z ktorej chcete importovať priestor miestnosti. Importujú sa len uzavreté mnohouholníkové priestory.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
-            <translation type="unfinished" />
+            <translation>Vrstva, ktorej uzavreté obrysy sa stanú miestnosťami</translation>
         </message>
         <message>
             <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation type="unfinished" />
+            <translation>Keďže súbory DXF neobsahujú informácie o jednotkách, musíte tu zadať pomer medzi jednotkami DXF a milimetrami. Táto hodnota sa použije pri importe. </translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
-            <translation type="unfinished" />
+            <translation>1 &amp;jednotka  =</translation>
         </message>
         <message>
             <source>How long one drawing unit is</source>
-            <translation type="unfinished" />
+            <translation>Dĺžka jednej jednotky výkresu</translation>
         </message>
         <message>
             <source>inches</source>
-            <translation type="unfinished" />
+            <translation>palce</translation>
         </message>
         <message>
             <source>mm</source>
-            <translation type="unfinished" />
+            <translation>mm</translation>
         </message>
     </context>
     <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
-            <translation type="unfinished" />
+            <translation>Produkt tohto prvku</translation>
         </message>
         <message>
-            <source>&amp;Product:</source>
+            <source>Prod&amp;uct:</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>The colour of the chosen product</source>
-            <translation type="unfinished" />
+            <translation>Farba vybraného produktu</translation>
         </message>
         <message>
             <source>C&amp;olour:</source>
-            <translation type="unfinished" />
+            <translation>F&amp;arba:</translation>
         </message>
         <message>
             <source>ID Number:</source>
-            <translation type="unfinished" />
+            <translation>Identifikačné číslo:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
-            <translation type="unfinished" />
+            <translation>Technický list:</translation>
         </message>
         <message>
             <source>Price and installation</source>
-            <translation type="unfinished" />
+            <translation>Cena a montáž</translation>
         </message>
         <message>
             <source>Price per unit before the discount</source>
-            <translation type="unfinished" />
+            <translation>Jednotková cena pred zľavou</translation>
         </message>
         <message>
             <source>Discount in percent</source>
-            <translation type="unfinished" />
+            <translation>Zľava v percentách</translation>
         </message>
         <message>
             <source>Installation time in hours per unit</source>
-            <translation type="unfinished" />
+            <translation>Čas montáže v hodinách na jednotku</translation>
         </message>
         <message>
             <source>&amp;%1</source>
-            <translation type="unfinished" />
+            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zľava (%):</translation>
         </message>
         <message>
             <source>Inst. &amp;%1</source>
-            <translation type="unfinished" />
+            <translation>Mont. &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation type="unfinished" />
+            <translation>Sadzba montážnika:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
-            <translation type="unfinished" />
+            <translation>&amp;Obnoviť predvolené hodnoty</translation>
         </message>
         <message>
             <source>Catalogue price and installation time, no discount</source>
-            <translation type="unfinished" />
+            <translation>Katalógová cena a čas montáže, bez zľavy</translation>
         </message>
     </context>
     <context>
         <name>CGeneralPropPage</name>
         <message>
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>Všeobecné</translation>
         </message>
         <message>
             <source>Units</source>
-            <translation type="unfinished" />
+            <translation>Jednotky</translation>
         </message>
         <message>
             <source>Step</source>
-            <translation type="unfinished" />
+            <translation>Krok</translation>
         </message>
         <message>
             <source>Drawing step across, in the display unit</source>
-            <translation type="unfinished" />
+            <translation>Krok kreslenia vodorovne, v zobrazovanej jednotke</translation>
         </message>
         <message>
             <source>Drawing step up, in the display unit</source>
-            <translation type="unfinished" />
+            <translation>Krok kreslenia zvisle, v zobrazovanej jednotke</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>&amp;Hide Start Up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Skryť úvodnú ponuku</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
-            <translation type="unfinished" />
+            <translation>Spustiť bez úvodnej ponuky</translation>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistent</source>
-            <translation type="unfinished" />
+            <translation>Zapnúť/vypnúť sprievodcu</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
-            <translation type="unfinished" />
+            <translation>Vytváranie kót</translation>
         </message>
         <message>
             <source>&amp;Automatic</source>
-            <translation type="unfinished" />
+            <translation>&amp;Automaticky</translation>
         </message>
         <message>
             <source>Create the dimension lines of new rooms automatically</source>
-            <translation type="unfinished" />
+            <translation>Automaticky vytvárať kóty nových miestností</translation>
         </message>
         <message>
             <source>Result's grid font</source>
-            <translation type="unfinished" />
+            <translation>Písmo tabuľky výsledkov</translation>
         </message>
         <message>
             <source>&amp;Change...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zmeniť...</translation>
         </message>
         <message>
             <source>Choose the font of the results grid</source>
-            <translation type="unfinished" />
+            <translation>Vybrať písmo tabuľky výsledkov</translation>
         </message>
         <message>
             <source>Current Font:</source>
-            <translation type="unfinished" />
+            <translation>Aktuálne písmo:</translation>
         </message>
     </context>
     <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation type="unfinished" />
+            <translation>Skladová dĺžka prvku %1 (%2 mm) je príliš krátka na rozrezanie línií roštu na kusy. Línie zostávajú nerozrezané; skontrolujte %1 stropného systému.</translation>
         </message>
         <message>
             <source>main runner</source>
-            <translation type="unfinished" />
+            <translation>hlavný profil</translation>
         </message>
         <message>
             <source>channel</source>
-            <translation type="unfinished" />
+            <translation>U-profil</translation>
         </message>
     </context>
     <context>
         <name>CGridLayout</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
-            <translation type="unfinished" />
+            <translation>Rošt nemožno rozmiestniť: miestnosť je na rozmer modulu príliš veľká alebo leží príliš ďaleko od počiatku výkresu. Skontrolujte modul a obrys stropného systému.</translation>
         </message>
         <message>
             <source>Main and cross lines still meet at their ends after the grid was shifted %1 times by one millimetre. The last layout is kept; change the grid shift to move the lines apart.</source>
-            <translation type="unfinished" />
+            <translation>Hlavné a priečne línie sa po %1 posunoch roštu o jeden milimeter stále stretávajú koncami. Ponecháva sa posledné rozmiestnenie; zmeňte posun roštu, aby sa línie rozišli.</translation>
         </message>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
-            <translation type="unfinished" />
+            <translation>Nepodarilo sa určiť všetky polia kaziet miestnosti. Počet kaziet tohto stropného systému je neúplný.</translation>
         </message>
     </context>
     <context>
         <name>CHangersPropPage</name>
         <message>
             <source>Tick the accessories that go with this hanger</source>
-            <translation type="unfinished" />
+            <translation>Označte príslušenstvo, ktoré patrí k tomuto závesu</translation>
         </message>
         <message>
             <source>Select a ticked accessory to edit its price, discount and installation time</source>
-            <translation type="unfinished" />
+            <translation>Vyberte označené príslušenstvo a upravte jeho cenu, zľavu a čas montáže</translation>
         </message>
         <message>
             <source>&amp;Accessories for this Hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Príslušenstvo k tomuto závesu:</translation>
         </message>
         <message>
             <source>Length Min:</source>
-            <translation type="unfinished" />
+            <translation>Dĺžka min.:</translation>
         </message>
         <message>
             <source>Length Max:</source>
-            <translation type="unfinished" />
+            <translation>Dĺžka max.:</translation>
         </message>
     </context>
     <context>
         <name>CHelpInfoDialog</name>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Pomocník</translation>
         </message>
         <message>
             <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
@@ -1374,1836 +1380,1856 @@ Copyright © 2005-XXXX Quantora</source>
 United Kingdom and Ireland: +44 20 0000 0000
 Benelux: +31 20 000 0000
 North America: +1 800 000 0000</source>
-            <translation type="unfinished" />
+            <translation>S otázkami k stropným systémom a k tomuto programu sa obráťte na obchodné zastúpenie vo vašej krajine.
+
+Veľká Británia a Írsko: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Open PDF Help file</source>
-            <translation type="unfinished" />
+            <translation>&amp;Otvoriť pomocníka PDF</translation>
         </message>
         <message>
             <source>Open the user manual in the program language</source>
-            <translation type="unfinished" />
+            <translation>Otvoriť používateľskú príručku v jazyku programu</translation>
         </message>
     </context>
     <context>
         <name>CLanguagePropPage</name>
         <message>
             <source>Regional Settings</source>
-            <translation type="unfinished" />
+            <translation>Miestne nastavenia</translation>
         </message>
         <message>
             <source>The language of the program; it changes at the next start</source>
-            <translation type="unfinished" />
+            <translation>Jazyk programu; zmení sa pri ďalšom spustení</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
-            <translation type="unfinished" />
+            <translation>Krajina, ktorej databáza produktov sa používa</translation>
         </message>
         <message>
             <source>Program &amp;Language:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Jazyk programu:</translation>
         </message>
         <message>
             <source>&amp;Country Data File:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Dátový súbor krajiny:</translation>
         </message>
         <message>
             <source>Local Currency</source>
-            <translation type="unfinished" />
+            <translation>Miestna mena</translation>
         </message>
         <message>
             <source>1 EUR  =</source>
-            <translation type="unfinished" />
+            <translation>1 EUR  =</translation>
         </message>
         <message>
             <source>Units of the local currency for one unit of the data file's currency</source>
-            <translation type="unfinished" />
+            <translation>Jednotky miestnej meny za jednu jednotku meny dátového súboru</translation>
         </message>
         <message>
             <source>Code of the local currency</source>
-            <translation type="unfinished" />
+            <translation>Kód miestnej meny</translation>
         </message>
         <message>
             <source>Applied to the Country Data File</source>
-            <translation type="unfinished" />
+            <translation>Použije sa na dátový súbor krajiny</translation>
         </message>
         <message>
             <source>Global Discount</source>
-            <translation type="unfinished" />
+            <translation>Celková zľava</translation>
         </message>
         <message>
             <source>Discount on panels, in percent</source>
-            <translation type="unfinished" />
+            <translation>Zľava na kazety, v percentách</translation>
         </message>
         <message>
             <source>Discount on components other than panels, in percent</source>
-            <translation type="unfinished" />
+            <translation>Zľava na komponenty okrem kaziet, v percentách</translation>
         </message>
         <message>
             <source>&amp;Panels:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kazety:</translation>
         </message>
         <message>
             <source>&amp;Other Componetnts:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ostatné komponenty:</translation>
         </message>
         <message>
             <source>Used when reading prices from your original Database file</source>
-            <translation type="unfinished" />
+            <translation>Použije sa pri načítaní cien z pôvodného súboru databázy</translation>
         </message>
     </context>
     <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
-            <translation type="unfinished" />
+            <translation>Legenda</translation>
         </message>
         <message>
             <source>Current font:</source>
-            <translation type="unfinished" />
+            <translation>Aktuálne písmo:</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť &amp;písmo ...</translation>
         </message>
         <message>
             <source>Choose the font of the legend text</source>
-            <translation type="unfinished" />
+            <translation>Vybrať písmo textu legendy</translation>
         </message>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>Písmo</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
-            <source>The grid cannot be laid out: the spacing of its lines is too small for the size of the room.</source>
+            <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
-            <translation type="unfinished" />
+            <translation>Rošt nemožno rozmiestniť: šírka modulu a príruba hlavného profilu musia dať rozostup hlavných línií väčší ako 0.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module length must give the cross lines a spacing above 0.</source>
-            <translation type="unfinished" />
+            <translation>Rošt nemožno rozmiestniť: dĺžka modulu musí dať rozostup priečnych línií väčší ako 0.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the channel distance must be above 0.</source>
-            <translation type="unfinished" />
+            <translation>Rošt nemožno rozmiestniť: vzdialenosť U-profilov musí byť väčšia ako 0.</translation>
         </message>
     </context>
     <context>
         <name>CMainFrame</name>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Otvoriť</translation>
         </message>
     </context>
     <context>
         <name>CModulePreview</name>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
-            <translation type="unfinished" />
+            <translation>Jeden modul roštu, otočený o uhol roštu</translation>
         </message>
     </context>
     <context>
         <name>CPaintGalleryDlg</name>
         <message>
             <source>Quantora Gallery</source>
-            <translation type="unfinished" />
+            <translation>Galéria Quantora</translation>
         </message>
         <message>
             <source>&amp;Insert</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vložiť</translation>
         </message>
         <message>
             <source>Insert the shape at the origin of the plan</source>
-            <translation type="unfinished" />
+            <translation>Vložiť tvar do počiatku pôdorysu</translation>
         </message>
         <message>
             <source>&amp;Delete</source>
-            <translation type="unfinished" />
+            <translation>&amp;Odstrániť</translation>
         </message>
         <message>
             <source>Remove the shape from the gallery</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť tvar z galérie</translation>
         </message>
         <message>
             <source>E&amp;xit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Koniec</translation>
         </message>
     </context>
     <context>
         <name>CPanelsPropPage</name>
         <message>
             <source>List only the panels of this product range</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť len kazety tohto sortimentu</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Typ:</translation>
         </message>
         <message>
             <source>Sound Absorp.:</source>
-            <translation type="unfinished" />
+            <translation>Pohltivosť:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
-            <translation type="unfinished" />
+            <translation>Činiteľ zvukovej pohltivosti kazety</translation>
         </message>
         <message>
             <source>Sound Atten.:</source>
-            <translation type="unfinished" />
+            <translation>Útlm zvuku:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
-            <translation type="unfinished" />
+            <translation>Útlm zvuku kazety v dB</translation>
         </message>
         <message>
             <source>Light Refl.:</source>
-            <translation type="unfinished" />
+            <translation>Odraz svetla:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
-            <translation type="unfinished" />
+            <translation>Činiteľ odrazu svetla povrchu kazety</translation>
         </message>
     </context>
     <context>
         <name>CProjectDetailsPage</name>
         <message>
             <source>Basic Info</source>
-            <translation type="unfinished" />
+            <translation>Základné údaje</translation>
         </message>
         <message>
             <source>The name of the project, as the reports show it</source>
-            <translation type="unfinished" />
+            <translation>Názov projektu, ako ho uvádzajú správy</translation>
         </message>
         <message>
             <source>Project &amp;Name:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Názov projektu:</translation>
         </message>
         <message>
             <source>&amp;Date:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Dátum:</translation>
         </message>
     </context>
     <context>
         <name>CPropertySheet</name>
         <message>
             <source>&amp;Apply</source>
-            <translation type="unfinished" />
+            <translation>&amp;Použiť</translation>
         </message>
         <message>
             <source>Store the changes and keep the window open</source>
-            <translation type="unfinished" />
+            <translation>Uložiť zmeny a nechať okno otvorené</translation>
         </message>
         <message>
             <source>&lt; &amp;Back</source>
-            <translation type="unfinished" />
+            <translation>&lt; &amp;Späť</translation>
         </message>
         <message>
             <source>&amp;Next &gt;</source>
-            <translation type="unfinished" />
+            <translation>Ď&amp;alej &gt;</translation>
         </message>
         <message>
             <source>&amp;Finish</source>
-            <translation type="unfinished" />
+            <translation>&amp;Dokončiť</translation>
         </message>
     </context>
     <context>
         <name>CQtSoundPlayer</name>
         <message>
             <source>No sound output device is available.</source>
-            <translation type="unfinished" />
+            <translation>Nie je k dispozícii žiadne zariadenie na výstup zvuku.</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Zvukový súbor %1 nemožno prehrať: nie je to súbor WAV, ktorý zvukový systém dokáže dekódovať.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
-            <source>&amp;New</source>
+            <source>Print Setup</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nový</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
-            <translation type="unfinished" />
+            <translation>Exportovať stropný systém ako XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
-            <translation type="unfinished" />
+            <translation>Súbory XML (*.xml)</translation>
         </message>
     </context>
     <context>
         <name>CReportPropPage</name>
         <message>
             <source>Paths</source>
-            <translation type="unfinished" />
+            <translation>Cesty</translation>
         </message>
         <message>
             <source>Report Template Source Path</source>
-            <translation type="unfinished" />
+            <translation>Cesta k šablónam správ</translation>
         </message>
         <message>
             <source>Folder of the guide-specification templates</source>
-            <translation type="unfinished" />
+            <translation>Priečinok šablón špecifikácií</translation>
         </message>
         <message>
             <source>&amp;Path:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Cesta:</translation>
         </message>
         <message>
             <source>&amp;Browse...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Prehľadávať...</translation>
         </message>
         <message>
             <source>Choose the folder of the guide-specification templates</source>
-            <translation type="unfinished" />
+            <translation>Vybrať priečinok šablón špecifikácií</translation>
         </message>
         <message>
             <source>Current Report Template:</source>
-            <translation type="unfinished" />
+            <translation>Aktuálna šablóna správy:</translation>
         </message>
     </context>
     <context>
         <name>CResultsView</name>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte číslo.</translation>
         </message>
         <message>
             <source>Export Results</source>
-            <translation type="unfinished" />
+            <translation>Export výsledkov</translation>
         </message>
         <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
-            <translation type="unfinished" />
+            <translation>Textový súbor (*.txt);;Formát HTML (*.html)</translation>
         </message>
     </context>
     <context>
         <name>CReverberationPanel</name>
         <message>
             <source> Reverberation Time </source>
-            <translation type="unfinished" />
+            <translation> Doba dozvuku </translation>
         </message>
         <message>
             <source>&amp;Freq.:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Frekv.:</translation>
         </message>
         <message>
             <source>Octave band (Hz) of the times shown</source>
-            <translation type="unfinished" />
+            <translation>Oktávové pásmo (Hz) zobrazených časov</translation>
         </message>
         <message>
             <source>With&amp;out Treatm.</source>
-            <translation type="unfinished" />
+            <translation>&amp;Bez úpravy</translation>
         </message>
         <message>
             <source> Apply &amp;Treatm.</source>
-            <translation type="unfinished" />
+            <translation> S ú&amp;pravou</translation>
         </message>
         <message>
             <source>Compute the reverberation time without treatment</source>
-            <translation type="unfinished" />
+            <translation>Vypočítať dobu dozvuku bez úpravy</translation>
         </message>
         <message>
             <source>Compute the reverberation time with treatment</source>
-            <translation type="unfinished" />
+            <translation>Vypočítať dobu dozvuku s úpravou</translation>
         </message>
         <message>
             <source>Hear how a room with the 500 Hz time without treatment sounds</source>
-            <translation type="unfinished" />
+            <translation>Vypočuť si, ako znie miestnosť s dobou pri 500 Hz bez úpravy</translation>
         </message>
         <message>
             <source>Hear how a room with the 500 Hz time with treatment sounds</source>
-            <translation type="unfinished" />
+            <translation>Vypočuť si, ako znie miestnosť s dobou pri 500 Hz s úpravou</translation>
         </message>
         <message>
             <source>Play the demonstration without treatment</source>
-            <translation type="unfinished" />
+            <translation>Prehrať ukážku bez úpravy</translation>
         </message>
         <message>
             <source>Play the demonstration with treatment</source>
-            <translation type="unfinished" />
+            <translation>Prehrať ukážku s úpravou</translation>
         </message>
     </context>
     <context>
         <name>CServices</name>
         <message>
             <source>No more than 255 different panel and light combinations can be placed in one space. Use one of the combinations already placed.</source>
-            <translation type="unfinished" />
+            <translation>V jednom priestore možno umiestniť najviac 255 rôznych kombinácií kaziet a svietidiel. Použite niektorú z už umiestnených kombinácií.</translation>
         </message>
     </context>
     <context>
         <name>CSpawnMDIChildWnd</name>
         <message>
             <source>Untitled</source>
-            <translation type="unfinished" />
+            <translation>Bez názvu</translation>
         </message>
     </context>
     <context>
         <name>CSplashWnd</name>
         <message>
             <source>Suspended ceiling planning</source>
-            <translation type="unfinished" />
+            <translation>Navrhovanie zavesených stropov</translation>
         </message>
         <message>
             <source>Version</source>
-            <translation type="unfinished" />
+            <translation>Verzia</translation>
         </message>
     </context>
     <context>
         <name>CStartUpMenuDialog</name>
         <message>
             <source>&amp;Open Existing Project ...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Otvoriť existujúci projekt ...</translation>
         </message>
         <message>
             <source>E&amp;xit Application</source>
-            <translation type="unfinished" />
+            <translation>U&amp;končiť aplikáciu</translation>
         </message>
         <message>
             <source>&amp;Check for new product data now</source>
-            <translation type="unfinished" />
+            <translation>&amp;Skontrolovať nové údaje o produktoch teraz</translation>
         </message>
         <message>
             <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation type="unfinished" />
+            <translation>Na výber z preddefinovaných systémov použite okno „&amp;Výber stropného systému“</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nezobrazovať túto úvodnú ponuku nabudúce</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistent</source>
-            <translation type="unfinished" />
+            <translation>Vypnúť spr&amp;ievodcu</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update product data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Aktualizácia údajov o produktoch cez internet</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
-            <translation type="unfinished" />
+            <translation>Kontrolujú sa aktualizácie údajov o produktoch ...</translation>
         </message>
         <message>
             <source>Steps of the check</source>
-            <translation type="unfinished" />
+            <translation>Kroky kontroly</translation>
         </message>
         <message>
             <source>Data of the current file received</source>
-            <translation type="unfinished" />
+            <translation>Prijaté údaje aktuálneho súboru</translation>
         </message>
         <message>
             <source>Stop the check; files downloaded so far are discarded</source>
-            <translation type="unfinished" />
+            <translation>Zastaviť kontrolu; doteraz stiahnuté súbory sa zahodia</translation>
         </message>
         <message>
             <source>Cancelling ...</source>
-            <translation type="unfinished" />
+            <translation>Ruší sa ...</translation>
         </message>
     </context>
     <context>
         <name>CZoomBox</name>
         <message>
             <source>Graphic Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zväčšenie grafiky</translation>
         </message>
         <message>
             <source>Text Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zväčšenie textu</translation>
         </message>
         <message>
             <source>Zoom of the drawing in percent</source>
-            <translation type="unfinished" />
+            <translation>Zväčšenie výkresu v percentách</translation>
         </message>
         <message>
             <source>Size of the results text in percent</source>
-            <translation type="unfinished" />
+            <translation>Veľkosť textu výsledkov v percentách</translation>
         </message>
     </context>
     <context>
         <name>Command</name>
         <message>
             <source>The command could not be completed.</source>
-            <translation type="unfinished" />
+            <translation>Príkaz sa nepodarilo dokončiť.</translation>
         </message>
         <message>
             <source>&amp;Export Results...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Exportovať výsledky...</translation>
         </message>
         <message>
             <source>Save the results page as text or HTML</source>
-            <translation type="unfinished" />
+            <translation>Uložiť stranu výsledkov ako text alebo HTML</translation>
         </message>
         <message>
             <source>Export Results</source>
-            <translation type="unfinished" />
+            <translation>Export výsledkov</translation>
         </message>
         <message>
             <source>Print Active Results Page</source>
-            <translation type="unfinished" />
+            <translation>Tlačiť aktívnu stranu výsledkov</translation>
         </message>
         <message>
             <source>Print the results page shown</source>
-            <translation type="unfinished" />
+            <translation>Vytlačiť zobrazenú stranu výsledkov</translation>
         </message>
         <message>
             <source>Send By &amp;Email...</source>
-            <translation type="unfinished" />
+            <translation>Odoslať &amp;e-mailom...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
-            <translation type="unfinished" />
+            <translation>Odoslať stranu výsledkov e-mailom</translation>
         </message>
         <message>
             <source>Send By Email</source>
-            <translation type="unfinished" />
+            <translation>Odoslať e-mailom</translation>
         </message>
         <message>
             <source>&amp;New</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nový</translation>
         </message>
         <message>
             <source>Create a new project</source>
-            <translation type="unfinished" />
+            <translation>Vytvoriť nový projekt</translation>
         </message>
         <message>
             <source>New</source>
-            <translation type="unfinished" />
+            <translation>Nový</translation>
         </message>
         <message>
             <source>&amp;Open...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Otvoriť...</translation>
         </message>
         <message>
             <source>Open an existing project</source>
-            <translation type="unfinished" />
+            <translation>Otvoriť existujúci projekt</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Otvoriť</translation>
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zavrieť</translation>
         </message>
         <message>
             <source>Close the active project</source>
-            <translation type="unfinished" />
+            <translation>Zavrieť aktívny projekt</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Zavrieť</translation>
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation type="unfinished" />
+            <translation>&amp;Uložiť</translation>
         </message>
         <message>
             <source>Save the active project</source>
-            <translation type="unfinished" />
+            <translation>Uložiť aktívny projekt</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Uložiť</translation>
         </message>
         <message>
             <source>Save &amp;As...</source>
-            <translation type="unfinished" />
+            <translation>Uložiť &amp;ako...</translation>
         </message>
         <message>
             <source>Save the active project with a new name</source>
-            <translation type="unfinished" />
+            <translation>Uložiť aktívny projekt pod novým názvom</translation>
         </message>
         <message>
             <source>Save As</source>
-            <translation type="unfinished" />
+            <translation>Uložiť ako</translation>
         </message>
         <message>
             <source>&amp;1</source>
-            <translation type="unfinished" />
+            <translation>&amp;1</translation>
         </message>
         <message>
             <source>Open this project</source>
-            <translation type="unfinished" />
+            <translation>Otvoriť tento projekt</translation>
         </message>
         <message>
             <source>&amp;2</source>
-            <translation type="unfinished" />
+            <translation>&amp;2</translation>
         </message>
         <message>
             <source>&amp;3</source>
-            <translation type="unfinished" />
+            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
-            <translation type="unfinished" />
+            <translation>&amp;4</translation>
         </message>
         <message>
             <source>E&amp;xit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Koniec</translation>
         </message>
         <message>
             <source>Quit the application; prompts to save projects</source>
-            <translation type="unfinished" />
+            <translation>Ukončiť aplikáciu; vyzve na uloženie projektov</translation>
         </message>
         <message>
             <source>Exit</source>
-            <translation type="unfinished" />
+            <translation>Koniec</translation>
         </message>
         <message>
             <source>&amp;Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Panel &amp;nástrojov</translation>
         </message>
         <message>
             <source>Show or hide the toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel nástrojov</translation>
         </message>
         <message>
             <source>Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Panel nástrojov</translation>
         </message>
         <message>
             <source>&amp;Status Bar</source>
-            <translation type="unfinished" />
+            <translation>Stavový &amp;riadok</translation>
         </message>
         <message>
             <source>Show or hide the status bar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť stavový riadok</translation>
         </message>
         <message>
             <source>Status Bar</source>
-            <translation type="unfinished" />
+            <translation>Stavový riadok</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation type="unfinished" />
+            <translation>&amp;OnDraw</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel OnDraw</translation>
         </message>
         <message>
             <source>T&amp;ools</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nástroje</translation>
         </message>
         <message>
             <source>Show or hide the Tools toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Nástroje</translation>
         </message>
         <message>
             <source>&amp;Edit Point</source>
-            <translation type="unfinished" />
+            <translation>Úprava &amp;bodu</translation>
         </message>
         <message>
             <source>Show or hide the Edit Point toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Úprava bodu</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation type="unfinished" />
+            <translation>Úprava &amp;radu roštu</translation>
         </message>
         <message>
             <source>Show or hide the Edit Grid Row toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Úprava radu roštu</translation>
         </message>
         <message>
             <source>&amp;Zoom</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zväčšenie</translation>
         </message>
         <message>
             <source>Show or hide the Zoom toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Zväčšenie</translation>
         </message>
         <message>
             <source>&amp;Results</source>
-            <translation type="unfinished" />
+            <translation>&amp;Výsledky</translation>
         </message>
         <message>
             <source>Show or hide the Results toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Výsledky</translation>
         </message>
         <message>
             <source>&amp;Columns</source>
-            <translation type="unfinished" />
+            <translation>&amp;Stĺpy</translation>
         </message>
         <message>
             <source>Show or hide the Columns toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Stĺpy</translation>
         </message>
         <message>
             <source>&amp;Dimlines</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kóty</translation>
         </message>
         <message>
             <source>Show or hide the Dimlines toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Kóty</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation type="unfinished" />
+            <translation>&amp;Maľovanie</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť alebo skryť panel Maľovanie</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation type="unfinished" />
+            <translation>&amp;O programe Ceiling Quantora od Korvandel ...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť informácie o programe, číslo verzie a autorské práva</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>O programe</translation>
         </message>
         <message>
             <source>&amp;Help Topics</source>
-            <translation type="unfinished" />
+            <translation>&amp;Témy pomocníka</translation>
         </message>
         <message>
             <source>List Help topics</source>
-            <translation type="unfinished" />
+            <translation>Zoznam tém pomocníka</translation>
         </message>
         <message>
             <source>Help Topics</source>
-            <translation type="unfinished" />
+            <translation>Témy pomocníka</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>&amp;Pomocník</translation>
         </message>
         <message>
             <source>Display help for current task or command</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť pomocníka k aktuálnej úlohe alebo príkazu</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Pomocník</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
-            <translation type="unfinished" />
+            <translation>Ď&amp;alšia tabla</translation>
         </message>
         <message>
             <source>Switch to the next window pane</source>
-            <translation type="unfinished" />
+            <translation>Prepnúť na ďalšiu tablu okna</translation>
         </message>
         <message>
             <source>Next Pane</source>
-            <translation type="unfinished" />
+            <translation>Ďalšia tabla</translation>
         </message>
         <message>
             <source>Pre&amp;vious Pane</source>
-            <translation type="unfinished" />
+            <translation>Predc&amp;hádzajúca tabla</translation>
         </message>
         <message>
             <source>Switch back to the previous window pane</source>
-            <translation type="unfinished" />
+            <translation>Prepnúť späť na predchádzajúcu tablu okna</translation>
         </message>
         <message>
             <source>Previous Pane</source>
-            <translation type="unfinished" />
+            <translation>Predchádzajúca tabla</translation>
         </message>
         <message>
             <source>Page Set&amp;up...</source>
-            <translation type="unfinished" />
+            <translation>Nastavenie st&amp;rany...</translation>
         </message>
         <message>
             <source>Change the printing margins and the printer</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť okraje tlače a tlačiareň</translation>
         </message>
         <message>
             <source>Page Setup</source>
+            <translation>Nastavenie strany</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Print Setup</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Tlačiť...</translation>
         </message>
         <message>
             <source>Print the drawing</source>
-            <translation type="unfinished" />
+            <translation>Vytlačiť výkres</translation>
         </message>
         <message>
             <source>Print</source>
-            <translation type="unfinished" />
+            <translation>Tlačiť</translation>
         </message>
         <message>
             <source>Print &amp;Direct</source>
-            <translation type="unfinished" />
+            <translation>Tlačiť &amp;priamo</translation>
         </message>
         <message>
             <source>Print the drawing without asking</source>
-            <translation type="unfinished" />
+            <translation>Vytlačiť výkres bez otázky</translation>
         </message>
         <message>
             <source>Print Direct</source>
-            <translation type="unfinished" />
+            <translation>Tlačiť priamo</translation>
         </message>
         <message>
             <source>Print Pre&amp;view</source>
-            <translation type="unfinished" />
+            <translation>Ukážka pred tlač&amp;ou</translation>
         </message>
         <message>
             <source>Show the printed pages</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť tlačené strany</translation>
         </message>
         <message>
             <source>Print Preview</source>
-            <translation type="unfinished" />
+            <translation>Ukážka pred tlačou</translation>
         </message>
         <message>
             <source>&amp;Undo</source>
-            <translation type="unfinished" />
+            <translation>&amp;Späť</translation>
         </message>
         <message>
             <source>Undo the last change</source>
-            <translation type="unfinished" />
+            <translation>Vrátiť poslednú zmenu</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Späť</translation>
         </message>
         <message>
             <source>&amp;Redo</source>
-            <translation type="unfinished" />
+            <translation>&amp;Znova</translation>
         </message>
         <message>
             <source>Redo the change undone last</source>
-            <translation type="unfinished" />
+            <translation>Znova vykonať naposledy vrátenú zmenu</translation>
         </message>
         <message>
             <source>Redo</source>
-            <translation type="unfinished" />
+            <translation>Znova</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vystrihnúť</translation>
         </message>
         <message>
             <source>Cut the selected column</source>
-            <translation type="unfinished" />
+            <translation>Vystrihnúť vybraný stĺp</translation>
         </message>
         <message>
             <source>Cut</source>
-            <translation type="unfinished" />
+            <translation>Vystrihnúť</translation>
         </message>
         <message>
             <source>&amp;Copy</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kopírovať</translation>
         </message>
         <message>
             <source>Copy the selected column or shape</source>
-            <translation type="unfinished" />
+            <translation>Kopírovať vybraný stĺp alebo tvar</translation>
         </message>
         <message>
             <source>Copy</source>
-            <translation type="unfinished" />
+            <translation>Kopírovať</translation>
         </message>
         <message>
             <source>&amp;Paste</source>
-            <translation type="unfinished" />
+            <translation>V&amp;ložiť</translation>
         </message>
         <message>
             <source>Paste the copied column or shape</source>
-            <translation type="unfinished" />
+            <translation>Vložiť skopírovaný stĺp alebo tvar</translation>
         </message>
         <message>
             <source>Paste</source>
-            <translation type="unfinished" />
+            <translation>Vložiť</translation>
         </message>
         <message>
             <source>&amp;Move ...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Presunúť ...</translation>
         </message>
         <message>
             <source>Move the selected corner</source>
-            <translation type="unfinished" />
+            <translation>Presunúť vybraný roh</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Presunúť roh</translation>
         </message>
         <message>
             <source>&amp;Insert ...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vložiť ...</translation>
         </message>
         <message>
             <source>Insert a corner after the selected one</source>
-            <translation type="unfinished" />
+            <translation>Vložiť roh za vybraný</translation>
         </message>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Vložiť roh</translation>
         </message>
         <message>
             <source>&amp;Remove</source>
-            <translation type="unfinished" />
+            <translation>&amp;Odstrániť</translation>
         </message>
         <message>
             <source>Remove the selected corner</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť vybraný roh</translation>
         </message>
         <message>
             <source>Remove Corner</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť roh</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kótovať rovnobežne s tvarom</translation>
         </message>
         <message>
             <source>Dimension lines along the outline</source>
-            <translation type="unfinished" />
+            <translation>Kóty pozdĺž obrysu</translation>
         </message>
         <message>
             <source>Dim Shape Parallel</source>
-            <translation type="unfinished" />
+            <translation>Kótovať rovnobežne s tvarom</translation>
         </message>
         <message>
             <source>Dim Grid Parallel</source>
-            <translation type="unfinished" />
+            <translation>Kótovať rovnobežne s roštom</translation>
         </message>
         <message>
             <source>&amp;Un Dim Corner</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zrušiť kótu rohu</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť kótovanie rohu</translation>
         </message>
         <message>
             <source>Un Dim Corner</source>
-            <translation type="unfinished" />
+            <translation>Zrušiť kótu rohu</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
-            <translation type="unfinished" />
+            <translation>&amp;Prispôsobiť mriežku</translation>
         </message>
         <message>
             <source>The drawing step starts at the selected corner</source>
-            <translation type="unfinished" />
+            <translation>Krok kreslenia začína vo vybranom rohu</translation>
         </message>
         <message>
             <source>Adjust grid</source>
-            <translation type="unfinished" />
+            <translation>Prispôsobiť mriežku</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Zapnúť/vypnúť &amp;obvod</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
-            <translation type="unfinished" />
+            <translation>Obvodová lišta pre vybranú stenu zapnutá alebo vypnutá</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Obvod</translation>
         </message>
         <message>
             <source>&amp;Change From/To Main Runner</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť na/z &amp;hlavného profilu</translation>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation type="unfinished" />
+            <translation>Prepnúť vybraný rad medzi hlavným a priečnym profilom</translation>
         </message>
         <message>
             <source>Main Runner</source>
-            <translation type="unfinished" />
+            <translation>Hlavný profil</translation>
         </message>
         <message>
             <source>Change &amp;type</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť &amp;typ</translation>
         </message>
         <message>
             <source>Change panels or lights of the selected cells</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť kazety alebo svietidlá vybraných polí</translation>
         </message>
         <message>
             <source>Change type</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť typ</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation type="unfinished" />
+            <translation>&amp;Krok kreslenia zap./vyp.</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť krok kreslenia a prichytávať k nemu</translation>
         </message>
         <message>
             <source>Drawing Step</source>
-            <translation type="unfinished" />
+            <translation>Krok kreslenia</translation>
         </message>
         <message>
             <source>&amp;Graphics/Text Results</source>
-            <translation type="unfinished" />
+            <translation>&amp;Grafické/textové výsledky</translation>
         </message>
         <message>
             <source>Switch between the drawing and the results</source>
-            <translation type="unfinished" />
+            <translation>Prepínať medzi výkresom a výsledkami</translation>
         </message>
         <message>
             <source>Graphics/Text</source>
-            <translation type="unfinished" />
+            <translation>Grafika/text</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;tvar</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť obrysy miestností a stĺpy</translation>
         </message>
         <message>
             <source>Draw Shape</source>
-            <translation type="unfinished" />
+            <translation>Kresliť tvar</translation>
         </message>
         <message>
             <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation type="unfinished" />
+            <translation>Kresliť sekundárny rošt/&amp;rozperu</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť sekundárny rošt</translation>
         </message>
         <message>
             <source>Draw Secondary Grid</source>
-            <translation type="unfinished" />
+            <translation>Kresliť sekundárny rošt</translation>
         </message>
         <message>
             <source>Draw &amp;Main Runners</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;hlavné profily</translation>
         </message>
         <message>
             <source>Show the main runners</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť hlavné profily</translation>
         </message>
         <message>
             <source>Draw Main Runners</source>
-            <translation type="unfinished" />
+            <translation>Kresliť hlavné profily</translation>
         </message>
         <message>
             <source>Draw &amp;Long CrossTees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;dlhé priečne</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť dlhé priečne profily</translation>
         </message>
         <message>
             <source>Draw Long CrossTees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť dlhé priečne</translation>
         </message>
         <message>
             <source>Draw S&amp;hort CrossTees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;krátke priečne</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť krátke priečne profily</translation>
         </message>
         <message>
             <source>Draw Short CrossTees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť krátke priečne</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
-            <translation type="unfinished" />
+            <translation>Kresliť k&amp;óty</translation>
         </message>
         <message>
             <source>Show the dimension lines</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť kóty</translation>
         </message>
         <message>
             <source>Draw Dimensions</source>
-            <translation type="unfinished" />
+            <translation>Kresliť kóty</translation>
         </message>
         <message>
             <source>Draw H&amp;angers</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;závesy</translation>
         </message>
         <message>
             <source>Show the hangers</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť závesy</translation>
         </message>
         <message>
             <source>Draw Hangers</source>
-            <translation type="unfinished" />
+            <translation>Kresliť závesy</translation>
         </message>
         <message>
             <source>Draw &amp;Cells</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;polia</translation>
         </message>
         <message>
             <source>Show the panel cells</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť polia kaziet</translation>
         </message>
         <message>
             <source>Draw Cells</source>
-            <translation type="unfinished" />
+            <translation>Kresliť polia</translation>
         </message>
         <message>
             <source>&amp;Center drawings</source>
-            <translation type="unfinished" />
+            <translation>&amp;Centrovať výkresy</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
-            <translation type="unfinished" />
+            <translation>Vycentrovať výkres v okne</translation>
         </message>
         <message>
             <source>Center</source>
-            <translation type="unfinished" />
+            <translation>Centrovať</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zväčšiť</translation>
         </message>
         <message>
             <source>Enlarge the drawing</source>
-            <translation type="unfinished" />
+            <translation>Zväčšiť výkres</translation>
         </message>
         <message>
             <source>Zoom in</source>
-            <translation type="unfinished" />
+            <translation>Zväčšiť</translation>
         </message>
         <message>
             <source>Zoom &amp;out</source>
-            <translation type="unfinished" />
+            <translation>Z&amp;menšiť</translation>
         </message>
         <message>
             <source>Reduce the drawing</source>
-            <translation type="unfinished" />
+            <translation>Zmenšiť výkres</translation>
         </message>
         <message>
             <source>Zoom out</source>
-            <translation type="unfinished" />
+            <translation>Zmenšiť</translation>
         </message>
         <message>
             <source>C&amp;ustom zoom</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vlastné zväčšenie</translation>
         </message>
         <message>
             <source>Drag a rectangle to fill the window with</source>
-            <translation type="unfinished" />
+            <translation>Potiahnite obdĺžnik, ktorý vyplní okno</translation>
         </message>
         <message>
             <source>Custom zoom</source>
-            <translation type="unfinished" />
+            <translation>Vlastné zväčšenie</translation>
         </message>
         <message>
             <source>&amp;Best Fit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Prispôsobiť</translation>
         </message>
         <message>
             <source>Fit the whole drawing into the window</source>
-            <translation type="unfinished" />
+            <translation>Prispôsobiť celý výkres oknu</translation>
         </message>
         <message>
             <source>Best Fit</source>
-            <translation type="unfinished" />
+            <translation>Prispôsobiť</translation>
         </message>
         <message>
             <source>1:1&amp;00</source>
-            <translation type="unfinished" />
+            <translation>1:1&amp;00</translation>
         </message>
         <message>
             <source>Draw at the scale 1:100</source>
-            <translation type="unfinished" />
+            <translation>Kresliť v mierke 1:100</translation>
         </message>
         <message>
             <source>1:100</source>
-            <translation type="unfinished" />
+            <translation>1:100</translation>
         </message>
         <message>
             <source>1:&amp;50</source>
-            <translation type="unfinished" />
+            <translation>1:&amp;50</translation>
         </message>
         <message>
             <source>Draw at the scale 1:50</source>
-            <translation type="unfinished" />
+            <translation>Kresliť v mierke 1:50</translation>
         </message>
         <message>
             <source>1:50</source>
-            <translation type="unfinished" />
+            <translation>1:50</translation>
         </message>
         <message>
             <source>1:&amp;25</source>
-            <translation type="unfinished" />
+            <translation>1:&amp;25</translation>
         </message>
         <message>
             <source>Draw at the scale 1:25</source>
-            <translation type="unfinished" />
+            <translation>Kresliť v mierke 1:25</translation>
         </message>
         <message>
             <source>1:25</source>
-            <translation type="unfinished" />
+            <translation>1:25</translation>
         </message>
         <message>
             <source>&amp;Area ...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Plocha ...</translation>
         </message>
         <message>
             <source>A room given by its area alone</source>
-            <translation type="unfinished" />
+            <translation>Miestnosť zadaná len plochou</translation>
         </message>
         <message>
             <source>Area</source>
-            <translation type="unfinished" />
+            <translation>Plocha</translation>
         </message>
         <message>
             <source>&amp;Rectangular...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Obdĺžnikový...</translation>
         </message>
         <message>
             <source>A new rectangular room</source>
-            <translation type="unfinished" />
+            <translation>Nová obdĺžniková miestnosť</translation>
         </message>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Obdĺžnikový tvar</translation>
         </message>
         <message>
             <source>&amp;Polygonal...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Mnohouholníkový...</translation>
         </message>
         <message>
             <source>A new room drawn corner by corner</source>
-            <translation type="unfinished" />
+            <translation>Nová miestnosť kreslená roh po rohu</translation>
         </message>
         <message>
             <source>Polygonal Shape</source>
-            <translation type="unfinished" />
+            <translation>Mnohouholníkový tvar</translation>
         </message>
         <message>
             <source>&amp;Delete</source>
-            <translation type="unfinished" />
+            <translation>O&amp;dstrániť</translation>
         </message>
         <message>
             <source>Delete the active room</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť aktívnu miestnosť</translation>
         </message>
         <message>
             <source>Delete Room</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť miestnosť</translation>
         </message>
         <message>
             <source>Move &amp;Up</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nahor</translation>
         </message>
         <message>
             <source>The active room one place later</source>
-            <translation type="unfinished" />
+            <translation>Aktívna miestnosť o jedno miesto ďalej</translation>
         </message>
         <message>
             <source>Move Up</source>
-            <translation type="unfinished" />
+            <translation>Nahor</translation>
         </message>
         <message>
             <source>Move Do&amp;wn</source>
-            <translation type="unfinished" />
+            <translation>Na&amp;dol</translation>
         </message>
         <message>
             <source>The active room one place earlier</source>
-            <translation type="unfinished" />
+            <translation>Aktívna miestnosť o jedno miesto skôr</translation>
         </message>
         <message>
             <source>Move Down</source>
-            <translation type="unfinished" />
+            <translation>Nadol</translation>
         </message>
         <message>
             <source>&amp;Rectangular</source>
-            <translation type="unfinished" />
+            <translation>&amp;Obdĺžnikový</translation>
         </message>
         <message>
             <source>A new rectangular column</source>
-            <translation type="unfinished" />
+            <translation>Nový obdĺžnikový stĺp</translation>
         </message>
         <message>
             <source>Rectangular Column</source>
-            <translation type="unfinished" />
+            <translation>Obdĺžnikový stĺp</translation>
         </message>
         <message>
             <source>R&amp;ounded</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kruhový</translation>
         </message>
         <message>
             <source>A new rounded column</source>
-            <translation type="unfinished" />
+            <translation>Nový kruhový stĺp</translation>
         </message>
         <message>
             <source>Rounded Column</source>
-            <translation type="unfinished" />
+            <translation>Kruhový stĺp</translation>
         </message>
         <message>
             <source>&amp;Polygonal</source>
-            <translation type="unfinished" />
+            <translation>&amp;Mnohouholníkový</translation>
         </message>
         <message>
             <source>A new polygonal column</source>
-            <translation type="unfinished" />
+            <translation>Nový mnohouholníkový stĺp</translation>
         </message>
         <message>
             <source>Polygonal Column</source>
-            <translation type="unfinished" />
+            <translation>Mnohouholníkový stĺp</translation>
         </message>
         <message>
             <source>&amp;Move</source>
-            <translation type="unfinished" />
+            <translation>&amp;Presunúť</translation>
         </message>
         <message>
             <source>Move the selected column</source>
-            <translation type="unfinished" />
+            <translation>Presunúť vybraný stĺp</translation>
         </message>
         <message>
             <source>Move Column</source>
-            <translation type="unfinished" />
+            <translation>Presunúť stĺp</translation>
         </message>
         <message>
             <source>R&amp;otate</source>
-            <translation type="unfinished" />
+            <translation>O&amp;točiť</translation>
         </message>
         <message>
             <source>Rotate the selected column</source>
-            <translation type="unfinished" />
+            <translation>Otočiť vybraný stĺp</translation>
         </message>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Otočiť stĺp</translation>
         </message>
         <message>
             <source>Delete the selected column</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť vybraný stĺp</translation>
         </message>
         <message>
             <source>Delete Column</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť stĺp</translation>
         </message>
         <message>
             <source>&amp;Convert to polygon</source>
-            <translation type="unfinished" />
+            <translation>Pre&amp;viesť na mnohouholník</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
-            <translation type="unfinished" />
+            <translation>Vybraný stĺp sa zmení na mnohouholníkový</translation>
         </message>
         <message>
             <source>Convert to polygon</source>
-            <translation type="unfinished" />
+            <translation>Previesť na mnohouholník</translation>
         </message>
         <message>
             <source>&amp;Horizontal</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vodorovná</translation>
         </message>
         <message>
             <source>A new horizontal dimension line</source>
-            <translation type="unfinished" />
+            <translation>Nová vodorovná kóta</translation>
         </message>
         <message>
             <source>Horizontal Dimension</source>
-            <translation type="unfinished" />
+            <translation>Vodorovná kóta</translation>
         </message>
         <message>
             <source>&amp;Vertical</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zvislá</translation>
         </message>
         <message>
             <source>A new vertical dimension line</source>
-            <translation type="unfinished" />
+            <translation>Nová zvislá kóta</translation>
         </message>
         <message>
             <source>Vertical Dimension</source>
-            <translation type="unfinished" />
+            <translation>Zvislá kóta</translation>
         </message>
         <message>
             <source>&amp;Slant</source>
-            <translation type="unfinished" />
+            <translation>Š&amp;ikmá</translation>
         </message>
         <message>
             <source>A new slanted dimension line</source>
-            <translation type="unfinished" />
+            <translation>Nová šikmá kóta</translation>
         </message>
         <message>
             <source>Slant Dimension</source>
-            <translation type="unfinished" />
+            <translation>Šikmá kóta</translation>
         </message>
         <message>
             <source>&amp;Auto Create</source>
-            <translation type="unfinished" />
+            <translation>&amp;Automaticky</translation>
         </message>
         <message>
             <source>Dimension lines along the walls</source>
-            <translation type="unfinished" />
+            <translation>Kóty pozdĺž stien</translation>
         </message>
         <message>
             <source>Wall Dimensions</source>
-            <translation type="unfinished" />
+            <translation>Kóty stien</translation>
         </message>
         <message>
             <source>Move the selected dimension line</source>
-            <translation type="unfinished" />
+            <translation>Presunúť vybranú kótu</translation>
         </message>
         <message>
             <source>Move Dimension</source>
-            <translation type="unfinished" />
+            <translation>Presunúť kótu</translation>
         </message>
         <message>
             <source>Delete the selected dimension line</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť vybranú kótu</translation>
         </message>
         <message>
             <source>Delete Dimension</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť kótu</translation>
         </message>
         <message>
             <source>Delete A&amp;ll</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť &amp;všetky</translation>
         </message>
         <message>
             <source>Delete every dimension line</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť všetky kóty</translation>
         </message>
         <message>
             <source>Delete All Dimensions</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť všetky kóty</translation>
         </message>
         <message>
             <source>&amp;Properties</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vlastnosti</translation>
         </message>
         <message>
             <source>Properties of the selected dimension line</source>
-            <translation type="unfinished" />
+            <translation>Vlastnosti vybranej kóty</translation>
         </message>
         <message>
             <source>Dimension Properties</source>
-            <translation type="unfinished" />
+            <translation>Vlastnosti kóty</translation>
         </message>
         <message>
             <source>&amp;New...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nový...</translation>
         </message>
         <message>
             <source>Grid and panels of the room</source>
-            <translation type="unfinished" />
+            <translation>Rošt a kazety miestnosti</translation>
         </message>
         <message>
             <source>New Grid</source>
-            <translation type="unfinished" />
+            <translation>Nový rošt</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Upraviť</translation>
         </message>
         <message>
             <source>Edit the laid-out grid</source>
-            <translation type="unfinished" />
+            <translation>Upraviť rozmiestnený rošt</translation>
         </message>
         <message>
             <source>Edit Grid</source>
-            <translation type="unfinished" />
+            <translation>Upraviť rošt</translation>
         </message>
         <message>
             <source>&amp;New Legend</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nová legenda</translation>
         </message>
         <message>
             <source>Place a new legend</source>
-            <translation type="unfinished" />
+            <translation>Umiestniť novú legendu</translation>
         </message>
         <message>
             <source>New Legend</source>
-            <translation type="unfinished" />
+            <translation>Nová legenda</translation>
         </message>
         <message>
             <source>Move the legend</source>
-            <translation type="unfinished" />
+            <translation>Presunúť legendu</translation>
         </message>
         <message>
             <source>Move Legend</source>
-            <translation type="unfinished" />
+            <translation>Presunúť legendu</translation>
         </message>
         <message>
             <source>Remove the legend</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť legendu</translation>
         </message>
         <message>
             <source>Remove Legend</source>
-            <translation type="unfinished" />
+            <translation>Odstrániť legendu</translation>
         </message>
         <message>
             <source>&amp;Properties...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vlastnosti...</translation>
         </message>
         <message>
             <source>Properties of the legend</source>
-            <translation type="unfinished" />
+            <translation>Vlastnosti legendy</translation>
         </message>
         <message>
             <source>Legend Properties</source>
-            <translation type="unfinished" />
+            <translation>Vlastnosti legendy</translation>
         </message>
         <message>
             <source>Resi&amp;ze</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť &amp;veľkosť</translation>
         </message>
         <message>
             <source>Resize the legend</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť veľkosť legendy</translation>
         </message>
         <message>
             <source>Resize Legend</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť veľkosť legendy</translation>
         </message>
         <message>
             <source>Ceiling &amp;Items...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Položky stropu...</translation>
         </message>
         <message>
             <source>The items of the active ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Položky aktívneho stropného systému</translation>
         </message>
         <message>
             <source>Ceiling Items</source>
-            <translation type="unfinished" />
+            <translation>Položky stropu</translation>
         </message>
         <message>
             <source>Pre&amp;defined Systems ...</source>
-            <translation type="unfinished" />
+            <translation>Pre&amp;ddefinované systémy ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Použiť alebo uložiť preddefinovaný stropný systém</translation>
         </message>
         <message>
             <source>Predefined Systems</source>
-            <translation type="unfinished" />
+            <translation>Preddefinované systémy</translation>
         </message>
         <message>
             <source>Project &amp;Details ...</source>
-            <translation type="unfinished" />
+            <translation>Ú&amp;daje o projekte ...</translation>
         </message>
         <message>
             <source>Project name, date and customer</source>
-            <translation type="unfinished" />
+            <translation>Názov projektu, dátum a zákazník</translation>
         </message>
         <message>
             <source>Project Details</source>
-            <translation type="unfinished" />
+            <translation>Údaje o projekte</translation>
         </message>
         <message>
             <source>&amp;Guide spec ...</source>
-            <translation type="unfinished" />
+            <translation>Š&amp;pecifikácia ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Technická špecifikácia stropného systému</translation>
         </message>
         <message>
             <source>Guide spec</source>
-            <translation type="unfinished" />
+            <translation>Špecifikácia</translation>
         </message>
         <message>
             <source>A&amp;coustic...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Akustika...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
-            <translation type="unfinished" />
+            <translation>Doba dozvuku miestnosti</translation>
         </message>
         <message>
             <source>Acoustic</source>
-            <translation type="unfinished" />
+            <translation>Akustika</translation>
         </message>
         <message>
             <source>D&amp;XF Import ...</source>
-            <translation type="unfinished" />
+            <translation>Import D&amp;XF ...</translation>
         </message>
         <message>
             <source>Rooms from a DXF drawing</source>
-            <translation type="unfinished" />
+            <translation>Miestnosti z výkresu DXF</translation>
         </message>
         <message>
             <source>DXF Import</source>
-            <translation type="unfinished" />
+            <translation>Import DXF</translation>
         </message>
         <message>
             <source>&amp;Options...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Možnosti...</translation>
         </message>
         <message>
             <source>Program options</source>
-            <translation type="unfinished" />
+            <translation>Možnosti programu</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Možnosti</translation>
         </message>
         <message>
             <source>Internet &amp;Update ...</source>
-            <translation type="unfinished" />
+            <translation>Aktualizácia cez &amp;internet ...</translation>
         </message>
         <message>
             <source>Update the product data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Aktualizovať údaje o produktoch cez internet</translation>
         </message>
         <message>
             <source>Internet Update</source>
-            <translation type="unfinished" />
+            <translation>Aktualizácia cez internet</translation>
         </message>
         <message>
             <source>E&amp;xport ceiling system as XML</source>
-            <translation type="unfinished" />
+            <translation>&amp;Exportovať stropný systém ako XML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
-            <translation type="unfinished" />
+            <translation>Zapísať aktívny stropný systém do súboru XML</translation>
         </message>
         <message>
             <source>Export XML</source>
-            <translation type="unfinished" />
+            <translation>Export XML</translation>
         </message>
         <message>
             <source>&amp;Detailed</source>
-            <translation type="unfinished" />
+            <translation>&amp;Podrobné</translation>
         </message>
         <message>
             <source>Results page Detailed</source>
-            <translation type="unfinished" />
+            <translation>Strana výsledkov Podrobné</translation>
         </message>
         <message>
             <source>Detailed</source>
-            <translation type="unfinished" />
+            <translation>Podrobné</translation>
         </message>
         <message>
             <source>&amp;Overhead and Profit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Réžia a zisk</translation>
         </message>
         <message>
             <source>Results page Overhead and Profit</source>
-            <translation type="unfinished" />
+            <translation>Strana výsledkov Réžia a zisk</translation>
         </message>
         <message>
             <source>Overhead and Profit</source>
-            <translation type="unfinished" />
+            <translation>Réžia a zisk</translation>
         </message>
         <message>
             <source>&amp;Waste</source>
-            <translation type="unfinished" />
+            <translation>&amp;Odpad</translation>
         </message>
         <message>
             <source>Results page Waste</source>
-            <translation type="unfinished" />
+            <translation>Strana výsledkov Odpad</translation>
         </message>
         <message>
             <source>Waste</source>
-            <translation type="unfinished" />
+            <translation>Odpad</translation>
         </message>
         <message>
             <source>Order &amp;Form</source>
-            <translation type="unfinished" />
+            <translation>Objednávkový &amp;formulár</translation>
         </message>
         <message>
             <source>Results page Order Form</source>
-            <translation type="unfinished" />
+            <translation>Strana výsledkov Objednávkový formulár</translation>
         </message>
         <message>
             <source>Order Form</source>
-            <translation type="unfinished" />
+            <translation>Objednávkový formulár</translation>
         </message>
         <message>
             <source>&amp;Global Results</source>
-            <translation type="unfinished" />
+            <translation>&amp;Súhrnné výsledky</translation>
         </message>
         <message>
             <source>Results of every open project</source>
-            <translation type="unfinished" />
+            <translation>Výsledky všetkých otvorených projektov</translation>
         </message>
         <message>
             <source>Global Results</source>
-            <translation type="unfinished" />
+            <translation>Súhrnné výsledky</translation>
         </message>
         <message>
             <source>Korvandel &amp;Web Site</source>
-            <translation type="unfinished" />
+            <translation>&amp;Webová stránka Korvandel</translation>
         </message>
         <message>
             <source>Open the manufacturer's web site</source>
-            <translation type="unfinished" />
+            <translation>Otvoriť webovú stránku výrobcu</translation>
         </message>
         <message>
             <source>Web Site</source>
-            <translation type="unfinished" />
+            <translation>Webová stránka</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
-            <translation type="unfinished" />
+            <translation>Kontextový &amp;pomocník</translation>
         </message>
         <message>
             <source>Help on what is clicked next</source>
-            <translation type="unfinished" />
+            <translation>Pomocník k tomu, na čo sa klikne potom</translation>
         </message>
         <message>
             <source>Context Help</source>
-            <translation type="unfinished" />
+            <translation>Kontextový pomocník</translation>
         </message>
         <message>
             <source>Create Panels</source>
-            <translation type="unfinished" />
+            <translation>Vytvoriť kazety</translation>
         </message>
         <message>
             <source>Create panels in the cells</source>
-            <translation type="unfinished" />
+            <translation>Vytvoriť kazety v poliach</translation>
         </message>
         <message>
             <source>Show result dialog</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť okno výsledkov</translation>
         </message>
         <message>
             <source>Cancel tool</source>
-            <translation type="unfinished" />
+            <translation>Zrušiť nástroj</translation>
         </message>
         <message>
             <source>Give up the tool in progress</source>
-            <translation type="unfinished" />
+            <translation>Prerušiť rozpracovaný nástroj</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Zrušiť</translation>
         </message>
         <message>
             <source>Point edit ended</source>
-            <translation type="unfinished" />
+            <translation>Úprava bodu ukončená</translation>
         </message>
         <message>
             <source>Zoom box</source>
-            <translation type="unfinished" />
+            <translation>Rámček zväčšenia</translation>
         </message>
         <message>
             <source>Outline finished</source>
-            <translation type="unfinished" />
+            <translation>Obrys dokončený</translation>
         </message>
         <message>
             <source>Auto-scroll ended</source>
-            <translation type="unfinished" />
+            <translation>Automatické posúvanie ukončené</translation>
         </message>
         <message>
             <source>Repaint</source>
-            <translation type="unfinished" />
+            <translation>Prekresliť</translation>
         </message>
         <message>
             <source>Last corner removed</source>
-            <translation type="unfinished" />
+            <translation>Posledný roh odstránený</translation>
         </message>
         <message>
             <source>Start-up menu</source>
-            <translation type="unfinished" />
+            <translation>Úvodná ponuka</translation>
         </message>
     </context>
     <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>
-            <translation type="unfinished" />
+            <translation>&amp;Súbor</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
-            <translation type="unfinished" />
+            <translation>&amp;Upraviť</translation>
         </message>
         <message>
             <source>Edit Room &amp;Corner</source>
-            <translation type="unfinished" />
+            <translation>Upraviť &amp;roh miestnosti</translation>
         </message>
         <message>
             <source>Edit &amp;Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Upraviť &amp;obvod</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation type="unfinished" />
+            <translation>Upraviť rad &amp;roštu</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
-            <translation type="unfinished" />
+            <translation>Upraviť &amp;kazetu</translation>
         </message>
         <message>
             <source>&amp;View</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zobraziť</translation>
         </message>
         <message>
             <source>&amp;Toolbars</source>
-            <translation type="unfinished" />
+            <translation>Panely &amp;nástrojov</translation>
         </message>
         <message>
             <source>&amp;Zoom</source>
-            <translation type="unfinished" />
+            <translation>Z&amp;väčšenie</translation>
         </message>
         <message>
             <source>&amp;Tools</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nástroje</translation>
         </message>
         <message>
             <source>&amp;Shape</source>
-            <translation type="unfinished" />
+            <translation>&amp;Tvar</translation>
         </message>
         <message>
             <source>&amp;New</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nový</translation>
         </message>
         <message>
             <source>&amp;Columns</source>
-            <translation type="unfinished" />
+            <translation>&amp;Stĺpy</translation>
         </message>
         <message>
             <source>&amp;Dimensions</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kóty</translation>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation type="unfinished" />
+            <translation>Stropný &amp;rošt</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>
-            <translation type="unfinished" />
+            <translation>Vytvoriť &amp;legendu</translation>
         </message>
         <message>
             <source>&amp;Results</source>
-            <translation type="unfinished" />
+            <translation>&amp;Výsledky</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation type="unfinished" />
+            <translation>&amp;Maľovanie</translation>
         </message>
         <message>
             <source>&amp;Help</source>
-            <translation type="unfinished" />
+            <translation>&amp;Pomocník</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
-            <translation type="unfinished" />
+            <translation>Import DXF</translation>
         </message>
         <message>
             <source>DXF drawings (*.dxf);;All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Výkresy DXF (*.dxf);;Všetky súbory (*)</translation>
         </message>
         <message>
             <source>A modular light takes the place of the panel; the light is removed.</source>
-            <translation type="unfinished" />
+            <translation>Modulové svietidlo zaberá miesto kazety; svietidlo sa odstráni.</translation>
         </message>
     </context>
     <context>
@@ -3211,1354 +3237,1381 @@ North America: +1 800 000 0000</source>
         <message>
             <source>135</source>
             <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation type="unfinished" />
+            <translation>Nekompatibilná verzia dátového súboru.</translation>
         </message>
         <message>
             <source>137</source>
             <extracomment>Short Cross Sections</extracomment>
-            <translation type="unfinished" />
+            <translation>Krátke priečne profily</translation>
         </message>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost !</extracomment>
-            <translation type="unfinished" />
+            <translation>Všetky údaje v tomto projekte sa stratia!</translation>
         </message>
         <message>
             <source>140</source>
             <extracomment>User Address</extracomment>
-            <translation type="unfinished" />
+            <translation>Adresa používateľa</translation>
         </message>
         <message>
             <source>141</source>
             <extracomment>Long Cross Sections</extracomment>
-            <translation type="unfinished" />
+            <translation>Dlhé priečne profily</translation>
         </message>
         <message>
             <source>142</source>
             <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Zmiešanie farieb prvkov roštu. Naozaj chcete prvky rôznych farieb?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation type="unfinished" />
+            <translation>Treba použiť antikorózny rošt – vyberte rošt s odolnosťou 100%RH</translation>
         </message>
         <message>
             <source>148</source>
             <extracomment>Ceiling Items</extracomment>
-            <translation type="unfinished" />
+            <translation>Položky stropu</translation>
         </message>
         <message>
             <source>149</source>
             <extracomment>Main Runners</extracomment>
-            <translation type="unfinished" />
+            <translation>Hlavné profily</translation>
         </message>
         <message>
             <source>150</source>
             <extracomment>Program Options</extracomment>
-            <translation type="unfinished" />
+            <translation>Možnosti programu</translation>
         </message>
         <message>
             <source>152</source>
             <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation type="unfinished" />
+            <translation>Dátový súbor neexistuje. Vyberte správny zdrojový dátový súbor v okne Možnosti.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation type="unfinished" />
+            <translation>Nie je aktívny žiadny stropný systém. Dvakrát kliknite do tvaru miestnosti, ktorú chcete aktivovať.</translation>
         </message>
         <message>
             <source>155</source>
             <extracomment>Main Channels</extracomment>
-            <translation type="unfinished" />
+            <translation>Hlavné U-profily</translation>
         </message>
         <message>
             <source>156</source>
             <extracomment>Panels</extracomment>
-            <translation type="unfinished" />
+            <translation>Kazety</translation>
         </message>
         <message>
             <source>157</source>
             <extracomment>Hangers</extracomment>
-            <translation type="unfinished" />
+            <translation>Závesy</translation>
         </message>
         <message>
             <source>158</source>
             <extracomment>Accessories</extracomment>
-            <translation type="unfinished" />
+            <translation>Príslušenstvo</translation>
         </message>
         <message>
             <source>159</source>
             <extracomment>Wedges</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliny</translation>
         </message>
         <message>
             <source>160</source>
             <extracomment>Hanger Bracket</extracomment>
-            <translation type="unfinished" />
+            <translation>Držiak závesu</translation>
         </message>
         <message>
             <source>162</source>
             <extracomment>Z Section</extracomment>
-            <translation type="unfinished" />
+            <translation>Z-profil</translation>
         </message>
         <message>
             <source>163</source>
             <extracomment>Noggin Tee</extracomment>
-            <translation type="unfinished" />
+            <translation>Rozperný profil</translation>
         </message>
         <message>
             <source>164</source>
             <extracomment>Spacer Bar</extracomment>
-            <translation type="unfinished" />
+            <translation>Rozpera</translation>
         </message>
         <message>
             <source>165</source>
             <extracomment>Z section Clip</extracomment>
-            <translation type="unfinished" />
+            <translation>Spona Z-profilu</translation>
         </message>
         <message>
             <source>166</source>
             <extracomment>Main Runner Connectors</extracomment>
-            <translation type="unfinished" />
+            <translation>Spojky hlavných profilov</translation>
         </message>
         <message>
             <source>167</source>
             <extracomment>- new system -</extracomment>
-            <translation type="unfinished" />
+            <translation>- nový systém -</translation>
         </message>
         <message>
             <source>168</source>
             <extracomment>Hook-on 5mm bevel</extracomment>
-            <translation type="unfinished" />
+            <translation>Zavesená, skosenie 5mm</translation>
         </message>
         <message>
             <source>169</source>
             <extracomment>Hook-on 3mm bevel</extracomment>
-            <translation type="unfinished" />
+            <translation>Zavesená, skosenie 3mm</translation>
         </message>
         <message>
             <source>170</source>
             <extracomment>Spring Bar</extracomment>
-            <translation type="unfinished" />
+            <translation>Pružná lišta</translation>
         </message>
         <message>
             <source>171</source>
             <extracomment>MR &lt;-&gt; Spring Bar Connector</extracomment>
-            <translation type="unfinished" />
+            <translation>Spojka HP &lt;-&gt; pružná lišta</translation>
         </message>
         <message>
             <source>172</source>
             <extracomment>Spring Bar Connector</extracomment>
-            <translation type="unfinished" />
+            <translation>Spojka pružnej lišty</translation>
         </message>
         <message>
             <source>173</source>
             <extracomment>Plug-in Clip</extracomment>
-            <translation type="unfinished" />
+            <translation>Zásuvná spona</translation>
         </message>
         <message>
             <source>174</source>
             <extracomment>Security Clip</extracomment>
-            <translation type="unfinished" />
+            <translation>Poistná spona</translation>
         </message>
         <message>
             <source>175</source>
             <extracomment>Ceiling System</extracomment>
-            <translation type="unfinished" />
+            <translation>Stropný systém</translation>
         </message>
         <message>
             <source>177</source>
             <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Naozaj chcete odstrániť tento systém roštu?</translation>
         </message>
         <message>
             <source>178</source>
             <extracomment>C&amp;W Wedges</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliny C&amp;W</translation>
         </message>
         <message>
             <source>179</source>
             <extracomment>Dimension Line Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Vlastnosti kóty</translation>
         </message>
         <message>
             <source>195</source>
             <extracomment>Fast Start Up Menu</extracomment>
-            <translation type="unfinished" />
+            <translation>Rýchla úvodná ponuka</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occured sending the message, Error:%d
 Description:%s</extracomment>
-            <translation type="unfinished" />
+            <translation>Pri odosielaní správy sa vyskytla chyba, chyba:%d
+Popis:%s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occured sending the message, Error:%d
 Description:%s, Response:%s</extracomment>
-            <translation type="unfinished" />
+            <translation>Pri odosielaní správy sa vyskytla chyba, chyba:%d
+Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation type="unfinished" />
+            <translation>OnDraw</translation>
         </message>
         <message>
             <source>2003</source>
             <extracomment>Tools</extracomment>
-            <translation type="unfinished" />
+            <translation>Nástroje</translation>
         </message>
         <message>
             <source>2004</source>
             <extracomment>Edit Point</extracomment>
-            <translation type="unfinished" />
+            <translation>Úprava bodu</translation>
         </message>
         <message>
             <source>2005</source>
             <extracomment>Edit Grid Row</extracomment>
-            <translation type="unfinished" />
+            <translation>Úprava radu roštu</translation>
         </message>
         <message>
             <source>2006</source>
             <extracomment>Zoom</extracomment>
-            <translation type="unfinished" />
+            <translation>Zväčšenie</translation>
         </message>
         <message>
             <source>2007</source>
             <extracomment>Results</extracomment>
-            <translation type="unfinished" />
+            <translation>Výsledky</translation>
         </message>
         <message>
             <source>2008</source>
             <extracomment>Toolbar</extracomment>
-            <translation type="unfinished" />
+            <translation>Panel nástrojov</translation>
         </message>
         <message>
             <source>2009</source>
             <extracomment>Columns</extracomment>
-            <translation type="unfinished" />
+            <translation>Stĺpy</translation>
         </message>
         <message>
             <source>2010</source>
             <extracomment>Dimlines</extracomment>
-            <translation type="unfinished" />
+            <translation>Kóty</translation>
         </message>
         <message>
             <source>2011</source>
             <extracomment>Paint</extracomment>
-            <translation type="unfinished" />
+            <translation>Maľovanie</translation>
         </message>
         <message>
             <source>17669</source>
             <extracomment>Nr.</extracomment>
-            <translation type="unfinished" />
+            <translation>Č.</translation>
         </message>
         <message>
             <source>17670</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished" />
+            <translation>Popis</translation>
         </message>
         <message>
             <source>17671</source>
             <extracomment>Item nr.</extracomment>
-            <translation type="unfinished" />
+            <translation>Č. položky</translation>
         </message>
         <message>
             <source>17672</source>
             <extracomment>pcs</extracomment>
-            <translation type="unfinished" />
+            <translation>ks</translation>
         </message>
         <message>
             <source>17673</source>
             <extracomment>Cart.</extracomment>
-            <translation type="unfinished" />
+            <translation>Kart.</translation>
         </message>
         <message>
             <source>17674</source>
             <extracomment>kg</extracomment>
-            <translation type="unfinished" />
+            <translation>kg</translation>
         </message>
         <message>
             <source>17675</source>
             <extracomment>Nett pr.</extracomment>
-            <translation type="unfinished" />
+            <translation>Cena netto</translation>
         </message>
         <message>
             <source>17677</source>
             <extracomment>Gross pr.</extracomment>
-            <translation type="unfinished" />
+            <translation>Cena brutto</translation>
         </message>
         <message>
             <source>17678</source>
             <extracomment>Total</extracomment>
-            <translation type="unfinished" />
+            <translation>Spolu</translation>
         </message>
         <message>
             <source>17679</source>
             <extracomment>m2/m</extracomment>
-            <translation type="unfinished" />
+            <translation>m2/m</translation>
         </message>
         <message>
             <source>17680</source>
             <extracomment>Waste (%)</extracomment>
-            <translation type="unfinished" />
+            <translation>Odpad (%)</translation>
         </message>
         <message>
             <source>17682</source>
             <extracomment>Total Surface :</extracomment>
-            <translation type="unfinished" />
+            <translation>Celková plocha :</translation>
         </message>
         <message>
             <source>17683</source>
             <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
+            <translation>ROZMIESTNENIE stropu Korvandel : </translation>
+        </message>
+        <message>
+            <source>17684</source>
+            <extracomment>Out of shape !</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation type="unfinished" />
+            <translation>S týmto ID je viac polí. Chcete zmeniť len aktuálne aktívne pole? </translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Chcete aktualizovať údaje aktuálnym výberom?</translation>
         </message>
         <message>
             <source>17687</source>
             <extracomment>Labour</extracomment>
-            <translation type="unfinished" />
+            <translation>Práca</translation>
         </message>
         <message>
             <source>17690</source>
             <extracomment>mm</extracomment>
-            <translation type="unfinished" />
+            <translation>mm</translation>
         </message>
         <message>
             <source>17691</source>
             <extracomment>Material</extracomment>
-            <translation type="unfinished" />
+            <translation>Materiál</translation>
         </message>
         <message>
             <source>17692</source>
             <extracomment>Rate/h</extracomment>
-            <translation type="unfinished" />
+            <translation>Sadzba/h</translation>
         </message>
         <message>
             <source>17693</source>
             <extracomment>Quantity</extracomment>
-            <translation type="unfinished" />
+            <translation>Množstvo</translation>
         </message>
         <message>
             <source>17694</source>
             <extracomment>Extra Labour</extracomment>
-            <translation type="unfinished" />
+            <translation>Práca navyše</translation>
         </message>
         <message>
             <source>17695</source>
             <extracomment>Direct Cost</extracomment>
-            <translation type="unfinished" />
+            <translation>Priame náklady</translation>
         </message>
         <message>
             <source>17696</source>
             <extracomment>Non Skilled</extracomment>
-            <translation type="unfinished" />
+            <translation>Nekvalifikovaný</translation>
         </message>
         <message>
             <source>17697</source>
             <extracomment>Foreman</extracomment>
-            <translation type="unfinished" />
+            <translation>Majster</translation>
         </message>
         <message>
             <source>17698</source>
             <extracomment>Overhead Labour %</extracomment>
-            <translation type="unfinished" />
+            <translation>Réžia na prácu %</translation>
         </message>
         <message>
             <source>17699</source>
             <extracomment>Overhead Material %</extracomment>
-            <translation type="unfinished" />
+            <translation>Réžia na materiál %</translation>
         </message>
         <message>
             <source>17700</source>
             <extracomment>Break Even Cost</extracomment>
-            <translation type="unfinished" />
+            <translation>Nákladová cena</translation>
         </message>
         <message>
             <source>17701</source>
             <extracomment>Profit %</extracomment>
-            <translation type="unfinished" />
+            <translation>Zisk %</translation>
         </message>
         <message>
             <source>17702</source>
             <extracomment>Total Installation Cost</extracomment>
-            <translation type="unfinished" />
+            <translation>Celkové náklady na montáž</translation>
         </message>
         <message>
             <source>17703</source>
             <extracomment>Extraordinary Cost</extracomment>
-            <translation type="unfinished" />
+            <translation>Mimoriadne náklady</translation>
         </message>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation type="unfinished" />
+            <translation>Materiál a práca montážnika</translation>
         </message>
         <message>
             <source>17705</source>
             <extracomment>I will convert this file to the new version !</extracomment>
-            <translation type="unfinished" />
+            <translation>Tento súbor sa prevedie na novú verziu!</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation type="unfinished" />
+            <translation>Mena databázy nie je kompatibilná; vyberte iný trh údajov alebo zadajte kurz tejto meny v okne Možnosti!</translation>
         </message>
         <message>
             <source>17708</source>
             <extracomment>Customer Info</extracomment>
-            <translation type="unfinished" />
+            <translation>Údaje o zákazníkovi</translation>
         </message>
         <message>
             <source>17709</source>
             <extracomment>Attic Stock (%)</extracomment>
-            <translation type="unfinished" />
+            <translation>Rezerva (%)</translation>
         </message>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation type="unfinished" />
+            <translation>Práca montážnika</translation>
         </message>
         <message>
             <source>17711</source>
             <extracomment>Tax</extracomment>
-            <translation type="unfinished" />
+            <translation>Daň</translation>
         </message>
         <message>
             <source>17712</source>
             <extracomment>On Panels</extracomment>
-            <translation type="unfinished" />
+            <translation>Z kaziet</translation>
         </message>
         <message>
             <source>17713</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished" />
+            <translation>Ostatné</translation>
         </message>
         <message>
             <source>17714</source>
             <extracomment>On Labour</extracomment>
-            <translation type="unfinished" />
+            <translation>Z práce</translation>
         </message>
         <message>
             <source>17715</source>
             <extracomment>Street Address</extracomment>
-            <translation type="unfinished" />
+            <translation>Ulica a číslo</translation>
         </message>
         <message>
             <source>17716</source>
             <extracomment>City &amp; Zip Code</extracomment>
-            <translation type="unfinished" />
+            <translation>Mesto &amp; PSČ</translation>
         </message>
         <message>
             <source>17717</source>
             <extracomment>Phone</extracomment>
-            <translation type="unfinished" />
+            <translation>Telefón</translation>
         </message>
         <message>
             <source>17718</source>
             <extracomment>Email</extracomment>
-            <translation type="unfinished" />
+            <translation>E-mail</translation>
         </message>
         <message>
             <source>17719</source>
             <extracomment>Supplier</extracomment>
-            <translation type="unfinished" />
+            <translation>Dodávateľ</translation>
         </message>
         <message>
             <source>17720</source>
             <extracomment>Client</extracomment>
-            <translation type="unfinished" />
+            <translation>Zákazník</translation>
         </message>
         <message>
             <source>17723</source>
             <extracomment>Only Surface</extracomment>
-            <translation type="unfinished" />
+            <translation>Len plocha</translation>
         </message>
         <message>
             <source>17724</source>
             <extracomment>Rectangular Shape</extracomment>
-            <translation type="unfinished" />
+            <translation>Obdĺžnikový tvar</translation>
         </message>
         <message>
             <source>17725</source>
             <extracomment>Polygonal Shape</extracomment>
-            <translation type="unfinished" />
+            <translation>Mnohouholníkový tvar</translation>
         </message>
         <message>
             <source>17726</source>
             <extracomment>Guide spec</extracomment>
-            <translation type="unfinished" />
+            <translation>Špecifikácia</translation>
         </message>
         <message>
             <source>17727</source>
             <extracomment>Acoustic</extracomment>
-            <translation type="unfinished" />
+            <translation>Akustika</translation>
         </message>
         <message>
             <source>17728</source>
             <extracomment>Professional Mode</extracomment>
-            <translation type="unfinished" />
+            <translation>Profesionálny režim</translation>
         </message>
         <message>
             <source>17729</source>
             <extracomment>All</extracomment>
-            <translation type="unfinished" />
+            <translation>Všetko</translation>
         </message>
         <message>
             <source>17730</source>
             <extracomment>Wall Connector</extracomment>
-            <translation type="unfinished" />
+            <translation>Stenová spojka</translation>
         </message>
         <message>
             <source>18455</source>
             <extracomment> Lines are intersected !</extracomment>
-            <translation type="unfinished" />
+            <translation> Čiary sa pretínajú!</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point !</extracomment>
-            <translation type="unfinished" />
+            <translation>Musíte pridať ešte jeden bod!</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation type="unfinished" />
+            <translation>Musí byť zadaný minimálny počet bodov!</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>Value too big. Restored old value!</extracomment>
-            <translation type="unfinished" />
+            <translation>Hodnota je príliš veľká. Obnovila sa pôvodná hodnota!</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights !</extracomment>
-            <translation type="unfinished" />
+            <translation>Príliš veľa svietidiel!</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation type="unfinished" />
+            <translation>Vytvorený stĺp leží vo vnútri iného stĺpa. To nie je prípustné!</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation type="unfinished" />
+            <translation>Teraz musíte reštartovať Ceiling Quantora, aby sa zmena jazyka prejavila.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Môžete pridať nový tvar alebo nahradiť aktuálny tvar. Chcete pridať nový tvar?</translation>
         </message>
         <message>
             <source>18467</source>
             <extracomment>Project Details</extracomment>
+            <translation>Údaje o projekte</translation>
+        </message>
+        <message>
+            <source>18468</source>
+            <extracomment>Move column to new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18469</source>
             <extracomment>Ready</extracomment>
-            <translation type="unfinished" />
+            <translation>Pripravené</translation>
         </message>
         <message>
             <source>18470</source>
             <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation type="unfinished" />
+            <translation>Pohybom myši vyberte vzdialenosť kóty</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set second point</extracomment>
+            <translation>Zadajte druhý bod</translation>
+        </message>
+        <message>
+            <source>18472</source>
+            <extracomment>Click reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set first point</extracomment>
-            <translation type="unfinished" />
+            <translation>Zadajte prvý bod</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ak chcete pridať nový typ systému roštu s predvolenými údajmi, musíte ho najprv vytvoriť! V hlavnom okne programu kliknite na „Nový rošt“ a vyberte všetky potrebné údaje.</translation>
         </message>
         <message>
             <source>18475</source>
             <extracomment>DATE</extracomment>
-            <translation type="unfinished" />
+            <translation>DÁTUM</translation>
         </message>
         <message>
             <source>18476</source>
             <extracomment>REQUESTED DATE OF DELIVERY</extracomment>
-            <translation type="unfinished" />
+            <translation>POŽADOVANÝ DÁTUM DODANIA</translation>
         </message>
         <message>
             <source>18477</source>
             <extracomment>ORDER NUMBER</extracomment>
-            <translation type="unfinished" />
+            <translation>ČÍSLO OBJEDNÁVKY</translation>
         </message>
         <message>
             <source>18478</source>
             <extracomment>DELIVERY ADDRESS</extracomment>
-            <translation type="unfinished" />
+            <translation>DODACIA ADRESA</translation>
         </message>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation type="unfinished" />
+            <translation>SPÔSOB PLATBY</translation>
         </message>
         <message>
             <source>18480</source>
             <extracomment>METHOD OF TRANSPORT</extracomment>
-            <translation type="unfinished" />
+            <translation>SPÔSOB DOPRAVY</translation>
         </message>
         <message>
             <source>18481</source>
             <extracomment>ORDERED BY</extracomment>
-            <translation type="unfinished" />
+            <translation>OBJEDNAL</translation>
         </message>
         <message>
             <source>18482</source>
             <extracomment>PREPAYEMENT</extracomment>
-            <translation type="unfinished" />
+            <translation>PLATBA VOPRED</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON KREDIT WAY</extracomment>
-            <translation type="unfinished" />
+            <translation>NA ÚVER</translation>
         </message>
         <message>
             <source>18484</source>
             <extracomment>PICK-UP</extracomment>
-            <translation type="unfinished" />
+            <translation>OSOBNÝ ODBER</translation>
         </message>
         <message>
             <source>18486</source>
             <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation type="unfinished" />
+            <translation>Svietidlá ste umiestnili graficky do rozmiestnenia roštu. Počet svietidiel nezodpovedá hodnote zadanej predtým v okne Úprava roštu. Bude zosúladený s grafickým rozmiestnením.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>Product data were successfully updated!</extracomment>
-            <translation type="unfinished" />
+            <translation>Údaje o produktoch boli úspešne aktualizované!</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation type="unfinished" />
+            <translation>Chyba: možno použiť len URL začínajúce na https://</translation>
         </message>
         <message>
             <source>18500</source>
             <extracomment>Calculating results ...</extracomment>
-            <translation type="unfinished" />
+            <translation>Počítajú sa výsledky ...</translation>
         </message>
         <message>
             <source>18501</source>
             <extracomment>Creating panels ...</extracomment>
-            <translation type="unfinished" />
+            <translation>Vytvárajú sa kazety ...</translation>
         </message>
         <message>
             <source>18502</source>
             <extracomment>Processing ...</extracomment>
-            <translation type="unfinished" />
+            <translation>Spracúva sa ...</translation>
         </message>
         <message>
             <source>18505</source>
             <extracomment>Client:</extracomment>
-            <translation type="unfinished" />
+            <translation>Zákazník:</translation>
         </message>
         <message>
             <source>18506</source>
             <extracomment>Contact:</extracomment>
-            <translation type="unfinished" />
+            <translation>Kontakt:</translation>
         </message>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation type="unfinished" />
+            <translation>Text tejto špecifikácie si vyžiadajte od technického oddelenia Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
             <extracomment>Korvandel</extracomment>
-            <translation type="unfinished" />
+            <translation>Korvandel</translation>
         </message>
         <message>
             <source>18513</source>
             <extracomment>Project Details</extracomment>
-            <translation type="unfinished" />
+            <translation>Údaje o projekte</translation>
         </message>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
+            <translation>Spúšťate Quantora prvýkrát. Vyberte jazyk programu a krajinu pre súbor databázy.</translation>
+        </message>
+        <message>
+            <source>18517</source>
+            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>18518</source>
+            <extracomment>Column cannot be inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18519</source>
             <extracomment>Detailed</extracomment>
-            <translation type="unfinished" />
+            <translation>Podrobné</translation>
         </message>
         <message>
             <source>18520</source>
             <extracomment>New system name</extracomment>
-            <translation type="unfinished" />
+            <translation>Názov nového systému</translation>
         </message>
         <message>
             <source>18521</source>
             <extracomment>Detailed results</extracomment>
-            <translation type="unfinished" />
+            <translation>Podrobné výsledky</translation>
         </message>
         <message>
             <source>18522</source>
             <extracomment>Overhead and Profit</extracomment>
-            <translation type="unfinished" />
+            <translation>Réžia a zisk</translation>
         </message>
         <message>
             <source>18523</source>
             <extracomment>Waste Results</extracomment>
-            <translation type="unfinished" />
+            <translation>Výsledky odpadu</translation>
         </message>
         <message>
             <source>18524</source>
             <extracomment>Order Form</extracomment>
-            <translation type="unfinished" />
+            <translation>Objednávkový formulár</translation>
         </message>
         <message>
             <source>18526</source>
             <extracomment>English UK</extracomment>
-            <translation type="unfinished" />
+            <translation>Angličtina (Veľká Británia)</translation>
         </message>
         <message>
             <source>18527</source>
             <extracomment>English US</extracomment>
-            <translation type="unfinished" />
+            <translation>Angličtina (USA)</translation>
         </message>
         <message>
             <source>18528</source>
             <extracomment>Spain</extracomment>
-            <translation type="unfinished" />
+            <translation>Španielsko</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>Germany</extracomment>
-            <translation type="unfinished" />
+            <translation>Nemecko</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>France</extracomment>
-            <translation type="unfinished" />
+            <translation>Francúzsko</translation>
         </message>
         <message>
             <source>18531</source>
             <extracomment>Russian</extracomment>
-            <translation type="unfinished" />
+            <translation>Ruština</translation>
         </message>
         <message>
             <source>18532</source>
             <extracomment>Polish</extracomment>
-            <translation type="unfinished" />
+            <translation>Poľština</translation>
         </message>
         <message>
             <source>18533</source>
             <extracomment>Chinese</extracomment>
-            <translation type="unfinished" />
+            <translation>Čínština</translation>
         </message>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation type="unfinished" />
+            <translation>Quantora: výsledky výpočtu nákladov na prácu - </translation>
         </message>
         <message>
             <source>18535</source>
             <extracomment>m2</extracomment>
-            <translation type="unfinished" />
+            <translation>m2</translation>
         </message>
         <message>
             <source>18536</source>
             <extracomment>ft.</extracomment>
-            <translation type="unfinished" />
+            <translation>ft.</translation>
         </message>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation type="unfinished" />
+            <translation>sf.</translation>
         </message>
         <message>
             <source>18538</source>
             <extracomment>in.</extracomment>
-            <translation type="unfinished" />
+            <translation>in.</translation>
         </message>
         <message>
             <source>18539</source>
             <extracomment>m</extracomment>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>18543</source>
             <extracomment>Type</extracomment>
-            <translation type="unfinished" />
+            <translation>Typ</translation>
         </message>
         <message>
             <source>18544</source>
             <extracomment>Value</extracomment>
-            <translation type="unfinished" />
+            <translation>Hodnota</translation>
         </message>
         <message>
             <source>18545</source>
             <extracomment>( Main )</extracomment>
-            <translation type="unfinished" />
+            <translation>( Hlavný )</translation>
         </message>
         <message>
             <source>18546</source>
             <extracomment>( Secondary )</extracomment>
-            <translation type="unfinished" />
+            <translation>( Sekundárny )</translation>
         </message>
         <message>
             <source>18547</source>
             <extracomment>( Channel )</extracomment>
-            <translation type="unfinished" />
+            <translation>( U-profil )</translation>
         </message>
         <message>
             <source>18548</source>
             <extracomment>Properties</extracomment>
-            <translation type="unfinished" />
+            <translation>Vlastnosti</translation>
         </message>
         <message>
             <source>18549</source>
             <extracomment>Arabic (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Arabčina (Windows)</translation>
         </message>
         <message>
             <source>18550</source>
             <extracomment>Baltic (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Pobaltské jazyky (Windows)</translation>
         </message>
         <message>
             <source>18551</source>
             <extracomment>Central European (ISO)</extracomment>
-            <translation type="unfinished" />
+            <translation>Stredoeurópske (ISO)</translation>
         </message>
         <message>
             <source>18552</source>
             <extracomment>Central European (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Stredoeurópske (Windows)</translation>
         </message>
         <message>
             <source>18553</source>
             <extracomment>Chinese Simplified (GB2312)</extracomment>
-            <translation type="unfinished" />
+            <translation>Zjednodušená čínština (GB2312)</translation>
         </message>
         <message>
             <source>18554</source>
             <extracomment>Chinese Simplified (HZ)</extracomment>
-            <translation type="unfinished" />
+            <translation>Zjednodušená čínština (HZ)</translation>
         </message>
         <message>
             <source>18555</source>
             <extracomment>Chinese Traditional (Big5)</extracomment>
-            <translation type="unfinished" />
+            <translation>Tradičná čínština (Big5)</translation>
         </message>
         <message>
             <source>18556</source>
             <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation type="unfinished" />
+            <translation>Cyrilika (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
             <extracomment>Cyrillic (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Cyrilika (Windows)</translation>
         </message>
         <message>
             <source>18558</source>
             <extracomment>Greek (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Gréčtina (Windows)</translation>
         </message>
         <message>
             <source>18559</source>
             <extracomment>Hebrew (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Hebrejčina (Windows)</translation>
         </message>
         <message>
             <source>18560</source>
             <extracomment>Japanese (JIS)</extracomment>
-            <translation type="unfinished" />
+            <translation>Japončina (JIS)</translation>
         </message>
         <message>
             <source>18561</source>
             <extracomment>Korean</extracomment>
-            <translation type="unfinished" />
+            <translation>Kórejčina</translation>
         </message>
         <message>
             <source>18562</source>
             <extracomment>Korean (EUC)</extracomment>
-            <translation type="unfinished" />
+            <translation>Kórejčina (EUC)</translation>
         </message>
         <message>
             <source>18563</source>
             <extracomment>Latin 9 (ISO)</extracomment>
-            <translation type="unfinished" />
+            <translation>Latinka 9 (ISO)</translation>
         </message>
         <message>
             <source>18564</source>
             <extracomment>Thai (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Thajčina (Windows)</translation>
         </message>
         <message>
             <source>18565</source>
             <extracomment>Turkish (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Turečtina (Windows)</translation>
         </message>
         <message>
             <source>18566</source>
             <extracomment>Unicode (UTF-7)</extracomment>
-            <translation type="unfinished" />
+            <translation>Unicode (UTF-7)</translation>
         </message>
         <message>
             <source>18567</source>
             <extracomment>Unicode (UTF-8)</extracomment>
-            <translation type="unfinished" />
+            <translation>Unicode (UTF-8)</translation>
         </message>
         <message>
             <source>18568</source>
             <extracomment>Vietnamese (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Vietnamčina (Windows)</translation>
         </message>
         <message>
             <source>18569</source>
             <extracomment>Western European (ISO)</extracomment>
-            <translation type="unfinished" />
+            <translation>Západoeurópske (ISO)</translation>
         </message>
         <message>
             <source>18570</source>
             <extracomment>Western European (Windows)</extracomment>
-            <translation type="unfinished" />
+            <translation>Západoeurópske (Windows)</translation>
         </message>
         <message>
             <source>18571</source>
             <extracomment>None</extracomment>
-            <translation type="unfinished" />
+            <translation>Žiadne</translation>
         </message>
         <message>
             <source>18572</source>
             <extracomment>CRAM MD5</extracomment>
-            <translation type="unfinished" />
+            <translation>CRAM MD5</translation>
         </message>
         <message>
             <source>18573</source>
             <extracomment>AUTH LOGIN</extracomment>
-            <translation type="unfinished" />
+            <translation>AUTH LOGIN</translation>
         </message>
         <message>
             <source>18574</source>
             <extracomment>AUTH PLAIN</extracomment>
-            <translation type="unfinished" />
+            <translation>AUTH PLAIN</translation>
         </message>
         <message>
             <source>18575</source>
             <extracomment>None Defined</extracomment>
-            <translation type="unfinished" />
+            <translation>Nedefinované</translation>
         </message>
         <message>
             <source>18576</source>
             <extracomment>Low</extracomment>
-            <translation type="unfinished" />
+            <translation>Nízka</translation>
         </message>
         <message>
             <source>18577</source>
             <extracomment>Normal</extracomment>
-            <translation type="unfinished" />
+            <translation>Normálna</translation>
         </message>
         <message>
             <source>18578</source>
             <extracomment>High</extracomment>
-            <translation type="unfinished" />
+            <translation>Vysoká</translation>
         </message>
         <message>
             <source>18579</source>
             <extracomment>ANY_IP_ADDRESS</extracomment>
-            <translation type="unfinished" />
+            <translation>ANY_IP_ADDRESS</translation>
         </message>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation type="unfinished" />
+            <translation>Zadajte platný hostiteľ SMTP</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid username</extracomment>
-            <translation type="unfinished" />
+            <translation>Zadajte platné používateľské meno</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first</extracomment>
-            <translation type="unfinished" />
+            <translation>Najprv musíte nakonfigurovať nastavenia</translation>
         </message>
         <message>
             <source>18585</source>
             <extracomment>Dorado</extracomment>
-            <translation type="unfinished" />
+            <translation>Dorado</translation>
         </message>
         <message>
             <source>18586</source>
             <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation type="unfinished" />
+            <translation>Operácia programu sa neskončila úspešne. Skontrolujte pripojenie k INTERNETU alebo nastavenie BRÁNY FIREWALL a skúste to znova.</translation>
         </message>
         <message>
             <source>18588</source>
             <extracomment>Hold down clip</extracomment>
-            <translation type="unfinished" />
+            <translation>Prítlačná spona</translation>
         </message>
         <message>
             <source>18589</source>
             <extracomment>Dutch</extracomment>
-            <translation type="unfinished" />
+            <translation>Holandčina</translation>
         </message>
         <message>
             <source>18590</source>
             <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Dátový súbor neexistuje! Chcete ho skúsiť stiahnuť z internetu?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation type="unfinished" />
+            <translation>Pre vybranú krajinu momentálne nie sú k dispozícii žiadne stropné systémy. Prejdite do ponuky Nástroje/Možnosti a na KARTE miestnych nastavení vyberte inú krajinu!</translation>
         </message>
         <message>
             <source>18592</source>
             <extracomment>Page %d of %d</extracomment>
-            <translation type="unfinished" />
+            <translation>Strana %d z %d</translation>
         </message>
         <message>
             <source>18593</source>
             <extracomment>Italy</extracomment>
-            <translation type="unfinished" />
+            <translation>Taliansko</translation>
         </message>
         <message>
             <source>18594</source>
             <extracomment>None</extracomment>
-            <translation type="unfinished" />
+            <translation>Žiadna</translation>
         </message>
         <message>
             <source>18595</source>
             <extracomment>Solid</extracomment>
-            <translation type="unfinished" />
+            <translation>Plná</translation>
         </message>
         <message>
             <source>18596</source>
             <extracomment>Dashed</extracomment>
-            <translation type="unfinished" />
+            <translation>Prerušovaná</translation>
         </message>
         <message>
             <source>18597</source>
             <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation type="unfinished" />
+            <translation>Bol vybraný antikorózny záves. Tento záves je k dispozícii len v štandardnej dĺžke.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation type="unfinished" />
+            <translation>Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Vyberte iný záves, zmenšite výšku medzistropného priestoru alebo vyberte predĺženie závesu, ak je k dispozícii! Kliknutím na Áno zmeníte výber, kliknutím na Nie pokračujete.</translation>
         </message>
         <message>
             <source>18599</source>
             <extracomment>Important Notices:</extracomment>
-            <translation type="unfinished" />
+            <translation>Dôležité upozornenia:</translation>
         </message>
         <message>
             <source>18601</source>
             <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation type="unfinished" />
+            <translation>Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Zmeňte výber.</translation>
         </message>
         <message>
             <source>18602</source>
             <extracomment>Ceiling Quantora from Korvandel</extracomment>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora od Korvandel</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation type="unfinished" />
+            <translation>Body kóty nemôžu byť rovnaké. Zadajte druhý bod znova.</translation>
         </message>
         <message>
             <source>32860</source>
             <extracomment>Order to</extracomment>
-            <translation type="unfinished" />
+            <translation>Objednávka pre</translation>
         </message>
         <message>
             <source>32866</source>
             <extracomment>Flatpan</extracomment>
-            <translation type="unfinished" />
+            <translation>Flatpan</translation>
         </message>
         <message>
             <source>32867</source>
             <extracomment>Recessa</extracomment>
-            <translation type="unfinished" />
+            <translation>Recessa</translation>
         </message>
         <message>
             <source>32868</source>
             <extracomment>SlimLine</extracomment>
-            <translation type="unfinished" />
+            <translation>SlimLine</translation>
         </message>
         <message>
             <source>32869</source>
             <extracomment>H4J4</extracomment>
-            <translation type="unfinished" />
+            <translation>H4J4</translation>
         </message>
         <message>
             <source>32871</source>
             <extracomment>Elvo</extracomment>
-            <translation type="unfinished" />
+            <translation>Elvo</translation>
         </message>
         <message>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
-            <translation type="unfinished" />
+            <translation>Recessa W2</translation>
         </message>
         <message>
             <source>32875</source>
             <extracomment> ,MR Close</extracomment>
-            <translation type="unfinished" />
+            <translation> ,HP tesne</translation>
         </message>
         <message>
             <source>32879</source>
             <extracomment>Click here if you want to calculate a room's reverberation time.</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknite sem, ak chcete vypočítať dobu dozvuku miestnosti.</translation>
         </message>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknite sem, ak chcete vytvoriť špecifikáciu systému zaveseného stropu.</translation>
         </message>
         <message>
             <source>32881</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling without drawing the room's shape.</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu bez kreslenia tvaru miestnosti.</translation>
         </message>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť obdĺžnikového tvaru.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť mnohouholníkového tvaru.</translation>
         </message>
         <message>
             <source>32884</source>
             <extracomment>Click here if you want to use all the program's features without any automatic assistance - Professional Mode.</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknite sem, ak chcete používať všetky funkcie programu bez automatickej pomoci – profesionálny režim.</translation>
         </message>
         <message>
             <source>32885</source>
             <extracomment>Company Name</extracomment>
-            <translation type="unfinished" />
+            <translation>Názov firmy</translation>
         </message>
         <message>
             <source>32886</source>
             <extracomment>Tel./Fax.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tel./fax</translation>
         </message>
         <message>
             <source>32887</source>
             <extracomment>Product name</extracomment>
-            <translation type="unfinished" />
+            <translation>Názov produktu</translation>
         </message>
         <message>
             <source>32888</source>
             <extracomment>Product code</extracomment>
-            <translation type="unfinished" />
+            <translation>Kód produktu</translation>
         </message>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation type="unfinished" />
+            <translation>sf./feet</translation>
         </message>
         <message>
             <source>32891</source>
             <extracomment>Comments:</extracomment>
-            <translation type="unfinished" />
+            <translation>Poznámky:</translation>
         </message>
         <message>
             <source>32894</source>
             <extracomment>Cross Sections</extracomment>
-            <translation type="unfinished" />
+            <translation>Priečne profily</translation>
         </message>
         <message>
             <source>32895</source>
             <extracomment>Perimeter Trims</extracomment>
-            <translation type="unfinished" />
+            <translation>Obvodové lišty</translation>
         </message>
         <message>
             <source>32896</source>
             <extracomment>Lights</extracomment>
-            <translation type="unfinished" />
+            <translation>Svietidlá</translation>
         </message>
         <message>
             <source>32897</source>
             <extracomment>An error occured during the import process !</extracomment>
-            <translation type="unfinished" />
+            <translation>Pri importe sa vyskytla chyba!</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Importovaný tvar je príliš malý, chcete ho napriek tomu importovať?</translation>
         </message>
         <message>
             <source>32899</source>
             <extracomment>Nothing to import in layer %s.</extracomment>
-            <translation type="unfinished" />
+            <translation>Vo vrstve %s nie je čo importovať.</translation>
         </message>
         <message>
             <source>32900</source>
             <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Nezadali ste plochu. Plocha je 0. Chcete napriek tomu zavrieť toto okno?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation type="unfinished" />
+            <translation>Pred použitím akustického modulu musíte vytvoriť tvar!</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Údaje nie sú kompatibilné. Chcete údaje zosúladiť?</translation>
         </message>
         <message>
             <source>32903</source>
             <extracomment>Spot Light</extracomment>
-            <translation type="unfinished" />
+            <translation>Bodové svietidlo</translation>
         </message>
         <message>
             <source>32904</source>
             <extracomment>Modular Light</extracomment>
-            <translation type="unfinished" />
+            <translation>Modulové svietidlo</translation>
         </message>
         <message>
             <source>32905</source>
             <extracomment>(none)</extracomment>
-            <translation type="unfinished" />
+            <translation>(žiadne)</translation>
         </message>
         <message>
             <source>32906</source>
             <extracomment>Lines could not be intersected !</extracomment>
-            <translation type="unfinished" />
+            <translation>Čiary sa nepodarilo pretnúť!</translation>
         </message>
         <message>
             <source>32907</source>
             <extracomment>Legend</extracomment>
-            <translation type="unfinished" />
+            <translation>Legenda</translation>
         </message>
         <message>
             <source>32908</source>
             <extracomment>Semi-concealed H2J2</extracomment>
-            <translation type="unfinished" />
+            <translation>Polozapustený H2J2</translation>
         </message>
         <message>
             <source>32909</source>
             <extracomment>Semi-concealed QV2</extracomment>
-            <translation type="unfinished" />
+            <translation>Polozapustený QV2</translation>
         </message>
         <message>
             <source>32910</source>
             <extracomment>Secondary Grid</extracomment>
-            <translation type="unfinished" />
+            <translation>Sekundárny rošt</translation>
         </message>
         <message>
             <source>32911</source>
             <extracomment>Primary Grid</extracomment>
-            <translation type="unfinished" />
+            <translation>Primárny rošt</translation>
         </message>
         <message>
             <source>32912</source>
             <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation type="unfinished" />
+            <translation>Vzdialenosť medzi závesmi je príliš veľká, max. vzdialenosť je:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation type="unfinished" />
+            <translation>Vybraný záves nie je vhodný pre túto výšku medzistropného priestoru. Musíte vybrať nový záves!</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation type="unfinished" />
+            <translation>Je k dispozícii nový dátový súbor produktov. Zvoľte OK na aktualizáciu alebo ZRUŠIŤ na ukončenie aktualizácie.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation type="unfinished" />
+            <translation>Nie je k dispozícii nový dátový súbor produktov! Váš dátový súbor produktov je aktuálny.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Je k dispozícii nová verzia CQ. Chcete prejsť na stránku na stiahnutie?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation type="unfinished" />
+            <translation>Aktuálny vlastný rozmer kaziet je mimo rozsahu! Možné hodnoty musia byť medzi %.2f a %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
             <extracomment>Pounds</extracomment>
-            <translation type="unfinished" />
+            <translation>Libry</translation>
         </message>
         <message>
             <source>32921</source>
             <extracomment>No Data available for current selection.</extracomment>
-            <translation type="unfinished" />
+            <translation>Pre aktuálny výber nie sú k dispozícii žiadne údaje.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation type="unfinished" />
+            <translation>Vzdialenosť závesov je príliš malá. Treba zadať väčšiu vzdialenosť závesov!</translation>
         </message>
         <message>
             <source>32923</source>
             <extracomment>Length is less than or equal to 2 x width</extracomment>
-            <translation type="unfinished" />
+            <translation>Dĺžka je menšia alebo rovná 2 x šírka</translation>
         </message>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width </extracomment>
-            <translation type="unfinished" />
+            <translation>Dĺžka je väčšia ako 2 x šírka </translation>
         </message>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation type="unfinished" />
+            <translation>sq.in./inches</translation>
         </message>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
             <extracomment>For Help, press F1</extracomment>
-            <translation type="unfinished" />
+            <translation>Pomocníka zobrazíte stlačením klávesu F1</translation>
         </message>
         <message>
             <source>59137</source>
             <extracomment>CAP</extracomment>
-            <translation type="unfinished" />
+            <translation>CAPS</translation>
         </message>
         <message>
             <source>59138</source>
             <extracomment>NUM</extracomment>
-            <translation type="unfinished" />
+            <translation>NUM</translation>
         </message>
         <message>
             <source>59139</source>
             <extracomment>SCRL</extracomment>
-            <translation type="unfinished" />
+            <translation>SCRL</translation>
         </message>
     </context>
     <context>
@@ -4566,414 +4619,416 @@ Description:%s, Response:%s</extracomment>
         <message>
             <source>1</source>
             <extracomment>No item selected !</extracomment>
-            <translation type="unfinished" />
+            <translation>Nie je vybraná žiadna položka!</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>File is corrupt !</extracomment>
-            <translation type="unfinished" />
+            <translation>Súbor je poškodený!</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify base material.</extracomment>
-            <translation type="unfinished" />
+            <translation>Základný materiál nemožno upraviť.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Illegal count !</extracomment>
-            <translation type="unfinished" />
+            <translation>Neplatný počet!</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Illegal lenght !</extracomment>
-            <translation type="unfinished" />
+            <translation>Neplatná dĺžka!</translation>
         </message>
         <message>
             <source>7</source>
             <extracomment>This selection already exists.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tento výber už existuje.</translation>
         </message>
         <message>
             <source>8</source>
             <extracomment>This material is already selected with different surface value.
  Do you want to update it with surface you selected ?</extracomment>
-            <translation type="unfinished" />
+            <translation>Tento materiál je už vybraný s inou hodnotou plochy.
+ Chcete ho aktualizovať na vybranú plochu?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>You are over 100% !!!</extracomment>
-            <translation type="unfinished" />
+            <translation>Prekročili ste 100%!!!</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation type="unfinished" />
+            <translation>NEDOSTATOK PAMÄTE: údaje nemožno inicializovať</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation type="unfinished" />
+            <translation>Pre stenu č. %d nie je vybraný materiál</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for floor !</extracomment>
-            <translation type="unfinished" />
+            <translation>Pre podlahu nie je vybraný materiál!</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for ceiling!</extracomment>
-            <translation type="unfinished" />
+            <translation>Pre strop nie je vybraný materiál!</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>Bad input for  height !</extracomment>
-            <translation type="unfinished" />
+            <translation>Chybne zadaná výška!</translation>
         </message>
         <message>
             <source>17</source>
             <extracomment>Acoustic Report</extracomment>
-            <translation type="unfinished" />
+            <translation>Akustická správa</translation>
         </message>
         <message>
             <source>18</source>
             <extracomment>Ceiling</extracomment>
-            <translation type="unfinished" />
+            <translation>Strop</translation>
         </message>
         <message>
             <source>19</source>
             <extracomment>Floor</extracomment>
-            <translation type="unfinished" />
+            <translation>Podlaha</translation>
         </message>
         <message>
             <source>20</source>
             <extracomment>Walls</extracomment>
-            <translation type="unfinished" />
+            <translation>Steny</translation>
         </message>
         <message>
             <source>21</source>
             <extracomment>Wall nr.</extracomment>
-            <translation type="unfinished" />
+            <translation>Stena č.</translation>
         </message>
         <message>
             <source>22</source>
             <extracomment>Material</extracomment>
-            <translation type="unfinished" />
+            <translation>Materiál</translation>
         </message>
         <message>
             <source>23</source>
             <extracomment>Surface </extracomment>
-            <translation type="unfinished" />
+            <translation>Plocha </translation>
         </message>
         <message>
             <source>24</source>
             <extracomment>Objects</extracomment>
-            <translation type="unfinished" />
+            <translation>Objekty</translation>
         </message>
         <message>
             <source>25</source>
             <extracomment>Reverberation Time (in seconds)</extracomment>
-            <translation type="unfinished" />
+            <translation>Doba dozvuku (v sekundách)</translation>
         </message>
         <message>
             <source>26</source>
             <extracomment>Frequency (Hz)     :</extracomment>
-            <translation type="unfinished" />
+            <translation>Frekvencia (Hz)    :</translation>
         </message>
         <message>
             <source>27</source>
             <extracomment>Recommended RT     :</extracomment>
-            <translation type="unfinished" />
+            <translation>Odporúčaná RT      :</translation>
         </message>
         <message>
             <source>28</source>
             <extracomment>RT  Without Treatm.:</extracomment>
-            <translation type="unfinished" />
+            <translation>RT bez úpravy      :</translation>
         </message>
         <message>
             <source>29</source>
             <extracomment>RT With Treatment  :</extracomment>
-            <translation type="unfinished" />
+            <translation>RT s úpravou       :</translation>
         </message>
         <message>
             <source>30</source>
             <extracomment>Sound Reduction(dB):</extracomment>
-            <translation type="unfinished" />
+            <translation>Útlm zvuku (dB)    :</translation>
         </message>
         <message>
             <source>31</source>
             <extracomment>Height of the room :</extracomment>
-            <translation type="unfinished" />
+            <translation>Výška miestnosti   :</translation>
         </message>
         <message>
             <source>32</source>
             <extracomment>Volume of the room :</extracomment>
-            <translation type="unfinished" />
+            <translation>Objem miestnosti   :</translation>
         </message>
         <message>
             <source>33</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, m²)</extracomment>
-            <translation type="unfinished" />
+            <translation>Priemerná ekvivalentná pohltivá plocha miestnosti (250-2000Hz, m²)</translation>
         </message>
         <message>
             <source>36</source>
             <extracomment>Used Material information</extracomment>
-            <translation type="unfinished" />
+            <translation>Informácie o použitom materiáli</translation>
         </message>
         <message>
             <source>37</source>
             <extracomment>Area(m2)</extracomment>
-            <translation type="unfinished" />
+            <translation>Plocha(m2)</translation>
         </message>
         <message>
             <source>38</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished" />
+            <translation>Názov</translation>
         </message>
         <message>
             <source>39</source>
             <extracomment> Basic Surf.: </extracomment>
-            <translation type="unfinished" />
+            <translation> Zákl. povrch: </translation>
         </message>
         <message>
             <source>40</source>
             <extracomment> Treatment:</extracomment>
-            <translation type="unfinished" />
+            <translation> Úprava:</translation>
         </message>
         <message>
             <source>44</source>
             <extracomment>Number</extracomment>
-            <translation type="unfinished" />
+            <translation>Počet</translation>
         </message>
         <message>
             <source>46</source>
             <extracomment>Number :</extracomment>
-            <translation type="unfinished" />
+            <translation>Počet :</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No Treatment selected !</extracomment>
-            <translation type="unfinished" />
+            <translation>Nie je vybraná žiadna úprava!</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room :</extracomment>
-            <translation type="unfinished" />
+            <translation>Zoznam objektov v miestnosti :</translation>
         </message>
         <message>
             <source>49</source>
             <extracomment>New Object</extracomment>
-            <translation type="unfinished" />
+            <translation>Nový objekt</translation>
         </message>
         <message>
             <source>50</source>
             <extracomment>Edit Treatment</extracomment>
-            <translation type="unfinished" />
+            <translation>Zmeniť úpravu</translation>
         </message>
         <message>
             <source>51</source>
             <extracomment>Edit Object</extracomment>
-            <translation type="unfinished" />
+            <translation>Upraviť objekt</translation>
         </message>
         <message>
             <source>52</source>
             <extracomment>New Treatment</extracomment>
-            <translation type="unfinished" />
+            <translation>Nová úprava</translation>
         </message>
         <message>
             <source>53</source>
             <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tento program, ktorý počíta doby dozvuku podľa Sabinovho vzorca, treba považovať len za orientačný. Je určený pre akusticky nekritické priestory, ako sú kancelárie, učebne, reštaurácie, zasadačky a pod., s objemom menším než približne 500m3. Pre iné, väčšie alebo kritickejšie situácie sa odporúča odborná rada akustika.</translation>
         </message>
         <message>
             <source>54</source>
             <extracomment>Average Alpha S    :</extracomment>
-            <translation type="unfinished" />
+            <translation>Priemerné alfa S    :</translation>
         </message>
         <message>
             <source>55</source>
             <extracomment>Building</extracomment>
-            <translation type="unfinished" />
+            <translation>Budova</translation>
         </message>
         <message>
             <source>56</source>
             <extracomment>Room nr.</extracomment>
-            <translation type="unfinished" />
+            <translation>Miestnosť č.</translation>
         </message>
         <message>
             <source>59</source>
             <extracomment>Columns</extracomment>
-            <translation type="unfinished" />
+            <translation>Stĺpy</translation>
         </message>
         <message>
             <source>60</source>
             <extracomment>Column nr.</extracomment>
-            <translation type="unfinished" />
+            <translation>Stĺp č.</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation type="unfinished" />
+            <translation>Vybraný materiál sa už používa ako materiál úpravy!</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d</extracomment>
-            <translation type="unfinished" />
+            <translation>Pre stĺp %d nie je vybraný materiál</translation>
         </message>
         <message>
             <source>64</source>
             <extracomment> Windows:</extracomment>
-            <translation type="unfinished" />
+            <translation> Okná:</translation>
         </message>
         <message>
             <source>65</source>
             <extracomment> Doors:</extracomment>
-            <translation type="unfinished" />
+            <translation> Dvere:</translation>
         </message>
         <message>
             <source>66</source>
             <extracomment> Unspoken material:</extracomment>
-            <translation type="unfinished" />
+            <translation> Neuvedený materiál:</translation>
         </message>
         <message>
             <source>67</source>
             <extracomment>RT - Reverberation time</extracomment>
-            <translation type="unfinished" />
+            <translation>RT – doba dozvuku</translation>
         </message>
         <message>
             <source>68</source>
             <extracomment>Important Notice !</extracomment>
-            <translation type="unfinished" />
+            <translation>Dôležité upozornenie!</translation>
         </message>
         <message>
             <source>69</source>
             <extracomment>Acoustic</extracomment>
-            <translation type="unfinished" />
+            <translation>Akustika</translation>
         </message>
         <message>
             <source>71</source>
             <extracomment>(m3)</extracomment>
-            <translation type="unfinished" />
+            <translation>(m3)</translation>
         </message>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation type="unfinished" />
+            <translation>(sf)</translation>
         </message>
         <message>
             <source>74</source>
             <extracomment>(m2)</extracomment>
-            <translation type="unfinished" />
+            <translation>(m2)</translation>
         </message>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation type="unfinished" />
+            <translation>(cu.ft.)</translation>
         </message>
         <message>
             <source>76</source>
             <extracomment>(ft)</extracomment>
-            <translation type="unfinished" />
+            <translation>(ft)</translation>
         </message>
         <message>
             <source>77</source>
             <extracomment>(m)</extracomment>
-            <translation type="unfinished" />
+            <translation>(m)</translation>
         </message>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation type="unfinished" />
+            <translation>Plocha(sf)</translation>
         </message>
         <message>
             <source>79</source>
             <extracomment>Saving the chart failed.
 Please check the destination and try again.</extracomment>
-            <translation type="unfinished" />
+            <translation>Graf sa nepodarilo uložiť.
+Skontrolujte cieľové umiestnenie a skúste to znova.</translation>
         </message>
         <message>
             <source>80</source>
             <extracomment>RT (difference)</extracomment>
-            <translation type="unfinished" />
+            <translation>RT (rozdiel)</translation>
         </message>
         <message>
             <source>81</source>
             <extracomment>Reverberation Time without and with treatment</extracomment>
-            <translation type="unfinished" />
+            <translation>Doba dozvuku bez úpravy a s úpravou</translation>
         </message>
         <message>
             <source>82</source>
             <extracomment>Frequencie in Hz</extracomment>
-            <translation type="unfinished" />
+            <translation>Frekvencia v Hz</translation>
         </message>
         <message>
             <source>83</source>
             <extracomment>Reverberation time in seconds</extracomment>
-            <translation type="unfinished" />
+            <translation>Doba dozvuku v sekundách</translation>
         </message>
         <message>
             <source>84</source>
             <extracomment>Min-Max</extracomment>
-            <translation type="unfinished" />
+            <translation>Min.-max.</translation>
         </message>
         <message>
             <source>85</source>
             <extracomment>w/o Treat.</extracomment>
-            <translation type="unfinished" />
+            <translation>bez úpr.</translation>
         </message>
         <message>
             <source>86</source>
             <extracomment>w. Treat.</extracomment>
-            <translation type="unfinished" />
+            <translation>s úpr.</translation>
         </message>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation type="unfinished" />
+            <translation>Hz: %s, RT: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
-            <translation type="unfinished" />
+            <translation>Výsledná doba dozvuku (RT) s použitou úpravou; hodnota v zátvorkách je rozdiel medzi ňou a odporúčanou (priemernou) hodnotou.</translation>
         </message>
         <message>
             <source>90</source>
             <extracomment>The room absorbs no sound at %s: the reverberation time cannot be computed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Miestnosť pri %s nepohlcuje žiadny zvuk: dobu dozvuku nemožno vypočítať.</translation>
         </message>
         <message>
             <source>91</source>
             <extracomment>The volume of the room is not above 0: the reverberation time cannot be computed.</extracomment>
-            <translation type="unfinished" />
+            <translation>Objem miestnosti nie je väčší ako 0: dobu dozvuku nemožno vypočítať.</translation>
         </message>
         <message>
             <source>92</source>
             <extracomment>The material "%s" is not in the acoustic database.</extracomment>
-            <translation type="unfinished" />
+            <translation>Materiál „%s“ nie je v akustickej databáze.</translation>
         </message>
         <message>
             <source>17731</source>
             <extracomment>- without treatment and without objects:</extracomment>
-            <translation type="unfinished" />
+            <translation>- bez úpravy a bez objektov:</translation>
         </message>
         <message>
             <source>17732</source>
             <extracomment>- with treatment and without objects:</extracomment>
-            <translation type="unfinished" />
+            <translation>- s úpravou a bez objektov:</translation>
         </message>
         <message>
             <source>17733</source>
             <extracomment>- without treatment and with objects:</extracomment>
-            <translation type="unfinished" />
+            <translation>- bez úpravy a s objektmi:</translation>
         </message>
         <message>
             <source>17734</source>
             <extracomment>- with treatment and with objects:</extracomment>
-            <translation type="unfinished" />
+            <translation>- s úpravou a s objektmi:</translation>
         </message>
         <message>
             <source>17735</source>
             <extracomment>Ceiling Quantora from Korvandel</extracomment>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora od Korvandel</translation>
         </message>
     </context>
 </TS>
