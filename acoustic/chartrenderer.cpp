@@ -91,7 +91,7 @@ void CChartRenderer::Paint(QPainter& p, QSize size, bool withTitle) const {
   } else if (withTitle && m_brushes.size() < 2) {
     p.setFont(Font(13));
     p.drawText(QRect(0, 50, size.width(), size.height() - 50), Qt::AlignCenter,
-               QStringLiteral("Color count mus be > 1"));
+               QStringLiteral("Colour count must be > 1"));
   } else {
     if (!withTitle || (m_type & Line)) PaintLine(p, size);
     if (withTitle && (m_type & Bar)) PaintBar(p, size);

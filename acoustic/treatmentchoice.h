@@ -42,7 +42,7 @@ class ACOUSTIC_EXPORT CTreatmentChoice {
   bool IsObject() const { return m_object; }
   bool IsOpening() const { return m_openings != nullptr; }
   QString Caption() const;
-  // Labels with the area unit: "Surface (m2):" (objects "Number :"), "Total
+  // Labels with the area unit: "Surface (m2):" (objects "Number:"), "Total
   // surface (m2):", "Available surf. (m2):".
   QString SurfaceLabel() const;
   QString TotalLabel() const;

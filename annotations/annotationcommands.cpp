@@ -59,7 +59,7 @@ void DefineAnnotationCommands() {
         {CAnnotationTools::kCmdWeight3, "&3", "Thick line", "Line weight 3"},
         {CAnnotationTools::kCmdMove, "Move", "Move the shape with the mouse"},
         {CAnnotationTools::kCmdMovePoint, "Move point", "Move the polygon's point with the mouse"},
-        {CAnnotationTools::kCmdColor, "Color", "Choose the shape's colour"},
+        {CAnnotationTools::kCmdColor, "Colour", "Choose the shape's colour"},
         {CAnnotationTools::kCmdChangeText, "Change text", "Change the text"},
         {CAnnotationTools::kCmdCopy, "Copy", "Copy the shape"},
         {CAnnotationTools::kCmdDelete, "Delete", "Delete the shape"},

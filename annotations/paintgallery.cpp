@@ -68,8 +68,9 @@ bool CPaintGallery::AddShape(const CPaintBase& shape) {
   QString name;
   if (!UserInterface().AskText(IUserInterface::GalleryItemName, name)) return false;
   if (FindEntry(name)) {
-    UserInterface().MessageBox(QStringLiteral("Item with this name already exists in the gallery."),
-                               IUserInterface::Ok, IUserInterface::Exclamation, kCaption);
+    UserInterface().MessageBox(
+        QStringLiteral("An item with this name already exists in the gallery."), IUserInterface::Ok,
+        IUserInterface::Exclamation, kCaption);
     return false;
   }
   m_entries.push_back(std::make_unique<CNode>(name, shape));
@@ -121,7 +122,7 @@ void CPaintGallery::Load(const QString& path) {
   m_modified = false;
   if (error.isEmpty()) return;
   UserInterface().MessageBox(
-      QStringLiteral("A problem occured while accessing gallery file. The gallery won't be "
+      QStringLiteral("A problem occurred while accessing the gallery file. The gallery will not be "
                      "available.\nDescription of the error: %1")
           .arg(Description(error)),
       IUserInterface::Ok, IUserInterface::Exclamation, kCaption);
@@ -132,7 +133,7 @@ void CPaintGallery::Save(const QString& path) {
   QString error;
   if (files::WriteFileAtomic(path, ToBytes(), &error)) return;
   UserInterface().MessageBox(
-      QStringLiteral("A problem occured while accessing gallery file. The gallery will not be "
+      QStringLiteral("A problem occurred while accessing the gallery file. The gallery will not be "
                      "saved.\nDescription of the error: %1")
           .arg(Description(error)),
       IUserInterface::Ok, IUserInterface::Exclamation, kCaption);

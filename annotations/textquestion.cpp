@@ -5,16 +5,28 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(textquestion, {{CTextQuestion::kStringSystemName, "New system name"}});
+QUANTORA_STRINGS(textquestion, {{CTextQuestion::kStringSystemName, "New Ceiling System Name"}});
 
 QString CTextQuestion::Caption() const {
-  if (m_mode == kSystemName) return CStringTable::Load(kStringSystemName);
-  return QStringLiteral("Dialog");
+  switch (m_mode) {
+    case kSystemName:
+      return CStringTable::Load(kStringSystemName);
+    case kGalleryName:
+      return QStringLiteral("New Gallery Item");
+    default:
+      return QStringLiteral("Text Annotation");
+  }
 }
 
 QString CTextQuestion::Label() const {
-  if (m_mode == kGalleryName) return QStringLiteral("Type name of new gallery item:");
-  return QStringLiteral("Name:");
+  switch (m_mode) {
+    case kSystemName:
+      return QStringLiteral("Name:");
+    case kGalleryName:
+      return QStringLiteral("Type the name of the new gallery item:");
+    default:
+      return QStringLiteral("Text:");
+  }
 }
 
 QString CTextQuestion::SystemFilePath(const QString& name) {
@@ -31,7 +43,7 @@ bool CTextQuestion::IsPlainFileName(const QString& name) {
 
 bool CTextQuestion::Confirm(const QString& typed) {
   if (typed.isEmpty()) {
-    UserInterface().MessageBox(QStringLiteral("Enter a text and then press OK or press Cancel."),
+    UserInterface().MessageBox(QStringLiteral("Enter a text and press OK, or press Cancel."),
                                IUserInterface::Ok, IUserInterface::Exclamation,
                                QStringLiteral("Quantora"));
     return false;
@@ -47,8 +59,9 @@ bool CTextQuestion::Confirm(const QString& typed) {
       return false;
     }
     if (files::PathExists(SystemFilePath(typed))) {
-      UserInterface().MessageBox(QStringLiteral("File Exist, write another name"),
-                                 IUserInterface::Ok);
+      UserInterface().MessageBox(
+          QStringLiteral("A file with this name already exists. Enter another name."),
+          IUserInterface::Ok);
       return false;
     }
   }

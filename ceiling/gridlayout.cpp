@@ -19,11 +19,10 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(gridlayout,
-                 {
-                     {CGridLayout::kMessageLinesIntersected, " Lines are intersected !"},
-                     {CGridLayout::kMessageProcessing, "Processing ..."},
-                 })
+QUANTORA_STRINGS(gridlayout, {
+                                 {CGridLayout::kMessageLinesIntersected, "The lines intersect."},
+                                 {CGridLayout::kMessageProcessing, "Processing ..."},
+                             })
 
 namespace {
 

@@ -14,8 +14,9 @@
 QUANTORA_STRINGS(projectfile,
                  {
                      {CQuantoraDoc::kMessageConvertFile,
-                      "I will convert this file to the new version !"},
-                     {CQuantoraDoc::kMessageBadVersion, "Incompatabile Data File Version."},
+                      "This file will be converted to the new version."},
+                     {CQuantoraDoc::kMessageBadVersion, "Incompatible data file version."},
+                     {CQuantoraDoc::kMessageNotProject, "This file is not a Quantora project."},
                  })
 
 namespace {
@@ -55,7 +56,11 @@ CProjectFile::LoadResult CProjectFile::Load(CQuantoraDoc& doc, CArchive& ar) {
   CQuantoraApp& app = CQuantoraApp::Instance();
   CFileVersionScope versionScope;
 
-  const uint16_t version = ar.ReadWord();
+  const uint16_t version = ar.BytesLeft() >= 2 ? ar.ReadWord() : 0;
+  if (version == 0 || version > kHighestPlausibleVersion) {
+    ShowMessage(CQuantoraDoc::kMessageNotProject, IUserInterface::Ok, IUserInterface::Exclamation);
+    return LoadResult::NotProject;
+  }
   if (version >= 1 && version <= 8) {
     if (ShowMessage(CQuantoraDoc::kMessageConvertFile, IUserInterface::OkCancel,
                     IUserInterface::Exclamation) != IUserInterface::IdOk) {

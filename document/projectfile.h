@@ -16,9 +16,15 @@ class CProjectFile {
     Cancelled,
     // A version outside 1 to 9, after its message.
     BadVersion,
+    // No project file at all, after its message.
+    NotProject,
   };
 
   static constexpr uint16_t kCurrentVersion = 9;
+  // Versions up to this one are taken for projects of another version of the
+  // program; a file that starts with any other number (0 included), or is
+  // too short to start with one, is no project at all.
+  static constexpr uint16_t kHighestPlausibleVersion = 255;
 
   // Writes the version-9 record of the document.
   static void Store(CQuantoraDoc& doc, CArchive& ar);

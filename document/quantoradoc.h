@@ -45,6 +45,7 @@ class CQuantoraDoc : public CUndo {
   // Messages.
   static constexpr int kMessageConvertFile = 17705;
   static constexpr int kMessageBadVersion = 135;
+  static constexpr int kMessageNotProject = 18611;
   static constexpr int kMessageZeroArea = 32900;
   static constexpr int kMessageNonCorrosiveHanger = 18597;
   static constexpr int kMessagePlenumTooDeep = 18601;

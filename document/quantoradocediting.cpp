@@ -26,13 +26,13 @@ QUANTORA_STRINGS(
     quantoradocediting,
     {
         {CQuantoraDoc::kMessageZeroArea,
-         "You did not set area value. The area is 0. Do you want to still close this dialog ?"},
+         "You did not set the area. The area is 0. Do you still want to close this dialog?"},
         {CQuantoraDoc::kMessageNonCorrosiveHanger,
-         "Non Corrosive Hanger has been selected. This Hanger is only available in standard "
+         "A non-corrosive hanger has been selected. This hanger is only available in the standard "
          "length."},
         {CQuantoraDoc::kMessagePlenumTooDeep,
-         "Plenum Depth is bigger than max length of selected hanger. You should modify your "
-         "selection."},
+         "The plenum depth is greater than the maximum length of the selected hanger. You should "
+         "change your selection."},
     })
 
 namespace {

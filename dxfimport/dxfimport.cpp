@@ -53,6 +53,16 @@ double CDxfImport::ScaleForRatio(int units, double ratio) {
   return units == kInches ? ratio * 25.4 : ratio;
 }
 
+QString CDxfImport::RatioValueName(int units) {
+  return units == kInches ? QStringLiteral("RatioInches") : QStringLiteral("Ratio");
+}
+
+unsigned CDxfImport::OfferedRatio(int units, const QString& stored) {
+  bool ok = false;
+  const uint ratio = stored.trimmed().toUInt(&ok);
+  return ok && ratio >= kMinRatio && ratio <= kMaxRatio ? ratio : DefaultRatio(units);
+}
+
 const CDxfImport::DxfLayer* CDxfImport::getSelectedLayer() const {
   return selected_ >= 0 && selected_ < static_cast<int>(layers_.size()) ? &layers_[selected_]
                                                                         : nullptr;

@@ -66,6 +66,16 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   // Millimetres per drawing unit for the ratio the user typed, which is in
   // inches for an inch user: one inch is 25.4 mm.
   static double ScaleForRatio(int units, double ratio);
+  // The ratios the import dialog accepts.
+  static constexpr unsigned kMinRatio = 1;
+  static constexpr unsigned kMaxRatio = 1000000;
+  // The name of the profile value that keeps the last ratio typed: one for
+  // inch users ("RatioInches") and one for everybody else ("Ratio"), as the
+  // same number means another length in inches.
+  static QString RatioValueName(int units);
+  // The ratio the dialog offers: the one kept (`stored`) when it is a whole
+  // number in the accepted range, else the default.
+  static unsigned OfferedRatio(int units, const QString& stored);
 
  private:
   // Where the entities of each layer stand in the file listed last, and

@@ -12,7 +12,7 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CPolyShape)
 
-QUANTORA_STRINGS(polyshape, {{CPolyShape::kMessageAddOnePoint, "You have to add one more point !"}})
+QUANTORA_STRINGS(polyshape, {{CPolyShape::kMessageAddOnePoint, "You have to add one more point."}})
 
 CPolyShape::CPolyShape() {
   m_selectedCorner = m_points.end();

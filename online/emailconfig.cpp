@@ -11,7 +11,7 @@ QUANTORA_STRINGS(emailconfig, {{18549, "Arabic (Windows)"},
                                {18553, "Chinese Simplified (GB2312)"},
                                {18554, "Chinese Simplified (HZ)"},
                                {18555, "Chinese Traditional (Big5)"},
-                               {18556, "Cyrilic (KOI8-R)"},
+                               {18556, "Cyrillic (KOI8-R)"},
                                {18557, "Cyrillic (Windows)"},
                                {18558, "Greek (Windows)"},
                                {18559, "Hebrew (Windows)"},
@@ -35,8 +35,8 @@ QUANTORA_STRINGS(emailconfig, {{18549, "Arabic (Windows)"},
                                {18577, "Normal"},
                                {18578, "High"},
                                {18579, "ANY_IP_ADDRESS"},
-                               {18580, "Please specify a valid SMTP host"},
-                               {18581, "Please specify a valid username"}})
+                               {18580, "Please specify a valid SMTP host."},
+                               {18581, "Please specify a valid user name."}})
 
 QString CEmailConfig::Entry::Text() const { return CStringTable::Load(stringId); }
 QString CEmailConfig::Charset::Text() const { return CStringTable::Load(stringId); }

@@ -21,20 +21,18 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(productupdate,
-                 {{18495, "Product data were successfully updated!"},
-                  {18497, "Error: can only use URLs beginning with https://"},
-                  {18586,
-                   "The program operation was not completed successfully. Please check your "
-                   "INTERNET connection or FIREWALL setting and try again."},
-                  {32916,
-                   "There is a new product data file available now. Choose OK to update, or "
-                   "CANCEL to quit update."},
-                  {32917,
-                   "No new product data file available! Your product data file is up to "
-                   "date."},
-                  {32918,
-                   "There is new CQ Version available. Do you want to go to download page ?"}})
+QUANTORA_STRINGS(
+    productupdate,
+    {{18495, "The product data were updated successfully."},
+     {18497, "Error: only URLs beginning with https:// can be used."},
+     {18586,
+      "The operation was not completed successfully. Please check your Internet connection and "
+      "firewall settings and try again."},
+     {32916,
+      "A new product data file is available. Choose OK to update, or Cancel to skip the update."},
+     {32917, "No new product data file is available. Your product data file is up to date."},
+     {32918,
+      "A new version of Ceiling Quantora is available. Do you want to go to the download page?"}})
 
 namespace {
 

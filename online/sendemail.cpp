@@ -3,11 +3,11 @@
 #include "platform/stringtable.h"
 
 QUANTORA_STRINGS(sendemail,
-                 {{548, "An error occured sending the message, Error:%d\nDescription:%s"},
+                 {{548, "An error occurred while sending the message. Error: %d\nDescription: %s"},
                   {549,
-                   "An error occured sending the message, Error:%d\nDescription:%s, "
-                   "Response:%s"},
-                  {18582, "You need to configure your settings first"}})
+                   "An error occurred while sending the message. Error: %d\nDescription: %s, "
+                   "Response: %s"},
+                  {18582, "You need to configure your settings first."}})
 
 namespace {
 

@@ -9,8 +9,8 @@ const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
 
 QString CUpdateInterval::MessageTemplate() {
   return QStringLiteral(
-      "Your product data is more than %1 days old. Would you like to check the internet for the "
-      "new version?");
+      "Your product data is more than %1 days old. Would you like to check the Internet for a new "
+      "version?");
 }
 
 CUpdateInterval::CUpdateInterval() {

@@ -13,12 +13,11 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
-QUANTORA_STRINGS(
-    database,
-    {
-        {152,
-         "Data file does not exists. Plese select correct source data file in Options dialog box."},
-    });
+QUANTORA_STRINGS(database, {
+                               {152,
+                                "The data file does not exist. Please select the correct source "
+                                "data file in the Options dialog box."},
+                           });
 
 namespace {
 

@@ -21,8 +21,7 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// The program's messages carry the system error code in the form
-// "<what> failed: GetLastError returned <code>" followed by a line feed.
+// A message naming what failed and the system error code, followed by a line feed.
 void ReportCode(const char* format, int code) {
   ShowMessage(QString::fromLatin1(format).arg(static_cast<unsigned>(code)) + u'\n',
               IUserInterface::Ok, IUserInterface::Exclamation);
@@ -198,7 +197,7 @@ bool GetUserDataFolder(QString& folder) {
   for (const char* level : {"Quantora", "Ceiling Quantora 3.2"}) {
     path += u'/' + QString::fromLatin1(level);
     if (const int code = MakeFolder(path)) {
-      ReportCode("Local AppData Path error: GetLastError returned %1", code);
+      ReportCode("The per-user data folder cannot be created (system error %1).", code);
       return false;
     }
   }
@@ -218,12 +217,12 @@ bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name,
   // Names come from callers and from folder listings: they must not lead the
   // copy out of the per-user folder.
   if (!IsPlainName(subfolder) || !IsPlainName(name)) {
-    ReportCode("CopyFile failed: GetLastError returned %1", EINVAL);
+    ReportCode("A file cannot be copied into the per-user data folder (system error %1).", EINVAL);
     return false;
   }
   const QString targetFolder = folder + u'/' + subfolder;
   if (const int code = MakeFolder(targetFolder)) {
-    ReportCode("CopyFile failed: GetLastError returned %1", code);
+    ReportCode("A file cannot be copied into the per-user data folder (system error %1).", code);
     return false;
   }
   const QString target = targetFolder + u'/' + name;
@@ -231,7 +230,7 @@ bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name,
   if (const int code = CopyFileAtomic(sourceFolder + u'/' + name, target, overwrite)) {
     // Without overwrite a target that appeared meanwhile is kept, silently.
     if (code == EEXIST && !overwrite) return true;
-    ReportCode("CopyFile failed: GetLastError returned %1", code);
+    ReportCode("A file cannot be copied into the per-user data folder (system error %1).", code);
     return false;
   }
   return true;
@@ -242,11 +241,12 @@ bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolde
   QString folder;
   if (!GetUserDataFolder(folder)) return false;
   if (!IsPlainName(subfolder)) {
-    ReportCode("Copy Dir failed: GetLastError returned %1", EINVAL);
+    ReportCode("A folder cannot be copied into the per-user data folder (system error %1).",
+               EINVAL);
     return false;
   }
   if (const int code = MakeFolder(folder + u'/' + subfolder)) {
-    ReportCode("Copy Dir failed: GetLastError returned %1", code);
+    ReportCode("A folder cannot be copied into the per-user data folder (system error %1).", code);
     return false;
   }
   // A missing source folder copies nothing, silently.

@@ -1,5 +1,6 @@
 #include "platform/uiseam.h"
 
+#include "platform/filefilters.h"
 #include "platform/stringtable.h"
 
 namespace {
@@ -17,16 +18,22 @@ class SilentUserInterface : public IUserInterface {
   void StepProgress(int) override {}
   void EndProgress() override {}
   QString ChooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString ChooseSaveFile(const QString&, const QString&, const QString&, QString*) override {
+    return {};
+  }
 
   static Answer FirstButton(Buttons buttons) {
     switch (buttons) {
       case Ok:
-      case OkCancel: return IdOk;
+      case OkCancel:
+        return IdOk;
       case YesNo:
-      case YesNoCancel: return IdYes;
-      case RetryCancel: return IdRetry;
-      case AbortRetryIgnore: return IdAbort;
+      case YesNoCancel:
+        return IdYes;
+      case RetryCancel:
+        return IdRetry;
+      case AbortRetryIgnore:
+        return IdAbort;
     }
     return IdOk;
   }
@@ -55,11 +62,13 @@ IUserInterface& UserInterface() { return g_current ? *g_current : g_silent; }
 
 void SetUserInterface(IUserInterface* ui) { g_current = ui; }
 
-IUserInterface::Answer ShowMessage(int stringId, IUserInterface::Buttons buttons, IUserInterface::Icon icon) {
+IUserInterface::Answer ShowMessage(int stringId, IUserInterface::Buttons buttons,
+                                   IUserInterface::Icon icon) {
   return UserInterface().MessageBox(CStringTable::Load(stringId), buttons, icon);
 }
 
-IUserInterface::Answer ShowMessage(const QString& text, IUserInterface::Buttons buttons, IUserInterface::Icon icon) {
+IUserInterface::Answer ShowMessage(const QString& text, IUserInterface::Buttons buttons,
+                                   IUserInterface::Icon icon) {
   return UserInterface().MessageBox(text, buttons, icon);
 }
 
@@ -109,6 +118,16 @@ QString CRecordingUserInterface::ChooseOpenFile(const QString&, const QString&, 
   return f;
 }
 
-QString CRecordingUserInterface::ChooseSaveFile(const QString& a, const QString& b, const QString& c) {
-  return ChooseOpenFile(a, b, c);
+QString CRecordingUserInterface::ChooseSaveFile(const QString& caption, const QString& suggested,
+                                                const QString& filter, QString* chosenFilter) {
+  if (chosenFilter) {
+    if (!filterChoices.empty()) {
+      *chosenFilter = filterChoices.front();
+      filterChoices.pop_front();
+    } else {
+      const std::vector<filefilters::Entry> entries = filefilters::Parse(filter);
+      *chosenFilter = entries.empty() ? QString() : entries.front().text;
+    }
+  }
+  return ChooseOpenFile(caption, suggested, filter);
 }

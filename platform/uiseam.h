@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <utility>
@@ -16,7 +15,15 @@ class IUserInterface {
   enum Icon { NoIcon, Information, Exclamation, Stop, Question };
   enum Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
   // Values follow the classic dialog result codes, which some callers compare.
-  enum Answer { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
+  enum Answer {
+    IdOk = 1,
+    IdCancel = 2,
+    IdAbort = 3,
+    IdRetry = 4,
+    IdIgnore = 5,
+    IdYes = 6,
+    IdNo = 7
+  };
 
   virtual ~IUserInterface() = default;
 
@@ -36,9 +43,13 @@ class IUserInterface {
   virtual void StepProgress(int steps = 1) = 0;
   virtual void EndProgress() = 0;
 
-  // File choices; an empty result means the user cancelled.
-  virtual QString ChooseOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
-  virtual QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
+  // File choices; an empty result means the user cancelled. A save choice
+  // tells in `chosenFilter`, when given, which entry of `filter` the user had
+  // chosen (filefilters::ResolveSave turns both into the file to write).
+  virtual QString ChooseOpenFile(const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+  virtual QString ChooseSaveFile(const QString& caption, const QString& suggested,
+                                 const QString& filter, QString* chosenFilter = nullptr) = 0;
   // A folder choice starting at `folder`; empty means cancelled. Without an
   // implementation the choice is cancelled.
   virtual QString ChooseFolder(const QString& folder) {
@@ -64,9 +75,11 @@ IUserInterface& UserInterface();
 void SetUserInterface(IUserInterface* ui);
 
 // Shows string `id` of the string table.
-IUserInterface::Answer ShowMessage(int stringId, IUserInterface::Buttons buttons = IUserInterface::Ok,
+IUserInterface::Answer ShowMessage(int stringId,
+                                   IUserInterface::Buttons buttons = IUserInterface::Ok,
                                    IUserInterface::Icon icon = IUserInterface::NoIcon);
-IUserInterface::Answer ShowMessage(const QString& text, IUserInterface::Buttons buttons = IUserInterface::Ok,
+IUserInterface::Answer ShowMessage(const QString& text,
+                                   IUserInterface::Buttons buttons = IUserInterface::Ok,
                                    IUserInterface::Icon icon = IUserInterface::NoIcon);
 // Asks string `id` with `defaultAnswer` as the default button.
 IUserInterface::Answer AskWithDefault(int stringId, IUserInterface::Buttons buttons,
@@ -100,8 +113,13 @@ class CRecordingUserInterface : public IUserInterface {
   void BeginProgress(const QString& text, int maximum) override;
   void StepProgress(int steps) override;
   void EndProgress() override;
-  QString ChooseOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
-  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter) override;
+  QString ChooseOpenFile(const QString& caption, const QString& folder,
+                         const QString& filter) override;
+  // A save choice answers from `fileChoices` too; the chosen filter is the
+  // next of `filterChoices`, else the first entry of the list.
+  std::deque<QString> filterChoices;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
+                         QString* chosenFilter = nullptr) override;
 
   // Folder choices answer from `folderChoices` (cancel when it is empty) and
   // remember the folder each choice started at.

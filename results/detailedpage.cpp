@@ -1,7 +1,7 @@
 #include "results/detailedpage.h"
 
-#include "platform/numbers.h"
 #include "platform/stringtable.h"
+#include "results/panenumbers.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"
 
@@ -11,9 +11,9 @@ void CDetailedPage::FillDetailedPage(CResultsGrid& grid, const CResultsPageConte
   CResults& results = *page;
 
   const int headings[kColumns] = {
-      kStrNumber, kStrDescription, kStrItemNumber, kStrPieces, kStrCartons,
-      CResultsPage::IsImperial() ? kStrPounds : kStrKilograms, kStrMaterial, kStrLabour,
-      kStrTotal};
+      kStrNumber,   kStrDescription, kStrItemNumber,
+      kStrPieces,   kStrCartons,     CResultsPage::IsImperial() ? kStrPounds : kStrKilograms,
+      kStrMaterial, kStrLabour,      kStrTotal};
   for (int c = 0; c < kColumns; ++c) {
     grid.SetItemText(0, c, CStringTable::Load(headings[c]));
     if (c >= 3) CResultsPage::SetRightAligned(grid, 0, c);
@@ -56,11 +56,10 @@ void CDetailedPage::FillDetailedPage(CResultsGrid& grid, const CResultsPageConte
   CResultsPage::SetGreyBand(grid, sums);
   const double material = results.SumColumn(CElementResults::MaterialCost);
   const double labour = results.SumColumn(CElementResults::LabourCost);
-  const double values[] = {
-      CResultsPage::DisplayWeight(results.SumColumn(CElementResults::Weight)), material, labour,
-      material + labour};
+  const double values[] = {CResultsPage::DisplayWeight(results.SumColumn(CElementResults::Weight)),
+                           material, labour, material + labour};
   for (int i = 0; i < 4; ++i) {
-    grid.SetItemText(sums, 5 + i, CResultsPage::Grouped(values[i]));
+    grid.SetItemText(sums, 5 + i, CResultsPage::Money(values[i]));
     CResultsPage::SetRightAligned(grid, sums, 5 + i);
     CResultsPage::SetCellBold(grid, sums, 5 + i);
   }
@@ -68,12 +67,11 @@ void CDetailedPage::FillDetailedPage(CResultsGrid& grid, const CResultsPageConte
   CResultsPage::FinishPage(grid);
 }
 
-void CDetailedPage::FillDetailedEditValues(CResultsGrid& grid,
-                                           const CResultsPageContext& context) {
+void CDetailedPage::FillDetailedEditValues(CResultsGrid& grid, const CResultsPageContext& context) {
   if (context.globalResults) return;
   for (int row = CResultsPage::FindLabel(grid, 1, kStrWastePercent); row >= 0;
        row = CResultsPage::FindLabel(grid, 1, kStrWastePercent, row + 1)) {
-    grid.SetItemText(row, 2, numbers::FormatInt(context.costs.waste));
+    grid.SetItemText(row, 2, panenumbers::FormatWhole(context.costs.waste));
     CResultsPage::ReleaseCell(grid, row, 2, CResultsGrid::EditRole::Number);
   }
   for (int row = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour); row >= 0;

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "platform/numbers.h"
 #include "platform/stringtable.h"
+#include "results/panenumbers.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"
 
@@ -49,9 +49,15 @@ void COrderFormPage::FillOrderFormPage(CResultsGrid& grid, const CResultsPageCon
 
   EditableRow(grid, 1, kStrOrderTo);
   CResultsPage::SetCellBold(grid, 1, 1);
-  const int labels[] = {kStrDate,           kStrCompanyName,       kStrTelFax,
-                        kStrOrderNumber,    kStrDeliveryAddress,   0,
-                        kStrRequestedDelivery, kStrMethodOfPayment, kStrMethodOfTransport};
+  const int labels[] = {kStrDate,
+                        kStrCompanyName,
+                        kStrTelFax,
+                        kStrOrderNumber,
+                        kStrDeliveryAddress,
+                        0,
+                        kStrRequestedDelivery,
+                        kStrMethodOfPayment,
+                        kStrMethodOfTransport};
   int row = 3;
   for (int label : labels) EditableRow(grid, row++, label);
 
@@ -66,14 +72,13 @@ void COrderFormPage::FillOrderFormPage(CResultsGrid& grid, const CResultsPageCon
   grid.SetItemChoices(transport, 2, transports);
 
   const int heading = 13;
-  const QString headings[kColumns] = {
-      CStringTable::Load(kStrNumber),
-      CStringTable::Load(kStrProductName),
-      CStringTable::Load(kStrProductCode),
-      CStringTable::Load(kStrCartons),
-      CResultsPage::AreaLengthUnit(),
-      CStringTable::Load(kStrGrossPrice) + QStringLiteral(" (") + context.currency +
-          QLatin1Char(')')};
+  const QString headings[kColumns] = {CStringTable::Load(kStrNumber),
+                                      CStringTable::Load(kStrProductName),
+                                      CStringTable::Load(kStrProductCode),
+                                      CStringTable::Load(kStrCartons),
+                                      CResultsPage::AreaLengthUnit(),
+                                      CStringTable::Load(kStrGrossPrice) + QStringLiteral(" (") +
+                                          context.currency + QLatin1Char(')')};
   for (int c = 0; c < kColumns; ++c) {
     grid.SetItemText(heading, c, headings[c]);
     CResultsPage::SetCellBold(grid, heading, c);
@@ -100,17 +105,17 @@ void COrderFormPage::FillOrderFormPage(CResultsGrid& grid, const CResultsPageCon
   grid.SetRowCount(row + 1);
 }
 
-int COrderFormPage::AddOrderLines(CResultsGrid& grid, CResults::RowList& list, bool area,
-                                  int row, int& number) {
+int COrderFormPage::AddOrderLines(CResultsGrid& grid, CResults::RowList& list, bool area, int row,
+                                  int& number) {
   for (const auto& item : list) {
     if (item->itemNumber.isEmpty() || CResultsPage::IsNegativeItemNumber(item->itemNumber)) {
       continue;
     }
     CResultsPage::EnsureRow(grid, row);
-    grid.SetItemText(row, 0, numbers::FormatInt(number++) + QLatin1Char('.'));
+    grid.SetItemText(row, 0, panenumbers::FormatWhole(number++) + QLatin1Char('.'));
     grid.SetItemText(row, 1, item->name);
     grid.SetItemText(row, 2, item->itemNumber);
-    grid.SetItemText(row, 3, numbers::FormatInt(item->cartons) + QLatin1Char(' '));
+    grid.SetItemText(row, 3, panenumbers::FormatWhole(item->cartons) + QLatin1Char(' '));
     const double amount =
         area ? CResultsPage::DisplayArea(item->total) : CResultsPage::DisplayLength(item->total);
     grid.SetItemText(row, 4, CResultsPage::Money(amount));

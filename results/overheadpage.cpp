@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/numbers.h"
 #include "platform/stringtable.h"
+#include "results/panenumbers.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"
 
@@ -112,9 +112,9 @@ void COverheadPage::FillOverheadPage(CResultsGrid& grid, const CResultsPageConte
   const int direct = CResultsPage::FindLabel(grid, 0, kStrMaterialAndCarpenter);
   const double material = results.SumColumn(CElementResults::MaterialCost);
   const double labour = results.SumColumn(CElementResults::LabourCost);
-  grid.SetItemText(direct, 3, CResultsPage::Grouped(material));
-  grid.SetItemText(direct, 4, CResultsPage::Grouped(labour));
-  grid.SetItemText(direct, 5, CResultsPage::Grouped(material + labour));
+  grid.SetItemText(direct, 3, CResultsPage::Money(material));
+  grid.SetItemText(direct, 4, CResultsPage::Money(labour));
+  grid.SetItemText(direct, 5, CResultsPage::Money(material + labour));
 
   grid.SetRowCount(kRows);
   for (int r = 1; r < kRows; ++r) {
@@ -141,7 +141,7 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
 
     switch (label) {
       case kStrAtticStock:
-        if (own) PutReleased(grid, row, 2, numbers::FormatInt(costs.atticStock));
+        if (own) PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.atticStock));
         Put(grid, row, {3, 5}, Fixed(total(CResults::kAtticStock)));
         break;
       case kStrNonSkilled:
@@ -149,8 +149,7 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         const bool nonSkilled = label == kStrNonSkilled;
         if (own) {
           PutReleased(grid, row, 1, Fixed(nonSkilled ? costs.nonSkilledRate : costs.foremanRate));
-          PutReleased(grid, row, 2,
-                      Fixed(nonSkilled ? costs.nonSkilledHours : costs.foremanHours));
+          PutReleased(grid, row, 2, Fixed(nonSkilled ? costs.nonSkilledHours : costs.foremanHours));
         }
         Put(grid, row, {4, 5},
             Fixed(total(nonSkilled ? CResults::kNonSkilledLabour : CResults::kForeman)));
@@ -163,11 +162,12 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
           CResultsPage::ReleaseCell(grid, row, 3, CResultsGrid::EditRole::Number);
           CResultsPage::ReleaseCell(grid, row, 4, CResultsGrid::EditRole::Number);
         }
-        grid.SetItemText(row, 5, Fixed(total(CResults::kExtraCost1) + total(CResults::kExtraCost2)));
+        grid.SetItemText(row, 5,
+                         Fixed(total(CResults::kExtraCost1) + total(CResults::kExtraCost2)));
         break;
       case kStrOverheadLabour:
         if (own) {
-          PutReleased(grid, row, 2, numbers::FormatInt(costs.overheadOnLabour));
+          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.overheadOnLabour));
         } else {
           grid.SetItemText(row, 2, Percent(total(CResults::kOverheadOnLabour), labour));
         }
@@ -175,7 +175,7 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         break;
       case kStrOverheadMaterial:
         if (own) {
-          PutReleased(grid, row, 2, numbers::FormatInt(costs.overheadOnMaterial));
+          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.overheadOnMaterial));
         } else {
           grid.SetItemText(row, 2, Percent(total(CResults::kOverheadOnMaterial), material));
         }
@@ -192,7 +192,7 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         const double onMaterial = total(CResults::kProfitOnMaterial);
         const double onLabour = total(CResults::kProfitOnLabour);
         if (own) {
-          PutReleased(grid, row, 2, numbers::FormatInt(costs.profit));
+          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.profit));
         } else {
           // The profit is taken on material and labour together, so that is
           // the sum that must not be 0.
@@ -221,7 +221,7 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         for (int r = std::max(from, 0); r < grid.GetRowCount(); ++r) {
           sum += CResultsPage::ReadNumber(grid.GetItemText(r, 5));
         }
-        grid.SetItemText(row, 5, CResultsPage::Grouped(sum));
+        grid.SetItemText(row, 5, CResultsPage::Money(sum));
         break;
       }
       default:

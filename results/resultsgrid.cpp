@@ -1,11 +1,11 @@
 #include "results/resultsgrid.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "platform/files.h"
 #include "platform/uiseam.h"
 #include "results/markuptext.h"
+#include "results/panenumbers.h"
 
 namespace {
 
@@ -172,12 +172,7 @@ CResultsGrid::EditRole CResultsGrid::GetItemEditRole(int row, int column) const 
 }
 
 bool CResultsGrid::IsNumberText(const QString& text) {
-  QString plain = text.trimmed();
-  plain.remove(QLatin1Char(' '));
-  if (plain.isEmpty()) return false;
-  bool ok = false;
-  const double value = QLocale::c().toDouble(plain, &ok);
-  return ok && std::isfinite(value);
+  return panenumbers::Parse(text).has_value();
 }
 
 bool CResultsGrid::ApplyEdit(int row, int column, const QString& text) {
@@ -192,7 +187,11 @@ QByteArray CResultsGrid::ToText() const {
   QByteArray out;
   for (const std::vector<Cell>& row : m_rows) {
     for (size_t c = 0; c < row.size(); ++c) {
-      out += row[c].text.toUtf8();
+      // The pane right-aligns its numbers; they go out as a spreadsheet of
+      // the user's locale reads numbers. Other texts (item numbers too) go
+      // out as they are.
+      const Cell& cell = row[c];
+      out += ((cell.format & FormatRight) ? panenumbers::ForExport(cell.text) : cell.text).toUtf8();
       out += c + 1 == row.size() ? kLineEnd : "\t";
     }
   }

@@ -114,12 +114,14 @@ class CResultsGrid {
   // a fixed, read-only or missing cell, or a number cell given text that is
   // not a number.
   bool ApplyEdit(int row, int column, const QString& text);
-  // TRUE when `text` is one finite number (C locale), blanks around it and
-  // between digit groups allowed.
+  // TRUE when `text` is one finite number, in the pane's regional format or
+  // the C locale's, blanks around it and between digit groups allowed.
   static bool IsNumberText(const QString& text);
 
   // ---- exports --------------------------------------------------------
   // Tab-separated text, one line (ended by CR LF) per row from row 0, UTF-8.
+  // Numbers (right-aligned cells that read as numbers) are written without
+  // digit grouping in the user's locale, as a spreadsheet there reads them.
   QByteArray ToText() const;
   // One HTML table; row 0 and the grey section rows on silver, headings
   // bold, right-aligned cells aligned right. Markup characters of the texts

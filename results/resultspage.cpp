@@ -5,10 +5,10 @@
 #include <climits>
 #include <cmath>
 
-#include "geometry/numbertext.h"
 #include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
+#include "results/panenumbers.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"
 #include "shell/quantoraapp.h"
@@ -107,24 +107,23 @@ bool CResultsPage::AddSectionRows(CResultsGrid& grid, CResults::RowList& list, i
   for (const auto& item : list) {
     EnsureRow(grid, row);
     for (int c = 0; c < columns; ++c) grid.SetItemBkColour(row, c, kWhite);
-    grid.SetItemText(row, 0, numbers::FormatInt(number++));
+    grid.SetItemText(row, 0, panenumbers::FormatWhole(number++));
     grid.SetItemText(row, 1, item->name);
     if (!IsNegativeItemNumber(item->itemNumber)) grid.SetItemText(row, 2, item->itemNumber);
     if (!waste) {
-      grid.SetItemText(row, 3, numbers::FormatFixed(std::ceil(item->quantity), 0));
-      grid.SetItemText(row, 4, numbers::FormatInt(item->cartons) + QLatin1Char(' '));
-      grid.SetItemText(row, 5, Grouped(DisplayWeight(item->weight)));
-      grid.SetItemText(row, 6, Grouped(item->materialCost));
-      grid.SetItemText(row, 7, Grouped(item->labourCost));
-      grid.SetItemText(row, 8, Grouped(item->materialCost + item->labourCost));
+      grid.SetItemText(row, 3, panenumbers::Format(std::ceil(item->quantity), 0));
+      grid.SetItemText(row, 4, panenumbers::FormatWhole(item->cartons) + QLatin1Char(' '));
+      grid.SetItemText(row, 5, Money(DisplayWeight(item->weight)));
+      grid.SetItemText(row, 6, Money(item->materialCost));
+      grid.SetItemText(row, 7, Money(item->labourCost));
+      grid.SetItemText(row, 8, Money(item->materialCost + item->labourCost));
     } else {
       const auto shown = [area](double v) { return area ? DisplayArea(v) : DisplayLength(v); };
       grid.SetItemText(row, 3, Money(shown(item->total)));
       grid.SetItemText(row, 4, Whole(item->quantity));
-      grid.SetItemText(row, 5, (wasteColumns & 1) ? Grouped(shown(item->wasteQuantity))
-                                                  : QStringLiteral("--"));
-      grid.SetItemText(row, 6,
-                       (wasteColumns & 2) ? Grouped(item->wasteCost) : QStringLiteral("--"));
+      grid.SetItemText(
+          row, 5, (wasteColumns & 1) ? Money(shown(item->wasteQuantity)) : QStringLiteral("--"));
+      grid.SetItemText(row, 6, (wasteColumns & 2) ? Money(item->wasteCost) : QStringLiteral("--"));
     }
     SetRightAligned(grid, row, 0);
     for (int c = 3; c < columns; ++c) SetRightAligned(grid, row, c);
@@ -141,27 +140,20 @@ int CResultsPage::AddTotalSurfaceRow(CResultsGrid& grid, const CResults& results
   grid.SetItemText(row, column,
                    CStringTable::Load(kStrTotalSurface) + QLatin1Char('(') +
                        CStringTable::Load(unit) + QLatin1Char(')'));
-  grid.SetItemText(row, column + 1, numbers::FormatFixed(results.GetTotalAreaInDisplayUnits(), 2));
+  grid.SetItemText(row, column + 1, Money(results.GetTotalAreaInDisplayUnits()));
   SetRightAligned(grid, row, column + 1);
   return row;
 }
 
-QString CResultsPage::Money(double value) { return numbers::FormatFixed(value, 2); }
-
-QString CResultsPage::Grouped(double value) { return GroupThousands(Money(value)); }
+QString CResultsPage::Money(double value) { return panenumbers::Format(value, 2); }
 
 QString CResultsPage::Whole(double value) {
   const double whole = std::trunc(value);
   // No "-0" for a small negative value.
-  return numbers::FormatFixed(whole == 0.0 ? 0.0 : whole, 0);
+  return panenumbers::Format(whole == 0.0 ? 0.0 : whole, 0);
 }
 
-double CResultsPage::ReadNumber(const QString& text) {
-  QString digits = text;
-  digits.remove(QLatin1Char(' '));
-  const double value = numbers::ParseLeadingDouble(digits);
-  return std::isfinite(value) ? value : 0.0;
-}
+double CResultsPage::ReadNumber(const QString& text) { return panenumbers::ReadLeading(text); }
 
 int CResultsPage::ReadInt(const QString& text) {
   const QString t = text.trimmed();
@@ -211,66 +203,65 @@ bool CResultsPage::IsNegativeItemNumber(const QString& itemNumber) {
   return numbers::ParseLeadingDouble(itemNumber) < 0.0;
 }
 
-QUANTORA_STRINGS(resultspages,
-                 {{kStrNumber, "Nr."},
-                  {kStrDescription, "Description"},
-                  {kStrItemNumber, "Item nr."},
-                  {kStrPieces, "pcs"},
-                  {kStrCartons, "Cart."},
-                  {kStrKilograms, "kg"},
-                  {kStrPounds, "Pounds"},
-                  {kStrMaterial, "Material"},
-                  {kStrLabour, "Labour"},
-                  {kStrTotal, "Total"},
-                  {kStrNettPrice, "Nett pr."},
-                  {kStrGrossPrice, "Gross pr."},
-                  {kStrRatePerHour, "Rate/h"},
-                  {kStrQuantity, "Quantity"},
-                  {kStrPanels, "Panels"},
-                  {kStrMainRunners, "Main Runners"},
-                  {kStrCrossSections, "Cross Sections"},
-                  {kStrHangers, "Hangers"},
-                  {kStrAccessories, "Accessories"},
-                  {kStrPerimeterTrims, "Perimeter Trims"},
-                  {kStrLights, "Lights"},
-                  {kStrWastePercent, "Waste (%)"},
-                  {kStrCarpenterLabour, "Carpenter Labour"},
-                  {kStrTotalSurface, "Total Surface :"},
-                  {kStrSquareMetres, "m2"},
-                  {kStrSquareFeet, "sf."},
-                  {kStrSquareMetresMetres, "m2/m"},
-                  {kStrSquareFeetFeet, "sf./feet"},
-                  {kStrSquareInchesInches, "sq.in./inches"},
-                  {kStrDirectCost, "Direct Cost"},
-                  {kStrMaterialAndCarpenter, "Material and Carpenter Labour"},
-                  {kStrAtticStock, "Attic Stock (%)"},
-                  {kStrExtraLabour, "Extra Labour"},
-                  {kStrNonSkilled, "Non Skilled"},
-                  {kStrForeman, "Foreman"},
-                  {kStrOverheadAndProfit, "Overhead and Profit"},
-                  {kStrExtraordinaryCost, "Extraordinary Cost"},
-                  {kStrOverheadLabour, "Overhead Labour %"},
-                  {kStrOverheadMaterial, "Overhead Material %"},
-                  {kStrBreakEvenCost, "Break Even Cost"},
-                  {kStrProfitPercent, "Profit %"},
-                  {kStrTax, "Tax"},
-                  {kStrOnPanels, "On Panels"},
-                  {kStrOther, "Other"},
-                  {kStrOnLabour, "On Labour"},
-                  {kStrTotalInstallationCost, "Total Installation Cost"},
-                  {kStrOrderTo, "Order to"},
-                  {kStrDate, "DATE"},
-                  {kStrCompanyName, "Company Name"},
-                  {kStrTelFax, "Tel./Fax."},
-                  {kStrOrderNumber, "ORDER NUMBER"},
-                  {kStrDeliveryAddress, "DELIVERY ADDRESS"},
-                  {kStrRequestedDelivery, "REQUESTED DATE OF DELIVERY"},
-                  {kStrMethodOfPayment, "METHOD OF PAYEMENT"},
-                  {kStrMethodOfTransport, "METHOD OF TRANSPORT"},
-                  {kStrOrderedBy, "ORDERED BY"},
-                  {kStrComments, "Comments:"},
-                  {kStrProductName, "Product name"},
-                  {kStrProductCode, "Product code"},
-                  {kStrPrepayment, "PREPAYEMENT"},
-                  {kStrOnCredit, "ON KREDIT WAY"},
-                  {kStrPickUp, "PICK-UP"}})
+QUANTORA_STRINGS(resultspages, {{kStrNumber, "Nr."},
+                                {kStrDescription, "Description"},
+                                {kStrItemNumber, "Item no."},
+                                {kStrPieces, "pcs"},
+                                {kStrCartons, "Cart."},
+                                {kStrKilograms, "kg"},
+                                {kStrPounds, "Pounds"},
+                                {kStrMaterial, "Material"},
+                                {kStrLabour, "Labour"},
+                                {kStrTotal, "Total"},
+                                {kStrNettPrice, "Nett pr."},
+                                {kStrGrossPrice, "Gross pr."},
+                                {kStrRatePerHour, "Rate/h"},
+                                {kStrQuantity, "Quantity"},
+                                {kStrPanels, "Panels"},
+                                {kStrMainRunners, "Main Runners"},
+                                {kStrCrossSections, "Cross Sections"},
+                                {kStrHangers, "Hangers"},
+                                {kStrAccessories, "Accessories"},
+                                {kStrPerimeterTrims, "Perimeter Trims"},
+                                {kStrLights, "Lights"},
+                                {kStrWastePercent, "Waste (%)"},
+                                {kStrCarpenterLabour, "Carpenter Labour"},
+                                {kStrTotalSurface, "Total Surface :"},
+                                {kStrSquareMetres, "m2"},
+                                {kStrSquareFeet, "sf."},
+                                {kStrSquareMetresMetres, "m2/m"},
+                                {kStrSquareFeetFeet, "sf./feet"},
+                                {kStrSquareInchesInches, "sq.in./inches"},
+                                {kStrDirectCost, "Direct Cost"},
+                                {kStrMaterialAndCarpenter, "Material and Carpenter Labour"},
+                                {kStrAtticStock, "Attic Stock (%)"},
+                                {kStrExtraLabour, "Extra Labour"},
+                                {kStrNonSkilled, "Non-Skilled"},
+                                {kStrForeman, "Foreman"},
+                                {kStrOverheadAndProfit, "Overhead and Profit"},
+                                {kStrExtraordinaryCost, "Extraordinary Cost"},
+                                {kStrOverheadLabour, "Overhead Labour %"},
+                                {kStrOverheadMaterial, "Overhead Material %"},
+                                {kStrBreakEvenCost, "Break Even Cost"},
+                                {kStrProfitPercent, "Profit %"},
+                                {kStrTax, "Tax"},
+                                {kStrOnPanels, "On Panels"},
+                                {kStrOther, "Other"},
+                                {kStrOnLabour, "On Labour"},
+                                {kStrTotalInstallationCost, "Total Installation Cost"},
+                                {kStrOrderTo, "Order to"},
+                                {kStrDate, "DATE"},
+                                {kStrCompanyName, "Company Name"},
+                                {kStrTelFax, "Tel./Fax."},
+                                {kStrOrderNumber, "ORDER NUMBER"},
+                                {kStrDeliveryAddress, "DELIVERY ADDRESS"},
+                                {kStrRequestedDelivery, "REQUESTED DATE OF DELIVERY"},
+                                {kStrMethodOfPayment, "METHOD OF PAYMENT"},
+                                {kStrMethodOfTransport, "METHOD OF TRANSPORT"},
+                                {kStrOrderedBy, "ORDERED BY"},
+                                {kStrComments, "Comments:"},
+                                {kStrProductName, "Product name"},
+                                {kStrProductCode, "Product code"},
+                                {kStrPrepayment, "PREPAYMENT"},
+                                {kStrOnCredit, "ON CREDIT"},
+                                {kStrPickUp, "PICK-UP"}})

@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "results/projectcosts.h"
-#include "results/resultsgrid.h"
 #include "results/results.h"
+#include "results/resultsgrid.h"
 
 // What a page is filled from. The display unit is the application's.
 struct CResultsPageContext {
@@ -41,8 +41,7 @@ class CResultsPage {
   // editable again.
   static void SetAllCellsReadOnly(CResultsGrid& grid);
   // `role`: what the released cell takes (text, or a number).
-  static void ReleaseCell(CResultsGrid& grid, int row, int column,
-                          CResultsGrid::EditRole role);
+  static void ReleaseCell(CResultsGrid& grid, int row, int column, CResultsGrid::EditRole role);
   // Empties the grid; when there are results, sizes it as a page of
   // `columns` columns under one heading row and returns them, else null.
   static CResults* StartPage(CResultsGrid& grid, const CResultsPageContext& context, int columns);
@@ -72,13 +71,13 @@ class CResultsPage {
   static int AddTotalSurfaceRow(CResultsGrid& grid, const CResults& results, int row, int column);
 
   // ---- numbers and units -------------------------------------------------
-  // "%01.2f" and the same with the digits grouped in threes.
+  // Every number of the pane is written in the user's regional format
+  // (results/panenumbers.h): amounts with two decimals, digits grouped.
   static QString Money(double value);
-  static QString Grouped(double value);
-  // The whole part of `value` ("%d" of a truncated double).
+  // The whole part of `value`, in the same format.
   static QString Whole(double value);
-  // The number at the start of a cell text, digit-group blanks removed; 0
-  // when the text does not start with a number.
+  // The number at the start of a cell text, in the pane's format or the C
+  // locale's; 0 when the text does not start with a number.
   // A value that is not finite ("inf", "nan") reads as 0 too.
   static double ReadNumber(const QString& text);
   // The whole number at the start of a cell text (sign and digits, as a

@@ -233,6 +233,20 @@ int CResultsPrinter::PrintRow(QPainter& painter, int row, int y) {
   return y + h;
 }
 
+QString CResultsPrinter::HeaderTitle(const QFontMetrics& metrics, const QString& fileName,
+                                     const QString& pageName, int room) {
+  if (pageName.isEmpty()) return metrics.elidedText(fileName, Qt::ElideMiddle, room);
+  const QString page = QStringLiteral(" ( ") + pageName + QStringLiteral(" ) ");
+  const QString whole = fileName + page;
+  if (metrics.horizontalAdvance(whole) <= room) return whole;
+  const int left = room - metrics.horizontalAdvance(page);
+  const QString name = left > 0 ? metrics.elidedText(fileName, Qt::ElideMiddle, left) : QString();
+  // The file name gives way first; the page name only when nothing of the
+  // file name is left.
+  if (!name.isEmpty()) return name + page;
+  return metrics.elidedText(whole.trimmed(), Qt::ElideLeft, room);
+}
+
 void CResultsPrinter::PrintHeader(QPainter& painter, int index, int width) {
   const QRect band(0, 0, width, kHeaderLines * m_charHeight);
   painter.setFont(Bold(m_font));
@@ -248,7 +262,7 @@ void CResultsPrinter::PrintHeader(QPainter& painter, int index, int width) {
   const QFontMetrics fm(painter.font());
   const int sides = std::max(fm.horizontalAdvance(page), fm.horizontalAdvance(program));
   const int room = std::max(0, width - 2 * (sides + m_charWidth));
-  painter.drawText(band, flags | Qt::AlignHCenter, fm.elidedText(m_title, Qt::ElideRight, room));
+  painter.drawText(band, flags | Qt::AlignHCenter, HeaderTitle(fm, m_fileName, m_pageName, room));
   painter.setPen(QPen(Qt::black, 0));
   painter.drawLine(band.bottomLeft(), band.bottomRight());
 }

@@ -11,6 +11,7 @@
 // scaled so that the table's width plus the side margins fills the paper.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -47,8 +48,18 @@ class CResultsPrinter {
   // `fontHeight`: the grid's print font height (GRIDFONTSIZE, sign dropped).
   CResultsPrinter(const CResultsGrid& grid, int fontHeight, const QString& fontFace);
 
-  // The centre text of the header (window title and page name).
-  void SetTitle(const QString& title) { m_title = title; }
+  // The centre text of the header: the project's file name and the name of
+  // the results page ("office.quantora ( Detailed ) "); no page name, no
+  // brackets.
+  void SetTitle(const QString& fileName, const QString& pageName = QString()) {
+    m_fileName = fileName;
+    m_pageName = pageName;
+  }
+  // That text in at most `room` pixels of `metrics`: when it is too long the
+  // file name is shortened in its middle and the page name kept; only when
+  // the page name alone does not fit is it shortened as well.
+  static QString HeaderTitle(const QFontMetrics& metrics, const QString& fileName,
+                             const QString& pageName, int room);
   // Lines printed above the table on page 1; an empty text keeps its band.
   void SetFirstPageLines(std::vector<Line> lines) { m_firstLines = std::move(lines); }
 
@@ -92,7 +103,8 @@ class CResultsPrinter {
 
   const CResultsGrid& m_grid;
   QFont m_font;
-  QString m_title;
+  QString m_fileName;
+  QString m_pageName;
   std::vector<Line> m_firstLines;
   std::vector<int> m_columnWidths;
   std::vector<PageRows> m_pages;

@@ -4,20 +4,20 @@
 
 enum ResultsStringId : int {
   // headings
-  kStrNumber = 17669,             // "Nr."
-  kStrDescription = 17670,        // "Description"
-  kStrItemNumber = 17671,         // "Item nr."
-  kStrPieces = 17672,             // "pcs"
-  kStrCartons = 17673,            // "Cart."
-  kStrKilograms = 17674,          // "kg"
-  kStrPounds = 32920,             // "Pounds"
-  kStrMaterial = 17691,           // "Material"
-  kStrLabour = 17687,             // "Labour"
-  kStrTotal = 17678,              // "Total"
-  kStrNettPrice = 17675,          // "Nett pr."
-  kStrGrossPrice = 17677,         // "Gross pr."
-  kStrRatePerHour = 17692,        // "Rate/h"
-  kStrQuantity = 17693,           // "Quantity"
+  kStrNumber = 17669,       // "Nr."
+  kStrDescription = 17670,  // "Description"
+  kStrItemNumber = 17671,   // "Item no."
+  kStrPieces = 17672,       // "pcs"
+  kStrCartons = 17673,      // "Cart."
+  kStrKilograms = 17674,    // "kg"
+  kStrPounds = 32920,       // "Pounds"
+  kStrMaterial = 17691,     // "Material"
+  kStrLabour = 17687,       // "Labour"
+  kStrTotal = 17678,        // "Total"
+  kStrNettPrice = 17675,    // "Nett pr."
+  kStrGrossPrice = 17677,   // "Gross pr."
+  kStrRatePerHour = 17692,  // "Rate/h"
+  kStrQuantity = 17693,     // "Quantity"
   // section titles
   kStrPanels = 156,
   kStrMainRunners = 149,
@@ -27,14 +27,14 @@ enum ResultsStringId : int {
   kStrPerimeterTrims = 32895,
   kStrLights = 32896,
   // Detailed and Waste pages
-  kStrWastePercent = 17680,       // "Waste (%)"
-  kStrCarpenterLabour = 17710,    // "Carpenter Labour"
-  kStrTotalSurface = 17682,       // "Total Surface :"
-  kStrSquareMetres = 18535,       // "m2"
-  kStrSquareFeet = 18537,         // "sf."
-  kStrSquareMetresMetres = 17679, // "m2/m"
-  kStrSquareFeetFeet = 32889,     // "sf./feet"
-  kStrSquareInchesInches = 32940, // "sq.in./inches"
+  kStrWastePercent = 17680,        // "Waste (%)"
+  kStrCarpenterLabour = 17710,     // "Carpenter Labour"
+  kStrTotalSurface = 17682,        // "Total Surface :"
+  kStrSquareMetres = 18535,        // "m2"
+  kStrSquareFeet = 18537,          // "sf."
+  kStrSquareMetresMetres = 17679,  // "m2/m"
+  kStrSquareFeetFeet = 32889,      // "sf./feet"
+  kStrSquareInchesInches = 32940,  // "sq.in./inches"
   // Overhead and Profit page
   kStrDirectCost = 17695,
   kStrMaterialAndCarpenter = 17704,

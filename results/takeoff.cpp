@@ -12,7 +12,7 @@
 #include "results/projectcosts.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(takeoff, {{CTakeoff::kTooManyLightsMessage, "Too many lights !"}})
+QUANTORA_STRINGS(takeoff, {{CTakeoff::kTooManyLightsMessage, "Too many lights."}})
 
 namespace {
 

@@ -48,7 +48,7 @@ void CWastePage::FillWastePage(CResultsGrid& grid, const CResultsPageContext& co
 
   CResultsPage::EnsureRow(grid, row);
   CResultsPage::SetGreyBand(grid, row);
-  grid.SetItemText(row, 6, CResultsPage::Grouped(results.SumColumn(CElementResults::WasteCost)));
+  grid.SetItemText(row, 6, CResultsPage::Money(results.SumColumn(CElementResults::WasteCost)));
   CResultsPage::SetCellBold(grid, row, 6);
   CResultsPage::SetRightAligned(grid, row, 6);
   const int last = CResultsPage::AddTotalSurfaceRow(grid, results, row, 1);

@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include "quantoraversion.h"
+
 namespace {
 
-constexpr CFileVersionInfo::Parts kProgramVersion{3, 0, 2, 2};
+constexpr CFileVersionInfo::Parts kProgramVersion{quantoraversion::kMajor, quantoraversion::kMinor,
+                                                  quantoraversion::kPatch, quantoraversion::kBuild};
 
 QString FormatParts(const CFileVersionInfo::Parts& p) {
   return QStringLiteral("%1,%2,%3,%4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]);

@@ -18,15 +18,16 @@ class CFileVersionInfo {
   explicit CFileVersionInfo(const QString& path, const QString& language = QString(),
                             const QString& valueName = QString());
 
-  // The program's own version information (product and file version 3,0,2,2).
+  // The program's own version information: product and file version are the
+  // build's version (quantoraversion.h), written "%u,%u,%u,%u" ("3,0,2,2").
   static CFileVersionInfo Program();
 
   // The four parts of a version text ("3,0,2,2", "3.0.2.2"; missing trailing
   // parts are 0); nothing when it is not such a text.
   using Parts = std::array<unsigned, 4>;
   static std::optional<Parts> ParseVersion(const QString& text);
-  // TRUE when `productVersion` is the program's own release, 3.0.2 (the
-  // fourth part, the build, is not compared). Every acceptance test of a
+  // TRUE when `productVersion` is the program's own release, such as 3.0.2
+  // (the fourth part, the build, is not compared). Every acceptance test of a
   // language pack goes through here.
   static bool IsProgramRelease(const QString& productVersion);
 

@@ -16,14 +16,14 @@
 QUANTORA_STRINGS(languagelibrary, {
                                       {18526, "English UK"},
                                       {18527, "English US"},
-                                      {18528, "Spain"},
-                                      {18529, "Germany"},
-                                      {18530, "France"},
+                                      {18528, "Spanish"},
+                                      {18529, "German"},
+                                      {18530, "French"},
                                       {18531, "Russian"},
                                       {18532, "Polish"},
                                       {18533, "Chinese"},
                                       {18589, "Dutch"},
-                                      {18593, "Italy"},
+                                      {18593, "Italian"},
                                   })
 
 namespace {

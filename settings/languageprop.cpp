@@ -14,14 +14,12 @@
 #include "settings/setupvalues.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(languageprop,
-                 {
-                     {18465,
-                      "Now, you have to restart Ceiling Quantora to activate language changes."},
-                     {18590,
-                      "Data file does not exist ! Would you like to try to download it from the "
-                      "Internet ?"},
-                 })
+QUANTORA_STRINGS(
+    languageprop,
+    {
+        {18465, "Restart Ceiling Quantora to apply the language change."},
+        {18590, "The data file does not exist. Would you like to download it from the Internet?"},
+    })
 
 namespace {
 

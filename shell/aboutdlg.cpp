@@ -1,16 +1,18 @@
 #include "shell/aboutdlg.h"
 
+#include "quantoraversion.h"
+
 const QStringList& CAboutDlg::Credits() {
   // \t group title, \n top title, \r top group, \f normal text, \b picture.
   static const QStringList credits = {
       QStringLiteral("Ceiling Quantora\t"),
-      QStringLiteral("Version 3.2\t"),
+      QStringLiteral("Version %1\t").arg(QLatin1String(quantoraversion::kRelease)),
       QString(),
       QStringLiteral("Copyright \u00a9 Quantora\f"),
       QStringLiteral("All rights reserved.\f"),
       QStringLiteral("Suspended ceiling planning and take-off\f"),
       QString(),
-      QStringLiteral("Programed by \t"),
+      QStringLiteral("Programmed by \t"),
       QStringLiteral("The Quantora developers\f"),
       QString(),
       QStringLiteral("Built with the Qt toolkit\f"),
@@ -20,7 +22,7 @@ const QStringList& CAboutDlg::Credits() {
       QStringLiteral("SQLite is in the public domain\f"),
       QString(),
       QString(),
-      QStringLiteral("Thanx to \t"),
+      QStringLiteral("Thanks to \t"),
       QString(),
       QStringLiteral("The ceiling systems division\f"),
       QString(),
@@ -76,7 +78,7 @@ QString CAboutDlg::ExpandTitle(const QString& text, int year) {
   const QString y = QString::number(year);
   for (const char* placeholder : {"XXXX", "2005", "2006", "2007"})
     title.replace(QLatin1String(placeholder), y);
-  title.replace(QLatin1String("3.1"), QLatin1String("3.2"));
+  title.replace(QLatin1String("3.1"), QLatin1String(quantoraversion::kRelease));
   return title;
 }
 

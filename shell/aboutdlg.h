@@ -29,9 +29,9 @@ class CAboutDlg {
   static QString TextOf(const QString& line);
 
   // The title with "XXXX", "2005", "2006" and "2007" replaced by `year` and
-  // "3.1" by "3.2".
+  // "3.1" by the program's release (quantoraversion.h).
   static QString ExpandTitle(const QString& text, int year);
-  // "Build ID: " and the program's product version ("3,0,2,2").
+  // "Build ID: " and the program's build version ("3.0.2.2").
   static QString BuildId(const QString& productVersion);
 
   // Starts the animation (the dialog's initialisation).

@@ -6,7 +6,7 @@
 QUANTORA_STRINGS(
     dlgstartupmenu,
     {
-        {195, "Fast Start Up Menu"},
+        {195, "Fast Start-up Menu"},
         {17723, "Only Surface"},
         {17724, "Rectangular Shape"},
         {17725, "Polygonal Shape"},
@@ -18,11 +18,12 @@ QUANTORA_STRINGS(
          "the ceiling without drawing the room's shape."},
         {32882,
          "Click here if you want to calculate the quantity of all items needed for "
-         "the ceiling of a rectangular shaped room."},
+         "the ceiling of a rectangular room."},
         {32883,
          "Click here if you want to calculate the quantity of all items needed for "
-         "the ceiling of a polygonal shaped room."},
-        {32880, "Click here if you want to create a Guide spec for a suspended ceiling system."},
+         "the ceiling of a polygonal room."},
+        {32880,
+         "Click here if you want to create a guide specification for a suspended ceiling system."},
         {32879, "Click here if you want to calculate a room's reverberation time."},
         {32884,
          "Click here if you want to use all the program's features without any "

@@ -37,8 +37,8 @@ class CDlgStartUpMenu {
   // Stores the three options in the application and the profile.
   void StoreOptions();
 
-  bool m_doNotShow = false;      // "Do not show this start-up dialog menu next time"
-  bool m_disableWizard = false;  // "Disable Wizard assistent"
+  bool m_doNotShow = false;      // "Do not show this start-up menu next time"
+  bool m_disableWizard = false;  // "Disable Wizard assistant"
   bool m_fastSelection = false;  // "Use "Select Ceiling System" dialog ..."
 
  private:

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 
+#include "quantoraversion.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/commandlineprint.h"
 #include "shell/ui/mainframe.h"
@@ -47,7 +48,7 @@ class FirstFrameWatch : public QObject {
 int main(int argc, char** argv) {
   QApplication qtApp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quantora"));
-  QApplication::setApplicationVersion(QStringLiteral("3.0.2"));
+  QApplication::setApplicationVersion(QLatin1String(quantoraversion::kRelease));
   QApplication::setOrganizationName(QStringLiteral("Quantora"));
   QApplication::setDesktopFileName(QStringLiteral("quantora"));
   CQuantoraApp::Instance();

@@ -13,14 +13,13 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
-QUANTORA_STRINGS(changecellsmodel,
-                 {{17685,
-                   "There are more cells with this ID. Do you want change only current "
-                   "active cell ? "},
-                  {18486,
-                   "You set light graphicaly into grid layout. The number of lights does "
-                   "not match with previously inserted value in Grid Edit dialog box. It "
-                   "will be synchronized with graphic layout."}})
+QUANTORA_STRINGS(
+    changecellsmodel,
+    {{17685, "There are more cells with this ID. Do you want to change only the active cell?"},
+     {18486,
+      "You placed lights in the grid layout graphically. The number of lights does not match the "
+      "value entered before in the Grid Edit dialog box. It will be synchronized with the graphic "
+      "layout."}})
 
 namespace {
 const QString kLightClass = QStringLiteral("CLight");

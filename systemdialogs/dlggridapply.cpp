@@ -19,13 +19,13 @@
 
 QUANTORA_STRINGS(dlggridapply,
                  {
-                     {32912, "Distance between hangers is too big, max distance is:"},
+                     {32912, "The distance between hangers is too large; the maximum distance is:"},
                      {32915,
-                      "The selected hanger is not compatible with this planum depth. You have to "
-                      "select new hanger !"},
-                     {32921, "No Data available for current selection."},
+                      "The selected hanger is not compatible with this plenum depth. You have to "
+                      "select a new hanger."},
+                     {32921, "No data available for the current selection."},
                      {32922,
-                      "Hangers distance is too small. Bigger Hangers distance has to be set !"},
+                      "The hanger distance is too small. A larger hanger distance has to be set."},
                      {18545, "( Main )"},
                      {18546, "( Secondary )"},
                  })

@@ -14,7 +14,7 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(dlggrideditmodel, {{18462, "Value too big. Restored old value!"}})
+QUANTORA_STRINGS(dlggrideditmodel, {{18462, "The value is too large. The old value is restored."}})
 
 namespace {
 

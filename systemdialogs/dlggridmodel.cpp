@@ -20,22 +20,21 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(dlggridmodel,
-                 {
-                     {18535, "m2"},
-                     {18537, "sf."},
-                     {18591,
-                      "There are currently no ceiling systems available for selected country. "
-                      "Please go to Tools/Options menu and select other country in the  regional "
-                      "settings TAB !"},
-                     {32910, "Secondary Grid"},
-                     {32911, "Primary Grid"},
-                     {32919,
-                      "Current custom size of panels is out of range ! Possible values have to be "
-                      "between %.2f and %.2f."},
-                     {32923, "Length is less than or equal to 2 x width"},
-                     {32924, "Length is greater than 2 x width "},
-                 })
+QUANTORA_STRINGS(
+    dlggridmodel,
+    {
+        {18535, "m2"},
+        {18537, "sf."},
+        {18591,
+         "There are currently no ceiling systems available for the selected country. Please go to "
+         "the Tools/Options menu and select another country on the Regional Settings tab."},
+        {32910, "Secondary Grid"},
+        {32911, "Primary Grid"},
+        {32919,
+         "The custom panel size is out of range. Possible values are between %.2f and %.2f."},
+        {32923, "Length is less than or equal to 2 x width"},
+        {32924, "Length is greater than 2 x width"},
+    })
 
 namespace {
 
@@ -163,7 +162,7 @@ bool CDlgGridModel::Initialise() {
   m_areaCaption = QStringLiteral("Area (") +
                   CStringTable::Load(m_nUnits == 0 || m_nUnits == 1 ? 18535 : 18537) +
                   QStringLiteral(")");
-  m_plenumCaption = QStringLiteral("Plenum Depth(") + label + QStringLiteral(")");
+  m_plenumCaption = QStringLiteral("Plenum Depth (") + label + QStringLiteral(")");
   m_areaEnabled = m_doc && m_doc->GetEditMode() == CQuantoraDoc::kEditModeArea;
 
   CGridSystem* system = System();

@@ -11,29 +11,28 @@
 #include "shell/quantoraapp.h"
 #include "systemdialogs/itemssheet.h"
 
-QUANTORA_STRINGS(dlgselectgsmodel,
-                 {
-                     {137, "Short Cross Sections"},
-                     {141, "Long Cross Sections"},
-                     {149, "Main Runners"},
-                     {153,
-                      "There is no active Ceiling System. Double click in room shape you want to "
-                      "activate."},
-                     {155, "Main Channels"},
-                     {156, "Panels"},
-                     {157, "Hangers"},
-                     {158, "Accessories"},
-                     {167, "- new system -"},
-                     {175, "Ceiling System"},
-                     {177, "Do you realy want delete this Grid System ?"},
-                     {18474,
-                      "To add new grid system type with preselect data,  you have to create one "
-                      "first ! In main program window click \"New Grid\" and select all required "
-                      "informations."},
-                     {18543, "Type"},
-                     {18544, "Value"},
-                     {32895, "Perimeter Trims"},
-                 })
+QUANTORA_STRINGS(
+    dlgselectgsmodel,
+    {
+        {137, "Short Cross Sections"},
+        {141, "Long Cross Sections"},
+        {149, "Main Runners"},
+        {153,
+         "There is no active ceiling system. Double-click in the room shape you want to activate."},
+        {155, "Main Channels"},
+        {156, "Panels"},
+        {157, "Hangers"},
+        {158, "Accessories"},
+        {167, "- new system -"},
+        {175, "Ceiling System"},
+        {177, "Do you really want to delete this grid system?"},
+        {18474,
+         "To add a new grid system type with preselected data, you have to create one first. In "
+         "the main program window, click \"New Grid\" and select all the required information."},
+        {18543, "Type"},
+        {18544, "Value"},
+        {32895, "Perimeter Trims"},
+    })
 
 namespace {
 
@@ -60,14 +59,15 @@ bool CDlgSelectGSModel::IsValidName(const QString& name) {
 }
 
 QString CDlgSelectGSModel::CheckNewName(const QString& name) {
-  if (name.isEmpty()) return QStringLiteral("Enter a text and then press OK or press Cancel.");
+  if (name.isEmpty()) return QStringLiteral("Enter a text and press OK, or press Cancel.");
   if (!IsValidName(name)) {
     return QStringLiteral(
                "A ceiling system name cannot contain \"/\", \"\\\", \"..\" or control characters, "
                "cannot begin with a dot and has at most %1 characters.")
         .arg(kMaxNameLength);
   }
-  if (QFileInfo::exists(PathOf(name))) return QStringLiteral("File Exist, write another name");
+  if (QFileInfo::exists(PathOf(name)))
+    return QStringLiteral("A file with this name already exists. Enter another name.");
   return QString();
 }
 

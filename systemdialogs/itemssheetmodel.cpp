@@ -25,30 +25,30 @@
 #include "systemdialogs/panelspagemodel.h"
 #include "systemdialogs/perimeterrows.h"
 
-QUANTORA_STRINGS(itemssheetmodel,
-                 {{137, "Short Cross Sections"},
-                  {141, "Long Cross Sections"},
-                  {142, "Grid Items Colour Mix. Do you really want items colour difference ?"},
-                  {148, "Ceiling Items"},
-                  {18597,
-                   "Non Corrosive Hanger has been selected. This Hanger is only available in "
-                   "standard length."},
-                  {18598,
-                   "Plenum Depth is bigger than the max length of selected hanger. You should "
-                   "select a different hanger, decrease plenum depth or select a connection to "
-                   "extend the hanger length if available! Click Yes to modify selection or No to "
-                   "Continue."},
-                  {149, "Main Runners"},
-                  {155, "Main Channels"},
-                  {162, "Z Section"},
-                  {163, "Noggin Tee"},
-                  {164, "Spacer Bar"},
-                  {170, "Spring Bar"},
-                  {32903, "Spot Light"},
-                  {32904, "Modular Light"},
-                  {17707,
-                   "Database currency is not compatible, please select other data market or "
-                   "define exchange rate for this currency in Options !"}})
+QUANTORA_STRINGS(
+    itemssheetmodel,
+    {{137, "Short Cross Sections"},
+     {141, "Long Cross Sections"},
+     {142, "The grid items have different colours. Do you really want items of different colours?"},
+     {148, "Ceiling Items"},
+     {18597,
+      "A non-corrosive hanger has been selected. This hanger is only available in the standard "
+      "length."},
+     {18598,
+      "The plenum depth is greater than the maximum length of the selected hanger. Select a "
+      "different hanger, decrease the plenum depth or select a connection that extends the hanger, "
+      "if one is available. Click Yes to change the selection or No to continue."},
+     {149, "Main Runners"},
+     {155, "Main Channels"},
+     {162, "Z Section"},
+     {163, "Noggin Tee"},
+     {164, "Spacer Bar"},
+     {170, "Spring Bar"},
+     {32903, "Spot Light"},
+     {32904, "Modular Light"},
+     {17707,
+      "The database currency is not compatible. Please select another data market or define an "
+      "exchange rate for this currency in Options."}})
 
 namespace {
 CQuantoraApp& App() { return CQuantoraApp::Instance(); }
@@ -78,7 +78,7 @@ QString AccessoryCaption(int type) {
     case 10:
       return QStringLiteral("Hanger Bracket");
     case 11:
-      return QStringLiteral("Z section Clip");
+      return QStringLiteral("Z-Section Clip");
     case 12:
       return QStringLiteral("Main Runner Connectors");
     case 13:
@@ -363,7 +363,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   model->SetChoiceNotice([extra](const ProductRow& row) {
     if (!extra(row.itemNr).contains(QLatin1String("NonCorrosive"))) return QString();
     return Text(18597,
-                "Non Corrosive Hanger has been selected. This Hanger is only available in "
+                "A non-corrosive hanger has been selected. This hanger is only available in the "
                 "standard length.");
   });
   // A hanger shorter than the plenum needs a connection among the
@@ -377,7 +377,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
       accessories.push_back(r);
     }
     if (!HangerTooShort(page->WorkingHanger(), accessories, c)) return QString();
-    return Text(18598, "Plenum Depth is bigger than the max length of selected hanger.");
+    return Text(18598,
+                "The plenum depth is greater than the maximum length of the selected hanger.");
   });
   return model;
 }

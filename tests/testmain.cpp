@@ -10,11 +10,11 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include <QLocale>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "pseudotranslator.h"
-
-#include <cstdlib>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -31,5 +31,8 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(&pseudo);
     CPseudoTranslator::Installed() = true;
   }
+  // The user's regional settings are the C locale's unless a test sets
+  // others, whatever the locale of the machine running the tests.
+  QLocale::setDefault(QLocale::c());
   return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // Small helpers shared by the tests.
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <stdexcept>
 
@@ -24,5 +25,18 @@ T* Required(T* found, const QString& what) {
   if (!found) throw std::runtime_error("the test looked for " + what.toStdString() + ", not there");
   return found;
 }
+
+// Sets the locale the program takes for the user's regional settings
+// (QLocale's default) for the lifetime of a scope.
+class LocaleScope {
+ public:
+  explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocaleScope() { QLocale::setDefault(m_saved); }
+  LocaleScope(const LocaleScope&) = delete;
+  LocaleScope& operator=(const LocaleScope&) = delete;
+
+ private:
+  QLocale m_saved;
+};
 
 }  // namespace testsupport

@@ -11,14 +11,14 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
-QUANTORA_STRINGS(acousticcommand,
-                 {
-                     {153,
-                      "There is no active Ceiling System. Double click in room shape you want to "
-                      "activate."},
-                     {32901, "You have to create a shape before using acoustic module !"},
-                     {32902, "Data incompatible. Do you want synchronize data ?"},
-                 });
+QUANTORA_STRINGS(
+    acousticcommand,
+    {
+        {153,
+         "There is no active ceiling system. Double-click in the room shape you want to activate."},
+        {32901, "You have to create a shape before using the acoustic module."},
+        {32902, "The data are not compatible. Do you want to synchronize the data?"},
+    });
 
 namespace {
 

@@ -12,10 +12,10 @@
 // clang-format off
 QUANTORA_STRINGS(dimtools, {
     {CDimLineState::kHintReady, "Ready"},
-    {CDimLineState::kHintDistance, "Move mouse to select dimension line distance"},
-    {CDimLineState::kHintSecondPoint, "Set second point"},
-    {CDimLineState::kHintFirstPoint, "Set first point"},
-    {CDimLineState::kMessageEqualPoints, "Point for dimension line cannot be equal. Set second point again."},
+    {CDimLineState::kHintDistance, "Move the mouse to choose the distance of the dimension line"},
+    {CDimLineState::kHintSecondPoint, "Set the second point"},
+    {CDimLineState::kHintFirstPoint, "Set the first point"},
+    {CDimLineState::kMessageEqualPoints, "The points of a dimension line cannot be equal. Set the second point again."},
 })
 // clang-format on
 

@@ -14,7 +14,7 @@
 #include "view/drawingrenderer.h"
 
 QUANTORA_STRINGS(drawingprinter, {{18602, "Ceiling Quantora from Korvandel"},
-                                  {17683, "LAY OUT of Korvandel ceiling : "}})
+                                  {17683, "Layout of Korvandel ceiling: "}})
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 // clang-format off
 QUANTORA_STRINGS(dxfroomimport, {
-    {CDxfRoomImport::kMessageImportError, "An error occured during the import process !"},
-    {CDxfRoomImport::kMessageTooSmall, "Imported shape is too small, do you want to still import this shape ?"},
+    {CDxfRoomImport::kMessageImportError, "An error occurred during the import."},
+    {CDxfRoomImport::kMessageTooSmall, "The imported shape is too small. Do you still want to import this shape?"},
     {CDxfRoomImport::kMessageNothingInLayer, "Nothing to import in layer %s."},
 })
 // clang-format on

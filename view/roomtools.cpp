@@ -14,16 +14,16 @@
 
 // clang-format off
 QUANTORA_STRINGS(roomtools, {
-    {CRoomTools::kMessageAllDataLost, "All data in this project will be lost !"},
-    {CRoomTools::kMessageAddOrReplace, "You can add new shape or replace current shape. Do you want add new shape ?"},
-    {CRoomTools::kMessageMinimumPoints, "Minimum number of points have to be set !"},
-    {CRoomTools::kMessageNotIntersected, "Lines could not be intersected !"},
-    {CRoomTools::kMessageColumnInside, "Columns you have created is inside another column. This is unacceptable !"},
-    {CRoomTools::kMessageColumnOutsideRoom, "You can insert column only in active shape. Double click on the room to activate."},
-    {CRoomTools::kMessageColumnInColumn, "Column cannot be inside another column."},
-    {CRoomTools::kMessageOutOfShape, "Out of shape !"},
-    {CRoomTools::kHintReferencePoint, "Click reference point"},
-    {CRoomTools::kHintMoveColumn, "Move column to new position"},
+    {CRoomTools::kMessageAllDataLost, "All data in this project will be lost."},
+    {CRoomTools::kMessageAddOrReplace, "You can add a new shape or replace the current shape. Do you want to add a new shape?"},
+    {CRoomTools::kMessageMinimumPoints, "At least the minimum number of points has to be set."},
+    {CRoomTools::kMessageNotIntersected, "The lines do not intersect."},
+    {CRoomTools::kMessageColumnInside, "The column you have created lies inside another column. This is not allowed."},
+    {CRoomTools::kMessageColumnOutsideRoom, "You can insert a column only in the active shape. Double-click the room to activate it."},
+    {CRoomTools::kMessageColumnInColumn, "A column cannot lie inside another column."},
+    {CRoomTools::kMessageOutOfShape, "Out of shape!"},
+    {CRoomTools::kHintReferencePoint, "Click the reference point"},
+    {CRoomTools::kHintMoveColumn, "Move the column to its new position"},
 })
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/pagebutton.h"
+#include "platform/filefilters.h"
 #include "platform/uiseam.h"
 
 // --- The chart ---
@@ -115,11 +116,14 @@ void CAcousticChartPage::OnPrint() {
 }
 
 void CAcousticChartPage::OnSave() {
-  const QString chosen = UserInterface().ChooseSaveFile(
-      QString(), QString(),
-      QStringLiteral(
-          "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|PNG Image (*.png)|*.png||"));
+  const QString filters = QStringLiteral(
+      "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|PNG Image (*.png)|*.png||");
+  QString chosenFilter;
+  QString chosen =
+      UserInterface().ChooseSaveFile(tr("Save Chart"), QString(), filters, &chosenFilter);
   if (chosen.isEmpty()) return;
+  // The picture's format follows the file's extension.
+  chosen = filefilters::ResolveSave(chosen, filters, chosenFilter).path;
   if (!SaveChartImage(m_chart.LineChartImage(ChartSize()), chosen))
     acousticstrings::Show(79, 0, QString(), IUserInterface::Stop);
 }

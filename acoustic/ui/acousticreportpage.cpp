@@ -17,6 +17,7 @@
 #include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/pagebutton.h"
+#include "platform/filefilters.h"
 #include "platform/rtfreader.h"
 #include "platform/ui/custfontdialog.h"
 #include "platform/uiseam.h"
@@ -138,9 +139,12 @@ void CAcousticReportPage::OnChangeFont() {
 }
 
 void CAcousticReportPage::OnSaveAs() {
-  const QString chosen = UserInterface().ChooseSaveFile(
-      QString(), QString(), tr("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||"));
+  const QString filters = tr("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||");
+  QString chosenFilter;
+  QString chosen =
+      UserInterface().ChooseSaveFile(tr("Save Acoustic Report"), QString(), filters, &chosenFilter);
   if (chosen.isEmpty()) return;
+  chosen = filefilters::ResolveSave(chosen, filters, chosenFilter).path;
   QString error;
   if (!m_report.Save(chosen, m_text->toPlainText(), &error))
     UserInterface().MessageBox(tr("The report could not be saved as %1.\n%2")

@@ -9,7 +9,7 @@
 
 CBaseMatDlg::CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
-  setWindowTitle(QStringLiteral("Dialog"));
+  setWindowTitle(QStringLiteral("Basic Surface Material"));
   auto* layout = new QVBoxLayout(this);
   m_combo = new CSimpleCombo(this);
   m_combo->setToolTip(tr("Material of the surface"));

@@ -38,7 +38,7 @@ void CQtSoundPlayer::OnStatusChanged() {
   if (m_effect->status() == QSoundEffect::Ready)
     m_effect->play();
   else if (m_effect->status() == QSoundEffect::Error)
-    Fail(tr("The sound file %1 cannot be played: it is no WAV file the sound "
+    Fail(tr("The sound file %1 cannot be played: it is not a WAV file that the sound "
             "system can decode.")
              .arg(QFileInfo(m_path).fileName()));
 }

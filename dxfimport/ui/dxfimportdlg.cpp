@@ -14,12 +14,12 @@
 
 CDxfImportDlg::CDxfImportDlg(const CDxfImport& import, QWidget* parent)
     : QDialog(parent), m_units(import.units) {
-  setWindowTitle(tr("DXF import"));
+  setWindowTitle(tr("DXF Import: Layer and Scale"));
   auto* layout = new QVBoxLayout(this);
   auto* group = new QGroupBox(tr("Select a layer to import:"), this);
   auto* groupLayout = new QVBoxLayout(group);
-  auto* hint = new QLabel(tr("Please, specify the layer name from where you would like to import a "
-                             "room space. Only closed polygonal spaces will be imported."),
+  auto* hint = new QLabel(tr("Please specify the layer from which you would like to import a room "
+                             "space. Only closed polygonal spaces are imported."),
                           group);
   hint->setWordWrap(true);
   groupLayout->addWidget(hint);
@@ -30,11 +30,14 @@ CDxfImportDlg::CDxfImportDlg(const CDxfImport& import, QWidget* parent)
   groupLayout->addWidget(m_layers);
   layout->addWidget(group);
 
-  auto* explanation =
-      new QLabel(tr("Because DXF files does not include the information about units you have to "
-                    "specify here the ratio between DXF units and milimeters. This value will be "
-                    "used during import process. "),
-                 this);
+  auto* explanation = new QLabel(
+      m_units == 2 ? tr("Because DXF files do not include information about units, you have to "
+                        "specify here the ratio between DXF units and inches. This value is used "
+                        "during the import.")
+                   : tr("Because DXF files do not include information about units, you have to "
+                        "specify here the ratio between DXF units and millimetres. This value is "
+                        "used during the import."),
+      this);
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
   auto* row = new QHBoxLayout;
@@ -59,25 +62,27 @@ int CDxfImportDlg::SelectedIndex() const { return m_layers->currentIndex(); }
 
 double CDxfImportDlg::Scale() const { return CDxfImport::ScaleForRatio(m_units, m_ratio->value()); }
 
-CDxfImportDialogPrompt::CDxfImportDialogPrompt(QWidget* parent, std::function<QString()> readFolder,
-                                               std::function<void(const QString&)> writeFolder)
-    : m_parent(parent),
-      m_readFolder(std::move(readFolder)),
-      m_writeFolder(std::move(writeFolder)) {}
+CDxfImportDialogPrompt::CDxfImportDialogPrompt(QWidget* parent, ReadValue readValue,
+                                               WriteValue writeValue)
+    : m_parent(parent), m_readValue(std::move(readValue)), m_writeValue(std::move(writeValue)) {}
 
 QString CDxfImportDialogPrompt::chooseFile() {
-  const QString folder = m_readFolder ? m_readFolder() : QString();
-  const QString path = UserInterface().ChooseOpenFile(
-      QObject::tr("DXF Import"), folder, QObject::tr("DXF drawings (*.dxf);;All files (*)"));
-  if (!path.isEmpty() && m_writeFolder) m_writeFolder(QFileInfo(path).absolutePath());
+  const QString path =
+      UserInterface().ChooseOpenFile(QObject::tr("DXF Import"), Read(QStringLiteral("Path")),
+                                     QObject::tr("DXF drawings (*.dxf);;All files (*)"));
+  if (!path.isEmpty()) Write(QStringLiteral("Path"), QFileInfo(path).absolutePath());
   return path;
 }
 
 bool CDxfImportDialogPrompt::chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) {
   CDxfImportDlg dialog(import, m_parent);
+  const QString ratioName = CDxfImport::RatioValueName(import.units);
+  dialog.Ratio()->setValue(
+      static_cast<int>(CDxfImport::OfferedRatio(import.units, Read(ratioName))));
   if (dialog.exec() != QDialog::Accepted) return false;
   *layerIndex = dialog.SelectedIndex();
   *scale = dialog.Scale();
+  Write(ratioName, QString::number(dialog.Ratio()->value()));
   return true;
 }
 

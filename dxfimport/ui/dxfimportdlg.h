@@ -6,9 +6,9 @@
 #include <QString>
 #include <functional>
 
+#include "dxfimport/dxfimport.h"
 #include "dxfimport/dxfimportprompt.h"
 
-class CDxfImport;
 class QComboBox;
 class QSpinBox;
 
@@ -16,8 +16,8 @@ class CDxfImportDlg : public QDialog {
   Q_OBJECT
  public:
   // Ratio range: drawing units to millimetres (inches for an inch user).
-  static constexpr int kMinRatio = 1;
-  static constexpr int kMaxRatio = 1000000;
+  static constexpr int kMinRatio = CDxfImport::kMinRatio;
+  static constexpr int kMaxRatio = CDxfImport::kMaxRatio;
 
   CDxfImportDlg(const CDxfImport& import, QWidget* parent = nullptr);
   // The chosen layer (-1 without layers) and millimetres per drawing unit.
@@ -34,15 +34,23 @@ class CDxfImportDlg : public QDialog {
 
 class CDxfImportDialogPrompt : public CDxfImportPrompt {
  public:
-  // The last folder is read and written through the two functions.
-  CDxfImportDialogPrompt(QWidget* parent, std::function<QString()> readFolder,
-                         std::function<void(const QString&)> writeFolder);
+  // What the prompt remembers between imports, read and written by name
+  // through the two functions: the last folder ("Path") and the last ratio
+  // (CDxfImport::RatioValueName).
+  using ReadValue = std::function<QString(const QString& name)>;
+  using WriteValue = std::function<void(const QString& name, const QString& value)>;
+  CDxfImportDialogPrompt(QWidget* parent, ReadValue readValue, WriteValue writeValue);
   QString chooseFile() override;
   bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override;
   void showError(const QString& message) override;
 
  private:
+  QString Read(const QString& name) const { return m_readValue ? m_readValue(name) : QString(); }
+  void Write(const QString& name, const QString& value) const {
+    if (m_writeValue) m_writeValue(name, value);
+  }
+
   QWidget* m_parent;
-  std::function<QString()> m_readFolder;
-  std::function<void(const QString&)> m_writeFolder;
+  ReadValue m_readValue;
+  WriteValue m_writeValue;
 };

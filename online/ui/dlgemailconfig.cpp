@@ -39,7 +39,7 @@ int SelectedIndex(const QComboBox* box) {
 
 CDlgEmailConfig::CDlgEmailConfig(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("EmailConfig"));
-  setWindowTitle(tr("Configuration"));
+  setWindowTitle(tr("E-mail Configuration"));
   auto* layout = new QVBoxLayout(this);
 
   auto* sender = new QGroupBox(tr("Sender"), this);
@@ -69,7 +69,7 @@ CDlgEmailConfig::CDlgEmailConfig(QWidget* parent) : QDialog(parent) {
   m_host = new QLineEdit(server);
   m_host->setObjectName(QStringLiteral("Host"));
   m_host->setToolTip(tr("Name or address of the SMTP server"));
-  serverForm->addRow(tr("&Host Name/ Address"), m_host);
+  serverForm->addRow(tr("&Host Name/Address"), m_host);
   m_port = new QLineEdit(server);
   m_port->setObjectName(QStringLiteral("Port"));
   m_port->setToolTip(tr("25, 587 (STARTTLS) or 465 (TLS)"));
@@ -91,7 +91,7 @@ CDlgEmailConfig::CDlgEmailConfig(QWidget* parent) : QDialog(parent) {
   m_mime = new QCheckBox(tr("Send all messages &MIME encoded"), misc);
   m_mime->setObjectName(QStringLiteral("Mime"));
   miscForm->addRow(m_mime);
-  m_autodial = new QCheckBox(tr("Auto &connect to the internet"), misc);
+  m_autodial = new QCheckBox(tr("Auto-&connect to the Internet"), misc);
   m_autodial->setObjectName(QStringLiteral("Autodial"));
   // Dialling a connection has no counterpart on this system: the value is kept.
   m_autodial->setEnabled(false);

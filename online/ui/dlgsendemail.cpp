@@ -19,7 +19,7 @@ CDlgSendEmail::CDlgSendEmail(QWidget* parent, const QString& body, const QString
                              const QString& files, const QString& fromText)
     : QDialog(parent), m_model(body, subject, files, fromText) {
   setObjectName(QStringLiteral("SendEmail"));
-  setWindowTitle(tr("Send By Email"));
+  setWindowTitle(tr("Send by E-mail"));
   auto* grid = new QGridLayout(this);
   int row = 0;
   auto addField = [&](const QString& label, QWidget* field, const char* name) {

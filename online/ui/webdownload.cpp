@@ -16,7 +16,7 @@ CWebDownload::CWebDownload(QWidget* parent, CHttpOptions http, CUsageHistory* hi
       m_update(std::make_unique<CProductUpdate>(
           std::move(http), history ? history : &online::ApplicationUsageHistory())) {
   setObjectName(QStringLiteral("WebDownload"));
-  setWindowTitle(tr("Update product data via Internet"));
+  setWindowTitle(tr("Update Product Data via Internet"));
   auto* layout = new QVBoxLayout(this);
   m_text = new QLabel(tr("Checking for product data updates ..."), this);
   layout->addWidget(m_text);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "platform/filefilters.h"
 #include "platform/stringtable.h"
 
 namespace {
@@ -71,14 +72,8 @@ QString CWidgetUserInterface::ProgramTitle() {
 
 QString CWidgetUserInterface::QtFilter(const QString& filter) {
   if (!filter.contains(u'|')) return filter;
-  const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
   QStringList out;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(u';', u' ');
-    // The text often names the patterns already: "Files (*.x)".
-    out << (parts[i].contains(u'(') ? parts[i] : QStringLiteral("%1 (%2)").arg(parts[i], patterns));
-  }
+  for (const filefilters::Entry& entry : filefilters::Parse(filter)) out << entry.text;
   return out.join(QStringLiteral(";;"));
 }
 
@@ -154,8 +149,9 @@ QString CWidgetUserInterface::ChooseOpenFile(const QString& caption, const QStri
 }
 
 QString CWidgetUserInterface::ChooseSaveFile(const QString& caption, const QString& suggested,
-                                             const QString& filter) {
-  return QFileDialog::getSaveFileName(DialogParent(), caption, suggested, QtFilter(filter));
+                                             const QString& filter, QString* chosenFilter) {
+  return QFileDialog::getSaveFileName(DialogParent(), caption, suggested, QtFilter(filter),
+                                      chosenFilter);
 }
 
 QString CWidgetUserInterface::ChooseFolder(const QString& folder) {

@@ -30,8 +30,8 @@ class CWidgetUserInterface : public IUserInterface {
 
   QString ChooseOpenFile(const QString& caption, const QString& folder,
                          const QString& filter) override;
-  QString ChooseSaveFile(const QString& caption, const QString& suggested,
-                         const QString& filter) override;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
+                         QString* chosenFilter = nullptr) override;
   QString ChooseFolder(const QString& folder) override;
 
   // The status bar that shows progress and message texts.
@@ -40,7 +40,7 @@ class CWidgetUserInterface : public IUserInterface {
 
   // The window dialogs are shown over: the active window, else the main one.
   static QWidget* DialogParent();
-  // The program's title for captions ("Ceiling Quantora 3.2").
+  // The program's title for captions ("Ceiling Quantora").
   static QString ProgramTitle();
   // A filter in the old "Text|*.ext|Text|*.ext||" form becomes Qt's
   // "Text (*.ext);;Text (*.ext)"; a Qt filter is kept.

@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include "ceiling/combolist.h"
+#include "platform/filefilters.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "results/guidespecflags.h"
@@ -65,7 +66,7 @@ CDlgCeilingReport::CDlgCeilingReport(CQuantoraDoc* document, QWidget* parent)
       m_session(document),
       m_preview(new QTextEdit(this)),
       m_report(m_preview->document()) {
-  setWindowTitle(tr("Guide spec"));
+  setWindowTitle(tr("Guide Specification"));
   setObjectName(QStringLiteral("guideSpecDialog"));
   BuildWidgets();
   const CQuantoraApp& app = CQuantoraApp::Instance();
@@ -210,10 +211,13 @@ void CDlgCeilingReport::OnCopyToClipboard() {
 }
 
 void CDlgCeilingReport::OnExport() {
-  QString path = UserInterface().ChooseSaveFile(tr("Export"), QString(),
-                                                tr("Rich Text Format (*.rtf);;Text Files (*.txt)"));
+  const QString filters = tr("Rich Text Format (*.rtf);;Text Files (*.txt)");
+  QString chosenFilter;
+  QString path = UserInterface().ChooseSaveFile(tr("Export Guide Specification"), QString(),
+                                                filters, &chosenFilter);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".rtf");
+  // The file's extension tells the export which format to write.
+  path = filefilters::ResolveSave(path, filters, chosenFilter).path;
   QString error;
   BusyCursor busy;
   if (!guidespec::ExportDocument(*m_preview->document(), path, &error)) {
@@ -224,7 +228,7 @@ void CDlgCeilingReport::OnExport() {
 
 bool CDlgCeilingReport::ChooseFont(QFont& font) {
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, font, this, tr("Font"));
+  const QFont chosen = QFontDialog::getFont(&ok, font, this, tr("Guide Specification Font"));
   if (ok) font = chosen;
   return ok;
 }
@@ -301,7 +305,7 @@ void CDlgCeilingReport::changeEvent(QEvent* event) {
 }
 
 CDlgCeilingReportWarning::CDlgCeilingReportWarning(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(tr("Guide spec"));
+  setWindowTitle(tr("Guide Specification Not Available"));
   setObjectName(QStringLiteral("guideSpecWarning"));
   auto* text = new QLabel(CStringTable::Load(CGuideSpecSession::kNoGuideSpecText), this);
   text->setWordWrap(true);

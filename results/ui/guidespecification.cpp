@@ -16,10 +16,10 @@ constexpr char kRequestProperty[] = "guideSpecRequest";
 
 }  // namespace
 
-QUANTORA_STRINGS(guidespecification,
-                 {{kNoActiveSystem,
-                   "There is no active Ceiling System. Double click in room shape you want to "
-                   "activate."}})
+QUANTORA_STRINGS(
+    guidespecification,
+    {{kNoActiveSystem,
+      "There is no active ceiling system. Double-click in the room shape you want to activate."}})
 
 int RunGuideSpecification(QWidget* parent, CQuantoraDoc* document) {
   if (!document || !document->GetActiveGridSystem()) return QDialog::Rejected;

@@ -6,12 +6,13 @@
 #include "platform/uiseam.h"
 #include "shell/quantoraapp.h"
 
-QUANTORA_STRINGS(guidespecsession,
-                 {{CGuideSpecSession::kAskTakeOverSelection,
-                   "Do you want update your data with current selection ?"},
-                  {CGuideSpecSession::kProgramTitle, "Ceiling Quantora from Korvandel"},
-                  {CGuideSpecSession::kNoGuideSpecText,
-                   "Contact your Korvandel technical office for this Guide spec text."}})
+QUANTORA_STRINGS(
+    guidespecsession,
+    {{CGuideSpecSession::kAskTakeOverSelection,
+      "Do you want to update your data with the current selection?"},
+     {CGuideSpecSession::kProgramTitle, "Ceiling Quantora from Korvandel"},
+     {CGuideSpecSession::kNoGuideSpecText,
+      "Contact your Korvandel technical office for the text of this guide specification."}})
 
 CGuideSpecSession::CGuideSpecSession(CQuantoraDoc* document) : m_document(document) {}
 

@@ -26,6 +26,7 @@
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
+#include "platform/filefilters.h"
 #include "platform/stringtable.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
@@ -41,7 +42,7 @@
 #include "view/drawingprinter.h"
 #include "view/ui/printerchoice.h"
 
-QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labor Cost Calculations - "},
+QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labour Cost Calculations - "},
                                {18513, "Project Details"}})
 
 static void InitResultsResources() { Q_INIT_RESOURCE(results); }
@@ -371,10 +372,8 @@ int CResultsView::PrintTo(QPagedPaintDevice& device) {
   const CQuantoraApp& app = CQuantoraApp::Instance();
   const int fontHeight = std::abs(app.GetProfileInt("GENERAL_OPTIONS", "GRIDFONTSIZE", -11));
   CResultsPrinter printer(m_grid->Grid(), fontHeight, app.GetLanguageFontFace());
-  QString title = m_doc.GetTitle();
-  if (const int name = CResultsPane::PageNameId(m_page))
-    title += QStringLiteral(" ( ") + CStringTable::Load(name) + QStringLiteral(" ) ");
-  printer.SetTitle(title);
+  const int pageName = CResultsPane::PageNameId(m_page);
+  printer.SetTitle(m_doc.GetTitle(), pageName ? CStringTable::Load(pageName) : QString());
   printer.SetFirstPageLines(FirstPageLines());
   QPainter painter;
   if (!painter.begin(&device)) return 0;
@@ -422,16 +421,17 @@ void CResultsView::OnPrint(bool preview, bool direct) {
 // ---- exports ------------------------------------------------------------------------------
 
 void CResultsView::OnExportResults() {
-  IUserInterface& ui = UserInterface();
-  const QString path = ui.ChooseSaveFile(tr("Export Results"), QString(),
-                                         tr("Text File (*.txt);;HTML Format (*.html)"));
+  // The entries in the order of the formats below.
+  const QString filters = tr("Text File (*.txt);;HTML Format (*.html)");
+  QString chosenFilter;
+  const QString path =
+      UserInterface().ChooseSaveFile(tr("Export Results"), QString(), filters, &chosenFilter);
   if (path.isEmpty()) return;
-  QString file = path;
-  if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".txt");
-  if (QFileInfo(file).suffix() == QLatin1String("html"))
-    m_grid->Grid().SaveAsHtml(file);
+  const filefilters::SaveTarget target = filefilters::ResolveSave(path, filters, chosenFilter);
+  if (target.format == 1)
+    m_grid->Grid().SaveAsHtml(target.path);
   else
-    m_grid->Grid().SaveAsText(file);
+    m_grid->Grid().SaveAsText(target.path);
 }
 
 QString CResultsView::BuildEmailBody() const {

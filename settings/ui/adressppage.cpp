@@ -34,14 +34,14 @@ CAdressPPage::CAdressPPage(CAdress* address, const QString& caption, bool userPa
   m_country = new QComboBox(this);
   m_country->setObjectName(QStringLiteral("country"));
   m_country->setToolTip(tr("The country of the address"));
-  m_show = new QCheckBox(tr("S&how this info in results forms"), this);
+  m_show = new QCheckBox(tr("S&how this information in the results forms"), this);
   m_show->setObjectName(QStringLiteral("showInResults"));
   auto* font = new QPushButton(tr("Change &Font ..."), this);
   font->setObjectName(QStringLiteral("changeFont"));
   font->setToolTip(tr("Choose the font in which the address is printed"));
   connect(font, &QPushButton::clicked, this, [this] {
     CCustFontDialog dialog(true, true, m_model.Font(), this);
-    dialog.setWindowTitle(tr("Address font"));
+    dialog.setWindowTitle(tr("Address Font"));
     if (dialog.exec() == QDialog::Accepted) m_model.SetFont(dialog.ChosenFont());
   });
 

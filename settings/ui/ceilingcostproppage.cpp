@@ -34,17 +34,17 @@ CCeilingCostPropPage::CCeilingCostPropPage(CCostBlock* costs, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group(tr("Labour Cost (Rate Per Hour)"), {{tr("&Carpenter"), m_carpenter},
                                                               {tr("F&oreman"), m_foreman},
-                                                              {tr("&Non Skilled"), m_nonSkilled}}));
+                                                              {tr("&Non-Skilled"), m_nonSkilled}}));
   layout->addWidget(group(tr("Other Settings (in %)"),
                           {{tr("&Waste (%)"), m_waste}, {tr("&Attic Stock (%)"), m_atticStock}}));
   layout->addWidget(group(tr("Overhead and Profit Settings"),
                           {{tr("Overhead on &Labour (%)"), m_overheadLabour},
                            {tr("Overhead on &Material (%)"), m_overheadMaterial},
                            {tr("&Profit (%)"), m_profit}}));
-  auto* note = new QLabel(tr("The Values set in this dialog will affect only the new projects. To "
-                             "change these values in current project you must edit them directly "
-                             "in result's forms."),
-                          this);
+  auto* note =
+      new QLabel(tr("The values set in this dialog affect only new projects. To change these "
+                    "values in the current project, edit them directly in the results forms."),
+                 this);
   note->setWordWrap(true);
   layout->addWidget(note);
   layout->addStretch(1);

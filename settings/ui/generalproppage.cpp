@@ -52,10 +52,10 @@ CGeneralPropPage::CGeneralPropPage(CGeneralSettings* settings, QWidget* parent)
   stepLayout->addWidget(m_stepY, 1, 1);
   stepLayout->setRowStretch(2, 1);
 
-  m_hideStartUpMenu = new QCheckBox(tr("&Hide Start Up Menu"), this);
+  m_hideStartUpMenu = new QCheckBox(tr("&Hide Start-up Menu"), this);
   m_hideStartUpMenu->setObjectName(QStringLiteral("hideStartUpMenu"));
   m_hideStartUpMenu->setToolTip(tr("Start without the start-up menu"));
-  m_noWizardAssistant = new QCheckBox(tr("Enable/Disable Wizard Assistent"), this);
+  m_noWizardAssistant = new QCheckBox(tr("Enable/Disable Wizard Assistant"), this);
   m_noWizardAssistant->setObjectName(QStringLiteral("noWizardAssistant"));
   m_noWizardAssistant->hide();
 
@@ -141,7 +141,7 @@ void CGeneralPropPage::SetUnits(int unit) {
 void CGeneralPropPage::OnChangeFont() {
   // Face and size can be chosen, the style not.
   CCustFontDialog dialog(false, true, m_model.GridFont(), this);
-  dialog.setWindowTitle(tr("Result's grid font"));
+  dialog.setWindowTitle(tr("Results Grid Font"));
   if (dialog.exec() != QDialog::Accepted) return;
   m_model.SetGridFont(dialog.ChosenFont());
   m_gridFont->setText(m_model.m_gridFont);

@@ -57,9 +57,8 @@ CLanguagePropPage::CLanguagePropPage(CGeneralSettings* settings, QWidget* parent
   m_discount = NumberEdit(QStringLiteral("discount"),
                           tr("Discount on components other than panels, in percent"));
   dg->addRow(tr("&Panels:"), m_discount2);
-  dg->addRow(tr("&Other Componetnts:"), m_discount);
-  dg->addRow(
-      new QLabel(tr("Used when reading prices from your original Database file"), discounts));
+  dg->addRow(tr("&Other Components:"), m_discount);
+  dg->addRow(new QLabel(tr("Used when reading prices from the original database file"), discounts));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -11,13 +11,12 @@
 #include "settings/ui/languageproppage.h"
 #include "settings/ui/reportproppage.h"
 
-QUANTORA_STRINGS(optionsheet,
-                 {
-                     {150, "Program Options"},
-                     {18516,
-                      "You are running Quantora for the first time. Please select Program Language "
-                      "and Country for database file."},
-                 })
+QUANTORA_STRINGS(optionsheet, {
+                                  {150, "Program Options"},
+                                  {18516,
+                                   "You are running Quantora for the first time. Please select the "
+                                   "program language and the country of the database file."},
+                              })
 
 namespace {
 

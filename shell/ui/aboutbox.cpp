@@ -14,7 +14,7 @@
 #include <QTimerEvent>
 
 #include "platform/uiseam.h"
-#include "settings/fileversioninfo.h"
+#include "quantoraversion.h"
 #include "shell/quantoraapp.h"
 
 CCreditsView::CCreditsView(QWidget* parent)
@@ -59,10 +59,8 @@ void CCreditsView::Step() {
     // The program carries no pictures for credit lines.
     m_timer->stop();
     m_stopped = true;
-    ShowMessage(
-        QStringLiteral("Could not find bitmap resource \"%1\". Be sure to assign the bitmap "
-                       "a QUOTED resource name")
-            .arg(CAboutDlg::TextOf(line)));
+    ShowMessage(QStringLiteral("The picture resource \"%1\" could not be found.")
+                    .arg(CAboutDlg::TextOf(line)));
     return;
   }
   // Everything moves up a pixel; the new bottom row is painted.
@@ -111,12 +109,14 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   if (appIcon.isNull()) appIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
   icon->setPixmap(appIcon.pixmap(48, 48));
 
-  auto* title = new QLabel(CAboutDlg::ExpandTitle(tr("Ceiling Quantora Version 3.1\n"
-                                                     "Copyright \u00a9 2005-XXXX Quantora"),
-                                                  QDate::currentDate().year()),
-                           this);
+  auto* title =
+      new QLabel(CAboutDlg::ExpandTitle(tr("Ceiling Quantora Version %1\n"
+                                           "Copyright \u00a9 2005-XXXX Quantora")
+                                            .arg(QLatin1String(quantoraversion::kRelease)),
+                                        QDate::currentDate().year()),
+                 this);
   title->setObjectName(QStringLiteral("title"));
-  auto* build = new QLabel(CAboutDlg::BuildId(CFileVersionInfo::Program().m_productVersion), this);
+  auto* build = new QLabel(CAboutDlg::BuildId(QLatin1String(quantoraversion::kBuildId)), this);
   build->setObjectName(QStringLiteral("buildId"));
   build->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* system = new QLabel(QSysInfo::prettyProductName(), this);

@@ -38,7 +38,7 @@
 #include "view/ui/printerchoice.h"
 
 QUANTORA_STRINGS(mainframe, {
-                                {57344, "Ceiling Quantora 3.2"},
+                                {57344, "Ceiling Quantora"},
                                 {57345, "For Help, press F1"},
                             })
 
@@ -237,7 +237,7 @@ void CMainFrame::UpdateCommandStates() {
   registry.UpdateAllActions();
   for (CZoomBox* box : m_zoomBoxes)
     if (box) box->setEnabled(registry.QueryState(box->BoxId()).enabled);
-  // The caption names the active project, as "office.quantora - Ceiling Quantora 3.2".
+  // The caption names the active project, as "office.quantora - Ceiling Quantora".
   QString caption = CStringTable::Load(57344);
   if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) {
     w->UpdateTitle();

@@ -1,8 +1,10 @@
 #include "shell/ui/shellprogram.h"
 
+#include <QApplication>
 #include <QStatusBar>
 
 #include "platform/ui/widgetuserinterface.h"
+#include "platform/ui/windowtitle.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
 #include "shell/ui/singleinstance.h"
@@ -29,6 +31,8 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
     }
   }
   InstallExtensions();
+  // Every window shows its title whole.
+  CWindowTitleFitter::Install(qApp);
   CSplashWnd::EnableSplashScreen(m_options.splash);
 
   m_frame = std::make_unique<CMainFrame>();

@@ -9,6 +9,7 @@
 
 #include "platform/commandregistry.h"
 #include "platform/stringtable.h"
+#include "quantoraversion.h"
 #include "shell/ui/mainframe.h"
 
 namespace {
@@ -61,7 +62,7 @@ QPixmap CSplashWnd::Picture() {
              QCoreApplication::translate("CSplashWnd", "Suspended ceiling planning"));
   p.drawText(QRect(24, 240, 352, 24), Qt::AlignRight,
              QStringLiteral("%1 %2").arg(QCoreApplication::translate("CSplashWnd", "Version"),
-                                         QCoreApplication::applicationVersion()));
+                                         QLatin1String(quantoraversion::kRelease)));
   return picture;
 }
 

@@ -151,12 +151,12 @@ CStartUpMenuDialog::CStartUpMenuDialog(int* result, QWidget* parent)
   });
 
   m_fastSelection = new QCheckBox(
-      tr("Use \"&Select Ceiling System\" dialog to choose from pre-defined systems"), this);
+      tr("Use the \"&Select Ceiling System\" dialog to choose from predefined systems"), this);
   m_fastSelection->setObjectName(QStringLiteral("fastSelection"));
   m_fastSelection->setChecked(m_model.m_fastSelection);
-  m_doNotShow = new QCheckBox(tr("&Do not show this start-up dialog menu next time"), this);
+  m_doNotShow = new QCheckBox(tr("&Do not show this start-up menu next time"), this);
   m_doNotShow->setObjectName(QStringLiteral("doNotShow"));
-  m_disableWizard = new QCheckBox(tr("Disable &Wizard assistent"), this);
+  m_disableWizard = new QCheckBox(tr("Disable &Wizard assistant"), this);
   m_disableWizard->setObjectName(QStringLiteral("disableWizard"));
 
   auto* buttons = new QHBoxLayout;

@@ -59,7 +59,7 @@ QString Number(double value, int decimals = 2) { return numbers::FormatFixed(val
 CDlgGrid::CDlgGrid(CQuantoraDoc* document, int guideSpecMode, QWidget* parent)
     : QDialog(parent), m_model(document, guideSpecMode) {
   setObjectName(QStringLiteral("DlgGrid"));
-  setWindowTitle(tr("Grid && Panels"));
+  setWindowTitle(tr("Grid & Panels"));
   BuildWidgets();
 }
 
@@ -140,7 +140,7 @@ void CDlgGrid::BuildWidgets() {
   typeLayout->addWidget(m_tile);
   typeLayout->addWidget(m_planks);
   auto* unitGroup = new QGroupBox(tr("Units"), this);
-  m_metric = new QRadioButton(tr("&Metrics"), unitGroup);
+  m_metric = new QRadioButton(tr("&Metric"), unitGroup);
   m_metric->setObjectName(QStringLiteral("radioMetric"));
   m_imperial = new QRadioButton(tr("&Imperial"), unitGroup);
   m_imperial->setObjectName(QStringLiteral("radioImperial"));

@@ -39,7 +39,7 @@ using CStepDoubleSpin = CSteppingSpin<QDoubleSpinBox>;
 CDlgGridEdit::CDlgGridEdit(CQuantoraDoc* document, QWidget* parent)
     : QDialog(parent), m_model(document) {
   setObjectName(QStringLiteral("DlgGridEdit"));
-  setWindowTitle(tr("Grid edit"));
+  setWindowTitle(tr("Grid Edit"));
   BuildWidgets();
   ShowFields();
   ShowBorders();
@@ -64,7 +64,7 @@ void CDlgGridEdit::BuildWidgets() {
     spin->onStep = [this, spin, field] { OnStepped(field, spin->value()); };
     return spin;
   };
-  auto* moving = new QGroupBox(tr("Moving ") + unit, this);
+  auto* moving = new QGroupBox(tr("Moving") + unit, this);
   moving->setObjectName(QStringLiteral("groupMoving"));
   m_mainShift =
       makeShift(QStringLiteral("spinMainShift"), Field::kMainShift, m_model.MainShiftRange());
@@ -116,7 +116,7 @@ void CDlgGridEdit::BuildWidgets() {
   m_maxToWall = makeHanger(QStringLiteral("editMaxToWall"));
   auto* hangerLayout = new QGridLayout(hangers);
   row = 0;
-  addRow(hangerLayout, tr("&Dist:"), m_hangerDistance);
+  addRow(hangerLayout, tr("&Distance:"), m_hangerDistance);
   addRow(hangerLayout, tr("Max to &wall:"), m_maxToWall);
   layout->addWidget(hangers);
 

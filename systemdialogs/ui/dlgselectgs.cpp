@@ -110,7 +110,7 @@ CDlgSelectGS::~CDlgSelectGS() = default;
 bool CDlgSelectGS::AskName(QWidget* parent, QString& name) {
   for (;;) {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent, tr("Ceiling System"), tr("&Name:"),
+    const QString text = QInputDialog::getText(parent, tr("New Predefined System"), tr("&Name:"),
                                                QLineEdit::Normal, name, &ok);
     if (!ok) return false;
     name = text.trimmed();

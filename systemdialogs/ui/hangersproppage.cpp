@@ -21,7 +21,7 @@ void CHangersPropPage::OnInitPage() {
   const int line = m_accessories->fontMetrics().height();
   m_accessories->setMinimumHeight(line * 5);
   m_accessories->setMaximumHeight(line * 8);
-  auto* label = new QLabel(tr("&Accessories for this Hanger:"), this);
+  auto* label = new QLabel(tr("&Accessories for this hanger:"), this);
   label->setBuddy(m_accessories);
   Form()->insertRow(1, label, m_accessories);
   m_minLength = new QLabel(this);

@@ -36,11 +36,11 @@ void CPanelsPropPage::OnInitPage() {
     Form()->addRow(text, value);
     return value;
   };
-  m_absorption = addData(tr("Sound Absorp.:"), "soundAbsorption",
+  m_absorption = addData(tr("Sound Absorption:"), "soundAbsorption",
                          tr("Sound absorption coefficient of the panel"));
-  m_attenuation =
-      addData(tr("Sound Atten.:"), "soundAttenuation", tr("Sound attenuation of the panel in dB"));
-  m_reflectance = addData(tr("Light Refl.:"), "lightReflectance",
+  m_attenuation = addData(tr("Sound Attenuation:"), "soundAttenuation",
+                          tr("Sound attenuation of the panel in dB"));
+  m_reflectance = addData(tr("Light Reflectance:"), "lightReflectance",
                           tr("Light reflectance of the panel's surface"));
   setTabOrder(m_types, ProductList());
   ShowValues();

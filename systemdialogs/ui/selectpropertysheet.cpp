@@ -12,9 +12,9 @@
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/itemssheetpages.h"
 
-QUANTORA_STRINGS(selectpropertysheet,
-                 {{145,
-                   "Anti-Corrosive Grid should be used - select grid with resistance 100%RH\""}})
+QUANTORA_STRINGS(
+    selectpropertysheet,
+    {{145, "An anti-corrosive grid should be used: select a grid with a resistance of 100% RH."}})
 
 CSelectPropertySheet::CSelectPropertySheet(std::unique_ptr<CItemsSheetModel> model, int startPage,
                                            QWidget* parent)

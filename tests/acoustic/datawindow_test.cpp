@@ -70,12 +70,12 @@ TEST_F(DataWindowTest, TreeWithoutAndWithColumns) {
     return t;
   };
   EXPECT_EQ(texts(),
-            QStringList({"Building", " Room nr.1", "  Walls", "   Wall nr.1", "   Wall nr.2",
-                         "   Wall nr.3", "   Wall nr.4", "  Ceiling", "  Floor", "  Objects"}));
+            QStringList({"Building", " Room no.1", "  Walls", "   Wall no.1", "   Wall no.2",
+                         "   Wall no.3", "   Wall no.4", "  Ceiling", "  Floor", "  Objects"}));
   Room().columns.push_back(SquareColumn(1000, 1000, 500));
   const auto tree = model->Tree();
   EXPECT_EQ(tree[7].text, "Columns");
-  EXPECT_EQ(tree[8].text, "Column nr.1");
+  EXPECT_EQ(tree[8].text, "Column no.1");
   EXPECT_EQ(tree[8].data, (Item{1, CDataWindowModel::ColumnKind, 1}));
   EXPECT_EQ(tree[8].image, CDataWindowModel::NoMaterial);
 }
@@ -201,7 +201,7 @@ TEST_F(DataWindowTest, ColumnsObjectsAndCeiling) {
   EXPECT_TRUE(e.addTreatment);
 
   model->Select({1, CDataWindowModel::ObjectsKind, 0});
-  EXPECT_EQ(model->TreatmentGroupTitle(), "List of objects in the room :");
+  EXPECT_EQ(model->TreatmentGroupTitle(), "List of objects in the room:");
   EXPECT_EQ(model->TreatmentValueTitle(), "Number");
   EXPECT_FALSE(model->Enabled(-1, -1).addBasic);
   auto object = model->TreatmentChoice();

@@ -110,7 +110,7 @@ TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   auto object = CTreatmentChoice::EditTreatment(db.rows(), &objects, 0, true, "chair", 1);
   EXPECT_EQ(object.Caption(), "Edit Object");
   EXPECT_EQ(object.SurfaceText(), "12.00");
-  EXPECT_EQ(object.SurfaceLabel(), "Number :");
+  EXPECT_EQ(object.SurfaceLabel(), "Number:");
   EXPECT_EQ(CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1).SurfaceText(), "1.00");
 
   auto door =

@@ -57,7 +57,7 @@ TEST(RtfBuilder, NumbersAndBold) {
     EXPECT_EQ(CRtfBuilder::FormatNumber(c.decimals, c.value), c.text) << c.value;
   EXPECT_EQ(CRtfBuilder::MakeBold(" 1.25"), "{\\b 1.25}");
   // A word would run into the control word and be lost: it is set off.
-  EXPECT_EQ(CRtfBuilder::MakeBold("Column nr.1:"), "{\\b Column nr.1:}");
+  EXPECT_EQ(CRtfBuilder::MakeBold("Column no.1:"), "{\\b Column no.1:}");
   EXPECT_EQ(CRtfBuilder::MakeBold("-2"), "{\\b -2}");
   EXPECT_EQ(CRtfBuilder::Escape(QString::fromUtf8("a{b}\\c\xc3\xa4")), "a\\{b\\}\\\\c\\u228?");
   EXPECT_EQ(CRtfBuilder::ToBytes(QString::fromUtf8("m\xc2\xb2")), QByteArray("m\\u178?"));
@@ -117,11 +117,11 @@ TEST(AcousticReport, HeightAndVolumeFollowTheUnits) {
 
 TEST(AcousticReport, ShortFormStopsBeforeTheMaterials) {
   const QString s = Report(SampleRoom(), 1, true);
-  EXPECT_FALSE(s.contains("Used Material information"));
+  EXPECT_FALSE(s.contains("Materials used"));
   EXPECT_FALSE(s.contains("Basic Surf."));
   EXPECT_TRUE(s.contains("- with treatment and with objects:"));
-  EXPECT_TRUE(s.contains("Important Notice !"));
-  EXPECT_TRUE(Report(SampleRoom(), 1, false).contains("Used Material information"));
+  EXPECT_TRUE(s.contains("Important Notice"));
+  EXPECT_TRUE(Report(SampleRoom(), 1, false).contains("Materials used"));
 }
 
 TEST(AcousticReport, BasicOnlyCeilingListsEmptyTreatmentsAndOpenings) {
@@ -131,7 +131,7 @@ TEST(AcousticReport, BasicOnlyCeilingListsEmptyTreatmentsAndOpenings) {
                          "{\\b 50.00}\\tab {\\b 100}\\tab {\\b 0.00}\\tab Plaster" + P +
                          " Treatment:" + P + " Windows:" + P + " Doors:" + P + P +
                          "{\\ul Floor } "));
-  EXPECT_FALSE(s.contains("Unspoken material"));
+  EXPECT_FALSE(s.contains("Other material"));
 }
 
 TEST(AcousticReport, WallsObjectsColumnsAndEscapedNames) {
@@ -143,14 +143,14 @@ TEST(AcousticReport, WallsObjectsColumnsAndEscapedNames) {
   CoverAll(r, Material("Brick {old} \\ wall", 0.1));
   r.objects[0].push_back(Material("Chair", 0.5, 3.0));
   const QString s = Report(r);
-  EXPECT_TRUE(s.contains("{\\ul Wall nr.6: } "));
-  EXPECT_FALSE(s.contains("Wall nr.7"));
+  EXPECT_TRUE(s.contains("{\\ul Wall no.6: } "));
+  EXPECT_FALSE(s.contains("Wall no.7"));
   EXPECT_TRUE(s.contains("Brick \\{old\\} \\\\ wall"));
   EXPECT_FALSE(s.contains("Brick {old}"));
   EXPECT_TRUE(s.contains("{\\b 3.00}\\tab   - \\tab {\\b 1.50}\\tab Chair\\par\\pard "));
-  EXPECT_TRUE(s.contains("{\\b Column nr.1:}"));
+  EXPECT_TRUE(s.contains("{\\b Column no.1:}"));
   // Footprint 0.25 m² of 37.5 m² floor: 1 %, under the ceiling and the floor.
-  EXPECT_EQ(s.count(" Unspoken material:\\par\\pard {\\b 0.25}\\tab {\\b 1}"), 2);
+  EXPECT_EQ(s.count(" Other material:\\par\\pard {\\b 0.25}\\tab {\\b 1}"), 2);
 
   // The document reads back and shows the escaped name as it stands.
   QTextDocument doc;
@@ -164,7 +164,7 @@ TEST(AcousticReport, FloorAreaZeroGivesZeroFootprintShare) {
   r.columns.push_back(SquareColumn(1000, 1000, 1000));
   r.floorArea = 0.0;
   const QString s = Report(r);
-  EXPECT_TRUE(s.contains(" Unspoken material:\\par\\pard {\\b 1.00}\\tab {\\b 0}"));
+  EXPECT_TRUE(s.contains(" Other material:\\par\\pard {\\b 1.00}\\tab {\\b 0}"));
   EXPECT_FALSE(s.contains("nan}") || s.contains("inf}")) << s.toStdString();
 }
 

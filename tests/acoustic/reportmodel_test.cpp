@@ -88,10 +88,10 @@ TEST_F(ReportModel, ShortFormStopsBeforeTheMaterials) {
   const QByteArray full = report->Build();
   report->SetShortForm(true);
   const QByteArray shortForm = report->Build();
-  EXPECT_TRUE(full.contains("Used Material information"));
+  EXPECT_TRUE(full.contains("Materials used"));
   EXPECT_TRUE(full.contains("pl\\{aster\\}"));
-  EXPECT_FALSE(shortForm.contains("Used Material information"));
-  EXPECT_TRUE(shortForm.contains("Important Notice !"));
+  EXPECT_FALSE(shortForm.contains("Materials used"));
+  EXPECT_TRUE(shortForm.contains("Important Notice"));
   EXPECT_EQ(report->Rtf(), shortForm);
   // The room was computed for the report.
   EXPECT_GT(data.rooms[0].results[0][2], 0.0);
@@ -135,14 +135,14 @@ TEST_F(ReportModel, ClipboardCarriesRtfHtmlAndText) {
   EXPECT_TRUE(all->hasHtml());
   EXPECT_EQ(all->text(), doc.toPlainText());
   // A selection: just that.
-  QTextCursor sel = doc.find(QStringLiteral("Important Notice !"));
+  QTextCursor sel = doc.find(QStringLiteral("Important Notice"));
   ASSERT_TRUE(sel.hasSelection());
   std::unique_ptr<QMimeData> part(report->MimeData(doc, sel));
-  EXPECT_EQ(part->text(), "Important Notice !");
-  EXPECT_TRUE(part->html().contains("Important Notice !"));
+  EXPECT_EQ(part->text(), "Important Notice");
+  EXPECT_TRUE(part->html().contains("Important Notice"));
   const QByteArray partRtf = part->data("text/rtf");
   EXPECT_TRUE(partRtf.startsWith("{\\rtf1"));
-  EXPECT_TRUE(partRtf.contains("Important Notice !"));
+  EXPECT_TRUE(partRtf.contains("Important Notice"));
   EXPECT_FALSE(partRtf.contains("Reverberation Time"));
 }
 

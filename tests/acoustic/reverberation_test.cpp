@@ -116,22 +116,22 @@ TEST(Reverberation, MissingMaterialStopsWithItsMessageAndWritesNothing) {
     QString treatedMessage;
   };
   const Case cases[] = {
-      {"wall 3", [](CAcousticRoom& r) { r.walls[2].clear(); }, "No material selected for wall nr.3",
-       "No material selected for wall nr.3"},
+      {"wall 3", [](CAcousticRoom& r) { r.walls[2].clear(); }, "No material selected for wall no. 3.",
+       "No material selected for wall no. 3."},
       {"ceiling", [](CAcousticRoom& r) { r.ceiling[0].clear(); },
-       "No material selected for ceiling!", "No material selected for ceiling!"},
-      {"floor", [](CAcousticRoom& r) { r.floor[0].clear(); }, "No material selected for floor !",
-       "No material selected for floor !"},
+       "No material selected for the ceiling.", "No material selected for the ceiling."},
+      {"floor", [](CAcousticRoom& r) { r.floor[0].clear(); }, "No material selected for the floor.",
+       "No material selected for the floor."},
       {"column 2",
        [](CAcousticRoom& r) {
          r.columns.push_back(SquareColumn(1000, 1000, 400));
          r.columns.push_back(SquareColumn(5000, 1000, 400));
          r.columns[0]->materials.push_back(Material("Concrete", 0.02));
        },
-       "No material selected for column 2", "No material selected for column 2"},
+       "No material selected for column 2.", "No material selected for column 2."},
       // Without any treatment the treated time asks for one before looking at walls.
       {"wall 1 and no treatment", [](CAcousticRoom& r) { r.walls[0].clear(); },
-       "No material selected for wall nr.1", "No Treatment selected !"},
+       "No material selected for wall no. 1.", "No treatment selected."},
   };
   const std::vector<AcousticRoomType> types;
   for (const Case& c : cases) {

@@ -174,7 +174,7 @@ TEST_F(ReverberationDisplayTest, AFailedComputationPlaysNothing) {
   CReverberationDisplay display(model, m_player);
   EXPECT_FALSE(display.Play(CAcousticRoom::Treated));  // no treatment
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, "No Treatment selected !");
+  EXPECT_EQ(m_ui.messages[0].text, "No treatment selected.");
   EXPECT_TRUE(m_player.played.isEmpty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(ReverberationDisplayTest, MarksFollowComputationsAndStaleness) {
   room.results[R::Treated].fill(9.0);
   room.results[R::Change].fill(9.0);
   EXPECT_FALSE(display.ComputeWithTreatment());
-  EXPECT_EQ(m_ui.messages.back().text, "No Treatment selected !");
+  EXPECT_EQ(m_ui.messages.back().text, "No treatment selected.");
   EXPECT_EQ(room.results[R::Treated][2], 0.0);
   EXPECT_EQ(room.results[R::Change][2], 0.0);
   EXPECT_DOUBLE_EQ(room.results[R::Untreated][2], 0.163 * 2.4e11 / 2.68e7 / 1000.0);
@@ -253,7 +253,7 @@ TEST_F(ReverberationDisplayTest, MissingMaterialIsReportedAndZeroesTheResult) {
   CReverberationDisplay display(model, m_player);
   EXPECT_FALSE(display.ComputeWithoutTreatment());
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, "No material selected for wall nr.3");
+  EXPECT_EQ(m_ui.messages[0].text, "No material selected for wall no. 3.");
   EXPECT_EQ(room.results[CAcousticRoom::Untreated][0], 0.0);
   EXPECT_EQ(room.results[CAcousticRoom::Change][6], 0.0);
   EXPECT_EQ(room.results[CAcousticRoom::AverageAlpha][0], 9.0);  // kept by the button

@@ -83,7 +83,7 @@ TEST_F(Gallery, NamesAreComparedWithLetterCase) {
   ui.textAnswers = {"Door"};
   EXPECT_FALSE(gallery.AddShape(*Line(0, 0, 2, 2)));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Item with this name already exists in the gallery.");
+  EXPECT_EQ(ui.messages[0].text, "An item with this name already exists in the gallery.");
   EXPECT_EQ(gallery.GetList().size(), 2u);
   // A cancelled name adds nothing and says nothing.
   EXPECT_FALSE(gallery.AddShape(*Line(0, 0, 2, 2)));
@@ -122,7 +122,7 @@ TEST_F(Gallery, AFileCutInItsThirdEntryKeepsTheFirstTwo) {
   EXPECT_FALSE(gallery.IsModified());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].text.startsWith(
-      "A problem occured while accessing gallery file. The gallery won't be available.\n"
+      "A problem occurred while accessing the gallery file. The gallery will not be available.\n"
       "Description of the error: "));
   // Not modified: exit leaves the damaged file as it is.
   const QByteArray before = testsupport::ReadAll(path);
@@ -207,7 +207,7 @@ TEST_F(Gallery, AFileThatCannotBeWrittenIsReported) {
   gallery.Save(dir.filePath("missing/folder/quantora.gal"));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].text.startsWith(
-      "A problem occured while accessing gallery file. The gallery will not be saved.\n"));
+      "A problem occurred while accessing the gallery file. The gallery will not be saved.\n"));
 }
 
 TEST_F(Gallery, PreviewCornersTakeTheNegatedY) {

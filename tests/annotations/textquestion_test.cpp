@@ -17,8 +17,9 @@ TEST(TextQuestion, CaptionAndLabelByMode) {
     const char* label;
   };
   for (const Case c :
-       {Case{0, "Dialog", "Name:"}, Case{1, "Dialog", "Type name of new gallery item:"},
-        Case{2, "New system name", "Name:"}}) {
+       {Case{0, "Text Annotation", "Text:"},
+        Case{1, "New Gallery Item", "Type the name of the new gallery item:"},
+        Case{2, "New Ceiling System Name", "Name:"}}) {
     SCOPED_TRACE(c.mode);
     CTextQuestion q(c.mode);
     EXPECT_EQ(q.Caption(), c.caption);
@@ -33,7 +34,7 @@ TEST(TextQuestion, EmptyTextsAreRefusedInEveryMode) {
     CTextQuestion q(mode, "kept");
     EXPECT_FALSE(q.Confirm(QString()));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Enter a text and then press OK or press Cancel.");
+    EXPECT_EQ(ui.messages[0].text, "Enter a text and press OK, or press Cancel.");
     EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
     EXPECT_EQ(q.GetText(), "kept");
     // Blanks are taken as typed, except as the name of a system file.
@@ -69,6 +70,6 @@ TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
   EXPECT_FALSE(q.Confirm(QString(201, u'a')));
   ui.messages.clear();
   q.Confirm("Office");
-  EXPECT_EQ(ui.messages[0].text, "File Exist, write another name");
+  EXPECT_EQ(ui.messages[0].text, "A file with this name already exists. Enter another name.");
   CQuantoraApp::Instance().SetGridSystemsFolder(QString());
 }

@@ -90,7 +90,7 @@ TEST_F(GridLayoutTest, SelfCrossingOutlineLeavesThePreviousGrid) {
   SetCorners(Room(), {{0, 0}, {3000, 3000}, {3000, 0}, {0, 3000}});
   EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
   EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
   EXPECT_EQ(Settings().GetMainLines().GetCount(), mainCount);
   EXPECT_EQ(Settings().GetHangerCount(), hangers);
@@ -663,7 +663,7 @@ TEST_F(GridLayoutTest, ColumnsMayTouchButNotCrossTheWalls) {
   SetRectangle(*column, -200, 1000, 200, 1400);
   EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
 }
 
 // ---- row-kind steps and borders --------------------------------------------------

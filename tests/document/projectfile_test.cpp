@@ -257,23 +257,62 @@ TEST_F(ProjectFileTest, EveryVersionReadsItsOwnLayout) {
 }
 
 TEST_F(ProjectFileTest, VersionsOutsideOneToNineAreRefusedAfterTheVersion) {
-  for (int version : {0, 10, 0xFFFF}) {
-    SCOPED_TRACE(version);
+  // A later version of the program's projects gets the version message; a
+  // file that starts with no plausible version is no project at all.
+  const struct {
+    int version;
+    const char* message;
+  } cases[] = {{10, "Incompatible data file version."},
+               {255, "Incompatible data file version."},
+               {0, "This file is not a Quantora project."},
+               {256, "This file is not a Quantora project."},
+               {0x4B50, "This file is not a Quantora project."},  // "PK": a zip archive
+               {0xFFFF, "This file is not a Quantora project."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
     CQuantoraDoc doc;
     m_ui.messages.clear();
     QByteArray bytes = ProjectFile(9);
-    bytes[0] = static_cast<char>(version & 0xFF);
-    bytes[1] = static_cast<char>(version >> 8);
+    bytes[0] = static_cast<char>(c.version & 0xFF);
+    bytes[1] = static_cast<char>(c.version >> 8);
     CArchive ar(bytes);
     doc.DeleteContents();
     doc.Serialize(ar);
     EXPECT_TRUE(doc.GetLastLoadRefused());
     EXPECT_EQ(ar.Position(), 2);
     ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(m_ui.messages[0].text, "Incompatabile Data File Version.");
+    EXPECT_EQ(m_ui.messages[0].text, c.message);
     EXPECT_EQ(m_ui.messages[0].icon, IUserInterface::Exclamation);
     EXPECT_TRUE(doc.GetSpaces().IsEmpty());
   }
+  // Too short to hold a version: no project either.
+  for (const QByteArray& bytes : {QByteArray(), QByteArray(1, '\x09')}) {
+    CQuantoraDoc doc;
+    m_ui.messages.clear();
+    CArchive ar(bytes);
+    doc.DeleteContents();
+    doc.Serialize(ar);
+    EXPECT_TRUE(doc.GetLastLoadRefused());
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0].text, "This file is not a Quantora project.");
+  }
+}
+
+// Opening a file that is not a project (a text file here) says so, and
+// keeps the document as it was.
+TEST_F(ProjectFileTest, OpeningATextFileSaysItIsNoProject) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("notes.quantora");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Meeting room 2: 4 x 5 m\n");
+  file.close();
+  CQuantoraDoc doc;
+  m_ui.messages.clear();
+  EXPECT_FALSE(doc.OnOpenDocument(path));
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_EQ(m_ui.messages[0].text, "This file is not a Quantora project.");
 }
 
 TEST_F(ProjectFileTest, Version9RoundTripsByteForByte) {
@@ -326,7 +365,7 @@ TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
   ASSERT_TRUE(again.OnOpenDocument(Path("new.quantora")));
   // No conversion asked: the file is of the current version.
   for (const auto& m : m_ui.messages)
-    EXPECT_NE(m.text, "I will convert this file to the new version !");
+    EXPECT_NE(m.text, "This file will be converted to the new version.");
   EXPECT_EQ(again.SaveToBytes(), doc.SaveToBytes());
 }
 

@@ -257,7 +257,7 @@ TEST(QuantoraDoc, ImportantNoticesFollowTheHangers) {
   system->GetSettings().SetPlenumDepth(1500);
   const QStringList notices = doc.GetImportantNotices();
   ASSERT_EQ(notices.size(), 1);
-  EXPECT_TRUE(notices[0].startsWith("Plenum Depth is bigger than max length"))
+  EXPECT_TRUE(notices[0].startsWith("The plenum depth is greater than the maximum length"))
       << notices[0].toStdString();
 
   system->GetSettings().SetPlenumDepth(800);

@@ -235,7 +235,7 @@ TEST(PolyShape, ValidateNeedsThreeCorners) {
   CPolyShape two = Shape({{0, 0}, {1000, 0}});
   EXPECT_FALSE(two.Validate());
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, QString("You have to add one more point !"));
+  EXPECT_EQ(ui.messages[0].text, QString("You have to add one more point."));
   EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
   EXPECT_EQ(CornersOf(two), (Corners{{0, 0}, {1000, 0}}));
 

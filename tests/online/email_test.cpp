@@ -382,7 +382,7 @@ TEST_F(SmtpTest, AuthenticationOnlyOverTls) {
     if (c.kind == CSmtpResult::Protocol) {
       EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 4u);
       EXPECT_TRUE(CSendEmail::FailureText(r).startsWith(
-          QStringLiteral("An error occured sending the message, Error:%1\nDescription:")
+          QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
               .arg(r.code)));
     }
   }
@@ -419,8 +419,9 @@ TEST_F(SmtpTest, UnreachableHostGivesTheSystemsText) {
   EXPECT_LT(r.code, 0);
   const QString text = CSendEmail::FailureText(r);
   EXPECT_TRUE(text.startsWith(
-      QStringLiteral("An error occured sending the message, Error:%1\nDescription:").arg(r.code)));
-  EXPECT_TRUE(text.endsWith(", Response:"));
+      QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
+          .arg(r.code)));
+  EXPECT_TRUE(text.endsWith(", Response: "));
 }
 
 TEST_F(SmtpTest, UnresolvableBindAddressFails) {
@@ -642,7 +643,7 @@ TEST(EmailConfig, ChecksAndChoices) {
   in.authIndex = 2;  // AUTH LOGIN
   QString message;
   EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Username);
-  EXPECT_EQ(message, "Please specify a valid username");
+  EXPECT_EQ(message, "Please specify a valid user name.");
 
   in.authIndex = 0;
   for (const char* port : {"0", "32001", "x", ""}) {
@@ -652,7 +653,7 @@ TEST(EmailConfig, ChecksAndChoices) {
   in.port = "32000";
   in.host = " ";
   EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Host);
-  EXPECT_EQ(message, "Please specify a valid SMTP host");
+  EXPECT_EQ(message, "Please specify a valid SMTP host.");
   in.host = "mail.example.com";
   EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
   EXPECT_EQ(config.port, 32000);

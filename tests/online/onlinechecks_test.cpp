@@ -126,8 +126,8 @@ TEST_F(OnlineChecksTest, MarketPageOnTheServer) {
 
 TEST_F(OnlineChecksTest, ReminderNamesTheIntervalAndAppliesTheChoice) {
   EXPECT_EQ(CUpdateInterval().MessageText(),
-            "Your product data is more than 60 days old. Would you like to check the internet for "
-            "the new version?");
+            "Your product data is more than 60 days old. Would you like to check the Internet for "
+            "a new version?");
   const QDate today(2024, 5, 20);
   const struct {
     int choice;

@@ -60,10 +60,10 @@ TEST_F(DatabaseTest, MissingFileIsReportedWithItsPathAndNotCreated) {
   EXPECT_FALSE(db.Open(path));
   EXPECT_FALSE(db.IsOpen());
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(
-      m_ui.messages[0].text,
-      "Data file does not exists. Plese select correct source data file in Options dialog box.\n " +
-          path);
+  EXPECT_EQ(m_ui.messages[0].text,
+            "The data file does not exist. Please select the correct source data file in the "
+            "Options dialog box.\n " +
+                path);
   EXPECT_FALSE(QFileInfo::exists(path));
 
   // A folder is not a database file either.

@@ -28,8 +28,9 @@ QStringList Entries(const QString& folder) {
 }
 
 QString Message(const char* what, int code) {
-  return QStringLiteral("%1 failed: GetLastError returned %2\n")
-      .arg(QString::fromLatin1(what))
+  const QString thing = QString::fromLatin1(what) == "CopyFile" ? "A file" : "A folder";
+  return QStringLiteral("%1 cannot be copied into the per-user data folder (system error %2).\n")
+      .arg(thing)
       .arg(code);
 }
 
@@ -123,17 +124,18 @@ TEST_F(FilesTest, UserDataFolderThatCannotBeMadeIsReported) {
   EXPECT_EQ(files::GetUserDataFolder(), QString());
   ASSERT_EQ(m_ui.messages.size(), 2u);
   EXPECT_EQ(m_ui.messages[0].text,
-            QStringLiteral("Local AppData Path error: GetLastError returned %1\n").arg(ENOTDIR));
+            QStringLiteral("The per-user data folder cannot be created (system error %1).\n")
+                .arg(ENOTDIR));
 
   // No copies then, and only that message.
   m_ui.messages.clear();
   WriteRaw(Path("src/a.egs"), "a");
   EXPECT_FALSE(files::CopyFileToUserFolder(Path("src"), "a.egs", "GS", false));
   EXPECT_FALSE(files::CopyFolderToUserFolder(Path("src"), "GS", "*.*", false));
-  EXPECT_EQ(
-      Texts(),
-      QStringList(
-          2, QStringLiteral("Local AppData Path error: GetLastError returned %1\n").arg(ENOTDIR)));
+  EXPECT_EQ(Texts(),
+            QStringList(
+                2, QStringLiteral("The per-user data folder cannot be created (system error %1).\n")
+                       .arg(ENOTDIR)));
 }
 
 TEST_F(FilesTest, CopyFileKeepsAUsersFileUnlessToldToOverwrite) {

@@ -72,7 +72,7 @@ TEST_F(PanelTakeoffTest, TooManyLightsIsReportedNotShown) {
   const CTakeoff::Report report = Run(true);
 
   EXPECT_TRUE(report.tooManyLights);
-  EXPECT_EQ(CTakeoff::TooManyLightsText(), "Too many lights !");
+  EXPECT_EQ(CTakeoff::TooManyLightsText(), "Too many lights.");
   // 1 m2 needs 3 panels, and they stay 3.
   EXPECT_EQ(Row(results.GetPanelList(), "T1WH")->quantity, 3.0);
   EXPECT_TRUE(ui.messages.empty());

@@ -34,7 +34,7 @@ CResultsGrid SampleDetailedPage() {
   grid.SetColumnCount(9);
   grid.SetFixedRowCount(1);
   SetRow(grid, 0,
-         {"Nr.", "Description", "Item nr.", "pcs", "Cart.", "kg", "Material", "Labour", "Total"});
+         {"Nr.", "Description", "Item no.", "pcs", "Cart.", "kg", "Material", "Labour", "Total"});
   Band(grid, 1);
   grid.SetItemText(1, 1, QStringLiteral("Panels"));
   grid.SetItemData(1, 1, 156);

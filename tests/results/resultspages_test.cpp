@@ -56,6 +56,8 @@ class ResultsPagesTest : public ::testing::Test {
     return sampleresults::Context(m_results, m_costs, global);
   }
 
+  // Numbers as a user in the United Kingdom sees them: "6,407.73".
+  testsupport::LocaleScope m_locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
   UnitsScope m_units;
   CProjectCosts m_costs;
   CResults m_results;
@@ -90,7 +92,7 @@ TEST_F(ResultsPagesTest, ImperialValuesAreLabelledInTheirOwnUnit) {
   } cases[] = {
       {0, "m2/m", "25.20", "1.86", "20.52", "Total Surface :(m2)"},
       {1, "m2/m", "25.20", "1.86", "20.52", "Total Surface :(m2)"},
-      {2, "sq.in./inches", "992.13", "73.23", "31 806.06", "Total Surface :(sf.)"},
+      {2, "sq.in./inches", "992.13", "73.23", "31,806.06", "Total Surface :(sf.)"},
       {3, "sf./feet", "82.68", "6.10", "220.88", "Total Surface :(sf.)"},
   };
   for (const auto& c : cases) {
@@ -109,10 +111,11 @@ TEST_F(ResultsPagesTest, ImperialValuesAreLabelledInTheirOwnUnit) {
     EXPECT_EQ(order.GetItemText(13, 4), c.unit);
     const int line = FindRow(order, 2, "MR3600-01");
     ASSERT_GE(line, 0);
-    EXPECT_EQ(order.GetItemText(line, 4), QString(c.runners).remove(' '));
+    // One number format throughout the pane.
+    EXPECT_EQ(order.GetItemText(line, 4), c.runners);
     const int panels = FindRow(order, 2, "BP9120M4G01");
     ASSERT_GE(panels, 0);
-    EXPECT_EQ(order.GetItemText(panels, 4), QString(c.panels).remove(' '));
+    EXPECT_EQ(order.GetItemText(panels, 4), c.panels);
   }
 }
 
@@ -207,9 +210,9 @@ TEST_F(ResultsPagesTest, EditedValuesReachTheProjectByTheirLabelsOnly) {
     const char* label;
     int column;
     const char* text;
-  } edits[] = {{"Attic Stock (%)", 2, "4"},      {"Non Skilled", 1, "20"}, {"Non Skilled", 2, "-3"},
-               {"Overhead Labour %", 2, "15.9"}, {"Profit %", 2, "1 2"},
-               {"Extraordinary Cost", 4, "99.5"}};
+  } edits[] = {{"Attic Stock (%)", 2, "4"}, {"Non-Skilled", 1, "20"},
+               {"Non-Skilled", 2, "-3"},    {"Overhead Labour %", 2, "15.9"},
+               {"Profit %", 2, "1 2"},      {"Extraordinary Cost", 4, "99.5"}};
   for (const auto& e : edits) {
     ASSERT_TRUE(overhead.ApplyEdit(FindRow(overhead, 0, e.label), e.column, e.text)) << e.label;
   }
@@ -245,8 +248,8 @@ TEST_F(ResultsPagesTest, OrderFormTextsGoBackToTheRecord) {
   EXPECT_EQ(m_results.GetOrderFormText(CResults::kComments3), "Side gate");
   EXPECT_EQ(m_results.GetOrderFormText(CResults::kDeliveryAddress2), "York");
   EXPECT_EQ(m_results.GetOrderFormText(CResults::kOrderTo), "Interior Supplies Ltd");
-  EXPECT_EQ(grid.GetItemChoices(FindRow(grid, 1, "METHOD OF PAYEMENT"), 2),
-            (QStringList{"PREPAYEMENT", "ON KREDIT WAY"}));
+  EXPECT_EQ(grid.GetItemChoices(FindRow(grid, 1, "METHOD OF PAYMENT"), 2),
+            (QStringList{"PREPAYMENT", "ON CREDIT"}));
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ TEST_F(ResultsPaneTest, TabsAndPagesMatch) {
 }
 
 TEST_F(ResultsPaneTest, SampleProjectPagesMatchTheGoldenFiles) {
+  // The golden files show numbers as a user in the United Kingdom sees them.
+  testsupport::LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
   const struct {
     int page;
     const char* name;

@@ -252,24 +252,51 @@ TEST(ResultsPrinter, PdfWithNoticesHasTheCountedPages) {
 TEST(ResultsPrinter, TitleGivesWayToThePageNumberAndProgramOnANarrowTable) {
   CResultsGrid grid;
   grid.SetRowCount(2);
-  grid.SetColumnCount(1);
+  grid.SetColumnCount(5);
   grid.SetFixedRowCount(1);
-  grid.SetItemText(0, 0, "Nr.");
+  for (int c = 0; c < 5; ++c) grid.SetItemText(0, c, "A rather wide heading");
   grid.SetItemText(1, 0, "1");
-  const QString title = "A project with a very long name indeed.quantora ( Detailed ) ";
+  const QString file = "A project with a very long name indeed.quantora";
   for (const bool narrow : {true, false}) {
     if (!narrow) {
       grid.SetColumnCount(8);
       for (int c = 0; c < 8; ++c) grid.SetItemText(0, c, "A rather wide heading");
     }
     CResultsPrinter printer(grid, 11, "Arial");
-    printer.SetTitle(title);
+    printer.SetTitle(file, "Detailed");
     const QStringList page = PageTexts(printer).at(0);
     EXPECT_TRUE(page.at(0).startsWith("Page 1 of ")) << page.join('|').toStdString();
     EXPECT_TRUE(page.contains("Ceiling Quantora from Korvandel")) << narrow;
-    EXPECT_EQ(page.contains(title.trimmed()) || page.contains(title), !narrow)
-        << page.join('|').toStdString();
+    // The page name stays whole; on the narrow table the file name is
+    // shortened instead.
+    const QStringList titles = page.filter("( Detailed )");
+    ASSERT_EQ(titles.size(), 1) << page.join('|').toStdString();
+    EXPECT_EQ(titles[0].contains(file), !narrow) << titles[0].toStdString();
+    if (narrow) {
+      EXPECT_TRUE(titles[0].startsWith("A ")) << titles[0].toStdString();
+      EXPECT_TRUE(titles[0].contains(QChar(0x2026))) << titles[0].toStdString();
+    }
   }
+}
+
+TEST(ResultsPrinter, HeaderTitleShortensTheFileNameBeforeThePageName) {
+  const QFontMetrics metrics(QFont("Arial", 11));
+  const QString file = "Meeting room 2.quantora";
+  const QString whole = file + " ( Order Form ) ";
+  const int full = metrics.horizontalAdvance(whole);
+  const int page = metrics.horizontalAdvance(" ( Order Form ) ");
+  EXPECT_EQ(CResultsPrinter::HeaderTitle(metrics, file, "Order Form", full), whole);
+  // A little short: the file name loses its middle, the page name stays.
+  const QString shortened = CResultsPrinter::HeaderTitle(metrics, file, "Order Form", full - 20);
+  EXPECT_TRUE(shortened.endsWith(" ( Order Form ) ")) << shortened.toStdString();
+  EXPECT_TRUE(shortened.startsWith("Meeting")) << shortened.toStdString();
+  EXPECT_TRUE(shortened.contains("quantora")) << shortened.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(shortened), full - 20);
+  // No room even for the page name: the whole is shortened to fit.
+  const QString tiny = CResultsPrinter::HeaderTitle(metrics, file, "Order Form", page / 2);
+  EXPECT_LE(metrics.horizontalAdvance(tiny), page / 2);
+  // Without a page name there are no brackets.
+  EXPECT_EQ(CResultsPrinter::HeaderTitle(metrics, file, QString(), full), file);
 }
 
 TEST(ResultsPrinter, ANoticeWiderThanThePageGoesOnOverFurtherLines) {

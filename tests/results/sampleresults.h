@@ -94,7 +94,7 @@ inline void FillSample(CResults& r, const CProjectCosts& costs) {
   r.SetOrderFormText(CResults::kDeliveryAddress1, "12 Mill Road");
   r.SetOrderFormText(CResults::kDeliveryAddress2, "Leeds <LS1>");
   r.SetOrderFormText(CResults::kRequestedDeliveryDate, "2024-03-25");
-  r.SetOrderFormText(CResults::kMethodOfPayment, "PREPAYEMENT");
+  r.SetOrderFormText(CResults::kMethodOfPayment, "PREPAYMENT");
   r.SetOrderFormText(CResults::kMethodOfTransport, "PICK-UP");
   r.SetOrderFormText(CResults::kOrderedBy, "J. Smith");
   r.SetOrderFormText(CResults::kComments1, "Deliver before 8:00");

@@ -56,7 +56,7 @@ TEST_F(AppDatabase, MissingFileIsReportedWithItsPathEvenWhileAccessIsOff) {
   EXPECT_TRUE(m_ui.messages.empty());
   EXPECT_EQ(App().OpenDatabase(Path("db/missing.db")), nullptr);
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_TRUE(m_ui.messages[0].text.startsWith("Data file does not exists."));
+  EXPECT_TRUE(m_ui.messages[0].text.startsWith("The data file does not exist."));
   EXPECT_TRUE(m_ui.messages[0].text.endsWith("\n " + Path("db/missing.db")));
 }
 

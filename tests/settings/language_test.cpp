@@ -1,6 +1,7 @@
 #include <QLocale>
 
 #include "platform/stringtable.h"
+#include "quantoraversion.h"
 #include "settings/fileversioninfo.h"
 #include "settings/languagelibrary.h"
 #include "settingstestenv.h"
@@ -63,6 +64,9 @@ TEST(FileVersionInfo, VersionTexts) {
     EXPECT_EQ(CFileVersionInfo::IsProgramRelease(c.text), c.programRelease);
   }
   EXPECT_TRUE(CFileVersionInfo::IsProgramRelease(CFileVersionInfo::Program().m_productVersion));
+  // The program's version information is the generated version's.
+  EXPECT_EQ(CFileVersionInfo::Program().m_productVersion,
+            QString(QLatin1String(quantoraversion::kBuildId)).replace('.', ','));
   EXPECT_EQ(CFileVersionInfo::Program().m_productVersion, "3,0,2,2");
 }
 

@@ -343,7 +343,7 @@ TEST_F(CountryPages, MissingDataFileOffersTheDownloadAndRestoresTheProfileNames)
   page.OnCountryChanged(Names(page).indexOf("Canada"));
   EXPECT_EQ(opened, 1);
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_TRUE(m_ui.messages[0].text.startsWith("Data file does not exist !"));
+  EXPECT_TRUE(m_ui.messages[0].text.startsWith("The data file does not exist."));
   EXPECT_TRUE(m_ui.messages[0].text.endsWith("\n " + Path("db") + "/data_usa.db"));
   EXPECT_EQ(Profile(kDatabase, "NAME"), "data_eng.db");
   EXPECT_EQ(page.m_currency, "???");

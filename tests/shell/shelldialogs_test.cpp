@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 #include "platform/uiseam.h"
 #include "profilefixture.h"
+#include "quantoraversion.h"
 #include "shell/aboutdlg.h"
 #include "shell/dlghelpinfo.h"
 #include "shell/dlgstartupmenu.h"
@@ -26,13 +27,32 @@ class ShellDialogs : public ProfileFixture {
 };
 
 TEST(AboutDlg, TitleYearsAndVersion) {
+  const QString release = QLatin1String(quantoraversion::kRelease);
   EXPECT_EQ(CAboutDlg::ExpandTitle("Ceiling Quantora 3.1 \u00a9 2005-XXXX", 2026),
-            "Ceiling Quantora 3.2 \u00a9 2026-2026");
+            "Ceiling Quantora " + release + " \u00a9 2026-2026");
   EXPECT_EQ(CAboutDlg::ExpandTitle("2006, 2007 and 2008", 2031), "2031, 2031 and 2008");
   // Without a placeholder only the version changes.
-  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora 3.1", 2026), "Quantora 3.2");
+  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora 3.1", 2026), "Quantora " + release);
   EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora", 2026), "Quantora");
-  EXPECT_EQ(CAboutDlg::BuildId("3,0,2,2"), "Build ID: 3,0,2,2");
+  EXPECT_EQ(CAboutDlg::BuildId("3.0.2.2"), "Build ID: 3.0.2.2");
+}
+
+// The version the credits show is the generated header's release, and the
+// build id begins with it.
+TEST(AboutDlg, OneVersionEverywhere) {
+  const QString release = QLatin1String(quantoraversion::kRelease);
+  EXPECT_EQ(release, QStringLiteral("%1.%2.%3")
+                         .arg(quantoraversion::kMajor)
+                         .arg(quantoraversion::kMinor)
+                         .arg(quantoraversion::kPatch));
+  EXPECT_EQ(QLatin1String(quantoraversion::kBuildId),
+            release + QLatin1Char('.') + QString::number(quantoraversion::kBuild));
+  EXPECT_EQ(CAboutDlg::TextOf(CAboutDlg::Credits().at(1)), "Version " + release);
+  for (const QString& line : CAboutDlg::Credits()) {
+    if (line.contains(QLatin1String("Version"))) {
+      EXPECT_TRUE(line.contains(release)) << line.toStdString();
+    }
+  }
 }
 
 TEST(AboutDlg, CreditKindsByTheirLastCharacter) {

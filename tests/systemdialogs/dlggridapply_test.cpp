@@ -70,7 +70,7 @@ TEST_F(DlgGridApplyTest, HangerDistanceMinimumByDisplayUnit) {
     m->m_fHangerDistance = c.distance;
     m_ui.messages.clear();
     EXPECT_EQ(m->ApplyToGridSystem(), c.passes);
-    EXPECT_EQ(HasMessage("Hangers distance is too small"), !c.passes);
+    EXPECT_EQ(HasMessage("The hanger distance is too small"), !c.passes);
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(DlgGridApplyTest, PlankHangerLimitIsAskedOnce) {
   EXPECT_FALSE(m->ApplyToGridSystem());
   ASSERT_FALSE(m_ui.messages.empty());
   EXPECT_EQ(m_ui.messages.back().text,
-            "Distance between hangers is too big, max distance is:1250.00");
+            "The distance between hangers is too large; the maximum distance is:1250.00");
   EXPECT_EQ(m->m_focusRequest, CDlgGridModel::IdHangerDistance);
   EXPECT_FALSE(m_system->GetSettings().HasGrid());
   // The next OK of this dialog applies.
@@ -364,7 +364,7 @@ TEST_F(DlgGridApplyTest, PlenumOutsideTheHangerRange) {
   m->m_fPlenumDepth = 200.0f;
   m_ui.answers.push_back(IUserInterface::IdCancel);
   EXPECT_FALSE(m->ApplyToGridSystem());
-  EXPECT_TRUE(HasMessage("not compatible with this planum depth"));
+  EXPECT_TRUE(HasMessage("not compatible with this plenum depth"));
   EXPECT_EQ(m_system->GetHanger().GetItemNumber(), "J417053");
 
   int page = 0;
@@ -405,7 +405,7 @@ TEST_F(DlgGridApplyTest, NoPanelForTheModuleIsToldButApplied) {
   auto m = Open("Flatpan");
   Custom(*m, 700.0f, 700.0f);
   EXPECT_TRUE(m->ApplyToGridSystem());
-  EXPECT_TRUE(HasMessage("No Data available for current selection."));
+  EXPECT_TRUE(HasMessage("No data available for the current selection."));
 }
 
 }  // namespace

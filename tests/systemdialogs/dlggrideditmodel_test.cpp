@@ -141,7 +141,7 @@ TEST_F(DlgGridEditModelTest, ShiftLimitsRestoreTheOldValue) {
   // the field is left.
   m.SetValue(Field::kCrossShift, 900);
   EXPECT_FALSE(m.CheckCrossShift(0));
-  EXPECT_TRUE(HasMessage("Value too big. Restored old value!"));
+  EXPECT_TRUE(HasMessage("The value is too large. The old value is restored."));
   EXPECT_EQ(m.CrossShift(), 0.0);
   m.SetValue(Field::kMainShift, 1100);
   EXPECT_TRUE(m.CheckMainRunnerShift(0));

@@ -141,7 +141,8 @@ TEST_F(DlgSelectGSModelTest, NamesThatCannotLeaveTheFolder) {
   EXPECT_EQ(m.Entries().size(), 1);
   // An existing name is refused too.
   ASSERT_TRUE(m.OnAddSystem(Answer("A")));
-  EXPECT_EQ(CDlgSelectGSModel::CheckNewName("A"), "File Exist, write another name");
+  EXPECT_EQ(CDlgSelectGSModel::CheckNewName("A"),
+            "A file with this name already exists. Enter another name.");
 }
 
 TEST_F(DlgSelectGSModelTest, SavingNeedsAGridAndAConfirmedSheet) {
@@ -155,7 +156,7 @@ TEST_F(DlgSelectGSModelTest, SavingNeedsAGridAndAConfirmedSheet) {
   m.OnSelchangeSystem(0);
   EXPECT_FALSE(m.OkEnabled());
   EXPECT_FALSE(m.OnAddSystem(Answer("Y")));
-  EXPECT_TRUE(HasMessage("To add new grid system type"));
+  EXPECT_TRUE(HasMessage("To add a new grid system type"));
 }
 
 TEST_F(DlgSelectGSModelTest, ProposedNameCountsTheEntries) {

@@ -94,7 +94,7 @@ TEST_F(GridCommandsTest, EnablingRules) {
 
 TEST_F(GridCommandsTest, CeilingItemsWithoutAnActiveSystem) {
   CGridCommands::OnCeilingItems(m_doc);
-  EXPECT_TRUE(HasMessage("There is no active Ceiling System."));
+  EXPECT_TRUE(HasMessage("There is no active ceiling system."));
   CGridCommands::OnPredefinedSystems(m_doc);
   EXPECT_EQ(m_ui.messages.size(), 2u);
 }

@@ -349,7 +349,7 @@ TEST_F(ItemsSheetLinksTest, NonCorrosiveHangerNotice) {
   Choose("149", "G24-MR36NC");
   ASSERT_TRUE(Items("H").contains("NC-T1")) << Items("H").join(',').toStdString();
   Choose("H", "NC-T1");
-  EXPECT_TRUE(Model("H").ChoiceNotice().startsWith("Non Corrosive Hanger has been selected"));
+  EXPECT_TRUE(Model("H").ChoiceNotice().startsWith("A non-corrosive hanger has been selected"));
   Choose("H", "");
   EXPECT_EQ(Model("H").ChoiceNotice(), "");
   // An ordinary main runner lists no such hanger.

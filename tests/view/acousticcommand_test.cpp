@@ -45,7 +45,7 @@ class AcousticCommand : public ::testing::Test {
 TEST_F(AcousticCommand, WithoutActiveSystemShowsMessageOnly) {
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active Ceiling System."));
+  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active ceiling system."));
   EXPECT_EQ(sheetRuns, 0);
 }
 
@@ -84,7 +84,8 @@ TEST_F(AcousticCommand, ChangedDrawingAsksAndCancelKeepsTheRooms) {
   ui.answers = {IUserInterface::IdCancel};
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Data incompatible. Do you want synchronize data ?");
+  EXPECT_EQ(ui.messages[0].text,
+            "The data are not compatible. Do you want to synchronize the data?");
   EXPECT_EQ(Acoustic().data.rooms[0].height, 3100);
   EXPECT_EQ(sheetRuns, 2);
 
@@ -108,7 +109,7 @@ TEST_F(AcousticCommand, MissingDatabaseShowsThePathAndStops) {
   hooks.databasePath = dir.filePath("none.db");
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("Data file does not exists."));
+  EXPECT_TRUE(ui.messages[0].text.startsWith("The data file does not exist."));
   EXPECT_TRUE(ui.messages[0].text.endsWith("\n " + hooks.databasePath));
   EXPECT_EQ(sheetRuns, 0);
 }
@@ -133,7 +134,7 @@ TEST_F(AcousticCommand, AreaProjectAsksForAShape) {
   ui.answers = {IUserInterface::IdCancel};
   RunAcousticCommand(doc, hooks);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "You have to create a shape before using acoustic module !");
+  EXPECT_EQ(ui.messages[0].text, "You have to create a shape before using the acoustic module.");
   EXPECT_EQ(rectangular, 0);
   ui.answers = {IUserInterface::IdOk};
   RunAcousticCommand(doc, hooks);

@@ -52,7 +52,7 @@ TEST_F(DimToolsTest, HorizontalLineFromTwoCornersAndADistance) {
   // The same point again is refused.
   c.LeftDown(CFPoint(0, 4000));
   EXPECT_EQ(ui.messages.back().text,
-            "Point for dimension line cannot be equal. Set second point again.");
+            "The points of a dimension line cannot be equal. Set the second point again.");
   EXPECT_TRUE(Lines().IsEmpty());
   c.LeftDown(CFPoint(6000, 4000));
   ASSERT_EQ(Lines().GetCount(), 1u);

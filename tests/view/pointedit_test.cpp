@@ -177,7 +177,7 @@ TEST_F(PointEditTest, UseMouseTransitions) {
     EXPECT_EQ(UndoSteps(), steps + (k.ended ? 1 : 0));
     ASSERT_EQ(ui.messages.size(), k.messages);
     if (k.messages) {
-      EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+      EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
     }
     if (!e.IsEnded()) {
       e.Cancel();

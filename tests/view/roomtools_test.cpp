@@ -93,14 +93,14 @@ TEST_F(RoomToolsTest, CrossingCornerIsRefusedWithItsMessage) {
   // The wall to (2000, 2000) would cross the first wall.
   EXPECT_EQ(system->GetRoofShape().GetPointCount(), 3);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
   EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
   // With two walls the first corner cannot close the outline yet.
   CRoomTools::StartNewPolygon(c);
   CGridSystem* open = doc.GetActiveGridSystem();
   for (auto [x, y] : {std::pair{0, 0}, {4000, 0}, {0, 0}}) Click(x, y);
   EXPECT_EQ(open->GetRoofShape().GetPointCount(), 2);
-  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
 }
 
 TEST_F(RoomToolsTest, RectangleOfTheDialogDefaultsHangsFromTheOrigin) {
@@ -165,7 +165,7 @@ TEST_F(RoomToolsTest, RefusedCornerEditsLeaveTheOutlineExactlyAsItWas) {
   ASSERT_TRUE(system->GetColumns().AreValid(room));
   room.SetCurrentPoint(At(room, 0, 0));
   EXPECT_FALSE(CRoomTools::RemoveSelectedCorner(doc, room));
-  EXPECT_EQ(ui.messages.back().text, "Lines could not be intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines do not intersect.");
   EXPECT_EQ(CornersOf(room), corners);
   EXPECT_EQ(FlagsOf(room), flags);
   EXPECT_EQ(room.GetKind(), 0);
@@ -178,7 +178,7 @@ TEST_F(RoomToolsTest, RemoveOnATriangleKeepsAllCorners) {
   room.SetCurrentPoint(room.GetPointList().begin());
   EXPECT_FALSE(CRoomTools::RemoveSelectedCorner(doc, room));
   EXPECT_EQ(room.GetPointCount(), 3);
-  EXPECT_EQ(ui.messages.back().text, "Minimum number of points have to be set !");
+  EXPECT_EQ(ui.messages.back().text, "At least the minimum number of points has to be set.");
 }
 
 class ColumnToolsTest : public RoomToolsTest {
@@ -210,9 +210,9 @@ TEST_F(ColumnToolsTest, NewRectangularColumnFromTwoClicks) {
 
 TEST_F(ColumnToolsTest, MoveFollowsThePointerAndRefusesAPlaceOutside) {
   c.EnterMode(CEditController::kMoveColumn);
-  EXPECT_EQ(adapter.hints, std::vector<int>{18472});  // "Click reference point"
+  EXPECT_EQ(adapter.hints, std::vector<int>{18472});  // "Click the reference point"
   Click(2000, 1500);
-  EXPECT_EQ(adapter.hints.back(), 18468);  // "Move column to new position"
+  EXPECT_EQ(adapter.hints.back(), 18468);  // "Move the column to its new position"
   c.Move(CFPoint(3000, 2500));
   Click(3000, 2500);
   auto [min, max] = Extent(*column);
@@ -223,10 +223,10 @@ TEST_F(ColumnToolsTest, MoveFollowsThePointerAndRefusesAPlaceOutside) {
   c.EnterMode(CEditController::kMoveColumn);
   Click(3000, 2500);
   Click(8000, 2500);  // no corner in the room
-  EXPECT_EQ(ui.messages.back().text, "Out of shape !");
+  EXPECT_EQ(ui.messages.back().text, "Out of shape!");
   EXPECT_EQ(c.Mode(), CEditController::kMoveColumn);
   Click(5800, 2500);  // across the wall
-  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
   EXPECT_EQ(c.Mode(), CEditController::kMoveColumn);
   Click(4000, 2500);
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
@@ -237,12 +237,13 @@ TEST_F(ColumnToolsTest, AFirstCornerOutsideTheRoomEndsTheToolAndOneInAColumnIsRe
   system->GetColumns().SetSelected(nullptr);
   c.EnterMode(CEditController::kNewColumn);
   Click(2300, 1800);  // in the other column
-  EXPECT_EQ(ui.messages.back().text, "Column cannot be inside another column.");
+  EXPECT_EQ(ui.messages.back().text, "A column cannot lie inside another column.");
   EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
   Click(8000, 500);  // outside the room
   EXPECT_EQ(ui.messages.back().text,
-            "You can insert column only in active shape. Double click on the room to activate.");
+            "You can insert a column only in the active shape. Double-click the room to activate "
+            "it.");
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
   EXPECT_EQ(system->GetColumns().GetList().GetHead(), column);
@@ -251,7 +252,7 @@ TEST_F(ColumnToolsTest, AFirstCornerOutsideTheRoomEndsTheToolAndOneInAColumnIsRe
   ASSERT_NE(CRoomTools::StartPolygonColumn(c), nullptr);
   ASSERT_EQ(system->GetColumns().GetList().GetCount(), 2u);
   Click(2300, 1800);
-  EXPECT_EQ(ui.messages.back().text, "Column cannot be inside another column.");
+  EXPECT_EQ(ui.messages.back().text, "A column cannot lie inside another column.");
   EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
   Click(8000, 500);
   EXPECT_EQ(ui.messages.back().text.left(30), "You can insert column only in ");
@@ -265,7 +266,7 @@ TEST_F(ColumnToolsTest, PasteAsksForTheReferencePointAndRefusesAPlaceOutTheRoom)
   c.EnterMode(CEditController::kPasteColumns);
   EXPECT_EQ(adapter.hints, std::vector<int>{18472});
   Click(8000, 500);
-  EXPECT_EQ(ui.messages.back().text, "Out of shape !");
+  EXPECT_EQ(ui.messages.back().text, "Out of shape!");
   EXPECT_EQ(c.Mode(), CEditController::kPasteColumns);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
 }
@@ -365,7 +366,7 @@ TEST_F(ColumnToolsTest, PolygonalColumnOutsideTheRoomIsRefusedAndAStartedOneGoes
   ASSERT_NE(polygon, nullptr);
   for (auto [x, y] : {std::pair{5500.0, 3000.0}, {7000.0, 3000.0}, {6000.0, 3500.0}}) Click(x, y);
   Click(5500, 3000);
-  EXPECT_EQ(ui.messages.back().text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
   EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
   // A second start drops the unfinished column.
   ASSERT_NE(CRoomTools::StartPolygonColumn(c), nullptr);
@@ -375,7 +376,7 @@ TEST_F(ColumnToolsTest, PolygonalColumnOutsideTheRoomIsRefusedAndAStartedOneGoes
   // Around the other column: not kept, with its own message.
   for (auto [x, y] : {std::pair{1800.0, 1300.0}, {2900.0, 1300.0}, {2350.0, 2500.0}}) Click(x, y);
   Click(1800, 1300);
-  EXPECT_EQ(ui.messages.back().text.trimmed().left(7), "Columns");
+  EXPECT_EQ(ui.messages.back().text.trimmed().left(10), "The column");
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
   EXPECT_EQ(doc.GetEditedShape(), nullptr);

@@ -15,8 +15,8 @@ CDlgDimLineProp::CDlgDimLineProp(CQuantoraDoc& doc, CDimLine& line, QWidget* par
     : QDialog(parent), m_doc(doc), m_line(line), m_form(line) {
   setWindowTitle(CStringTable::Load(CDimLinePropForm::kTitle));
   auto* layout = new QVBoxLayout(this);
-  m_above = new QRadioButton(tr("Text &above DimLine"), this);
-  m_below = new QRadioButton(tr("Text &bellow DimLine"), this);
+  m_above = new QRadioButton(tr("Text &above dimension line"), this);
+  m_below = new QRadioButton(tr("Text &below dimension line"), this);
   m_above->setToolTip(tr("The length stands above the line"));
   m_below->setToolTip(tr("The length stands below the line"));
   (m_form.TextBelow() ? m_below : m_above)->setChecked(true);

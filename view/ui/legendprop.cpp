@@ -54,7 +54,7 @@ void CLegendProp::ChangeFont() {
   QFont current(m_form.Face());
   current.setPixelSize(std::max(1, std::abs(m_form.Height())));
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, current, this, tr("Font"));
+  const QFont font = QFontDialog::getFont(&ok, current, this, tr("Legend Font"));
   if (ok) TakeFont(font);
 }
 

@@ -35,12 +35,12 @@
 #include "view/updatereminder.h"
 #include "view/viewzoom.h"
 
-QUANTORA_STRINGS(quantoraview,
-                 {{153,
-                   "There is no active Ceiling System. Double click in room shape you want to "
-                   "activate."},
-                  {18455, " Lines are intersected !"},
-                  {18511, "Contact your Korvandel technical office for this Guide spec text."}})
+QUANTORA_STRINGS(
+    quantoraview,
+    {{153,
+      "There is no active ceiling system. Double-click in the room shape you want to activate."},
+     {18455, "The lines intersect."},
+     {18511, "Contact your Korvandel technical office for the text of this guide specification."}})
 
 namespace {
 

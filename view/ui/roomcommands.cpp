@@ -178,9 +178,15 @@ void MoveRoom(CQuantoraView& view, bool up) {
 
 void ImportDxf(CQuantoraView& view) {
   CQuantoraApp& app = CQuantoraApp::Instance();
+  // The last folder and the last scale are kept in the profile.
   CDxfImportDialogPrompt prompt(
-      view.window(), [&app] { return app.GetProfileString("DxfImport", "Path"); },
-      [&app](const QString& folder) { app.WriteProfileString("DxfImport", "Path", folder); });
+      view.window(),
+      [&app](const QString& name) {
+        return app.GetProfileString(QStringLiteral("DxfImport"), name);
+      },
+      [&app](const QString& name, const QString& value) {
+        app.WriteProfileString(QStringLiteral("DxfImport"), name, value);
+      });
   if (!CDxfRoomImport::Run(view.GetDocument(), prompt, Units())) {
     Done(view);
     return;

@@ -47,9 +47,9 @@ void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamat
 // ---- rectangle -------------------------------------------------------------------
 
 CDlgRectShape::CDlgRectShape(int unit, QWidget* parent) : QDialog(parent), m_form(unit) {
-  setWindowTitle(tr("Rectangular shape"));
+  setWindowTitle(tr("Rectangular Shape"));
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox(tr("Shape dimension") + " (" + UnitLabel(unit) + ")", this);
+  auto* group = new QGroupBox(tr("Shape dimensions") + " (" + UnitLabel(unit) + ")", this);
   auto* form = new QFormLayout(group);
   m_width = LengthEdit(group, tr("Width of the room"));
   m_depth = LengthEdit(group, tr("Depth of the room"));
@@ -245,7 +245,7 @@ void CDlgNewShape::Close(bool finished) {
 CDlgEditCeilings::CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool insert, int unit,
                                    QWidget* parent)
     : QDialog(parent), m_view(view), m_edit(view.Controller(), shape, insert, unit) {
-  setWindowTitle(tr("Edit ") + (insert ? tr("(insert corner)") : tr("(move corner)")));
+  setWindowTitle(insert ? tr("Insert Corner") : tr("Move Corner"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -306,7 +306,7 @@ void CDlgEditCeilings::Ended(bool accepted) {
 
 CDlgRotate::CDlgRotate(CQuantoraView& view, QWidget* parent)
     : QDialog(parent), m_view(view), m_rotation(view.GetDocument()) {
-  setWindowTitle(tr("Rotate"));
+  setWindowTitle(tr("Rotate Column"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   m_angle = new QSpinBox(this);

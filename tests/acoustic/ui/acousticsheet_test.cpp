@@ -134,7 +134,7 @@ TEST(AcousticSheetJourney, AddsABasicMaterialAndATreatmentThroughTheirDialogs) {
     ASSERT_NE(sheet, nullptr);
     auto* page = qobject_cast<CAcousticDataPage*>(sheet->GetPage(0));
     ASSERT_NE(page, nullptr);
-    const auto walls = page->Tree()->findItems("Wall nr.1", Qt::MatchExactly | Qt::MatchRecursive);
+    const auto walls = page->Tree()->findItems("Wall no.1", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(walls.size(), 1);
     page->Tree()->setCurrentItem(walls.front());
     QPushButton* addBasic = ButtonByTip(page, "Choose the basic material");

@@ -106,19 +106,19 @@ TEST_F(ResultPages, ReportPrintsCopiesAndSwitchesForm) {
   TestReportPage page(*model);
   page.OnSetActive();
   QTextEdit* text = page.View();
-  EXPECT_TRUE(text->toPlainText().contains("Used Material information"));
+  EXPECT_TRUE(text->toPlainText().contains("Materials used"));
 
   // Short box: the report without the materials.
   QTest::mouseClick(Child<QCheckBox>(&page, "shortBox"), Qt::LeftButton);
-  EXPECT_FALSE(text->toPlainText().contains("Used Material information"));
-  EXPECT_TRUE(text->toPlainText().contains("Important Notice !"));
+  EXPECT_FALSE(text->toPlainText().contains("Materials used"));
+  EXPECT_TRUE(text->toPlainText().contains("Important Notice"));
 
   // Print to a PDF; the report is whole again afterwards.
   page.pdf = dir.filePath("report.pdf");
   QTest::mouseClick(Child<QPushButton>(&page, "printButton"), Qt::LeftButton);
   EXPECT_TRUE(Read(page.pdf).startsWith("%PDF"));
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_TRUE(text->toPlainText().contains("Important Notice !"));
+  EXPECT_TRUE(text->toPlainText().contains("Important Notice"));
 
   // A print that fails says so.
   page.pdf = dir.filePath("no/such/folder/report.pdf");
@@ -139,9 +139,9 @@ TEST_F(ResultPages, ReportPrintsCopiesAndSwitchesForm) {
   EXPECT_EQ(text->textCursor().position(), 0);
 
   // Copy with a selection: just it, still selected.
-  text->setTextCursor(text->document()->find(QStringLiteral("Important Notice !")));
+  text->setTextCursor(text->document()->find(QStringLiteral("Important Notice")));
   QTest::mouseClick(Child<QPushButton>(&page, "copyButton"), Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Important Notice !");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Important Notice");
   EXPECT_TRUE(text->textCursor().hasSelection());
 }
 
@@ -158,7 +158,7 @@ TEST_F(ResultPages, ReportFontAndSave) {
   QTest::mouseClick(Child<QPushButton>(&page, "fontButton"), Qt::LeftButton);
   EXPECT_EQ(App().GetProfileString("ACOUSTIC_FONT", "FONT_HEIGHT"), "-20");
   EXPECT_TRUE(page.Model().Rtf().contains("\\fs30 "));
-  const QTextCursor found = page.View()->document()->find(QStringLiteral("Important Notice !"));
+  const QTextCursor found = page.View()->document()->find(QStringLiteral("Important Notice"));
   EXPECT_DOUBLE_EQ(found.charFormat().fontPointSize(), 15.0);
 
   // Save: RTF by default, text for ".txt"; a failure is told with the reason.

@@ -87,7 +87,7 @@ TEST_F(ReverberationPanelTest, ComputeChooseABandPlayAndGoStale) {
 
   QTest::mouseClick(computeWith, Qt::LeftButton);  // no treatment: message 47
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "No Treatment selected !");
+  EXPECT_EQ(ui.messages[0].text, "No treatment selected.");
   EXPECT_EQ(computeWith->IconId(), 349);
   EXPECT_EQ(with->text(), "? s");
 

@@ -196,7 +196,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
 TEST_F(AnnotationJourney, TextDialogRefusesAnEmptyTextAndCancelsQuietly) {
   CTextDlg dialog(CTextQuestion::kGalleryName);
   dialog.show();
-  EXPECT_EQ(dialog.windowTitle(), "Dialog");
+  EXPECT_EQ(dialog.windowTitle(), "New Gallery Item");
   QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
   EXPECT_TRUE(dialog.isVisible());
   ASSERT_EQ(recorder.messages.size(), 1u);

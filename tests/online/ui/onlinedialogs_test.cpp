@@ -154,7 +154,7 @@ TEST_F(OnlineDialogsTest, ConfigurationDialogChecksTheAccount) {
   dialog.accept();
   EXPECT_TRUE(dialog.isVisible());
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, "Please specify a valid username");
+  EXPECT_EQ(m_ui.messages[0].text, "Please specify a valid user name.");
   QTest::keyClicks(user, "anna");
   dialog.accept();
   EXPECT_FALSE(dialog.isVisible());

@@ -104,7 +104,7 @@ TEST_F(GuideSpecProject, OkTakesTheProductsOverWithAnUndoSnapshot) {
   EXPECT_EQ(active->GetPanels().GetItemNumber(), "OTHER");
   EXPECT_TRUE(doc.CanUndo());
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, "Do you want update your data with current selection ?");
+  EXPECT_EQ(ui.messages[0].text, "Do you want to update your data with the current selection?");
 }
 
 TEST_F(GuideSpecProject, DataComeFromTheProjectAndTheSurfacesTable) {
@@ -172,7 +172,8 @@ TEST_F(GuideSpecProject, EdgeDetailsWithoutATextShowOnlyTheWarning) {
     });
     EXPECT_EQ(RunGuideSpecification(nullptr, &doc), QDialog::Rejected) << systemText;
     EXPECT_EQ(shown,
-              "guideSpecWarning: Contact your Korvandel technical office for this Guide spec text.")
+              "guideSpecWarning: Contact your Korvandel technical office for the text of this "
+              "guide specification.")
         << systemText;
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(app.GetProfileString("GENERAL_OPTIONS", "TEMPLATENAME"), "");
@@ -218,7 +219,7 @@ TEST_F(GuideSpecProject, CommandWithSeveralRoomsAndNoneActiveAsksForOne) {
   CommandLog log;
   RunGuideSpecCommand(nullptr, &doc, log.Hooks());
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active Ceiling System."));
+  EXPECT_TRUE(ui.messages[0].text.startsWith("There is no active ceiling system."));
   EXPECT_EQ(log.dialog, 0);
 }
 

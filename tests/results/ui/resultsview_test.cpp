@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
 #include "shell/quantoraapp.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -275,13 +277,43 @@ TEST_F(ResultsViewJourney, FirstPrintedPageCarriesAddressesAndNotices) {
   const int title = texts.indexOf("Important Notices:");
   ASSERT_GT(title, 0) << texts.join('|').toStdString();
   EXPECT_LT(texts.indexOf("Client Co, Bob, 0456"), title);
-  EXPECT_TRUE(texts[title + 1].startsWith("Plenum Depth is bigger"));
+  EXPECT_TRUE(texts[title + 1].startsWith("The plenum depth is greater"));
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QPdfWriter writer(dir.filePath("notices.pdf"));
   writer.setPageSize(QPageSize(QPageSize::A4));
   EXPECT_GE(m_view->PrintTo(writer), 1);
+}
+
+// Results > Export Results: the chosen type decides the format and gives a
+// name typed without extension its own; a listed extension typed wins.
+TEST_F(ResultsViewJourney, ExportWritesTheFormatOfTheChosenType) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* typed;
+    const char* filter;
+    const char* written;
+    bool html;
+  } cases[] = {
+      {"Meeting room", "HTML Format (*.html)", "Meeting room.html", true},
+      {"plain", "Text File (*.txt)", "plain.txt", false},
+      {"chosen.html", "Text File (*.txt)", "chosen.html", true},
+      {"Room 2.5", "HTML Format (*.html)", "Room 2.5.html", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    m_ui.fileChoices = {dir.filePath(c.typed)};
+    m_ui.filterChoices = {c.filter};
+    m_view->Execute(CResultsView::kExportResults);
+    const QByteArray written = testsupport::ReadAll(dir.filePath(c.written));
+    ASSERT_FALSE(written.isEmpty()) << c.written;
+    EXPECT_EQ(written.startsWith("<!DOCTYPE HTML"), c.html);
+    EXPECT_EQ(written.contains('\t'), !c.html);
+  }
+  // Nothing else was written: no "Meeting room.txt" beside the HTML file.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(ResultsViewJourney, PrintsThePageShownToPdf) {

@@ -16,6 +16,7 @@
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "profilefixture.h"
+#include "quantoraversion.h"
 #include "shell/quantoraapp.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/helpinfodialog.h"
@@ -133,9 +134,14 @@ TEST_F(ShellWindows, AboutBoxShowsTitleBuildAndScrollingCredits) {
   const QString year = QString::number(QDate::currentDate().year());
   auto* title = box.findChild<QLabel*>("title");
   EXPECT_TRUE(title->text().contains(year));
-  EXPECT_TRUE(title->text().contains("3.2"));
+  // One version throughout: the title's release, the build id, and no other.
+  const QString release = QLatin1String(quantoraversion::kRelease);
+  EXPECT_TRUE(title->text().contains("Version " + release)) << title->text().toStdString();
+  EXPECT_FALSE(title->text().contains("3.2"));
   EXPECT_FALSE(title->text().contains("XXXX"));
-  EXPECT_EQ(box.findChild<QLabel*>("buildId")->text(), "Build ID: 3,0,2,2");
+  EXPECT_EQ(box.findChild<QLabel*>("buildId")->text(),
+            "Build ID: " + QLatin1String(quantoraversion::kBuildId));
+  EXPECT_TRUE(QLatin1String(quantoraversion::kBuildId).startsWith(release));
 
   box.show();
   auto* credits = box.findChild<CCreditsView*>("credits");

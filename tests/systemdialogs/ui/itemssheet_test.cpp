@@ -292,7 +292,7 @@ TEST_F(ItemsSheetJourney, GridComponentsKeepOneColourUnlessTheUserInsists) {
   ASSERT_TRUE(shown);
   int asked = 0;
   for (const auto& m : m_ui.messages)
-    if (m.text.startsWith("Grid Items Colour Mix")) ++asked;
+    if (m.text.startsWith("The grid items have different colours")) ++asked;
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(m_room->GetMainRunner().GetColour(), mixed);
 }
@@ -329,7 +329,7 @@ TEST_F(ItemsSheetJourney, HangerShorterThanThePlenumAsksBeforeAnythingIsWritten)
   ASSERT_TRUE(shown);
   int asked = 0;
   for (const auto& m : m_ui.messages)
-    if (m.text.startsWith("Plenum Depth is bigger") && m.buttons == IUserInterface::YesNo) ++asked;
+    if (m.text.startsWith("The plenum depth is greater") && m.buttons == IUserInterface::YesNo) ++asked;
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), chosenRunner);
   EXPECT_EQ(m_room->GetHanger().GetItemNumber(), "HANGER-1000");

@@ -114,7 +114,7 @@ TEST_F(ShapeDialogLife, RotateRefusesATurnThroughTheWallsAndStaysOpen) {
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);  // not ended
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, " Lines are intersected !");
+  EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
   // A smaller angle that fits is kept.
   dialog.AngleBox()->setValue(3);
   const size_t steps = doc.GetUndoList().GetCount();
