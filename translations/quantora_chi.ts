@@ -8,10 +8,68 @@
             <translation>关于 Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora 版本 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>无法打印图表。</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>RTF 格式 (*.rtf)|*.rtf|文本文件 (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>无法将报告保存为 %1。
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>地址所在国家</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>选择打印地址所用的字体</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>地址字体</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>普工(&amp;N)</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>利润 (%)(&amp;P)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>此对话框中设置的值仅影响新项目。要更改当前项目中的这些值，必须直接在结果表中编辑。</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>技术规范</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>设置全部文本的字体和字号</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>导出</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>RTF 格式 (*.rtf);;文本文件 (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>无法写入文件 %1：%2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>字体</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>技术规范</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>文字在尺寸线上方(&amp;A)</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>文字在尺寸线下方(&amp;B)</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>编辑 </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>（插入角点）</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>（移动角点）</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>配置</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>SMTP 服务器的名称或地址</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>主机名/地址(&amp;H)</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>所有邮件均采用 MIME 编码发送(&amp;M)</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>自动连接到互联网(&amp;C)</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>龙骨 &amp;&amp; 面板</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>单位</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>公制(&amp;M)</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>龙骨编辑</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>移动 </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>吊件</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>间距(&amp;D):</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>矩形</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>形状尺寸</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>旋转</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>所选系统包含的项目</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>吊顶系统</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>通过电子邮件发送</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>DXF 导入</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>选择要导入的图层:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>请指定要从中导入房间空间的图层名称。只导入封闭的多边形空间。</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>其封闭轮廓将成为房间的图层</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>由于 DXF 文件不包含单位信息，必须在此指定 DXF 单位与毫米之间的比例。导入过程中将使用此值。 </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>隐藏启动菜单(&amp;H)</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>启动时不显示启动菜单</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>启用/禁用向导助手</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>当前字体:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>选择已勾选的配件以编辑其价格、折扣和安装时间</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>此吊件的配件(&amp;A):</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ North America: +1 800 000 0000</source>
             <translation>面板(&amp;P):</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>其他部件(&amp;O):</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>从原始数据库文件读取价格时使用</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ North America: +1 800 000 0000</source>
             <translation>选择图例文字的字体</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>字体</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ North America: +1 800 000 0000</source>
             <translation>类型(&amp;Y):</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>吸声:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>面板的吸声系数</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>隔声:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>面板的隔声量 (dB)</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>光反射:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ North America: +1 800 000 0000</source>
             <translation>没有可用的声音输出设备。</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>无法播放声音文件 %1：它不是声音系统可解码的 WAV 文件。</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ North America: +1 800 000 0000</source>
             <translation>请输入数字。</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>导出结果</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>文本文件 (*.txt);;HTML 格式 (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>导出结果</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ North America: +1 800 000 0000</source>
             <translation>立即检查新产品数据(&amp;C)</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>使用“选择吊顶系统(&amp;S)”对话框从预定义系统中选择</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>下次不显示此启动菜单(&amp;D)</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>禁用向导助手(&amp;W)</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>通过互联网更新产品数据</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ North America: +1 800 000 0000</source>
             <translation>显示或隐藏“绘画”工具栏</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>关于 Korvandel 的 Ceiling Quantora(&amp;A) ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ North America: +1 800 000 0000</source>
             <translation>帮助(&amp;H)</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>显示当前任务或命令的帮助</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ North America: +1 800 000 0000</source>
             <translation>沿龙骨平行标注</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>取消角点标注(&amp;U)</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>删除角点的尺寸标注</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>取消角点标注</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ North America: +1 800 000 0000</source>
             <translation>绘制形状</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>绘制次龙骨/撑杆(&amp;B)</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ North America: +1 800 000 0000</source>
             <translation>绘制主龙骨</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>绘制长副龙骨(&amp;L)</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>显示长副龙骨</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>绘制长副龙骨</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>绘制短副龙骨(&amp;H)</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>显示短副龙骨</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>绘制短副龙骨</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ North America: +1 800 000 0000</source>
             <translation>绘制单元</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>图形居中(&amp;C)</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>将图纸在窗口中居中</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>居中</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ North America: +1 800 000 0000</source>
             <translation>在单元中创建面板</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>显示结果对话框</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ North America: +1 800 000 0000</source>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>数据文件版本不兼容。</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">数据文件版本不兼容。</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>此项目中的所有数据都将丢失！</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">此项目中的所有数据都将丢失！</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>龙骨构件颜色混用。确实要使用不同颜色的构件吗？</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">龙骨构件颜色混用。确实要使用不同颜色的构件吗？</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>应使用防腐龙骨 - 请选择耐 100%RH 湿度的龙骨</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">应使用防腐龙骨 - 请选择耐 100%RH 湿度的龙骨</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>数据文件不存在。请在“选项”对话框中选择正确的源数据文件。</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">数据文件不存在。请在“选项”对话框中选择正确的源数据文件。</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>没有当前吊顶系统。请在要激活的房间形状内双击。</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">没有当前吊顶系统。请在要激活的房间形状内双击。</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>确实要删除此龙骨系统吗？</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">确实要删除此龙骨系统吗？</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>快速启动菜单</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">快速启动菜单</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>发送邮件时出错，错误:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">发送邮件时出错，错误:%d
 说明:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>发送邮件时出错，错误:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">发送邮件时出错，错误:%d
 说明:%s，响应:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>货号</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">货号</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>Korvandel 吊顶排布图 : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">Korvandel 吊顶排布图 : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>有多个单元使用此 ID。是否只更改当前活动单元？ </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">有多个单元使用此 ID。是否只更改当前活动单元？ </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>是否用当前选择更新数据？</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">是否用当前选择更新数据？</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>普工</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">普工</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>此文件将转换为新版本！</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">此文件将转换为新版本！</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>数据库货币不兼容，请选择其他数据市场，或在“选项”中定义此货币的汇率！</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">数据库货币不兼容，请选择其他数据市场，或在“选项”中定义此货币的汇率！</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> 线条相交！</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> 线条相交！</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>必须再添加一个点！</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">必须再添加一个点！</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>必须设置最少数量的点！</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">必须设置最少数量的点！</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>数值过大。已恢复原值！</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">数值过大。已恢复原值！</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>灯具过多！</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">灯具过多！</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>所创建的柱子位于另一根柱子内部。这是不允许的！</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">所创建的柱子位于另一根柱子内部。这是不允许的！</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>现在必须重新启动 Ceiling Quantora 以使语言更改生效。</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">现在必须重新启动 Ceiling Quantora 以使语言更改生效。</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>可以添加新形状或替换当前形状。是否添加新形状？</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">可以添加新形状或替换当前形状。是否添加新形状？</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>移动鼠标以选择尺寸线距离</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">移动鼠标以选择尺寸线距离</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>设置第二点</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">设置第二点</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>设置第一点</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">设置第一点</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>要添加带预选数据的新龙骨系统类型，必须先创建一个！在程序主窗口中单击“新建龙骨”，并选择所有所需信息。</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">要添加带预选数据的新龙骨系统类型，必须先创建一个！在程序主窗口中单击“新建龙骨”，并选择所有所需信息。</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>付款方式</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">付款方式</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>预付款</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">预付款</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>赊账</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">赊账</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>您已在龙骨排布图中以图形方式放置灯具。灯具数量与之前在“龙骨编辑”对话框中输入的值不一致。该值将与图形排布同步。</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">您已在龙骨排布图中以图形方式放置灯具。灯具数量与之前在“龙骨编辑”对话框中输入的值不一致。该值将与图形排布同步。</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>产品数据已成功更新！</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">产品数据已成功更新！</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>错误：只能使用以 https:// 开头的 URL</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">错误：只能使用以 https:// 开头的 URL</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>请联系 Korvandel 技术办事处获取此技术规范文本。</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">请联系 Korvandel 技术办事处获取此技术规范文本。</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>您是首次运行 Quantora。请选择程序语言和数据库文件所属国家。</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">您是首次运行 Quantora。请选择程序语言和数据库文件所属国家。</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>新系统名称</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">新系统名称</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>西班牙</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">西班牙</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>德国</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">德国</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>法国</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">法国</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora：人工成本计算结果 - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora：人工成本计算结果 - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>西里尔文 (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">西里尔文 (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>请指定有效的 SMTP 主机</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">请指定有效的 SMTP 主机</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>请指定有效的用户名</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">请指定有效的用户名</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>您需要先配置设置</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">您需要先配置设置</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>程序操作未成功完成。请检查互联网连接或防火墙设置，然后重试。</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">程序操作未成功完成。请检查互联网连接或防火墙设置，然后重试。</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>数据文件不存在！是否尝试从互联网下载？</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">数据文件不存在！是否尝试从互联网下载？</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>所选国家目前没有可用的吊顶系统。请转到“工具/选项”菜单，在区域设置选项卡中选择其他国家！</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">所选国家目前没有可用的吊顶系统。请转到“工具/选项”菜单，在区域设置选项卡中选择其他国家！</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>意大利</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">意大利</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>已选择防腐吊件。此吊件仅有标准长度。</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">已选择防腐吊件。此吊件仅有标准长度。</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>吊顶内空间高度大于所选吊件的最大长度。应选择其他吊件、减小吊顶内空间高度，或选择接长件（如有）以加长吊件！单击“是”修改选择，或单击“否”继续。</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">吊顶内空间高度大于所选吊件的最大长度。应选择其他吊件、减小吊顶内空间高度，或选择接长件（如有）以加长吊件！单击“是”修改选择，或单击“否”继续。</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>吊顶内空间高度大于所选吊件的最大长度。应修改选择。</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">吊顶内空间高度大于所选吊件的最大长度。应修改选择。</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Description:%s, Response:%s</extracomment>
             <translation>Korvandel 的 Ceiling Quantora</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>尺寸线的点不能相同。请重新设置第二点。</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">尺寸线的点不能相同。请重新设置第二点。</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>单击此处为吊顶系统创建技术规范。</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">单击此处为吊顶系统创建技术规范。</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>单击此处计算矩形房间吊顶所需全部项目的数量。</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">单击此处计算矩形房间吊顶所需全部项目的数量。</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>单击此处计算多边形房间吊顶所需全部项目的数量。</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">单击此处计算多边形房间吊顶所需全部项目的数量。</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>导入过程中出错！</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">导入过程中出错！</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>导入的形状太小，是否仍要导入此形状？</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">导入的形状太小，是否仍要导入此形状？</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>您未设置面积值。面积为 0。是否仍要关闭此对话框？</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">您未设置面积值。面积为 0。是否仍要关闭此对话框？</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>使用声学模块前必须先创建形状！</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">使用声学模块前必须先创建形状！</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>数据不兼容。是否同步数据？</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">数据不兼容。是否同步数据？</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>无法求出线条交点！</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">无法求出线条交点！</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>吊件间距过大，最大间距为:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">吊件间距过大，最大间距为:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>所选吊件与此吊顶内空间高度不兼容。必须选择新的吊件！</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">所选吊件与此吊顶内空间高度不兼容。必须选择新的吊件！</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>现有新的产品数据文件可用。选择“确定”进行更新，或选择“取消”退出更新。</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">现有新的产品数据文件可用。选择“确定”进行更新，或选择“取消”退出更新。</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>没有新的产品数据文件！您的产品数据文件已是最新。</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">没有新的产品数据文件！您的产品数据文件已是最新。</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>有新的 CQ 版本可用。是否转到下载页面？</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">有新的 CQ 版本可用。是否转到下载页面？</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>当前面板自定义尺寸超出范围！允许值必须介于 %.2f 和 %.2f 之间。</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">当前面板自定义尺寸超出范围！允许值必须介于 %.2f 和 %.2f 之间。</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>当前选择没有可用数据。</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">当前选择没有可用数据。</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>吊件间距过小。必须设置更大的吊件间距！</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">吊件间距过小。必须设置更大的吊件间距！</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>长度大于 2 x 宽度 </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">长度大于 2 x 宽度 </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Description:%s, Response:%s</extracomment>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>未选择项目！</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">未选择项目！</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>文件已损坏！</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">文件已损坏！</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>不能修改基本材料。</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">不能修改基本材料。</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>数量无效！</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">数量无效！</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>长度无效！</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">长度无效！</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>此材料已以不同的面积值选择。
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">此材料已以不同的面积值选择。
  是否用所选面积更新？</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>超过 100%！！！</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">超过 100%！！！</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>内存不足：无法初始化数据</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">内存不足：无法初始化数据</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>未为墙 %d 选择材料</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">未为墙 %d 选择材料</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>未为地面选择材料！</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">未为地面选择材料！</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>未为吊顶选择材料！</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">未为吊顶选择材料！</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>高度输入错误！</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">高度输入错误！</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>墙号</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">墙号</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>所用材料信息</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">所用材料信息</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>数量 :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">数量 :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>未选择吸声处理！</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">未选择吸声处理！</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>房间内物体列表 :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">房间内物体列表 :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>房间号</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">房间号</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>柱号</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">柱号</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>所选材料已用作吸声处理材料！</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">所选材料已用作吸声处理材料！</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>未为柱 %d 选择材料</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">未为柱 %d 选择材料</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> 未列明材料:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> 未列明材料:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>重要提示！</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">重要提示！</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Please check the destination and try again.</extracomment>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>频率 (Hz)</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">频率 (Hz)</translation>
         </message>
         <message>
             <source>83</source>

@@ -8,10 +8,68 @@
             <translation>À propos de Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora Version 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>Le graphique n'a pas pu être imprimé.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Rich Text Format (*.rtf)|*.rtf|Fichiers texte (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>Le rapport n'a pas pu être enregistré sous %1.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Le pays de l'adresse</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Choisir la police d'impression de l'adresse</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Police de l'adresse</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>Ma&amp;nœuvre</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Bénéfice (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>Les valeurs définies dans cette boîte de dialogue ne s'appliquent qu'aux nouveaux projets. Pour modifier ces valeurs dans le projet en cours, modifiez-les directement dans les formulaires de résultats.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Descriptif</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Définir la police et la taille de tout le texte</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Rich Text Format (*.rtf);;Fichiers texte (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Police</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Descriptif</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Texte &amp;au-dessus de la cote</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Texte en &amp;dessous de la cote</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Modifier </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(insérer un angle)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(déplacer un angle)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Configuration</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Nom ou adresse du serveur SMTP</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>Nom d'&amp;hôte/ Adresse</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Envoyer tous les messages encodés &amp;MIME</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>&amp;Connexion automatique à Internet</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Ossature &amp;&amp; dalles</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Unités</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Métrique</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Modification de l'ossature</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Déplacement </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Suspentes</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>&amp;Dist. :</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Forme rectangulaire</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Dimensions de la forme</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Rotation</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Articles inclus dans le système sélectionné</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>Système de plafond</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Envoyer par e-mail</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>Import DXF</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Sélectionnez un calque à importer :</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Veuillez indiquer le nom du calque à partir duquel vous souhaitez importer un local. Seules les surfaces polygonales fermées seront importées.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>Le calque dont les contours fermés deviennent des locaux</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Comme les fichiers DXF ne contiennent pas d'information sur les unités, vous devez indiquer ici le rapport entre les unités DXF et les millimètres. Cette valeur sera utilisée lors de l'import. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y :</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>&amp;Masquer le menu de démarrage</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Démarrer sans le menu de démarrage</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Activer/désactiver l'assistant</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Police actuelle :</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Sélectionner un accessoire coché pour modifier son prix, sa remise et son temps de pose</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Accessoires pour cette suspente :</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>&amp;Dalles :</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>&amp;Autres composants :</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Utilisé lors de la lecture des prix depuis votre fichier de base de données d'origine</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Choisir la police du texte de la légende</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Police</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>T&amp;ype :</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Absorp. acoust. :</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Coefficient d'absorption acoustique de la dalle</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Atténuation :</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Atténuation acoustique de la dalle en dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Réfl. lum. :</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Aucun périphérique de sortie audio n'est disponible.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>Le fichier audio %1 ne peut pas être lu : ce n'est pas un fichier WAV que le système audio peut décoder.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Veuillez saisir un nombre.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Exporter les résultats</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>Fichier texte (*.txt);;Format HTML (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Exporter les résultats</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>&amp;Rechercher de nouvelles données produits maintenant</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Utiliser la boîte « &amp;Sélection du système de plafond » pour choisir parmi les systèmes prédéfinis</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>Ne &amp;pas afficher ce menu de démarrage la prochaine fois</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>Désactiver l'&amp;assistant</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Mise à jour des données produits par Internet</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Afficher ou masquer la barre d'outils Dessin</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>À &amp;propos de Ceiling Quantora de Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>&amp;Aide</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Afficher l'aide sur la tâche ou la commande en cours</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Coter l'ossature en parallèle</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>Supprimer la cote d'&amp;angle</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Supprimer la cotation de l'angle</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Supprimer la cote d'angle</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Dessiner la forme</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Dessiner l'ossature secondaire/l'&amp;entretoise d'écartement</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Dessiner les porteurs</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>Dessiner les entretoises &amp;longues</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Afficher les entretoises longues</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Dessiner les entretoises longues</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>Dessiner les entretoises &amp;courtes</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Afficher les entretoises courtes</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Dessiner les entretoises courtes</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Dessiner les cellules</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>Ce&amp;ntrer le dessin</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Centrer le dessin dans la fenêtre</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>Centrer</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Créer les dalles dans les cellules</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Afficher la boîte des résultats</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Version du fichier de données incompatible.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Version du fichier de données incompatible.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>Toutes les données de ce projet seront perdues !</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">Toutes les données de ce projet seront perdues !</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Mélange de couleurs des éléments d'ossature. Voulez-vous vraiment des éléments de couleurs différentes ?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Mélange de couleurs des éléments d'ossature. Voulez-vous vraiment des éléments de couleurs différentes ?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Utiliser une ossature anticorrosion – choisir une ossature résistant à 100 % HR</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Utiliser une ossature anticorrosion – choisir une ossature résistant à 100 % HR</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>Le fichier de données n'existe pas. Veuillez sélectionner le bon fichier de données source dans la boîte Options.</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">Le fichier de données n'existe pas. Veuillez sélectionner le bon fichier de données source dans la boîte Options.</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>Il n'y a aucun système de plafond actif. Double-cliquez dans la forme du local à activer.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">Il n'y a aucun système de plafond actif. Double-cliquez dans la forme du local à activer.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>Voulez-vous vraiment supprimer ce système d'ossature ?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">Voulez-vous vraiment supprimer ce système d'ossature ?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Menu de démarrage rapide</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Menu de démarrage rapide</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Une erreur s'est produite lors de l'envoi du message, erreur :%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Une erreur s'est produite lors de l'envoi du message, erreur :%d
 Description :%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Une erreur s'est produite lors de l'envoi du message, erreur :%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Une erreur s'est produite lors de l'envoi du message, erreur :%d
 Description :%s, réponse :%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>Réf. article</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">Réf. article</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>CALEPINAGE du plafond Korvandel : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">CALEPINAGE du plafond Korvandel : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>Plusieurs cellules ont cet ID. Voulez-vous modifier uniquement la cellule active ? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">Plusieurs cellules ont cet ID. Voulez-vous modifier uniquement la cellule active ? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>Voulez-vous mettre à jour vos données avec la sélection actuelle ?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">Voulez-vous mettre à jour vos données avec la sélection actuelle ?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Manœuvre</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Manœuvre</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>Ce fichier va être converti à la nouvelle version !</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">Ce fichier va être converti à la nouvelle version !</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>La monnaie de la base de données n'est pas compatible, veuillez choisir un autre marché de données ou définir un taux de change pour cette monnaie dans Options !</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">La monnaie de la base de données n'est pas compatible, veuillez choisir un autre marché de données ou définir un taux de change pour cette monnaie dans Options !</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> Les lignes se coupent !</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> Les lignes se coupent !</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>Vous devez ajouter un point de plus !</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">Vous devez ajouter un point de plus !</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>Le nombre minimal de points doit être défini !</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">Le nombre minimal de points doit être défini !</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Valeur trop grande. Ancienne valeur rétablie !</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Valeur trop grande. Ancienne valeur rétablie !</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>Trop de luminaires !</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">Trop de luminaires !</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>Le poteau que vous avez créé se trouve à l'intérieur d'un autre poteau. Ce n'est pas admis !</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">Le poteau que vous avez créé se trouve à l'intérieur d'un autre poteau. Ce n'est pas admis !</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>Vous devez maintenant redémarrer Ceiling Quantora pour appliquer le changement de langue.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">Vous devez maintenant redémarrer Ceiling Quantora pour appliquer le changement de langue.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>Vous pouvez ajouter une nouvelle forme ou remplacer la forme actuelle. Voulez-vous ajouter une nouvelle forme ?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">Vous pouvez ajouter une nouvelle forme ou remplacer la forme actuelle. Voulez-vous ajouter une nouvelle forme ?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Déplacez la souris pour choisir la distance de la cote</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Déplacez la souris pour choisir la distance de la cote</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Placez le second point</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Placez le second point</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Placez le premier point</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Placez le premier point</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Pour ajouter un nouveau type de système d'ossature avec des données présélectionnées, vous devez d'abord en créer un ! Dans la fenêtre principale, cliquez sur « Nouvelle ossature » et sélectionnez toutes les informations nécessaires.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Pour ajouter un nouveau type de système d'ossature avec des données présélectionnées, vous devez d'abord en créer un ! Dans la fenêtre principale, cliquez sur « Nouvelle ossature » et sélectionnez toutes les informations nécessaires.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>MODE DE PAIEMENT</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">MODE DE PAIEMENT</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>PAIEMENT D'AVANCE</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">PAIEMENT D'AVANCE</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>À CRÉDIT</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">À CRÉDIT</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>Vous avez placé des luminaires graphiquement dans le calepinage. Le nombre de luminaires ne correspond pas à la valeur saisie précédemment dans la boîte Modification de l'ossature. Il sera synchronisé avec le calepinage graphique.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">Vous avez placé des luminaires graphiquement dans le calepinage. Le nombre de luminaires ne correspond pas à la valeur saisie précédemment dans la boîte Modification de l'ossature. Il sera synchronisé avec le calepinage graphique.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>Les données produits ont été mises à jour avec succès !</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">Les données produits ont été mises à jour avec succès !</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Erreur : seules les URL commençant par https:// sont admises</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Erreur : seules les URL commençant par https:// sont admises</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>Contactez le bureau technique Korvandel pour ce texte de descriptif.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">Contactez le bureau technique Korvandel pour ce texte de descriptif.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>Vous utilisez Quantora pour la première fois. Veuillez choisir la langue du programme et le pays du fichier de base de données.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">Vous utilisez Quantora pour la première fois. Veuillez choisir la langue du programme et le pays du fichier de base de données.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Nom du nouveau système</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Nom du nouveau système</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>Espagne</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">Espagne</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Allemagne</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Allemagne</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>France</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">France</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora : Résultats du calcul des coûts de main-d'œuvre - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora : Résultats du calcul des coûts de main-d'œuvre - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Cyrillique (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Cyrillique (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Veuillez indiquer un hôte SMTP valide</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Veuillez indiquer un hôte SMTP valide</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Veuillez indiquer un nom d'utilisateur valide</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Veuillez indiquer un nom d'utilisateur valide</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>Vous devez d'abord configurer vos paramètres</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">Vous devez d'abord configurer vos paramètres</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>L'opération n'a pas abouti. Veuillez vérifier votre connexion INTERNET ou les paramètres du PARE-FEU et réessayer.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">L'opération n'a pas abouti. Veuillez vérifier votre connexion INTERNET ou les paramètres du PARE-FEU et réessayer.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>Le fichier de données n'existe pas ! Voulez-vous essayer de le télécharger depuis Internet ?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">Le fichier de données n'existe pas ! Voulez-vous essayer de le télécharger depuis Internet ?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Aucun système de plafond n'est actuellement disponible pour le pays sélectionné. Veuillez ouvrir le menu Outils/Options et choisir un autre pays dans l'onglet Paramètres régionaux !</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Aucun système de plafond n'est actuellement disponible pour le pays sélectionné. Veuillez ouvrir le menu Outils/Options et choisir un autre pays dans l'onglet Paramètres régionaux !</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Italie</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Italie</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>Une suspente anticorrosion a été sélectionnée. Cette suspente n'est disponible qu'en longueur standard.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">Une suspente anticorrosion a été sélectionnée. Cette suspente n'est disponible qu'en longueur standard.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Choisissez une autre suspente, réduisez la hauteur du plénum ou choisissez si possible un raccord pour rallonger la suspente ! Cliquez sur Oui pour modifier la sélection ou sur Non pour continuer.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Choisissez une autre suspente, réduisez la hauteur du plénum ou choisissez si possible un raccord pour rallonger la suspente ! Cliquez sur Oui pour modifier la sélection ou sur Non pour continuer.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Vous devriez modifier votre sélection.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Vous devriez modifier votre sélection.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Description :%s, réponse :%s</translation>
             <translation>Ceiling Quantora de Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>Les points de la cote ne peuvent pas être identiques. Placez à nouveau le second point.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">Les points de la cote ne peuvent pas être identiques. Placez à nouveau le second point.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Cliquez ici pour créer un descriptif de système de plafond suspendu.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Cliquez ici pour créer un descriptif de système de plafond suspendu.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local rectangulaire.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local rectangulaire.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local polygonal.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local polygonal.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>Une erreur s'est produite lors de l'import !</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">Une erreur s'est produite lors de l'import !</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>La forme importée est trop petite, voulez-vous quand même importer cette forme ?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">La forme importée est trop petite, voulez-vous quand même importer cette forme ?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>Vous n'avez pas saisi de surface. La surface est 0. Voulez-vous quand même fermer cette boîte ?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">Vous n'avez pas saisi de surface. La surface est 0. Voulez-vous quand même fermer cette boîte ?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>Vous devez créer une forme avant d'utiliser le module acoustique !</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">Vous devez créer une forme avant d'utiliser le module acoustique !</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Données incompatibles. Voulez-vous synchroniser les données ?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Données incompatibles. Voulez-vous synchroniser les données ?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>Les lignes n'ont pas pu être coupées !</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">Les lignes n'ont pas pu être coupées !</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>L'entraxe des suspentes est trop grand, l'entraxe max. est :</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">L'entraxe des suspentes est trop grand, l'entraxe max. est :</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>La suspente sélectionnée n'est pas compatible avec cette hauteur de plénum. Vous devez choisir une autre suspente !</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">La suspente sélectionnée n'est pas compatible avec cette hauteur de plénum. Vous devez choisir une autre suspente !</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>Un nouveau fichier de données produits est disponible. Choisissez OK pour mettre à jour ou ANNULER pour abandonner la mise à jour.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">Un nouveau fichier de données produits est disponible. Choisissez OK pour mettre à jour ou ANNULER pour abandonner la mise à jour.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>Aucun nouveau fichier de données produits disponible ! Votre fichier de données produits est à jour.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">Aucun nouveau fichier de données produits disponible ! Votre fichier de données produits est à jour.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>Une nouvelle version de CQ est disponible. Voulez-vous aller à la page de téléchargement ?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">Une nouvelle version de CQ est disponible. Voulez-vous aller à la page de téléchargement ?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>La taille personnalisée actuelle des dalles est hors limites ! Les valeurs possibles doivent être comprises entre %.2f et %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">La taille personnalisée actuelle des dalles est hors limites ! Les valeurs possibles doivent être comprises entre %.2f et %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>Aucune donnée disponible pour la sélection actuelle.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">Aucune donnée disponible pour la sélection actuelle.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>L'entraxe des suspentes est trop petit. Un entraxe plus grand doit être défini !</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">L'entraxe des suspentes est trop petit. Un entraxe plus grand doit être défini !</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>Longueur supérieure à 2 x largeur </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">Longueur supérieure à 2 x largeur </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Description :%s, réponse :%s</translation>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>Aucun élément sélectionné !</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">Aucun élément sélectionné !</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>Le fichier est endommagé !</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">Le fichier est endommagé !</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>Vous ne pouvez pas modifier le matériau de base.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">Vous ne pouvez pas modifier le matériau de base.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>Nombre non valide !</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">Nombre non valide !</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>Longueur non valide !</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">Longueur non valide !</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Ce matériau est déjà sélectionné avec une autre valeur de surface.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Ce matériau est déjà sélectionné avec une autre valeur de surface.
  Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>Vous dépassez 100 % !!!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">Vous dépassez 100 % !!!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>MÉMOIRE INSUFFISANTE : impossible d'initialiser les données</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">MÉMOIRE INSUFFISANTE : impossible d'initialiser les données</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>Aucun matériau sélectionné pour le mur n°%d</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">Aucun matériau sélectionné pour le mur n°%d</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>Aucun matériau sélectionné pour le sol !</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">Aucun matériau sélectionné pour le sol !</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>Aucun matériau sélectionné pour le plafond !</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">Aucun matériau sélectionné pour le plafond !</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>Saisie incorrecte pour la hauteur !</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">Saisie incorrecte pour la hauteur !</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Mur n°</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Mur n°</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Informations sur les matériaux utilisés</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Informations sur les matériaux utilisés</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Nombre :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Nombre :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>Aucun traitement sélectionné !</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">Aucun traitement sélectionné !</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Liste des objets du local :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Liste des objets du local :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Local n°</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Local n°</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Poteau n°</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Poteau n°</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>Le matériau sélectionné est déjà utilisé comme matériau de traitement !</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">Le matériau sélectionné est déjà utilisé comme matériau de traitement !</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>Aucun matériau sélectionné pour le poteau %d</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">Aucun matériau sélectionné pour le poteau %d</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Matériau non spécifié :</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Matériau non spécifié :</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Description :%s, réponse :%s</translation>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>Remarque importante !</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">Remarque importante !</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Veuillez vérifier la destination et réessayer.</translation>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Fréquence en Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Fréquence en Hz</translation>
         </message>
         <message>
             <source>83</source>

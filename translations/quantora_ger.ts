@@ -8,10 +8,68 @@
             <translation>Info über Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora Version 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>Das Diagramm konnte nicht gedruckt werden.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Rich Text Format (*.rtf)|*.rtf|Textdateien (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>Der Bericht konnte nicht als %1 gespeichert werden.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Das Land der Adresse</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Die Schriftart wählen, in der die Adresse gedruckt wird</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Schriftart der Adresse</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>&amp;Hilfsarbeiter</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Gewinn (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>Die in diesem Dialog festgelegten Werte gelten nur für neue Projekte. Um diese Werte im aktuellen Projekt zu ändern, bearbeiten Sie sie direkt in den Ergebnisformularen.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Ausschreibungstext</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Schriftart und -größe des ganzen Texts festlegen</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Exportieren</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Rich Text Format (*.rtf);;Textdateien (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Schriftart</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Ausschreibungstext</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Text &amp;über Maßlinie</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Text &amp;unter Maßlinie</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Bearbeiten </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(Ecke einfügen)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(Ecke verschieben)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Konfiguration</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Name oder Adresse des SMTP-Servers</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>&amp;Hostname/ Adresse</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Alle Nachrichten &amp;MIME-kodiert senden</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>Automatisch mit dem Internet &amp;verbinden</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Raster &amp;&amp; Platten</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Einheiten</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Metrisch</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Raster bearbeiten</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Verschieben </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Abhänger</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>&amp;Abst.:</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Rechteckige Form</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Abmessungen der Form</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Drehen</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Im gewählten System enthaltene Artikel</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>Deckensystem</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Per E-Mail senden</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>DXF-Import</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Zu importierende Ebene wählen:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Bitte geben Sie den Namen der Ebene an, aus der Sie eine Raumfläche importieren möchten. Nur geschlossene Polygonflächen werden importiert.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>Die Ebene, deren geschlossene Umrisse zu Räumen werden</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Da DXF-Dateien keine Information über Einheiten enthalten, müssen Sie hier das Verhältnis zwischen DXF-Einheiten und Millimetern angeben. Dieser Wert wird beim Import verwendet. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>Start&amp;menü ausblenden</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Ohne Startmenü starten</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Assistenten aktivieren/deaktivieren</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Aktuelle Schriftart:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Ein angekreuztes Zubehörteil wählen, um Preis, Rabatt und Montagezeit zu bearbeiten</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Zubehör für diesen Abhänger:</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>&amp;Platten:</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>&amp;Andere Komponenten:</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Wird beim Lesen der Preise aus Ihrer Original-Datenbankdatei verwendet</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Die Schriftart des Legendentexts wählen</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Schriftart</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>&amp;Typ:</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Schallabsorpt.:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Schallabsorptionsgrad der Platte</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Schalldämm.:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Schalllängsdämmung der Platte in dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Lichtrefl.:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Kein Audioausgabegerät verfügbar.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>Die Audiodatei %1 kann nicht abgespielt werden: Sie ist keine WAV-Datei, die das Audiosystem dekodieren kann.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Bitte eine Zahl eingeben.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Ergebnisse exportieren</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>Textdatei (*.txt);;HTML-Format (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Ergebnisse exportieren</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Jetzt nach neuen Produktdaten &amp;suchen</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Mit dem Dialog „&amp;Deckensystem wählen“ aus vordefinierten Systemen wählen</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>Diesen Startdialog beim nächsten Mal &amp;nicht anzeigen</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>&amp;Assistenten deaktivieren</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Produktdaten über Internet aktualisieren</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Symbolleiste Malen ein- oder ausblenden</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>Inf&amp;o über Ceiling Quantora von Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>&amp;Hilfe</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Hilfe zur aktuellen Aufgabe oder zum Befehl anzeigen</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Raster parallel bemaßen</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>Ecken&amp;bemaßung entfernen</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Die Bemaßung der Ecke entfernen</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Eckenbemaßung entfernen</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Form zeichnen</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Sekundärraster/Abstands&amp;halter zeichnen</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Hauptprofile zeichnen</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>&amp;Lange Querprofile zeichnen</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Die langen Querprofile anzeigen</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Lange Querprofile zeichnen</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>&amp;Kurze Querprofile zeichnen</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Die kurzen Querprofile anzeigen</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Kurze Querprofile zeichnen</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Felder zeichnen</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>Zeichnung &amp;zentrieren</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Die Zeichnung im Fenster zentrieren</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>Zentrieren</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Platten in den Feldern erstellen</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Ergebnisdialog anzeigen</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Inkompatible Version der Datendatei.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Inkompatible Version der Datendatei.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>Alle Daten in diesem Projekt gehen verloren!</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">Alle Daten in diesem Projekt gehen verloren!</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Farbmischung der Rasterteile. Wollen Sie wirklich unterschiedliche Farben der Teile?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Farbmischung der Rasterteile. Wollen Sie wirklich unterschiedliche Farben der Teile?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Korrosionsgeschütztes Raster verwenden – Raster mit Beständigkeit 100 % rel. F. wählen</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Korrosionsgeschütztes Raster verwenden – Raster mit Beständigkeit 100 % rel. F. wählen</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>Die Datendatei existiert nicht. Bitte wählen Sie im Dialog Optionen die richtige Quelldatendatei.</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">Die Datendatei existiert nicht. Bitte wählen Sie im Dialog Optionen die richtige Quelldatendatei.</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>Es gibt kein aktives Deckensystem. Doppelklicken Sie in die Raumform, die Sie aktivieren wollen.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">Es gibt kein aktives Deckensystem. Doppelklicken Sie in die Raumform, die Sie aktivieren wollen.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>Wollen Sie dieses Rastersystem wirklich löschen?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">Wollen Sie dieses Rastersystem wirklich löschen?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Schnellstartmenü</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Schnellstartmenü</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Beim Senden der Nachricht ist ein Fehler aufgetreten, Fehler:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Beim Senden der Nachricht ist ein Fehler aufgetreten, Fehler:%d
 Beschreibung:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Beim Senden der Nachricht ist ein Fehler aufgetreten, Fehler:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Beim Senden der Nachricht ist ein Fehler aufgetreten, Fehler:%d
 Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>Art.-Nr.</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">Art.-Nr.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>VERLEGEPLAN der Korvandel-Decke : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">VERLEGEPLAN der Korvandel-Decke : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>Es gibt mehrere Felder mit dieser ID. Wollen Sie nur das aktuell aktive Feld ändern? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">Es gibt mehrere Felder mit dieser ID. Wollen Sie nur das aktuell aktive Feld ändern? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>Wollen Sie Ihre Daten mit der aktuellen Auswahl aktualisieren?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">Wollen Sie Ihre Daten mit der aktuellen Auswahl aktualisieren?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Hilfsarbeiter</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Hilfsarbeiter</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>Diese Datei wird in die neue Version konvertiert!</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">Diese Datei wird in die neue Version konvertiert!</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>Die Währung der Datenbank ist nicht kompatibel. Bitte wählen Sie einen anderen Datenmarkt oder legen Sie in Optionen einen Wechselkurs für diese Währung fest!</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">Die Währung der Datenbank ist nicht kompatibel. Bitte wählen Sie einen anderen Datenmarkt oder legen Sie in Optionen einen Wechselkurs für diese Währung fest!</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> Linien überschneiden sich!</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> Linien überschneiden sich!</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>Sie müssen noch einen Punkt hinzufügen!</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">Sie müssen noch einen Punkt hinzufügen!</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>Die Mindestanzahl an Punkten muss gesetzt werden!</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">Die Mindestanzahl an Punkten muss gesetzt werden!</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Wert zu groß. Alter Wert wiederhergestellt!</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Wert zu groß. Alter Wert wiederhergestellt!</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>Zu viele Leuchten!</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">Zu viele Leuchten!</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>Die erstellte Stütze liegt innerhalb einer anderen Stütze. Das ist unzulässig!</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">Die erstellte Stütze liegt innerhalb einer anderen Stütze. Das ist unzulässig!</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>Sie müssen Ceiling Quantora jetzt neu starten, um die Sprachänderung zu aktivieren.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">Sie müssen Ceiling Quantora jetzt neu starten, um die Sprachänderung zu aktivieren.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>Sie können eine neue Form hinzufügen oder die aktuelle Form ersetzen. Wollen Sie eine neue Form hinzufügen?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">Sie können eine neue Form hinzufügen oder die aktuelle Form ersetzen. Wollen Sie eine neue Form hinzufügen?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Maus bewegen, um den Abstand der Maßlinie zu wählen</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Maus bewegen, um den Abstand der Maßlinie zu wählen</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Zweiten Punkt setzen</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Zweiten Punkt setzen</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Ersten Punkt setzen</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Ersten Punkt setzen</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Um einen neuen Rastersystemtyp mit vorgewählten Daten hinzuzufügen, müssen Sie zuerst einen erstellen! Klicken Sie im Hauptfenster auf „Neues Raster“ und wählen Sie alle erforderlichen Angaben.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Um einen neuen Rastersystemtyp mit vorgewählten Daten hinzuzufügen, müssen Sie zuerst einen erstellen! Klicken Sie im Hauptfenster auf „Neues Raster“ und wählen Sie alle erforderlichen Angaben.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>ZAHLUNGSART</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">ZAHLUNGSART</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>VORAUSKASSE</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">VORAUSKASSE</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>AUF RECHNUNG</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">AUF RECHNUNG</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>Sie haben Leuchten grafisch in den Rasterplan gesetzt. Die Anzahl der Leuchten stimmt nicht mit dem zuvor im Dialog Raster bearbeiten eingegebenen Wert überein. Sie wird mit dem grafischen Plan abgeglichen.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">Sie haben Leuchten grafisch in den Rasterplan gesetzt. Die Anzahl der Leuchten stimmt nicht mit dem zuvor im Dialog Raster bearbeiten eingegebenen Wert überein. Sie wird mit dem grafischen Plan abgeglichen.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>Die Produktdaten wurden erfolgreich aktualisiert!</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">Die Produktdaten wurden erfolgreich aktualisiert!</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Fehler: Nur URLs, die mit https:// beginnen, sind zulässig</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Fehler: Nur URLs, die mit https:// beginnen, sind zulässig</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>Wenden Sie sich für diesen Ausschreibungstext an Ihr technisches Büro von Korvandel.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">Wenden Sie sich für diesen Ausschreibungstext an Ihr technisches Büro von Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>Sie starten Quantora zum ersten Mal. Bitte wählen Sie die Programmsprache und das Land für die Datenbankdatei.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">Sie starten Quantora zum ersten Mal. Bitte wählen Sie die Programmsprache und das Land für die Datenbankdatei.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Name des neuen Systems</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Name des neuen Systems</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>Spanien</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">Spanien</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Deutschland</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Deutschland</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>Frankreich</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">Frankreich</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora: Ergebnisse der Lohnkostenberechnung - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora: Ergebnisse der Lohnkostenberechnung - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Kyrillisch (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Kyrillisch (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Bitte geben Sie einen gültigen SMTP-Host an</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Bitte geben Sie einen gültigen SMTP-Host an</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Bitte geben Sie einen gültigen Benutzernamen an</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Bitte geben Sie einen gültigen Benutzernamen an</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>Sie müssen zuerst Ihre Einstellungen konfigurieren</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">Sie müssen zuerst Ihre Einstellungen konfigurieren</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>Der Vorgang wurde nicht erfolgreich abgeschlossen. Bitte prüfen Sie Ihre INTERNET-Verbindung oder die FIREWALL-Einstellungen und versuchen Sie es erneut.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">Der Vorgang wurde nicht erfolgreich abgeschlossen. Bitte prüfen Sie Ihre INTERNET-Verbindung oder die FIREWALL-Einstellungen und versuchen Sie es erneut.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>Die Datendatei existiert nicht! Möchten Sie versuchen, sie aus dem Internet herunterzuladen?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">Die Datendatei existiert nicht! Möchten Sie versuchen, sie aus dem Internet herunterzuladen?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Für das gewählte Land sind derzeit keine Deckensysteme verfügbar. Bitte wählen Sie im Menü Werkzeuge/Optionen auf der Registerkarte Ländereinstellungen ein anderes Land!</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Für das gewählte Land sind derzeit keine Deckensysteme verfügbar. Bitte wählen Sie im Menü Werkzeuge/Optionen auf der Registerkarte Ländereinstellungen ein anderes Land!</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Italien</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Italien</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>Ein korrosionsbeständiger Abhänger wurde gewählt. Dieser Abhänger ist nur in Standardlänge erhältlich.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">Ein korrosionsbeständiger Abhänger wurde gewählt. Dieser Abhänger ist nur in Standardlänge erhältlich.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Wählen Sie einen anderen Abhänger, verringern Sie die Abhängehöhe oder wählen Sie, falls verfügbar, eine Verbindung zur Verlängerung des Abhängers! Klicken Sie auf Ja, um die Auswahl zu ändern, oder auf Nein, um fortzufahren.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Wählen Sie einen anderen Abhänger, verringern Sie die Abhängehöhe oder wählen Sie, falls verfügbar, eine Verbindung zur Verlängerung des Abhängers! Klicken Sie auf Ja, um die Auswahl zu ändern, oder auf Nein, um fortzufahren.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Sie sollten Ihre Auswahl ändern.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Sie sollten Ihre Auswahl ändern.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Beschreibung:%s, Antwort:%s</translation>
             <translation>Ceiling Quantora von Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>Die Punkte der Maßlinie dürfen nicht gleich sein. Setzen Sie den zweiten Punkt erneut.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">Die Punkte der Maßlinie dürfen nicht gleich sein. Setzen Sie den zweiten Punkt erneut.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Klicken Sie hier, wenn Sie einen Ausschreibungstext für ein abgehängtes Deckensystem erstellen möchten.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Klicken Sie hier, wenn Sie einen Ausschreibungstext für ein abgehängtes Deckensystem erstellen möchten.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Klicken Sie hier, wenn Sie die Menge aller für die Decke eines rechteckigen Raums benötigten Artikel berechnen möchten.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Klicken Sie hier, wenn Sie die Menge aller für die Decke eines rechteckigen Raums benötigten Artikel berechnen möchten.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Klicken Sie hier, wenn Sie die Menge aller für die Decke eines polygonalen Raums benötigten Artikel berechnen möchten.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Klicken Sie hier, wenn Sie die Menge aller für die Decke eines polygonalen Raums benötigten Artikel berechnen möchten.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>Beim Import ist ein Fehler aufgetreten!</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">Beim Import ist ein Fehler aufgetreten!</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>Die importierte Form ist zu klein. Wollen Sie diese Form trotzdem importieren?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">Die importierte Form ist zu klein. Wollen Sie diese Form trotzdem importieren?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>Sie haben keinen Flächenwert eingegeben. Die Fläche ist 0. Wollen Sie diesen Dialog trotzdem schließen?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">Sie haben keinen Flächenwert eingegeben. Die Fläche ist 0. Wollen Sie diesen Dialog trotzdem schließen?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>Sie müssen eine Form erstellen, bevor Sie das Akustikmodul verwenden!</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">Sie müssen eine Form erstellen, bevor Sie das Akustikmodul verwenden!</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Daten inkompatibel. Wollen Sie die Daten abgleichen?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Daten inkompatibel. Wollen Sie die Daten abgleichen?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>Die Linien konnten nicht geschnitten werden!</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">Die Linien konnten nicht geschnitten werden!</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>Der Abstand zwischen den Abhängern ist zu groß, max. Abstand ist:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">Der Abstand zwischen den Abhängern ist zu groß, max. Abstand ist:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>Der gewählte Abhänger passt nicht zu dieser Abhängehöhe. Sie müssen einen neuen Abhänger wählen!</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">Der gewählte Abhänger passt nicht zu dieser Abhängehöhe. Sie müssen einen neuen Abhänger wählen!</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>Eine neue Produktdatendatei ist jetzt verfügbar. Wählen Sie OK zum Aktualisieren oder ABBRECHEN, um die Aktualisierung zu beenden.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">Eine neue Produktdatendatei ist jetzt verfügbar. Wählen Sie OK zum Aktualisieren oder ABBRECHEN, um die Aktualisierung zu beenden.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>Keine neue Produktdatendatei verfügbar! Ihre Produktdatendatei ist aktuell.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">Keine neue Produktdatendatei verfügbar! Ihre Produktdatendatei ist aktuell.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>Eine neue CQ-Version ist verfügbar. Wollen Sie zur Download-Seite wechseln?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">Eine neue CQ-Version ist verfügbar. Wollen Sie zur Download-Seite wechseln?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>Die aktuelle benutzerdefinierte Plattengröße liegt außerhalb des Bereichs! Mögliche Werte liegen zwischen %.2f und %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">Die aktuelle benutzerdefinierte Plattengröße liegt außerhalb des Bereichs! Mögliche Werte liegen zwischen %.2f und %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>Für die aktuelle Auswahl sind keine Daten verfügbar.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">Für die aktuelle Auswahl sind keine Daten verfügbar.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>Der Abhängerabstand ist zu klein. Ein größerer Abhängerabstand muss eingestellt werden!</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">Der Abhängerabstand ist zu klein. Ein größerer Abhängerabstand muss eingestellt werden!</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>Länge ist größer als 2 x Breite </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">Länge ist größer als 2 x Breite </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Beschreibung:%s, Antwort:%s</translation>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>Kein Element gewählt!</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">Kein Element gewählt!</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>Die Datei ist beschädigt!</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">Die Datei ist beschädigt!</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>Das Grundmaterial kann nicht geändert werden.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">Das Grundmaterial kann nicht geändert werden.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>Unzulässige Anzahl!</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">Unzulässige Anzahl!</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>Unzulässige Länge!</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">Unzulässige Länge!</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Dieses Material ist bereits mit einem anderen Flächenwert gewählt.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Dieses Material ist bereits mit einem anderen Flächenwert gewählt.
  Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>Sie liegen über 100 %!!!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">Sie liegen über 100 %!!!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>SPEICHER VOLL : Daten können nicht initialisiert werden</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">SPEICHER VOLL : Daten können nicht initialisiert werden</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>Kein Material für Wand Nr.%d gewählt</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">Kein Material für Wand Nr.%d gewählt</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>Kein Material für den Boden gewählt!</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">Kein Material für den Boden gewählt!</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>Kein Material für die Decke gewählt!</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">Kein Material für die Decke gewählt!</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>Ungültige Eingabe für die Höhe!</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">Ungültige Eingabe für die Höhe!</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Wand Nr.</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Wand Nr.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Angaben zu verwendeten Materialien</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Angaben zu verwendeten Materialien</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Anzahl :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Anzahl :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>Keine Akustikmaßnahme gewählt!</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">Keine Akustikmaßnahme gewählt!</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Liste der Objekte im Raum :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Liste der Objekte im Raum :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Raum Nr.</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Raum Nr.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Stütze Nr.</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Stütze Nr.</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>Das gewählte Material wird bereits als Akustikmaßnahme verwendet!</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">Das gewählte Material wird bereits als Akustikmaßnahme verwendet!</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>Kein Material für Stütze %d gewählt</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">Kein Material für Stütze %d gewählt</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Nicht genanntes Material:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Nicht genanntes Material:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Beschreibung:%s, Antwort:%s</translation>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>Wichtiger Hinweis!</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">Wichtiger Hinweis!</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Frequenz in Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Frequenz in Hz</translation>
         </message>
         <message>
             <source>83</source>

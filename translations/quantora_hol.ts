@@ -8,10 +8,68 @@
             <translation>Over Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora versie 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>De grafiek kon niet worden afgedrukt.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Rich Text Format (*.rtf)|*.rtf|Tekstbestanden (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>Het rapport kon niet worden opgeslagen als %1.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Het land van het adres</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Kiest het lettertype waarin het adres wordt afgedrukt</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Lettertype adres</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>&amp;Hulpkracht</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Winst (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>De waarden in dit venster gelden alleen voor nieuwe projecten. Om deze waarden in het huidige project te wijzigen, moet u ze direct in de resultaatformulieren bewerken.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Bestekstekst</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Stelt het lettertype en de grootte van de hele tekst in</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Exporteren</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Rich Text Format (*.rtf);;Tekstbestanden (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Lettertype</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Bestekstekst</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Tekst &amp;boven maatlijn</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Tekst &amp;onder maatlijn</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Bewerken </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(hoek invoegen)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(hoek verplaatsen)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Configuratie</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Naam of adres van de SMTP-server</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>&amp;Hostnaam/adres</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Alle berichten &amp;MIME-gecodeerd verzenden</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>Automatisch met internet &amp;verbinden</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Raster &amp;&amp; platen</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Eenheden</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Metrisch</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Raster bewerken</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Verplaatsen </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Hangers</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>Afs&amp;t.:</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Rechthoekige vorm</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Afmetingen van de vorm</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Draaien</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Artikelen in het geselecteerde systeem</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>Plafondsysteem</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Verzenden per e-mail</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>DXF-import</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Kies een laag om te importeren:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Geef de naam op van de laag waaruit u een ruimte wilt importeren. Alleen gesloten veelhoekige ruimten worden geïmporteerd.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>De laag waarvan de gesloten contouren ruimten worden</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Omdat DXF-bestanden geen informatie over eenheden bevatten, moet u hier de verhouding tussen DXF-eenheden en millimeters opgeven. Deze waarde wordt bij het importeren gebruikt. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>Start&amp;menu verbergen</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Starten zonder het startmenu</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Wizard in-/uitschakelen</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Huidig lettertype:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Kies een aangevinkt toebehoren om prijs, korting en montagetijd te bewerken</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Toebehoren voor deze hanger:</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>&amp;Platen:</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>&amp;Overige componenten:</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Gebruikt bij het inlezen van prijzen uit uw oorspronkelijke databasebestand</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Kiest het lettertype van de legendatekst</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Lettertype</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>T&amp;ype:</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Geluidsabs.:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Geluidsabsorptiecoëfficiënt van de plaat</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Geluidsdemp.:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Geluidsdemping van de plaat in dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Lichtrefl.:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Er is geen geluidsuitvoerapparaat beschikbaar.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>Het geluidsbestand %1 kan niet worden afgespeeld: het is geen WAV-bestand dat het geluidssysteem kan decoderen.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Voer een getal in.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Resultaten exporteren</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>Tekstbestand (*.txt);;HTML-indeling (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Resultaten exporteren</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>&amp;Nu op nieuwe productgegevens controleren</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Gebruik het venster "Plafondsysteem &amp;kiezen" om uit vooraf gedefinieerde systemen te kiezen</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>Dit start&amp;menu de volgende keer niet tonen</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>&amp;Wizard uitschakelen</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Productgegevens via internet bijwerken</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Toont of verbergt de werkbalk Kleuren</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>&amp;Over Ceiling Quantora van Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>H&amp;elp</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Toont help voor de huidige taak of opdracht</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Raster parallel bematen</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>Hoek&amp;maat verwijderen</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Verwijdert de bemating van de hoek</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Hoekmaat verwijderen</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Vorm tekenen</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Secundair raster/&amp;afstandhouder tekenen</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Hoofdprofielen tekenen</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>&amp;Lange dwarsprofielen tekenen</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Toont de lange dwarsprofielen</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Lange dwarsprofielen tekenen</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>K&amp;orte dwarsprofielen tekenen</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Toont de korte dwarsprofielen</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Korte dwarsprofielen tekenen</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Velden tekenen</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>Tekeningen &amp;centreren</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Centreert de tekening in het venster</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>Centreren</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Maakt platen in de velden</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Resultaatvenster tonen</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Incompatibele versie van het gegevensbestand.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Incompatibele versie van het gegevensbestand.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>Alle gegevens in dit project gaan verloren!</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">Alle gegevens in dit project gaan verloren!</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Kleurenmix van rasterartikelen. Wilt u echt kleurverschil tussen de artikelen?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Kleurenmix van rasterartikelen. Wilt u echt kleurverschil tussen de artikelen?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Corrosiebestendig raster gebruiken - kies een raster met bestendigheid 100% RV</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Corrosiebestendig raster gebruiken - kies een raster met bestendigheid 100% RV</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>Het gegevensbestand bestaat niet. Kies het juiste brongegevensbestand in het venster Opties.</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">Het gegevensbestand bestaat niet. Kies het juiste brongegevensbestand in het venster Opties.</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>Er is geen actief plafondsysteem. Dubbelklik in de ruimtevorm die u wilt activeren.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">Er is geen actief plafondsysteem. Dubbelklik in de ruimtevorm die u wilt activeren.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>Wilt u dit rastersysteem echt verwijderen?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">Wilt u dit rastersysteem echt verwijderen?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Snel startmenu</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Snel startmenu</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Er is een fout opgetreden bij het verzenden van het bericht, fout:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Er is een fout opgetreden bij het verzenden van het bericht, fout:%d
 Beschrijving:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Er is een fout opgetreden bij het verzenden van het bericht, fout:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Er is een fout opgetreden bij het verzenden van het bericht, fout:%d
 Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>Art.nr.</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">Art.nr.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>INDELING van Korvandel-plafond : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">INDELING van Korvandel-plafond : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>Er zijn meer velden met deze ID. Wilt u alleen het huidige actieve veld wijzigen? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">Er zijn meer velden met deze ID. Wilt u alleen het huidige actieve veld wijzigen? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>Wilt u uw gegevens bijwerken met de huidige selectie?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">Wilt u uw gegevens bijwerken met de huidige selectie?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Hulpkracht</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Hulpkracht</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>Dit bestand wordt omgezet naar de nieuwe versie!</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">Dit bestand wordt omgezet naar de nieuwe versie!</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>De valuta van de database is niet compatibel; kies een andere gegevensmarkt of stel in Opties de wisselkoers voor deze valuta in!</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">De valuta van de database is niet compatibel; kies een andere gegevensmarkt of stel in Opties de wisselkoers voor deze valuta in!</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> Lijnen snijden elkaar!</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> Lijnen snijden elkaar!</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>U moet nog een punt toevoegen!</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">U moet nog een punt toevoegen!</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>Het minimale aantal punten moet worden ingesteld!</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">Het minimale aantal punten moet worden ingesteld!</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Waarde te groot. Oude waarde hersteld!</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Waarde te groot. Oude waarde hersteld!</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>Te veel armaturen!</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">Te veel armaturen!</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>De kolom die u hebt gemaakt ligt binnen een andere kolom. Dit is niet toegestaan!</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">De kolom die u hebt gemaakt ligt binnen een andere kolom. Dit is niet toegestaan!</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>U moet Ceiling Quantora nu opnieuw starten om de taalwijziging te activeren.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">U moet Ceiling Quantora nu opnieuw starten om de taalwijziging te activeren.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>U kunt een nieuwe vorm toevoegen of de huidige vorm vervangen. Wilt u een nieuwe vorm toevoegen?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">U kunt een nieuwe vorm toevoegen of de huidige vorm vervangen. Wilt u een nieuwe vorm toevoegen?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Beweeg de muis om de afstand van de maatlijn te kiezen</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Beweeg de muis om de afstand van de maatlijn te kiezen</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Stel het tweede punt in</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Stel het tweede punt in</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Stel het eerste punt in</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Stel het eerste punt in</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Om een nieuw type rastersysteem met vooraf gekozen gegevens toe te voegen, moet u er eerst een maken! Klik in het hoofdvenster op "Nieuw raster" en kies alle benodigde gegevens.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Om een nieuw type rastersysteem met vooraf gekozen gegevens toe te voegen, moet u er eerst een maken! Klik in het hoofdvenster op "Nieuw raster" en kies alle benodigde gegevens.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>BETAALWIJZE</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">BETAALWIJZE</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>VOORUITBETALING</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">VOORUITBETALING</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>OP KREDIET</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">OP KREDIET</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>U hebt armaturen grafisch in de rasterindeling geplaatst. Het aantal armaturen komt niet overeen met de eerder ingevoerde waarde in het venster Raster bewerken. Het wordt gesynchroniseerd met de grafische indeling.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">U hebt armaturen grafisch in de rasterindeling geplaatst. Het aantal armaturen komt niet overeen met de eerder ingevoerde waarde in het venster Raster bewerken. Het wordt gesynchroniseerd met de grafische indeling.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>Productgegevens zijn bijgewerkt!</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">Productgegevens zijn bijgewerkt!</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Fout: alleen URL's die met https:// beginnen kunnen worden gebruikt</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Fout: alleen URL's die met https:// beginnen kunnen worden gebruikt</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>Neem contact op met uw technische afdeling van Korvandel voor deze bestekstekst.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">Neem contact op met uw technische afdeling van Korvandel voor deze bestekstekst.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>U start Quantora voor het eerst. Kies de programmataal en het land voor het databasebestand.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">U start Quantora voor het eerst. Kies de programmataal en het land voor het databasebestand.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Naam nieuw systeem</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Naam nieuw systeem</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>Spanje</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">Spanje</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Duitsland</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Duitsland</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>Frankrijk</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">Frankrijk</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora: resultaten arbeidskostenberekening - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora: resultaten arbeidskostenberekening - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Cyrillisch (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Cyrillisch (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Geef een geldige SMTP-host op</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Geef een geldige SMTP-host op</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Geef een geldige gebruikersnaam op</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Geef een geldige gebruikersnaam op</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>U moet eerst uw instellingen configureren</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">U moet eerst uw instellingen configureren</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>De bewerking is niet geslaagd. Controleer uw INTERNET-verbinding of FIREWALL-instellingen en probeer het opnieuw.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">De bewerking is niet geslaagd. Controleer uw INTERNET-verbinding of FIREWALL-instellingen en probeer het opnieuw.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>Gegevensbestand bestaat niet! Wilt u proberen het van internet te downloaden?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">Gegevensbestand bestaat niet! Wilt u proberen het van internet te downloaden?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Er zijn momenteel geen plafondsystemen beschikbaar voor het gekozen land. Ga naar het menu Extra/Opties en kies een ander land op het tabblad Landinstellingen!</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Er zijn momenteel geen plafondsystemen beschikbaar voor het gekozen land. Ga naar het menu Extra/Opties en kies een ander land op het tabblad Landinstellingen!</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Italië</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Italië</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>Er is een corrosiebestendige hanger gekozen. Deze hanger is alleen in standaardlengte leverbaar.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">Er is een corrosiebestendige hanger gekozen. Deze hanger is alleen in standaardlengte leverbaar.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Kies een andere hanger, verklein de plenumhoogte of kies een koppeling om de hanger te verlengen, indien beschikbaar! Klik op Ja om de selectie te wijzigen of op Nee om door te gaan.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Kies een andere hanger, verklein de plenumhoogte of kies een koppeling om de hanger te verlengen, indien beschikbaar! Klik op Ja om de selectie te wijzigen of op Nee om door te gaan.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Wijzig uw selectie.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Wijzig uw selectie.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Beschrijving:%s, antwoord:%s</translation>
             <translation>Ceiling Quantora van Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>De punten van de maatlijn mogen niet gelijk zijn. Stel het tweede punt opnieuw in.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">De punten van de maatlijn mogen niet gelijk zijn. Stel het tweede punt opnieuw in.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Klik hier als u een bestekstekst voor een systeemplafond wilt maken.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Klik hier als u een bestekstekst voor een systeemplafond wilt maken.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een rechthoekige ruimte wilt berekenen.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een rechthoekige ruimte wilt berekenen.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een veelhoekige ruimte wilt berekenen.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een veelhoekige ruimte wilt berekenen.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>Er is een fout opgetreden tijdens het importeren!</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">Er is een fout opgetreden tijdens het importeren!</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>De geïmporteerde vorm is te klein. Wilt u deze toch importeren?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">De geïmporteerde vorm is te klein. Wilt u deze toch importeren?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>U hebt geen oppervlaktewaarde ingesteld. De oppervlakte is 0. Wilt u dit venster toch sluiten?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">U hebt geen oppervlaktewaarde ingesteld. De oppervlakte is 0. Wilt u dit venster toch sluiten?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>U moet een vorm maken voordat u de akoestiekmodule gebruikt!</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">U moet een vorm maken voordat u de akoestiekmodule gebruikt!</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Gegevens incompatibel. Wilt u de gegevens synchroniseren?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Gegevens incompatibel. Wilt u de gegevens synchroniseren?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>Lijnen konden niet worden gesneden!</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">Lijnen konden niet worden gesneden!</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>Afstand tussen hangers is te groot, maximale afstand is:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">Afstand tussen hangers is te groot, maximale afstand is:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>De gekozen hanger past niet bij deze plenumhoogte. U moet een andere hanger kiezen!</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">De gekozen hanger past niet bij deze plenumhoogte. U moet een andere hanger kiezen!</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>Er is nu een nieuw productgegevensbestand beschikbaar. Kies OK om bij te werken of ANNULEREN om de update af te breken.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">Er is nu een nieuw productgegevensbestand beschikbaar. Kies OK om bij te werken of ANNULEREN om de update af te breken.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>Geen nieuw productgegevensbestand beschikbaar! Uw productgegevensbestand is actueel.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">Geen nieuw productgegevensbestand beschikbaar! Uw productgegevensbestand is actueel.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>Er is een nieuwe CQ-versie beschikbaar. Wilt u naar de downloadpagina gaan?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">Er is een nieuwe CQ-versie beschikbaar. Wilt u naar de downloadpagina gaan?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>De huidige aangepaste plaatmaat valt buiten het bereik! Mogelijke waarden liggen tussen %.2f en %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">De huidige aangepaste plaatmaat valt buiten het bereik! Mogelijke waarden liggen tussen %.2f en %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>Geen gegevens beschikbaar voor de huidige selectie.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">Geen gegevens beschikbaar voor de huidige selectie.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>Hangerafstand is te klein. Er moet een grotere hangerafstand worden ingesteld!</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">Hangerafstand is te klein. Er moet een grotere hangerafstand worden ingesteld!</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>Lengte is groter dan 2 x breedte </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">Lengte is groter dan 2 x breedte </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Beschrijving:%s, antwoord:%s</translation>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>Geen artikel geselecteerd!</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">Geen artikel geselecteerd!</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>Bestand is beschadigd!</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">Bestand is beschadigd!</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>U kunt het basismateriaal niet wijzigen.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">U kunt het basismateriaal niet wijzigen.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>Ongeldig aantal!</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">Ongeldig aantal!</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>Ongeldige lengte!</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">Ongeldige lengte!</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Dit materiaal is al geselecteerd met een andere oppervlaktewaarde.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Dit materiaal is al geselecteerd met een andere oppervlaktewaarde.
  Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>U zit boven 100%!!!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">U zit boven 100%!!!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>ONVOLDOENDE GEHEUGEN: kan gegevens niet initialiseren</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">ONVOLDOENDE GEHEUGEN: kan gegevens niet initialiseren</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>Geen materiaal gekozen voor wand nr.%d</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">Geen materiaal gekozen voor wand nr.%d</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>Geen materiaal gekozen voor vloer!</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">Geen materiaal gekozen voor vloer!</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>Geen materiaal gekozen voor plafond!</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">Geen materiaal gekozen voor plafond!</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>Ongeldige invoer voor hoogte!</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">Ongeldige invoer voor hoogte!</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Wand nr.</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Wand nr.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Informatie gebruikte materialen</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Informatie gebruikte materialen</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Aantal :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Aantal :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>Geen behandeling gekozen!</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">Geen behandeling gekozen!</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Lijst van objecten in de ruimte :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Lijst van objecten in de ruimte :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Ruimte nr.</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Ruimte nr.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Kolom nr.</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Kolom nr.</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>Het geselecteerde materiaal wordt al als behandelingsmateriaal gebruikt!</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">Het geselecteerde materiaal wordt al als behandelingsmateriaal gebruikt!</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>Geen materiaal gekozen voor kolom %d</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">Geen materiaal gekozen voor kolom %d</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Niet-gespecificeerd materiaal:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Niet-gespecificeerd materiaal:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Beschrijving:%s, antwoord:%s</translation>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>Belangrijke opmerking!</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">Belangrijke opmerking!</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Controleer de bestemming en probeer het opnieuw.</translation>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Frequentie in Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Frequentie in Hz</translation>
         </message>
         <message>
             <source>83</source>

@@ -8,10 +8,68 @@
             <translation>Informazioni su Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora versione 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>Impossibile stampare il grafico.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Rich Text Format (*.rtf)|*.rtf|File di testo (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>Impossibile salvare il rapporto come %1.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Il paese dell'indirizzo</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Sceglie il carattere con cui viene stampato l'indirizzo</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Carattere dell'indirizzo</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>&amp;Manovale</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Utile (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>I valori impostati in questa finestra valgono solo per i nuovi progetti. Per cambiarli nel progetto corrente occorre modificarli direttamente nei moduli dei risultati.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Voce di capitolato</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Imposta tipo e dimensione di tutto il testo</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Esporta</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Rich Text Format (*.rtf);;File di testo (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Impossibile scrivere il file %1: %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Carattere</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Voce di capitolato</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Testo &amp;sopra la linea di quota</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Testo s&amp;otto la linea di quota</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Modifica </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(inserisci vertice)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(sposta vertice)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Configurazione</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Nome o indirizzo del server SMTP</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>Nome/indirizzo &amp;host</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Invia tutti i messaggi con codifica &amp;MIME</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>Connessione a&amp;utomatica a Internet</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Orditura &amp;&amp; pannelli</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Unità</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Metriche</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Modifica orditura</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Spostamento </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Pendini</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>&amp;Dist.:</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Forma rettangolare</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Dimensioni della forma</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Ruota</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Articoli compresi nel sistema selezionato</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>Sistema di controsoffitto</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Invia per e-mail</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>Importazione DXF</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Selezionare un layer da importare:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Specificare il nome del layer da cui importare un locale. Verranno importati solo gli spazi poligonali chiusi.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>Il layer i cui contorni chiusi diventano locali</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Poiché i file DXF non contengono informazioni sulle unità, occorre specificare qui il rapporto tra unità DXF e millimetri. Questo valore verrà usato durante l'importazione. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>&amp;Nascondi menu di avvio</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Avvia senza il menu di avvio</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Attiva/disattiva procedura guidata</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Carattere corrente:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Selezionare un accessorio spuntato per modificarne prezzo, sconto e tempo di posa</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Accessori per questo pendino:</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ Nord America: +1 800 000 0000</translation>
             <translation>Pa&amp;nnelli:</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>&amp;Altri componenti:</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Usato per leggere i prezzi dal file di database originale</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Sceglie il carattere del testo della legenda</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Carattere</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ Nord America: +1 800 000 0000</translation>
             <translation>Ti&amp;po:</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Assorb. acust.:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Coefficiente di assorbimento acustico del pannello</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Attenuaz. acust.:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Attenuazione acustica del pannello in dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Rifless. luce:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Nessun dispositivo di uscita audio disponibile.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>Impossibile riprodurre il file audio %1: non è un file WAV decodificabile dal sistema audio.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ Nord America: +1 800 000 0000</translation>
             <translation>Inserire un numero.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Esporta risultati</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>File di testo (*.txt);;Formato HTML (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Esporta risultati</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ Nord America: +1 800 000 0000</translation>
             <translation>&amp;Cerca ora nuovi dati prodotto</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Usare la finestra "&amp;Seleziona sistema di controsoffitto" per scegliere tra i sistemi predefiniti</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>&amp;Non mostrare più questo menu di avvio</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>Disattiva procedura &amp;guidata</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Aggiorna i dati prodotto via Internet</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Mostra o nasconde la barra Pittura</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>&amp;Informazioni su Ceiling Quantora di Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>&amp;Guida</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Mostra la guida per l'attività o il comando corrente</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ Nord America: +1 800 000 0000</translation>
             <translation>Quota orditura in parallelo</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>&amp;Togli quota vertice</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Rimuove la quotatura del vertice</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Togli quota vertice</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Disegna forma</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Disegna orditura secondaria/&amp;distanziale</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ Nord America: +1 800 000 0000</translation>
             <translation>Disegna profili portanti</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>Disegna trasversali &amp;lunghi</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Mostra i profili trasversali lunghi</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Disegna trasversali lunghi</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>Disegna trasversali &amp;corti</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Mostra i profili trasversali corti</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Disegna trasversali corti</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ Nord America: +1 800 000 0000</translation>
             <translation>Disegna celle</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>Cen&amp;tra disegni</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Centra il disegno nella finestra</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>Centra</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Crea pannelli nelle celle</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Mostra finestra risultati</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ Nord America: +1 800 000 0000</translation>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Versione del file di dati incompatibile.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Versione del file di dati incompatibile.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>Tutti i dati di questo progetto andranno persi!</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">Tutti i dati di questo progetto andranno persi!</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Colori misti negli articoli dell'orditura. Si desidera davvero una differenza di colore tra gli articoli?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Colori misti negli articoli dell'orditura. Si desidera davvero una differenza di colore tra gli articoli?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Usare un'orditura anticorrosione: selezionare un'orditura con resistenza 100% UR</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Usare un'orditura anticorrosione: selezionare un'orditura con resistenza 100% UR</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>Il file di dati non esiste. Selezionare il file di dati corretto nella finestra Opzioni.</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">Il file di dati non esiste. Selezionare il file di dati corretto nella finestra Opzioni.</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>Nessun sistema di controsoffitto attivo. Fare doppio clic nella forma del locale da attivare.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">Nessun sistema di controsoffitto attivo. Fare doppio clic nella forma del locale da attivare.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>Eliminare davvero questo sistema di orditura?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">Eliminare davvero questo sistema di orditura?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Menu di avvio rapido</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Menu di avvio rapido</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Errore durante l'invio del messaggio, errore:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Errore durante l'invio del messaggio, errore:%d
 Descrizione:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Errore durante l'invio del messaggio, errore:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Errore durante l'invio del messaggio, errore:%d
 Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>N. art.</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">N. art.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>SCHEMA DI POSA controsoffitto Korvandel : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">SCHEMA DI POSA controsoffitto Korvandel : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>Ci sono altre celle con questo ID. Modificare solo la cella attiva corrente? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">Ci sono altre celle con questo ID. Modificare solo la cella attiva corrente? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>Aggiornare i dati con la selezione corrente?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">Aggiornare i dati con la selezione corrente?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Manovale</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Manovale</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>Questo file verrà convertito nella nuova versione!</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">Questo file verrà convertito nella nuova versione!</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>La valuta del database non è compatibile: selezionare un altro mercato dati o definire il tasso di cambio per questa valuta in Opzioni!</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">La valuta del database non è compatibile: selezionare un altro mercato dati o definire il tasso di cambio per questa valuta in Opzioni!</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> Le linee si intersecano!</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> Le linee si intersecano!</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>Occorre aggiungere un altro punto!</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">Occorre aggiungere un altro punto!</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>Occorre impostare il numero minimo di punti!</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">Occorre impostare il numero minimo di punti!</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Valore troppo grande. Ripristinato il valore precedente!</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Valore troppo grande. Ripristinato il valore precedente!</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>Troppe lampade!</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">Troppe lampade!</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>Il pilastro creato si trova all'interno di un altro pilastro. Non è ammesso!</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">Il pilastro creato si trova all'interno di un altro pilastro. Non è ammesso!</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>Ora occorre riavviare Ceiling Quantora per attivare il cambio di lingua.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">Ora occorre riavviare Ceiling Quantora per attivare il cambio di lingua.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>È possibile aggiungere una nuova forma o sostituire quella corrente. Aggiungere una nuova forma?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">È possibile aggiungere una nuova forma o sostituire quella corrente. Aggiungere una nuova forma?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Muovere il mouse per scegliere la distanza della linea di quota</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Muovere il mouse per scegliere la distanza della linea di quota</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Impostare il secondo punto</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Impostare il secondo punto</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Impostare il primo punto</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Impostare il primo punto</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Per aggiungere un nuovo tipo di sistema di orditura con dati preselezionati, occorre prima crearne uno! Nella finestra principale fare clic su "Nuova orditura" e selezionare tutti i dati necessari.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Per aggiungere un nuovo tipo di sistema di orditura con dati preselezionati, occorre prima crearne uno! Nella finestra principale fare clic su "Nuova orditura" e selezionare tutti i dati necessari.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>MODALITÀ DI PAGAMENTO</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">MODALITÀ DI PAGAMENTO</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>PAGAMENTO ANTICIPATO</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">PAGAMENTO ANTICIPATO</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>A CREDITO</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">A CREDITO</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>Le lampade sono state posizionate graficamente nello schema dell'orditura. Il numero di lampade non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">Le lampade sono state posizionate graficamente nello schema dell'orditura. Il numero di lampade non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>Dati prodotto aggiornati correttamente!</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">Dati prodotto aggiornati correttamente!</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Errore: si possono usare solo URL che iniziano con https://</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Errore: si possono usare solo URL che iniziano con https://</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>Per il testo di questa voce di capitolato contattare l'ufficio tecnico Korvandel.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">Per il testo di questa voce di capitolato contattare l'ufficio tecnico Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>Quantora viene avviato per la prima volta. Selezionare la lingua del programma e il paese del file di database.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">Quantora viene avviato per la prima volta. Selezionare la lingua del programma e il paese del file di database.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Nome nuovo sistema</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Nome nuovo sistema</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>Spagna</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">Spagna</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Germania</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Germania</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>Francia</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">Francia</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora: risultati del calcolo dei costi di manodopera - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora: risultati del calcolo dei costi di manodopera - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Cirillico (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Cirillico (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Specificare un host SMTP valido</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Specificare un host SMTP valido</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Specificare un nome utente valido</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Specificare un nome utente valido</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>Occorre prima configurare le impostazioni</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">Occorre prima configurare le impostazioni</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>L'operazione non è stata completata correttamente. Verificare la connessione a INTERNET o le impostazioni del FIREWALL e riprovare.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">L'operazione non è stata completata correttamente. Verificare la connessione a INTERNET o le impostazioni del FIREWALL e riprovare.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>Il file di dati non esiste! Provare a scaricarlo da Internet?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">Il file di dati non esiste! Provare a scaricarlo da Internet?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Al momento non ci sono sistemi di controsoffitto disponibili per il paese selezionato. Aprire il menu Strumenti/Opzioni e selezionare un altro paese nella scheda impostazioni internazionali!</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Al momento non ci sono sistemi di controsoffitto disponibili per il paese selezionato. Aprire il menu Strumenti/Opzioni e selezionare un altro paese nella scheda impostazioni internazionali!</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Italia</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Italia</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>È stato selezionato un pendino anticorrosione. Questo pendino è disponibile solo in lunghezza standard.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">È stato selezionato un pendino anticorrosione. Questo pendino è disponibile solo in lunghezza standard.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>L'altezza del plenum supera la lunghezza massima del pendino selezionato. Selezionare un altro pendino, ridurre l'altezza del plenum o selezionare un giunto per prolungare il pendino, se disponibile! Fare clic su Sì per modificare la selezione o su No per continuare.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">L'altezza del plenum supera la lunghezza massima del pendino selezionato. Selezionare un altro pendino, ridurre l'altezza del plenum o selezionare un giunto per prolungare il pendino, se disponibile! Fare clic su Sì per modificare la selezione o su No per continuare.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>L'altezza del plenum supera la lunghezza massima del pendino selezionato. Modificare la selezione.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">L'altezza del plenum supera la lunghezza massima del pendino selezionato. Modificare la selezione.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Descrizione:%s, risposta:%s</translation>
             <translation>Ceiling Quantora di Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>I punti della linea di quota non possono coincidere. Impostare di nuovo il secondo punto.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">I punti della linea di quota non possono coincidere. Impostare di nuovo il secondo punto.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Fare clic qui per creare una voce di capitolato per un sistema di controsoffitto.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Fare clic qui per creare una voce di capitolato per un sistema di controsoffitto.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale rettangolare.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale rettangolare.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale poligonale.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale poligonale.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>Errore durante l'importazione!</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">Errore durante l'importazione!</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>La forma importata è troppo piccola. Importarla comunque?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">La forma importata è troppo piccola. Importarla comunque?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>Non è stato impostato il valore della superficie. La superficie è 0. Chiudere comunque questa finestra?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">Non è stato impostato il valore della superficie. La superficie è 0. Chiudere comunque questa finestra?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>Occorre creare una forma prima di usare il modulo acustico!</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">Occorre creare una forma prima di usare il modulo acustico!</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Dati incompatibili. Sincronizzare i dati?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Dati incompatibili. Sincronizzare i dati?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>Impossibile intersecare le linee!</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">Impossibile intersecare le linee!</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>La distanza tra i pendini è troppo grande, la distanza massima è:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">La distanza tra i pendini è troppo grande, la distanza massima è:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>Il pendino selezionato non è compatibile con questa altezza del plenum. Occorre selezionare un altro pendino!</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">Il pendino selezionato non è compatibile con questa altezza del plenum. Occorre selezionare un altro pendino!</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>È disponibile un nuovo file di dati prodotto. Scegliere OK per aggiornare o ANNULLA per uscire dall'aggiornamento.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">È disponibile un nuovo file di dati prodotto. Scegliere OK per aggiornare o ANNULLA per uscire dall'aggiornamento.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>Nessun nuovo file di dati prodotto disponibile! Il file di dati prodotto è aggiornato.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">Nessun nuovo file di dati prodotto disponibile! Il file di dati prodotto è aggiornato.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>È disponibile una nuova versione di CQ. Andare alla pagina di download?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">È disponibile una nuova versione di CQ. Andare alla pagina di download?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>La dimensione personalizzata corrente dei pannelli è fuori intervallo! I valori possibili devono essere compresi tra %.2f e %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">La dimensione personalizzata corrente dei pannelli è fuori intervallo! I valori possibili devono essere compresi tra %.2f e %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>Nessun dato disponibile per la selezione corrente.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">Nessun dato disponibile per la selezione corrente.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>La distanza tra i pendini è troppo piccola. Impostare una distanza maggiore!</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">La distanza tra i pendini è troppo piccola. Impostare una distanza maggiore!</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>La lunghezza è maggiore di 2 x larghezza </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">La lunghezza è maggiore di 2 x larghezza </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Descrizione:%s, risposta:%s</translation>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>Nessun articolo selezionato!</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">Nessun articolo selezionato!</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>Il file è danneggiato!</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">Il file è danneggiato!</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>Non è possibile modificare il materiale di base.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">Non è possibile modificare il materiale di base.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>Quantità non valida!</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">Quantità non valida!</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>Lunghezza non valida!</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">Lunghezza non valida!</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Questo materiale è già selezionato con un altro valore di superficie.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Questo materiale è già selezionato con un altro valore di superficie.
  Aggiornarlo con la superficie selezionata?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>Superato il 100%!!!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">Superato il 100%!!!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>MEMORIA INSUFFICIENTE: impossibile inizializzare i dati</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">MEMORIA INSUFFICIENTE: impossibile inizializzare i dati</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>Nessun materiale selezionato per la parete n.%d</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">Nessun materiale selezionato per la parete n.%d</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>Nessun materiale selezionato per il pavimento!</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">Nessun materiale selezionato per il pavimento!</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>Nessun materiale selezionato per il soffitto!</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">Nessun materiale selezionato per il soffitto!</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>Valore di altezza non valido!</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">Valore di altezza non valido!</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Parete n.</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Parete n.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Informazioni sui materiali usati</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Informazioni sui materiali usati</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Numero :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Numero :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>Nessun trattamento selezionato!</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">Nessun trattamento selezionato!</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Elenco degli oggetti nel locale :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Elenco degli oggetti nel locale :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Locale n.</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Locale n.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Pilastro n.</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Pilastro n.</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>Il materiale selezionato è già usato come materiale di trattamento!</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">Il materiale selezionato è già usato come materiale di trattamento!</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>Nessun materiale selezionato per il pilastro %d</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">Nessun materiale selezionato per il pilastro %d</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Materiale non specificato:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Materiale non specificato:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Descrizione:%s, risposta:%s</translation>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>Avvertenza importante!</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">Avvertenza importante!</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Verificare la destinazione e riprovare.</translation>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Frequenza in Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Frequenza in Hz</translation>
         </message>
         <message>
             <source>83</source>

@@ -8,10 +8,68 @@
             <translation>O programie Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora wersja 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>Nie można wydrukować wykresu.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Format RTF (*.rtf)|*.rtf|Pliki tekstowe (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>Nie można zapisać raportu jako %1.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Kraj adresu</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Wybierz czcionkę, którą drukowany jest adres</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Czcionka adresu</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>&amp;Niewykwalifikowany</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Z&amp;ysk (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>Wartości ustawione w tym oknie dotyczą tylko nowych projektów. Aby zmienić je w bieżącym projekcie, edytuj je bezpośrednio w formularzach wyników.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Specyfikacja</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Ustaw krój i rozmiar całego tekstu</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Eksport</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Format RTF (*.rtf);;Pliki tekstowe (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Nie można zapisać pliku %1: %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Czcionka</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Specyfikacja</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Tekst &amp;nad linią wymiarową</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Tekst &amp;pod linią wymiarową</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Edycja </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(wstaw narożnik)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(przesuń narożnik)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Konfiguracja</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Nazwa lub adres serwera SMTP</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>Nazwa/&amp;adres hosta</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Wysyłaj wszystkie wiadomości w kodowaniu &amp;MIME</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>Automatycznie ł&amp;ącz z Internetem</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Ruszt &amp;&amp; płyty</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Jednostki</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Metryczne</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Edycja rusztu</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Przesuwanie </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Wieszaki</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>&amp;Odl.:</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Kształt prostokątny</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Wymiary kształtu</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Obrót</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Pozycje zawarte w wybranym systemie</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>System sufitowy</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Wyślij e-mailem</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>Import DXF</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Wybierz warstwę do importu:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Podaj nazwę warstwy, z której chcesz zaimportować pomieszczenie. Importowane są tylko zamknięte obszary wielokątne.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>Warstwa, której zamknięte obrysy stają się pomieszczeniami</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Ponieważ pliki DXF nie zawierają informacji o jednostkach, należy tu podać stosunek jednostek DXF do milimetrów. Ta wartość zostanie użyta podczas importu. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>&amp;Ukryj menu startowe</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Uruchamiaj bez menu startowego</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Włącz/wyłącz kreatora</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Bieżąca czcionka:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Wybierz zaznaczone akcesorium, aby edytować jego cenę, rabat i czas montażu</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Akcesoria do tego wieszaka:</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;Płyty:</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>&amp;Inne elementy:</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Używany przy odczycie cen z oryginalnego pliku bazy danych</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Wybierz czcionkę tekstu legendy</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Czcionka</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;Typ:</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Pochł. dźw.:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Współczynnik pochłaniania dźwięku płyty</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Tłum. dźw.:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Tłumienie dźwięku płyty w dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Odbicie św.:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Brak dostępnego urządzenia wyjścia dźwięku.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>Nie można odtworzyć pliku dźwiękowego %1: nie jest to plik WAV, który system dźwięku potrafi zdekodować.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Wprowadź liczbę.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Eksport wyników</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>Plik tekstowy (*.txt);;Format HTML (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Eksport wyników</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;Sprawdź teraz nowe dane produktów</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Użyj okna „&amp;Wybór systemu sufitowego”, aby wybrać z systemów predefiniowanych</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>&amp;Nie pokazuj tego menu startowego następnym razem</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>Wyłącz &amp;kreatora</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Aktualizacja danych produktów przez Internet</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Pokaż lub ukryj pasek Malowanie</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>&amp;O programie Ceiling Quantora firmy Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;Pomoc</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Wyświetl pomoc do bieżącego zadania lub polecenia</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Wymiaruj równolegle do rusztu</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>&amp;Usuń wymiar narożnika</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Usuń wymiarowanie narożnika</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Usuń wymiar narożnika</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Rysuj kształt</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Rysuj ruszt wtórny/&amp;dystanse</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Rysuj profile główne</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>Rysuj &amp;długie poprzeczne</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Pokaż długie profile poprzeczne</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Rysuj długie poprzeczne</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>Rysuj k&amp;rótkie poprzeczne</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Pokaż krótkie profile poprzeczne</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Rysuj krótkie poprzeczne</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Rysuj pola</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>&amp;Wyśrodkuj rysunek</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Wyśrodkuj rysunek w oknie</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>Wyśrodkuj</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Utwórz płyty w polach</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Pokaż okno wyników</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Niezgodna wersja pliku danych.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Niezgodna wersja pliku danych.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>Wszystkie dane tego projektu zostaną utracone!</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">Wszystkie dane tego projektu zostaną utracone!</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Mieszanie kolorów elementów rusztu. Czy na pewno chcesz elementy w różnych kolorach?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Mieszanie kolorów elementów rusztu. Czy na pewno chcesz elementy w różnych kolorach?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Należy użyć rusztu antykorozyjnego – wybierz ruszt o odporności 100%RH</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Należy użyć rusztu antykorozyjnego – wybierz ruszt o odporności 100%RH</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>Plik danych nie istnieje. Wybierz prawidłowy źródłowy plik danych w oknie Opcje.</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">Plik danych nie istnieje. Wybierz prawidłowy źródłowy plik danych w oknie Opcje.</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>Brak aktywnego systemu sufitowego. Kliknij dwukrotnie w kształcie pomieszczenia, które chcesz uaktywnić.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">Brak aktywnego systemu sufitowego. Kliknij dwukrotnie w kształcie pomieszczenia, które chcesz uaktywnić.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>Czy na pewno chcesz usunąć ten system rusztu?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">Czy na pewno chcesz usunąć ten system rusztu?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Szybkie menu startowe</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Szybkie menu startowe</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Wystąpił błąd podczas wysyłania wiadomości, błąd:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Wystąpił błąd podczas wysyłania wiadomości, błąd:%d
 Opis:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Wystąpił błąd podczas wysyłania wiadomości, błąd:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Wystąpił błąd podczas wysyłania wiadomości, błąd:%d
 Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>Nr art.</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">Nr art.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>UKŁAD sufitu Korvandel : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">UKŁAD sufitu Korvandel : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>Istnieje więcej pól z tym ID. Czy zmienić tylko bieżące aktywne pole? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">Istnieje więcej pól z tym ID. Czy zmienić tylko bieżące aktywne pole? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>Czy zaktualizować dane bieżącym wyborem?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">Czy zaktualizować dane bieżącym wyborem?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Niewykwalifikowany</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Niewykwalifikowany</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>Ten plik zostanie przekonwertowany do nowej wersji!</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">Ten plik zostanie przekonwertowany do nowej wersji!</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>Waluta bazy danych jest niezgodna; wybierz inny rynek danych lub określ kurs wymiany tej waluty w Opcjach!</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">Waluta bazy danych jest niezgodna; wybierz inny rynek danych lub określ kurs wymiany tej waluty w Opcjach!</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> Linie się przecinają!</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> Linie się przecinają!</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>Musisz dodać jeszcze jeden punkt!</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">Musisz dodać jeszcze jeden punkt!</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>Musi być ustawiona minimalna liczba punktów!</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">Musi być ustawiona minimalna liczba punktów!</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Wartość za duża. Przywrócono poprzednią wartość!</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Wartość za duża. Przywrócono poprzednią wartość!</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>Za dużo opraw!</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">Za dużo opraw!</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>Utworzony słup znajduje się wewnątrz innego słupa. To niedopuszczalne!</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">Utworzony słup znajduje się wewnątrz innego słupa. To niedopuszczalne!</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>Uruchom teraz ponownie Ceiling Quantora, aby zastosować zmianę języka.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">Uruchom teraz ponownie Ceiling Quantora, aby zastosować zmianę języka.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>Możesz dodać nowy kształt lub zastąpić bieżący. Czy dodać nowy kształt?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">Możesz dodać nowy kształt lub zastąpić bieżący. Czy dodać nowy kształt?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Przesuń mysz, aby wybrać odległość linii wymiarowej</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Przesuń mysz, aby wybrać odległość linii wymiarowej</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Wskaż drugi punkt</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Wskaż drugi punkt</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Wskaż pierwszy punkt</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Wskaż pierwszy punkt</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Aby dodać nowy typ systemu rusztu z wstępnie wybranymi danymi, musisz go najpierw utworzyć! W głównym oknie programu kliknij „Nowy ruszt” i wybierz wszystkie wymagane informacje.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Aby dodać nowy typ systemu rusztu z wstępnie wybranymi danymi, musisz go najpierw utworzyć! W głównym oknie programu kliknij „Nowy ruszt” i wybierz wszystkie wymagane informacje.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>SPOSÓB PŁATNOŚCI</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">SPOSÓB PŁATNOŚCI</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>PRZEDPŁATA</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">PRZEDPŁATA</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>NA KREDYT</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">NA KREDYT</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>Oprawy umieszczono graficznie w układzie rusztu. Liczba opraw nie zgadza się z wartością wprowadzoną wcześniej w oknie Edycja rusztu. Zostanie ona zsynchronizowana z układem graficznym.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">Oprawy umieszczono graficznie w układzie rusztu. Liczba opraw nie zgadza się z wartością wprowadzoną wcześniej w oknie Edycja rusztu. Zostanie ona zsynchronizowana z układem graficznym.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>Dane produktów zostały pomyślnie zaktualizowane!</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">Dane produktów zostały pomyślnie zaktualizowane!</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Błąd: dozwolone są tylko adresy URL zaczynające się od https://</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Błąd: dozwolone są tylko adresy URL zaczynające się od https://</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>Po tekst tej specyfikacji zwróć się do działu technicznego Korvandel.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">Po tekst tej specyfikacji zwróć się do działu technicznego Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>Uruchamiasz Quantora po raz pierwszy. Wybierz język programu i kraj pliku bazy danych.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">Uruchamiasz Quantora po raz pierwszy. Wybierz język programu i kraj pliku bazy danych.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Nazwa nowego systemu</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Nazwa nowego systemu</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>Hiszpania</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">Hiszpania</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Niemcy</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Niemcy</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>Francja</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">Francja</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora: wyniki kalkulacji kosztów robocizny - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora: wyniki kalkulacji kosztów robocizny - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Cyrylica (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Cyrylica (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Podaj prawidłowy host SMTP</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Podaj prawidłowy host SMTP</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Podaj prawidłową nazwę użytkownika</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Podaj prawidłową nazwę użytkownika</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>Najpierw musisz skonfigurować ustawienia</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">Najpierw musisz skonfigurować ustawienia</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>Operacja programu nie zakończyła się pomyślnie. Sprawdź połączenie z INTERNETEM lub ustawienia ZAPORY i spróbuj ponownie.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">Operacja programu nie zakończyła się pomyślnie. Sprawdź połączenie z INTERNETEM lub ustawienia ZAPORY i spróbuj ponownie.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>Plik danych nie istnieje! Czy spróbować pobrać go z Internetu?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">Plik danych nie istnieje! Czy spróbować pobrać go z Internetu?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Dla wybranego kraju nie ma obecnie dostępnych systemów sufitowych. Przejdź do menu Narzędzia/Opcje i wybierz inny kraj na KARCIE ustawień regionalnych!</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Dla wybranego kraju nie ma obecnie dostępnych systemów sufitowych. Przejdź do menu Narzędzia/Opcje i wybierz inny kraj na KARCIE ustawień regionalnych!</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Włochy</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Włochy</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>Wybrano wieszak antykorozyjny. Ten wieszak jest dostępny tylko w standardowej długości.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">Wybrano wieszak antykorozyjny. Ten wieszak jest dostępny tylko w standardowej długości.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>Wysokość przestrzeni nad sufitem jest większa niż maks. długość wybranego wieszaka. Wybierz inny wieszak, zmniejsz wysokość przestrzeni lub wybierz łącznik przedłużający wieszak, jeśli jest dostępny! Kliknij Tak, aby zmienić wybór, lub Nie, aby kontynuować.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">Wysokość przestrzeni nad sufitem jest większa niż maks. długość wybranego wieszaka. Wybierz inny wieszak, zmniejsz wysokość przestrzeni lub wybierz łącznik przedłużający wieszak, jeśli jest dostępny! Kliknij Tak, aby zmienić wybór, lub Nie, aby kontynuować.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>Wysokość przestrzeni nad sufitem jest większa niż maks. długość wybranego wieszaka. Zmień wybór.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">Wysokość przestrzeni nad sufitem jest większa niż maks. długość wybranego wieszaka. Zmień wybór.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Opis:%s, odpowiedź:%s</translation>
             <translation>Ceiling Quantora firmy Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>Punkty linii wymiarowej nie mogą być takie same. Wskaż ponownie drugi punkt.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">Punkty linii wymiarowej nie mogą być takie same. Wskaż ponownie drugi punkt.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Kliknij tutaj, aby utworzyć specyfikację systemu sufitu podwieszanego.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Kliknij tutaj, aby utworzyć specyfikację systemu sufitu podwieszanego.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Kliknij tutaj, aby obliczyć ilość wszystkich elementów sufitu dla pomieszczenia prostokątnego.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Kliknij tutaj, aby obliczyć ilość wszystkich elementów sufitu dla pomieszczenia prostokątnego.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Kliknij tutaj, aby obliczyć ilość wszystkich elementów sufitu dla pomieszczenia wielokątnego.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Kliknij tutaj, aby obliczyć ilość wszystkich elementów sufitu dla pomieszczenia wielokątnego.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>Wystąpił błąd podczas importu!</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">Wystąpił błąd podczas importu!</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>Zaimportowany kształt jest za mały; czy mimo to go zaimportować?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">Zaimportowany kształt jest za mały; czy mimo to go zaimportować?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>Nie ustawiono powierzchni. Powierzchnia wynosi 0. Czy mimo to zamknąć to okno?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">Nie ustawiono powierzchni. Powierzchnia wynosi 0. Czy mimo to zamknąć to okno?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>Przed użyciem modułu akustycznego musisz utworzyć kształt!</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">Przed użyciem modułu akustycznego musisz utworzyć kształt!</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Dane niezgodne. Czy zsynchronizować dane?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Dane niezgodne. Czy zsynchronizować dane?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>Nie można przeciąć linii!</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">Nie można przeciąć linii!</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>Odległość między wieszakami jest za duża, maks. odległość wynosi:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">Odległość między wieszakami jest za duża, maks. odległość wynosi:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>Wybrany wieszak nie pasuje do tej wysokości przestrzeni nad sufitem. Musisz wybrać nowy wieszak!</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">Wybrany wieszak nie pasuje do tej wysokości przestrzeni nad sufitem. Musisz wybrać nowy wieszak!</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>Dostępny jest nowy plik danych produktów. Wybierz OK, aby zaktualizować, lub ANULUJ, aby przerwać aktualizację.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">Dostępny jest nowy plik danych produktów. Wybierz OK, aby zaktualizować, lub ANULUJ, aby przerwać aktualizację.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>Brak nowego pliku danych produktów! Twój plik danych produktów jest aktualny.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">Brak nowego pliku danych produktów! Twój plik danych produktów jest aktualny.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>Dostępna jest nowa wersja CQ. Czy przejść do strony pobierania?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">Dostępna jest nowa wersja CQ. Czy przejść do strony pobierania?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>Bieżący niestandardowy wymiar płyt jest poza zakresem! Możliwe wartości muszą mieścić się między %.2f a %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">Bieżący niestandardowy wymiar płyt jest poza zakresem! Możliwe wartości muszą mieścić się między %.2f a %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>Brak danych dla bieżącego wyboru.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">Brak danych dla bieżącego wyboru.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>Odległość wieszaków jest za mała. Należy ustawić większą odległość!</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">Odległość wieszaków jest za mała. Należy ustawić większą odległość!</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>Długość większa niż 2 x szerokość </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">Długość większa niż 2 x szerokość </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Opis:%s, odpowiedź:%s</translation>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>Nie wybrano elementu!</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">Nie wybrano elementu!</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>Plik jest uszkodzony!</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">Plik jest uszkodzony!</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>Nie można zmienić materiału podstawowego.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">Nie można zmienić materiału podstawowego.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>Niedozwolona liczba!</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">Niedozwolona liczba!</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>Niedozwolona długość!</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">Niedozwolona długość!</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Ten materiał jest już wybrany z inną wartością powierzchni.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Ten materiał jest już wybrany z inną wartością powierzchni.
  Czy zaktualizować go wybraną powierzchnią?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>Przekroczono 100%!!!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">Przekroczono 100%!!!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>BRAK PAMIĘCI: nie można zainicjować danych</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">BRAK PAMIĘCI: nie można zainicjować danych</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>Nie wybrano materiału dla ściany nr %d</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">Nie wybrano materiału dla ściany nr %d</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>Nie wybrano materiału dla podłogi!</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">Nie wybrano materiału dla podłogi!</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>Nie wybrano materiału dla sufitu!</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">Nie wybrano materiału dla sufitu!</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>Nieprawidłowa wysokość!</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">Nieprawidłowa wysokość!</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Ściana nr</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Ściana nr</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Informacje o użytych materiałach</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Informacje o użytych materiałach</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Liczba :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Liczba :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>Nie wybrano okładziny!</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">Nie wybrano okładziny!</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Lista obiektów w pomieszczeniu :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Lista obiektów w pomieszczeniu :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Pomieszczenie nr</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Pomieszczenie nr</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Słup nr</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Słup nr</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>Wybrany materiał jest już używany jako materiał okładziny!</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">Wybrany materiał jest już używany jako materiał okładziny!</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>Nie wybrano materiału dla słupa %d</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">Nie wybrano materiału dla słupa %d</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Materiał niewymieniony:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Materiał niewymieniony:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Opis:%s, odpowiedź:%s</translation>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>Ważna uwaga!</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">Ważna uwaga!</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Sprawdź miejsce docelowe i spróbuj ponownie.</translation>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Częstotliwość w Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Częstotliwość w Hz</translation>
         </message>
         <message>
             <source>83</source>

@@ -8,10 +8,68 @@
             <translation>О программе Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora, версия 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>Не удалось распечатать диаграмму.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Формат RTF (*.rtf)|*.rtf|Текстовые файлы (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>Не удалось сохранить отчёт как %1.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Страна адреса</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Выбрать шрифт для печати адреса</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Шрифт адреса</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>&amp;Подсобный</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Приб&amp;ыль (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>Значения, заданные в этом окне, действуют только для новых проектов. Чтобы изменить их в текущем проекте, правьте их непосредственно в формах результатов.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Спецификация</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Задать гарнитуру и размер всего текста</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Экспорт</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Формат RTF (*.rtf);;Текстовые файлы (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Не удалось записать файл %1: %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Шрифт</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Спецификация</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Текст &amp;над размерной линией</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Текст &amp;под размерной линией</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Правка </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(вставить угол)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(переместить угол)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Настройка</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Имя или адрес SMTP-сервера</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>Имя/адрес &amp;сервера</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Отправлять все сообщения в кодировке &amp;MIME</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>&amp;Автоматически подключаться к Интернету</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Каркас &amp;&amp; панели</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Единицы</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Метрические</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Правка каркаса</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Перемещение </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Подвесы</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>&amp;Шаг:</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Прямоугольная форма</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Размеры формы</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Поворот</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Позиции, входящие в выбранную систему</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>Потолочная система</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Отправить по e-mail</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>Импорт DXF</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Выберите слой для импорта:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Укажите имя слоя, из которого нужно импортировать помещение. Импортируются только замкнутые многоугольники.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>Слой, замкнутые контуры которого становятся помещениями</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Поскольку файлы DXF не содержат сведений о единицах, здесь нужно указать соотношение между единицами DXF и миллиметрами. Это значение используется при импорте. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>&amp;Скрыть стартовое меню</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Запускать без стартового меню</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Вкл./выкл. мастер-помощник</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Текущий шрифт:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Выберите отмеченную принадлежность, чтобы изменить её цену, скидку и время монтажа</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Принадлежности к подвесу:</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ North America: +1 800 000 0000</source>
             <translation>&amp;Панели:</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>П&amp;рочие комплектующие:</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Используется при чтении цен из исходного файла базы данных</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ North America: +1 800 000 0000</source>
             <translation>Выбрать шрифт текста легенды</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Шрифт</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ North America: +1 800 000 0000</source>
             <translation>&amp;Тип:</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Звукопогл.:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Коэффициент звукопоглощения панели</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Звукоизол.:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Звукоизоляция панели в dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Отраж. света:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ North America: +1 800 000 0000</source>
             <translation>Нет доступного устройства вывода звука.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>Невозможно воспроизвести звуковой файл %1: это не WAV-файл, который может декодировать звуковая система.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ North America: +1 800 000 0000</source>
             <translation>Введите число.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Экспорт результатов</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>Текстовый файл (*.txt);;Формат HTML (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Экспорт результатов</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ North America: +1 800 000 0000</source>
             <translation>&amp;Проверить новые данные о продуктах сейчас</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Окно «&amp;Выбор потолочной системы» для выбора из типовых систем</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>&amp;Не показывать это стартовое меню в следующий раз</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>Отключить &amp;мастер-помощник</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Обновление данных о продуктах через Интернет</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ North America: +1 800 000 0000</source>
             <translation>Показать или скрыть панель «Рисование»</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>&amp;О программе Ceiling Quantora от Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ North America: +1 800 000 0000</source>
             <translation>&amp;Справка</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Показать справку по текущей задаче или команде</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ North America: +1 800 000 0000</source>
             <translation>Размеры параллельно каркасу</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>&amp;Снять размеры угла</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Удалить размеры угла</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Снять размеры угла</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ North America: +1 800 000 0000</source>
             <translation>Рисовать контур</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Рисовать вторичный каркас/&amp;распорки</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ North America: +1 800 000 0000</source>
             <translation>Рисовать несущие профили</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>Рисовать &amp;длинные поперечные</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Показать длинные поперечные профили</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Рисовать длинные поперечные</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>Рисовать &amp;короткие поперечные</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Показать короткие поперечные профили</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Рисовать короткие поперечные</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ North America: +1 800 000 0000</source>
             <translation>Рисовать ячейки</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>По &amp;центру</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Разместить чертёж по центру окна</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>По центру</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ North America: +1 800 000 0000</source>
             <translation>Создать панели в ячейках</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Показать окно результатов</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ North America: +1 800 000 0000</source>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Несовместимая версия файла данных.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Несовместимая версия файла данных.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>Все данные этого проекта будут потеряны!</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">Все данные этого проекта будут потеряны!</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Смешение цветов элементов каркаса. Вы действительно хотите элементы разных цветов?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Смешение цветов элементов каркаса. Вы действительно хотите элементы разных цветов?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Следует применить антикоррозийный каркас – выберите каркас со стойкостью к влажности 100%RH</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Следует применить антикоррозийный каркас – выберите каркас со стойкостью к влажности 100%RH</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>Файл данных не существует. Выберите правильный исходный файл данных в окне «Параметры».</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">Файл данных не существует. Выберите правильный исходный файл данных в окне «Параметры».</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>Нет активной потолочной системы. Дважды щёлкните в контуре помещения, которое нужно активировать.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">Нет активной потолочной системы. Дважды щёлкните в контуре помещения, которое нужно активировать.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>Вы действительно хотите удалить эту систему каркаса?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">Вы действительно хотите удалить эту систему каркаса?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Быстрое стартовое меню</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Быстрое стартовое меню</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Ошибка при отправке сообщения, ошибка:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Ошибка при отправке сообщения, ошибка:%d
 Описание:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Ошибка при отправке сообщения, ошибка:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Ошибка при отправке сообщения, ошибка:%d
 Описание:%s, ответ:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>Артикул</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">Артикул</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>РАСКЛАДКА потолка Korvandel : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">РАСКЛАДКА потолка Korvandel : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>Есть несколько ячеек с этим ID. Изменить только текущую активную ячейку? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">Есть несколько ячеек с этим ID. Изменить только текущую активную ячейку? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>Обновить данные текущим выбором?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">Обновить данные текущим выбором?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Подсобный</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Подсобный</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>Этот файл будет преобразован в новую версию!</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">Этот файл будет преобразован в новую версию!</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>Валюта базы данных несовместима; выберите другой рынок данных или задайте курс для этой валюты в окне «Параметры»!</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">Валюта базы данных несовместима; выберите другой рынок данных или задайте курс для этой валюты в окне «Параметры»!</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> Линии пересекаются!</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> Линии пересекаются!</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>Нужно добавить ещё одну точку!</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">Нужно добавить ещё одну точку!</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>Нужно задать минимальное количество точек!</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">Нужно задать минимальное количество точек!</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Слишком большое значение. Восстановлено прежнее значение!</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Слишком большое значение. Восстановлено прежнее значение!</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>Слишком много светильников!</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">Слишком много светильников!</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>Созданная колонна находится внутри другой колонны. Это недопустимо!</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">Созданная колонна находится внутри другой колонны. Это недопустимо!</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>Перезапустите Ceiling Quantora, чтобы применить смену языка.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">Перезапустите Ceiling Quantora, чтобы применить смену языка.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>Можно добавить новую форму или заменить текущую. Добавить новую форму?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">Можно добавить новую форму или заменить текущую. Добавить новую форму?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Переместите мышь, чтобы выбрать отступ размерной линии</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Переместите мышь, чтобы выбрать отступ размерной линии</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Укажите вторую точку</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Укажите вторую точку</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Укажите первую точку</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Укажите первую точку</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Чтобы добавить новый тип системы каркаса с предвыбранными данными, сначала нужно его создать! В главном окне программы нажмите «Новый каркас» и выберите все необходимые данные.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Чтобы добавить новый тип системы каркаса с предвыбранными данными, сначала нужно его создать! В главном окне программы нажмите «Новый каркас» и выберите все необходимые данные.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>СПОСОБ ОПЛАТЫ</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">СПОСОБ ОПЛАТЫ</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>ПРЕДОПЛАТА</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">ПРЕДОПЛАТА</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>В КРЕДИТ</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">В КРЕДИТ</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>Вы разместили светильники графически в раскладке каркаса. Количество светильников не совпадает со значением, введённым ранее в окне «Правка каркаса». Оно будет синхронизировано с графической раскладкой.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">Вы разместили светильники графически в раскладке каркаса. Количество светильников не совпадает со значением, введённым ранее в окне «Правка каркаса». Оно будет синхронизировано с графической раскладкой.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>Данные о продуктах успешно обновлены!</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">Данные о продуктах успешно обновлены!</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Ошибка: допускаются только URL, начинающиеся с https://</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Ошибка: допускаются только URL, начинающиеся с https://</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>За текстом этой спецификации обращайтесь в технический отдел Korvandel.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">За текстом этой спецификации обращайтесь в технический отдел Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>Вы запускаете Quantora впервые. Выберите язык программы и страну для файла базы данных.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">Вы запускаете Quantora впервые. Выберите язык программы и страну для файла базы данных.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Имя новой системы</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Имя новой системы</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>Испания</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">Испания</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Германия</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Германия</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>Франция</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">Франция</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora: результаты расчёта стоимости работ - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora: результаты расчёта стоимости работ - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Кириллица (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Кириллица (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Укажите правильный SMTP-сервер</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Укажите правильный SMTP-сервер</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Укажите правильное имя пользователя</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Укажите правильное имя пользователя</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>Сначала необходимо выполнить настройку</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">Сначала необходимо выполнить настройку</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>Операция программы не завершена успешно. Проверьте подключение к ИНТЕРНЕТУ или настройки БРАНДМАУЭРА и повторите попытку.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">Операция программы не завершена успешно. Проверьте подключение к ИНТЕРНЕТУ или настройки БРАНДМАУЭРА и повторите попытку.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>Файл данных не существует! Попробовать загрузить его из Интернета?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">Файл данных не существует! Попробовать загрузить его из Интернета?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Для выбранной страны сейчас нет доступных потолочных систем. Откройте меню Сервис/Параметры и выберите другую страну на ВКЛАДКЕ региональных настроек!</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Для выбранной страны сейчас нет доступных потолочных систем. Откройте меню Сервис/Параметры и выберите другую страну на ВКЛАДКЕ региональных настроек!</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Италия</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Италия</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>Выбран антикоррозийный подвес. Этот подвес выпускается только стандартной длины.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">Выбран антикоррозийный подвес. Этот подвес выпускается только стандартной длины.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>Высота запотолочного пространства больше максимальной длины выбранного подвеса. Выберите другой подвес, уменьшите высоту запотолочного пространства или выберите удлинитель подвеса, если он есть! Нажмите «Да», чтобы изменить выбор, или «Нет», чтобы продолжить.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">Высота запотолочного пространства больше максимальной длины выбранного подвеса. Выберите другой подвес, уменьшите высоту запотолочного пространства или выберите удлинитель подвеса, если он есть! Нажмите «Да», чтобы изменить выбор, или «Нет», чтобы продолжить.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>Высота запотолочного пространства больше максимальной длины выбранного подвеса. Измените выбор.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">Высота запотолочного пространства больше максимальной длины выбранного подвеса. Измените выбор.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Description:%s, Response:%s</extracomment>
             <translation>Ceiling Quantora от Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>Точки размерной линии не могут совпадать. Укажите вторую точку снова.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">Точки размерной линии не могут совпадать. Укажите вторую точку снова.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Нажмите здесь, чтобы составить спецификацию на систему подвесного потолка.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Нажмите здесь, чтобы составить спецификацию на систему подвесного потолка.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Нажмите здесь, чтобы рассчитать количество всех элементов потолка для прямоугольного помещения.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Нажмите здесь, чтобы рассчитать количество всех элементов потолка для прямоугольного помещения.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Нажмите здесь, чтобы рассчитать количество всех элементов потолка для многоугольного помещения.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Нажмите здесь, чтобы рассчитать количество всех элементов потолка для многоугольного помещения.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>Ошибка при импорте!</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">Ошибка при импорте!</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>Импортированная форма слишком мала. Всё равно импортировать её?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">Импортированная форма слишком мала. Всё равно импортировать её?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>Площадь не задана. Площадь равна 0. Всё равно закрыть это окно?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">Площадь не задана. Площадь равна 0. Всё равно закрыть это окно?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>Перед использованием акустического модуля нужно создать форму!</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">Перед использованием акустического модуля нужно создать форму!</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Данные несовместимы. Синхронизировать данные?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Данные несовместимы. Синхронизировать данные?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>Линии не удалось пересечь!</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">Линии не удалось пересечь!</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>Слишком большое расстояние между подвесами, макс. расстояние:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">Слишком большое расстояние между подвесами, макс. расстояние:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>Выбранный подвес не подходит для этой высоты запотолочного пространства. Выберите другой подвес!</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">Выбранный подвес не подходит для этой высоты запотолочного пространства. Выберите другой подвес!</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>Доступен новый файл данных о продуктах. Нажмите OK, чтобы обновить, или ОТМЕНА, чтобы отказаться.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">Доступен новый файл данных о продуктах. Нажмите OK, чтобы обновить, или ОТМЕНА, чтобы отказаться.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>Нового файла данных нет! Ваш файл данных о продуктах актуален.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">Нового файла данных нет! Ваш файл данных о продуктах актуален.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>Доступна новая версия CQ. Перейти на страницу загрузки?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">Доступна новая версия CQ. Перейти на страницу загрузки?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>Текущий нестандартный размер панелей вне допустимого диапазона! Допустимые значения: от %.2f до %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">Текущий нестандартный размер панелей вне допустимого диапазона! Допустимые значения: от %.2f до %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>Нет данных для текущего выбора.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">Нет данных для текущего выбора.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>Расстояние между подвесами слишком мало. Задайте большее расстояние!</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">Расстояние между подвесами слишком мало. Задайте большее расстояние!</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>Длина больше 2 x ширина </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">Длина больше 2 x ширина </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Description:%s, Response:%s</extracomment>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>Ничего не выбрано!</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">Ничего не выбрано!</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>Файл повреждён!</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">Файл повреждён!</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>Основной материал изменить нельзя.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">Основной материал изменить нельзя.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>Недопустимое количество!</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">Недопустимое количество!</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>Недопустимая длина!</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">Недопустимая длина!</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Этот материал уже выбран с другим значением площади.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Этот материал уже выбран с другим значением площади.
  Обновить его на выбранную площадь?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>Превышено 100%!!!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">Превышено 100%!!!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>НЕДОСТАТОЧНО ПАМЯТИ: невозможно инициализировать данные</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">НЕДОСТАТОЧНО ПАМЯТИ: невозможно инициализировать данные</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>Не выбран материал для стены №%d</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">Не выбран материал для стены №%d</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>Не выбран материал для пола!</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">Не выбран материал для пола!</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>Не выбран материал для потолка!</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">Не выбран материал для потолка!</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>Неверно введена высота!</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">Неверно введена высота!</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Стена №</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Стена №</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Сведения об использованных материалах</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Сведения об использованных материалах</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Количество :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Количество :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>Облицовка не выбрана!</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">Облицовка не выбрана!</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Список объектов в помещении :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Список объектов в помещении :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Помещение №</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Помещение №</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Колонна №</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Колонна №</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>Выбранный материал уже используется как материал облицовки!</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">Выбранный материал уже используется как материал облицовки!</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>Не выбран материал для колонны %d</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">Не выбран материал для колонны %d</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Неуказанный материал:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Неуказанный материал:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Description:%s, Response:%s</extracomment>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>Важное замечание!</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">Важное замечание!</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Please check the destination and try again.</extracomment>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Частота в Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Частота в Hz</translation>
         </message>
         <message>
             <source>83</source>

@@ -8,10 +8,68 @@
             <translation>Acerca de Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora versión 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>No se ha podido imprimir el gráfico.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Formato de texto enriquecido (*.rtf)|*.rtf|Archivos de texto (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>No se ha podido guardar el informe como %1.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>País de la dirección</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Elige la fuente con la que se imprime la dirección</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Fuente de la dirección</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>&amp;Peón</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Beneficio (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>Los valores fijados en este diálogo solo afectan a los proyectos nuevos. Para cambiar estos valores en el proyecto actual, debe editarlos directamente en los formularios de resultados.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Memoria descriptiva</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Define el tipo y el tamaño de todo el texto</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Exportar</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Formato de texto enriquecido (*.rtf);;Archivos de texto (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>No se ha podido escribir el archivo %1: %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Fuente</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Memoria descriptiva</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Texto &amp;sobre la línea de cota</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Texto &amp;bajo la línea de cota</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Editar </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(insertar esquina)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(mover esquina)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Configuración</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Nombre o dirección del servidor SMTP</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>Nombre/dirección del &amp;host</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Enviar todos los mensajes con codificación &amp;MIME</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>Co&amp;nectar automáticamente a Internet</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Perfilería &amp;&amp; placas</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Unidades</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Métricas</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Edición de perfilería</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Moviendo </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Cuelgues</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>&amp;Dist.:</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Forma rectangular</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Dimensiones de la forma</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Girar</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Elementos incluidos en el sistema seleccionado</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>Sistema de techo</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Enviar por correo electrónico</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>Importación DXF</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Seleccione una capa para importar:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Indique el nombre de la capa desde la que desea importar un local. Solo se importarán los espacios poligonales cerrados.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>La capa cuyos contornos cerrados se convierten en locales</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Como los archivos DXF no incluyen información sobre las unidades, debe indicar aquí la relación entre las unidades DXF y los milímetros. Este valor se usará durante la importación. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>&amp;Ocultar menú de inicio</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Iniciar sin el menú de inicio</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Activar/desactivar asistente</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Fuente actual:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Seleccione un accesorio marcado para editar su precio, descuento y tiempo de instalación</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Accesorios para este cuelgue:</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>&amp;Placas:</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>&amp;Otros componentes:</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Se usa al leer los precios de su archivo de base de datos original</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Elige la fuente del texto de la leyenda</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Fuente</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Ti&amp;po:</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Absorción acúst.:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Coeficiente de absorción acústica de la placa</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Atenuac. acúst.:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Atenuación acústica de la placa en dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Reflex. luz:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>No hay ningún dispositivo de salida de sonido disponible.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>No se puede reproducir el archivo de sonido %1: no es un archivo WAV que el sistema de sonido pueda decodificar.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Introduzca un número.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Exportar resultados</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>Archivo de texto (*.txt);;Formato HTML (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Exportar resultados</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>&amp;Buscar nuevos datos de producto ahora</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Use el diálogo "&amp;Seleccionar sistema de techo" para elegir entre sistemas predefinidos</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>&amp;No mostrar este menú de inicio la próxima vez</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>&amp;Desactivar asistente</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Actualizar datos de producto por Internet</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Muestra u oculta la barra Pintar</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>&amp;Acerca de Ceiling Quantora de Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>A&amp;yuda</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Muestra la ayuda de la tarea o el comando actual</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Acotar perfilería en paralelo</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>&amp;Desacotar esquina</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Quita el acotado de la esquina</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Desacotar esquina</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Dibujar forma</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Dibujar perfilería secundaria/&amp;separador</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Dibujar perfiles primarios</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>Dibujar secundarios &amp;largos</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Muestra los perfiles secundarios largos</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Dibujar secundarios largos</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>Dibujar secundarios c&amp;ortos</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Muestra los perfiles secundarios cortos</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Dibujar secundarios cortos</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Dibujar celdas</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>&amp;Centrar dibujos</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Centra el dibujo en la ventana</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>Centrar</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Crea placas en las celdas</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Mostrar diálogo de resultados</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Versión de archivo de datos incompatible.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Versión de archivo de datos incompatible.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>¡Se perderán todos los datos de este proyecto!</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">¡Se perderán todos los datos de este proyecto!</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Mezcla de colores en los elementos de perfilería. ¿Desea realmente una diferencia de color entre elementos?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Mezcla de colores en los elementos de perfilería. ¿Desea realmente una diferencia de color entre elementos?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Debe usarse perfilería anticorrosión: seleccione perfilería con resistencia 100% HR</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Debe usarse perfilería anticorrosión: seleccione perfilería con resistencia 100% HR</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>El archivo de datos no existe. Seleccione el archivo de datos de origen correcto en el diálogo Opciones.</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">El archivo de datos no existe. Seleccione el archivo de datos de origen correcto en el diálogo Opciones.</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>No hay ningún sistema de techo activo. Haga doble clic en la forma del local que desea activar.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">No hay ningún sistema de techo activo. Haga doble clic en la forma del local que desea activar.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>¿Desea realmente eliminar este sistema de perfilería?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">¿Desea realmente eliminar este sistema de perfilería?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Menú de inicio rápido</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Menú de inicio rápido</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Se ha producido un error al enviar el mensaje, error:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Se ha producido un error al enviar el mensaje, error:%d
 Descripción:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Se ha producido un error al enviar el mensaje, error:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Se ha producido un error al enviar el mensaje, error:%d
 Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>N.º art.</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">N.º art.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>REPLANTEO del techo Korvandel : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">REPLANTEO del techo Korvandel : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>Hay más celdas con este ID. ¿Desea cambiar solo la celda activa actual? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">Hay más celdas con este ID. ¿Desea cambiar solo la celda activa actual? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>¿Desea actualizar sus datos con la selección actual?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">¿Desea actualizar sus datos con la selección actual?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Peón</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Peón</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>¡Este archivo se convertirá a la nueva versión!</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">¡Este archivo se convertirá a la nueva versión!</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>La moneda de la base de datos no es compatible; seleccione otro mercado de datos o defina el tipo de cambio para esta moneda en Opciones.</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">La moneda de la base de datos no es compatible; seleccione otro mercado de datos o defina el tipo de cambio para esta moneda en Opciones.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> ¡Las líneas se cortan!</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> ¡Las líneas se cortan!</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>¡Debe añadir un punto más!</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">¡Debe añadir un punto más!</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>¡Debe fijarse el número mínimo de puntos!</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">¡Debe fijarse el número mínimo de puntos!</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Valor demasiado grande. ¡Se ha restaurado el valor anterior!</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Valor demasiado grande. ¡Se ha restaurado el valor anterior!</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>¡Demasiadas luminarias!</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">¡Demasiadas luminarias!</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>El pilar que ha creado está dentro de otro pilar. ¡Esto no es admisible!</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">El pilar que ha creado está dentro de otro pilar. ¡Esto no es admisible!</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>Ahora debe reiniciar Ceiling Quantora para activar el cambio de idioma.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">Ahora debe reiniciar Ceiling Quantora para activar el cambio de idioma.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>Puede añadir una forma nueva o sustituir la forma actual. ¿Desea añadir una forma nueva?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">Puede añadir una forma nueva o sustituir la forma actual. ¿Desea añadir una forma nueva?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Mueva el ratón para elegir la distancia de la línea de cota</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Mueva el ratón para elegir la distancia de la línea de cota</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Fije el segundo punto</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Fije el segundo punto</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Fije el primer punto</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Fije el primer punto</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Para añadir un nuevo tipo de sistema de perfilería con datos preseleccionados, ¡primero debe crear uno! En la ventana principal del programa pulse "Nueva perfilería" y seleccione todos los datos necesarios.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Para añadir un nuevo tipo de sistema de perfilería con datos preseleccionados, ¡primero debe crear uno! En la ventana principal del programa pulse "Nueva perfilería" y seleccione todos los datos necesarios.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>FORMA DE PAGO</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">FORMA DE PAGO</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>PAGO ANTICIPADO</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">PAGO ANTICIPADO</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>A CRÉDITO</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">A CRÉDITO</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>Ha colocado luminarias gráficamente en el replanteo de la perfilería. El número de luminarias no coincide con el valor introducido antes en el diálogo Edición de perfilería. Se sincronizará con el replanteo gráfico.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">Ha colocado luminarias gráficamente en el replanteo de la perfilería. El número de luminarias no coincide con el valor introducido antes en el diálogo Edición de perfilería. Se sincronizará con el replanteo gráfico.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>¡Los datos de producto se han actualizado correctamente!</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">¡Los datos de producto se han actualizado correctamente!</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Error: solo se pueden usar URL que empiecen por https://</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Error: solo se pueden usar URL que empiecen por https://</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>Póngase en contacto con su oficina técnica Korvandel para obtener el texto de esta memoria descriptiva.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">Póngase en contacto con su oficina técnica Korvandel para obtener el texto de esta memoria descriptiva.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>Está ejecutando Quantora por primera vez. Seleccione el idioma del programa y el país del archivo de base de datos.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">Está ejecutando Quantora por primera vez. Seleccione el idioma del programa y el país del archivo de base de datos.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Nombre del nuevo sistema</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Nombre del nuevo sistema</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>España</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">España</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Alemania</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Alemania</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>Francia</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">Francia</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora: Resultados del cálculo de costes de mano de obra - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora: Resultados del cálculo de costes de mano de obra - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Cirílico (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Cirílico (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Indique un host SMTP válido</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Indique un host SMTP válido</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Indique un nombre de usuario válido</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Indique un nombre de usuario válido</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>Primero debe configurar sus ajustes</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">Primero debe configurar sus ajustes</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>La operación del programa no ha finalizado correctamente. Compruebe su conexión a INTERNET o la configuración del FIREWALL e inténtelo de nuevo.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">La operación del programa no ha finalizado correctamente. Compruebe su conexión a INTERNET o la configuración del FIREWALL e inténtelo de nuevo.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>¡El archivo de datos no existe! ¿Desea intentar descargarlo de Internet?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">¡El archivo de datos no existe! ¿Desea intentar descargarlo de Internet?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Actualmente no hay sistemas de techo disponibles para el país seleccionado. Vaya al menú Herramientas/Opciones y seleccione otro país en la pestaña de configuración regional.</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Actualmente no hay sistemas de techo disponibles para el país seleccionado. Vaya al menú Herramientas/Opciones y seleccione otro país en la pestaña de configuración regional.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Italia</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Italia</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>Se ha seleccionado un cuelgue anticorrosión. Este cuelgue solo está disponible en longitud estándar.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">Se ha seleccionado un cuelgue anticorrosión. Este cuelgue solo está disponible en longitud estándar.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Debe seleccionar otro cuelgue, reducir la altura del plénum o seleccionar un empalme para alargar el cuelgue, si existe. Pulse Sí para modificar la selección o No para continuar.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Debe seleccionar otro cuelgue, reducir la altura del plénum o seleccionar un empalme para alargar el cuelgue, si existe. Pulse Sí para modificar la selección o No para continuar.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Debe modificar su selección.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Debe modificar su selección.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Descripción:%s, respuesta:%s</translation>
             <translation>Ceiling Quantora de Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>Los puntos de la línea de cota no pueden coincidir. Fije de nuevo el segundo punto.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">Los puntos de la línea de cota no pueden coincidir. Fije de nuevo el segundo punto.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Pulse aquí si desea crear una memoria descriptiva para un sistema de falso techo.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Pulse aquí si desea crear una memoria descriptiva para un sistema de falso techo.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local rectangular.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local rectangular.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local poligonal.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local poligonal.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>¡Se ha producido un error durante la importación!</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">¡Se ha producido un error durante la importación!</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>La forma importada es demasiado pequeña. ¿Desea importarla de todos modos?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">La forma importada es demasiado pequeña. ¿Desea importarla de todos modos?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>No ha introducido el valor de la superficie. La superficie es 0. ¿Desea cerrar este diálogo de todos modos?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">No ha introducido el valor de la superficie. La superficie es 0. ¿Desea cerrar este diálogo de todos modos?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>¡Debe crear una forma antes de usar el módulo acústico!</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">¡Debe crear una forma antes de usar el módulo acústico!</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Datos incompatibles. ¿Desea sincronizar los datos?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Datos incompatibles. ¿Desea sincronizar los datos?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>¡No se han podido cortar las líneas!</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">¡No se han podido cortar las líneas!</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>La distancia entre cuelgues es demasiado grande; la distancia máxima es:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">La distancia entre cuelgues es demasiado grande; la distancia máxima es:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>El cuelgue seleccionado no es compatible con esta altura de plénum. ¡Debe seleccionar otro cuelgue!</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">El cuelgue seleccionado no es compatible con esta altura de plénum. ¡Debe seleccionar otro cuelgue!</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>Hay un nuevo archivo de datos de producto disponible. Elija Aceptar para actualizar o Cancelar para salir de la actualización.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">Hay un nuevo archivo de datos de producto disponible. Elija Aceptar para actualizar o Cancelar para salir de la actualización.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>¡No hay ningún archivo de datos de producto nuevo! Su archivo de datos de producto está actualizado.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">¡No hay ningún archivo de datos de producto nuevo! Su archivo de datos de producto está actualizado.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>Hay una nueva versión de CQ disponible. ¿Desea ir a la página de descarga?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">Hay una nueva versión de CQ disponible. ¿Desea ir a la página de descarga?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>¡El tamaño personalizado actual de las placas está fuera de rango! Los valores posibles deben estar entre %.2f y %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">¡El tamaño personalizado actual de las placas está fuera de rango! Los valores posibles deben estar entre %.2f y %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>No hay datos disponibles para la selección actual.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">No hay datos disponibles para la selección actual.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>La distancia entre cuelgues es demasiado pequeña. ¡Debe fijarse una distancia mayor!</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">La distancia entre cuelgues es demasiado pequeña. ¡Debe fijarse una distancia mayor!</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>La longitud es mayor que 2 x anchura </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">La longitud es mayor que 2 x anchura </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Descripción:%s, respuesta:%s</translation>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>¡No hay ningún elemento seleccionado!</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">¡No hay ningún elemento seleccionado!</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>¡El archivo está dañado!</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">¡El archivo está dañado!</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>No puede modificar el material básico.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">No puede modificar el material básico.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>¡Cantidad no válida!</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">¡Cantidad no válida!</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>¡Longitud no válida!</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">¡Longitud no válida!</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Este material ya está seleccionado con otro valor de superficie.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Este material ya está seleccionado con otro valor de superficie.
  ¿Desea actualizarlo con la superficie que ha seleccionado?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>¡Supera el 100%!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">¡Supera el 100%!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>MEMORIA INSUFICIENTE: no se pueden inicializar los datos</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">MEMORIA INSUFICIENTE: no se pueden inicializar los datos</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>No hay material seleccionado para la pared n.º %d</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">No hay material seleccionado para la pared n.º %d</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>¡No hay material seleccionado para el suelo!</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">¡No hay material seleccionado para el suelo!</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>¡No hay material seleccionado para el techo!</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">¡No hay material seleccionado para el techo!</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>¡Valor de altura no válido!</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">¡Valor de altura no válido!</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Pared n.º</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Pared n.º</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Información de los materiales utilizados</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Información de los materiales utilizados</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Número :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Número :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>¡No hay tratamiento seleccionado!</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">¡No hay tratamiento seleccionado!</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Lista de objetos del local :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Lista de objetos del local :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Local n.º</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Local n.º</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Pilar n.º</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Pilar n.º</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>¡El material seleccionado ya se usa como material de tratamiento!</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">¡El material seleccionado ya se usa como material de tratamiento!</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>No hay material seleccionado para el pilar %d</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">No hay material seleccionado para el pilar %d</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Material no especificado:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Material no especificado:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Descripción:%s, respuesta:%s</translation>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>¡Aviso importante!</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">¡Aviso importante!</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Compruebe el destino e inténtelo de nuevo.</translation>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Frecuencia en Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Frecuencia en Hz</translation>
         </message>
         <message>
             <source>83</source>

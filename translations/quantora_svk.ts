@@ -8,10 +8,68 @@
             <translation>O programe Ceiling Quantora</translation>
         </message>
         <message>
-            <source>Ceiling Quantora Version 3.1
+            <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation>Ceiling Quantora verzia 3.1
-Copyright © 2005-XXXX Quantora</translation>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>Version %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suspended ceiling planning and take-off</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programmed by </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The Quantora developers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built with the Qt toolkit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>and other contributors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SQLite is in the public domain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thanks to </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ceiling systems division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>everyone who tested and reported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our planners</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our installers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>our customers</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -47,6 +105,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The chart could not be printed.</source>
             <translation>Graf sa nepodarilo vytlačiť.</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -207,6 +269,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Formát RTF (*.rtf)|*.rtf|Textové súbory (*.txt)|*.txt||</translation>
         </message>
         <message>
+            <source>Save Acoustic Report</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The report could not be saved as %1.
 %2</source>
             <translation>Správu sa nepodarilo uložiť ako %1.
@@ -220,7 +286,7 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Krajina adresy</translation>
         </message>
         <message>
-            <source>S&amp;how this info in results forms</source>
+            <source>S&amp;how this information in the results forms</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -232,8 +298,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Vybrať písmo, ktorým sa tlačí adresa</translation>
         </message>
         <message>
-            <source>Address font</source>
-            <translation>Písmo adresy</translation>
+            <source>Address Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -371,8 +437,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Non Skilled</source>
-            <translation>&amp;Nekvalifikovaný</translation>
+            <source>&amp;Non-Skilled</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -403,8 +469,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Zisk (%)</translation>
         </message>
         <message>
-            <source>The Values set in this dialog will affect only the new projects. To change these values in current project you must edit them directly in result's forms.</source>
-            <translation>Hodnoty nastavené v tomto okne ovplyvnia len nové projekty. Ak ich chcete zmeniť v aktuálnom projekte, upravte ich priamo vo formulároch výsledkov.</translation>
+            <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -452,8 +518,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReport</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Špecifikácia</translation>
+            <source>Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -524,20 +590,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Nastaviť rez a veľkosť celého textu</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Export</translation>
-        </message>
-        <message>
             <source>Rich Text Format (*.rtf);;Text Files (*.txt)</source>
             <translation>Formát RTF (*.rtf);;Textové súbory (*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Guide Specification</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Súbor %1 sa nepodarilo zapísať: %2</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Písmo</translation>
+            <source>Guide Specification Font</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -547,19 +613,19 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgCeilingReportWarning</name>
         <message>
-            <source>Guide spec</source>
-            <translation>Špecifikácia</translation>
+            <source>Guide Specification Not Available</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
-            <source>Text &amp;above DimLine</source>
-            <translation>Text &amp;nad kótou</translation>
+            <source>Text &amp;above dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Text &amp;bellow DimLine</source>
-            <translation>Text &amp;pod kótou</translation>
+            <source>Text &amp;below dimension line</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -581,16 +647,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEditCeilings</name>
         <message>
-            <source>Edit </source>
-            <translation>Upraviť </translation>
+            <source>Insert Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>(insert corner)</source>
-            <translation>(vložiť roh)</translation>
-        </message>
-        <message>
-            <source>(move corner)</source>
-            <translation>(presunúť roh)</translation>
+            <source>Move Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Displacement across, </source>
@@ -620,8 +682,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgEmailConfig</name>
         <message>
-            <source>Configuration</source>
-            <translation>Konfigurácia</translation>
+            <source>E-mail Configuration</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sender</source>
@@ -656,8 +718,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Názov alebo adresa servera SMTP</translation>
         </message>
         <message>
-            <source>&amp;Host Name/ Address</source>
-            <translation>&amp;Názov/adresa hostiteľa</translation>
+            <source>&amp;Host Name/Address</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -692,15 +754,15 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Odosielať všetky správy s kódovaním &amp;MIME</translation>
         </message>
         <message>
-            <source>Auto &amp;connect to the internet</source>
-            <translation>Automaticky &amp;pripojiť k internetu</translation>
+            <source>Auto-&amp;connect to the Internet</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
-            <source>Grid &amp;&amp; Panels</source>
-            <translation>Rošt &amp;&amp; kazety</translation>
+            <source>Grid &amp; Panels</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Panel Type</source>
@@ -719,8 +781,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Jednotky</translation>
         </message>
         <message>
-            <source>&amp;Metrics</source>
-            <translation>&amp;Metrické</translation>
+            <source>&amp;Metric</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -794,12 +856,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGridEdit</name>
         <message>
-            <source>Grid edit</source>
-            <translation>Úprava roštu</translation>
+            <source>Grid Edit</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Moving </source>
-            <translation>Presúvanie </translation>
+            <source>Moving</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -826,8 +888,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Závesy</translation>
         </message>
         <message>
-            <source>&amp;Dist:</source>
-            <translation>&amp;Vzd.:</translation>
+            <source>&amp;Distance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -962,12 +1024,12 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
-            <source>Rectangular shape</source>
-            <translation>Obdĺžnikový tvar</translation>
+            <source>Rectangular Shape</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Shape dimension</source>
-            <translation>Rozmery tvaru</translation>
+            <source>Shape dimensions</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Width of the room</source>
@@ -993,8 +1055,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgRotate</name>
         <message>
-            <source>Rotate</source>
-            <translation>Otočiť</translation>
+            <source>Rotate Column</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1040,8 +1102,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Položky zahrnuté vo vybranom systéme</translation>
         </message>
         <message>
-            <source>Ceiling System</source>
-            <translation>Stropný systém</translation>
+            <source>New Predefined System</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1055,8 +1117,8 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgSendEmail</name>
         <message>
-            <source>Send By Email</source>
-            <translation>Odoslať e-mailom</translation>
+            <source>Send by E-mail</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1141,24 +1203,28 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDxfImportDlg</name>
         <message>
-            <source>DXF import</source>
-            <translation>Import DXF</translation>
+            <source>DXF Import: Layer and Scale</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Select a layer to import:</source>
             <translation>Vyberte vrstvu na import:</translation>
         </message>
         <message>
-            <source>Please, specify the layer name from where you would like to import a room space. Only closed polygonal spaces will be imported.</source>
-            <translation>Zadajte názov vrstvy, z ktorej chcete importovať priestor miestnosti. Importujú sa len uzavreté mnohouholníkové priestory.</translation>
+            <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
             <translation>Vrstva, ktorej uzavreté obrysy sa stanú miestnosťami</translation>
         </message>
         <message>
-            <source>Because DXF files does not include the information about units you have to specify here the ratio between DXF units and milimeters. This value will be used during import process. </source>
-            <translation>Keďže súbory DXF neobsahujú informácie o jednotkách, musíte tu zadať pomer medzi jednotkami DXF a milimetrami. Táto hodnota sa použije pri importe. </translation>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1275,16 +1341,16 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;y:</translation>
         </message>
         <message>
-            <source>&amp;Hide Start Up Menu</source>
-            <translation>&amp;Skryť úvodnú ponuku</translation>
+            <source>&amp;Hide Start-up Menu</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start without the start-up menu</source>
             <translation>Spustiť bez úvodnej ponuky</translation>
         </message>
         <message>
-            <source>Enable/Disable Wizard Assistent</source>
-            <translation>Zapnúť/vypnúť sprievodcu</translation>
+            <source>Enable/Disable Wizard Assistant</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1313,6 +1379,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Current Font:</source>
             <translation>Aktuálne písmo:</translation>
+        </message>
+        <message>
+            <source>Results Grid Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1356,8 +1426,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Vyberte označené príslušenstvo a upravte jeho cenu, zľavu a čas montáže</translation>
         </message>
         <message>
-            <source>&amp;Accessories for this Hanger:</source>
-            <translation>&amp;Príslušenstvo k tomuto závesu:</translation>
+            <source>&amp;Accessories for this hanger:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Length Min:</source>
@@ -1454,12 +1524,12 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;Kazety:</translation>
         </message>
         <message>
-            <source>&amp;Other Componetnts:</source>
-            <translation>&amp;Ostatné komponenty:</translation>
+            <source>&amp;Other Components:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Used when reading prices from your original Database file</source>
-            <translation>Použije sa pri načítaní cien z pôvodného súboru databázy</translation>
+            <source>Used when reading prices from the original database file</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1481,8 +1551,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Vybrať písmo textu legendy</translation>
         </message>
         <message>
-            <source>Font</source>
-            <translation>Písmo</translation>
+            <source>Legend Font</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1556,24 +1626,24 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;Typ:</translation>
         </message>
         <message>
-            <source>Sound Absorp.:</source>
-            <translation>Pohltivosť:</translation>
+            <source>Sound Absorption:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
             <translation>Činiteľ zvukovej pohltivosti kazety</translation>
         </message>
         <message>
-            <source>Sound Atten.:</source>
-            <translation>Útlm zvuku:</translation>
+            <source>Sound Attenuation:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
             <translation>Útlm zvuku kazety v dB</translation>
         </message>
         <message>
-            <source>Light Refl.:</source>
-            <translation>Odraz svetla:</translation>
+            <source>Light Reflectance:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1629,8 +1699,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Nie je k dispozícii žiadne zariadenie na výstup zvuku.</translation>
         </message>
         <message>
-            <source>The sound file %1 cannot be played: it is no WAV file the sound system can decode.</source>
-            <translation>Zvukový súbor %1 nemožno prehrať: nie je to súbor WAV, ktorý zvukový systém dokáže dekódovať.</translation>
+            <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1690,12 +1760,12 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Zadajte číslo.</translation>
         </message>
         <message>
-            <source>Export Results</source>
-            <translation>Export výsledkov</translation>
-        </message>
-        <message>
             <source>Text File (*.txt);;HTML Format (*.html)</source>
             <translation>Textový súbor (*.txt);;Formát HTML (*.html)</translation>
+        </message>
+        <message>
+            <source>Export Results</source>
+            <translation>Export výsledkov</translation>
         </message>
     </context>
     <context>
@@ -1785,23 +1855,23 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;Skontrolovať nové údaje o produktoch teraz</translation>
         </message>
         <message>
-            <source>Use "&amp;Select Ceiling System" dialog to choose from pre-defined systems</source>
-            <translation>Na výber z preddefinovaných systémov použite okno „&amp;Výber stropného systému“</translation>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>&amp;Do not show this start-up dialog menu next time</source>
-            <translation>&amp;Nezobrazovať túto úvodnú ponuku nabudúce</translation>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Disable &amp;Wizard assistent</source>
-            <translation>Vypnúť spr&amp;ievodcu</translation>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
-            <source>Update product data via Internet</source>
-            <translation>Aktualizácia údajov o produktoch cez internet</translation>
+            <source>Update Product Data via Internet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2070,8 +2140,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Zobraziť alebo skryť panel Maľovanie</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel ...</source>
-            <translation>&amp;O programe Ceiling Quantora od Korvandel ...</translation>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2098,8 +2168,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;Pomocník</translation>
         </message>
         <message>
-            <source>Display help for current task or command</source>
-            <translation>Zobraziť pomocníka k aktuálnej úlohe alebo príkazu</translation>
+            <source>Display help for the current task or command</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Help</source>
@@ -2302,16 +2372,16 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kótovať rovnobežne s roštom</translation>
         </message>
         <message>
-            <source>&amp;Un Dim Corner</source>
-            <translation>&amp;Zrušiť kótu rohu</translation>
+            <source>&amp;Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
             <translation>Odstrániť kótovanie rohu</translation>
         </message>
         <message>
-            <source>Un Dim Corner</source>
-            <translation>Zrušiť kótu rohu</translation>
+            <source>Undimension Corner</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2398,8 +2468,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kresliť tvar</translation>
         </message>
         <message>
-            <source>Draw Secondy Grid/Spacer &amp;bar</source>
-            <translation>Kresliť sekundárny rošt/&amp;rozperu</translation>
+            <source>Draw Secondary Grid/Spacer &amp;Bar</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2422,28 +2492,28 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kresliť hlavné profily</translation>
         </message>
         <message>
-            <source>Draw &amp;Long CrossTees</source>
-            <translation>Kresliť &amp;dlhé priečne</translation>
+            <source>Draw &amp;Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the long cross tees</source>
             <translation>Zobraziť dlhé priečne profily</translation>
         </message>
         <message>
-            <source>Draw Long CrossTees</source>
-            <translation>Kresliť dlhé priečne</translation>
+            <source>Draw Long Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Draw S&amp;hort CrossTees</source>
-            <translation>Kresliť &amp;krátke priečne</translation>
+            <source>Draw S&amp;hort Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Show the short cross tees</source>
             <translation>Zobraziť krátke priečne profily</translation>
         </message>
         <message>
-            <source>Draw Short CrossTees</source>
-            <translation>Kresliť krátke priečne</translation>
+            <source>Draw Short Cross Tees</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2482,16 +2552,16 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kresliť polia</translation>
         </message>
         <message>
-            <source>&amp;Center drawings</source>
-            <translation>&amp;Centrovať výkresy</translation>
+            <source>&amp;Centre drawings</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Centre the drawing in the window</source>
             <translation>Vycentrovať výkres v okne</translation>
         </message>
         <message>
-            <source>Center</source>
-            <translation>Centrovať</translation>
+            <source>Centre</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3094,8 +3164,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Vytvoriť kazety v poliach</translation>
         </message>
         <message>
-            <source>Show result dialog</source>
-            <translation>Zobraziť okno výsledkov</translation>
+            <source>Show the results dialog</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3236,8 +3306,8 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CStringTable</name>
         <message>
             <source>135</source>
-            <extracomment>Incompatabile Data File Version.</extracomment>
-            <translation>Nekompatibilná verzia dátového súboru.</translation>
+            <extracomment>Incompatible data file version.</extracomment>
+            <translation type="unfinished">Nekompatibilná verzia dátového súboru.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3246,8 +3316,8 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>138</source>
-            <extracomment>All data in this project will be lost !</extracomment>
-            <translation>Všetky údaje v tomto projekte sa stratia!</translation>
+            <extracomment>All data in this project will be lost.</extracomment>
+            <translation type="unfinished">Všetky údaje v tomto projekte sa stratia!</translation>
         </message>
         <message>
             <source>140</source>
@@ -3261,13 +3331,13 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>142</source>
-            <extracomment>Grid Items Colour Mix. Do you really want items colour difference ?</extracomment>
-            <translation>Zmiešanie farieb prvkov roštu. Naozaj chcete prvky rôznych farieb?</translation>
+            <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
+            <translation type="unfinished">Zmiešanie farieb prvkov roštu. Naozaj chcete prvky rôznych farieb?</translation>
         </message>
         <message>
             <source>145</source>
-            <extracomment>Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</extracomment>
-            <translation>Treba použiť antikorózny rošt – vyberte rošt s odolnosťou 100%RH</translation>
+            <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
+            <translation type="unfinished">Treba použiť antikorózny rošt – vyberte rošt s odolnosťou 100%RH</translation>
         </message>
         <message>
             <source>148</source>
@@ -3286,13 +3356,13 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>152</source>
-            <extracomment>Data file does not exists. Plese select correct source data file in Options dialog box.</extracomment>
-            <translation>Dátový súbor neexistuje. Vyberte správny zdrojový dátový súbor v okne Možnosti.</translation>
+            <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
+            <translation type="unfinished">Dátový súbor neexistuje. Vyberte správny zdrojový dátový súbor v okne Možnosti.</translation>
         </message>
         <message>
             <source>153</source>
-            <extracomment>There is no active Ceiling System. Double click in room shape you want to activate.</extracomment>
-            <translation>Nie je aktívny žiadny stropný systém. Dvakrát kliknite do tvaru miestnosti, ktorú chcete aktivovať.</translation>
+            <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
+            <translation type="unfinished">Nie je aktívny žiadny stropný systém. Dvakrát kliknite do tvaru miestnosti, ktorú chcete aktivovať.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3396,8 +3466,8 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>177</source>
-            <extracomment>Do you realy want delete this Grid System ?</extracomment>
-            <translation>Naozaj chcete odstrániť tento systém roštu?</translation>
+            <extracomment>Do you really want to delete this grid system?</extracomment>
+            <translation type="unfinished">Naozaj chcete odstrániť tento systém roštu?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3411,21 +3481,21 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>195</source>
-            <extracomment>Fast Start Up Menu</extracomment>
-            <translation>Rýchla úvodná ponuka</translation>
+            <extracomment>Fast Start-up Menu</extracomment>
+            <translation type="unfinished">Rýchla úvodná ponuka</translation>
         </message>
         <message>
             <source>548</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s</extracomment>
-            <translation>Pri odosielaní správy sa vyskytla chyba, chyba:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s</extracomment>
+            <translation type="unfinished">Pri odosielaní správy sa vyskytla chyba, chyba:%d
 Popis:%s</translation>
         </message>
         <message>
             <source>549</source>
-            <extracomment>An error occured sending the message, Error:%d
-Description:%s, Response:%s</extracomment>
-            <translation>Pri odosielaní správy sa vyskytla chyba, chyba:%d
+            <extracomment>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</extracomment>
+            <translation type="unfinished">Pri odosielaní správy sa vyskytla chyba, chyba:%d
 Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
@@ -3490,8 +3560,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>17671</source>
-            <extracomment>Item nr.</extracomment>
-            <translation>Č. položky</translation>
+            <extracomment>Item no.</extracomment>
+            <translation type="unfinished">Č. položky</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3540,23 +3610,23 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>17683</source>
-            <extracomment>LAY OUT of Korvandel ceiling : </extracomment>
-            <translation>ROZMIESTNENIE stropu Korvandel : </translation>
+            <extracomment>Layout of Korvandel ceiling: </extracomment>
+            <translation type="unfinished">ROZMIESTNENIE stropu Korvandel : </translation>
         </message>
         <message>
             <source>17684</source>
-            <extracomment>Out of shape !</extracomment>
+            <extracomment>Out of shape!</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>17685</source>
-            <extracomment>There are more cells with this ID. Do you want change only current active cell ? </extracomment>
-            <translation>S týmto ID je viac polí. Chcete zmeniť len aktuálne aktívne pole? </translation>
+            <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
+            <translation type="unfinished">S týmto ID je viac polí. Chcete zmeniť len aktuálne aktívne pole? </translation>
         </message>
         <message>
             <source>17686</source>
-            <extracomment>Do you want update your data with current selection ?</extracomment>
-            <translation>Chcete aktualizovať údaje aktuálnym výberom?</translation>
+            <extracomment>Do you want to update your data with the current selection?</extracomment>
+            <translation type="unfinished">Chcete aktualizovať údaje aktuálnym výberom?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3595,8 +3665,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>17696</source>
-            <extracomment>Non Skilled</extracomment>
-            <translation>Nekvalifikovaný</translation>
+            <extracomment>Non-Skilled</extracomment>
+            <translation type="unfinished">Nekvalifikovaný</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3640,13 +3710,13 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>17705</source>
-            <extracomment>I will convert this file to the new version !</extracomment>
-            <translation>Tento súbor sa prevedie na novú verziu!</translation>
+            <extracomment>This file will be converted to the new version.</extracomment>
+            <translation type="unfinished">Tento súbor sa prevedie na novú verziu!</translation>
         </message>
         <message>
             <source>17707</source>
-            <extracomment>Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</extracomment>
-            <translation>Mena databázy nie je kompatibilná; vyberte iný trh údajov alebo zadajte kurz tejto meny v okne Možnosti!</translation>
+            <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
+            <translation type="unfinished">Mena databázy nie je kompatibilná; vyberte iný trh údajov alebo zadajte kurz tejto meny v okne Možnosti!</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3755,43 +3825,43 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18455</source>
-            <extracomment> Lines are intersected !</extracomment>
-            <translation> Čiary sa pretínajú!</translation>
+            <extracomment>The lines intersect.</extracomment>
+            <translation type="unfinished"> Čiary sa pretínajú!</translation>
         </message>
         <message>
             <source>18458</source>
-            <extracomment>You have to add one more point !</extracomment>
-            <translation>Musíte pridať ešte jeden bod!</translation>
+            <extracomment>You have to add one more point.</extracomment>
+            <translation type="unfinished">Musíte pridať ešte jeden bod!</translation>
         </message>
         <message>
             <source>18459</source>
-            <extracomment>Minimum number of points have to be set !</extracomment>
-            <translation>Musí byť zadaný minimálny počet bodov!</translation>
+            <extracomment>At least the minimum number of points has to be set.</extracomment>
+            <translation type="unfinished">Musí byť zadaný minimálny počet bodov!</translation>
         </message>
         <message>
             <source>18462</source>
-            <extracomment>Value too big. Restored old value!</extracomment>
-            <translation>Hodnota je príliš veľká. Obnovila sa pôvodná hodnota!</translation>
+            <extracomment>The value is too large. The old value is restored.</extracomment>
+            <translation type="unfinished">Hodnota je príliš veľká. Obnovila sa pôvodná hodnota!</translation>
         </message>
         <message>
             <source>18463</source>
-            <extracomment>Too many lights !</extracomment>
-            <translation>Príliš veľa svietidiel!</translation>
+            <extracomment>Too many lights.</extracomment>
+            <translation type="unfinished">Príliš veľa svietidiel!</translation>
         </message>
         <message>
             <source>18464</source>
-            <extracomment>Columns you have created is inside another column. This is unacceptable !</extracomment>
-            <translation>Vytvorený stĺp leží vo vnútri iného stĺpa. To nie je prípustné!</translation>
+            <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
+            <translation type="unfinished">Vytvorený stĺp leží vo vnútri iného stĺpa. To nie je prípustné!</translation>
         </message>
         <message>
             <source>18465</source>
-            <extracomment>Now, you have to restart Ceiling Quantora to activate language changes.</extracomment>
-            <translation>Teraz musíte reštartovať Ceiling Quantora, aby sa zmena jazyka prejavila.</translation>
+            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
+            <translation type="unfinished">Teraz musíte reštartovať Ceiling Quantora, aby sa zmena jazyka prejavila.</translation>
         </message>
         <message>
             <source>18466</source>
-            <extracomment>You can add new shape or replace current shape. Do you want add new shape ?</extracomment>
-            <translation>Môžete pridať nový tvar alebo nahradiť aktuálny tvar. Chcete pridať nový tvar?</translation>
+            <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
+            <translation type="unfinished">Môžete pridať nový tvar alebo nahradiť aktuálny tvar. Chcete pridať nový tvar?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3800,7 +3870,7 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18468</source>
-            <extracomment>Move column to new position</extracomment>
+            <extracomment>Move the column to its new position</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3810,28 +3880,28 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18470</source>
-            <extracomment>Move mouse to select dimension line distance</extracomment>
-            <translation>Pohybom myši vyberte vzdialenosť kóty</translation>
+            <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
+            <translation type="unfinished">Pohybom myši vyberte vzdialenosť kóty</translation>
         </message>
         <message>
             <source>18471</source>
-            <extracomment>Set second point</extracomment>
-            <translation>Zadajte druhý bod</translation>
+            <extracomment>Set the second point</extracomment>
+            <translation type="unfinished">Zadajte druhý bod</translation>
         </message>
         <message>
             <source>18472</source>
-            <extracomment>Click reference point</extracomment>
+            <extracomment>Click the reference point</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18473</source>
-            <extracomment>Set first point</extracomment>
-            <translation>Zadajte prvý bod</translation>
+            <extracomment>Set the first point</extracomment>
+            <translation type="unfinished">Zadajte prvý bod</translation>
         </message>
         <message>
             <source>18474</source>
-            <extracomment>To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</extracomment>
-            <translation>Ak chcete pridať nový typ systému roštu s predvolenými údajmi, musíte ho najprv vytvoriť! V hlavnom okne programu kliknite na „Nový rošt“ a vyberte všetky potrebné údaje.</translation>
+            <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
+            <translation type="unfinished">Ak chcete pridať nový typ systému roštu s predvolenými údajmi, musíte ho najprv vytvoriť! V hlavnom okne programu kliknite na „Nový rošt“ a vyberte všetky potrebné údaje.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3855,8 +3925,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18479</source>
-            <extracomment>METHOD OF PAYEMENT</extracomment>
-            <translation>SPÔSOB PLATBY</translation>
+            <extracomment>METHOD OF PAYMENT</extracomment>
+            <translation type="unfinished">SPÔSOB PLATBY</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3870,13 +3940,13 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18482</source>
-            <extracomment>PREPAYEMENT</extracomment>
-            <translation>PLATBA VOPRED</translation>
+            <extracomment>PREPAYMENT</extracomment>
+            <translation type="unfinished">PLATBA VOPRED</translation>
         </message>
         <message>
             <source>18483</source>
-            <extracomment>ON KREDIT WAY</extracomment>
-            <translation>NA ÚVER</translation>
+            <extracomment>ON CREDIT</extracomment>
+            <translation type="unfinished">NA ÚVER</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3885,18 +3955,18 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18486</source>
-            <extracomment>You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</extracomment>
-            <translation>Svietidlá ste umiestnili graficky do rozmiestnenia roštu. Počet svietidiel nezodpovedá hodnote zadanej predtým v okne Úprava roštu. Bude zosúladený s grafickým rozmiestnením.</translation>
+            <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
+            <translation type="unfinished">Svietidlá ste umiestnili graficky do rozmiestnenia roštu. Počet svietidiel nezodpovedá hodnote zadanej predtým v okne Úprava roštu. Bude zosúladený s grafickým rozmiestnením.</translation>
         </message>
         <message>
             <source>18495</source>
-            <extracomment>Product data were successfully updated!</extracomment>
-            <translation>Údaje o produktoch boli úspešne aktualizované!</translation>
+            <extracomment>The product data were updated successfully.</extracomment>
+            <translation type="unfinished">Údaje o produktoch boli úspešne aktualizované!</translation>
         </message>
         <message>
             <source>18497</source>
-            <extracomment>Error: can only use URLs beginning with https://</extracomment>
-            <translation>Chyba: možno použiť len URL začínajúce na https://</translation>
+            <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
+            <translation type="unfinished">Chyba: možno použiť len URL začínajúce na https://</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3925,8 +3995,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18511</source>
-            <extracomment>Contact your Korvandel technical office for this Guide spec text.</extracomment>
-            <translation>Text tejto špecifikácie si vyžiadajte od technického oddelenia Korvandel.</translation>
+            <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
+            <translation type="unfinished">Text tejto špecifikácie si vyžiadajte od technického oddelenia Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -3940,17 +4010,17 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18516</source>
-            <extracomment>You are running Quantora for the first time. Please select Program Language and Country for database file.</extracomment>
-            <translation>Spúšťate Quantora prvýkrát. Vyberte jazyk programu a krajinu pre súbor databázy.</translation>
+            <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
+            <translation type="unfinished">Spúšťate Quantora prvýkrát. Vyberte jazyk programu a krajinu pre súbor databázy.</translation>
         </message>
         <message>
             <source>18517</source>
-            <extracomment>You can insert column only in active shape. Double click on the room to activate.</extracomment>
+            <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
             <source>18518</source>
-            <extracomment>Column cannot be inside another column.</extracomment>
+            <extracomment>A column cannot lie inside another column.</extracomment>
             <translation type="unfinished" />
         </message>
         <message>
@@ -3960,8 +4030,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18520</source>
-            <extracomment>New system name</extracomment>
-            <translation>Názov nového systému</translation>
+            <extracomment>New Ceiling System Name</extracomment>
+            <translation type="unfinished">Názov nového systému</translation>
         </message>
         <message>
             <source>18521</source>
@@ -3995,18 +4065,18 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18528</source>
-            <extracomment>Spain</extracomment>
-            <translation>Španielsko</translation>
+            <extracomment>Spanish</extracomment>
+            <translation type="unfinished">Španielsko</translation>
         </message>
         <message>
             <source>18529</source>
-            <extracomment>Germany</extracomment>
-            <translation>Nemecko</translation>
+            <extracomment>German</extracomment>
+            <translation type="unfinished">Nemecko</translation>
         </message>
         <message>
             <source>18530</source>
-            <extracomment>France</extracomment>
-            <translation>Francúzsko</translation>
+            <extracomment>French</extracomment>
+            <translation type="unfinished">Francúzsko</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4025,8 +4095,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18534</source>
-            <extracomment>Quantora: Results for Labor Cost Calculations - </extracomment>
-            <translation>Quantora: výsledky výpočtu nákladov na prácu - </translation>
+            <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
+            <translation type="unfinished">Quantora: výsledky výpočtu nákladov na prácu - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4120,8 +4190,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18556</source>
-            <extracomment>Cyrilic (KOI8-R)</extracomment>
-            <translation>Cyrilika (KOI8-R)</translation>
+            <extracomment>Cyrillic (KOI8-R)</extracomment>
+            <translation type="unfinished">Cyrilika (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4240,18 +4310,18 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18580</source>
-            <extracomment>Please specify a valid SMTP host</extracomment>
-            <translation>Zadajte platný hostiteľ SMTP</translation>
+            <extracomment>Please specify a valid SMTP host.</extracomment>
+            <translation type="unfinished">Zadajte platný hostiteľ SMTP</translation>
         </message>
         <message>
             <source>18581</source>
-            <extracomment>Please specify a valid username</extracomment>
-            <translation>Zadajte platné používateľské meno</translation>
+            <extracomment>Please specify a valid user name.</extracomment>
+            <translation type="unfinished">Zadajte platné používateľské meno</translation>
         </message>
         <message>
             <source>18582</source>
-            <extracomment>You need to configure your settings first</extracomment>
-            <translation>Najprv musíte nakonfigurovať nastavenia</translation>
+            <extracomment>You need to configure your settings first.</extracomment>
+            <translation type="unfinished">Najprv musíte nakonfigurovať nastavenia</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4260,8 +4330,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18586</source>
-            <extracomment>The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</extracomment>
-            <translation>Operácia programu sa neskončila úspešne. Skontrolujte pripojenie k INTERNETU alebo nastavenie BRÁNY FIREWALL a skúste to znova.</translation>
+            <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
+            <translation type="unfinished">Operácia programu sa neskončila úspešne. Skontrolujte pripojenie k INTERNETU alebo nastavenie BRÁNY FIREWALL a skúste to znova.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4275,13 +4345,13 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18590</source>
-            <extracomment>Data file does not exist ! Would you like to try to download it from the Internet ?</extracomment>
-            <translation>Dátový súbor neexistuje! Chcete ho skúsiť stiahnuť z internetu?</translation>
+            <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
+            <translation type="unfinished">Dátový súbor neexistuje! Chcete ho skúsiť stiahnuť z internetu?</translation>
         </message>
         <message>
             <source>18591</source>
-            <extracomment>There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</extracomment>
-            <translation>Pre vybranú krajinu momentálne nie sú k dispozícii žiadne stropné systémy. Prejdite do ponuky Nástroje/Možnosti a na KARTE miestnych nastavení vyberte inú krajinu!</translation>
+            <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
+            <translation type="unfinished">Pre vybranú krajinu momentálne nie sú k dispozícii žiadne stropné systémy. Prejdite do ponuky Nástroje/Možnosti a na KARTE miestnych nastavení vyberte inú krajinu!</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4290,8 +4360,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18593</source>
-            <extracomment>Italy</extracomment>
-            <translation>Taliansko</translation>
+            <extracomment>Italian</extracomment>
+            <translation type="unfinished">Taliansko</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4310,13 +4380,13 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18597</source>
-            <extracomment>Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</extracomment>
-            <translation>Bol vybraný antikorózny záves. Tento záves je k dispozícii len v štandardnej dĺžke.</translation>
+            <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
+            <translation type="unfinished">Bol vybraný antikorózny záves. Tento záves je k dispozícii len v štandardnej dĺžke.</translation>
         </message>
         <message>
             <source>18598</source>
-            <extracomment>Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</extracomment>
-            <translation>Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Vyberte iný záves, zmenšite výšku medzistropného priestoru alebo vyberte predĺženie závesu, ak je k dispozícii! Kliknutím na Áno zmeníte výber, kliknutím na Nie pokračujete.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
+            <translation type="unfinished">Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Vyberte iný záves, zmenšite výšku medzistropného priestoru alebo vyberte predĺženie závesu, ak je k dispozícii! Kliknutím na Áno zmeníte výber, kliknutím na Nie pokračujete.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4325,8 +4395,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>18601</source>
-            <extracomment>Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</extracomment>
-            <translation>Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Zmeňte výber.</translation>
+            <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
+            <translation type="unfinished">Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Zmeňte výber.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4334,9 +4404,14 @@ Popis:%s, odpoveď:%s</translation>
             <translation>Ceiling Quantora od Korvandel</translation>
         </message>
         <message>
+            <source>18611</source>
+            <extracomment>This file is not a Quantora project.</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>32839</source>
-            <extracomment>Point for dimension line cannot be equal. Set second point again.</extracomment>
-            <translation>Body kóty nemôžu byť rovnaké. Zadajte druhý bod znova.</translation>
+            <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
+            <translation type="unfinished">Body kóty nemôžu byť rovnaké. Zadajte druhý bod znova.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4385,8 +4460,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32880</source>
-            <extracomment>Click here if you want to create a Guide spec for a suspended ceiling system.</extracomment>
-            <translation>Kliknite sem, ak chcete vytvoriť špecifikáciu systému zaveseného stropu.</translation>
+            <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
+            <translation type="unfinished">Kliknite sem, ak chcete vytvoriť špecifikáciu systému zaveseného stropu.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4395,13 +4470,13 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32882</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</extracomment>
-            <translation>Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť obdĺžnikového tvaru.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
+            <translation type="unfinished">Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť obdĺžnikového tvaru.</translation>
         </message>
         <message>
             <source>32883</source>
-            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</extracomment>
-            <translation>Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť mnohouholníkového tvaru.</translation>
+            <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
+            <translation type="unfinished">Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť mnohouholníkového tvaru.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4455,13 +4530,13 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32897</source>
-            <extracomment>An error occured during the import process !</extracomment>
-            <translation>Pri importe sa vyskytla chyba!</translation>
+            <extracomment>An error occurred during the import.</extracomment>
+            <translation type="unfinished">Pri importe sa vyskytla chyba!</translation>
         </message>
         <message>
             <source>32898</source>
-            <extracomment>Imported shape is too small, do you want to still import this shape ?</extracomment>
-            <translation>Importovaný tvar je príliš malý, chcete ho napriek tomu importovať?</translation>
+            <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
+            <translation type="unfinished">Importovaný tvar je príliš malý, chcete ho napriek tomu importovať?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4470,18 +4545,18 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32900</source>
-            <extracomment>You did not set area value. The area is 0. Do you want to still close this dialog ?</extracomment>
-            <translation>Nezadali ste plochu. Plocha je 0. Chcete napriek tomu zavrieť toto okno?</translation>
+            <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
+            <translation type="unfinished">Nezadali ste plochu. Plocha je 0. Chcete napriek tomu zavrieť toto okno?</translation>
         </message>
         <message>
             <source>32901</source>
-            <extracomment>You have to create a shape before using acoustic module !</extracomment>
-            <translation>Pred použitím akustického modulu musíte vytvoriť tvar!</translation>
+            <extracomment>You have to create a shape before using the acoustic module.</extracomment>
+            <translation type="unfinished">Pred použitím akustického modulu musíte vytvoriť tvar!</translation>
         </message>
         <message>
             <source>32902</source>
-            <extracomment>Data incompatible. Do you want synchronize data ?</extracomment>
-            <translation>Údaje nie sú kompatibilné. Chcete údaje zosúladiť?</translation>
+            <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
+            <translation type="unfinished">Údaje nie sú kompatibilné. Chcete údaje zosúladiť?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4500,8 +4575,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32906</source>
-            <extracomment>Lines could not be intersected !</extracomment>
-            <translation>Čiary sa nepodarilo pretnúť!</translation>
+            <extracomment>The lines do not intersect.</extracomment>
+            <translation type="unfinished">Čiary sa nepodarilo pretnúť!</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4530,33 +4605,33 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32912</source>
-            <extracomment>Distance between hangers is too big, max distance is:</extracomment>
-            <translation>Vzdialenosť medzi závesmi je príliš veľká, max. vzdialenosť je:</translation>
+            <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
+            <translation type="unfinished">Vzdialenosť medzi závesmi je príliš veľká, max. vzdialenosť je:</translation>
         </message>
         <message>
             <source>32915</source>
-            <extracomment>The selected hanger is not compatible with this planum depth. You have to select new hanger !</extracomment>
-            <translation>Vybraný záves nie je vhodný pre túto výšku medzistropného priestoru. Musíte vybrať nový záves!</translation>
+            <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
+            <translation type="unfinished">Vybraný záves nie je vhodný pre túto výšku medzistropného priestoru. Musíte vybrať nový záves!</translation>
         </message>
         <message>
             <source>32916</source>
-            <extracomment>There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</extracomment>
-            <translation>Je k dispozícii nový dátový súbor produktov. Zvoľte OK na aktualizáciu alebo ZRUŠIŤ na ukončenie aktualizácie.</translation>
+            <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
+            <translation type="unfinished">Je k dispozícii nový dátový súbor produktov. Zvoľte OK na aktualizáciu alebo ZRUŠIŤ na ukončenie aktualizácie.</translation>
         </message>
         <message>
             <source>32917</source>
-            <extracomment>No new product data file available! Your product data file is up to date.</extracomment>
-            <translation>Nie je k dispozícii nový dátový súbor produktov! Váš dátový súbor produktov je aktuálny.</translation>
+            <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
+            <translation type="unfinished">Nie je k dispozícii nový dátový súbor produktov! Váš dátový súbor produktov je aktuálny.</translation>
         </message>
         <message>
             <source>32918</source>
-            <extracomment>There is new CQ Version available. Do you want to go to download page ?</extracomment>
-            <translation>Je k dispozícii nová verzia CQ. Chcete prejsť na stránku na stiahnutie?</translation>
+            <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
+            <translation type="unfinished">Je k dispozícii nová verzia CQ. Chcete prejsť na stránku na stiahnutie?</translation>
         </message>
         <message>
             <source>32919</source>
-            <extracomment>Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</extracomment>
-            <translation>Aktuálny vlastný rozmer kaziet je mimo rozsahu! Možné hodnoty musia byť medzi %.2f a %.2f.</translation>
+            <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
+            <translation type="unfinished">Aktuálny vlastný rozmer kaziet je mimo rozsahu! Možné hodnoty musia byť medzi %.2f a %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4565,13 +4640,13 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32921</source>
-            <extracomment>No Data available for current selection.</extracomment>
-            <translation>Pre aktuálny výber nie sú k dispozícii žiadne údaje.</translation>
+            <extracomment>No data available for the current selection.</extracomment>
+            <translation type="unfinished">Pre aktuálny výber nie sú k dispozícii žiadne údaje.</translation>
         </message>
         <message>
             <source>32922</source>
-            <extracomment>Hangers distance is too small. Bigger Hangers distance has to be set !</extracomment>
-            <translation>Vzdialenosť závesov je príliš malá. Treba zadať väčšiu vzdialenosť závesov!</translation>
+            <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
+            <translation type="unfinished">Vzdialenosť závesov je príliš malá. Treba zadať väčšiu vzdialenosť závesov!</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4580,8 +4655,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>32924</source>
-            <extracomment>Length is greater than 2 x width </extracomment>
-            <translation>Dĺžka je väčšia ako 2 x šírka </translation>
+            <extracomment>Length is greater than 2 x width</extracomment>
+            <translation type="unfinished">Dĺžka je väčšia ako 2 x šírka </translation>
         </message>
         <message>
             <source>32940</source>
@@ -4590,8 +4665,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>57344</source>
-            <extracomment>Ceiling Quantora 3.2</extracomment>
-            <translation>Ceiling Quantora 3.2</translation>
+            <extracomment>Ceiling Quantora</extracomment>
+            <translation type="unfinished">Ceiling Quantora 3.2</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4618,28 +4693,28 @@ Popis:%s, odpoveď:%s</translation>
         <name>CAcousticStrings</name>
         <message>
             <source>1</source>
-            <extracomment>No item selected !</extracomment>
-            <translation>Nie je vybraná žiadna položka!</translation>
+            <extracomment>No item selected.</extracomment>
+            <translation type="unfinished">Nie je vybraná žiadna položka!</translation>
         </message>
         <message>
             <source>3</source>
-            <extracomment>File is corrupt !</extracomment>
-            <translation>Súbor je poškodený!</translation>
+            <extracomment>The file is corrupt.</extracomment>
+            <translation type="unfinished">Súbor je poškodený!</translation>
         </message>
         <message>
             <source>4</source>
-            <extracomment>You cannot modify base material.</extracomment>
-            <translation>Základný materiál nemožno upraviť.</translation>
+            <extracomment>You cannot modify the base material.</extracomment>
+            <translation type="unfinished">Základný materiál nemožno upraviť.</translation>
         </message>
         <message>
             <source>5</source>
-            <extracomment>Illegal count !</extracomment>
-            <translation>Neplatný počet!</translation>
+            <extracomment>Invalid count.</extracomment>
+            <translation type="unfinished">Neplatný počet!</translation>
         </message>
         <message>
             <source>6</source>
-            <extracomment>Illegal lenght !</extracomment>
-            <translation>Neplatná dĺžka!</translation>
+            <extracomment>Invalid length.</extracomment>
+            <translation type="unfinished">Neplatná dĺžka!</translation>
         </message>
         <message>
             <source>7</source>
@@ -4648,40 +4723,40 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>8</source>
-            <extracomment>This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</extracomment>
-            <translation>Tento materiál je už vybraný s inou hodnotou plochy.
+            <extracomment>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</extracomment>
+            <translation type="unfinished">Tento materiál je už vybraný s inou hodnotou plochy.
  Chcete ho aktualizovať na vybranú plochu?</translation>
         </message>
         <message>
             <source>9</source>
-            <extracomment>You are over 100% !!!</extracomment>
-            <translation>Prekročili ste 100%!!!</translation>
+            <extracomment>The total is over 100%.</extracomment>
+            <translation type="unfinished">Prekročili ste 100%!!!</translation>
         </message>
         <message>
             <source>10</source>
-            <extracomment>OUT OF MEMORY : Cannot initialize data</extracomment>
-            <translation>NEDOSTATOK PAMÄTE: údaje nemožno inicializovať</translation>
+            <extracomment>Out of memory: the data cannot be initialized.</extracomment>
+            <translation type="unfinished">NEDOSTATOK PAMÄTE: údaje nemožno inicializovať</translation>
         </message>
         <message>
             <source>11</source>
-            <extracomment>No material selected for wall nr.%d</extracomment>
-            <translation>Pre stenu č. %d nie je vybraný materiál</translation>
+            <extracomment>No material selected for wall no. %d.</extracomment>
+            <translation type="unfinished">Pre stenu č. %d nie je vybraný materiál</translation>
         </message>
         <message>
             <source>12</source>
-            <extracomment>No material selected for floor !</extracomment>
-            <translation>Pre podlahu nie je vybraný materiál!</translation>
+            <extracomment>No material selected for the floor.</extracomment>
+            <translation type="unfinished">Pre podlahu nie je vybraný materiál!</translation>
         </message>
         <message>
             <source>13</source>
-            <extracomment>No material selected for ceiling!</extracomment>
-            <translation>Pre strop nie je vybraný materiál!</translation>
+            <extracomment>No material selected for the ceiling.</extracomment>
+            <translation type="unfinished">Pre strop nie je vybraný materiál!</translation>
         </message>
         <message>
             <source>15</source>
-            <extracomment>Bad input for  height !</extracomment>
-            <translation>Chybne zadaná výška!</translation>
+            <extracomment>The height is not valid.</extracomment>
+            <translation type="unfinished">Chybne zadaná výška!</translation>
         </message>
         <message>
             <source>17</source>
@@ -4705,8 +4780,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>21</source>
-            <extracomment>Wall nr.</extracomment>
-            <translation>Stena č.</translation>
+            <extracomment>Wall no.</extracomment>
+            <translation type="unfinished">Stena č.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4770,8 +4845,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>36</source>
-            <extracomment>Used Material information</extracomment>
-            <translation>Informácie o použitom materiáli</translation>
+            <extracomment>Materials used</extracomment>
+            <translation type="unfinished">Informácie o použitom materiáli</translation>
         </message>
         <message>
             <source>37</source>
@@ -4800,18 +4875,18 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>46</source>
-            <extracomment>Number :</extracomment>
-            <translation>Počet :</translation>
+            <extracomment>Number:</extracomment>
+            <translation type="unfinished">Počet :</translation>
         </message>
         <message>
             <source>47</source>
-            <extracomment>No Treatment selected !</extracomment>
-            <translation>Nie je vybraná žiadna úprava!</translation>
+            <extracomment>No treatment selected.</extracomment>
+            <translation type="unfinished">Nie je vybraná žiadna úprava!</translation>
         </message>
         <message>
             <source>48</source>
-            <extracomment>List of objects in the room :</extracomment>
-            <translation>Zoznam objektov v miestnosti :</translation>
+            <extracomment>List of objects in the room:</extracomment>
+            <translation type="unfinished">Zoznam objektov v miestnosti :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4850,8 +4925,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>56</source>
-            <extracomment>Room nr.</extracomment>
-            <translation>Miestnosť č.</translation>
+            <extracomment>Room no.</extracomment>
+            <translation type="unfinished">Miestnosť č.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4860,18 +4935,18 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>60</source>
-            <extracomment>Column nr.</extracomment>
-            <translation>Stĺp č.</translation>
+            <extracomment>Column no.</extracomment>
+            <translation type="unfinished">Stĺp č.</translation>
         </message>
         <message>
             <source>62</source>
-            <extracomment>Selected material you is already used as treatment material !</extracomment>
-            <translation>Vybraný materiál sa už používa ako materiál úpravy!</translation>
+            <extracomment>The selected material is already used as a treatment material.</extracomment>
+            <translation type="unfinished">Vybraný materiál sa už používa ako materiál úpravy!</translation>
         </message>
         <message>
             <source>63</source>
-            <extracomment>No material selected for column %d</extracomment>
-            <translation>Pre stĺp %d nie je vybraný materiál</translation>
+            <extracomment>No material selected for column %d.</extracomment>
+            <translation type="unfinished">Pre stĺp %d nie je vybraný materiál</translation>
         </message>
         <message>
             <source>64</source>
@@ -4885,8 +4960,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>66</source>
-            <extracomment> Unspoken material:</extracomment>
-            <translation> Neuvedený materiál:</translation>
+            <extracomment> Other material:</extracomment>
+            <translation type="unfinished"> Neuvedený materiál:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4895,8 +4970,8 @@ Popis:%s, odpoveď:%s</translation>
         </message>
         <message>
             <source>68</source>
-            <extracomment>Important Notice !</extracomment>
-            <translation>Dôležité upozornenie!</translation>
+            <extracomment>Important Notice</extracomment>
+            <translation type="unfinished">Dôležité upozornenie!</translation>
         </message>
         <message>
             <source>69</source>
@@ -4957,8 +5032,8 @@ Skontrolujte cieľové umiestnenie a skúste to znova.</translation>
         </message>
         <message>
             <source>82</source>
-            <extracomment>Frequencie in Hz</extracomment>
-            <translation>Frekvencia v Hz</translation>
+            <extracomment>Frequency in Hz</extracomment>
+            <translation type="unfinished">Frekvencia v Hz</translation>
         </message>
         <message>
             <source>83</source>
