@@ -84,6 +84,10 @@ const Pack kPacks[] = {
     {"SPA", "spa", "perfil primario"},
     {"ITA", "ita", "pendino"},
     {"HOL", "hol", "dwarsprofiel"},
+    {"RUS", "rus", "Подвес"},
+    {"POL", "pol", "Wieszak"},
+    {"CHI", "chi", "吊件"},
+    {"SVK", "svk", "Záves"},
 };
 
 class LanguagePacks : public SettingsTest, public ::testing::WithParamInterface<Pack> {};
