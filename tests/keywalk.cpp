@@ -173,8 +173,12 @@ QStringList CutTexts(QWidget* root) {
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
       if (group->fontMetrics().horizontalAdvance(group->title()) > group->width()) cut(group->title());
     } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-      for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->tabRect(i).width() + 1 < tabs->tabSizeHint(i).width()) cut(tabs->tabText(i));
+      for (int i = 0; i < tabs->count(); ++i) {
+        QString shown = tabs->tabText(i);
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (tabs->fontMetrics().horizontalAdvance(shown) > tabs->tabRect(i).width())
+          cut(tabs->tabText(i));
+      }
     }
   }
   return faults;

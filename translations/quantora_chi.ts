@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora 版本 %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>版本 %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>保留所有权利。</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>吊顶设计与材料统计</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>程序编写： </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Quantora 开发人员</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>使用 Qt 工具包构建</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>以及其他贡献者</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite 属于公有领域</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>感谢： </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>吊顶系统事业部</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>所有参与测试和报告问题的人</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>我们的设计人员</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>我们的安装人员</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>我们的客户</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>保存图表</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>保存声学报告</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>在结果表中显示此信息(&amp;H)</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>地址字体</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>工长(&amp;O)</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>普工(&amp;N)</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>此对话框中设置的值仅影响新项目。要更改当前项目中的这些值，请直接在结果表中编辑。</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>技术规范</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>导出技术规范</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>技术规范字体</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>技术规范不可用</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>文字在尺寸线上方(&amp;A)</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>文字在尺寸线下方(&amp;B)</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>插入角点</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>移动角点</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>电子邮件配置</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>保存在桌面的密码库中，从不写入设置文件；如无此类密码库，则仅保留到程序结束</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>主机名/地址(&amp;H)</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>自动连接到互联网(&amp;C)</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>龙骨 &amp; 面板</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>公制(&amp;M)</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>龙骨编辑</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>移动</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>距离(&amp;D):</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>矩形</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>形状尺寸</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>旋转柱子</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>新建预定义系统</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>通过电子邮件发送</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>发送(&amp;E)</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>桌面没有可保存密码的密码库。密码仅保留到程序结束，下次启动后须重新输入。</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>DXF 导入：图层和比例</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>请指定要从中导入房间空间的图层。仅导入封闭的多边形空间。</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>由于 DXF 文件不包含单位信息，您必须在此指定 DXF 单位与英寸之间的比例。导入时将使用此值。</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>由于 DXF 文件不包含单位信息，您必须在此指定 DXF 单位与毫米之间的比例。导入时将使用此值。</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>产品(&amp;U):</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>隐藏启动菜单(&amp;H)</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>启用/禁用向导助手</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>结果表格字体</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>此吊件的配件(&amp;A):</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>其他部件(&amp;O):</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>从原始数据库文件读取价格时使用</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>图例字体</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>无法排布龙骨：房间相对于龙骨间距过大。</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>吸声:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>隔声:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>光反射:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>无法播放声音文件 %1：它不是声音系统可以解码的 WAV 文件。</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>打印设置</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>使用“选择吊顶系统(&amp;S)”对话框从预定义系统中选择</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>下次不显示此启动菜单(&amp;D)</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>禁用向导助手(&amp;W)</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>通过互联网更新产品数据</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>关于 Korvandel 的 Ceiling Quantora(&amp;A)...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>显示当前任务或命令的帮助</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>打印设置(&amp;R)...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>更改打印机和打印选项</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>打印设置</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>取消角点标注(&amp;U)</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>取消角点标注</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>绘制次龙骨/撑杆(&amp;B)</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>绘制长副龙骨(&amp;L)</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>绘制长副龙骨</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>绘制短副龙骨(&amp;H)</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>绘制短副龙骨</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>图形居中(&amp;C)</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>居中</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>显示结果对话框</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">数据文件版本不兼容。</translation>
+            <translation>数据文件版本不兼容。</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">此项目中的所有数据都将丢失！</translation>
+            <translation>此项目中的所有数据都将丢失。</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ North America: +1 800 000 0000</source>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">龙骨构件颜色混用。确实要使用不同颜色的构件吗？</translation>
+            <translation>龙骨各部件颜色不同。确实要使用不同颜色的部件吗？</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">应使用防腐龙骨 - 请选择耐 100%RH 湿度的龙骨</translation>
+            <translation>应使用防腐龙骨：请选择耐 100% RH 的龙骨。</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ North America: +1 800 000 0000</source>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">数据文件不存在。请在“选项”对话框中选择正确的源数据文件。</translation>
+            <translation>数据文件不存在。请在“选项”对话框中选择正确的源数据文件。</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">没有当前吊顶系统。请在要激活的房间形状内双击。</translation>
+            <translation>没有活动的吊顶系统。请双击要激活的房间形状。</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">确实要删除此龙骨系统吗？</translation>
+            <translation>确实要删除此龙骨系统吗？</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ North America: +1 800 000 0000</source>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">快速启动菜单</translation>
+            <translation>快速启动菜单</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">发送邮件时出错，错误:%d
-说明:%s</translation>
+            <translation>发送邮件时出错。错误：%d
+说明：%s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">发送邮件时出错，错误:%d
-说明:%s，响应:%s</translation>
+            <translation>发送邮件时出错。错误：%d
+说明：%s，响应：%s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">货号</translation>
+            <translation>项号</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">Korvandel 吊顶排布图 : </translation>
+            <translation>Korvandel 吊顶排布图： </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>超出形状！</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">有多个单元使用此 ID。是否只更改当前活动单元？ </translation>
+            <translation>有多个单元使用此 ID。是否只更改当前单元？</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">是否用当前选择更新数据？</translation>
+            <translation>是否用当前选择更新数据？</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">普工</translation>
+            <translation>普工</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">此文件将转换为新版本！</translation>
+            <translation>此文件将被转换为新版本。</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">数据库货币不兼容，请选择其他数据市场，或在“选项”中定义此货币的汇率！</translation>
+            <translation>数据库货币不兼容。请选择其他数据市场，或在“选项”中为此货币定义汇率。</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> 线条相交！</translation>
+            <translation>线条相交。</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">必须再添加一个点！</translation>
+            <translation>您还需要添加一个点。</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">必须设置最少数量的点！</translation>
+            <translation>至少必须设置最少数量的点。</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">数值过大。已恢复原值！</translation>
+            <translation>数值过大。已恢复原值。</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">灯具过多！</translation>
+            <translation>灯具过多。</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">所创建的柱子位于另一根柱子内部。这是不允许的！</translation>
+            <translation>您创建的柱子位于另一根柱子内部。这是不允许的。</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">现在必须重新启动 Ceiling Quantora 以使语言更改生效。</translation>
+            <translation>重新启动 Ceiling Quantora 以应用语言更改。</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">可以添加新形状或替换当前形状。是否添加新形状？</translation>
+            <translation>您可以添加新形状或替换当前形状。是否添加新形状？</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>将柱子移到新位置</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">移动鼠标以选择尺寸线距离</translation>
+            <translation>移动鼠标以选择尺寸线距离</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">设置第二点</translation>
+            <translation>设置第二点</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>单击参考点</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">设置第一点</translation>
+            <translation>设置第一点</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">要添加带预选数据的新龙骨系统类型，必须先创建一个！在程序主窗口中单击“新建龙骨”，并选择所有所需信息。</translation>
+            <translation>要添加带有预选数据的新龙骨系统类型，必须先创建一个。在程序主窗口中单击“新建龙骨”并选择所有必需信息。</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">付款方式</translation>
+            <translation>付款方式</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">预付款</translation>
+            <translation>预付款</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">赊账</translation>
+            <translation>赊账</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">您已在龙骨排布图中以图形方式放置灯具。灯具数量与之前在“龙骨编辑”对话框中输入的值不一致。该值将与图形排布同步。</translation>
+            <translation>您已在龙骨排布图中以图形方式放置了灯具。灯具数量与之前在“龙骨编辑”对话框中输入的值不一致。将按图形排布进行同步。</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">产品数据已成功更新！</translation>
+            <translation>产品数据已成功更新。</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">错误：只能使用以 https:// 开头的 URL</translation>
+            <translation>错误：只能使用以 https:// 开头的 URL。</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">请联系 Korvandel 技术办事处获取此技术规范文本。</translation>
+            <translation>请联系 Korvandel 技术办事处获取此技术规范文本。</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">您是首次运行 Quantora。请选择程序语言和数据库文件所属国家。</translation>
+            <translation>这是您第一次运行 Quantora。请选择程序语言和数据库文件所属国家。</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>只能在活动形状中插入柱子。请双击房间将其激活。</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>柱子不能位于另一根柱子内部。</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">新系统名称</translation>
+            <translation>新吊顶系统名称</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">西班牙</translation>
+            <translation>西班牙语</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">德国</translation>
+            <translation>德语</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">法国</translation>
+            <translation>法语</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora：人工成本计算结果 - </translation>
+            <translation>Quantora：人工成本计算结果 - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">西里尔文 (KOI8-R)</translation>
+            <translation>西里尔文 (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">请指定有效的 SMTP 主机</translation>
+            <translation>请指定有效的 SMTP 主机。</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">请指定有效的用户名</translation>
+            <translation>请指定有效的用户名。</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">您需要先配置设置</translation>
+            <translation>您需要先进行配置。</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">程序操作未成功完成。请检查互联网连接或防火墙设置，然后重试。</translation>
+            <translation>操作未成功完成。请检查互联网连接和防火墙设置，然后重试。</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">数据文件不存在！是否尝试从互联网下载？</translation>
+            <translation>数据文件不存在。是否从互联网下载？</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">所选国家目前没有可用的吊顶系统。请转到“工具/选项”菜单，在区域设置选项卡中选择其他国家！</translation>
+            <translation>所选国家目前没有可用的吊顶系统。请转到“工具/选项”菜单，在“区域设置”选项卡上选择其他国家。</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">意大利</translation>
+            <translation>意大利语</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">已选择防腐吊件。此吊件仅有标准长度。</translation>
+            <translation>已选择防腐吊件。此吊件仅提供标准长度。</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">吊顶内空间高度大于所选吊件的最大长度。应选择其他吊件、减小吊顶内空间高度，或选择接长件（如有）以加长吊件！单击“是”修改选择，或单击“否”继续。</translation>
+            <translation>吊顶内空间高度大于所选吊件的最大长度。请选择其他吊件、减小吊顶内空间高度，或选择可加长吊件的接长件（如有）。单击“是”更改选择，或单击“否”继续。</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">吊顶内空间高度大于所选吊件的最大长度。应修改选择。</translation>
+            <translation>吊顶内空间高度大于所选吊件的最大长度。应更改选择。</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>此文件不是 Quantora 项目。</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">尺寸线的点不能相同。请重新设置第二点。</translation>
+            <translation>尺寸线的点不能相同。请重新设置第二点。</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">单击此处为吊顶系统创建技术规范。</translation>
+            <translation>单击此处为吊顶系统创建技术规范。</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">单击此处计算矩形房间吊顶所需全部项目的数量。</translation>
+            <translation>单击此处计算矩形房间吊顶所需全部部件的数量。</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">单击此处计算多边形房间吊顶所需全部项目的数量。</translation>
+            <translation>单击此处计算多边形房间吊顶所需全部部件的数量。</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">导入过程中出错！</translation>
+            <translation>导入时出错。</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">导入的形状太小，是否仍要导入此形状？</translation>
+            <translation>导入的形状太小。是否仍要导入此形状？</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">您未设置面积值。面积为 0。是否仍要关闭此对话框？</translation>
+            <translation>您未设置面积，面积为 0。是否仍要关闭此对话框？</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">使用声学模块前必须先创建形状！</translation>
+            <translation>使用声学模块前必须先创建形状。</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">数据不兼容。是否同步数据？</translation>
+            <translation>数据不兼容。是否同步数据？</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">无法求出线条交点！</translation>
+            <translation>线条不相交。</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">吊件间距过大，最大间距为:</translation>
+            <translation>吊件间距过大；最大间距为:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">所选吊件与此吊顶内空间高度不兼容。必须选择新的吊件！</translation>
+            <translation>所选吊件与此吊顶内空间高度不匹配。必须选择新的吊件。</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">现有新的产品数据文件可用。选择“确定”进行更新，或选择“取消”退出更新。</translation>
+            <translation>有新的产品数据文件可用。选择“确定”进行更新，或选择“取消”跳过更新。</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">没有新的产品数据文件！您的产品数据文件已是最新。</translation>
+            <translation>没有新的产品数据文件。您的产品数据文件已是最新。</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">有新的 CQ 版本可用。是否转到下载页面？</translation>
+            <translation>Ceiling Quantora 有新版本可用。是否转到下载页面？</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">当前面板自定义尺寸超出范围！允许值必须介于 %.2f 和 %.2f 之间。</translation>
+            <translation>自定义面板尺寸超出范围。可能的值介于 %.2f 和 %.2f 之间。</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">当前选择没有可用数据。</translation>
+            <translation>当前选择没有可用数据。</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">吊件间距过小。必须设置更大的吊件间距！</translation>
+            <translation>吊件间距过小。必须设置更大的吊件间距。</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">长度大于 2 x 宽度 </translation>
+            <translation>长度大于 2 x 宽度</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">未选择项目！</translation>
+            <translation>未选择任何项目。</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">文件已损坏！</translation>
+            <translation>文件已损坏。</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">不能修改基本材料。</translation>
+            <translation>不能修改基本材料。</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">数量无效！</translation>
+            <translation>数量无效。</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">长度无效！</translation>
+            <translation>长度无效。</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Description: %s, Response: %s</extracomment>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">此材料已以不同的面积值选择。
- 是否用所选面积更新？</translation>
+            <translation>已选择此材料，但表面值不同。
+是否用您选择的表面更新？</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">超过 100%！！！</translation>
+            <translation>总计超过 100%。</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">内存不足：无法初始化数据</translation>
+            <translation>内存不足：无法初始化数据。</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">未为墙 %d 选择材料</translation>
+            <translation>未为 %d 号墙选择材料。</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">未为地面选择材料！</translation>
+            <translation>未为地面选择材料。</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">未为吊顶选择材料！</translation>
+            <translation>未为吊顶选择材料。</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">高度输入错误！</translation>
+            <translation>高度无效。</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">墙号</translation>
+            <translation>墙号</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">所用材料信息</translation>
+            <translation>所用材料</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">数量 :</translation>
+            <translation>数量:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">未选择吸声处理！</translation>
+            <translation>未选择吸声处理。</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">房间内物体列表 :</translation>
+            <translation>房间内物体列表:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">房间号</translation>
+            <translation>房间号</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">柱号</translation>
+            <translation>柱号</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">所选材料已用作吸声处理材料！</translation>
+            <translation>所选材料已用作吸声处理材料。</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">未为柱 %d 选择材料</translation>
+            <translation>未为 %d 号柱选择材料。</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> 未列明材料:</translation>
+            <translation> 其他材料:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">重要提示！</translation>
+            <translation>重要提示</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">频率 (Hz)</translation>
+            <translation>频率 (Hz)</translation>
         </message>
         <message>
             <source>83</source>

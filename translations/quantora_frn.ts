@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora Version %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Tous droits réservés.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Calepinage et métré de plafonds suspendus</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Programmé par </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Les développeurs de Quantora</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Réalisé avec la boîte à outils Qt</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>et d'autres contributeurs</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite est dans le domaine public</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Merci à </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>La division Systèmes de plafonds</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>tous ceux qui ont testé et signalé des problèmes</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>nos projeteurs</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>nos poseurs</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>nos clients</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer le graphique</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer le rapport acoustique</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>&amp;Afficher ces informations dans les formulaires de résultats</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Police de l'adresse</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>&amp;Chef d'équipe</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>Ma&amp;nœuvre</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>Les valeurs définies dans cette boîte de dialogue ne s'appliquent qu'aux nouveaux projets. Pour modifier ces valeurs dans le projet en cours, modifiez-les directement dans les formulaires de résultats.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Descriptif</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Exporter le descriptif</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Police du descriptif</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Descriptif non disponible</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Texte &amp;au-dessus de la cote</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Texte en &amp;dessous de la cote</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Insérer un angle</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Déplacer l'angle</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>Configuration de l'e-mail</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Conservé dans le trousseau de mots de passe du bureau, jamais dans le fichier de paramètres ; sans trousseau, seulement jusqu'à la fermeture du programme</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>Nom d'&amp;hôte/Adresse</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>&amp;Connexion automatique à Internet</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Ossature &amp; dalles</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Métrique</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Modification de l'ossature</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Déplacement</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Distance :</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Forme rectangulaire</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Dimensions de la forme</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Tourner le poteau</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Nouveau système prédéfini</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Envoyer par e-mail</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>&amp;Envoyer</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>Le bureau n'a pas de trousseau pouvant conserver le mot de passe. Il est conservé jusqu'à la fermeture du programme et devra être ressaisi au prochain démarrage.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>Import DXF : calque et échelle</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Veuillez indiquer le calque à partir duquel vous souhaitez importer un local. Seules les surfaces polygonales fermées sont importées.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Comme les fichiers DXF ne contiennent pas d'information sur les unités, vous devez indiquer ici le rapport entre les unités DXF et les pouces. Cette valeur est utilisée lors de l'import.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Comme les fichiers DXF ne contiennent pas d'information sur les unités, vous devez indiquer ici le rapport entre les unités DXF et les millimètres. Cette valeur est utilisée lors de l'import.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Produit :</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Masquer le menu de démarrage</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Activer/désactiver l'assistant</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Police du tableau de résultats</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Accessoires pour cette suspente :</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Autres composants :</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Utilisé lors de la lecture des prix depuis le fichier de base de données d'origine</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Police de la légende</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>L'ossature ne peut pas être posée : le local est trop grand pour l'espacement de ses lignes.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Absorption acoustique :</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Atténuation acoustique :</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Réflexion lumineuse :</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier audio %1 ne peut pas être lu : ce n'est pas un fichier WAV que le système audio peut décoder.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Configuration de l'impression</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Utiliser la boîte « &amp;Sélection du système de plafond » pour choisir parmi les systèmes prédéfinis</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>Ne &amp;pas afficher ce menu de démarrage la prochaine fois</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>Désactiver l'&amp;assistant</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Mise à jour des données produits par Internet</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>À &amp;propos de Ceiling Quantora de Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Afficher l'aide sur la tâche ou la commande en cours</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Configuration de l'impression...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Modifier l'imprimante et les options d'impression</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Configuration de l'impression</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la cote d'&amp;angle</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la cote d'angle</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Dessiner l'ossature secondaire/l'&amp;entretoise d'écartement</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dessiner les entretoises &amp;longues</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dessiner les entretoises longues</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dessiner les entretoises &amp;courtes</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dessiner les entretoises courtes</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>Ce&amp;ntrer les dessins</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centrer</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Afficher la boîte de dialogue des résultats</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Version du fichier de données incompatible.</translation>
+            <translation>Version du fichier de données incompatible.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">Toutes les données de ce projet seront perdues !</translation>
+            <translation>Toutes les données de ce projet seront perdues.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Mélange de couleurs des éléments d'ossature. Voulez-vous vraiment des éléments de couleurs différentes ?</translation>
+            <translation>Les éléments d'ossature ont des couleurs différentes. Voulez-vous vraiment des éléments de couleurs différentes ?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Utiliser une ossature anticorrosion – choisir une ossature résistant à 100 % HR</translation>
+            <translation>Une ossature anticorrosion doit être utilisée : choisissez une ossature résistant à 100 % HR.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Le fichier de données n'existe pas. Veuillez sélectionner le bon fichier de données source dans la boîte Options.</translation>
+            <translation>Le fichier de données n'existe pas. Veuillez sélectionner le bon fichier de données source dans la boîte Options.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">Il n'y a aucun système de plafond actif. Double-cliquez dans la forme du local à activer.</translation>
+            <translation>Il n'y a aucun système de plafond actif. Double-cliquez dans la forme du local à activer.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Voulez-vous vraiment supprimer ce système d'ossature ?</translation>
+            <translation>Voulez-vous vraiment supprimer ce système d'ossature ?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Menu de démarrage rapide</translation>
+            <translation>Menu de démarrage rapide</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Une erreur s'est produite lors de l'envoi du message, erreur :%d
-Description :%s</translation>
+            <translation>Une erreur s'est produite lors de l'envoi du message. Erreur : %d
+Description : %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Une erreur s'est produite lors de l'envoi du message, erreur :%d
-Description :%s, réponse :%s</translation>
+            <translation>Une erreur s'est produite lors de l'envoi du message. Erreur : %d
+Description : %s, réponse : %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">Réf. article</translation>
+            <translation>Réf. article</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">CALEPINAGE du plafond Korvandel : </translation>
+            <translation>Calepinage du plafond Korvandel : </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Hors de la forme !</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">Plusieurs cellules ont cet ID. Voulez-vous modifier uniquement la cellule active ? </translation>
+            <translation>Plusieurs cellules ont cet ID. Voulez-vous modifier uniquement la cellule active ?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Voulez-vous mettre à jour vos données avec la sélection actuelle ?</translation>
+            <translation>Voulez-vous mettre à jour vos données avec la sélection actuelle ?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Manœuvre</translation>
+            <translation>Manœuvre</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">Ce fichier va être converti à la nouvelle version !</translation>
+            <translation>Ce fichier va être converti à la nouvelle version.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">La monnaie de la base de données n'est pas compatible, veuillez choisir un autre marché de données ou définir un taux de change pour cette monnaie dans Options !</translation>
+            <translation>La monnaie de la base de données n'est pas compatible. Veuillez choisir un autre marché de données ou définir un taux de change pour cette monnaie dans Options.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Les lignes se coupent !</translation>
+            <translation>Les lignes se coupent.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">Vous devez ajouter un point de plus !</translation>
+            <translation>Vous devez ajouter un point de plus.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Le nombre minimal de points doit être défini !</translation>
+            <translation>Au moins le nombre minimal de points doit être défini.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Valeur trop grande. Ancienne valeur rétablie !</translation>
+            <translation>La valeur est trop grande. L'ancienne valeur est rétablie.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Trop de luminaires !</translation>
+            <translation>Trop de luminaires.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">Le poteau que vous avez créé se trouve à l'intérieur d'un autre poteau. Ce n'est pas admis !</translation>
+            <translation>Le poteau que vous avez créé se trouve à l'intérieur d'un autre poteau. Ce n'est pas admis.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Vous devez maintenant redémarrer Ceiling Quantora pour appliquer le changement de langue.</translation>
+            <translation>Redémarrez Ceiling Quantora pour appliquer le changement de langue.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">Vous pouvez ajouter une nouvelle forme ou remplacer la forme actuelle. Voulez-vous ajouter une nouvelle forme ?</translation>
+            <translation>Vous pouvez ajouter une nouvelle forme ou remplacer la forme actuelle. Voulez-vous ajouter une nouvelle forme ?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Déplacez le poteau à sa nouvelle position</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Déplacez la souris pour choisir la distance de la cote</translation>
+            <translation>Déplacez la souris pour choisir la distance de la cote</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Placez le second point</translation>
+            <translation>Placez le second point</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Cliquez sur le point de référence</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Placez le premier point</translation>
+            <translation>Placez le premier point</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Pour ajouter un nouveau type de système d'ossature avec des données présélectionnées, vous devez d'abord en créer un ! Dans la fenêtre principale, cliquez sur « Nouvelle ossature » et sélectionnez toutes les informations nécessaires.</translation>
+            <translation>Pour ajouter un nouveau type de système d'ossature avec des données présélectionnées, vous devez d'abord en créer un. Dans la fenêtre principale, cliquez sur « Nouvelle ossature » et sélectionnez toutes les informations nécessaires.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">MODE DE PAIEMENT</translation>
+            <translation>MODE DE PAIEMENT</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">PAIEMENT D'AVANCE</translation>
+            <translation>PAIEMENT D'AVANCE</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">À CRÉDIT</translation>
+            <translation>À CRÉDIT</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">Vous avez placé des luminaires graphiquement dans le calepinage. Le nombre de luminaires ne correspond pas à la valeur saisie précédemment dans la boîte Modification de l'ossature. Il sera synchronisé avec le calepinage graphique.</translation>
+            <translation>Vous avez placé des luminaires graphiquement dans le calepinage. Le nombre de luminaires ne correspond pas à la valeur saisie précédemment dans la boîte Modification de l'ossature. Il sera synchronisé avec le calepinage graphique.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Les données produits ont été mises à jour avec succès !</translation>
+            <translation>Les données produits ont été mises à jour avec succès.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Erreur : seules les URL commençant par https:// sont admises</translation>
+            <translation>Erreur : seules les URL commençant par https:// peuvent être utilisées.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Contactez le bureau technique Korvandel pour ce texte de descriptif.</translation>
+            <translation>Contactez le bureau technique Korvandel pour obtenir le texte de ce descriptif.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">Vous utilisez Quantora pour la première fois. Veuillez choisir la langue du programme et le pays du fichier de base de données.</translation>
+            <translation>Vous utilisez Quantora pour la première fois. Veuillez choisir la langue du programme et le pays du fichier de base de données.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>Vous ne pouvez insérer un poteau que dans la forme active. Double-cliquez sur le local pour l'activer.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un poteau ne peut pas se trouver à l'intérieur d'un autre poteau.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Nom du nouveau système</translation>
+            <translation>Nom du nouveau système de plafond</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Espagne</translation>
+            <translation>Espagnol</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Allemagne</translation>
+            <translation>Allemand</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">France</translation>
+            <translation>Français</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora : Résultats du calcul des coûts de main-d'œuvre - </translation>
+            <translation>Quantora : Résultats du calcul des coûts de main-d'œuvre - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Cyrillique (KOI8-R)</translation>
+            <translation>Cyrillique (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Veuillez indiquer un hôte SMTP valide</translation>
+            <translation>Veuillez indiquer un hôte SMTP valide.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Veuillez indiquer un nom d'utilisateur valide</translation>
+            <translation>Veuillez indiquer un nom d'utilisateur valide.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">Vous devez d'abord configurer vos paramètres</translation>
+            <translation>Vous devez d'abord configurer vos paramètres.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">L'opération n'a pas abouti. Veuillez vérifier votre connexion INTERNET ou les paramètres du PARE-FEU et réessayer.</translation>
+            <translation>L'opération n'a pas abouti. Veuillez vérifier votre connexion Internet et les paramètres du pare-feu, puis réessayer.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Le fichier de données n'existe pas ! Voulez-vous essayer de le télécharger depuis Internet ?</translation>
+            <translation>Le fichier de données n'existe pas. Voulez-vous le télécharger depuis Internet ?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Aucun système de plafond n'est actuellement disponible pour le pays sélectionné. Veuillez ouvrir le menu Outils/Options et choisir un autre pays dans l'onglet Paramètres régionaux !</translation>
+            <translation>Aucun système de plafond n'est actuellement disponible pour le pays sélectionné. Veuillez ouvrir le menu Outils/Options et choisir un autre pays dans l'onglet Paramètres régionaux.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Italie</translation>
+            <translation>Italien</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Une suspente anticorrosion a été sélectionnée. Cette suspente n'est disponible qu'en longueur standard.</translation>
+            <translation>Une suspente anticorrosion a été sélectionnée. Cette suspente n'est disponible qu'en longueur standard.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Choisissez une autre suspente, réduisez la hauteur du plénum ou choisissez si possible un raccord pour rallonger la suspente ! Cliquez sur Oui pour modifier la sélection ou sur Non pour continuer.</translation>
+            <translation>La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Choisissez une autre suspente, réduisez la hauteur du plénum ou choisissez, s'il en existe un, un raccord qui rallonge la suspente. Cliquez sur Oui pour modifier la sélection ou sur Non pour continuer.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Vous devriez modifier votre sélection.</translation>
+            <translation>La hauteur du plénum est supérieure à la longueur max. de la suspente sélectionnée. Vous devriez modifier votre sélection.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ce fichier n'est pas un projet Quantora.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">Les points de la cote ne peuvent pas être identiques. Placez à nouveau le second point.</translation>
+            <translation>Les points d'une cote ne peuvent pas être identiques. Placez à nouveau le second point.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Cliquez ici pour créer un descriptif de système de plafond suspendu.</translation>
+            <translation>Cliquez ici pour créer un descriptif de système de plafond suspendu.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local rectangulaire.</translation>
+            <translation>Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local rectangulaire.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local polygonal.</translation>
+            <translation>Cliquez ici pour calculer la quantité de tous les articles nécessaires au plafond d'un local polygonal.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">Une erreur s'est produite lors de l'import !</translation>
+            <translation>Une erreur s'est produite lors de l'import.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">La forme importée est trop petite, voulez-vous quand même importer cette forme ?</translation>
+            <translation>La forme importée est trop petite. Voulez-vous quand même importer cette forme ?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">Vous n'avez pas saisi de surface. La surface est 0. Voulez-vous quand même fermer cette boîte ?</translation>
+            <translation>Vous n'avez pas saisi la surface. La surface est 0. Voulez-vous quand même fermer cette boîte de dialogue ?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">Vous devez créer une forme avant d'utiliser le module acoustique !</translation>
+            <translation>Vous devez créer une forme avant d'utiliser le module acoustique.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Données incompatibles. Voulez-vous synchroniser les données ?</translation>
+            <translation>Les données ne sont pas compatibles. Voulez-vous synchroniser les données ?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Les lignes n'ont pas pu être coupées !</translation>
+            <translation>Les lignes ne se coupent pas.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">L'entraxe des suspentes est trop grand, l'entraxe max. est :</translation>
+            <translation>L'entraxe des suspentes est trop grand ; l'entraxe maximal est :</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">La suspente sélectionnée n'est pas compatible avec cette hauteur de plénum. Vous devez choisir une autre suspente !</translation>
+            <translation>La suspente sélectionnée n'est pas compatible avec cette hauteur de plénum. Vous devez choisir une autre suspente.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">Un nouveau fichier de données produits est disponible. Choisissez OK pour mettre à jour ou ANNULER pour abandonner la mise à jour.</translation>
+            <translation>Un nouveau fichier de données produits est disponible. Choisissez OK pour mettre à jour ou Annuler pour ignorer la mise à jour.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">Aucun nouveau fichier de données produits disponible ! Votre fichier de données produits est à jour.</translation>
+            <translation>Aucun nouveau fichier de données produits n'est disponible. Votre fichier de données produits est à jour.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">Une nouvelle version de CQ est disponible. Voulez-vous aller à la page de téléchargement ?</translation>
+            <translation>Une nouvelle version de Ceiling Quantora est disponible. Voulez-vous aller à la page de téléchargement ?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">La taille personnalisée actuelle des dalles est hors limites ! Les valeurs possibles doivent être comprises entre %.2f et %.2f.</translation>
+            <translation>La taille personnalisée des dalles est hors limites. Les valeurs possibles sont comprises entre %.2f et %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">Aucune donnée disponible pour la sélection actuelle.</translation>
+            <translation>Aucune donnée disponible pour la sélection actuelle.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">L'entraxe des suspentes est trop petit. Un entraxe plus grand doit être défini !</translation>
+            <translation>L'entraxe des suspentes est trop petit. Un entraxe plus grand doit être défini.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">Longueur supérieure à 2 x largeur </translation>
+            <translation>Longueur supérieure à 2 x largeur</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Description :%s, réponse :%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">Aucun élément sélectionné !</translation>
+            <translation>Aucun élément sélectionné.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">Le fichier est endommagé !</translation>
+            <translation>Le fichier est endommagé.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">Vous ne pouvez pas modifier le matériau de base.</translation>
+            <translation>Vous ne pouvez pas modifier le matériau de base.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Nombre non valide !</translation>
+            <translation>Nombre non valide.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Longueur non valide !</translation>
+            <translation>Longueur non valide.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Description :%s, réponse :%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Ce matériau est déjà sélectionné avec une autre valeur de surface.
- Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
+            <translation>Ce matériau est déjà sélectionné avec une autre valeur de surface.
+Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">Vous dépassez 100 % !!!</translation>
+            <translation>Le total dépasse 100 %.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">MÉMOIRE INSUFFISANTE : impossible d'initialiser les données</translation>
+            <translation>Mémoire insuffisante : impossible d'initialiser les données.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">Aucun matériau sélectionné pour le mur n°%d</translation>
+            <translation>Aucun matériau sélectionné pour le mur n° %d.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">Aucun matériau sélectionné pour le sol !</translation>
+            <translation>Aucun matériau sélectionné pour le sol.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">Aucun matériau sélectionné pour le plafond !</translation>
+            <translation>Aucun matériau sélectionné pour le plafond.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Saisie incorrecte pour la hauteur !</translation>
+            <translation>La hauteur n'est pas valide.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Mur n°</translation>
+            <translation>Mur n°</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Informations sur les matériaux utilisés</translation>
+            <translation>Matériaux utilisés</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Nombre :</translation>
+            <translation>Nombre :</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">Aucun traitement sélectionné !</translation>
+            <translation>Aucun traitement sélectionné.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Liste des objets du local :</translation>
+            <translation>Liste des objets du local :</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Local n°</translation>
+            <translation>Local n°</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Poteau n°</translation>
+            <translation>Poteau n°</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Le matériau sélectionné est déjà utilisé comme matériau de traitement !</translation>
+            <translation>Le matériau sélectionné est déjà utilisé comme matériau de traitement.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">Aucun matériau sélectionné pour le poteau %d</translation>
+            <translation>Aucun matériau sélectionné pour le poteau %d.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Matériau non spécifié :</translation>
+            <translation> Autre matériau :</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Remarque importante !</translation>
+            <translation>Remarque importante</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Veuillez vérifier la destination et réessayer.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Fréquence en Hz</translation>
+            <translation>Fréquence en Hz</translation>
         </message>
         <message>
             <source>83</source>

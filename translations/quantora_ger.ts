@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora Version %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Alle Rechte vorbehalten.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Planung und Mengenermittlung abgehängter Decken</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Programmiert von </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Die Quantora-Entwickler</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Erstellt mit dem Qt-Toolkit</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>und weitere Mitwirkende</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite ist gemeinfrei</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Dank an </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>Den Geschäftsbereich Deckensysteme</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>alle, die getestet und Fehler gemeldet haben</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>unsere Planer</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>unsere Monteure</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>unsere Kunden</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Diagramm speichern</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Akustikbericht speichern</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>Diese Angaben in den Ergebnisformularen &amp;anzeigen</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Schriftart der Adresse</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vorarbeiter</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hilfsarbeiter</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>Die in diesem Dialog festgelegten Werte gelten nur für neue Projekte. Um diese Werte im aktuellen Projekt zu ändern, bearbeiten Sie sie direkt in den Ergebnisformularen.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Ausschreibungstext</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Ausschreibungstext exportieren</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Schriftart des Ausschreibungstexts</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Ausschreibungstext nicht verfügbar</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;über Maßlinie</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;unter Maßlinie</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Ecke einfügen</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Ecke verschieben</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>E-Mail-Konfiguration</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Im Passwortspeicher des Desktops abgelegt, nie in der Einstellungsdatei; ohne solchen Speicher nur bis zum Programmende</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hostname/Adresse</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>Automatisch mit dem Internet &amp;verbinden</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Raster &amp; Platten</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Metrisch</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Raster bearbeiten</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Verschieben</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Abstand:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Rechteckige Form</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Abmessungen der Form</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Stütze drehen</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Neues vordefiniertes System</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Per E-Mail senden</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>&amp;Senden</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>Der Desktop hat keinen Passwortspeicher, der das Passwort aufbewahren kann. Es wird bis zum Programmende aufbewahrt und muss nach dem nächsten Start erneut eingegeben werden.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>DXF-Import: Ebene und Maßstab</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie die Ebene an, aus der Sie eine Raumfläche importieren möchten. Nur geschlossene Polygonflächen werden importiert.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Da DXF-Dateien keine Information über Einheiten enthalten, müssen Sie hier das Verhältnis zwischen DXF-Einheiten und Zoll angeben. Dieser Wert wird beim Import verwendet.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Da DXF-Dateien keine Information über Einheiten enthalten, müssen Sie hier das Verhältnis zwischen DXF-Einheiten und Millimetern angeben. Dieser Wert wird beim Import verwendet.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>Prod&amp;ukt:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>Start&amp;menü ausblenden</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Assistenten aktivieren/deaktivieren</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Schriftart der Ergebnistabelle</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zubehör für diesen Abhänger:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Andere Komponenten:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Wird beim Lesen der Preise aus der Original-Datenbankdatei verwendet</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Schriftart der Legende</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>Das Raster kann nicht verlegt werden: Der Raum ist für den Abstand seiner Linien zu groß.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Schallabsorption:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Schalldämmung:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Lichtreflexion:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Die Audiodatei %1 kann nicht abgespielt werden: Sie ist keine WAV-Datei, die das Audiosystem dekodieren kann.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Drucker einrichten</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Mit dem Dialog „&amp;Deckensystem wählen“ aus vordefinierten Systemen wählen</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>Dieses Startmenü beim nächsten Mal &amp;nicht anzeigen</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>&amp;Assistenten deaktivieren</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Produktdaten über Internet aktualisieren</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>Inf&amp;o über Ceiling Quantora von Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Hilfe zur aktuellen Aufgabe oder zum Befehl anzeigen</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>Drucker ein&amp;richten...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Drucker und Druckoptionen ändern</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Drucker einrichten</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Ecken&amp;bemaßung entfernen</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Eckenbemaßung entfernen</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Sekundärraster/Abstands&amp;halter zeichnen</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>&amp;Lange Querprofile zeichnen</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Lange Querprofile zeichnen</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>&amp;Kurze Querprofile zeichnen</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Kurze Querprofile zeichnen</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>Zeichnungen &amp;zentrieren</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Zentrieren</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Den Ergebnisdialog anzeigen</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Inkompatible Version der Datendatei.</translation>
+            <translation>Inkompatible Version der Datendatei.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">Alle Daten in diesem Projekt gehen verloren!</translation>
+            <translation>Alle Daten in diesem Projekt gehen verloren.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Farbmischung der Rasterteile. Wollen Sie wirklich unterschiedliche Farben der Teile?</translation>
+            <translation>Die Rasterteile haben unterschiedliche Farben. Wollen Sie wirklich Teile in unterschiedlichen Farben?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Korrosionsgeschütztes Raster verwenden – Raster mit Beständigkeit 100 % rel. F. wählen</translation>
+            <translation>Es sollte ein korrosionsgeschütztes Raster verwendet werden: Wählen Sie ein Raster mit einer Beständigkeit von 100 % rel. F.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Die Datendatei existiert nicht. Bitte wählen Sie im Dialog Optionen die richtige Quelldatendatei.</translation>
+            <translation>Die Datendatei existiert nicht. Bitte wählen Sie im Dialog Optionen die richtige Quelldatendatei.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">Es gibt kein aktives Deckensystem. Doppelklicken Sie in die Raumform, die Sie aktivieren wollen.</translation>
+            <translation>Es gibt kein aktives Deckensystem. Doppelklicken Sie in die Raumform, die Sie aktivieren möchten.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Wollen Sie dieses Rastersystem wirklich löschen?</translation>
+            <translation>Wollen Sie dieses Rastersystem wirklich löschen?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Schnellstartmenü</translation>
+            <translation>Schnellstartmenü</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Beim Senden der Nachricht ist ein Fehler aufgetreten, Fehler:%d
-Beschreibung:%s</translation>
+            <translation>Beim Senden der Nachricht ist ein Fehler aufgetreten. Fehler: %d
+Beschreibung: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Beim Senden der Nachricht ist ein Fehler aufgetreten, Fehler:%d
-Beschreibung:%s, Antwort:%s</translation>
+            <translation>Beim Senden der Nachricht ist ein Fehler aufgetreten. Fehler: %d
+Beschreibung: %s, Antwort: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">Art.-Nr.</translation>
+            <translation>Art.-Nr.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">VERLEGEPLAN der Korvandel-Decke : </translation>
+            <translation>Verlegeplan der Korvandel-Decke: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Außerhalb der Form!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">Es gibt mehrere Felder mit dieser ID. Wollen Sie nur das aktuell aktive Feld ändern? </translation>
+            <translation>Es gibt mehrere Felder mit dieser ID. Wollen Sie nur das aktive Feld ändern?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Wollen Sie Ihre Daten mit der aktuellen Auswahl aktualisieren?</translation>
+            <translation>Wollen Sie Ihre Daten mit der aktuellen Auswahl aktualisieren?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Hilfsarbeiter</translation>
+            <translation>Hilfsarbeiter</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">Diese Datei wird in die neue Version konvertiert!</translation>
+            <translation>Diese Datei wird in die neue Version konvertiert.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">Die Währung der Datenbank ist nicht kompatibel. Bitte wählen Sie einen anderen Datenmarkt oder legen Sie in Optionen einen Wechselkurs für diese Währung fest!</translation>
+            <translation>Die Währung der Datenbank ist nicht kompatibel. Bitte wählen Sie einen anderen Datenmarkt oder legen Sie in Optionen einen Wechselkurs für diese Währung fest.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Linien überschneiden sich!</translation>
+            <translation>Die Linien schneiden sich.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">Sie müssen noch einen Punkt hinzufügen!</translation>
+            <translation>Sie müssen noch einen Punkt hinzufügen.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Die Mindestanzahl an Punkten muss gesetzt werden!</translation>
+            <translation>Es muss mindestens die Mindestanzahl an Punkten gesetzt werden.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Wert zu groß. Alter Wert wiederhergestellt!</translation>
+            <translation>Der Wert ist zu groß. Der alte Wert wird wiederhergestellt.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Zu viele Leuchten!</translation>
+            <translation>Zu viele Leuchten.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">Die erstellte Stütze liegt innerhalb einer anderen Stütze. Das ist unzulässig!</translation>
+            <translation>Die erstellte Stütze liegt innerhalb einer anderen Stütze. Das ist nicht zulässig.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Sie müssen Ceiling Quantora jetzt neu starten, um die Sprachänderung zu aktivieren.</translation>
+            <translation>Starten Sie Ceiling Quantora neu, um die Sprachänderung zu übernehmen.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">Sie können eine neue Form hinzufügen oder die aktuelle Form ersetzen. Wollen Sie eine neue Form hinzufügen?</translation>
+            <translation>Sie können eine neue Form hinzufügen oder die aktuelle Form ersetzen. Wollen Sie eine neue Form hinzufügen?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Die Stütze an ihre neue Position verschieben</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Maus bewegen, um den Abstand der Maßlinie zu wählen</translation>
+            <translation>Maus bewegen, um den Abstand der Maßlinie zu wählen</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Zweiten Punkt setzen</translation>
+            <translation>Zweiten Punkt setzen</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Auf den Bezugspunkt klicken</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Ersten Punkt setzen</translation>
+            <translation>Ersten Punkt setzen</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Um einen neuen Rastersystemtyp mit vorgewählten Daten hinzuzufügen, müssen Sie zuerst einen erstellen! Klicken Sie im Hauptfenster auf „Neues Raster“ und wählen Sie alle erforderlichen Angaben.</translation>
+            <translation>Um einen neuen Rastersystemtyp mit vorgewählten Daten hinzuzufügen, müssen Sie zuerst einen erstellen. Klicken Sie im Hauptfenster auf „Neues Raster“ und wählen Sie alle erforderlichen Angaben.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">ZAHLUNGSART</translation>
+            <translation>ZAHLUNGSART</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">VORAUSKASSE</translation>
+            <translation>VORAUSKASSE</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">AUF RECHNUNG</translation>
+            <translation>AUF RECHNUNG</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">Sie haben Leuchten grafisch in den Rasterplan gesetzt. Die Anzahl der Leuchten stimmt nicht mit dem zuvor im Dialog Raster bearbeiten eingegebenen Wert überein. Sie wird mit dem grafischen Plan abgeglichen.</translation>
+            <translation>Sie haben Leuchten grafisch in den Rasterplan gesetzt. Die Anzahl der Leuchten stimmt nicht mit dem zuvor im Dialog Raster bearbeiten eingegebenen Wert überein. Sie wird mit dem grafischen Plan abgeglichen.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Die Produktdaten wurden erfolgreich aktualisiert!</translation>
+            <translation>Die Produktdaten wurden erfolgreich aktualisiert.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Fehler: Nur URLs, die mit https:// beginnen, sind zulässig</translation>
+            <translation>Fehler: Nur URLs, die mit https:// beginnen, können verwendet werden.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Wenden Sie sich für diesen Ausschreibungstext an Ihr technisches Büro von Korvandel.</translation>
+            <translation>Den Text dieses Ausschreibungstexts erhalten Sie bei Ihrem technischen Büro von Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">Sie starten Quantora zum ersten Mal. Bitte wählen Sie die Programmsprache und das Land für die Datenbankdatei.</translation>
+            <translation>Sie starten Quantora zum ersten Mal. Bitte wählen Sie die Programmsprache und das Land der Datenbankdatei.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>Sie können eine Stütze nur in die aktive Form einfügen. Doppelklicken Sie auf den Raum, um ihn zu aktivieren.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Eine Stütze darf nicht innerhalb einer anderen Stütze liegen.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Name des neuen Systems</translation>
+            <translation>Name des neuen Deckensystems</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Spanien</translation>
+            <translation>Spanisch</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Deutschland</translation>
+            <translation>Deutsch</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">Frankreich</translation>
+            <translation>Französisch</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: Ergebnisse der Lohnkostenberechnung - </translation>
+            <translation>Quantora: Ergebnisse der Lohnkostenberechnung - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Kyrillisch (KOI8-R)</translation>
+            <translation>Kyrillisch (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Bitte geben Sie einen gültigen SMTP-Host an</translation>
+            <translation>Bitte geben Sie einen gültigen SMTP-Host an.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Bitte geben Sie einen gültigen Benutzernamen an</translation>
+            <translation>Bitte geben Sie einen gültigen Benutzernamen an.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">Sie müssen zuerst Ihre Einstellungen konfigurieren</translation>
+            <translation>Sie müssen zuerst Ihre Einstellungen konfigurieren.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">Der Vorgang wurde nicht erfolgreich abgeschlossen. Bitte prüfen Sie Ihre INTERNET-Verbindung oder die FIREWALL-Einstellungen und versuchen Sie es erneut.</translation>
+            <translation>Der Vorgang wurde nicht erfolgreich abgeschlossen. Bitte prüfen Sie Ihre Internetverbindung und die Firewall-Einstellungen und versuchen Sie es erneut.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Die Datendatei existiert nicht! Möchten Sie versuchen, sie aus dem Internet herunterzuladen?</translation>
+            <translation>Die Datendatei existiert nicht. Möchten Sie sie aus dem Internet herunterladen?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Für das gewählte Land sind derzeit keine Deckensysteme verfügbar. Bitte wählen Sie im Menü Werkzeuge/Optionen auf der Registerkarte Ländereinstellungen ein anderes Land!</translation>
+            <translation>Für das gewählte Land sind derzeit keine Deckensysteme verfügbar. Bitte wählen Sie im Menü Werkzeuge/Optionen auf der Registerkarte Ländereinstellungen ein anderes Land.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Italien</translation>
+            <translation>Italienisch</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Ein korrosionsbeständiger Abhänger wurde gewählt. Dieser Abhänger ist nur in Standardlänge erhältlich.</translation>
+            <translation>Ein korrosionsbeständiger Abhänger wurde gewählt. Dieser Abhänger ist nur in Standardlänge erhältlich.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Wählen Sie einen anderen Abhänger, verringern Sie die Abhängehöhe oder wählen Sie, falls verfügbar, eine Verbindung zur Verlängerung des Abhängers! Klicken Sie auf Ja, um die Auswahl zu ändern, oder auf Nein, um fortzufahren.</translation>
+            <translation>Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Wählen Sie einen anderen Abhänger, verringern Sie die Abhängehöhe oder wählen Sie, falls verfügbar, eine Verbindung, die den Abhänger verlängert. Klicken Sie auf Ja, um die Auswahl zu ändern, oder auf Nein, um fortzufahren.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Sie sollten Ihre Auswahl ändern.</translation>
+            <translation>Die Abhängehöhe ist größer als die max. Länge des gewählten Abhängers. Sie sollten Ihre Auswahl ändern.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Diese Datei ist kein Quantora-Projekt.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">Die Punkte der Maßlinie dürfen nicht gleich sein. Setzen Sie den zweiten Punkt erneut.</translation>
+            <translation>Die Punkte einer Maßlinie dürfen nicht gleich sein. Setzen Sie den zweiten Punkt erneut.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Klicken Sie hier, wenn Sie einen Ausschreibungstext für ein abgehängtes Deckensystem erstellen möchten.</translation>
+            <translation>Klicken Sie hier, wenn Sie einen Ausschreibungstext für ein abgehängtes Deckensystem erstellen möchten.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Klicken Sie hier, wenn Sie die Menge aller für die Decke eines rechteckigen Raums benötigten Artikel berechnen möchten.</translation>
+            <translation>Klicken Sie hier, wenn Sie die Menge aller für die Decke eines rechteckigen Raums benötigten Artikel berechnen möchten.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Klicken Sie hier, wenn Sie die Menge aller für die Decke eines polygonalen Raums benötigten Artikel berechnen möchten.</translation>
+            <translation>Klicken Sie hier, wenn Sie die Menge aller für die Decke eines polygonalen Raums benötigten Artikel berechnen möchten.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">Beim Import ist ein Fehler aufgetreten!</translation>
+            <translation>Beim Import ist ein Fehler aufgetreten.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">Die importierte Form ist zu klein. Wollen Sie diese Form trotzdem importieren?</translation>
+            <translation>Die importierte Form ist zu klein. Wollen Sie diese Form trotzdem importieren?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">Sie haben keinen Flächenwert eingegeben. Die Fläche ist 0. Wollen Sie diesen Dialog trotzdem schließen?</translation>
+            <translation>Sie haben die Fläche nicht eingegeben. Die Fläche ist 0. Wollen Sie diesen Dialog trotzdem schließen?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">Sie müssen eine Form erstellen, bevor Sie das Akustikmodul verwenden!</translation>
+            <translation>Sie müssen eine Form erstellen, bevor Sie das Akustikmodul verwenden.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Daten inkompatibel. Wollen Sie die Daten abgleichen?</translation>
+            <translation>Die Daten sind nicht kompatibel. Wollen Sie die Daten abgleichen?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Die Linien konnten nicht geschnitten werden!</translation>
+            <translation>Die Linien schneiden sich nicht.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">Der Abstand zwischen den Abhängern ist zu groß, max. Abstand ist:</translation>
+            <translation>Der Abstand zwischen den Abhängern ist zu groß; der maximale Abstand beträgt:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">Der gewählte Abhänger passt nicht zu dieser Abhängehöhe. Sie müssen einen neuen Abhänger wählen!</translation>
+            <translation>Der gewählte Abhänger passt nicht zu dieser Abhängehöhe. Sie müssen einen neuen Abhänger wählen.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">Eine neue Produktdatendatei ist jetzt verfügbar. Wählen Sie OK zum Aktualisieren oder ABBRECHEN, um die Aktualisierung zu beenden.</translation>
+            <translation>Eine neue Produktdatendatei ist verfügbar. Wählen Sie OK zum Aktualisieren oder Abbrechen, um die Aktualisierung zu überspringen.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">Keine neue Produktdatendatei verfügbar! Ihre Produktdatendatei ist aktuell.</translation>
+            <translation>Keine neue Produktdatendatei verfügbar. Ihre Produktdatendatei ist aktuell.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">Eine neue CQ-Version ist verfügbar. Wollen Sie zur Download-Seite wechseln?</translation>
+            <translation>Eine neue Version von Ceiling Quantora ist verfügbar. Wollen Sie zur Download-Seite wechseln?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">Die aktuelle benutzerdefinierte Plattengröße liegt außerhalb des Bereichs! Mögliche Werte liegen zwischen %.2f und %.2f.</translation>
+            <translation>Die benutzerdefinierte Plattengröße liegt außerhalb des Bereichs. Mögliche Werte liegen zwischen %.2f und %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">Für die aktuelle Auswahl sind keine Daten verfügbar.</translation>
+            <translation>Für die aktuelle Auswahl sind keine Daten verfügbar.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">Der Abhängerabstand ist zu klein. Ein größerer Abhängerabstand muss eingestellt werden!</translation>
+            <translation>Der Abhängerabstand ist zu klein. Ein größerer Abhängerabstand muss eingestellt werden.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">Länge ist größer als 2 x Breite </translation>
+            <translation>Länge ist größer als 2 x Breite</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Beschreibung:%s, Antwort:%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">Kein Element gewählt!</translation>
+            <translation>Kein Element gewählt.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">Die Datei ist beschädigt!</translation>
+            <translation>Die Datei ist beschädigt.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">Das Grundmaterial kann nicht geändert werden.</translation>
+            <translation>Das Grundmaterial kann nicht geändert werden.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Unzulässige Anzahl!</translation>
+            <translation>Ungültige Anzahl.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Unzulässige Länge!</translation>
+            <translation>Ungültige Länge.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Beschreibung:%s, Antwort:%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Dieses Material ist bereits mit einem anderen Flächenwert gewählt.
- Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
+            <translation>Dieses Material ist bereits mit einem anderen Flächenwert gewählt.
+Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">Sie liegen über 100 %!!!</translation>
+            <translation>Die Summe liegt über 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">SPEICHER VOLL : Daten können nicht initialisiert werden</translation>
+            <translation>Speicher voll: Die Daten können nicht initialisiert werden.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">Kein Material für Wand Nr.%d gewählt</translation>
+            <translation>Kein Material für Wand Nr. %d gewählt.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">Kein Material für den Boden gewählt!</translation>
+            <translation>Kein Material für den Boden gewählt.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">Kein Material für die Decke gewählt!</translation>
+            <translation>Kein Material für die Decke gewählt.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Ungültige Eingabe für die Höhe!</translation>
+            <translation>Die Höhe ist ungültig.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Wand Nr.</translation>
+            <translation>Wand Nr.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Angaben zu verwendeten Materialien</translation>
+            <translation>Verwendete Materialien</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Anzahl :</translation>
+            <translation>Anzahl:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">Keine Akustikmaßnahme gewählt!</translation>
+            <translation>Keine Akustikmaßnahme gewählt.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Liste der Objekte im Raum :</translation>
+            <translation>Liste der Objekte im Raum:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Raum Nr.</translation>
+            <translation>Raum Nr.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Stütze Nr.</translation>
+            <translation>Stütze Nr.</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Das gewählte Material wird bereits als Akustikmaßnahme verwendet!</translation>
+            <translation>Das gewählte Material wird bereits als Akustikmaßnahme verwendet.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">Kein Material für Stütze %d gewählt</translation>
+            <translation>Kein Material für Stütze %d gewählt.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Nicht genanntes Material:</translation>
+            <translation> Anderes Material:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Wichtiger Hinweis!</translation>
+            <translation>Wichtiger Hinweis</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Frequenz in Hz</translation>
+            <translation>Frequenz in Hz</translation>
         </message>
         <message>
             <source>83</source>

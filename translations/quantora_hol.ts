@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora versie %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versie %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Alle rechten voorbehouden.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Planning en calculatie van systeemplafonds</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Geprogrammeerd door </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>De ontwikkelaars van Quantora</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Gebouwd met de Qt-toolkit</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>en andere bijdragers</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite is publiek domein</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Met dank aan </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>De divisie plafondsystemen</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>iedereen die heeft getest en fouten heeft gemeld</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>onze planners</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>onze monteurs</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>onze klanten</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Grafiek opslaan</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Akoestisch rapport opslaan</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>Deze gegevens &amp;tonen in resultaatformulieren</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Lettertype adres</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>&amp;Voorman</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hulpkracht</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>De waarden in dit venster gelden alleen voor nieuwe projecten. Om deze waarden in het huidige project te wijzigen, bewerkt u ze direct in de resultaatformulieren.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Bestekstekst</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Bestekstekst exporteren</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Lettertype bestekstekst</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Bestekstekst niet beschikbaar</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Tekst &amp;boven maatlijn</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Tekst &amp;onder maatlijn</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Hoek invoegen</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Hoek verplaatsen</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>E-mailconfiguratie</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Bewaard in de wachtwoordopslag van het bureaublad, nooit in het instellingenbestand; zonder zo'n opslag alleen tot het programma wordt afgesloten</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hostnaam/adres</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>Automatisch met internet &amp;verbinden</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Raster &amp; platen</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Metrisch</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Raster bewerken</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Verplaatsen</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>Afs&amp;tand:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Rechthoekige vorm</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Afmetingen van de vorm</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Kolom draaien</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Nieuw vooraf gedefinieerd systeem</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Verzenden per e-mail</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>Ver&amp;zenden</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>Het bureaublad heeft geen wachtwoordopslag die het wachtwoord kan bewaren. Het wordt bewaard tot het programma wordt afgesloten en moet na de volgende start opnieuw worden ingevoerd.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>DXF-import: laag en schaal</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Geef de laag op waaruit u een ruimte wilt importeren. Alleen gesloten veelhoekige ruimten worden geïmporteerd.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Omdat DXF-bestanden geen informatie over eenheden bevatten, moet u hier de verhouding tussen DXF-eenheden en inches opgeven. Deze waarde wordt bij het importeren gebruikt.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Omdat DXF-bestanden geen informatie over eenheden bevatten, moet u hier de verhouding tussen DXF-eenheden en millimeters opgeven. Deze waarde wordt bij het importeren gebruikt.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>Prod&amp;uct:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>Start&amp;menu verbergen</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Wizard in-/uitschakelen</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Lettertype resultatenraster</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Toebehoren voor deze hanger:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Overige componenten:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Gebruikt bij het inlezen van prijzen uit het oorspronkelijke databasebestand</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Lettertype legenda</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>Het raster kan niet worden uitgelegd: de ruimte is te groot voor de hartafstand van de lijnen.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Geluidsabsorptie:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Geluidsdemping:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Lichtreflectie:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Het geluidsbestand %1 kan niet worden afgespeeld: het is geen WAV-bestand dat het geluidssysteem kan decoderen.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Afdrukinstellingen</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Gebruik het venster "Plafondsysteem &amp;kiezen" om uit vooraf gedefinieerde systemen te kiezen</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>Dit start&amp;menu de volgende keer niet tonen</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>&amp;Wizard uitschakelen</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Productgegevens via internet bijwerken</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Over Ceiling Quantora van Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Toont help voor de huidige taak of opdracht</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>Afdruk&amp;instellingen...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Wijzigt de printer en de afdrukopties</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Afdrukinstellingen</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Hoek&amp;maat verwijderen</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Hoekmaat verwijderen</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Secundair raster/&amp;afstandhouder tekenen</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>&amp;Lange dwarsprofielen tekenen</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Lange dwarsprofielen tekenen</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>K&amp;orte dwarsprofielen tekenen</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Korte dwarsprofielen tekenen</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>Tekeningen &amp;centreren</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centreren</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Toont het resultaatvenster</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Incompatibele versie van het gegevensbestand.</translation>
+            <translation>Incompatibele versie van het gegevensbestand.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">Alle gegevens in dit project gaan verloren!</translation>
+            <translation>Alle gegevens in dit project gaan verloren.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Kleurenmix van rasterartikelen. Wilt u echt kleurverschil tussen de artikelen?</translation>
+            <translation>De rasterartikelen hebben verschillende kleuren. Wilt u echt artikelen in verschillende kleuren?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Corrosiebestendig raster gebruiken - kies een raster met bestendigheid 100% RV</translation>
+            <translation>Gebruik een corrosiebestendig raster: kies een raster met bestendigheid 100% RV.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Het gegevensbestand bestaat niet. Kies het juiste brongegevensbestand in het venster Opties.</translation>
+            <translation>Het gegevensbestand bestaat niet. Kies het juiste brongegevensbestand in het venster Opties.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">Er is geen actief plafondsysteem. Dubbelklik in de ruimtevorm die u wilt activeren.</translation>
+            <translation>Er is geen actief plafondsysteem. Dubbelklik in de ruimtevorm die u wilt activeren.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Wilt u dit rastersysteem echt verwijderen?</translation>
+            <translation>Wilt u dit rastersysteem echt verwijderen?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Snel startmenu</translation>
+            <translation>Snel startmenu</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Er is een fout opgetreden bij het verzenden van het bericht, fout:%d
-Beschrijving:%s</translation>
+            <translation>Er is een fout opgetreden bij het verzenden van het bericht. Fout: %d
+Beschrijving: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Er is een fout opgetreden bij het verzenden van het bericht, fout:%d
-Beschrijving:%s, antwoord:%s</translation>
+            <translation>Er is een fout opgetreden bij het verzenden van het bericht. Fout: %d
+Beschrijving: %s, antwoord: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">Art.nr.</translation>
+            <translation>Art.nr.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">INDELING van Korvandel-plafond : </translation>
+            <translation>Indeling van Korvandel-plafond: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Buiten de vorm!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">Er zijn meer velden met deze ID. Wilt u alleen het huidige actieve veld wijzigen? </translation>
+            <translation>Er zijn meer velden met deze ID. Wilt u alleen het actieve veld wijzigen?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Wilt u uw gegevens bijwerken met de huidige selectie?</translation>
+            <translation>Wilt u uw gegevens bijwerken met de huidige selectie?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Hulpkracht</translation>
+            <translation>Hulpkracht</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">Dit bestand wordt omgezet naar de nieuwe versie!</translation>
+            <translation>Dit bestand wordt omgezet naar de nieuwe versie.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">De valuta van de database is niet compatibel; kies een andere gegevensmarkt of stel in Opties de wisselkoers voor deze valuta in!</translation>
+            <translation>De valuta van de database is niet compatibel. Kies een andere gegevensmarkt of stel in Opties een wisselkoers voor deze valuta in.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Lijnen snijden elkaar!</translation>
+            <translation>De lijnen snijden elkaar.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">U moet nog een punt toevoegen!</translation>
+            <translation>U moet nog een punt toevoegen.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Het minimale aantal punten moet worden ingesteld!</translation>
+            <translation>Er moet minstens het minimale aantal punten worden ingesteld.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Waarde te groot. Oude waarde hersteld!</translation>
+            <translation>De waarde is te groot. De oude waarde wordt hersteld.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Te veel armaturen!</translation>
+            <translation>Te veel armaturen.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">De kolom die u hebt gemaakt ligt binnen een andere kolom. Dit is niet toegestaan!</translation>
+            <translation>De kolom die u hebt gemaakt ligt binnen een andere kolom. Dit is niet toegestaan.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">U moet Ceiling Quantora nu opnieuw starten om de taalwijziging te activeren.</translation>
+            <translation>Start Ceiling Quantora opnieuw om de taalwijziging toe te passen.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">U kunt een nieuwe vorm toevoegen of de huidige vorm vervangen. Wilt u een nieuwe vorm toevoegen?</translation>
+            <translation>U kunt een nieuwe vorm toevoegen of de huidige vorm vervangen. Wilt u een nieuwe vorm toevoegen?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Verplaats de kolom naar de nieuwe positie</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Beweeg de muis om de afstand van de maatlijn te kiezen</translation>
+            <translation>Beweeg de muis om de afstand van de maatlijn te kiezen</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Stel het tweede punt in</translation>
+            <translation>Stel het tweede punt in</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Klik op het referentiepunt</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Stel het eerste punt in</translation>
+            <translation>Stel het eerste punt in</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Om een nieuw type rastersysteem met vooraf gekozen gegevens toe te voegen, moet u er eerst een maken! Klik in het hoofdvenster op "Nieuw raster" en kies alle benodigde gegevens.</translation>
+            <translation>Om een nieuw type rastersysteem met vooraf gekozen gegevens toe te voegen, moet u er eerst een maken. Klik in het hoofdvenster op "Nieuw raster" en kies alle benodigde gegevens.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">BETAALWIJZE</translation>
+            <translation>BETAALWIJZE</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">VOORUITBETALING</translation>
+            <translation>VOORUITBETALING</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">OP KREDIET</translation>
+            <translation>OP KREDIET</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">U hebt armaturen grafisch in de rasterindeling geplaatst. Het aantal armaturen komt niet overeen met de eerder ingevoerde waarde in het venster Raster bewerken. Het wordt gesynchroniseerd met de grafische indeling.</translation>
+            <translation>U hebt armaturen grafisch in de rasterindeling geplaatst. Het aantal armaturen komt niet overeen met de eerder ingevoerde waarde in het venster Raster bewerken. Het wordt gesynchroniseerd met de grafische indeling.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Productgegevens zijn bijgewerkt!</translation>
+            <translation>De productgegevens zijn met succes bijgewerkt.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Fout: alleen URL's die met https:// beginnen kunnen worden gebruikt</translation>
+            <translation>Fout: alleen URL's die met https:// beginnen kunnen worden gebruikt.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Neem contact op met uw technische afdeling van Korvandel voor deze bestekstekst.</translation>
+            <translation>Neem voor de tekst van deze bestekstekst contact op met uw technische afdeling van Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">U start Quantora voor het eerst. Kies de programmataal en het land voor het databasebestand.</translation>
+            <translation>U start Quantora voor het eerst. Kies de programmataal en het land van het databasebestand.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>U kunt alleen in de actieve vorm een kolom invoegen. Dubbelklik op de ruimte om deze te activeren.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Een kolom mag niet binnen een andere kolom liggen.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Naam nieuw systeem</translation>
+            <translation>Naam nieuw plafondsysteem</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Spanje</translation>
+            <translation>Spaans</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Duitsland</translation>
+            <translation>Duits</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">Frankrijk</translation>
+            <translation>Frans</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: resultaten arbeidskostenberekening - </translation>
+            <translation>Quantora: resultaten arbeidskostenberekening - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Cyrillisch (KOI8-R)</translation>
+            <translation>Cyrillisch (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Geef een geldige SMTP-host op</translation>
+            <translation>Geef een geldige SMTP-host op.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Geef een geldige gebruikersnaam op</translation>
+            <translation>Geef een geldige gebruikersnaam op.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">U moet eerst uw instellingen configureren</translation>
+            <translation>U moet eerst uw instellingen configureren.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">De bewerking is niet geslaagd. Controleer uw INTERNET-verbinding of FIREWALL-instellingen en probeer het opnieuw.</translation>
+            <translation>De bewerking is niet geslaagd. Controleer uw internetverbinding en firewallinstellingen en probeer het opnieuw.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Gegevensbestand bestaat niet! Wilt u proberen het van internet te downloaden?</translation>
+            <translation>Het gegevensbestand bestaat niet. Wilt u het van internet downloaden?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Er zijn momenteel geen plafondsystemen beschikbaar voor het gekozen land. Ga naar het menu Extra/Opties en kies een ander land op het tabblad Landinstellingen!</translation>
+            <translation>Er zijn momenteel geen plafondsystemen beschikbaar voor het gekozen land. Ga naar het menu Extra/Opties en kies een ander land op het tabblad Landinstellingen.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Italië</translation>
+            <translation>Italiaans</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Er is een corrosiebestendige hanger gekozen. Deze hanger is alleen in standaardlengte leverbaar.</translation>
+            <translation>Er is een corrosiebestendige hanger gekozen. Deze hanger is alleen in standaardlengte leverbaar.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Kies een andere hanger, verklein de plenumhoogte of kies een koppeling om de hanger te verlengen, indien beschikbaar! Klik op Ja om de selectie te wijzigen of op Nee om door te gaan.</translation>
+            <translation>De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Kies een andere hanger, verklein de plenumhoogte of kies een koppeling die de hanger verlengt, indien beschikbaar. Klik op Ja om de selectie te wijzigen of op Nee om door te gaan.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Wijzig uw selectie.</translation>
+            <translation>De plenumhoogte is groter dan de maximale lengte van de gekozen hanger. Wijzig uw selectie.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Dit bestand is geen Quantora-project.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">De punten van de maatlijn mogen niet gelijk zijn. Stel het tweede punt opnieuw in.</translation>
+            <translation>De punten van een maatlijn mogen niet gelijk zijn. Stel het tweede punt opnieuw in.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Klik hier als u een bestekstekst voor een systeemplafond wilt maken.</translation>
+            <translation>Klik hier als u een bestekstekst voor een systeemplafond wilt maken.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een rechthoekige ruimte wilt berekenen.</translation>
+            <translation>Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een rechthoekige ruimte wilt berekenen.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een veelhoekige ruimte wilt berekenen.</translation>
+            <translation>Klik hier als u de hoeveelheid van alle benodigde artikelen voor het plafond van een veelhoekige ruimte wilt berekenen.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">Er is een fout opgetreden tijdens het importeren!</translation>
+            <translation>Er is een fout opgetreden tijdens het importeren.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">De geïmporteerde vorm is te klein. Wilt u deze toch importeren?</translation>
+            <translation>De geïmporteerde vorm is te klein. Wilt u deze toch importeren?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">U hebt geen oppervlaktewaarde ingesteld. De oppervlakte is 0. Wilt u dit venster toch sluiten?</translation>
+            <translation>U hebt geen oppervlakte ingesteld. De oppervlakte is 0. Wilt u dit venster toch sluiten?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">U moet een vorm maken voordat u de akoestiekmodule gebruikt!</translation>
+            <translation>U moet een vorm maken voordat u de akoestiekmodule gebruikt.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Gegevens incompatibel. Wilt u de gegevens synchroniseren?</translation>
+            <translation>De gegevens zijn niet compatibel. Wilt u de gegevens synchroniseren?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Lijnen konden niet worden gesneden!</translation>
+            <translation>De lijnen snijden elkaar niet.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">Afstand tussen hangers is te groot, maximale afstand is:</translation>
+            <translation>De afstand tussen de hangers is te groot; de maximale afstand is:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">De gekozen hanger past niet bij deze plenumhoogte. U moet een andere hanger kiezen!</translation>
+            <translation>De gekozen hanger past niet bij deze plenumhoogte. U moet een andere hanger kiezen.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">Er is nu een nieuw productgegevensbestand beschikbaar. Kies OK om bij te werken of ANNULEREN om de update af te breken.</translation>
+            <translation>Er is een nieuw productgegevensbestand beschikbaar. Kies OK om bij te werken of Annuleren om de update over te slaan.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">Geen nieuw productgegevensbestand beschikbaar! Uw productgegevensbestand is actueel.</translation>
+            <translation>Er is geen nieuw productgegevensbestand beschikbaar. Uw productgegevensbestand is actueel.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">Er is een nieuwe CQ-versie beschikbaar. Wilt u naar de downloadpagina gaan?</translation>
+            <translation>Er is een nieuwe versie van Ceiling Quantora beschikbaar. Wilt u naar de downloadpagina gaan?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">De huidige aangepaste plaatmaat valt buiten het bereik! Mogelijke waarden liggen tussen %.2f en %.2f.</translation>
+            <translation>De aangepaste plaatmaat valt buiten het bereik. Mogelijke waarden liggen tussen %.2f en %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">Geen gegevens beschikbaar voor de huidige selectie.</translation>
+            <translation>Geen gegevens beschikbaar voor de huidige selectie.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">Hangerafstand is te klein. Er moet een grotere hangerafstand worden ingesteld!</translation>
+            <translation>De hangerafstand is te klein. Er moet een grotere hangerafstand worden ingesteld.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">Lengte is groter dan 2 x breedte </translation>
+            <translation>Lengte is groter dan 2 x breedte</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Beschrijving:%s, antwoord:%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">Geen artikel geselecteerd!</translation>
+            <translation>Geen artikel geselecteerd.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">Bestand is beschadigd!</translation>
+            <translation>Het bestand is beschadigd.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">U kunt het basismateriaal niet wijzigen.</translation>
+            <translation>U kunt het basismateriaal niet wijzigen.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Ongeldig aantal!</translation>
+            <translation>Ongeldig aantal.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Ongeldige lengte!</translation>
+            <translation>Ongeldige lengte.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Beschrijving:%s, antwoord:%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Dit materiaal is al geselecteerd met een andere oppervlaktewaarde.
- Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
+            <translation>Dit materiaal is al geselecteerd met een andere oppervlaktewaarde.
+Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">U zit boven 100%!!!</translation>
+            <translation>Het totaal is meer dan 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">ONVOLDOENDE GEHEUGEN: kan gegevens niet initialiseren</translation>
+            <translation>Onvoldoende geheugen: de gegevens kunnen niet worden geïnitialiseerd.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">Geen materiaal gekozen voor wand nr.%d</translation>
+            <translation>Geen materiaal gekozen voor wand nr. %d.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">Geen materiaal gekozen voor vloer!</translation>
+            <translation>Geen materiaal gekozen voor de vloer.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">Geen materiaal gekozen voor plafond!</translation>
+            <translation>Geen materiaal gekozen voor het plafond.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Ongeldige invoer voor hoogte!</translation>
+            <translation>De hoogte is ongeldig.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Wand nr.</translation>
+            <translation>Wand nr.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Informatie gebruikte materialen</translation>
+            <translation>Gebruikte materialen</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Aantal :</translation>
+            <translation>Aantal:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">Geen behandeling gekozen!</translation>
+            <translation>Geen behandeling gekozen.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Lijst van objecten in de ruimte :</translation>
+            <translation>Lijst van objecten in de ruimte:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Ruimte nr.</translation>
+            <translation>Ruimte nr.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Kolom nr.</translation>
+            <translation>Kolom nr.</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Het geselecteerde materiaal wordt al als behandelingsmateriaal gebruikt!</translation>
+            <translation>Het geselecteerde materiaal wordt al als behandelingsmateriaal gebruikt.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">Geen materiaal gekozen voor kolom %d</translation>
+            <translation>Geen materiaal gekozen voor kolom %d.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Niet-gespecificeerd materiaal:</translation>
+            <translation> Overig materiaal:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Belangrijke opmerking!</translation>
+            <translation>Belangrijke opmerking</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Controleer de bestemming en probeer het opnieuw.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Frequentie in Hz</translation>
+            <translation>Frequentie in Hz</translation>
         </message>
         <message>
             <source>83</source>

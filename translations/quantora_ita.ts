@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora versione %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versione %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Tutti i diritti riservati.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Progettazione e computo di controsoffitti</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Programmazione: </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Gli sviluppatori di Quantora</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Realizzato con il toolkit Qt</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>e altri collaboratori</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite è di pubblico dominio</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Ringraziamenti: </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>La divisione sistemi di controsoffitto</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>tutti coloro che hanno testato e segnalato</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>i nostri progettisti</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>i nostri installatori</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>i nostri clienti</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Salva grafico</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Salva rapporto acustico</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>&amp;Mostra questi dati nei moduli dei risultati</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Carattere dell'indirizzo</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>Capos&amp;quadra</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Manovale</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>I valori impostati in questa finestra valgono solo per i nuovi progetti. Per cambiarli nel progetto corrente, modificarli direttamente nei moduli dei risultati.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Voce di capitolato</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Esporta voce di capitolato</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Carattere della voce di capitolato</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Voce di capitolato non disponibile</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Testo &amp;sopra la linea di quota</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Testo s&amp;otto la linea di quota</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Inserisci vertice</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Sposta vertice</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>Configurazione e-mail</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Conservata nel portachiavi del desktop, mai scritta nel file delle impostazioni; senza portachiavi solo fino alla chiusura del programma</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>Nome/indirizzo &amp;host</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>Connessione a&amp;utomatica a Internet</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Orditura &amp; pannelli</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Metriche</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Modifica orditura</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Spostamento</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Distanza:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Forma rettangolare</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Dimensioni della forma</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Ruota pilastro</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Nuovo sistema predefinito</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Invia per e-mail</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>&amp;Invia</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>Il desktop non dispone di un portachiavi in cui conservare la password. La password viene conservata fino alla chiusura del programma e dovrà essere reinserita al prossimo avvio.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>Importazione DXF: layer e scala</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Specificare il layer da cui importare un locale. Vengono importati solo gli spazi poligonali chiusi.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Poiché i file DXF non contengono informazioni sulle unità, occorre specificare qui il rapporto tra unità DXF e pollici. Questo valore viene usato durante l'importazione.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Poiché i file DXF non contengono informazioni sulle unità, occorre specificare qui il rapporto tra unità DXF e millimetri. Questo valore viene usato durante l'importazione.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>Pro&amp;dotto:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nascondi menu di avvio</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Attiva/disattiva procedura guidata</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Carattere della tabella risultati</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Accessori per questo pendino:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Altri componenti:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Usato per leggere i prezzi dal file di database originale</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Carattere della legenda</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile tracciare l'orditura: il locale è troppo grande per il passo delle sue linee.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Assorbimento acustico:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Attenuazione acustica:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Riflessione luminosa:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile riprodurre il file audio %1: non è un file WAV decodificabile dal sistema audio.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni di stampa</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Usare la finestra "&amp;Seleziona sistema di controsoffitto" per scegliere tra i sistemi predefiniti</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>&amp;Non mostrare più questo menu di avvio</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>Disattiva procedura &amp;guidata</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Aggiorna i dati prodotto via Internet</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Informazioni su Ceiling Quantora di Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Mostra la guida per l'attività o il comando corrente</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>Imposta&amp;zioni di stampa...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Modifica la stampante e le opzioni di stampa</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Impostazioni di stampa</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>&amp;Togli quota vertice</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Togli quota vertice</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Disegna orditura secondaria/&amp;distanziale</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Disegna trasversali &amp;lunghi</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Disegna trasversali lunghi</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Disegna trasversali &amp;corti</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Disegna trasversali corti</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>Cen&amp;tra disegni</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centra</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Mostra la finestra dei risultati</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Versione del file di dati incompatibile.</translation>
+            <translation>Versione del file di dati incompatibile.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">Tutti i dati di questo progetto andranno persi!</translation>
+            <translation>Tutti i dati di questo progetto andranno persi.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Colori misti negli articoli dell'orditura. Si desidera davvero una differenza di colore tra gli articoli?</translation>
+            <translation>Gli articoli dell'orditura hanno colori diversi. Si desidera davvero usare articoli di colori diversi?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Usare un'orditura anticorrosione: selezionare un'orditura con resistenza 100% UR</translation>
+            <translation>Usare un'orditura anticorrosione: selezionare un'orditura con resistenza 100% UR.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Il file di dati non esiste. Selezionare il file di dati corretto nella finestra Opzioni.</translation>
+            <translation>Il file di dati non esiste. Selezionare il file di dati di origine corretto nella finestra Opzioni.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">Nessun sistema di controsoffitto attivo. Fare doppio clic nella forma del locale da attivare.</translation>
+            <translation>Nessun sistema di controsoffitto attivo. Fare doppio clic nella forma del locale da attivare.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Eliminare davvero questo sistema di orditura?</translation>
+            <translation>Eliminare davvero questo sistema di orditura?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Menu di avvio rapido</translation>
+            <translation>Menu di avvio rapido</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Errore durante l'invio del messaggio, errore:%d
-Descrizione:%s</translation>
+            <translation>Errore durante l'invio del messaggio. Errore: %d
+Descrizione: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Errore durante l'invio del messaggio, errore:%d
-Descrizione:%s, risposta:%s</translation>
+            <translation>Errore durante l'invio del messaggio. Errore: %d
+Descrizione: %s, Risposta: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">N. art.</translation>
+            <translation>N. art.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">SCHEMA DI POSA controsoffitto Korvandel : </translation>
+            <translation>Schema di posa controsoffitto Korvandel: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Fuori dalla forma!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">Ci sono altre celle con questo ID. Modificare solo la cella attiva corrente? </translation>
+            <translation>Ci sono altre celle con questo ID. Modificare solo la cella attiva?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Aggiornare i dati con la selezione corrente?</translation>
+            <translation>Aggiornare i dati con la selezione corrente?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Manovale</translation>
+            <translation>Manovale</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">Questo file verrà convertito nella nuova versione!</translation>
+            <translation>Questo file verrà convertito nella nuova versione.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">La valuta del database non è compatibile: selezionare un altro mercato dati o definire il tasso di cambio per questa valuta in Opzioni!</translation>
+            <translation>La valuta del database non è compatibile. Selezionare un altro mercato dati o definire un tasso di cambio per questa valuta in Opzioni.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Le linee si intersecano!</translation>
+            <translation>Le linee si intersecano.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">Occorre aggiungere un altro punto!</translation>
+            <translation>Occorre aggiungere un altro punto.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Occorre impostare il numero minimo di punti!</translation>
+            <translation>Occorre impostare almeno il numero minimo di punti.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Valore troppo grande. Ripristinato il valore precedente!</translation>
+            <translation>Il valore è troppo grande. Viene ripristinato il valore precedente.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Troppe lampade!</translation>
+            <translation>Troppe lampade.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">Il pilastro creato si trova all'interno di un altro pilastro. Non è ammesso!</translation>
+            <translation>Il pilastro creato si trova all'interno di un altro pilastro. Non è ammesso.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Ora occorre riavviare Ceiling Quantora per attivare il cambio di lingua.</translation>
+            <translation>Riavviare Ceiling Quantora per applicare il cambio di lingua.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">È possibile aggiungere una nuova forma o sostituire quella corrente. Aggiungere una nuova forma?</translation>
+            <translation>È possibile aggiungere una nuova forma o sostituire quella corrente. Aggiungere una nuova forma?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Spostare il pilastro nella nuova posizione</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Muovere il mouse per scegliere la distanza della linea di quota</translation>
+            <translation>Muovere il mouse per scegliere la distanza della linea di quota</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Impostare il secondo punto</translation>
+            <translation>Impostare il secondo punto</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Fare clic sul punto di riferimento</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Impostare il primo punto</translation>
+            <translation>Impostare il primo punto</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Per aggiungere un nuovo tipo di sistema di orditura con dati preselezionati, occorre prima crearne uno! Nella finestra principale fare clic su "Nuova orditura" e selezionare tutti i dati necessari.</translation>
+            <translation>Per aggiungere un nuovo tipo di sistema di orditura con dati preselezionati, occorre prima crearne uno. Nella finestra principale fare clic su "Nuova orditura" e selezionare tutti i dati necessari.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">MODALITÀ DI PAGAMENTO</translation>
+            <translation>MODALITÀ DI PAGAMENTO</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">PAGAMENTO ANTICIPATO</translation>
+            <translation>PAGAMENTO ANTICIPATO</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">A CREDITO</translation>
+            <translation>A CREDITO</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">Le lampade sono state posizionate graficamente nello schema dell'orditura. Il numero di lampade non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
+            <translation>Le lampade sono state posizionate graficamente nello schema dell'orditura. Il numero di lampade non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Dati prodotto aggiornati correttamente!</translation>
+            <translation>I dati prodotto sono stati aggiornati correttamente.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Errore: si possono usare solo URL che iniziano con https://</translation>
+            <translation>Errore: si possono usare solo URL che iniziano con https://.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Per il testo di questa voce di capitolato contattare l'ufficio tecnico Korvandel.</translation>
+            <translation>Per il testo di questa voce di capitolato contattare l'ufficio tecnico Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">Quantora viene avviato per la prima volta. Selezionare la lingua del programma e il paese del file di database.</translation>
+            <translation>Quantora viene avviato per la prima volta. Selezionare la lingua del programma e il paese del file di database.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>È possibile inserire un pilastro solo nella forma attiva. Fare doppio clic sul locale per attivarlo.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un pilastro non può trovarsi all'interno di un altro pilastro.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Nome nuovo sistema</translation>
+            <translation>Nome del nuovo sistema di controsoffitto</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Spagna</translation>
+            <translation>Spagnolo</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Germania</translation>
+            <translation>Tedesco</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">Francia</translation>
+            <translation>Francese</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: risultati del calcolo dei costi di manodopera - </translation>
+            <translation>Quantora: risultati del calcolo dei costi di manodopera - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Cirillico (KOI8-R)</translation>
+            <translation>Cirillico (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Specificare un host SMTP valido</translation>
+            <translation>Specificare un host SMTP valido.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Specificare un nome utente valido</translation>
+            <translation>Specificare un nome utente valido.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">Occorre prima configurare le impostazioni</translation>
+            <translation>Occorre prima configurare le impostazioni.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">L'operazione non è stata completata correttamente. Verificare la connessione a INTERNET o le impostazioni del FIREWALL e riprovare.</translation>
+            <translation>L'operazione non è stata completata correttamente. Verificare la connessione a Internet e le impostazioni del firewall e riprovare.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Il file di dati non esiste! Provare a scaricarlo da Internet?</translation>
+            <translation>Il file di dati non esiste. Scaricarlo da Internet?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Al momento non ci sono sistemi di controsoffitto disponibili per il paese selezionato. Aprire il menu Strumenti/Opzioni e selezionare un altro paese nella scheda impostazioni internazionali!</translation>
+            <translation>Al momento non ci sono sistemi di controsoffitto disponibili per il paese selezionato. Aprire il menu Strumenti/Opzioni e selezionare un altro paese nella scheda Impostazioni internazionali.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Italia</translation>
+            <translation>Italiano</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">È stato selezionato un pendino anticorrosione. Questo pendino è disponibile solo in lunghezza standard.</translation>
+            <translation>È stato selezionato un pendino anticorrosione. Questo pendino è disponibile solo in lunghezza standard.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">L'altezza del plenum supera la lunghezza massima del pendino selezionato. Selezionare un altro pendino, ridurre l'altezza del plenum o selezionare un giunto per prolungare il pendino, se disponibile! Fare clic su Sì per modificare la selezione o su No per continuare.</translation>
+            <translation>L'altezza del plenum supera la lunghezza massima del pendino selezionato. Selezionare un altro pendino, ridurre l'altezza del plenum o selezionare un giunto che prolunghi il pendino, se disponibile. Fare clic su Sì per modificare la selezione o su No per continuare.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">L'altezza del plenum supera la lunghezza massima del pendino selezionato. Modificare la selezione.</translation>
+            <translation>L'altezza del plenum supera la lunghezza massima del pendino selezionato. Modificare la selezione.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Questo file non è un progetto Quantora.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">I punti della linea di quota non possono coincidere. Impostare di nuovo il secondo punto.</translation>
+            <translation>I punti della linea di quota non possono coincidere. Impostare di nuovo il secondo punto.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Fare clic qui per creare una voce di capitolato per un sistema di controsoffitto.</translation>
+            <translation>Fare clic qui per creare una voce di capitolato per un sistema di controsoffitto.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale rettangolare.</translation>
+            <translation>Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale rettangolare.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale poligonale.</translation>
+            <translation>Fare clic qui per calcolare la quantità di tutti gli articoli necessari per il controsoffitto di un locale poligonale.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">Errore durante l'importazione!</translation>
+            <translation>Si è verificato un errore durante l'importazione.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">La forma importata è troppo piccola. Importarla comunque?</translation>
+            <translation>La forma importata è troppo piccola. Importarla comunque?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">Non è stato impostato il valore della superficie. La superficie è 0. Chiudere comunque questa finestra?</translation>
+            <translation>Non è stata impostata la superficie. La superficie è 0. Chiudere comunque questa finestra?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">Occorre creare una forma prima di usare il modulo acustico!</translation>
+            <translation>Occorre creare una forma prima di usare il modulo acustico.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Dati incompatibili. Sincronizzare i dati?</translation>
+            <translation>I dati non sono compatibili. Sincronizzare i dati?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Impossibile intersecare le linee!</translation>
+            <translation>Le linee non si intersecano.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">La distanza tra i pendini è troppo grande, la distanza massima è:</translation>
+            <translation>La distanza tra i pendini è troppo grande; la distanza massima è:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">Il pendino selezionato non è compatibile con questa altezza del plenum. Occorre selezionare un altro pendino!</translation>
+            <translation>Il pendino selezionato non è compatibile con questa altezza del plenum. Occorre selezionare un altro pendino.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">È disponibile un nuovo file di dati prodotto. Scegliere OK per aggiornare o ANNULLA per uscire dall'aggiornamento.</translation>
+            <translation>È disponibile un nuovo file di dati prodotto. Scegliere OK per aggiornare o Annulla per saltare l'aggiornamento.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">Nessun nuovo file di dati prodotto disponibile! Il file di dati prodotto è aggiornato.</translation>
+            <translation>Nessun nuovo file di dati prodotto disponibile. Il file di dati prodotto è aggiornato.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">È disponibile una nuova versione di CQ. Andare alla pagina di download?</translation>
+            <translation>È disponibile una nuova versione di Ceiling Quantora. Andare alla pagina di download?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">La dimensione personalizzata corrente dei pannelli è fuori intervallo! I valori possibili devono essere compresi tra %.2f e %.2f.</translation>
+            <translation>La dimensione personalizzata del pannello è fuori intervallo. I valori possibili sono compresi tra %.2f e %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">Nessun dato disponibile per la selezione corrente.</translation>
+            <translation>Nessun dato disponibile per la selezione corrente.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">La distanza tra i pendini è troppo piccola. Impostare una distanza maggiore!</translation>
+            <translation>La distanza tra i pendini è troppo piccola. Occorre impostare una distanza maggiore.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">La lunghezza è maggiore di 2 x larghezza </translation>
+            <translation>La lunghezza è maggiore di 2 x larghezza</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Descrizione:%s, risposta:%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">Nessun articolo selezionato!</translation>
+            <translation>Nessun articolo selezionato.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">Il file è danneggiato!</translation>
+            <translation>Il file è danneggiato.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">Non è possibile modificare il materiale di base.</translation>
+            <translation>Non è possibile modificare il materiale di base.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Quantità non valida!</translation>
+            <translation>Quantità non valida.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Lunghezza non valida!</translation>
+            <translation>Lunghezza non valida.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Descrizione:%s, risposta:%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Questo materiale è già selezionato con un altro valore di superficie.
- Aggiornarlo con la superficie selezionata?</translation>
+            <translation>Questo materiale è già selezionato con un altro valore di superficie.
+Aggiornarlo con la superficie selezionata?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">Superato il 100%!!!</translation>
+            <translation>Il totale supera il 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">MEMORIA INSUFFICIENTE: impossibile inizializzare i dati</translation>
+            <translation>Memoria insufficiente: impossibile inizializzare i dati.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">Nessun materiale selezionato per la parete n.%d</translation>
+            <translation>Nessun materiale selezionato per la parete n. %d.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">Nessun materiale selezionato per il pavimento!</translation>
+            <translation>Nessun materiale selezionato per il pavimento.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">Nessun materiale selezionato per il soffitto!</translation>
+            <translation>Nessun materiale selezionato per il soffitto.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Valore di altezza non valido!</translation>
+            <translation>L'altezza non è valida.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Parete n.</translation>
+            <translation>Parete n.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Informazioni sui materiali usati</translation>
+            <translation>Materiali usati</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Numero :</translation>
+            <translation>Numero:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">Nessun trattamento selezionato!</translation>
+            <translation>Nessun trattamento selezionato.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Elenco degli oggetti nel locale :</translation>
+            <translation>Elenco degli oggetti nel locale:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Locale n.</translation>
+            <translation>Locale n.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Pilastro n.</translation>
+            <translation>Pilastro n.</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Il materiale selezionato è già usato come materiale di trattamento!</translation>
+            <translation>Il materiale selezionato è già usato come materiale di trattamento.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">Nessun materiale selezionato per il pilastro %d</translation>
+            <translation>Nessun materiale selezionato per il pilastro %d.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Materiale non specificato:</translation>
+            <translation> Altro materiale:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Avvertenza importante!</translation>
+            <translation>Avvertenza importante</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Verificare la destinazione e riprovare.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Frequenza in Hz</translation>
+            <translation>Frequenza in Hz</translation>
         </message>
         <message>
             <source>83</source>

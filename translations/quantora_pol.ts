@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora wersja %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Wersja %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Wszelkie prawa zastrzeżone.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Projektowanie sufitów podwieszanych i zestawienie materiałów</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Autorzy programu: </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Twórcy programu Quantora</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Zbudowano przy użyciu biblioteki Qt</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>i inni współtwórcy</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite jest w domenie publicznej</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Podziękowania dla: </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>Dział systemów sufitowych</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>wszystkich, którzy testowali i zgłaszali błędy</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>naszych projektantów</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>naszych montażystów</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>naszych klientów</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Zapisz wykres</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Zapisz raport akustyczny</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>&amp;Pokaż te dane w formularzach wyników</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Czcionka adresu</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>&amp;Brygadzista</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Niewykwalifikowany</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>Wartości ustawione w tym oknie dotyczą tylko nowych projektów. Aby zmienić je w bieżącym projekcie, edytuj je bezpośrednio w formularzach wyników.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Specyfikacja techniczna</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Eksport specyfikacji technicznej</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Czcionka specyfikacji technicznej</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Specyfikacja techniczna niedostępna</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Tekst &amp;nad linią wymiarową</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Tekst &amp;pod linią wymiarową</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Wstaw narożnik</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Przesuń narożnik</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>Konfiguracja poczty e-mail</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Przechowywane w magazynie haseł pulpitu, nigdy nie zapisywane w pliku ustawień; bez takiego magazynu tylko do zamknięcia programu</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>Nazwa/&amp;adres hosta</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>Automatycznie ł&amp;ącz z Internetem</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Ruszt &amp; płyty</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Metryczne</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Edycja rusztu</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Przesuwanie</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Odległość:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Kształt prostokątny</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Wymiary kształtu</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Obróć słup</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Nowy system predefiniowany</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Wyślij e-mailem</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>W&amp;yślij</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>Pulpit nie ma magazynu haseł, w którym można przechować hasło. Hasło jest przechowywane do zamknięcia programu i po następnym uruchomieniu trzeba je wprowadzić ponownie.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>Import DXF: warstwa i skala</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Wskaż warstwę, z której chcesz zaimportować pomieszczenie. Importowane są tylko zamknięte obrysy wielokątne.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Pliki DXF nie zawierają informacji o jednostkach, dlatego należy tu podać stosunek jednostek DXF do cali. Wartość ta jest używana podczas importu.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Pliki DXF nie zawierają informacji o jednostkach, dlatego należy tu podać stosunek jednostek DXF do milimetrów. Wartość ta jest używana podczas importu.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>Prod&amp;ukt:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ukryj menu startowe</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Włącz/wyłącz kreatora</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Czcionka tabeli wyników</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Akcesoria do tego wieszaka:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Inne elementy:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Używane przy odczycie cen z oryginalnego pliku bazy danych</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Czcionka legendy</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>Nie można rozmieścić rusztu: pomieszczenie jest za duże dla rozstawu jego linii.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Pochłanianie dźwięku:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Tłumienie dźwięku:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Odbicie światła:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Nie można odtworzyć pliku dźwiękowego %1: nie jest to plik WAV, który system dźwięku potrafi zdekodować.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia wydruku</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Użyj okna „&amp;Wybór systemu sufitowego”, aby wybrać z systemów predefiniowanych</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nie pokazuj tego menu startowego następnym razem</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>Wyłącz &amp;kreatora</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Aktualizacja danych produktów przez Internet</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>&amp;O programie Ceiling Quantora firmy Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Wyświetl pomoc do bieżącego zadania lub polecenia</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia wyd&amp;ruku...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Zmień drukarkę i opcje drukowania</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia wydruku</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>&amp;Usuń wymiar narożnika</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Usuń wymiar narożnika</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Rysuj r&amp;uszt wtórny/dystanse</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Rysuj &amp;długie poprzeczne</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Rysuj długie poprzeczne</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Rysuj k&amp;rótkie poprzeczne</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Rysuj krótkie poprzeczne</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>&amp;Wyśrodkuj rysunki</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Wyśrodkuj</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Pokaż okno wyników</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Niezgodna wersja pliku danych.</translation>
+            <translation>Niezgodna wersja pliku danych.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">Wszystkie dane tego projektu zostaną utracone!</translation>
+            <translation>Wszystkie dane w tym projekcie zostaną utracone.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Mieszanie kolorów elementów rusztu. Czy na pewno chcesz elementy w różnych kolorach?</translation>
+            <translation>Elementy rusztu mają różne kolory. Czy na pewno chcesz elementy w różnych kolorach?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Należy użyć rusztu antykorozyjnego – wybierz ruszt o odporności 100%RH</translation>
+            <translation>Należy użyć rusztu antykorozyjnego: wybierz ruszt o odporności 100% RH.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Plik danych nie istnieje. Wybierz prawidłowy źródłowy plik danych w oknie Opcje.</translation>
+            <translation>Plik danych nie istnieje. Wybierz właściwy plik danych źródłowych w oknie Opcje.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">Brak aktywnego systemu sufitowego. Kliknij dwukrotnie w kształcie pomieszczenia, które chcesz uaktywnić.</translation>
+            <translation>Brak aktywnego systemu sufitowego. Kliknij dwukrotnie w obrysie pomieszczenia, który chcesz aktywować.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Czy na pewno chcesz usunąć ten system rusztu?</translation>
+            <translation>Czy na pewno chcesz usunąć ten system rusztu?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Szybkie menu startowe</translation>
+            <translation>Szybkie menu startowe</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Wystąpił błąd podczas wysyłania wiadomości, błąd:%d
-Opis:%s</translation>
+            <translation>Podczas wysyłania wiadomości wystąpił błąd. Błąd: %d
+Opis: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Wystąpił błąd podczas wysyłania wiadomości, błąd:%d
-Opis:%s, odpowiedź:%s</translation>
+            <translation>Podczas wysyłania wiadomości wystąpił błąd. Błąd: %d
+Opis: %s, odpowiedź: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">Nr art.</translation>
+            <translation>Nr poz.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">UKŁAD sufitu Korvandel : </translation>
+            <translation>Układ sufitu Korvandel: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Poza obrysem!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">Istnieje więcej pól z tym ID. Czy zmienić tylko bieżące aktywne pole? </translation>
+            <translation>Jest więcej pól o tym ID. Czy zmienić tylko aktywne pole?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Czy zaktualizować dane bieżącym wyborem?</translation>
+            <translation>Czy zaktualizować dane zgodnie z bieżącym wyborem?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Niewykwalifikowany</translation>
+            <translation>Niewykwalifikowany</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">Ten plik zostanie przekonwertowany do nowej wersji!</translation>
+            <translation>Ten plik zostanie przekonwertowany do nowej wersji.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">Waluta bazy danych jest niezgodna; wybierz inny rynek danych lub określ kurs wymiany tej waluty w Opcjach!</translation>
+            <translation>Waluta bazy danych jest niezgodna. Wybierz inny rynek danych lub zdefiniuj kurs wymiany dla tej waluty w Opcjach.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Linie się przecinają!</translation>
+            <translation>Linie się przecinają.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">Musisz dodać jeszcze jeden punkt!</translation>
+            <translation>Musisz dodać jeszcze jeden punkt.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Musi być ustawiona minimalna liczba punktów!</translation>
+            <translation>Należy ustawić co najmniej minimalną liczbę punktów.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Wartość za duża. Przywrócono poprzednią wartość!</translation>
+            <translation>Wartość jest za duża. Przywrócono poprzednią wartość.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Za dużo opraw!</translation>
+            <translation>Za dużo opraw.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">Utworzony słup znajduje się wewnątrz innego słupa. To niedopuszczalne!</translation>
+            <translation>Utworzony słup leży wewnątrz innego słupa. Jest to niedozwolone.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Uruchom teraz ponownie Ceiling Quantora, aby zastosować zmianę języka.</translation>
+            <translation>Uruchom ponownie Ceiling Quantora, aby zastosować zmianę języka.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">Możesz dodać nowy kształt lub zastąpić bieżący. Czy dodać nowy kształt?</translation>
+            <translation>Możesz dodać nowy kształt lub zastąpić bieżący. Czy dodać nowy kształt?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Przesuń słup w nowe położenie</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Przesuń mysz, aby wybrać odległość linii wymiarowej</translation>
+            <translation>Przesuń mysz, aby wybrać odległość linii wymiarowej</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Wskaż drugi punkt</translation>
+            <translation>Wskaż drugi punkt</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknij punkt odniesienia</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Wskaż pierwszy punkt</translation>
+            <translation>Wskaż pierwszy punkt</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Aby dodać nowy typ systemu rusztu z wstępnie wybranymi danymi, musisz go najpierw utworzyć! W głównym oknie programu kliknij „Nowy ruszt” i wybierz wszystkie wymagane informacje.</translation>
+            <translation>Aby dodać nowy typ systemu rusztu z wstępnie wybranymi danymi, musisz go najpierw utworzyć. W oknie głównym programu kliknij „Nowy ruszt” i wybierz wszystkie wymagane informacje.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">SPOSÓB PŁATNOŚCI</translation>
+            <translation>SPOSÓB PŁATNOŚCI</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">PRZEDPŁATA</translation>
+            <translation>PRZEDPŁATA</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">NA KREDYT</translation>
+            <translation>NA KREDYT</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">Oprawy umieszczono graficznie w układzie rusztu. Liczba opraw nie zgadza się z wartością wprowadzoną wcześniej w oknie Edycja rusztu. Zostanie ona zsynchronizowana z układem graficznym.</translation>
+            <translation>Oprawy zostały rozmieszczone w układzie rusztu graficznie. Liczba opraw nie zgadza się z wartością wprowadzoną wcześniej w oknie Edycja rusztu. Zostanie ona zsynchronizowana z układem graficznym.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Dane produktów zostały pomyślnie zaktualizowane!</translation>
+            <translation>Dane produktów zostały pomyślnie zaktualizowane.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Błąd: dozwolone są tylko adresy URL zaczynające się od https://</translation>
+            <translation>Błąd: można używać tylko adresów URL zaczynających się od https://.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Po tekst tej specyfikacji zwróć się do działu technicznego Korvandel.</translation>
+            <translation>Po tekst tej specyfikacji technicznej zwróć się do działu technicznego Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">Uruchamiasz Quantora po raz pierwszy. Wybierz język programu i kraj pliku bazy danych.</translation>
+            <translation>Uruchamiasz program Quantora po raz pierwszy. Wybierz język programu i kraj pliku bazy danych.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>Słup można wstawić tylko w aktywnym kształcie. Kliknij dwukrotnie pomieszczenie, aby je aktywować.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Słup nie może leżeć wewnątrz innego słupa.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Nazwa nowego systemu</translation>
+            <translation>Nazwa nowego systemu sufitowego</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Hiszpania</translation>
+            <translation>Hiszpański</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Niemcy</translation>
+            <translation>Niemiecki</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">Francja</translation>
+            <translation>Francuski</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: wyniki kalkulacji kosztów robocizny - </translation>
+            <translation>Quantora: wyniki kalkulacji kosztów robocizny - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Cyrylica (KOI8-R)</translation>
+            <translation>Cyrylica (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Podaj prawidłowy host SMTP</translation>
+            <translation>Podaj prawidłowy host SMTP.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Podaj prawidłową nazwę użytkownika</translation>
+            <translation>Podaj prawidłową nazwę użytkownika.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">Najpierw musisz skonfigurować ustawienia</translation>
+            <translation>Najpierw musisz skonfigurować ustawienia.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">Operacja programu nie zakończyła się pomyślnie. Sprawdź połączenie z INTERNETEM lub ustawienia ZAPORY i spróbuj ponownie.</translation>
+            <translation>Operacja nie została pomyślnie zakończona. Sprawdź połączenie internetowe i ustawienia zapory, a następnie spróbuj ponownie.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Plik danych nie istnieje! Czy spróbować pobrać go z Internetu?</translation>
+            <translation>Plik danych nie istnieje. Czy chcesz go pobrać z Internetu?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Dla wybranego kraju nie ma obecnie dostępnych systemów sufitowych. Przejdź do menu Narzędzia/Opcje i wybierz inny kraj na KARCIE ustawień regionalnych!</translation>
+            <translation>Dla wybranego kraju nie ma obecnie dostępnych systemów sufitowych. Przejdź do menu Narzędzia/Opcje i na karcie Ustawienia regionalne wybierz inny kraj.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Włochy</translation>
+            <translation>Włoski</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Wybrano wieszak antykorozyjny. Ten wieszak jest dostępny tylko w standardowej długości.</translation>
+            <translation>Wybrano wieszak antykorozyjny. Ten wieszak jest dostępny tylko w standardowej długości.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">Wysokość przestrzeni nad sufitem jest większa niż maks. długość wybranego wieszaka. Wybierz inny wieszak, zmniejsz wysokość przestrzeni lub wybierz łącznik przedłużający wieszak, jeśli jest dostępny! Kliknij Tak, aby zmienić wybór, lub Nie, aby kontynuować.</translation>
+            <translation>Wysokość przestrzeni nad sufitem jest większa niż maksymalna długość wybranego wieszaka. Wybierz inny wieszak, zmniejsz wysokość przestrzeni lub wybierz łącznik przedłużający wieszak, jeśli jest dostępny. Kliknij Tak, aby zmienić wybór, lub Nie, aby kontynuować.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">Wysokość przestrzeni nad sufitem jest większa niż maks. długość wybranego wieszaka. Zmień wybór.</translation>
+            <translation>Wysokość przestrzeni nad sufitem jest większa niż maksymalna długość wybranego wieszaka. Należy zmienić wybór.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Ten plik nie jest projektem Quantora.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">Punkty linii wymiarowej nie mogą być takie same. Wskaż ponownie drugi punkt.</translation>
+            <translation>Punkty linii wymiarowej nie mogą być takie same. Wskaż ponownie drugi punkt.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Kliknij tutaj, aby utworzyć specyfikację systemu sufitu podwieszanego.</translation>
+            <translation>Kliknij tutaj, aby utworzyć specyfikację techniczną systemu sufitu podwieszanego.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Kliknij tutaj, aby obliczyć ilość wszystkich elementów sufitu dla pomieszczenia prostokątnego.</translation>
+            <translation>Kliknij tutaj, aby obliczyć ilość wszystkich elementów potrzebnych do sufitu pomieszczenia prostokątnego.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Kliknij tutaj, aby obliczyć ilość wszystkich elementów sufitu dla pomieszczenia wielokątnego.</translation>
+            <translation>Kliknij tutaj, aby obliczyć ilość wszystkich elementów potrzebnych do sufitu pomieszczenia wielokątnego.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">Wystąpił błąd podczas importu!</translation>
+            <translation>Podczas importu wystąpił błąd.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">Zaimportowany kształt jest za mały; czy mimo to go zaimportować?</translation>
+            <translation>Importowany kształt jest za mały. Czy mimo to chcesz go zaimportować?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">Nie ustawiono powierzchni. Powierzchnia wynosi 0. Czy mimo to zamknąć to okno?</translation>
+            <translation>Nie ustawiono powierzchni. Powierzchnia wynosi 0. Czy mimo to chcesz zamknąć to okno?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">Przed użyciem modułu akustycznego musisz utworzyć kształt!</translation>
+            <translation>Przed użyciem modułu akustycznego musisz utworzyć kształt.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Dane niezgodne. Czy zsynchronizować dane?</translation>
+            <translation>Dane są niezgodne. Czy chcesz zsynchronizować dane?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Nie można przeciąć linii!</translation>
+            <translation>Linie się nie przecinają.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">Odległość między wieszakami jest za duża, maks. odległość wynosi:</translation>
+            <translation>Odległość między wieszakami jest za duża; maksymalna odległość wynosi:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">Wybrany wieszak nie pasuje do tej wysokości przestrzeni nad sufitem. Musisz wybrać nowy wieszak!</translation>
+            <translation>Wybrany wieszak nie pasuje do tej wysokości przestrzeni nad sufitem. Musisz wybrać nowy wieszak.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">Dostępny jest nowy plik danych produktów. Wybierz OK, aby zaktualizować, lub ANULUJ, aby przerwać aktualizację.</translation>
+            <translation>Dostępny jest nowy plik danych produktów. Wybierz OK, aby zaktualizować, lub Anuluj, aby pominąć aktualizację.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">Brak nowego pliku danych produktów! Twój plik danych produktów jest aktualny.</translation>
+            <translation>Brak nowego pliku danych produktów. Twój plik danych produktów jest aktualny.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">Dostępna jest nowa wersja CQ. Czy przejść do strony pobierania?</translation>
+            <translation>Dostępna jest nowa wersja Ceiling Quantora. Czy chcesz przejść do strony pobierania?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">Bieżący niestandardowy wymiar płyt jest poza zakresem! Możliwe wartości muszą mieścić się między %.2f a %.2f.</translation>
+            <translation>Niestandardowy rozmiar płyty jest poza zakresem. Możliwe wartości mieszczą się między %.2f a %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">Brak danych dla bieżącego wyboru.</translation>
+            <translation>Brak danych dla bieżącego wyboru.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">Odległość wieszaków jest za mała. Należy ustawić większą odległość!</translation>
+            <translation>Odległość wieszaków jest za mała. Należy ustawić większą odległość wieszaków.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">Długość większa niż 2 x szerokość </translation>
+            <translation>Długość większa niż 2 x szerokość</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Opis:%s, odpowiedź:%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">Nie wybrano elementu!</translation>
+            <translation>Nie wybrano żadnej pozycji.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">Plik jest uszkodzony!</translation>
+            <translation>Plik jest uszkodzony.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">Nie można zmienić materiału podstawowego.</translation>
+            <translation>Nie można zmienić materiału podstawowego.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Niedozwolona liczba!</translation>
+            <translation>Nieprawidłowa liczba.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Niedozwolona długość!</translation>
+            <translation>Nieprawidłowa długość.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Opis:%s, odpowiedź:%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Ten materiał jest już wybrany z inną wartością powierzchni.
- Czy zaktualizować go wybraną powierzchnią?</translation>
+            <translation>Ten materiał jest już wybrany z inną wartością powierzchni.
+Czy zaktualizować go do wybranej powierzchni?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">Przekroczono 100%!!!</translation>
+            <translation>Suma przekracza 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">BRAK PAMIĘCI: nie można zainicjować danych</translation>
+            <translation>Brak pamięci: nie można zainicjować danych.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">Nie wybrano materiału dla ściany nr %d</translation>
+            <translation>Nie wybrano materiału dla ściany nr %d.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">Nie wybrano materiału dla podłogi!</translation>
+            <translation>Nie wybrano materiału dla podłogi.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">Nie wybrano materiału dla sufitu!</translation>
+            <translation>Nie wybrano materiału dla sufitu.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Nieprawidłowa wysokość!</translation>
+            <translation>Wysokość jest nieprawidłowa.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Ściana nr</translation>
+            <translation>Ściana nr</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Informacje o użytych materiałach</translation>
+            <translation>Użyte materiały</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Liczba :</translation>
+            <translation>Liczba:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">Nie wybrano okładziny!</translation>
+            <translation>Nie wybrano okładziny.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Lista obiektów w pomieszczeniu :</translation>
+            <translation>Lista obiektów w pomieszczeniu:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Pomieszczenie nr</translation>
+            <translation>Pomieszczenie nr</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Słup nr</translation>
+            <translation>Słup nr</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Wybrany materiał jest już używany jako materiał okładziny!</translation>
+            <translation>Wybrany materiał jest już używany jako materiał okładziny.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">Nie wybrano materiału dla słupa %d</translation>
+            <translation>Nie wybrano materiału dla słupa %d.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Materiał niewymieniony:</translation>
+            <translation> Inny materiał:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Ważna uwaga!</translation>
+            <translation>Ważna uwaga</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Sprawdź miejsce docelowe i spróbuj ponownie.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Częstotliwość w Hz</translation>
+            <translation>Częstotliwość w Hz</translation>
         </message>
         <message>
             <source>83</source>

@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora, версия %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Версия %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Все права защищены.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Проектирование и расчёт материалов подвесных потолков</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Разработка: </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Команда разработчиков Quantora</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Создано с помощью инструментария Qt</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>и другие участники</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite является общественным достоянием</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Спасибо </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>Отделу потолочных систем</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>всем, кто тестировал и сообщал об ошибках</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>нашим проектировщикам</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>нашим монтажникам</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>нашим заказчикам</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Сохранить диаграмму</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Сохранить акустический отчёт</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>&amp;Показывать в формах результатов</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Шрифт адреса</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>&amp;Бригадир</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Подсобный</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>Значения, заданные в этом окне, действуют только для новых проектов. Чтобы изменить их в текущем проекте, правьте их непосредственно в формах результатов.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Типовая спецификация</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Экспорт спецификации</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Шрифт спецификации</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Спецификация недоступна</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Текст &amp;над размерной линией</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Текст &amp;под размерной линией</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Вставить угол</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Переместить угол</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>Настройка e-mail</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Хранится в хранилище паролей рабочего стола и никогда не записывается в файл настроек; без такого хранилища — только до завершения программы</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>Имя/адрес &amp;сервера</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>&amp;Автоматически подключаться к Интернету</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Каркас &amp; панели</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Метрические</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Правка каркаса</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Перемещение</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Расстояние:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Прямоугольная форма</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Размеры формы</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Повернуть колонну</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Новая типовая система</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Отправить по e-mail</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>Отп&amp;равить</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>На рабочем столе нет хранилища паролей, в котором можно сохранить пароль. Пароль хранится до завершения программы, и после следующего запуска его нужно ввести снова.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>Импорт DXF: слой и масштаб</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Укажите слой, из которого нужно импортировать помещение. Импортируются только замкнутые многоугольные контуры.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Поскольку файлы DXF не содержат сведений о единицах, здесь нужно указать соотношение между единицами DXF и дюймами. Это значение используется при импорте.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Поскольку файлы DXF не содержат сведений о единицах, здесь нужно указать соотношение между единицами DXF и миллиметрами. Это значение используется при импорте.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>Прод&amp;укт:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Скрыть стартовое меню</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Вкл./выкл. мастер-помощник</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Шрифт таблицы результатов</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Принадлежности к подвесу:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Прочие комплектующие:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Используется при чтении цен из исходного файла базы данных</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Шрифт легенды</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>Каркас невозможно разложить: помещение слишком велико для шага его линий.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Звукопоглощение:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Звукоизоляция:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Отражение света:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Невозможно воспроизвести звуковой файл %1: это не WAV-файл, который может декодировать звуковая система.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Параметры печати</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Окно «&amp;Выбор потолочной системы» для выбора из типовых систем</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>&amp;Не показывать это стартовое меню в следующий раз</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>Отключить &amp;мастер-помощник</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Обновление данных о продуктах через Интернет</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>&amp;О программе Ceiling Quantora от Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Показать справку по текущей задаче или команде</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>Пара&amp;метры печати...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Изменить принтер и параметры печати</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Параметры печати</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>&amp;Снять размеры угла</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Снять размеры угла</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Рисовать вторичный каркас/&amp;распорки</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Рисовать &amp;длинные поперечные</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Рисовать длинные поперечные</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Рисовать &amp;короткие поперечные</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Рисовать короткие поперечные</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>Чертежи по &amp;центру</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>По центру</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Показать окно результатов</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Несовместимая версия файла данных.</translation>
+            <translation>Несовместимая версия файла данных.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">Все данные этого проекта будут потеряны!</translation>
+            <translation>Все данные этого проекта будут потеряны.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ North America: +1 800 000 0000</source>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Смешение цветов элементов каркаса. Вы действительно хотите элементы разных цветов?</translation>
+            <translation>Элементы каркаса имеют разные цвета. Вы действительно хотите использовать элементы разных цветов?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Следует применить антикоррозийный каркас – выберите каркас со стойкостью к влажности 100%RH</translation>
+            <translation>Следует применить антикоррозийный каркас: выберите каркас со стойкостью к влажности 100% RH.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ North America: +1 800 000 0000</source>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Файл данных не существует. Выберите правильный исходный файл данных в окне «Параметры».</translation>
+            <translation>Файл данных не существует. Выберите правильный исходный файл данных в окне «Параметры».</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">Нет активной потолочной системы. Дважды щёлкните в контуре помещения, которое нужно активировать.</translation>
+            <translation>Нет активной потолочной системы. Дважды щёлкните в контуре помещения, которое нужно активировать.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Вы действительно хотите удалить эту систему каркаса?</translation>
+            <translation>Вы действительно хотите удалить эту систему каркаса?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ North America: +1 800 000 0000</source>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Быстрое стартовое меню</translation>
+            <translation>Быстрое стартовое меню</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Ошибка при отправке сообщения, ошибка:%d
-Описание:%s</translation>
+            <translation>Ошибка при отправке сообщения. Ошибка: %d
+Описание: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Ошибка при отправке сообщения, ошибка:%d
-Описание:%s, ответ:%s</translation>
+            <translation>Ошибка при отправке сообщения. Ошибка: %d
+Описание: %s, ответ: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">Артикул</translation>
+            <translation>Артикул</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">РАСКЛАДКА потолка Korvandel : </translation>
+            <translation>Раскладка потолка Korvandel: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Вне формы!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">Есть несколько ячеек с этим ID. Изменить только текущую активную ячейку? </translation>
+            <translation>Есть несколько ячеек с этим ID. Изменить только активную ячейку?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Обновить данные текущим выбором?</translation>
+            <translation>Обновить данные текущим выбором?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Подсобный</translation>
+            <translation>Подсобный</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">Этот файл будет преобразован в новую версию!</translation>
+            <translation>Этот файл будет преобразован в новую версию.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">Валюта базы данных несовместима; выберите другой рынок данных или задайте курс для этой валюты в окне «Параметры»!</translation>
+            <translation>Валюта базы данных несовместима. Выберите другой рынок данных или задайте курс для этой валюты в окне «Параметры».</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Линии пересекаются!</translation>
+            <translation>Линии пересекаются.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">Нужно добавить ещё одну точку!</translation>
+            <translation>Нужно добавить ещё одну точку.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Нужно задать минимальное количество точек!</translation>
+            <translation>Нужно задать не меньше минимального количества точек.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Слишком большое значение. Восстановлено прежнее значение!</translation>
+            <translation>Значение слишком велико. Восстановлено прежнее значение.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Слишком много светильников!</translation>
+            <translation>Слишком много светильников.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">Созданная колонна находится внутри другой колонны. Это недопустимо!</translation>
+            <translation>Созданная колонна находится внутри другой колонны. Это недопустимо.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Перезапустите Ceiling Quantora, чтобы применить смену языка.</translation>
+            <translation>Перезапустите Ceiling Quantora, чтобы применить смену языка.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">Можно добавить новую форму или заменить текущую. Добавить новую форму?</translation>
+            <translation>Можно добавить новую форму или заменить текущую. Добавить новую форму?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Переместите колонну в новое положение</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Переместите мышь, чтобы выбрать отступ размерной линии</translation>
+            <translation>Переместите мышь, чтобы выбрать отступ размерной линии</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Укажите вторую точку</translation>
+            <translation>Укажите вторую точку</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Щёлкните опорную точку</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Укажите первую точку</translation>
+            <translation>Укажите первую точку</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Чтобы добавить новый тип системы каркаса с предвыбранными данными, сначала нужно его создать! В главном окне программы нажмите «Новый каркас» и выберите все необходимые данные.</translation>
+            <translation>Чтобы добавить новый тип системы каркаса с предвыбранными данными, сначала нужно его создать. В главном окне программы нажмите «Новый каркас» и выберите все необходимые данные.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">СПОСОБ ОПЛАТЫ</translation>
+            <translation>СПОСОБ ОПЛАТЫ</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">ПРЕДОПЛАТА</translation>
+            <translation>ПРЕДОПЛАТА</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">В КРЕДИТ</translation>
+            <translation>В КРЕДИТ</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">Вы разместили светильники графически в раскладке каркаса. Количество светильников не совпадает со значением, введённым ранее в окне «Правка каркаса». Оно будет синхронизировано с графической раскладкой.</translation>
+            <translation>Вы разместили светильники графически в раскладке каркаса. Количество светильников не совпадает со значением, введённым ранее в окне «Правка каркаса». Оно будет синхронизировано с графической раскладкой.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Данные о продуктах успешно обновлены!</translation>
+            <translation>Данные о продуктах успешно обновлены.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Ошибка: допускаются только URL, начинающиеся с https://</translation>
+            <translation>Ошибка: допускаются только URL, начинающиеся с https://.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">За текстом этой спецификации обращайтесь в технический отдел Korvandel.</translation>
+            <translation>За текстом этой спецификации обращайтесь в технический отдел Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">Вы запускаете Quantora впервые. Выберите язык программы и страну для файла базы данных.</translation>
+            <translation>Вы запускаете Quantora впервые. Выберите язык программы и страну файла базы данных.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>Колонну можно вставить только в активную форму. Дважды щёлкните помещение, чтобы активировать его.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Колонна не может находиться внутри другой колонны.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Имя новой системы</translation>
+            <translation>Имя новой потолочной системы</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Испания</translation>
+            <translation>Испанский</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Германия</translation>
+            <translation>Немецкий</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">Франция</translation>
+            <translation>Французский</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: результаты расчёта стоимости работ - </translation>
+            <translation>Quantora: результаты расчёта стоимости работ - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Кириллица (KOI8-R)</translation>
+            <translation>Кириллица (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Укажите правильный SMTP-сервер</translation>
+            <translation>Укажите правильный SMTP-сервер.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Укажите правильное имя пользователя</translation>
+            <translation>Укажите правильное имя пользователя.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">Сначала необходимо выполнить настройку</translation>
+            <translation>Сначала необходимо выполнить настройку.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">Операция программы не завершена успешно. Проверьте подключение к ИНТЕРНЕТУ или настройки БРАНДМАУЭРА и повторите попытку.</translation>
+            <translation>Операция не выполнена. Проверьте подключение к Интернету и настройки брандмауэра и повторите попытку.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Файл данных не существует! Попробовать загрузить его из Интернета?</translation>
+            <translation>Файл данных не существует. Загрузить его из Интернета?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Для выбранной страны сейчас нет доступных потолочных систем. Откройте меню Сервис/Параметры и выберите другую страну на ВКЛАДКЕ региональных настроек!</translation>
+            <translation>Для выбранной страны сейчас нет доступных потолочных систем. Откройте меню Сервис/Параметры и выберите другую страну на вкладке «Региональные настройки».</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Италия</translation>
+            <translation>Итальянский</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Выбран антикоррозийный подвес. Этот подвес выпускается только стандартной длины.</translation>
+            <translation>Выбран антикоррозийный подвес. Этот подвес выпускается только стандартной длины.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">Высота запотолочного пространства больше максимальной длины выбранного подвеса. Выберите другой подвес, уменьшите высоту запотолочного пространства или выберите удлинитель подвеса, если он есть! Нажмите «Да», чтобы изменить выбор, или «Нет», чтобы продолжить.</translation>
+            <translation>Высота запотолочного пространства больше максимальной длины выбранного подвеса. Выберите другой подвес, уменьшите высоту запотолочного пространства или выберите соединитель, удлиняющий подвес, если он есть. Нажмите «Да», чтобы изменить выбор, или «Нет», чтобы продолжить.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">Высота запотолочного пространства больше максимальной длины выбранного подвеса. Измените выбор.</translation>
+            <translation>Высота запотолочного пространства больше максимальной длины выбранного подвеса. Измените выбор.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Этот файл не является проектом Quantora.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">Точки размерной линии не могут совпадать. Укажите вторую точку снова.</translation>
+            <translation>Точки размерной линии не могут совпадать. Укажите вторую точку снова.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Нажмите здесь, чтобы составить спецификацию на систему подвесного потолка.</translation>
+            <translation>Нажмите здесь, чтобы составить спецификацию на систему подвесного потолка.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Нажмите здесь, чтобы рассчитать количество всех элементов потолка для прямоугольного помещения.</translation>
+            <translation>Нажмите здесь, чтобы рассчитать количество всех элементов потолка для прямоугольного помещения.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Нажмите здесь, чтобы рассчитать количество всех элементов потолка для многоугольного помещения.</translation>
+            <translation>Нажмите здесь, чтобы рассчитать количество всех элементов потолка для многоугольного помещения.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">Ошибка при импорте!</translation>
+            <translation>При импорте произошла ошибка.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">Импортированная форма слишком мала. Всё равно импортировать её?</translation>
+            <translation>Импортированная форма слишком мала. Всё равно импортировать её?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">Площадь не задана. Площадь равна 0. Всё равно закрыть это окно?</translation>
+            <translation>Площадь не задана. Площадь равна 0. Всё равно закрыть это окно?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">Перед использованием акустического модуля нужно создать форму!</translation>
+            <translation>Перед использованием акустического модуля нужно создать форму.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Данные несовместимы. Синхронизировать данные?</translation>
+            <translation>Данные несовместимы. Синхронизировать данные?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Линии не удалось пересечь!</translation>
+            <translation>Линии не пересекаются.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">Слишком большое расстояние между подвесами, макс. расстояние:</translation>
+            <translation>Слишком большое расстояние между подвесами; максимальное расстояние:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">Выбранный подвес не подходит для этой высоты запотолочного пространства. Выберите другой подвес!</translation>
+            <translation>Выбранный подвес не подходит для этой высоты запотолочного пространства. Выберите другой подвес.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">Доступен новый файл данных о продуктах. Нажмите OK, чтобы обновить, или ОТМЕНА, чтобы отказаться.</translation>
+            <translation>Доступен новый файл данных о продуктах. Нажмите OK, чтобы обновить, или «Отмена», чтобы пропустить обновление.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">Нового файла данных нет! Ваш файл данных о продуктах актуален.</translation>
+            <translation>Нового файла данных о продуктах нет. Ваш файл данных о продуктах актуален.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">Доступна новая версия CQ. Перейти на страницу загрузки?</translation>
+            <translation>Доступна новая версия Ceiling Quantora. Перейти на страницу загрузки?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">Текущий нестандартный размер панелей вне допустимого диапазона! Допустимые значения: от %.2f до %.2f.</translation>
+            <translation>Нестандартный размер панели вне допустимого диапазона. Допустимые значения: от %.2f до %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">Нет данных для текущего выбора.</translation>
+            <translation>Нет данных для текущего выбора.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">Расстояние между подвесами слишком мало. Задайте большее расстояние!</translation>
+            <translation>Расстояние между подвесами слишком мало. Необходимо задать большее расстояние.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">Длина больше 2 x ширина </translation>
+            <translation>Длина больше 2 x ширина</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">Ничего не выбрано!</translation>
+            <translation>Ничего не выбрано.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">Файл повреждён!</translation>
+            <translation>Файл повреждён.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">Основной материал изменить нельзя.</translation>
+            <translation>Основной материал изменить нельзя.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Недопустимое количество!</translation>
+            <translation>Недопустимое количество.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Недопустимая длина!</translation>
+            <translation>Недопустимая длина.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Description: %s, Response: %s</extracomment>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Этот материал уже выбран с другим значением площади.
- Обновить его на выбранную площадь?</translation>
+            <translation>Этот материал уже выбран с другим значением площади.
+Обновить его на выбранную площадь?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">Превышено 100%!!!</translation>
+            <translation>Сумма превышает 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">НЕДОСТАТОЧНО ПАМЯТИ: невозможно инициализировать данные</translation>
+            <translation>Недостаточно памяти: невозможно инициализировать данные.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">Не выбран материал для стены №%d</translation>
+            <translation>Не выбран материал для стены № %d.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">Не выбран материал для пола!</translation>
+            <translation>Не выбран материал для пола.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">Не выбран материал для потолка!</translation>
+            <translation>Не выбран материал для потолка.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Неверно введена высота!</translation>
+            <translation>Недопустимая высота.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Стена №</translation>
+            <translation>Стена №</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Сведения об использованных материалах</translation>
+            <translation>Использованные материалы</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Количество :</translation>
+            <translation>Количество:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">Облицовка не выбрана!</translation>
+            <translation>Облицовка не выбрана.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Список объектов в помещении :</translation>
+            <translation>Список объектов в помещении:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Помещение №</translation>
+            <translation>Помещение №</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Колонна №</translation>
+            <translation>Колонна №</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Выбранный материал уже используется как материал облицовки!</translation>
+            <translation>Выбранный материал уже используется как материал облицовки.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">Не выбран материал для колонны %d</translation>
+            <translation>Не выбран материал для колонны %d.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Неуказанный материал:</translation>
+            <translation> Другой материал:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Важное замечание!</translation>
+            <translation>Важное замечание</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Частота в Hz</translation>
+            <translation>Частота в Hz</translation>
         </message>
         <message>
             <source>83</source>

@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora versión %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versión %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Todos los derechos reservados.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Planificación y mediciones de falsos techos</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Programado por </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Los desarrolladores de Quantora</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Creado con el kit de herramientas Qt</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>y otros colaboradores</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite es de dominio público</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Gracias a </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>La división de sistemas de techos</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>todos los que han probado y notificado errores</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>nuestros proyectistas</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>nuestros instaladores</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>nuestros clientes</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Guardar gráfico</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Guardar informe acústico</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>&amp;Mostrar esta información en los formularios de resultados</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Fuente de la dirección</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>&amp;Encargado</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Peón</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>Los valores fijados en este diálogo solo afectan a los proyectos nuevos. Para cambiar estos valores en el proyecto actual, edítelos directamente en los formularios de resultados.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Memoria descriptiva</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Exportar memoria descriptiva</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Fuente de la memoria descriptiva</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Memoria descriptiva no disponible</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Texto &amp;sobre la línea de cota</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Texto &amp;bajo la línea de cota</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Insertar esquina</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Mover esquina</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>Configuración del correo electrónico</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Se guarda en el almacén de contraseñas del escritorio, nunca en el archivo de ajustes; sin dicho almacén, solo hasta que se cierra el programa</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>Nombre/dirección del &amp;host</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>Co&amp;nectar automáticamente a Internet</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Perfilería &amp; placas</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Métricas</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Edición de perfilería</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Desplazamiento</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Distancia:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Forma rectangular</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Dimensiones de la forma</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Girar pilar</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Nuevo sistema predefinido</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Enviar por correo electrónico</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>&amp;Enviar</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>El escritorio no tiene un almacén de contraseñas que pueda guardar la contraseña. Se guarda hasta que se cierra el programa y habrá que introducirla de nuevo tras el próximo inicio.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>Importación DXF: capa y escala</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Indique la capa desde la que desea importar un local. Solo se importan los espacios poligonales cerrados.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Como los archivos DXF no incluyen información sobre las unidades, debe indicar aquí la relación entre las unidades DXF y las pulgadas. Este valor se usa durante la importación.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Como los archivos DXF no incluyen información sobre las unidades, debe indicar aquí la relación entre las unidades DXF y los milímetros. Este valor se usa durante la importación.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Producto:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ocultar menú de inicio</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Activar/desactivar asistente</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Fuente de la tabla de resultados</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Accesorios para este cuelgue:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Otros componentes:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Se usa al leer los precios del archivo de base de datos original</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Fuente de la leyenda</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>No se puede replantear la perfilería: el local es demasiado grande para la separación de sus líneas.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Absorción acústica:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Atenuación acústica:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Reflexión luminosa:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>No se puede reproducir el archivo de sonido %1: no es un archivo WAV que el sistema de sonido pueda decodificar.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Configurar impresión</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Use el diálogo "&amp;Seleccionar sistema de techo" para elegir entre sistemas predefinidos</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>&amp;No mostrar este menú de inicio la próxima vez</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>&amp;Desactivar asistente</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Actualizar datos de producto por Internet</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>&amp;Acerca de Ceiling Quantora de Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Muestra la ayuda de la tarea o el comando actual</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>Con&amp;figurar impresión...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Cambia la impresora y las opciones de impresión</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Configurar impresión</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>&amp;Desacotar esquina</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Desacotar esquina</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Dibujar perfilería secundaria/&amp;separador</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dibujar secundarios &amp;largos</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dibujar secundarios largos</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dibujar secundarios c&amp;ortos</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Dibujar secundarios cortos</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>&amp;Centrar dibujos</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centrar</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Muestra el diálogo de resultados</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Versión de archivo de datos incompatible.</translation>
+            <translation>Versión de archivo de datos incompatible.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">¡Se perderán todos los datos de este proyecto!</translation>
+            <translation>Se perderán todos los datos de este proyecto.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Mezcla de colores en los elementos de perfilería. ¿Desea realmente una diferencia de color entre elementos?</translation>
+            <translation>Los elementos de perfilería tienen colores distintos. ¿Desea realmente elementos de colores distintos?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Debe usarse perfilería anticorrosión: seleccione perfilería con resistencia 100% HR</translation>
+            <translation>Debe usarse perfilería anticorrosión: seleccione una perfilería con una resistencia del 100% HR.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">El archivo de datos no existe. Seleccione el archivo de datos de origen correcto en el diálogo Opciones.</translation>
+            <translation>El archivo de datos no existe. Seleccione el archivo de datos de origen correcto en el diálogo Opciones.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">No hay ningún sistema de techo activo. Haga doble clic en la forma del local que desea activar.</translation>
+            <translation>No hay ningún sistema de techo activo. Haga doble clic en la forma del local que desea activar.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">¿Desea realmente eliminar este sistema de perfilería?</translation>
+            <translation>¿Desea realmente eliminar este sistema de perfilería?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Menú de inicio rápido</translation>
+            <translation>Menú de inicio rápido</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Se ha producido un error al enviar el mensaje, error:%d
-Descripción:%s</translation>
+            <translation>Se ha producido un error al enviar el mensaje. Error: %d
+Descripción: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Se ha producido un error al enviar el mensaje, error:%d
-Descripción:%s, respuesta:%s</translation>
+            <translation>Se ha producido un error al enviar el mensaje. Error: %d
+Descripción: %s, respuesta: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">N.º art.</translation>
+            <translation>N.º art.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">REPLANTEO del techo Korvandel : </translation>
+            <translation>Replanteo del techo Korvandel: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>¡Fuera de la forma!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">Hay más celdas con este ID. ¿Desea cambiar solo la celda activa actual? </translation>
+            <translation>Hay más celdas con este ID. ¿Desea cambiar solo la celda activa?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">¿Desea actualizar sus datos con la selección actual?</translation>
+            <translation>¿Desea actualizar sus datos con la selección actual?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Peón</translation>
+            <translation>Peón</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">¡Este archivo se convertirá a la nueva versión!</translation>
+            <translation>Este archivo se convertirá a la nueva versión.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">La moneda de la base de datos no es compatible; seleccione otro mercado de datos o defina el tipo de cambio para esta moneda en Opciones.</translation>
+            <translation>La moneda de la base de datos no es compatible. Seleccione otro mercado de datos o defina un tipo de cambio para esta moneda en Opciones.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> ¡Las líneas se cortan!</translation>
+            <translation>Las líneas se cortan.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">¡Debe añadir un punto más!</translation>
+            <translation>Debe añadir un punto más.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">¡Debe fijarse el número mínimo de puntos!</translation>
+            <translation>Debe fijarse al menos el número mínimo de puntos.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Valor demasiado grande. ¡Se ha restaurado el valor anterior!</translation>
+            <translation>El valor es demasiado grande. Se restablece el valor anterior.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">¡Demasiadas luminarias!</translation>
+            <translation>Demasiadas luminarias.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">El pilar que ha creado está dentro de otro pilar. ¡Esto no es admisible!</translation>
+            <translation>El pilar que ha creado está dentro de otro pilar. Esto no está permitido.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Ahora debe reiniciar Ceiling Quantora para activar el cambio de idioma.</translation>
+            <translation>Reinicie Ceiling Quantora para aplicar el cambio de idioma.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">Puede añadir una forma nueva o sustituir la forma actual. ¿Desea añadir una forma nueva?</translation>
+            <translation>Puede añadir una forma nueva o sustituir la forma actual. ¿Desea añadir una forma nueva?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Mueva el pilar a su nueva posición</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Mueva el ratón para elegir la distancia de la línea de cota</translation>
+            <translation>Mueva el ratón para elegir la distancia de la línea de cota</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Fije el segundo punto</translation>
+            <translation>Fije el segundo punto</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Haga clic en el punto de referencia</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Fije el primer punto</translation>
+            <translation>Fije el primer punto</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Para añadir un nuevo tipo de sistema de perfilería con datos preseleccionados, ¡primero debe crear uno! En la ventana principal del programa pulse "Nueva perfilería" y seleccione todos los datos necesarios.</translation>
+            <translation>Para añadir un nuevo tipo de sistema de perfilería con datos preseleccionados, primero debe crear uno. En la ventana principal del programa, pulse "Nueva perfilería" y seleccione todos los datos necesarios.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">FORMA DE PAGO</translation>
+            <translation>FORMA DE PAGO</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">PAGO ANTICIPADO</translation>
+            <translation>PAGO ANTICIPADO</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">A CRÉDITO</translation>
+            <translation>A CRÉDITO</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">Ha colocado luminarias gráficamente en el replanteo de la perfilería. El número de luminarias no coincide con el valor introducido antes en el diálogo Edición de perfilería. Se sincronizará con el replanteo gráfico.</translation>
+            <translation>Ha colocado luminarias gráficamente en el replanteo de la perfilería. El número de luminarias no coincide con el valor introducido antes en el diálogo Edición de perfilería. Se sincronizará con el replanteo gráfico.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">¡Los datos de producto se han actualizado correctamente!</translation>
+            <translation>Los datos de producto se han actualizado correctamente.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Error: solo se pueden usar URL que empiecen por https://</translation>
+            <translation>Error: solo se pueden usar URL que empiecen por https://.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Póngase en contacto con su oficina técnica Korvandel para obtener el texto de esta memoria descriptiva.</translation>
+            <translation>Póngase en contacto con su oficina técnica Korvandel para obtener el texto de esta memoria descriptiva.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">Está ejecutando Quantora por primera vez. Seleccione el idioma del programa y el país del archivo de base de datos.</translation>
+            <translation>Está ejecutando Quantora por primera vez. Seleccione el idioma del programa y el país del archivo de base de datos.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>Solo puede insertar un pilar en la forma activa. Haga doble clic en el local para activarlo.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Un pilar no puede estar dentro de otro pilar.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Nombre del nuevo sistema</translation>
+            <translation>Nombre del nuevo sistema de techo</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">España</translation>
+            <translation>Español</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Alemania</translation>
+            <translation>Alemán</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">Francia</translation>
+            <translation>Francés</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: Resultados del cálculo de costes de mano de obra - </translation>
+            <translation>Quantora: Resultados del cálculo de costes de mano de obra - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Cirílico (KOI8-R)</translation>
+            <translation>Cirílico (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Indique un host SMTP válido</translation>
+            <translation>Indique un host SMTP válido.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Indique un nombre de usuario válido</translation>
+            <translation>Indique un nombre de usuario válido.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">Primero debe configurar sus ajustes</translation>
+            <translation>Primero debe configurar sus ajustes.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">La operación del programa no ha finalizado correctamente. Compruebe su conexión a INTERNET o la configuración del FIREWALL e inténtelo de nuevo.</translation>
+            <translation>La operación no ha finalizado correctamente. Compruebe su conexión a Internet y la configuración del cortafuegos e inténtelo de nuevo.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">¡El archivo de datos no existe! ¿Desea intentar descargarlo de Internet?</translation>
+            <translation>El archivo de datos no existe. ¿Desea descargarlo de Internet?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Actualmente no hay sistemas de techo disponibles para el país seleccionado. Vaya al menú Herramientas/Opciones y seleccione otro país en la pestaña de configuración regional.</translation>
+            <translation>Actualmente no hay sistemas de techo disponibles para el país seleccionado. Vaya al menú Herramientas/Opciones y seleccione otro país en la pestaña Configuración regional.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Italia</translation>
+            <translation>Italiano</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Se ha seleccionado un cuelgue anticorrosión. Este cuelgue solo está disponible en longitud estándar.</translation>
+            <translation>Se ha seleccionado un cuelgue anticorrosión. Este cuelgue solo está disponible en longitud estándar.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Debe seleccionar otro cuelgue, reducir la altura del plénum o seleccionar un empalme para alargar el cuelgue, si existe. Pulse Sí para modificar la selección o No para continuar.</translation>
+            <translation>La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Seleccione otro cuelgue, reduzca la altura del plénum o seleccione un empalme que alargue el cuelgue, si existe. Pulse Sí para cambiar la selección o No para continuar.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Debe modificar su selección.</translation>
+            <translation>La altura del plénum es mayor que la longitud máxima del cuelgue seleccionado. Debería cambiar su selección.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Este archivo no es un proyecto de Quantora.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">Los puntos de la línea de cota no pueden coincidir. Fije de nuevo el segundo punto.</translation>
+            <translation>Los puntos de una línea de cota no pueden coincidir. Fije de nuevo el segundo punto.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Pulse aquí si desea crear una memoria descriptiva para un sistema de falso techo.</translation>
+            <translation>Pulse aquí si desea crear una memoria descriptiva para un sistema de falso techo.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local rectangular.</translation>
+            <translation>Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local rectangular.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local poligonal.</translation>
+            <translation>Pulse aquí si desea calcular la cantidad de todos los elementos necesarios para el techo de un local poligonal.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">¡Se ha producido un error durante la importación!</translation>
+            <translation>Se ha producido un error durante la importación.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">La forma importada es demasiado pequeña. ¿Desea importarla de todos modos?</translation>
+            <translation>La forma importada es demasiado pequeña. ¿Desea importarla de todos modos?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">No ha introducido el valor de la superficie. La superficie es 0. ¿Desea cerrar este diálogo de todos modos?</translation>
+            <translation>No ha introducido la superficie. La superficie es 0. ¿Desea cerrar este diálogo de todos modos?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">¡Debe crear una forma antes de usar el módulo acústico!</translation>
+            <translation>Debe crear una forma antes de usar el módulo acústico.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Datos incompatibles. ¿Desea sincronizar los datos?</translation>
+            <translation>Los datos no son compatibles. ¿Desea sincronizar los datos?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">¡No se han podido cortar las líneas!</translation>
+            <translation>Las líneas no se cortan.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">La distancia entre cuelgues es demasiado grande; la distancia máxima es:</translation>
+            <translation>La distancia entre cuelgues es demasiado grande; la distancia máxima es:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">El cuelgue seleccionado no es compatible con esta altura de plénum. ¡Debe seleccionar otro cuelgue!</translation>
+            <translation>El cuelgue seleccionado no es compatible con esta altura de plénum. Debe seleccionar otro cuelgue.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">Hay un nuevo archivo de datos de producto disponible. Elija Aceptar para actualizar o Cancelar para salir de la actualización.</translation>
+            <translation>Hay un nuevo archivo de datos de producto disponible. Elija Aceptar para actualizar o Cancelar para omitir la actualización.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">¡No hay ningún archivo de datos de producto nuevo! Su archivo de datos de producto está actualizado.</translation>
+            <translation>No hay ningún archivo de datos de producto nuevo. Su archivo de datos de producto está actualizado.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">Hay una nueva versión de CQ disponible. ¿Desea ir a la página de descarga?</translation>
+            <translation>Hay una nueva versión de Ceiling Quantora disponible. ¿Desea ir a la página de descarga?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">¡El tamaño personalizado actual de las placas está fuera de rango! Los valores posibles deben estar entre %.2f y %.2f.</translation>
+            <translation>El tamaño personalizado de las placas está fuera de rango. Los valores posibles están entre %.2f y %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">No hay datos disponibles para la selección actual.</translation>
+            <translation>No hay datos disponibles para la selección actual.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">La distancia entre cuelgues es demasiado pequeña. ¡Debe fijarse una distancia mayor!</translation>
+            <translation>La distancia entre cuelgues es demasiado pequeña. Debe fijarse una distancia mayor.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">La longitud es mayor que 2 x anchura </translation>
+            <translation>La longitud es mayor que 2 x anchura</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Descripción:%s, respuesta:%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">¡No hay ningún elemento seleccionado!</translation>
+            <translation>No hay ningún elemento seleccionado.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">¡El archivo está dañado!</translation>
+            <translation>El archivo está dañado.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">No puede modificar el material básico.</translation>
+            <translation>No puede modificar el material básico.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">¡Cantidad no válida!</translation>
+            <translation>Cantidad no válida.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">¡Longitud no válida!</translation>
+            <translation>Longitud no válida.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Descripción:%s, respuesta:%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Este material ya está seleccionado con otro valor de superficie.
- ¿Desea actualizarlo con la superficie que ha seleccionado?</translation>
+            <translation>Este material ya está seleccionado con otro valor de superficie.
+¿Desea actualizarlo con la superficie que ha seleccionado?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">¡Supera el 100%!</translation>
+            <translation>El total supera el 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">MEMORIA INSUFICIENTE: no se pueden inicializar los datos</translation>
+            <translation>Memoria insuficiente: no se pueden inicializar los datos.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">No hay material seleccionado para la pared n.º %d</translation>
+            <translation>No hay material seleccionado para la pared n.º %d.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">¡No hay material seleccionado para el suelo!</translation>
+            <translation>No hay material seleccionado para el suelo.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">¡No hay material seleccionado para el techo!</translation>
+            <translation>No hay material seleccionado para el techo.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">¡Valor de altura no válido!</translation>
+            <translation>La altura no es válida.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Pared n.º</translation>
+            <translation>Pared n.º</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Información de los materiales utilizados</translation>
+            <translation>Materiales utilizados</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Número :</translation>
+            <translation>Número:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">¡No hay tratamiento seleccionado!</translation>
+            <translation>No hay ningún tratamiento seleccionado.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Lista de objetos del local :</translation>
+            <translation>Lista de objetos del local:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Local n.º</translation>
+            <translation>Local n.º</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Pilar n.º</translation>
+            <translation>Pilar n.º</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">¡El material seleccionado ya se usa como material de tratamiento!</translation>
+            <translation>El material seleccionado ya se usa como material de tratamiento.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">No hay material seleccionado para el pilar %d</translation>
+            <translation>No hay material seleccionado para el pilar %d.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Material no especificado:</translation>
+            <translation> Otro material:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">¡Aviso importante!</translation>
+            <translation>Aviso importante</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Compruebe el destino e inténtelo de nuevo.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Frecuencia en Hz</translation>
+            <translation>Frecuencia en Hz</translation>
         </message>
         <message>
             <source>83</source>

@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora verzia %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Verzia %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Všetky práva vyhradené.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Navrhovanie podhľadov a výkaz materiálu</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Naprogramovali: </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>Vývojári programu Quantora</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Vytvorené pomocou sady nástrojov Qt</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>a ďalší prispievatelia</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite je voľným dielom</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Poďakovanie: </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>Divízia stropných systémov</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>všetkým, ktorí testovali a hlásili chyby</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>našim projektantom</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>našim montážnikom</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>našim zákazníkom</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Uložiť graf</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Uložiť akustickú správu</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zobraziť tieto údaje vo formulároch výsledkov</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Písmo adresy</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>M&amp;ajster</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nekvalifikovaný</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>Hodnoty nastavené v tomto okne ovplyvnia len nové projekty. Ak chcete zmeniť tieto hodnoty v aktuálnom projekte, upravte ich priamo vo formulároch výsledkov.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Technická špecifikácia</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Export technickej špecifikácie</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Písmo technickej špecifikácie</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Technická špecifikácia nie je k dispozícii</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;nad kótou</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;pod kótou</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Vložiť roh</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Presunúť roh</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>Konfigurácia e-mailu</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Uložené v úložisku hesiel pracovného prostredia, nikdy nie v súbore nastavení; bez takého úložiska len do ukončenia programu</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>&amp;Názov/adresa hostiteľa</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>Automaticky &amp;pripojiť k internetu</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Rošt &amp; kazety</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Metrické</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Úprava roštu</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Posun</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Vzdialenosť:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Obdĺžnikový tvar</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Rozmery tvaru</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Otočiť stĺp</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>Nový preddefinovaný systém</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Odoslať e-mailom</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>O&amp;doslať</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>Pracovné prostredie nemá úložisko hesiel, do ktorého by sa dalo heslo uložiť. Heslo sa uchová do ukončenia programu a po ďalšom spustení ho treba zadať znova.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>Import DXF: vrstva a mierka</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte vrstvu, z ktorej chcete importovať priestor miestnosti. Importujú sa len uzavreté mnohouholníkové priestory.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Súbory DXF neobsahujú informácie o jednotkách, preto tu musíte zadať pomer medzi jednotkami DXF a palcami. Táto hodnota sa použije pri importe.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Súbory DXF neobsahujú informácie o jednotkách, preto tu musíte zadať pomer medzi jednotkami DXF a milimetrami. Táto hodnota sa použije pri importe.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>Prod&amp;ukt:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Skryť úvodnú ponuku</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Zapnúť/vypnúť sprievodcu</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Písmo tabuľky výsledkov</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Príslušenstvo k tomuto závesu:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Ostatné komponenty:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Používa sa pri načítaní cien z pôvodného súboru databázy</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Písmo legendy</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>Rošt nemožno rozmiestniť: miestnosť je príliš veľká pre rozstup jeho profilov.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Zvuková pohltivosť:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Útlm zvuku:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Odraz svetla:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>Zvukový súbor %1 nemožno prehrať: nie je to súbor WAV, ktorý dokáže zvukový systém dekódovať.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Nastavenie tlače</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Na výber z preddefinovaných systémov použite okno „&amp;Výber stropného systému“</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>&amp;Nezobrazovať túto úvodnú ponuku nabudúce</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>Vypnúť spr&amp;ievodcu</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Aktualizácia údajov o produktoch cez internet</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>&amp;O programe Ceiling Quantora od Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť pomocníka k aktuálnej úlohe alebo príkazu</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>Nastavenie t&amp;lače...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Zmeniť tlačiareň a možnosti tlače</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Nastavenie tlače</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zrušiť kótu rohu</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Zrušiť kótu rohu</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Kresliť sekundárny rošt/&amp;rozperu</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;dlhé priečne</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť dlhé priečne</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť &amp;krátke priečne</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Kresliť krátke priečne</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>&amp;Centrovať výkresy</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Centrovať</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Zobraziť okno výsledkov</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Nekompatibilná verzia dátového súboru.</translation>
+            <translation>Nekompatibilná verzia dátového súboru.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">Všetky údaje v tomto projekte sa stratia!</translation>
+            <translation>Všetky údaje v tomto projekte sa stratia.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Zmiešanie farieb prvkov roštu. Naozaj chcete prvky rôznych farieb?</translation>
+            <translation>Prvky roštu majú rôzne farby. Naozaj chcete prvky rôznych farieb?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Treba použiť antikorózny rošt – vyberte rošt s odolnosťou 100%RH</translation>
+            <translation>Treba použiť antikorózny rošt: vyberte rošt s odolnosťou 100% RH.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Dátový súbor neexistuje. Vyberte správny zdrojový dátový súbor v okne Možnosti.</translation>
+            <translation>Dátový súbor neexistuje. Vyberte správny zdrojový dátový súbor v okne Možnosti.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">Nie je aktívny žiadny stropný systém. Dvakrát kliknite do tvaru miestnosti, ktorú chcete aktivovať.</translation>
+            <translation>Nie je aktívny žiadny stropný systém. Dvakrát kliknite do tvaru miestnosti, ktorý chcete aktivovať.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Naozaj chcete odstrániť tento systém roštu?</translation>
+            <translation>Naozaj chcete odstrániť tento systém roštu?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Rýchla úvodná ponuka</translation>
+            <translation>Rýchla úvodná ponuka</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">Pri odosielaní správy sa vyskytla chyba, chyba:%d
-Popis:%s</translation>
+            <translation>Pri odosielaní správy sa vyskytla chyba. Chyba: %d
+Popis: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">Pri odosielaní správy sa vyskytla chyba, chyba:%d
-Popis:%s, odpoveď:%s</translation>
+            <translation>Pri odosielaní správy sa vyskytla chyba. Chyba: %d
+Popis: %s, odpoveď: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">Č. položky</translation>
+            <translation>Č. pol.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">ROZMIESTNENIE stropu Korvandel : </translation>
+            <translation>Rozmiestnenie stropu Korvandel: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Mimo tvaru!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">S týmto ID je viac polí. Chcete zmeniť len aktuálne aktívne pole? </translation>
+            <translation>S týmto ID je viac polí. Chcete zmeniť len aktívne pole?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Chcete aktualizovať údaje aktuálnym výberom?</translation>
+            <translation>Chcete aktualizovať údaje podľa aktuálneho výberu?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Nekvalifikovaný</translation>
+            <translation>Nekvalifikovaný</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">Tento súbor sa prevedie na novú verziu!</translation>
+            <translation>Tento súbor sa skonvertuje na novú verziu.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">Mena databázy nie je kompatibilná; vyberte iný trh údajov alebo zadajte kurz tejto meny v okne Možnosti!</translation>
+            <translation>Mena databázy nie je kompatibilná. Vyberte iný trh údajov alebo v okne Možnosti zadajte výmenný kurz pre túto menu.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Čiary sa pretínajú!</translation>
+            <translation>Čiary sa pretínajú.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">Musíte pridať ešte jeden bod!</translation>
+            <translation>Musíte pridať ešte jeden bod.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Musí byť zadaný minimálny počet bodov!</translation>
+            <translation>Treba zadať aspoň minimálny počet bodov.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Hodnota je príliš veľká. Obnovila sa pôvodná hodnota!</translation>
+            <translation>Hodnota je príliš veľká. Obnovila sa pôvodná hodnota.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Príliš veľa svietidiel!</translation>
+            <translation>Príliš veľa svietidiel.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">Vytvorený stĺp leží vo vnútri iného stĺpa. To nie je prípustné!</translation>
+            <translation>Vytvorený stĺp leží vo vnútri iného stĺpa. To nie je povolené.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Teraz musíte reštartovať Ceiling Quantora, aby sa zmena jazyka prejavila.</translation>
+            <translation>Ak chcete použiť zmenu jazyka, reštartujte Ceiling Quantora.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">Môžete pridať nový tvar alebo nahradiť aktuálny tvar. Chcete pridať nový tvar?</translation>
+            <translation>Môžete pridať nový tvar alebo nahradiť aktuálny tvar. Chcete pridať nový tvar?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Presuňte stĺp na novú polohu</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Pohybom myši vyberte vzdialenosť kóty</translation>
+            <translation>Pohybom myši vyberte vzdialenosť kóty</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Zadajte druhý bod</translation>
+            <translation>Zadajte druhý bod</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Kliknite na referenčný bod</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Zadajte prvý bod</translation>
+            <translation>Zadajte prvý bod</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">Ak chcete pridať nový typ systému roštu s predvolenými údajmi, musíte ho najprv vytvoriť! V hlavnom okne programu kliknite na „Nový rošt“ a vyberte všetky potrebné údaje.</translation>
+            <translation>Ak chcete pridať nový typ systému roštu s predvolenými údajmi, musíte ho najprv vytvoriť. V hlavnom okne programu kliknite na „Nový rošt“ a vyberte všetky potrebné údaje.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">SPÔSOB PLATBY</translation>
+            <translation>SPÔSOB PLATBY</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">PLATBA VOPRED</translation>
+            <translation>PLATBA VOPRED</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">NA ÚVER</translation>
+            <translation>NA ÚVER</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">Svietidlá ste umiestnili graficky do rozmiestnenia roštu. Počet svietidiel nezodpovedá hodnote zadanej predtým v okne Úprava roštu. Bude zosúladený s grafickým rozmiestnením.</translation>
+            <translation>Svietidlá ste umiestnili do rozmiestnenia roštu graficky. Počet svietidiel nezodpovedá hodnote zadanej predtým v okne Úprava roštu. Zosúladí sa s grafickým rozmiestnením.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Údaje o produktoch boli úspešne aktualizované!</translation>
+            <translation>Údaje o produktoch boli úspešne aktualizované.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Chyba: možno použiť len URL začínajúce na https://</translation>
+            <translation>Chyba: použiť možno len adresy URL začínajúce na https://.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Text tejto špecifikácie si vyžiadajte od technického oddelenia Korvandel.</translation>
+            <translation>Text tejto technickej špecifikácie si vyžiadajte od technického oddelenia Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">Spúšťate Quantora prvýkrát. Vyberte jazyk programu a krajinu pre súbor databázy.</translation>
+            <translation>Program Quantora spúšťate prvýkrát. Vyberte jazyk programu a krajinu dátového súboru.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>Stĺp môžete vložiť len do aktívneho tvaru. Miestnosť aktivujete dvojitým kliknutím.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>Stĺp nemôže ležať vo vnútri iného stĺpa.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">Názov nového systému</translation>
+            <translation>Názov nového stropného systému</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Španielsko</translation>
+            <translation>Španielčina</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Nemecko</translation>
+            <translation>Nemčina</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">Francúzsko</translation>
+            <translation>Francúzština</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: výsledky výpočtu nákladov na prácu - </translation>
+            <translation>Quantora: výsledky výpočtu nákladov na prácu - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Cyrilika (KOI8-R)</translation>
+            <translation>Cyrilika (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Zadajte platný hostiteľ SMTP</translation>
+            <translation>Zadajte platný hostiteľ SMTP.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Zadajte platné používateľské meno</translation>
+            <translation>Zadajte platné používateľské meno.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">Najprv musíte nakonfigurovať nastavenia</translation>
+            <translation>Najprv musíte nakonfigurovať nastavenia.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">Operácia programu sa neskončila úspešne. Skontrolujte pripojenie k INTERNETU alebo nastavenie BRÁNY FIREWALL a skúste to znova.</translation>
+            <translation>Operácia nebola úspešne dokončená. Skontrolujte pripojenie na internet a nastavenia brány firewall a skúste to znova.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Dátový súbor neexistuje! Chcete ho skúsiť stiahnuť z internetu?</translation>
+            <translation>Dátový súbor neexistuje. Chcete ho stiahnuť z internetu?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">Pre vybranú krajinu momentálne nie sú k dispozícii žiadne stropné systémy. Prejdite do ponuky Nástroje/Možnosti a na KARTE miestnych nastavení vyberte inú krajinu!</translation>
+            <translation>Pre vybranú krajinu momentálne nie sú k dispozícii žiadne stropné systémy. Prejdite do ponuky Nástroje/Možnosti a na karte Miestne nastavenia vyberte inú krajinu.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Taliansko</translation>
+            <translation>Taliančina</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Bol vybraný antikorózny záves. Tento záves je k dispozícii len v štandardnej dĺžke.</translation>
+            <translation>Bol vybraný antikorózny záves. Tento záves je k dispozícii len v štandardnej dĺžke.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Vyberte iný záves, zmenšite výšku medzistropného priestoru alebo vyberte predĺženie závesu, ak je k dispozícii! Kliknutím na Áno zmeníte výber, kliknutím na Nie pokračujete.</translation>
+            <translation>Výška medzistropného priestoru je väčšia ako maximálna dĺžka vybraného závesu. Vyberte iný záves, zmenšite výšku medzistropného priestoru alebo vyberte spoj, ktorý záves predĺži, ak je k dispozícii. Kliknutím na Áno zmeníte výber, kliknutím na Nie pokračujete.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">Výška medzistropného priestoru je väčšia ako max. dĺžka vybraného závesu. Zmeňte výber.</translation>
+            <translation>Výška medzistropného priestoru je väčšia ako maximálna dĺžka vybraného závesu. Mali by ste zmeniť výber.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>Tento súbor nie je projekt Quantora.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">Body kóty nemôžu byť rovnaké. Zadajte druhý bod znova.</translation>
+            <translation>Body kóty nemôžu byť rovnaké. Zadajte druhý bod znova.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Kliknite sem, ak chcete vytvoriť špecifikáciu systému zaveseného stropu.</translation>
+            <translation>Kliknite sem, ak chcete vytvoriť technickú špecifikáciu systému podhľadu.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť obdĺžnikového tvaru.</translation>
+            <translation>Kliknite sem, ak chcete vypočítať množstvo všetkých prvkov potrebných pre strop obdĺžnikovej miestnosti.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Kliknite sem, ak chcete vypočítať množstvo všetkých položiek stropu pre miestnosť mnohouholníkového tvaru.</translation>
+            <translation>Kliknite sem, ak chcete vypočítať množstvo všetkých prvkov potrebných pre strop mnohouholníkovej miestnosti.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">Pri importe sa vyskytla chyba!</translation>
+            <translation>Pri importe sa vyskytla chyba.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">Importovaný tvar je príliš malý, chcete ho napriek tomu importovať?</translation>
+            <translation>Importovaný tvar je príliš malý. Chcete ho napriek tomu importovať?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">Nezadali ste plochu. Plocha je 0. Chcete napriek tomu zavrieť toto okno?</translation>
+            <translation>Nenastavili ste plochu. Plocha je 0. Chcete napriek tomu zatvoriť toto okno?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">Pred použitím akustického modulu musíte vytvoriť tvar!</translation>
+            <translation>Pred použitím akustického modulu musíte vytvoriť tvar.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Údaje nie sú kompatibilné. Chcete údaje zosúladiť?</translation>
+            <translation>Údaje nie sú kompatibilné. Chcete údaje zosúladiť?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Čiary sa nepodarilo pretnúť!</translation>
+            <translation>Čiary sa nepretínajú.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">Vzdialenosť medzi závesmi je príliš veľká, max. vzdialenosť je:</translation>
+            <translation>Vzdialenosť medzi závesmi je príliš veľká; maximálna vzdialenosť je:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">Vybraný záves nie je vhodný pre túto výšku medzistropného priestoru. Musíte vybrať nový záves!</translation>
+            <translation>Vybraný záves nie je vhodný pre túto výšku medzistropného priestoru. Musíte vybrať iný záves.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">Je k dispozícii nový dátový súbor produktov. Zvoľte OK na aktualizáciu alebo ZRUŠIŤ na ukončenie aktualizácie.</translation>
+            <translation>K dispozícii je nový súbor údajov o produktoch. Kliknutím na OK ho aktualizujete, kliknutím na Zrušiť aktualizáciu preskočíte.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">Nie je k dispozícii nový dátový súbor produktov! Váš dátový súbor produktov je aktuálny.</translation>
+            <translation>Nový súbor údajov o produktoch nie je k dispozícii. Váš súbor údajov o produktoch je aktuálny.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">Je k dispozícii nová verzia CQ. Chcete prejsť na stránku na stiahnutie?</translation>
+            <translation>K dispozícii je nová verzia Ceiling Quantora. Chcete prejsť na stránku na stiahnutie?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">Aktuálny vlastný rozmer kaziet je mimo rozsahu! Možné hodnoty musia byť medzi %.2f a %.2f.</translation>
+            <translation>Vlastný rozmer kazety je mimo rozsahu. Možné hodnoty sú od %.2f do %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">Pre aktuálny výber nie sú k dispozícii žiadne údaje.</translation>
+            <translation>Pre aktuálny výber nie sú k dispozícii žiadne údaje.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">Vzdialenosť závesov je príliš malá. Treba zadať väčšiu vzdialenosť závesov!</translation>
+            <translation>Vzdialenosť závesov je príliš malá. Treba nastaviť väčšiu vzdialenosť závesov.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">Dĺžka je väčšia ako 2 x šírka </translation>
+            <translation>Dĺžka je väčšia ako 2 x šírka</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Popis:%s, odpoveď:%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">Nie je vybraná žiadna položka!</translation>
+            <translation>Nie je vybraná žiadna položka.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">Súbor je poškodený!</translation>
+            <translation>Súbor je poškodený.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">Základný materiál nemožno upraviť.</translation>
+            <translation>Základný materiál nemožno upraviť.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Neplatný počet!</translation>
+            <translation>Neplatný počet.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Neplatná dĺžka!</translation>
+            <translation>Neplatná dĺžka.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Popis:%s, odpoveď:%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">Tento materiál je už vybraný s inou hodnotou plochy.
- Chcete ho aktualizovať na vybranú plochu?</translation>
+            <translation>Tento materiál je už vybraný s inou hodnotou plochy.
+Chcete ho aktualizovať na vybranú plochu?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">Prekročili ste 100%!!!</translation>
+            <translation>Súčet presahuje 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">NEDOSTATOK PAMÄTE: údaje nemožno inicializovať</translation>
+            <translation>Nedostatok pamäte: údaje nemožno inicializovať.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">Pre stenu č. %d nie je vybraný materiál</translation>
+            <translation>Pre stenu č. %d nie je vybraný materiál.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">Pre podlahu nie je vybraný materiál!</translation>
+            <translation>Pre podlahu nie je vybraný materiál.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">Pre strop nie je vybraný materiál!</translation>
+            <translation>Pre strop nie je vybraný materiál.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Chybne zadaná výška!</translation>
+            <translation>Výška nie je platná.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Stena č.</translation>
+            <translation>Stena č.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Informácie o použitom materiáli</translation>
+            <translation>Použité materiály</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Počet :</translation>
+            <translation>Počet:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">Nie je vybraná žiadna úprava!</translation>
+            <translation>Nie je vybraná žiadna úprava.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">Zoznam objektov v miestnosti :</translation>
+            <translation>Zoznam objektov v miestnosti:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Miestnosť č.</translation>
+            <translation>Miestnosť č.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Stĺp č.</translation>
+            <translation>Stĺp č.</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Vybraný materiál sa už používa ako materiál úpravy!</translation>
+            <translation>Vybraný materiál sa už používa ako materiál úpravy.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">Pre stĺp %d nie je vybraný materiál</translation>
+            <translation>Pre stĺp %d nie je vybraný materiál.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Neuvedený materiál:</translation>
+            <translation> Iný materiál:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Dôležité upozornenie!</translation>
+            <translation>Dôležité upozornenie</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Skontrolujte cieľové umiestnenie a skúste to znova.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Frekvencia v Hz</translation>
+            <translation>Frekvencia v Hz</translation>
         </message>
         <message>
             <source>83</source>

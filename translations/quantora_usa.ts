@@ -10,66 +10,67 @@
         <message>
             <source>Ceiling Quantora Version %1
 Copyright © 2005-XXXX Quantora</source>
-            <translation type="unfinished" />
+            <translation>Ceiling Quantora Version %1
+Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
         <name>CAboutDlg</name>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>All rights reserved.</translation>
         </message>
         <message>
             <source>Suspended ceiling planning and take-off</source>
-            <translation type="unfinished" />
+            <translation>Suspended ceiling planning and take-off</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation type="unfinished" />
+            <translation>Programmed by </translation>
         </message>
         <message>
             <source>The Quantora developers</source>
-            <translation type="unfinished" />
+            <translation>The Quantora developers</translation>
         </message>
         <message>
             <source>Built with the Qt toolkit</source>
-            <translation type="unfinished" />
+            <translation>Built with the Qt toolkit</translation>
         </message>
         <message>
             <source>and other contributors</source>
-            <translation type="unfinished" />
+            <translation>and other contributors</translation>
         </message>
         <message>
             <source>SQLite is in the public domain</source>
-            <translation type="unfinished" />
+            <translation>SQLite is in the public domain</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation type="unfinished" />
+            <translation>Thanks to </translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
-            <translation type="unfinished" />
+            <translation>The ceiling systems division</translation>
         </message>
         <message>
             <source>everyone who tested and reported</source>
-            <translation type="unfinished" />
+            <translation>everyone who tested and reported</translation>
         </message>
         <message>
             <source>our planners</source>
-            <translation type="unfinished" />
+            <translation>our planners</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation type="unfinished" />
+            <translation>our installers</translation>
         </message>
         <message>
             <source>our customers</source>
-            <translation type="unfinished" />
+            <translation>our customers</translation>
         </message>
     </context>
     <context>
@@ -108,7 +109,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Chart</source>
-            <translation type="unfinished" />
+            <translation>Save Chart</translation>
         </message>
     </context>
     <context>
@@ -270,7 +271,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Save Acoustic Report</source>
-            <translation type="unfinished" />
+            <translation>Save Acoustic Report</translation>
         </message>
         <message>
             <source>The report could not be saved as %1.
@@ -287,7 +288,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;how this information in the results forms</source>
-            <translation type="unfinished" />
+            <translation>S&amp;how this information in the results forms</translation>
         </message>
         <message>
             <source>Change &amp;Font ...</source>
@@ -299,7 +300,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Address Font</source>
-            <translation type="unfinished" />
+            <translation>Address Font</translation>
         </message>
         <message>
             <source>Company &amp;Name:</source>
@@ -434,11 +435,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation type="unfinished" />
+            <translation>F&amp;oreman</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
-            <translation type="unfinished" />
+            <translation>&amp;Non-Skilled</translation>
         </message>
         <message>
             <source>Other Settings (in %)</source>
@@ -470,7 +471,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</source>
-            <translation type="unfinished" />
+            <translation>The values set in this dialog affect only new projects. To change these values in the current project, edit them directly in the results forms.</translation>
         </message>
     </context>
     <context>
@@ -519,7 +520,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Guide Specification</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
@@ -595,7 +596,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation type="unfinished" />
+            <translation>Export Guide Specification</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -603,7 +604,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation type="unfinished" />
+            <translation>Guide Specification Font</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -614,18 +615,18 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation type="unfinished" />
+            <translation>Guide Specification Not Available</translation>
         </message>
     </context>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
             <source>Text &amp;above dimension line</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;above dimension line</translation>
         </message>
         <message>
             <source>Text &amp;below dimension line</source>
-            <translation type="unfinished" />
+            <translation>Text &amp;below dimension line</translation>
         </message>
         <message>
             <source>The length stands above the line</source>
@@ -648,11 +649,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEditCeilings</name>
         <message>
             <source>Insert Corner</source>
-            <translation type="unfinished" />
+            <translation>Insert Corner</translation>
         </message>
         <message>
             <source>Move Corner</source>
-            <translation type="unfinished" />
+            <translation>Move Corner</translation>
         </message>
         <message>
             <source>Displacement across, </source>
@@ -683,7 +684,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgEmailConfig</name>
         <message>
             <source>E-mail Configuration</source>
-            <translation type="unfinished" />
+            <translation>E-mail Configuration</translation>
         </message>
         <message>
             <source>Sender</source>
@@ -703,7 +704,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</source>
-            <translation type="unfinished" />
+            <translation>Kept in the desktop's password store, never written to the settings file; without such a store only until the program ends</translation>
         </message>
         <message>
             <source>&amp;Password</source>
@@ -719,7 +720,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Host Name/Address</source>
-            <translation type="unfinished" />
+            <translation>&amp;Host Name/Address</translation>
         </message>
         <message>
             <source>25, 587 (STARTTLS) or 465 (TLS)</source>
@@ -755,14 +756,14 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation type="unfinished" />
+            <translation>Auto-&amp;connect to the Internet</translation>
         </message>
     </context>
     <context>
         <name>CDlgGrid</name>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation type="unfinished" />
+            <translation>Grid &amp; Panels</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -782,7 +783,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Metric</source>
-            <translation type="unfinished" />
+            <translation>&amp;Metric</translation>
         </message>
         <message>
             <source>&amp;Imperial</source>
@@ -857,11 +858,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgGridEdit</name>
         <message>
             <source>Grid Edit</source>
-            <translation type="unfinished" />
+            <translation>Grid Edit</translation>
         </message>
         <message>
             <source>Moving</source>
-            <translation type="unfinished" />
+            <translation>Moving</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -889,7 +890,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Distance:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Distance:</translation>
         </message>
         <message>
             <source>Max to &amp;wall:</source>
@@ -1025,11 +1026,11 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRectShape</name>
         <message>
             <source>Rectangular Shape</source>
-            <translation type="unfinished" />
+            <translation>Rectangular Shape</translation>
         </message>
         <message>
             <source>Shape dimensions</source>
-            <translation type="unfinished" />
+            <translation>Shape dimensions</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -1056,7 +1057,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgRotate</name>
         <message>
             <source>Rotate Column</source>
-            <translation type="unfinished" />
+            <translation>Rotate Column</translation>
         </message>
         <message>
             <source>Angle of the turn in whole degrees; the column follows as you change it</source>
@@ -1103,7 +1104,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>New Predefined System</source>
-            <translation type="unfinished" />
+            <translation>New Predefined System</translation>
         </message>
         <message>
             <source>&amp;Name:</source>
@@ -1118,7 +1119,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDlgSendEmail</name>
         <message>
             <source>Send by E-mail</source>
-            <translation type="unfinished" />
+            <translation>Send by E-mail</translation>
         </message>
         <message>
             <source>&amp;From:</source>
@@ -1158,7 +1159,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>S&amp;end</source>
-            <translation type="unfinished" />
+            <translation>S&amp;end</translation>
         </message>
         <message>
             <source>Co&amp;nfigure ...</source>
@@ -1174,7 +1175,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
-            <translation type="unfinished" />
+            <translation>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</translation>
         </message>
     </context>
     <context>
@@ -1204,7 +1205,7 @@ Copyright © 2005-XXXX Quantora</source>
         <name>CDxfImportDlg</name>
         <message>
             <source>DXF Import: Layer and Scale</source>
-            <translation type="unfinished" />
+            <translation>DXF Import: Layer and Scale</translation>
         </message>
         <message>
             <source>Select a layer to import:</source>
@@ -1212,7 +1213,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</source>
-            <translation type="unfinished" />
+            <translation>Please specify the layer from which you would like to import a room space. Only closed polygonal spaces are imported.</translation>
         </message>
         <message>
             <source>The layer whose closed outlines become rooms</source>
@@ -1220,11 +1221,11 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and inches. This value is used during the import.</translation>
         </message>
         <message>
             <source>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimetres. This value is used during the import.</source>
-            <translation type="unfinished" />
+            <translation>Because DXF files do not include information about units, you have to specify here the ratio between DXF units and millimeters. This value is used during the import.</translation>
         </message>
         <message>
             <source>1 &amp;unit  =</source>
@@ -1251,7 +1252,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation type="unfinished" />
+            <translation>Prod&amp;uct:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1342,7 +1343,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation type="unfinished" />
+            <translation>&amp;Hide Start-up Menu</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1350,7 +1351,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
-            <translation type="unfinished" />
+            <translation>Enable/Disable Wizard Assistant</translation>
         </message>
         <message>
             <source>Create Dimension Lines</source>
@@ -1382,7 +1383,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>Results Grid Font</source>
-            <translation type="unfinished" />
+            <translation>Results Grid Font</translation>
         </message>
     </context>
     <context>
@@ -1427,7 +1428,7 @@ Copyright © 2005-XXXX Quantora</source>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Accessories for this hanger:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1525,11 +1526,11 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation type="unfinished" />
+            <translation>&amp;Other Components:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
-            <translation type="unfinished" />
+            <translation>Used when reading prices from the original database file</translation>
         </message>
     </context>
     <context>
@@ -1552,14 +1553,14 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Legend Font</source>
-            <translation type="unfinished" />
+            <translation>Legend Font</translation>
         </message>
     </context>
     <context>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation type="unfinished" />
+            <translation>The grid cannot be laid out: the room is too large for the spacing of its lines.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
@@ -1627,7 +1628,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
-            <translation type="unfinished" />
+            <translation>Sound Absorption:</translation>
         </message>
         <message>
             <source>Sound absorption coefficient of the panel</source>
@@ -1635,7 +1636,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Sound Attenuation:</source>
-            <translation type="unfinished" />
+            <translation>Sound Attenuation:</translation>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
@@ -1643,7 +1644,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
-            <translation type="unfinished" />
+            <translation>Light Reflectance:</translation>
         </message>
         <message>
             <source>Light reflectance of the panel's surface</source>
@@ -1700,14 +1701,14 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
-            <translation type="unfinished" />
+            <translation>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</translation>
         </message>
     </context>
     <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Print Setup</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -1856,22 +1857,22 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation type="unfinished" />
+            <translation>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation type="unfinished" />
+            <translation>&amp;Do not show this start-up menu next time</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
-            <translation type="unfinished" />
+            <translation>Disable &amp;Wizard assistant</translation>
         </message>
     </context>
     <context>
         <name>CWebDownload</name>
         <message>
             <source>Update Product Data via Internet</source>
-            <translation type="unfinished" />
+            <translation>Update Product Data via Internet</translation>
         </message>
         <message>
             <source>Checking for product data updates ...</source>
@@ -2141,7 +2142,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation type="unfinished" />
+            <translation>&amp;About Ceiling Quantora from Korvandel...</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
@@ -2169,7 +2170,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Display help for the current task or command</source>
-            <translation type="unfinished" />
+            <translation>Display help for the current task or command</translation>
         </message>
         <message>
             <source>Help</source>
@@ -2213,15 +2214,15 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation type="unfinished" />
+            <translation>P&amp;rint Setup...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
-            <translation type="unfinished" />
+            <translation>Change the printer and printing options</translation>
         </message>
         <message>
             <source>Print Setup</source>
-            <translation type="unfinished" />
+            <translation>Print Setup</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2373,7 +2374,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>&amp;Undimension Corner</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -2381,7 +2382,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Undimension Corner</source>
-            <translation type="unfinished" />
+            <translation>Undimension Corner</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
@@ -2469,7 +2470,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation type="unfinished" />
+            <translation>Draw Secondary Grid/Spacer &amp;Bar</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2493,7 +2494,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Draw &amp;Long Cross Tees</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2501,11 +2502,11 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Draw Long Cross Tees</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Draw S&amp;hort Cross Tees</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2513,7 +2514,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation type="unfinished" />
+            <translation>Draw Short Cross Tees</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2553,7 +2554,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Centre drawings</source>
-            <translation type="unfinished" />
+            <translation>&amp;Center drawings</translation>
         </message>
         <message>
             <source>Centre the drawing in the window</source>
@@ -2561,7 +2562,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Centre</source>
-            <translation type="unfinished" />
+            <translation>Center</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -3165,7 +3166,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
-            <translation type="unfinished" />
+            <translation>Show the results dialog</translation>
         </message>
         <message>
             <source>Cancel tool</source>
@@ -3307,7 +3308,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>135</source>
             <extracomment>Incompatible data file version.</extracomment>
-            <translation type="unfinished">Incompatabile Data File Version.</translation>
+            <translation>Incompatible data file version.</translation>
         </message>
         <message>
             <source>137</source>
@@ -3317,7 +3318,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>138</source>
             <extracomment>All data in this project will be lost.</extracomment>
-            <translation type="unfinished">All data in this project will be lost !</translation>
+            <translation>All data in this project will be lost.</translation>
         </message>
         <message>
             <source>140</source>
@@ -3332,12 +3333,12 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>142</source>
             <extracomment>The grid items have different colours. Do you really want items of different colours?</extracomment>
-            <translation type="unfinished">Grid Items Color Mix. Do you really want items color difference ?</translation>
+            <translation>The grid items have different colors. Do you really want items of different colors?</translation>
         </message>
         <message>
             <source>145</source>
             <extracomment>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</extracomment>
-            <translation type="unfinished">Anti-Corrosive Grid should be used - select grid with resistance 100%RH"</translation>
+            <translation>An anti-corrosive grid should be used: select a grid with a resistance of 100% RH.</translation>
         </message>
         <message>
             <source>148</source>
@@ -3357,12 +3358,12 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>152</source>
             <extracomment>The data file does not exist. Please select the correct source data file in the Options dialog box.</extracomment>
-            <translation type="unfinished">Data file does not exists. Plese select correct source data file in Options dialog box.</translation>
+            <translation>The data file does not exist. Please select the correct source data file in the Options dialog box.</translation>
         </message>
         <message>
             <source>153</source>
             <extracomment>There is no active ceiling system. Double-click in the room shape you want to activate.</extracomment>
-            <translation type="unfinished">There is no active Ceiling System. Double click in room shape you want to activate.</translation>
+            <translation>There is no active ceiling system. Double-click in the room shape you want to activate.</translation>
         </message>
         <message>
             <source>155</source>
@@ -3467,7 +3468,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>177</source>
             <extracomment>Do you really want to delete this grid system?</extracomment>
-            <translation type="unfinished">Do you realy want delete this Grid System ?</translation>
+            <translation>Do you really want to delete this grid system?</translation>
         </message>
         <message>
             <source>178</source>
@@ -3482,21 +3483,21 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation type="unfinished">Fast Start Up Menu</translation>
+            <translation>Fast Start-up Menu</translation>
         </message>
         <message>
             <source>548</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s</extracomment>
-            <translation type="unfinished">An error occured sending the message, Error:%d
-Description:%s</translation>
+            <translation>An error occurred while sending the message. Error: %d
+Description: %s</translation>
         </message>
         <message>
             <source>549</source>
             <extracomment>An error occurred while sending the message. Error: %d
 Description: %s, Response: %s</extracomment>
-            <translation type="unfinished">An error occured sending the message, Error:%d
-Description:%s, Response:%s</translation>
+            <translation>An error occurred while sending the message. Error: %d
+Description: %s, Response: %s</translation>
         </message>
         <message>
             <source>2002</source>
@@ -3561,7 +3562,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>17671</source>
             <extracomment>Item no.</extracomment>
-            <translation type="unfinished">Item nr.</translation>
+            <translation>Item no.</translation>
         </message>
         <message>
             <source>17672</source>
@@ -3611,22 +3612,22 @@ Description:%s, Response:%s</translation>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation type="unfinished">LAY OUT of Korvandel ceiling : </translation>
+            <translation>Layout of Korvandel ceiling: </translation>
         </message>
         <message>
             <source>17684</source>
             <extracomment>Out of shape!</extracomment>
-            <translation type="unfinished" />
+            <translation>Out of shape!</translation>
         </message>
         <message>
             <source>17685</source>
             <extracomment>There are more cells with this ID. Do you want to change only the active cell?</extracomment>
-            <translation type="unfinished">There are more cells with this ID. Do you want change only current active cell ? </translation>
+            <translation>There are more cells with this ID. Do you want to change only the active cell?</translation>
         </message>
         <message>
             <source>17686</source>
             <extracomment>Do you want to update your data with the current selection?</extracomment>
-            <translation type="unfinished">Do you want update your data with current selection ?</translation>
+            <translation>Do you want to update your data with the current selection?</translation>
         </message>
         <message>
             <source>17687</source>
@@ -3666,7 +3667,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>17696</source>
             <extracomment>Non-Skilled</extracomment>
-            <translation type="unfinished">Non Skilled</translation>
+            <translation>Non-Skilled</translation>
         </message>
         <message>
             <source>17697</source>
@@ -3711,12 +3712,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>17705</source>
             <extracomment>This file will be converted to the new version.</extracomment>
-            <translation type="unfinished">I will convert this file to the new version !</translation>
+            <translation>This file will be converted to the new version.</translation>
         </message>
         <message>
             <source>17707</source>
             <extracomment>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</extracomment>
-            <translation type="unfinished">Database currency is not compatible, please select other data market or define exchange rate for this currency in Options !</translation>
+            <translation>The database currency is not compatible. Please select another data market or define an exchange rate for this currency in Options.</translation>
         </message>
         <message>
             <source>17708</source>
@@ -3826,42 +3827,42 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18455</source>
             <extracomment>The lines intersect.</extracomment>
-            <translation type="unfinished"> Lines are intersected !</translation>
+            <translation>The lines intersect.</translation>
         </message>
         <message>
             <source>18458</source>
             <extracomment>You have to add one more point.</extracomment>
-            <translation type="unfinished">You have to add one more point !</translation>
+            <translation>You have to add one more point.</translation>
         </message>
         <message>
             <source>18459</source>
             <extracomment>At least the minimum number of points has to be set.</extracomment>
-            <translation type="unfinished">Minimum number of points have to be set !</translation>
+            <translation>At least the minimum number of points has to be set.</translation>
         </message>
         <message>
             <source>18462</source>
             <extracomment>The value is too large. The old value is restored.</extracomment>
-            <translation type="unfinished">Value too big. Restored old value!</translation>
+            <translation>The value is too large. The old value is restored.</translation>
         </message>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation type="unfinished">Too many lights !</translation>
+            <translation>Too many lights.</translation>
         </message>
         <message>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
-            <translation type="unfinished">Columns you have created is inside another column. This is unacceptable !</translation>
+            <translation>The column you have created lies inside another column. This is not allowed.</translation>
         </message>
         <message>
             <source>18465</source>
             <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation type="unfinished">Now, you have to restart Ceiling Quantora to activate language changes.</translation>
+            <translation>Restart Ceiling Quantora to apply the language change.</translation>
         </message>
         <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
-            <translation type="unfinished">You can add new shape or replace current shape. Do you want add new shape ?</translation>
+            <translation>You can add a new shape or replace the current shape. Do you want to add a new shape?</translation>
         </message>
         <message>
             <source>18467</source>
@@ -3871,7 +3872,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18468</source>
             <extracomment>Move the column to its new position</extracomment>
-            <translation type="unfinished" />
+            <translation>Move the column to its new position</translation>
         </message>
         <message>
             <source>18469</source>
@@ -3881,27 +3882,27 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18470</source>
             <extracomment>Move the mouse to choose the distance of the dimension line</extracomment>
-            <translation type="unfinished">Move mouse to select dimension line distance</translation>
+            <translation>Move the mouse to choose the distance of the dimension line</translation>
         </message>
         <message>
             <source>18471</source>
             <extracomment>Set the second point</extracomment>
-            <translation type="unfinished">Set second point</translation>
+            <translation>Set the second point</translation>
         </message>
         <message>
             <source>18472</source>
             <extracomment>Click the reference point</extracomment>
-            <translation type="unfinished" />
+            <translation>Click the reference point</translation>
         </message>
         <message>
             <source>18473</source>
             <extracomment>Set the first point</extracomment>
-            <translation type="unfinished">Set first point</translation>
+            <translation>Set the first point</translation>
         </message>
         <message>
             <source>18474</source>
             <extracomment>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</extracomment>
-            <translation type="unfinished">To add new grid system type with preselect data,  you have to create one first ! In main program window click "New Grid" and select all required informations.</translation>
+            <translation>To add a new grid system type with preselected data, you have to create one first. In the main program window, click "New Grid" and select all the required information.</translation>
         </message>
         <message>
             <source>18475</source>
@@ -3926,7 +3927,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18479</source>
             <extracomment>METHOD OF PAYMENT</extracomment>
-            <translation type="unfinished">METHOD OF PAYEMENT</translation>
+            <translation>METHOD OF PAYMENT</translation>
         </message>
         <message>
             <source>18480</source>
@@ -3941,12 +3942,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18482</source>
             <extracomment>PREPAYMENT</extracomment>
-            <translation type="unfinished">PREPAYEMENT</translation>
+            <translation>PREPAYMENT</translation>
         </message>
         <message>
             <source>18483</source>
             <extracomment>ON CREDIT</extracomment>
-            <translation type="unfinished">ON KREDIT WAY</translation>
+            <translation>ON CREDIT</translation>
         </message>
         <message>
             <source>18484</source>
@@ -3956,17 +3957,17 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation type="unfinished">You set light graphicaly into grid layout. The number of lights does not match with previously inserted value in Grid Edit dialog box. It will be synchronized with graphic layout.</translation>
+            <translation>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</translation>
         </message>
         <message>
             <source>18495</source>
             <extracomment>The product data were updated successfully.</extracomment>
-            <translation type="unfinished">Product data were successfully updated!</translation>
+            <translation>The product data were updated successfully.</translation>
         </message>
         <message>
             <source>18497</source>
             <extracomment>Error: only URLs beginning with https:// can be used.</extracomment>
-            <translation type="unfinished">Error: can only use URLs beginning with https://</translation>
+            <translation>Error: only URLs beginning with https:// can be used.</translation>
         </message>
         <message>
             <source>18500</source>
@@ -3996,7 +3997,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation type="unfinished">Contact your Korvandel technical office for this Guide spec text.</translation>
+            <translation>Contact your Korvandel technical office for the text of this guide specification.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4011,17 +4012,17 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18516</source>
             <extracomment>You are running Quantora for the first time. Please select the program language and the country of the database file.</extracomment>
-            <translation type="unfinished">You are running Quantora for the first time. Please select Program Language and Country for database file.</translation>
+            <translation>You are running Quantora for the first time. Please select the program language and the country of the database file.</translation>
         </message>
         <message>
             <source>18517</source>
             <extracomment>You can insert a column only in the active shape. Double-click the room to activate it.</extracomment>
-            <translation type="unfinished" />
+            <translation>You can insert a column only in the active shape. Double-click the room to activate it.</translation>
         </message>
         <message>
             <source>18518</source>
             <extracomment>A column cannot lie inside another column.</extracomment>
-            <translation type="unfinished" />
+            <translation>A column cannot lie inside another column.</translation>
         </message>
         <message>
             <source>18519</source>
@@ -4031,7 +4032,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18520</source>
             <extracomment>New Ceiling System Name</extracomment>
-            <translation type="unfinished">New system name</translation>
+            <translation>New Ceiling System Name</translation>
         </message>
         <message>
             <source>18521</source>
@@ -4066,17 +4067,17 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18528</source>
             <extracomment>Spanish</extracomment>
-            <translation type="unfinished">Spain</translation>
+            <translation>Spanish</translation>
         </message>
         <message>
             <source>18529</source>
             <extracomment>German</extracomment>
-            <translation type="unfinished">Germany</translation>
+            <translation>German</translation>
         </message>
         <message>
             <source>18530</source>
             <extracomment>French</extracomment>
-            <translation type="unfinished">France</translation>
+            <translation>French</translation>
         </message>
         <message>
             <source>18531</source>
@@ -4096,7 +4097,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18534</source>
             <extracomment>Quantora: Results for Labour Cost Calculations - </extracomment>
-            <translation type="unfinished">Quantora: Results for Labor Cost Calculations - </translation>
+            <translation>Quantora: Results for Labor Cost Calculations - </translation>
         </message>
         <message>
             <source>18535</source>
@@ -4191,7 +4192,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18556</source>
             <extracomment>Cyrillic (KOI8-R)</extracomment>
-            <translation type="unfinished">Cyrilic (KOI8-R)</translation>
+            <translation>Cyrillic (KOI8-R)</translation>
         </message>
         <message>
             <source>18557</source>
@@ -4311,17 +4312,17 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18580</source>
             <extracomment>Please specify a valid SMTP host.</extracomment>
-            <translation type="unfinished">Please specify a valid SMTP host</translation>
+            <translation>Please specify a valid SMTP host.</translation>
         </message>
         <message>
             <source>18581</source>
             <extracomment>Please specify a valid user name.</extracomment>
-            <translation type="unfinished">Please specify a valid username</translation>
+            <translation>Please specify a valid user name.</translation>
         </message>
         <message>
             <source>18582</source>
             <extracomment>You need to configure your settings first.</extracomment>
-            <translation type="unfinished">You need to configure your settings first</translation>
+            <translation>You need to configure your settings first.</translation>
         </message>
         <message>
             <source>18585</source>
@@ -4331,7 +4332,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18586</source>
             <extracomment>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</extracomment>
-            <translation type="unfinished">The program operation was not completed successfully. Please check your INTERNET connection or FIREWALL setting and try again.</translation>
+            <translation>The operation was not completed successfully. Please check your Internet connection and firewall settings and try again.</translation>
         </message>
         <message>
             <source>18588</source>
@@ -4346,12 +4347,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18590</source>
             <extracomment>The data file does not exist. Would you like to download it from the Internet?</extracomment>
-            <translation type="unfinished">Data file does not exist ! Would you like to try to download it from the Internet ?</translation>
+            <translation>The data file does not exist. Would you like to download it from the Internet?</translation>
         </message>
         <message>
             <source>18591</source>
             <extracomment>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</extracomment>
-            <translation type="unfinished">There are currently no ceiling systems available for selected country. Please go to Tools/Options menu and select other country in the  regional settings TAB !</translation>
+            <translation>There are currently no ceiling systems available for the selected country. Please go to the Tools/Options menu and select another country on the Regional Settings tab.</translation>
         </message>
         <message>
             <source>18592</source>
@@ -4361,7 +4362,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18593</source>
             <extracomment>Italian</extracomment>
-            <translation type="unfinished">Italy</translation>
+            <translation>Italian</translation>
         </message>
         <message>
             <source>18594</source>
@@ -4381,12 +4382,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18597</source>
             <extracomment>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</extracomment>
-            <translation type="unfinished">Non Corrosive Hanger has been selected. This Hanger is only available in standard length.</translation>
+            <translation>A non-corrosive hanger has been selected. This hanger is only available in the standard length.</translation>
         </message>
         <message>
             <source>18598</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</extracomment>
-            <translation type="unfinished">Plenum Depth is bigger than the max length of selected hanger. You should select a different hanger, decrease plenum depth or select a connection to extend the hanger length if available! Click Yes to modify selection or No to Continue.</translation>
+            <translation>The plenum depth is greater than the maximum length of the selected hanger. Select a different hanger, decrease the plenum depth or select a connection that extends the hanger, if one is available. Click Yes to change the selection or No to continue.</translation>
         </message>
         <message>
             <source>18599</source>
@@ -4396,7 +4397,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18601</source>
             <extracomment>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</extracomment>
-            <translation type="unfinished">Plenum Depth is bigger than max length of selected hanger. You should modify your selection.</translation>
+            <translation>The plenum depth is greater than the maximum length of the selected hanger. You should change your selection.</translation>
         </message>
         <message>
             <source>18602</source>
@@ -4406,12 +4407,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>18611</source>
             <extracomment>This file is not a Quantora project.</extracomment>
-            <translation type="unfinished" />
+            <translation>This file is not a Quantora project.</translation>
         </message>
         <message>
             <source>32839</source>
             <extracomment>The points of a dimension line cannot be equal. Set the second point again.</extracomment>
-            <translation type="unfinished">Point for dimension line cannot be equal. Set second point again.</translation>
+            <translation>The points of a dimension line cannot be equal. Set the second point again.</translation>
         </message>
         <message>
             <source>32860</source>
@@ -4461,7 +4462,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation type="unfinished">Click here if you want to create a Guide spec for a suspended ceiling system.</translation>
+            <translation>Click here if you want to create a guide specification for a suspended ceiling system.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4471,12 +4472,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32882</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</extracomment>
-            <translation type="unfinished">Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular shaped room.</translation>
+            <translation>Click here if you want to calculate the quantity of all items needed for the ceiling of a rectangular room.</translation>
         </message>
         <message>
             <source>32883</source>
             <extracomment>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</extracomment>
-            <translation type="unfinished">Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal shaped room.</translation>
+            <translation>Click here if you want to calculate the quantity of all items needed for the ceiling of a polygonal room.</translation>
         </message>
         <message>
             <source>32884</source>
@@ -4531,12 +4532,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32897</source>
             <extracomment>An error occurred during the import.</extracomment>
-            <translation type="unfinished">An error occured during the import process !</translation>
+            <translation>An error occurred during the import.</translation>
         </message>
         <message>
             <source>32898</source>
             <extracomment>The imported shape is too small. Do you still want to import this shape?</extracomment>
-            <translation type="unfinished">Imported shape is too small, do you want to still import this shape ?</translation>
+            <translation>The imported shape is too small. Do you still want to import this shape?</translation>
         </message>
         <message>
             <source>32899</source>
@@ -4546,17 +4547,17 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32900</source>
             <extracomment>You did not set the area. The area is 0. Do you still want to close this dialog?</extracomment>
-            <translation type="unfinished">You did not set area value. The area is 0. Do you want to still close this dialog ?</translation>
+            <translation>You did not set the area. The area is 0. Do you still want to close this dialog?</translation>
         </message>
         <message>
             <source>32901</source>
             <extracomment>You have to create a shape before using the acoustic module.</extracomment>
-            <translation type="unfinished">You have to create a shape before using acoustic module !</translation>
+            <translation>You have to create a shape before using the acoustic module.</translation>
         </message>
         <message>
             <source>32902</source>
             <extracomment>The data are not compatible. Do you want to synchronize the data?</extracomment>
-            <translation type="unfinished">Data incompatible. Do you want synchronize data ?</translation>
+            <translation>The data are not compatible. Do you want to synchronize the data?</translation>
         </message>
         <message>
             <source>32903</source>
@@ -4576,7 +4577,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32906</source>
             <extracomment>The lines do not intersect.</extracomment>
-            <translation type="unfinished">Lines could not be intersected !</translation>
+            <translation>The lines do not intersect.</translation>
         </message>
         <message>
             <source>32907</source>
@@ -4606,32 +4607,32 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32912</source>
             <extracomment>The distance between hangers is too large; the maximum distance is:</extracomment>
-            <translation type="unfinished">Distance between hangers is too big, max distance is:</translation>
+            <translation>The distance between hangers is too large; the maximum distance is:</translation>
         </message>
         <message>
             <source>32915</source>
             <extracomment>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</extracomment>
-            <translation type="unfinished">The selected hanger is not compatible with this planum depth. You have to select new hanger !</translation>
+            <translation>The selected hanger is not compatible with this plenum depth. You have to select a new hanger.</translation>
         </message>
         <message>
             <source>32916</source>
             <extracomment>A new product data file is available. Choose OK to update, or Cancel to skip the update.</extracomment>
-            <translation type="unfinished">There is a new product data file available now. Choose OK to update, or CANCEL to quit update.</translation>
+            <translation>A new product data file is available. Choose OK to update, or Cancel to skip the update.</translation>
         </message>
         <message>
             <source>32917</source>
             <extracomment>No new product data file is available. Your product data file is up to date.</extracomment>
-            <translation type="unfinished">No new product data file available! Your product data file is up to date.</translation>
+            <translation>No new product data file is available. Your product data file is up to date.</translation>
         </message>
         <message>
             <source>32918</source>
             <extracomment>A new version of Ceiling Quantora is available. Do you want to go to the download page?</extracomment>
-            <translation type="unfinished">There is new CQ Version available. Do you want to go to download page ?</translation>
+            <translation>A new version of Ceiling Quantora is available. Do you want to go to the download page?</translation>
         </message>
         <message>
             <source>32919</source>
             <extracomment>The custom panel size is out of range. Possible values are between %.2f and %.2f.</extracomment>
-            <translation type="unfinished">Current custom size of panels is out of range ! Possible values have to be between %.2f and %.2f.</translation>
+            <translation>The custom panel size is out of range. Possible values are between %.2f and %.2f.</translation>
         </message>
         <message>
             <source>32920</source>
@@ -4641,12 +4642,12 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32921</source>
             <extracomment>No data available for the current selection.</extracomment>
-            <translation type="unfinished">No Data available for current selection.</translation>
+            <translation>No data available for the current selection.</translation>
         </message>
         <message>
             <source>32922</source>
             <extracomment>The hanger distance is too small. A larger hanger distance has to be set.</extracomment>
-            <translation type="unfinished">Hangers distance is too small. Bigger Hangers distance has to be set !</translation>
+            <translation>The hanger distance is too small. A larger hanger distance has to be set.</translation>
         </message>
         <message>
             <source>32923</source>
@@ -4656,7 +4657,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>32924</source>
             <extracomment>Length is greater than 2 x width</extracomment>
-            <translation type="unfinished">Length is greater than 2 x width </translation>
+            <translation>Length is greater than 2 x width</translation>
         </message>
         <message>
             <source>32940</source>
@@ -4666,7 +4667,7 @@ Description:%s, Response:%s</translation>
         <message>
             <source>57344</source>
             <extracomment>Ceiling Quantora</extracomment>
-            <translation type="unfinished">Ceiling Quantora 3.2</translation>
+            <translation>Ceiling Quantora</translation>
         </message>
         <message>
             <source>57345</source>
@@ -4694,27 +4695,27 @@ Description:%s, Response:%s</translation>
         <message>
             <source>1</source>
             <extracomment>No item selected.</extracomment>
-            <translation type="unfinished">No item selected !</translation>
+            <translation>No item selected.</translation>
         </message>
         <message>
             <source>3</source>
             <extracomment>The file is corrupt.</extracomment>
-            <translation type="unfinished">File is corrupt !</translation>
+            <translation>The file is corrupt.</translation>
         </message>
         <message>
             <source>4</source>
             <extracomment>You cannot modify the base material.</extracomment>
-            <translation type="unfinished">You cannot modify base material.</translation>
+            <translation>You cannot modify the base material.</translation>
         </message>
         <message>
             <source>5</source>
             <extracomment>Invalid count.</extracomment>
-            <translation type="unfinished">Illegal count !</translation>
+            <translation>Invalid count.</translation>
         </message>
         <message>
             <source>6</source>
             <extracomment>Invalid length.</extracomment>
-            <translation type="unfinished">Illegal lenght !</translation>
+            <translation>Invalid length.</translation>
         </message>
         <message>
             <source>7</source>
@@ -4725,38 +4726,38 @@ Description:%s, Response:%s</translation>
             <source>8</source>
             <extracomment>This material is already selected with a different surface value.
 Do you want to update it with the surface you selected?</extracomment>
-            <translation type="unfinished">This material is already selected with different surface value.
- Do you want to update it with surface you selected ?</translation>
+            <translation>This material is already selected with a different surface value.
+Do you want to update it with the surface you selected?</translation>
         </message>
         <message>
             <source>9</source>
             <extracomment>The total is over 100%.</extracomment>
-            <translation type="unfinished">You are over 100% !!!</translation>
+            <translation>The total is over 100%.</translation>
         </message>
         <message>
             <source>10</source>
             <extracomment>Out of memory: the data cannot be initialized.</extracomment>
-            <translation type="unfinished">OUT OF MEMORY : Cannot initialize data</translation>
+            <translation>Out of memory: the data cannot be initialized.</translation>
         </message>
         <message>
             <source>11</source>
             <extracomment>No material selected for wall no. %d.</extracomment>
-            <translation type="unfinished">No material selected for wall nr.%d</translation>
+            <translation>No material selected for wall no. %d.</translation>
         </message>
         <message>
             <source>12</source>
             <extracomment>No material selected for the floor.</extracomment>
-            <translation type="unfinished">No material selected for floor !</translation>
+            <translation>No material selected for the floor.</translation>
         </message>
         <message>
             <source>13</source>
             <extracomment>No material selected for the ceiling.</extracomment>
-            <translation type="unfinished">No material selected for ceiling!</translation>
+            <translation>No material selected for the ceiling.</translation>
         </message>
         <message>
             <source>15</source>
             <extracomment>The height is not valid.</extracomment>
-            <translation type="unfinished">Bad input for  height !</translation>
+            <translation>The height is not valid.</translation>
         </message>
         <message>
             <source>17</source>
@@ -4781,7 +4782,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>21</source>
             <extracomment>Wall no.</extracomment>
-            <translation type="unfinished">Wall nr.</translation>
+            <translation>Wall no.</translation>
         </message>
         <message>
             <source>22</source>
@@ -4846,7 +4847,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>36</source>
             <extracomment>Materials used</extracomment>
-            <translation type="unfinished">Used Material information</translation>
+            <translation>Materials used</translation>
         </message>
         <message>
             <source>37</source>
@@ -4876,17 +4877,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>46</source>
             <extracomment>Number:</extracomment>
-            <translation type="unfinished">Number :</translation>
+            <translation>Number:</translation>
         </message>
         <message>
             <source>47</source>
             <extracomment>No treatment selected.</extracomment>
-            <translation type="unfinished">No Treatment selected !</translation>
+            <translation>No treatment selected.</translation>
         </message>
         <message>
             <source>48</source>
             <extracomment>List of objects in the room:</extracomment>
-            <translation type="unfinished">List of objects in the room :</translation>
+            <translation>List of objects in the room:</translation>
         </message>
         <message>
             <source>49</source>
@@ -4926,7 +4927,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>56</source>
             <extracomment>Room no.</extracomment>
-            <translation type="unfinished">Room nr.</translation>
+            <translation>Room no.</translation>
         </message>
         <message>
             <source>59</source>
@@ -4936,17 +4937,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>60</source>
             <extracomment>Column no.</extracomment>
-            <translation type="unfinished">Column nr.</translation>
+            <translation>Column no.</translation>
         </message>
         <message>
             <source>62</source>
             <extracomment>The selected material is already used as a treatment material.</extracomment>
-            <translation type="unfinished">Selected material you is already used as treatment material !</translation>
+            <translation>The selected material is already used as a treatment material.</translation>
         </message>
         <message>
             <source>63</source>
             <extracomment>No material selected for column %d.</extracomment>
-            <translation type="unfinished">No material selected for column %d</translation>
+            <translation>No material selected for column %d.</translation>
         </message>
         <message>
             <source>64</source>
@@ -4961,7 +4962,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>66</source>
             <extracomment> Other material:</extracomment>
-            <translation type="unfinished"> Unspoken material:</translation>
+            <translation> Other material:</translation>
         </message>
         <message>
             <source>67</source>
@@ -4971,7 +4972,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>68</source>
             <extracomment>Important Notice</extracomment>
-            <translation type="unfinished">Important Notice !</translation>
+            <translation>Important Notice</translation>
         </message>
         <message>
             <source>69</source>
@@ -5033,7 +5034,7 @@ Please check the destination and try again.</translation>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation type="unfinished">Frequencie in Hz</translation>
+            <translation>Frequency in Hz</translation>
         </message>
         <message>
             <source>83</source>
