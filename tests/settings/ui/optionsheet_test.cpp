@@ -180,11 +180,13 @@ TEST_F(OptionSheetJourney, AnotherLanguageShowsAtTheNextStart) {
   WriteSetup(QByteArray("[DATABASE_OPTIONS]\nPATH=") + Path("db").toUtf8() +
              "\n[GENERAL_OPTIONS]\nLANGUAGE_PATH=" QUANTORA_BUILD_DIR "/share/quantora/lang\n");
   CGeneralSettings settings;
+  settings.SetDrawingStep(500.0f, 500.0f);
   CAdress address;
   {
     auto sheet = CreateOptionSheet(nullptr, &settings, &address);
     Show(*sheet);
     Find<QTabBar>(sheet.get(), "pageTabs")->setCurrentIndex(3);
+    ASSERT_EQ(sheet->GetActiveIndex(), 3);
     auto* languages = Find<QComboBox>(sheet.get(), "languageList");
     ASSERT_TRUE(languages);
     QStringList offered;
