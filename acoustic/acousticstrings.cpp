@@ -1,7 +1,9 @@
 #include "acoustic/acousticstrings.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
+#include "platform/stringtable.h"
 #include "shell/quantoraapp.h"
 
 namespace acousticstrings {
@@ -114,7 +116,23 @@ const QHash<int, QString>& table() {
 
 }  // namespace
 
-QString Load(int id) { return table().value(id); }
+QString Load(int id) {
+  // A language pack carries these texts in the context "CAcousticStrings",
+  // keyed by the id in decimal, as the program's own table does.
+  const QByteArray key = QByteArray::number(id);
+  const QString translated = QCoreApplication::translate("CAcousticStrings", key.constData());
+  if (translated != QLatin1String(key)) return translated;
+  return Source(id);
+}
+
+QString Source(int id) { return table().value(id); }
+
+namespace {
+const bool registered = [] {
+  CStringTable::RegisterTable("CAcousticStrings", &Source);
+  return true;
+}();
+}  // namespace
 
 IUserInterface::Answer Show(int id, int number, const QString& text, IUserInterface::Icon icon) {
   QString message = Load(id);

@@ -28,6 +28,8 @@ enum Id {
 
 // The text of `id`; empty when the id is unknown.
 ACOUSTIC_EXPORT QString Load(int id);
+// The English text of `id`, whatever language pack is loaded.
+ACOUSTIC_EXPORT QString Source(int id);
 // Shows text `id`; a "%d" in it is replaced by `number`, a "%s" by `text`.
 ACOUSTIC_EXPORT IUserInterface::Answer Show(int id, int number = 0, const QString& text = QString(),
                                             IUserInterface::Icon icon = IUserInterface::NoIcon);

@@ -1,5 +1,7 @@
 #include "annotations/annotationtools.h"
 
+#include <QCoreApplication>
+
 #include "annotations/paintbase.h"
 #include "annotations/paintmanager.h"
 #include "annotations/paintview.h"
@@ -48,14 +50,17 @@ std::vector<CAnnotationTools::MenuItem> CAnnotationTools::ContextMenu(
       {kCmdWeight2, QString(), 2, true},
       {kCmdWeight3, QString(), 3, true},
       {0, QString(), 0, false},
-      {kCmdMove, QStringLiteral("Move"), 0, true},
-      {kCmdMovePoint, QStringLiteral("Move point"), 0, manager.IsPolygonSelected()},
-      {kCmdColor, QStringLiteral("Color"), 0, true},
-      {kCmdChangeText, QStringLiteral("Change text"), 0, manager.IsTextSelected()},
+      {kCmdMove, QCoreApplication::translate("CAnnotationTools", "Move"), 0, true},
+      {kCmdMovePoint, QCoreApplication::translate("CAnnotationTools", "Move point"), 0,
+       manager.IsPolygonSelected()},
+      {kCmdColor, QCoreApplication::translate("CAnnotationTools", "Color"), 0, true},
+      {kCmdChangeText, QCoreApplication::translate("CAnnotationTools", "Change text"), 0,
+       manager.IsTextSelected()},
       {0, QString(), 0, false},
-      {kCmdCopy, QStringLiteral("Copy"), 0, true},
-      {kCmdDelete, QStringLiteral("Delete"), 0, true},
-      {kCmdAddToGallery, QStringLiteral("Add to gallery"), 0, true},
+      {kCmdCopy, QCoreApplication::translate("CAnnotationTools", "Copy"), 0, true},
+      {kCmdDelete, QCoreApplication::translate("CAnnotationTools", "Delete"), 0, true},
+      {kCmdAddToGallery, QCoreApplication::translate("CAnnotationTools", "Add to gallery"), 0,
+       true},
   };
 }
 

@@ -56,4 +56,14 @@ function(quantora_folder_tests name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUANTORA_BUILD_DIR=${CMAKE_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60)
+  if(ARG_WIDGETS)
+    # The window walks once more under a pseudo language pack: every text
+    # shown must have gone through the packs and fit its widget.
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      TEST_PREFIX "Texts."
+      TEST_FILTER "*ReadyForTheKeyboard*:*OpensWithTheCursor*"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTORA_PSEUDO_PACK=1;QUANTORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUANTORA_BUILD_DIR=${CMAKE_BINARY_DIR}"
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -32,8 +32,36 @@ QString CStringTable::Load(int id) {
   const QByteArray key = QByteArray::number(id);
   const QString translated = QCoreApplication::translate("CStringTable", key.constData());
   if (translated != QLatin1String(key)) return translated;
+  return Source(id);
+}
+
+QString CStringTable::Source(int id) {
   std::lock_guard<std::mutex> lock(tableMutex());
   return table().value(id);
+}
+
+namespace {
+
+QHash<QByteArray, CStringTable::SourceLookup>& otherTables() {
+  static QHash<QByteArray, CStringTable::SourceLookup> t;
+  return t;
+}
+
+}  // namespace
+
+void CStringTable::RegisterTable(const char* context, SourceLookup lookup) {
+  std::lock_guard<std::mutex> lock(tableMutex());
+  otherTables().insert(QByteArray(context), lookup);
+}
+
+QString CStringTable::SourceOf(const char* context, int id) {
+  if (QByteArray(context) == "CStringTable") return Source(id);
+  SourceLookup lookup = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(tableMutex());
+    lookup = otherTables().value(QByteArray(context));
+  }
+  return lookup ? lookup(id) : QString();
 }
 
 bool CStringTable::Has(int id) {

@@ -16,6 +16,14 @@ class CStringTable {
   static void Add(std::initializer_list<Entry> entries);
   // The text of `id` in the program language; empty when the id is unknown.
   static QString Load(int id);
+  // The English text of `id`, whatever pack is loaded; empty when unknown.
+  static QString Source(int id);
+  // Other tables keyed by ids in decimal (the acoustic library's) name the
+  // context their pack texts live in and how to read their English.
+  using SourceLookup = QString (*)(int id);
+  static void RegisterTable(const char* context, SourceLookup lookup);
+  // The English text of `id` in the table of `context`; empty when unknown.
+  static QString SourceOf(const char* context, int id);
   static bool Has(int id);
 };
 

@@ -14,6 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libdxflib-dev  # only bench_dxf_reader, which compares the DXF import with dxflib
   locales
+  qt6-translations-l10n  # Qt's own dialogs and buttons in the program language
+  fonts-liberation2 fonts-noto-cjk  # stand-ins for Arial and SimSun, the faces the program names
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -134,6 +136,15 @@ bool CLanguageLibrary::Load(const QString& path) {
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QFileInfo(path).absoluteFilePath())) return false;
   if (!QCoreApplication::installTranslator(translator.get())) return false;
+  // Qt's own texts (file and print dialogs, standard buttons) in the pack's
+  // language, from the translations that come with Qt; without them those
+  // stay English.
+  auto qtTexts = std::make_unique<QTranslator>();
+  if (!translator->language().isEmpty() &&
+      qtTexts->load(QLocale(translator->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(qtTexts.get()))
+    m_qtTranslator = std::move(qtTexts);
   m_translator = std::move(translator);
   m_path = path;
   return true;
@@ -141,9 +152,12 @@ bool CLanguageLibrary::Load(const QString& path) {
 
 void CLanguageLibrary::Free() {
   // At process exit the application object may be gone already.
-  if (m_translator && QCoreApplication::instance())
-    QCoreApplication::removeTranslator(m_translator.get());
+  if (QCoreApplication::instance()) {
+    if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
+  }
   m_translator.reset();
+  m_qtTranslator.reset();
   m_path.clear();
 }
 
@@ -166,7 +180,18 @@ void CQuantoraApp::InitLanguageFromLocale(const QLocale& locale) {
   WriteProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), code);
 }
 
+void CLanguageLibrary::InstallFontSubstitutes() {
+  // The faces the program names are Windows fonts; a Linux desktop has
+  // metric-compatible ones (fonts-liberation2, fonts-noto-cjk), so widths of
+  // printed text match and Chinese text never shows as boxes.
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+  QFont::insertSubstitutions(QStringLiteral("SimSun"),
+                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+}
+
 bool CQuantoraApp::LoadLanguageLibrary() {
+  CLanguageLibrary::InstallFontSubstitutes();
   const QString code =
       GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
   if (code == u"ENG") {

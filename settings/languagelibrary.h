@@ -32,15 +32,21 @@ class CLanguageLibrary {
   // The program language of a locale identifier; empty when none fits.
   static QString LanguageCodeForLocale(const QString& identifier);
 
+  // Maps the Windows font faces the program names to installed equivalents.
+  static void InstallFontSubstitutes();
+
   // Frees the pack held, then loads the one at `path` when it is usable and
   // makes it serve the program's texts. FALSE when nothing was loaded.
   bool Load(const QString& path);
   void Free();
   bool IsLoaded() const { return m_translator != nullptr; }
+  // TRUE when Qt's own texts in the pack's language were found beside it.
+  bool HasQtTexts() const { return m_qtTranslator != nullptr; }
   QString Path() const { return m_path; }
 
  private:
   std::unique_ptr<QTranslator> m_translator;
+  std::unique_ptr<QTranslator> m_qtTranslator;
   QString m_path;
 };
 

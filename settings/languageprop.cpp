@@ -238,6 +238,12 @@ void CLanguageProp::OnInitDialog(const QString& localeIdentifier) {
     m_offer = QStringLiteral("DEFAULT");
   }
   SelectCountry(m_countryKey);
+  // A locale whose country has no data group of its own starts on the
+  // default one, so the list never shows no country.
+  if (m_countryIndex < 0 && reinstalled && m_countryKey != u"United Kingdom") {
+    m_countryKey = QStringLiteral("United Kingdom");
+    SelectCountry(m_countryKey);
+  }
   ReadSelectedCountry();
 
   m_dataFileCurrency = App().GetDataFileCurrency();

@@ -1,36 +1,49 @@
 #include "shell/aboutdlg.h"
 
+#include <QCoreApplication>
+
 #include "quantoraversion.h"
+
+namespace {
+
+// A credit line in the program language, with its kind mark.
+QString Line(const char* text, QChar kind) {
+  return QCoreApplication::translate("CAboutDlg", text) + kind;
+}
+
+}  // namespace
 
 const QStringList& CAboutDlg::Credits() {
   // \t group title, \n top title, \r top group, \f normal text, \b picture.
   static const QStringList credits = {
       QStringLiteral("Ceiling Quantora\t"),
-      QStringLiteral("Version %1\t").arg(QLatin1String(quantoraversion::kRelease)),
+      QCoreApplication::translate("CAboutDlg", "Version %1")
+              .arg(QLatin1String(quantoraversion::kRelease)) +
+          u'\t',
       QString(),
       QStringLiteral("Copyright \u00a9 Quantora\f"),
-      QStringLiteral("All rights reserved.\f"),
-      QStringLiteral("Suspended ceiling planning and take-off\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "All rights reserved."), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Suspended ceiling planning and take-off"), u'\f'),
       QString(),
-      QStringLiteral("Programmed by \t"),
-      QStringLiteral("The Quantora developers\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Programmed by "), u'\t'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "The Quantora developers"), u'\f'),
       QString(),
-      QStringLiteral("Built with the Qt toolkit\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Built with the Qt toolkit"), u'\f'),
       QStringLiteral("Copyright \u00a9 The Qt Company Ltd.\f"),
-      QStringLiteral("and other contributors\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "and other contributors"), u'\f'),
       QString(),
-      QStringLiteral("SQLite is in the public domain\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "SQLite is in the public domain"), u'\f'),
       QString(),
       QString(),
-      QStringLiteral("Thanks to \t"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Thanks to "), u'\t'),
       QString(),
-      QStringLiteral("The ceiling systems division\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "The ceiling systems division"), u'\f'),
       QString(),
-      QStringLiteral("everyone who tested and reported\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "everyone who tested and reported"), u'\f'),
       QString(),
-      QStringLiteral("our planners\f"),
-      QStringLiteral("our installers\f"),
-      QStringLiteral("our customers\f"),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "our planners"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "our installers"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlg", "our customers"), u'\f'),
       QString(),
       QString(),
       QString(),

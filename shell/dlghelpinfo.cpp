@@ -12,9 +12,10 @@ struct Manual {
 };
 
 constexpr Manual kManuals[] = {
-    {"POL", "User_Manual_Polish.pdf"}, {"FRN", "User_Manual_French.pdf"},
-    {"HOL", "User_Manual_Dutch.pdf"},  {"SPA", "User_Manual_Spanish.pdf"},
-    {"ITA", "User_Manual_Italy.pdf"},  {"DEU", "User_Manual_Deutch.pdf"},
+    {"POL", "User_Manual_Polish.pdf"},  {"FRN", "User_Manual_French.pdf"},
+    {"HOL", "User_Manual_Dutch.pdf"},   {"SPA", "User_Manual_Spanish.pdf"},
+    {"ITA", "User_Manual_Italy.pdf"},   {"DEU", "User_Manual_Deutch.pdf"},
+    {"RUS", "User_Manual_Russian.pdf"}, {"CHI", "User_Manual_Chinese.pdf"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +21,7 @@
 
 #include "platform/ui/focusorder.h"
 #include "platform/ui/propertysheet.h"
+#include "pseudotranslator.h"
 
 namespace keywalk {
 
@@ -84,6 +86,7 @@ QString Describe(const QWidget* widget) {
   if (text.isEmpty() && widget->window())
     for (const QLabel* label : widget->window()->findChildren<QLabel*>())
       if (label->buddy() == widget) text = label->text();
+  text = CPseudoTranslator::Unwrap(text);
   text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   if (text.endsWith(u':')) text.chop(1);
   if (!text.isEmpty()) return QStringLiteral("'%1'").arg(text);
@@ -94,6 +97,91 @@ QStringList Describe(const QList<QWidget*>& widgets) {
   QStringList names;
   for (const QWidget* w : widgets) names << Describe(w);
   return names;
+}
+
+namespace {
+
+// Widgets that show data (a product, a file, a value), not texts of the
+// program, by object name.
+const QStringList& DataWidgets() {
+  static const QStringList names = {};
+  return names;
+}
+
+bool HasWords(const QString& text) {
+  static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
+  return word.match(text).hasMatch();
+}
+
+QString PlainText(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  QTextDocument doc;
+  doc.setHtml(text);
+  return doc.toPlainText();
+}
+
+}  // namespace
+
+QStringList UntranslatedTexts(QWidget* root) {
+  QStringList faults;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (!w->isVisibleTo(root->window()) && w != root) continue;
+    if (DataWidgets().contains(w->objectName())) continue;
+    const auto check = [&](const char* what, const QString& shown) {
+      const QString text = PlainText(shown);
+      if (!HasWords(text) || CPseudoTranslator::IsWrapped(text)) return;
+      faults << QStringLiteral("%1 of %2: '%3'").arg(QLatin1String(what), Describe(w), text);
+    };
+    if (w->isWindow()) check("title", w->windowTitle());
+    check("tool tip", w->toolTip());
+    check("status tip", w->statusTip());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) check("text", button->text());
+    if (auto* label = qobject_cast<QLabel*>(w)) check("text", label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(w)) check("title", group->title());
+    if (auto* tabs = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i) check("tab", tabs->tabText(i));
+    if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model())
+      for (int i = 0; i < header->count(); ++i)
+        check("column header",
+              header->model()->headerData(i, header->orientation()).toString());
+  }
+  return faults;
+}
+
+QStringList CutTexts(QWidget* root) {
+  QStringList faults;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (!w->isVisibleTo(root->window())) continue;
+    const auto cut = [&](const QString& text) {
+      faults << QStringLiteral("%1 cut: '%2'").arg(Describe(w), text);
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      const QString text = label->text();
+      if (label->wordWrap() || text.isEmpty() || Qt::mightBeRichText(text) || text.contains(u'\n'))
+        continue;
+      QString shown = text;
+      shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+      if (label->fontMetrics().horizontalAdvance(shown) > label->contentsRect().width() + 1)
+        cut(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)
+        cut(button->text());
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      if (group->fontMetrics().horizontalAdvance(group->title()) > group->width()) cut(group->title());
+    } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        QString shown = tabs->tabText(i);
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (tabs->fontMetrics().horizontalAdvance(shown) > tabs->tabRect(i).width())
+          cut(tabs->tabText(i));
+      }
+    }
+  }
+  return faults;
 }
 
 QStringList ShortcutClashes(QWidget* root, const QList<QAction*>& extra) {
@@ -287,6 +375,16 @@ QList<QWidget*> ExpectedChain(QWidget* window, QWidget* first) {
   if (!clashes.isEmpty())
     return ::testing::AssertionFailure()
            << where.toStdString() << ": " << clashes.join("; ").toStdString();
+  // Under the pseudo pack every text shown went through the packs and fits.
+  if (CPseudoTranslator::Installed()) {
+    QStringList faults = UntranslatedTexts(scope);
+    if (scope != window && !CPseudoTranslator::IsWrapped(window->windowTitle()))
+      faults << QStringLiteral("window title '%1'").arg(window->windowTitle());
+    faults << CutTexts(scope);
+    if (!faults.isEmpty())
+      return ::testing::AssertionFailure()
+             << where.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+  }
   return ::testing::AssertionSuccess();
 }
 

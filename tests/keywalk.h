@@ -50,6 +50,16 @@ QList<QWidget*> TabChain(QWidget* window);
 ::testing::AssertionResult ModalReadyForTheKeyboard(const std::function<void()>& open,
                                                     const QStringList& firstFields);
 
+// Under the pseudo pack (tests/pseudotranslator.h): the texts shown in
+// `root` that did not go through the packs (window titles, buttons, labels,
+// group boxes, tabs, column headers, tool and status tips), one line each;
+// texts without words (numbers, symbols) and the data widgets listed in
+// keywalk.cpp are not texts of the program.
+QStringList UntranslatedTexts(QWidget* root);
+// The labels, buttons, group boxes and tabs under `root` whose text is wider
+// than the widget shows, one line each.
+QStringList CutTexts(QWidget* root);
+
 // A widget by its object name; without one, by its text or the text of the
 // label that names it, quoted ("'Width'"); else by its class.
 QString Describe(const QWidget* widget);

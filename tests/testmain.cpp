@@ -14,6 +14,8 @@ using TestApplication = QGuiApplication;
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "pseudotranslator.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -23,6 +25,12 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
     qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
   TestApplication app(argc, argv);
+  // Every text through the packs: the window checks look at what is shown.
+  CPseudoTranslator pseudo;
+  if (qEnvironmentVariableIsSet("QUANTORA_PSEUDO_PACK")) {
+    QCoreApplication::installTranslator(&pseudo);
+    CPseudoTranslator::Installed() = true;
+  }
   // The user's regional settings are the C locale's unless a test sets
   // others, whatever the locale of the machine running the tests.
   QLocale::setDefault(QLocale::c());

@@ -58,7 +58,7 @@ void CChartWidget::mousePressEvent(QMouseEvent* e) {
 // --- The page ---
 
 CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
-    : CPropertyPage(QStringLiteral("Graphical Results")), m_model(model) {
+    : CPropertyPage(tr("Graphical Results")), m_model(model) {
   m_chart.SetChartType(CChartRenderer::Line);
   m_chart.SetColorScheme(CChartRenderer::ColorSchemeColor);
   auto* layout = new QVBoxLayout(this);

@@ -98,7 +98,7 @@ CSXButton* MakeButton(const QString& text, const QString& tip, QWidget* parent) 
 }  // namespace
 
 CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
-    : CPropertyPage(QStringLiteral("Data Window")),
+    : CPropertyPage(tr("Data Window")),
       m_model(model),
       m_window(std::make_unique<CDataWindowModel>(model, model.Database())) {
   const bool metric = m_model.Metric();
@@ -106,19 +106,19 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
 
   // Left: structure, room, clear.
   auto* left = new QVBoxLayout;
-  auto* treeLabel = new QLabel(QStringLiteral("&Structure"), this);
+  auto* treeLabel = new QLabel(tr("&Structure"), this);
   m_tree = new QTreeWidget(this);
   m_tree->setHeaderHidden(true);
   m_tree->setIconSize(QSize(16, 16));
-  m_tree->setToolTip(QStringLiteral("Rooms and their surfaces"));
+  m_tree->setToolTip(tr("Rooms and their surfaces"));
   treeLabel->setBuddy(m_tree);
   left->addWidget(treeLabel);
   left->addWidget(m_tree, 1);
-  auto* roomGroup = new QGroupBox(QStringLiteral("Room"), this);
+  auto* roomGroup = new QGroupBox(tr("Room"), this);
   auto* form = new QFormLayout(roomGroup);
   m_height = new QLineEdit(roomGroup);
   m_height->setObjectName(QStringLiteral("height"));
-  m_height->setToolTip(QStringLiteral("Height of the room"));
+  m_height->setToolTip(tr("Height of the room"));
   m_volume = new QLineEdit(roomGroup);
   m_volume->setObjectName(QStringLiteral("volume"));
   m_volume->setReadOnly(true);
@@ -126,11 +126,11 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
       m_height->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 12;
   m_height->setMaximumWidth(numberWidth);
   m_volume->setMaximumWidth(numberWidth);
-  form->addRow(QStringLiteral("&Height ") + Load(metric ? 77 : 76) + QLatin1Char(':'), m_height);
-  form->addRow(QStringLiteral("Volume ") + Load(metric ? 71 : 75) + QLatin1Char(':'), m_volume);
+  form->addRow(tr("&Height %1:").arg(Load(metric ? 77 : 76)), m_height);
+  form->addRow(tr("Volume %1:").arg(Load(metric ? 71 : 75)), m_volume);
   left->addWidget(roomGroup);
-  m_clearAll = new QPushButton(QStringLiteral("&Clear all selections"), this);
-  m_clearAll->setToolTip(QStringLiteral("Remove every material, door and window of the room"));
+  m_clearAll = new QPushButton(tr("&Clear all selections"), this);
+  m_clearAll->setToolTip(tr("Remove every material, door and window of the room"));
   m_clearAll->setAutoDefault(false);
   left->addWidget(m_clearAll);
   layout->addLayout(left, 1);
@@ -145,14 +145,14 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   m_reverb = new CReverberationPanel(m_model, nullptr, this);
   auto* typeGrid = new QGridLayout;
   m_type = new QComboBox(m_reverb);
-  m_type->setToolTip(QStringLiteral("Use of the room"));
+  m_type->setToolTip(tr("Use of the room"));
   m_type->setStatusTip(m_type->toolTip());
   m_type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  auto* typeLabel = new QLabel(QStringLiteral("Ty&pe:"), m_reverb);
+  auto* typeLabel = new QLabel(tr("Ty&pe:"), m_reverb);
   typeLabel->setBuddy(m_type);
   typeGrid->addWidget(typeLabel, 0, 0);
   typeGrid->addWidget(m_type, 0, 1);
-  typeGrid->addWidget(new QLabel(QStringLiteral("Recommended for 500Hz:"), m_reverb), 1, 0);
+  typeGrid->addWidget(new QLabel(tr("Recommended for 500Hz:"), m_reverb), 1, 0);
   m_range = new QLabel(QStringLiteral("?"), m_reverb);
   typeGrid->addWidget(m_range, 1, 1);
   typeGrid->setColumnStretch(2, 1);
@@ -161,26 +161,23 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   top->addWidget(m_reverb, 1);
   right->addLayout(top);
 
-  auto* basicGroup = new QGroupBox(QStringLiteral("Basic Surface"), this);
+  auto* basicGroup = new QGroupBox(tr("Basic Surface"), this);
   auto* basicLayout = new QVBoxLayout(basicGroup);
   auto* basicButtons = new QHBoxLayout;
-  m_addBasic =
-      MakeButton(QStringLiteral("Add"), QStringLiteral("Choose the basic material"), basicGroup);
+  m_addBasic = MakeButton(tr("Add"), tr("Choose the basic material"), basicGroup);
   m_editBasic =
-      MakeButton(QStringLiteral("Edit"),
-                 QStringLiteral("Change the selected material, window or door"), basicGroup);
-  m_addWindow = MakeButton(QString(), QStringLiteral("Add a window"), basicGroup);
+      MakeButton(tr("Edit"), tr("Change the selected material, window or door"), basicGroup);
+  m_addWindow = MakeButton(QString(), tr("Add a window"), basicGroup);
   m_addWindow->SetIcon(355, 16, 16);
-  m_door = MakeButton(QString(), QStringLiteral("Add a door"), basicGroup);
+  m_door = MakeButton(QString(), tr("Add a door"), basicGroup);
   m_door->SetIcon(356, 16, 16);
-  m_removeOpening = MakeButton(QStringLiteral("Remove"),
-                               QStringLiteral("Remove the selected window or door"), basicGroup);
+  m_removeOpening = MakeButton(tr("Remove"), tr("Remove the selected window or door"), basicGroup);
   for (QWidget* b : {static_cast<QWidget*>(m_addBasic), static_cast<QWidget*>(m_editBasic),
                      static_cast<QWidget*>(m_addWindow), static_cast<QWidget*>(m_door),
                      static_cast<QWidget*>(m_removeOpening)})
     basicButtons->addWidget(b);
   basicButtons->addStretch(1);
-  basicButtons->addWidget(new QLabel(QStringLiteral("Full area:"), basicGroup));
+  basicButtons->addWidget(new QLabel(tr("Full area:"), basicGroup));
   m_fullArea = new QLabel(QStringLiteral("???"), basicGroup);
   m_fullArea->setMinimumWidth(
       m_fullArea->fontMetrics().horizontalAdvance(QStringLiteral("00000.00 (m2)")));
@@ -194,14 +191,11 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   m_treatmentGroup = new QGroupBox(m_window->TreatmentGroupTitle(), this);
   auto* treatmentLayout = new QVBoxLayout(m_treatmentGroup);
   auto* treatmentButtons = new QHBoxLayout;
-  m_addTreatment = MakeButton(QStringLiteral("Add"), QStringLiteral("Add a treatment or object"),
-                              m_treatmentGroup);
+  m_addTreatment = MakeButton(tr("Add"), tr("Add a treatment or object"), m_treatmentGroup);
   m_editTreatment =
-      MakeButton(QStringLiteral("Edit"), QStringLiteral("Change the selected treatment or object"),
-                 m_treatmentGroup);
+      MakeButton(tr("Edit"), tr("Change the selected treatment or object"), m_treatmentGroup);
   m_removeTreatment =
-      MakeButton(QStringLiteral("Remove"),
-                 QStringLiteral("Remove the selected treatment or object"), m_treatmentGroup);
+      MakeButton(tr("Remove"), tr("Remove the selected treatment or object"), m_treatmentGroup);
   m_removeTreatment->SetIcon(370, 16, 16);
   treatmentButtons->addWidget(m_addTreatment);
   treatmentButtons->addWidget(m_editTreatment);

@@ -32,7 +32,7 @@ struct BusyCursor {
 }  // namespace
 
 CAcousticReportPage::CAcousticReportPage(CAcousticSheetModel& model)
-    : CPropertyPage(QStringLiteral("Detailed Results")), m_model(model), m_report(model) {
+    : CPropertyPage(tr("Detailed Results")), m_model(model), m_report(model) {
   auto* layout = new QVBoxLayout(this);
   m_text = new QTextEdit(this);
   m_text->setObjectName(QStringLiteral("report"));
@@ -139,8 +139,7 @@ void CAcousticReportPage::OnChangeFont() {
 }
 
 void CAcousticReportPage::OnSaveAs() {
-  const QString filters =
-      QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||");
+  const QString filters = tr("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||");
   QString chosenFilter;
   QString chosen =
       UserInterface().ChooseSaveFile(tr("Save Acoustic Report"), QString(), filters, &chosenFilter);

@@ -12,7 +12,7 @@ CBaseMatDlg::CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent)
   setWindowTitle(QStringLiteral("Basic Surface Material"));
   auto* layout = new QVBoxLayout(this);
   m_combo = new CSimpleCombo(this);
-  m_combo->setToolTip(QStringLiteral("Material of the surface"));
+  m_combo->setToolTip(tr("Material of the surface"));
   const QStringList names = choice.Names();
   m_combo->SetItems(names);
   if (choice.Changing()) {
@@ -26,7 +26,7 @@ CBaseMatDlg::CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(m_combo, &CSimpleCombo::activated, this, &QDialog::accept);
   const QFontMetrics fm = fontMetrics();
-  int widest = fm.horizontalAdvance(QStringLiteral("Material of the surface"));
+  int widest = fm.horizontalAdvance(tr("Material of the surface"));
   for (const QString& n : names) widest = std::max(widest, fm.horizontalAdvance(n));
   m_combo->setMinimumWidth(widest + fm.height() * 3);
   resize(widest + fm.height() * 5, fm.height() * 16);

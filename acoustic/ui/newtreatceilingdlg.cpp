@@ -17,7 +17,7 @@ using acousticstrings::Load;
 
 CDlgNewTreatCeiling::CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
-  setWindowTitle(QStringLiteral("Ceiling Treatment Selection"));
+  setWindowTitle(tr("Ceiling Treatment Selection"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   m_list = new CToolTipListCtrl(this);
@@ -33,7 +33,7 @@ CDlgNewTreatCeiling::CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidge
 
   auto* form = new QFormLayout;
   m_surface = new QLineEdit(choice.SurfaceText(), this);
-  m_surface->setToolTip(QStringLiteral("Area of the ceiling the product covers"));
+  m_surface->setToolTip(tr("Area of the ceiling the product covers"));
   auto* surfaceLabel = new QLabel(choice.SurfaceLabel(), this);
   surfaceLabel->setBuddy(m_surface);
   form->addRow(surfaceLabel, m_surface);
@@ -43,10 +43,10 @@ CDlgNewTreatCeiling::CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidge
       m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
   m_surface->setMaximumWidth(numberWidth);
   m_percent->setMaximumWidth(numberWidth);
-  form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
+  form->addRow(new QLabel(tr("Percent:"), this), m_percent);
   form->addRow(new QLabel(choice.TotalLabel(), this), new QLabel(choice.TotalText(), this));
   form->addRow(new QLabel(choice.AvailableLabel(), this), new QLabel(choice.AvailableText(), this));
-  m_bestFirst = new QCheckBox(QStringLiteral("Show best first"), this);
+  m_bestFirst = new QCheckBox(tr("Show best first"), this);
   m_bestFirst->setChecked(choice.BestFirst());
   form->addRow(m_bestFirst);
   top->addLayout(form);

@@ -39,14 +39,14 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   m_combo = new CSimpleCombo(this);
-  m_combo->setToolTip(QStringLiteral("Material from the acoustic database"));
+  m_combo->setToolTip(tr("Material from the acoustic database"));
   top->addWidget(m_combo, 1);
 
   auto* form = new QFormLayout;
   m_surface = new QLineEdit(this);
   m_surface->setText(choice.SurfaceText());
-  m_surface->setToolTip(choice.IsObject() ? QStringLiteral("Number of objects")
-                                          : QStringLiteral("Area the material covers"));
+  m_surface->setToolTip(choice.IsObject() ? tr("Number of objects")
+                                          : tr("Area the material covers"));
   auto* surfaceLabel = new QLabel(choice.SurfaceLabel(), this);
   surfaceLabel->setBuddy(m_surface);
   form->addRow(surfaceLabel, m_surface);
@@ -59,7 +59,7 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
         m_surface->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12;
     m_surface->setMaximumWidth(numberWidth);
     m_percent->setMaximumWidth(numberWidth);
-    form->addRow(new QLabel(QStringLiteral("Percent:"), this), m_percent);
+    form->addRow(new QLabel(tr("Percent:"), this), m_percent);
     form->addRow(new QLabel(choice.TotalLabel(), this), total);
     form->addRow(new QLabel(choice.AvailableLabel(), this), available);
   } else {
@@ -91,7 +91,7 @@ CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
   // The whole area is selected when the edit gets the focus.
   m_surface->installEventFilter(this);
   const QFontMetrics fm = fontMetrics();
-  int widest = fm.horizontalAdvance(QStringLiteral("Material from the acoustic database"));
+  int widest = fm.horizontalAdvance(tr("Material from the acoustic database"));
   for (const QString& n : names) widest = std::max(widest, fm.horizontalAdvance(n));
   // Room for the longest name and the list's scroll bar.
   m_combo->setMinimumWidth(widest + fm.height() * 3);

@@ -18,7 +18,7 @@ void CQtSoundPlayer::Play(const QString& path, ErrorHandler onError) {
   m_onError = std::move(onError);
   m_path = path;
   if (QMediaDevices::defaultAudioOutput().isNull()) {
-    Fail(QStringLiteral("No sound output device is available."));
+    Fail(tr("No sound output device is available."));
     return;
   }
   if (!m_effect) {
@@ -38,8 +38,8 @@ void CQtSoundPlayer::OnStatusChanged() {
   if (m_effect->status() == QSoundEffect::Ready)
     m_effect->play();
   else if (m_effect->status() == QSoundEffect::Error)
-    Fail(QStringLiteral("The sound file %1 cannot be played: it is not a WAV file that the sound "
-                        "system can decode.")
+    Fail(tr("The sound file %1 cannot be played: it is not a WAV file that the sound "
+            "system can decode.")
              .arg(QFileInfo(m_path).fileName()));
 }
 

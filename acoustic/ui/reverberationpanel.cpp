@@ -18,16 +18,16 @@ ISoundPlayer* OwnPlayer(ISoundPlayer* given, QObject* owner) {
 
 CReverberationPanel::CReverberationPanel(CAcousticSheetModel& model, ISoundPlayer* player,
                                          QWidget* parent)
-    : QGroupBox(QStringLiteral(" Reverberation Time "), parent),
+    : QGroupBox(tr(" Reverberation Time "), parent),
       m_ownPlayer(OwnPlayer(player, this)),
       m_display(model, player ? *player : *m_ownPlayer) {
   auto* column = new QVBoxLayout(this);
   auto* bandRow = new QHBoxLayout;
-  auto* bandLabel = new QLabel(QStringLiteral("&Freq.:"), this);
+  auto* bandLabel = new QLabel(tr("&Freq.:"), this);
   m_band = new QComboBox(this);
   m_band->setObjectName(QStringLiteral("frequency"));
   m_band->addItems(CReverberationDisplay::BandNames());
-  m_band->setToolTip(QStringLiteral("Octave band (Hz) of the times shown"));
+  m_band->setToolTip(tr("Octave band (Hz) of the times shown"));
   m_band->setStatusTip(m_band->toolTip());
   bandLabel->setBuddy(m_band);
   bandRow->addWidget(bandLabel);
@@ -36,15 +36,13 @@ CReverberationPanel::CReverberationPanel(CAcousticSheetModel& model, ISoundPlaye
   column->addLayout(bandRow);
 
   auto* untreated = new QHBoxLayout;
-  Build(CAcousticRoom::Untreated, QStringLiteral("With&out Treatm."), QStringLiteral("without"),
-        this, untreated);
+  Build(CAcousticRoom::Untreated, tr("With&out Treatm."), this, untreated);
   column->addLayout(untreated);
 
   m_treatedRow = new QWidget(this);
   auto* treated = new QHBoxLayout(m_treatedRow);
   treated->setContentsMargins(0, 0, 0, 0);
-  Build(CAcousticRoom::Treated, QStringLiteral(" Apply &Treatm."), QStringLiteral("with"),
-        m_treatedRow, treated);
+  Build(CAcousticRoom::Treated, tr(" Apply &Treatm."), m_treatedRow, treated);
 
   connect(m_band, &QComboBox::currentIndexChanged, this,
           [this](int index) { m_display.SetBand(index); });
@@ -52,13 +50,13 @@ CReverberationPanel::CReverberationPanel(CAcousticSheetModel& model, ISoundPlaye
   Refresh();
 }
 
-void CReverberationPanel::Build(int set, const QString& caption, const QString& what,
-                                QWidget* parent, QLayout* layout) {
-  const QString suffix =
-      set == CAcousticRoom::Untreated ? QStringLiteral("Without") : QStringLiteral("With");
+void CReverberationPanel::Build(int set, const QString& caption, QWidget* parent, QLayout* layout) {
+  const bool untreated = set == CAcousticRoom::Untreated;
+  const QString suffix = untreated ? QStringLiteral("Without") : QStringLiteral("With");
   auto* compute = new CSXButton(caption, parent);
   compute->setObjectName(QStringLiteral("compute") + suffix);
-  compute->setToolTip(QStringLiteral("Compute the reverberation time %1 treatment").arg(what));
+  compute->setToolTip(untreated ? tr("Compute the reverberation time without treatment")
+                                : tr("Compute the reverberation time with treatment"));
   compute->setStatusTip(compute->toolTip());
   auto* time = new QLabel(QStringLiteral("? s"), parent);
   time->setObjectName(QStringLiteral("result") + suffix);
@@ -67,10 +65,11 @@ void CReverberationPanel::Build(int set, const QString& caption, const QString& 
   auto* sound = new CSXButton(QString(), parent);
   sound->setObjectName(QStringLiteral("sound") + suffix);
   sound->SetIcon(CReverberationDisplay::kSoundIcon, 16, 16);
-  sound->setToolTip(
-      QStringLiteral("Hear how a room with the 500 Hz time %1 treatment sounds").arg(what));
+  sound->setToolTip(untreated ? tr("Hear how a room with the 500 Hz time without treatment sounds")
+                              : tr("Hear how a room with the 500 Hz time with treatment sounds"));
   sound->setStatusTip(sound->toolTip());
-  sound->setAccessibleName(QStringLiteral("Play the demonstration %1 treatment").arg(what));
+  sound->setAccessibleName(untreated ? tr("Play the demonstration without treatment")
+                                     : tr("Play the demonstration with treatment"));
   sound->setAutoDefault(false);
   sound->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   compute->setAutoDefault(false);

@@ -28,8 +28,7 @@ class CReverberationPanel : public QGroupBox {
   void Refresh();
 
  private:
-  void Build(int set, const QString& caption, const QString& what, QWidget* parent,
-             QLayout* layout);
+  void Build(int set, const QString& caption, QWidget* parent, QLayout* layout);
 
   ISoundPlayer* m_ownPlayer = nullptr;  // a child object, when none was given
   CReverberationDisplay m_display;

@@ -1,6 +1,7 @@
 #include "annotations/ui/annotationmenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -33,7 +34,8 @@ void CAnnotationMenu::Fill(QMenu& menu, const CPaintManager& manager) {
                                                        QStringLiteral("&%1").arg(item.weight))
                                       : menu.addAction(item.text);
     if (item.weight > 0) {
-      const QString tip = QStringLiteral("Line weight %1").arg(item.weight);
+      const QString tip =
+          QCoreApplication::translate("CAnnotationMenu", "Line weight %1").arg(item.weight);
       action->setToolTip(tip);
       action->setStatusTip(tip);
       action->setIconVisibleInMenu(true);

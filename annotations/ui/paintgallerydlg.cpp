@@ -31,19 +31,19 @@ class PreviewBox : public QWidget {
 CPaintGalleryDlg::CPaintGalleryDlg(CPaintGallery& gallery, CQuantoraDoc* document, IPaintView* view,
                                    QWidget* parent)
     : QDialog(parent), m_list(gallery, document, view) {
-  setWindowTitle(QStringLiteral("Quantora Gallery"));
+  setWindowTitle(tr("Quantora Gallery"));
   m_names = new QListWidget(this);
   m_names->setObjectName(QStringLiteral("list"));
   m_names->setMinimumWidth(m_names->fontMetrics().averageCharWidth() * 22);
   m_preview = new PreviewBox(m_list, this);
-  m_insert = new QPushButton(QStringLiteral("&Insert"), this);
+  m_insert = new QPushButton(tr("&Insert"), this);
   m_insert->setObjectName(QStringLiteral("insert"));
   m_insert->setDefault(true);
-  m_insert->setToolTip(QStringLiteral("Insert the shape at the origin of the plan"));
-  m_delete = new QPushButton(QStringLiteral("&Delete"), this);
+  m_insert->setToolTip(tr("Insert the shape at the origin of the plan"));
+  m_delete = new QPushButton(tr("&Delete"), this);
   m_delete->setObjectName(QStringLiteral("delete"));
-  m_delete->setToolTip(QStringLiteral("Remove the shape from the gallery"));
-  auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
+  m_delete->setToolTip(tr("Remove the shape from the gallery"));
+  auto* exit = new QPushButton(tr("E&xit"), this);
   exit->setObjectName(QStringLiteral("exit"));
 
   auto* layout = new QGridLayout(this);

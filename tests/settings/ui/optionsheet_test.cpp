@@ -14,6 +14,7 @@
 #include "document/adress.h"
 #include "document/generalsettings.h"
 #include "keywalk.h"
+#include "platform/stringtable.h"
 #include "platform/ui/propertysheet.h"
 #include "settings/settingstestenv.h"
 
@@ -166,6 +167,46 @@ TEST_F(OptionSheetJourney, BothSheetsOpenReadyForTheKeyboardOnEveryPage) {
   auto wizard = CreateFirstStartWizard(nullptr);
   EXPECT_TRUE(keywalk::PagesReadyForTheKeyboard(wizard.get(), {"languageList", "carpenterRate"}));
   wizard->PressCancel();
+}
+
+}  // namespace
+
+namespace {
+
+// The user picks German on the Regional Settings page; the next start shows
+// the program in German, its list of languages offering every pack but the
+// one never offered.
+TEST_F(OptionSheetJourney, AnotherLanguageShowsAtTheNextStart) {
+  WriteSetup(QByteArray("[DATABASE_OPTIONS]\nPATH=") + Path("db").toUtf8() +
+             "\n[GENERAL_OPTIONS]\nLANGUAGE_PATH=" QUANTORA_BUILD_DIR "/share/quantora/lang\n");
+  CGeneralSettings settings;
+  settings.SetDrawingStep(500.0f, 500.0f);
+  CAdress address;
+  {
+    auto sheet = CreateOptionSheet(nullptr, &settings, &address);
+    Show(*sheet);
+    Find<QTabBar>(sheet.get(), "pageTabs")->setCurrentIndex(3);
+    ASSERT_EQ(sheet->GetActiveIndex(), 3);
+    auto* languages = Find<QComboBox>(sheet.get(), "languageList");
+    ASSERT_TRUE(languages);
+    QStringList offered;
+    for (int i = 0; i < languages->count(); ++i) offered << languages->itemText(i);
+    EXPECT_EQ(offered.size(), 10) << offered.join(", ").toStdString();
+    const int german = languages->findText(CStringTable::Load(18529));
+    ASSERT_GE(german, 0) << offered.join(", ").toStdString();
+    languages->setCurrentIndex(german);
+    QTest::mouseClick(Find<QPushButton>(sheet.get(), "okButton"), Qt::LeftButton);
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM"), "DEU");
+
+  // The next start loads the pack: the sheet now speaks German.
+  ASSERT_TRUE(App().LoadLanguageLibrary());
+  auto sheet = CreateOptionSheet(nullptr, &settings, &address);
+  Show(*sheet);
+  EXPECT_EQ(Find<QTabBar>(sheet.get(), "pageTabs")->tabText(0), "Allgemein");
+  sheet.reset();
+  App().FreeLanguageLibrary();
 }
 
 }  // namespace

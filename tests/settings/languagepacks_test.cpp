@@ -1,0 +1,137 @@
+// The language packs that ship: each loads, every text is translated, and a
+// translation keeps the placeholders and the mnemonic of its English text.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include "platform/stringtable.h"
+#include "settings/languagelibrary.h"
+#include "settingstestenv.h"
+
+namespace {
+
+struct Message {
+  QString context, english, translation;
+  bool finished = false;
+};
+
+// The messages of translations/quantora_<file>.ts; the English of a table
+// keyed by ids is the translator's comment.
+std::vector<Message> ReadSource(const QString& file) {
+  QFile f(QStringLiteral(QUANTORA_SOURCE_DIR "/translations/quantora_") + file + ".ts");
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  std::vector<Message> messages;
+  QXmlStreamReader xml(&f);
+  QString context;
+  Message m;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const auto name = xml.name();
+    if (name == u"name") {
+      context = xml.readElementText();
+    } else if (name == u"message") {
+      m = Message{context, {}, {}, false};
+    } else if (name == u"source") {
+      m.english = xml.readElementText();
+    } else if (name == u"extracomment") {
+      m.english = xml.readElementText();
+    } else if (name == u"translation") {
+      m.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+      m.translation = xml.readElementText();
+      messages.push_back(m);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
+  return messages;
+}
+
+QStringList Placeholders(const QString& text) {
+  static const QRegularExpression re(QStringLiteral("%(L?[0-9]+|[sdn%]|[0-9.]*f)"));
+  QStringList found;
+  for (auto it = re.globalMatch(text); it.hasNext();) found << it.next().captured();
+  found.sort();
+  return found;
+}
+
+// How many mnemonics a text has: an "&" before a letter or digit ("&&" is a
+// literal ampersand, and so is one before a blank).
+int Mnemonics(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    if (text[i + 1].isLetterOrNumber()) ++count;
+  }
+  return count;
+}
+
+struct Pack {
+  const char* code;  // the program's language code
+  const char* file;  // lang_<file>.qm, quantora_<file>.ts
+  const char* word;  // a word the pack must use somewhere
+};
+
+const Pack kPacks[] = {
+    {"USA", "usa", "Color"},
+    {"DEU", "ger", "Abhänger"},
+    {"FRN", "frn", "suspente"},
+    {"SPA", "spa", "perfil primario"},
+    {"ITA", "ita", "pendino"},
+    {"HOL", "hol", "dwarsprofiel"},
+    {"RUS", "rus", "Подвес"},
+    {"POL", "pol", "Wieszak"},
+    {"CHI", "chi", "吊件"},
+    {"SVK", "svk", "Záves"},
+};
+
+class LanguagePacks : public SettingsTest, public ::testing::WithParamInterface<Pack> {};
+
+TEST_P(LanguagePacks, EveryTextTranslatedWithItsPlaceholdersAndMnemonic) {
+  const Pack pack = GetParam();
+  const std::vector<Message> messages = ReadSource(QString::fromLatin1(pack.file));
+  ASSERT_FALSE(messages.empty()) << "no source for " << pack.file;
+  bool wordSeen = false;
+  for (const Message& m : messages) {
+    const std::string where = (m.context + QStringLiteral(": ") + m.english).toStdString();
+    EXPECT_TRUE(m.finished && !m.translation.isEmpty()) << pack.file << " untranslated: " << where;
+    EXPECT_EQ(Placeholders(m.translation), Placeholders(m.english)) << pack.file << " " << where;
+    EXPECT_EQ(Mnemonics(m.translation) > 0, Mnemonics(m.english) > 0)
+        << pack.file << " mnemonic of " << where << " -> " << m.translation.toStdString();
+    wordSeen = wordSeen || m.translation.contains(QString::fromUtf8(pack.word));
+  }
+  EXPECT_TRUE(wordSeen) << pack.file << " never says " << pack.word;
+}
+
+TEST_P(LanguagePacks, BuiltPackLoadsAndServesTheStringTable) {
+  const Pack pack = GetParam();
+  const QString path = CLanguageLibrary::LibraryPath(
+      QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang"), QString::fromLatin1(pack.code));
+  ASSERT_TRUE(CLanguageLibrary::IsUsable(path)) << path.toStdString();
+  CLanguageLibrary library;
+  ASSERT_TRUE(library.Load(path));
+  // Qt's own dialogs follow the pack (Debian's qt6-translations-l10n); Qt's
+  // texts are English already.
+  if (QByteArray(pack.code) != "USA") {
+    EXPECT_TRUE(library.HasQtTexts());
+  }
+  // The language list's own entry for English UK is a string-table text.
+  EXPECT_FALSE(CStringTable::Load(18526).isEmpty());
+  if (QByteArray(pack.code) != "USA") {
+    EXPECT_NE(CStringTable::Load(18526), "English UK");
+  }
+  library.Free();
+  EXPECT_EQ(CStringTable::Load(18526), "English UK");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguagePacks, ::testing::ValuesIn(kPacks),
+                         [](const ::testing::TestParamInfo<Pack>& info) {
+                           return std::string(info.param.file);
+                         });
+
+}  // namespace
