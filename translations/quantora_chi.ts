@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>尺寸线属性</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>文字在尺寸线上方(&amp;A)</translation>
         </message>
@@ -3477,8 +3481,8 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>尺寸线属性</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>L 楔块</translation>
         </message>
         <message>
             <source>195</source>

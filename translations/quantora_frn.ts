@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Propriétés de la ligne de cote</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Texte &amp;au-dessus de la cote</translation>
         </message>
@@ -3477,8 +3481,8 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Propriétés de la cote</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>Cales L</translation>
         </message>
         <message>
             <source>195</source>

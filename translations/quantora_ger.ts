@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Eigenschaften der Maßlinie</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Text &amp;über Maßlinie</translation>
         </message>
@@ -3477,8 +3481,8 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Maßlinieneigenschaften</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>L-Keile</translation>
         </message>
         <message>
             <source>195</source>

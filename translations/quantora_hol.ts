@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Eigenschappen van de maatlijn</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Tekst &amp;boven maatlijn</translation>
         </message>
@@ -3477,8 +3481,8 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Eigenschappen maatlijn</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>L-wiggen</translation>
         </message>
         <message>
             <source>195</source>

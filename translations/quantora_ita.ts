@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Proprietà della linea di quota</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Testo &amp;sopra la linea di quota</translation>
         </message>
@@ -3477,8 +3481,8 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Proprietà linea di quota</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>Cunei L</translation>
         </message>
         <message>
             <source>195</source>

@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Właściwości linii wymiarowej</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Tekst &amp;nad linią wymiarową</translation>
         </message>
@@ -3477,8 +3481,8 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Właściwości linii wymiarowej</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>Kliny L</translation>
         </message>
         <message>
             <source>195</source>

@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Свойства размерной линии</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Текст &amp;над размерной линией</translation>
         </message>
@@ -3477,8 +3481,8 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Свойства размерной линии</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>Клинья L</translation>
         </message>
         <message>
             <source>195</source>

@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Propiedades de la línea de cota</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Texto &amp;sobre la línea de cota</translation>
         </message>
@@ -3477,8 +3481,8 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Propiedades de línea de cota</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>Cuñas L</translation>
         </message>
         <message>
             <source>195</source>

@@ -621,6 +621,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgDimLineProp</name>
         <message>
+            <source>Dimension Line Properties</source>
+            <translation>Dimension Line Properties</translation>
+        </message>
+        <message>
             <source>Text &amp;above dimension line</source>
             <translation>Text &amp;above dimension line</translation>
         </message>
@@ -3477,8 +3481,8 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>179</source>
-            <extracomment>Dimension Line Properties</extracomment>
-            <translation>Dimension Line Properties</translation>
+            <extracomment>L Wedges</extracomment>
+            <translation>L Wedges</translation>
         </message>
         <message>
             <source>195</source>
