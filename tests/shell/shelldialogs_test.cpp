@@ -167,7 +167,10 @@ TEST_F(ShellDialogs, TheBuiltManualOpensFromTheHelpFolder) {
   }
   EXPECT_TRUE(m_ui.messages.empty());
   ASSERT_EQ(opened.size(), 3);
-  for (const QString& path : opened) EXPECT_EQ(path, help + "/User_Manual_English.pdf");
+  // US English reads the English manual; German has its own.
+  EXPECT_EQ(opened[0], help + "/User_Manual_English.pdf");
+  EXPECT_EQ(opened[1], help + "/User_Manual_English.pdf");
+  EXPECT_EQ(opened[2], help + "/User_Manual_Deutch.pdf");
   // A PDF of several pages with the screenshots in it.
   QFile pdf(opened[0]);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -9,6 +9,7 @@
 
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
+#include "platform/ui/windowtitle.h"
 #include "view/dimline.h"
 
 CDlgDimLineProp::CDlgDimLineProp(CQuantoraDoc& doc, CDimLine& line, QWidget* parent)
@@ -36,6 +37,9 @@ CDlgDimLineProp::CDlgDimLineProp(CQuantoraDoc& doc, CDimLine& line, QWidget* par
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  // A fixed size: the title bar must have room for the title all the same.
+  const QMargins margins = layout->contentsMargins();
+  buttons->setMinimumWidth(windowtitle::WidthFor(windowTitle()) - margins.left() - margins.right());
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

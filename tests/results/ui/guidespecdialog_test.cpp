@@ -274,7 +274,7 @@ TEST_F(GuideSpecProject, Journey) {
   auto* types = dialog.findChild<QComboBox*>("typeList");
   ASSERT_TRUE(preview && templates && types);
   EXPECT_EQ(templates->currentText(), "spec_eng.rtf");
-  EXPECT_EQ(templates->count(), 4);
+  EXPECT_EQ(templates->count(), 10);  // one template per language
   EXPECT_EQ(types->itemText(0), "All");
   EXPECT_GT(types->count(), 1);
   EXPECT_TRUE(preview->toPlainText().contains("Sonara fine fissured, item P-SO-F600"));

@@ -8,12 +8,17 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
+#include <functional>
 
 #include "../../view/viewscene.h"
 #include "document/quantoradoc.h"
 #include "keywalk.h"
 #include "mainframejourney.h"
+#include "pseudotranslator.h"
 #include "shell/openrequests.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
@@ -192,6 +197,45 @@ TEST_F(KeysAndZoomJourney, EveryWayOfOpeningAProjectShowsItFitted) {
   zooms["second start"] = zoom;
   for (const auto& [way, z] : zooms) EXPECT_EQ(z, zooms["command line"]) << way;
   program->ShutDown();
+}
+
+}  // namespace
+
+namespace {
+
+// The menus and toolbars of the main window, opened as the user opens them;
+// under the pseudo pack every menu title, command text and tip went through
+// the packs.
+TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  QStringList faults;
+  std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+    emit menu->aboutToShow();  // menus filled when they open
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      const QString where = path + QStringLiteral(" > ") + action->text();
+      if (CPseudoTranslator::Installed())
+        for (const QString& text : {action->text(), action->statusTip()})
+          if (!text.isEmpty() && text.contains(QRegularExpression(QStringLiteral("\\p{L}{2}"))) &&
+              !CPseudoTranslator::IsWrapped(text))
+            faults << QStringLiteral("%1: '%2'").arg(where, text);
+      if (action->menu()) walk(action->menu(), where);
+    }
+  };
+  for (QAction* top : frame->menuBar()->actions()) {
+    if (CPseudoTranslator::Installed() && !CPseudoTranslator::IsWrapped(top->text()))
+      faults << QStringLiteral("menu '%1'").arg(top->text());
+    if (top->menu()) walk(top->menu(), top->text());
+  }
+  if (CPseudoTranslator::Installed())
+    for (QToolBar* bar : frame->findChildren<QToolBar*>())
+      for (QAction* action : bar->actions())
+        if (!action->isSeparator() && !action->toolTip().isEmpty() &&
+            !CPseudoTranslator::IsWrapped(action->toolTip()))
+          faults << QStringLiteral("tool tip '%1'").arg(action->toolTip());
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 }  // namespace
