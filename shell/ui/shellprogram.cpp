@@ -1,5 +1,7 @@
 #include "shell/ui/shellprogram.h"
 
+#include "shell/quantoraapp.h"
+
 #include <QApplication>
 #include <QStatusBar>
 
@@ -35,6 +37,10 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
   CWindowTitleFitter::Install(qApp);
   CSplashWnd::EnableSplashScreen(m_options.splash);
 
+  // The menus, toolbars and status bar take their texts when the frame is
+  // made: the program language's pack must serve them by then. The start-up
+  // steps load it again in their order.
+  CQuantoraApp::Instance().LoadLanguageLibrary();
   m_frame = std::make_unique<CMainFrame>();
   if (m_options.widgetUserInterface) {
     m_ui = std::make_unique<CStatusProgressUserInterface>();

@@ -239,3 +239,20 @@ TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user who chose German sees the menus, toolbars and status bar of the
+// main window in German from the start.
+TEST_F(KeysAndZoomJourney, TheMainWindowStartsInTheProgramLanguage) {
+  CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", "DEU");
+  auto program = Start();
+  ASSERT_TRUE(program);
+  const QList<QAction*> menus = program->MainFrame()->menuBar()->actions();
+  ASSERT_FALSE(menus.isEmpty());
+  EXPECT_EQ(menus.first()->text(), "&Datei");
+  program->ShutDown();
+  CQuantoraApp::Instance().FreeLanguageLibrary();
+}
+
+}  // namespace
