@@ -10,9 +10,7 @@ QUANTORA_IMPLEMENT_SERIAL(CCeils)
 
 void* CCeils::operator new(std::size_t size) { return PooledNew<CCeils>(size); }
 
-void CCeils::operator delete(void* p, std::size_t size) noexcept {
-  PooledDelete<CCeils>(p, size);
-}
+void CCeils::operator delete(void* p, std::size_t size) noexcept { PooledDelete<CCeils>(p, size); }
 
 namespace {
 // Catch distance of segment ends, in logical units of the view.

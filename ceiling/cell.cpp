@@ -8,9 +8,7 @@ QUANTORA_IMPLEMENT_SERIAL(CCell)
 
 void* CCell::operator new(std::size_t size) { return PooledNew<CCell>(size); }
 
-void CCell::operator delete(void* p, std::size_t size) noexcept {
-  PooledDelete<CCell>(p, size);
-}
+void CCell::operator delete(void* p, std::size_t size) noexcept { PooledDelete<CCell>(p, size); }
 
 CCell::CCell(CornerList&& corners) : m_corners(std::move(corners)) {}
 

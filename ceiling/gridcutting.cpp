@@ -1,5 +1,4 @@
 #include "ceiling/gridcutting.h"
-#include "ceiling/unitsystem.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "ceiling/gridelement.h"
+#include "ceiling/unitsystem.h"
 #include "geometry/geomfunctions.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
@@ -127,8 +127,7 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     const CDPoint start = seg->GetStart();
     const CDPoint end = seg->GetEnd();
     if (seg->GetKind() != kindA) {
-      AddPiece(pieces, start, end, CCeils::KindMainRunner, seg->GetNumber(),
-               seg->GetState());
+      AddPiece(pieces, start, end, CCeils::KindMainRunner, seg->GetNumber(), seg->GetState());
       continue;
     }
     crossings.clear();
@@ -196,8 +195,7 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
                      (!band || state == CCeils::StatePlain ||
                       (state == CCeils::StateBandMiddle && bandLength > 0.0));
     if (!cut) {
-      AddPiece(pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(),
-               state);
+      AddPiece(pieces, seg->GetStart(), seg->GetEnd(), seg->GetKind(), seg->GetNumber(), state);
       continue;
     }
     // The length field holds the distance from the start to the first cross

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -105,7 +104,6 @@ void CArchive::ObjectGone(const CObject* object) noexcept {
 void CArchive::Forget(uint32_t index) {
   if (index < m_loaded.size()) m_loaded[index].object = nullptr;
 }
-
 
 void CArchive::need(qsizetype n) {
   if (n < 0 || BytesLeft() < n) fail(CArchiveException::ShortFile, "unexpected end of file");
@@ -270,7 +268,8 @@ QString CArchive::ReadString() {
   }
   const qint64 bytes = static_cast<qint64>(len) * (wide ? 2 : 1);
   if (bytes > BytesLeft()) {
-    fail(CArchiveException::BadCount, "string length " + std::to_string(len) + " exceeds the data left");
+    fail(CArchiveException::BadCount,
+         "string length " + std::to_string(len) + " exceeds the data left");
   }
   if (wide) {
     QString s(static_cast<qsizetype>(len), Qt::Uninitialized);
@@ -338,7 +337,8 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     const uint16_t schema = ReadWord();
     const uint16_t nameLen = ReadWord();
     if (nameLen == 0 || nameLen > kMaxClassNameLength) {
-      fail(CArchiveException::UnknownClass, "a class name of " + std::to_string(nameLen) + " characters");
+      fail(CArchiveException::UnknownClass,
+           "a class name of " + std::to_string(nameLen) + " characters");
     }
     QByteArray raw = ReadBytes(nameLen);
     className = raw.toStdString();
@@ -357,7 +357,8 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
   } else if (obTag & kBigClassTag) {
     const uint32_t index = obTag & ~kBigClassTag;
     if (index == 0 || index >= m_loaded.size() || !m_loaded[index].isClass) {
-      fail(CArchiveException::BadReference, "a class index " + std::to_string(index) + " never stored");
+      fail(CArchiveException::BadReference,
+           "a class index " + std::to_string(index) + " never stored");
     }
     className = m_loaded[index].className;
   } else {

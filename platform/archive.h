@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -68,19 +67,19 @@ class CClassRegistry {
 
 // Defines GetClassName and registers a factory for a class with a public
 // default constructor. Put it in the class's .cpp file.
-#define QUANTORA_IMPLEMENT_SERIAL(Class)                                          \
-  const char* Class::GetClassName() const { return #Class; }                     \
-  namespace {                                                                     \
-  const bool Class##_registered = [] {                                            \
-    CClassRegistry::Register(#Class, [] { return std::make_unique<Class>(); });   \
-    return true;                                                                  \
-  }();                                                                            \
+#define QUANTORA_IMPLEMENT_SERIAL(Class)                                        \
+  const char* Class::GetClassName() const { return #Class; }                    \
+  namespace {                                                                   \
+  const bool Class##_registered = [] {                                          \
+    CClassRegistry::Register(#Class, [] { return std::make_unique<Class>(); }); \
+    return true;                                                                \
+  }();                                                                          \
   }
 
 // Declares GetClassName/Serialize in a class body.
-#define QUANTORA_DECLARE_SERIAL()                     \
- public:                                              \
-  const char* GetClassName() const override;          \
+#define QUANTORA_DECLARE_SERIAL()            \
+ public:                                     \
+  const char* GetClassName() const override; \
   void Serialize(CArchive& ar) override;
 
 class CArchive {
@@ -127,24 +126,78 @@ class CArchive {
   QByteArray ReadBytes(qsizetype n);
 
   // Stream forms, so records read like `ar << m_x << m_y;`.
-  CArchive& operator<<(uint8_t v) { WriteByte(v); return *this; }
-  CArchive& operator<<(uint16_t v) { WriteWord(v); return *this; }
-  CArchive& operator<<(int16_t v) { WriteShort(v); return *this; }
-  CArchive& operator<<(uint32_t v) { WriteDWord(v); return *this; }
-  CArchive& operator<<(int32_t v) { WriteInt(v); return *this; }
-  CArchive& operator<<(int64_t v) { WriteLongLong(v); return *this; }
-  CArchive& operator<<(float v) { WriteFloat(v); return *this; }
-  CArchive& operator<<(double v) { WriteDouble(v); return *this; }
-  CArchive& operator<<(const QString& s) { WriteString(s); return *this; }
-  CArchive& operator>>(uint8_t& v) { v = ReadByte(); return *this; }
-  CArchive& operator>>(uint16_t& v) { v = ReadWord(); return *this; }
-  CArchive& operator>>(int16_t& v) { v = ReadShort(); return *this; }
-  CArchive& operator>>(uint32_t& v) { v = ReadDWord(); return *this; }
-  CArchive& operator>>(int32_t& v) { v = ReadInt(); return *this; }
-  CArchive& operator>>(int64_t& v) { v = ReadLongLong(); return *this; }
-  CArchive& operator>>(float& v) { v = ReadFloat(); return *this; }
-  CArchive& operator>>(double& v) { v = ReadDouble(); return *this; }
-  CArchive& operator>>(QString& s) { s = ReadString(); return *this; }
+  CArchive& operator<<(uint8_t v) {
+    WriteByte(v);
+    return *this;
+  }
+  CArchive& operator<<(uint16_t v) {
+    WriteWord(v);
+    return *this;
+  }
+  CArchive& operator<<(int16_t v) {
+    WriteShort(v);
+    return *this;
+  }
+  CArchive& operator<<(uint32_t v) {
+    WriteDWord(v);
+    return *this;
+  }
+  CArchive& operator<<(int32_t v) {
+    WriteInt(v);
+    return *this;
+  }
+  CArchive& operator<<(int64_t v) {
+    WriteLongLong(v);
+    return *this;
+  }
+  CArchive& operator<<(float v) {
+    WriteFloat(v);
+    return *this;
+  }
+  CArchive& operator<<(double v) {
+    WriteDouble(v);
+    return *this;
+  }
+  CArchive& operator<<(const QString& s) {
+    WriteString(s);
+    return *this;
+  }
+  CArchive& operator>>(uint8_t& v) {
+    v = ReadByte();
+    return *this;
+  }
+  CArchive& operator>>(uint16_t& v) {
+    v = ReadWord();
+    return *this;
+  }
+  CArchive& operator>>(int16_t& v) {
+    v = ReadShort();
+    return *this;
+  }
+  CArchive& operator>>(uint32_t& v) {
+    v = ReadDWord();
+    return *this;
+  }
+  CArchive& operator>>(int32_t& v) {
+    v = ReadInt();
+    return *this;
+  }
+  CArchive& operator>>(int64_t& v) {
+    v = ReadLongLong();
+    return *this;
+  }
+  CArchive& operator>>(float& v) {
+    v = ReadFloat();
+    return *this;
+  }
+  CArchive& operator>>(double& v) {
+    v = ReadDouble();
+    return *this;
+  }
+  CArchive& operator>>(QString& s) {
+    s = ReadString();
+    return *this;
+  }
 
   // ---- counts -----------------------------------------------------------
   // A WORD below 0xFFFF, else 0xFFFF and a DWORD.
@@ -167,8 +220,8 @@ class CArchive {
 
   using Accept = std::function<bool(const CObject&)>;
   struct ObjectRef {
-    CObject* object = nullptr;        // null for a stored null pointer
-    std::unique_ptr<CObject> owned;   // set when the object was created by this read
+    CObject* object = nullptr;       // null for a stored null pointer
+    std::unique_ptr<CObject> owned;  // set when the object was created by this read
   };
   // Reads one object. A newly created object is checked with `accept` before
   // its fields are read; a refused one raises UnexpectedClass.
@@ -178,13 +231,16 @@ class CArchive {
   // references are refused unless `allowNull` lets a null through.
   template <class T>
   std::unique_ptr<T> ReadNew(bool allowNull = false) {
-    ObjectRef ref = ReadObject([](const CObject& o) { return dynamic_cast<const T*>(&o) != nullptr; });
+    ObjectRef ref =
+        ReadObject([](const CObject& o) { return dynamic_cast<const T*>(&o) != nullptr; });
     if (!ref.object) {
       if (allowNull) return nullptr;
-      throw CArchiveException(CArchiveException::BadReference, "a null object where one is required");
+      throw CArchiveException(CArchiveException::BadReference,
+                              "a null object where one is required");
     }
     if (!ref.owned) {
-      throw CArchiveException(CArchiveException::BadReference, "a repeated object where a new one is required");
+      throw CArchiveException(CArchiveException::BadReference,
+                              "a repeated object where a new one is required");
     }
     return std::unique_ptr<T>(static_cast<T*>(ref.owned.release()));
   }

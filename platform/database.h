@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,7 +23,9 @@ class CRecordset {
  public:
   CRecordset() = default;
   bool IsEOF() const { return m_row >= m_rows.size(); }
-  void MoveNext() { if (m_row < m_rows.size()) ++m_row; }
+  void MoveNext() {
+    if (m_row < m_rows.size()) ++m_row;
+  }
   void MoveFirst() { m_row = 0; }
   std::size_t RowCount() const { return m_rows.size(); }
   // Field of the current row by exact column name; empty when no such field.

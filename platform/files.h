@@ -26,8 +26,8 @@ bool GetUserDataFolder(QString& folder);
 // missing); an existing target is kept unless `overwrite`. The copy goes
 // through a temporary file, so a target is either whole or absent. `name` and
 // `subfolder` must be single names. FALSE, with a message, when it fails.
-bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name, const QString& subfolder,
-                          bool overwrite);
+bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name,
+                          const QString& subfolder, bool overwrite);
 // Copies every file (not folders) matching `pattern` ("*.*" means all).
 bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolder,
                             const QString& pattern, bool overwrite);

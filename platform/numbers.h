@@ -2,7 +2,6 @@
 // Number text in the C locale, whatever locale the process runs under.
 
 #include <QString>
-
 #include <optional>
 
 namespace numbers {

@@ -26,10 +26,20 @@ class COwningList {
   std::size_t GetCount() const { return m_items.size(); }
   bool IsEmpty() const { return m_items.empty(); }
 
-  T* AddHead(std::unique_ptr<T> p) { m_items.push_front(std::move(p)); return m_items.front().get(); }
-  T* AddTail(std::unique_ptr<T> p) { m_items.push_back(std::move(p)); return m_items.back().get(); }
-  POSITION InsertBefore(POSITION pos, std::unique_ptr<T> p) { return m_items.insert(pos, std::move(p)); }
-  POSITION InsertAfter(POSITION pos, std::unique_ptr<T> p) { return m_items.insert(std::next(pos), std::move(p)); }
+  T* AddHead(std::unique_ptr<T> p) {
+    m_items.push_front(std::move(p));
+    return m_items.front().get();
+  }
+  T* AddTail(std::unique_ptr<T> p) {
+    m_items.push_back(std::move(p));
+    return m_items.back().get();
+  }
+  POSITION InsertBefore(POSITION pos, std::unique_ptr<T> p) {
+    return m_items.insert(pos, std::move(p));
+  }
+  POSITION InsertAfter(POSITION pos, std::unique_ptr<T> p) {
+    return m_items.insert(std::next(pos), std::move(p));
+  }
 
   T* GetHead() const { return m_items.empty() ? nullptr : m_items.front().get(); }
   T* GetTail() const { return m_items.empty() ? nullptr : m_items.back().get(); }
@@ -50,7 +60,10 @@ class COwningList {
   // Destroys the element `p` if it is in the list.
   bool Remove(const T* p) {
     for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-      if (it->get() == p) { m_items.erase(it); return true; }
+      if (it->get() == p) {
+        m_items.erase(it);
+        return true;
+      }
     }
     return false;
   }
@@ -62,7 +75,10 @@ class COwningList {
   // Zero-based index of `p`, or -1.
   int IndexOf(const T* p) const {
     int i = 0;
-    for (const auto& q : m_items) { if (q.get() == p) return i; ++i; }
+    for (const auto& q : m_items) {
+      if (q.get() == p) return i;
+      ++i;
+    }
     return -1;
   }
   T* GetAt(std::size_t index) const {

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 
@@ -27,7 +26,8 @@ class CProfile {
   bool IsReadOnly() const { return m_readOnly; }
 
   bool Contains(const QString& section, const QString& key) const;
-  QString GetString(const QString& section, const QString& key, const QString& def = QString()) const;
+  QString GetString(const QString& section, const QString& key,
+                    const QString& def = QString()) const;
   // A value that is not a whole number gives `def`.
   int GetInt(const QString& section, const QString& key, int def) const;
   // The whole number stored at section/key; nothing when the value is missing

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
-
 #include <mutex>
 
 namespace {

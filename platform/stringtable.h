@@ -3,7 +3,6 @@
 // its own texts where it uses them; a loaded language pack replaces them.
 
 #include <QString>
-
 #include <initializer_list>
 #include <utility>
 
@@ -28,10 +27,10 @@ class CStringTable {
 };
 
 // Registers texts from a .cpp file: QUANTORA_STRINGS(polyshape, {{18458, "..."}});
-#define QUANTORA_STRINGS(tag, ...)                     \
-  namespace {                                         \
-  const bool tag##_strings_added = [] {               \
-    CStringTable::Add(__VA_ARGS__);                   \
-    return true;                                      \
-  }();                                                \
+#define QUANTORA_STRINGS(tag, ...)      \
+  namespace {                           \
+  const bool tag##_strings_added = [] { \
+    CStringTable::Add(__VA_ARGS__);     \
+    return true;                        \
+  }();                                  \
   }

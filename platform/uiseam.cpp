@@ -91,8 +91,8 @@ IUserInterface::Answer CRecordingUserInterface::MessageBoxWithDefault(const QStr
   return defaultAnswer;
 }
 
-IUserInterface::Answer CRecordingUserInterface::MessageBox(const QString& text, Buttons buttons, Icon icon,
-                                                           const QString&) {
+IUserInterface::Answer CRecordingUserInterface::MessageBox(const QString& text, Buttons buttons,
+                                                           Icon icon, const QString&) {
   messages.push_back({text, buttons, icon});
   if (!answers.empty()) {
     Answer a = answers.front();

@@ -106,7 +106,8 @@ class CRecordingUserInterface : public IUserInterface {
   int progressEnded = 0;
   QString lastProgressText;
 
-  Answer MessageBox(const QString& text, Buttons buttons, Icon icon, const QString& caption) override;
+  Answer MessageBox(const QString& text, Buttons buttons, Icon icon,
+                    const QString& caption) override;
   // Answers from the queue, else with the default button.
   Answer MessageBoxWithDefault(const QString& text, Buttons buttons, Icon icon,
                                Answer defaultAnswer) override;

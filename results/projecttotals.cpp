@@ -76,7 +76,8 @@ void CProjectTotals::Recalculate(CResults& results, const std::vector<CResultsPr
 
 void CProjectTotals::AddProjectTotals(CResults& results, const CProjectCosts& costs,
                                       const CColumnSums& sums) {
-  results.TotalRef(CResults::kAtticStock) += sums.panelMaterial * static_cast<double>(costs.atticStock) / 100.0;
+  results.TotalRef(CResults::kAtticStock) +=
+      sums.panelMaterial * static_cast<double>(costs.atticStock) / 100.0;
   results.TotalRef(CResults::kNonSkilledLabour) += costs.GetNonSkilledCost();
   results.TotalRef(CResults::kForeman) += costs.GetForemanCost();
   results.TotalRef(CResults::kExtraCost1) += costs.extraCost1;
@@ -85,7 +86,8 @@ void CProjectTotals::AddProjectTotals(CResults& results, const CProjectCosts& co
       sums.labour * static_cast<double>(costs.overheadOnLabour) / 100.0;
   results.TotalRef(CResults::kOverheadOnMaterial) +=
       sums.material * static_cast<double>(costs.overheadOnMaterial) / 100.0;
-  results.TotalRef(CResults::kProfitOnLabour) += sums.labour * static_cast<double>(costs.profit) / 100.0;
+  results.TotalRef(CResults::kProfitOnLabour) +=
+      sums.labour * static_cast<double>(costs.profit) / 100.0;
   results.TotalRef(CResults::kProfitOnMaterial) +=
       sums.material * static_cast<double>(costs.profit) / 100.0;
   results.TotalRef(CResults::kVatOnPanels) += sums.panelVat;

@@ -12,7 +12,7 @@
 
 // The value-column sums the totals are computed from.
 struct CColumnSums {
-  double material = 0.0;       // all lists but the cut pieces
+  double material = 0.0;  // all lists but the cut pieces
   double vat = 0.0;
   double labour = 0.0;
   double panelMaterial = 0.0;  // panel list only

@@ -13,11 +13,11 @@ class CResults;
 // The offcuts of one perimeter item left over in a space after its take-off,
 // with the reference values its cut-piece record was made with.
 struct COffcutRecord {
-  QString itemName;          // item number followed by the colour code
-  double offcutLength = 0.0; // mm, all offcuts of the item summed
-  double unitPrice = 0.0;    // per metre
-  double discount = 0.0;     // %
-  double stockLength = 0.0;  // mm
+  QString itemName;           // item number followed by the colour code
+  double offcutLength = 0.0;  // mm, all offcuts of the item summed
+  double unitPrice = 0.0;     // per metre
+  double discount = 0.0;      // %
+  double stockLength = 0.0;   // mm
 };
 
 class CResultsProject {

@@ -186,8 +186,8 @@ void CLanguageLibrary::InstallFontSubstitutes() {
   // printed text match and Chinese text never shows as boxes.
   QFont::insertSubstitutions(QStringLiteral("Arial"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-  QFont::insertSubstitutions(QStringLiteral("SimSun"),
-                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+  QFont::insertSubstitutions(QStringLiteral("SimSun"), {QStringLiteral("Noto Serif CJK SC"),
+                                                        QStringLiteral("Noto Sans CJK SC")});
 }
 
 bool CQuantoraApp::LoadLanguageLibrary() {

@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QSet>
 #include <QString>
-
 #include <cstdint>
 #include <memory>
 
@@ -50,7 +49,8 @@ class CQuantoraApp {
   void SetLocalDataFileName(const QString& path) { m_localFile = path; }
 
   // Per-user profile values ("Software\Quantora\Ceiling Quantora 3.2").
-  QString GetProfileString(const QString& section, const QString& key, const QString& def = QString()) const;
+  QString GetProfileString(const QString& section, const QString& key,
+                           const QString& def = QString()) const;
   int GetProfileInt(const QString& section, const QString& key, int def) const;
   bool WriteProfileString(const QString& section, const QString& key, const QString& value);
   bool WriteProfileInt(const QString& section, const QString& key, int value);

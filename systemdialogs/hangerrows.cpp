@@ -5,8 +5,8 @@
 #include "geometry/stringhelpers.h"
 #include "platform/database.h"
 #include "systemdialogs/elementpagemodel.h"
-#include "systemdialogs/productrowfields.h"
 #include "systemdialogs/gridrowfilter.h"
+#include "systemdialogs/productrowfields.h"
 
 namespace {
 

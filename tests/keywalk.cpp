@@ -144,8 +144,7 @@ QStringList UntranslatedTexts(QWidget* root) {
       for (int i = 0; i < tabs->count(); ++i) check("tab", tabs->tabText(i));
     if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model())
       for (int i = 0; i < header->count(); ++i)
-        check("column header",
-              header->model()->headerData(i, header->orientation()).toString());
+        check("column header", header->model()->headerData(i, header->orientation()).toString());
   }
   return faults;
 }
@@ -171,7 +170,8 @@ QStringList CutTexts(QWidget* root) {
       if (!button->text().isEmpty() && button->sizeHint().width() > button->width() + 1)
         cut(button->text());
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-      if (group->fontMetrics().horizontalAdvance(group->title()) > group->width()) cut(group->title());
+      if (group->fontMetrics().horizontalAdvance(group->title()) > group->width())
+        cut(group->title());
     } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
       for (int i = 0; i < tabs->count(); ++i) {
         QString shown = tabs->tabText(i);

@@ -48,5 +48,5 @@ CUpdateReminder::Action CUpdateReminder::Decide(const QDateTime& now, const QStr
   const qint64 sinceData = DaysSince(ParseDataDate(dataDate), now);
   if (sinceUpdate < 0 || sinceData < 0) return Action::Nothing;
   return (sinceUpdate > intervalDays && sinceData > intervalDays) ? Action::ShowReminder
-                                                                    : Action::Nothing;
+                                                                  : Action::Nothing;
 }

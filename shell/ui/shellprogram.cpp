@@ -1,12 +1,11 @@
 #include "shell/ui/shellprogram.h"
 
-#include "shell/quantoraapp.h"
-
 #include <QApplication>
 #include <QStatusBar>
 
 #include "platform/ui/widgetuserinterface.h"
 #include "platform/ui/windowtitle.h"
+#include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
 #include "shell/ui/singleinstance.h"

@@ -5,11 +5,11 @@
 
 #include "document/quantoradoc.h"
 #include "systemdialogs/gridcommands.h"
+#include "systemdialogs/itemssheet.h"
 #include "systemdialogs/ui/changecellscommand.h"
 #include "systemdialogs/ui/dlggrid.h"
 #include "systemdialogs/ui/dlggridedit.h"
 #include "systemdialogs/ui/dlgselectgs.h"
-#include "systemdialogs/itemssheet.h"
 #include "systemdialogs/ui/gridcommandset.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
 #include "view/ui/quantoraview.h"
@@ -35,10 +35,10 @@ void Install(QWidget* parent) {
     return dialog.exec() == QDialog::Accepted ? 1 : 2;
   };
   CGridCommands::SetDialogs(dialogs);
-  itemssheet::SetRunner([window](CQuantoraDoc& doc, CGridSystem& system, const QString& filter,
-                                 int startPage) {
-    return CSelectPropertySheet::Run(doc, system, filter, startPage, window());
-  });
+  itemssheet::SetRunner(
+      [window](CQuantoraDoc& doc, CGridSystem& system, const QString& filter, int startPage) {
+        return CSelectPropertySheet::Run(doc, system, filter, startPage, window());
+      });
 
   InstallChangeCellsCommand();
 

@@ -116,8 +116,8 @@ TEST(Reverberation, MissingMaterialStopsWithItsMessageAndWritesNothing) {
     QString treatedMessage;
   };
   const Case cases[] = {
-      {"wall 3", [](CAcousticRoom& r) { r.walls[2].clear(); }, "No material selected for wall no. 3.",
-       "No material selected for wall no. 3."},
+      {"wall 3", [](CAcousticRoom& r) { r.walls[2].clear(); },
+       "No material selected for wall no. 3.", "No material selected for wall no. 3."},
       {"ceiling", [](CAcousticRoom& r) { r.ceiling[0].clear(); },
        "No material selected for the ceiling.", "No material selected for the ceiling."},
       {"floor", [](CAcousticRoom& r) { r.floor[0].clear(); }, "No material selected for the floor.",

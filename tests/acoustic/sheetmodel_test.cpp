@@ -51,13 +51,11 @@ TEST(AcousticSheetModel, HeightChangesMarkTheDataModified) {
     double height;
     int modified;
   } cases[] = {
-      {"3.20", true, 3200, 1},   // a change
-      {"2.505", true, 2500, 0},  // under 10 mm: ignored
-      {"word", false, 2500, 0},  // refused, nothing stored
-      {"-1", false, 2500, 0},
-      {"0", false, 2500, 0},  // a room needs a height
-      {"0.00", false, 2500, 0},
-      {"", false, 2500, 0},
+      {"3.20", true, 3200, 1},                          // a change
+      {"2.505", true, 2500, 0},                         // under 10 mm: ignored
+      {"word", false, 2500, 0},                         // refused, nothing stored
+      {"-1", false, 2500, 0},   {"0", false, 2500, 0},  // a room needs a height
+      {"0.00", false, 2500, 0}, {"", false, 2500, 0},
   };
   for (const Case& c : cases) {
     CAcousticData data = OneRoom();

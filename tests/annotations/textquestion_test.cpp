@@ -16,10 +16,9 @@ TEST(TextQuestion, CaptionAndLabelByMode) {
     const char* caption;
     const char* label;
   };
-  for (const Case c :
-       {Case{0, "Text Annotation", "Text:"},
-        Case{1, "New Gallery Item", "Type the name of the new gallery item:"},
-        Case{2, "New Ceiling System Name", "Name:"}}) {
+  for (const Case c : {Case{0, "Text Annotation", "Text:"},
+                       Case{1, "New Gallery Item", "Type the name of the new gallery item:"},
+                       Case{2, "New Ceiling System Name", "Name:"}}) {
     SCOPED_TRACE(c.mode);
     CTextQuestion q(c.mode);
     EXPECT_EQ(q.Caption(), c.caption);

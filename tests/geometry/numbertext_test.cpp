@@ -37,12 +37,17 @@ struct LengthCase {
 
 void CheckFormatLength() {
   const LengthCase cases[] = {
-      {"1500", 1, true, "1.5"},       {"1500.25", 1, true, "1.50"},  // two decimals because the mm
-                                                                     // value has two
-      {"2555", 1, true, "2.6"},  // the choice looks at the mm value, not at 2.555
-      {"2555.25", 1, true, "2.56"},   {"1500.5", 1, true, "1.5"},    // 1500.5 mm has one decimal
-      {"1500", 0, false, "1500"},     {"1500.5", 0, false, "1501"},  // half up, not half to even
-      {"-1500.5", 0, false, "-1501"}, {"609.6", 2, false, "24"},    {"600", 2, true, "23.6"},
+      {"1500", 1, true, "1.5"},
+      {"1500.25", 1, true, "1.50"},  // two decimals because the mm
+                                     // value has two
+      {"2555", 1, true, "2.6"},      // the choice looks at the mm value, not at 2.555
+      {"2555.25", 1, true, "2.56"},
+      {"1500.5", 1, true, "1.5"},  // 1500.5 mm has one decimal
+      {"1500", 0, false, "1500"},
+      {"1500.5", 0, false, "1501"},  // half up, not half to even
+      {"-1500.5", 0, false, "-1501"},
+      {"609.6", 2, false, "24"},
+      {"600", 2, true, "23.6"},
       {"abc", 1, true, "0.0"},
   };
   for (const auto& c : cases) {

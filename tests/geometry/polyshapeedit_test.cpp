@@ -190,11 +190,16 @@ TEST(PolyShapeEdit, SegmentLengthAndAngle) {
     double length;
     int angle;
   } cases[] = {
-      {CFPoint(0, 0), 0, 0},          {CFPoint(500, 0), 500, 0},
-      {CFPoint(0, -500), 500, 90},    {CFPoint(-500, 0), 500, 180},
-      {CFPoint(0, 500), 500, 270},    {CFPoint(300, 400), 500, 306},
-      {CFPoint(400, -300), 500, 36},  {CFPoint(-300, -400), 500, 126},
-      {CFPoint(-400, 300), 500, 216}, {CFPoint(1000, -0.5f), 1000.000125, 0},
+      {CFPoint(0, 0), 0, 0},
+      {CFPoint(500, 0), 500, 0},
+      {CFPoint(0, -500), 500, 90},
+      {CFPoint(-500, 0), 500, 180},
+      {CFPoint(0, 500), 500, 270},
+      {CFPoint(300, 400), 500, 306},
+      {CFPoint(400, -300), 500, 36},
+      {CFPoint(-300, -400), 500, 126},
+      {CFPoint(-400, 300), 500, 216},
+      {CFPoint(1000, -0.5f), 1000.000125, 0},
       {CFPoint(0.5f, 0.5f), 0.7071067811865476, 315},
   };
   for (const Case& c : cases) {

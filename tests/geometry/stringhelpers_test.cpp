@@ -10,9 +10,12 @@ TEST(StringHelpersTest, ExtractBracketCode) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Signal White (WH)", "WH"}, {"Signal White (W)", "W)"},  // one letter brings the closing
-                                                                // bracket along
-      {"Signal White", ""},        {"Signal White (", ""},     {"(ABC)", "AB"},
+      {"Signal White (WH)", "WH"},
+      {"Signal White (W)", "W)"},  // one letter brings the closing
+                                   // bracket along
+      {"Signal White", ""},
+      {"Signal White (", ""},
+      {"(ABC)", "AB"},
       {"x(b)(cd)", "b)"},  // the first "(" counts
   };
   for (const auto& c : cases) {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "shell/quantoraapp.h"
 #include "appscopes.h"
+#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 using testsupport::Hex;

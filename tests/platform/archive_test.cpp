@@ -1,6 +1,7 @@
+#include "platform/archive.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/archive.h"
 #include "testsupport.h"
 
 using testsupport::Hex;
@@ -16,8 +17,10 @@ class CTestPoint : public CObject {
 };
 
 void CTestPoint::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) ar << x << y;
-  else ar >> x >> y;
+  if (ar.IsStoring())
+    ar << x << y;
+  else
+    ar >> x >> y;
 }
 QUANTORA_IMPLEMENT_SERIAL(CTestPoint)
 
@@ -27,8 +30,10 @@ class CTestOther : public CObject {
   int32_t v = 0;
 };
 void CTestOther::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) ar << v;
-  else ar >> v;
+  if (ar.IsStoring())
+    ar << v;
+  else
+    ar >> v;
 }
 QUANTORA_IMPLEMENT_SERIAL(CTestOther)
 
@@ -39,7 +44,8 @@ QByteArray Store(const std::function<void(CArchive&)>& f) {
   return out;
 }
 
-CArchiveException::Kind FailureKind(const QByteArray& data, const std::function<void(CArchive&)>& f) {
+CArchiveException::Kind FailureKind(const QByteArray& data,
+                                    const std::function<void(CArchive&)>& f) {
   CArchive ar(data);
   try {
     f(ar);
@@ -53,9 +59,8 @@ CArchiveException::Kind FailureKind(const QByteArray& data, const std::function<
 }  // namespace
 
 TEST(Archive, PrimitivesAreLittleEndian) {
-  QByteArray b = Store([](CArchive& ar) {
-    ar << uint8_t(0x12) << uint16_t(0x3456) << int32_t(-2) << 1.0f << 1.0;
-  });
+  QByteArray b = Store(
+      [](CArchive& ar) { ar << uint8_t(0x12) << uint16_t(0x3456) << int32_t(-2) << 1.0f << 1.0; });
   EXPECT_EQ(b, Hex("12 5634 feffffff 0000803f 000000000000f03f"));
   CArchive in(b);
   EXPECT_EQ(in.ReadByte(), 0x12);
@@ -183,7 +188,7 @@ TEST(Archive, BigIndexesUseTheLongForm) {
       ar.WriteObject(keep.back().get());  // class 1, objects 2..0x7FFE
     }
     qsizetype mark = out.size();
-    ar.WriteObject(&q);  // class 0x7FFF (big), object 0x8000
+    ar.WriteObject(&q);                 // class 0x7FFF (big), object 0x8000
     ar.WriteObject(keep.back().get());  // object 0x7FFE, still the short form
     ar.WriteObject(&q);                 // object 0x8000: big object form
     ar.WriteObject(keep.front().get());
@@ -217,8 +222,8 @@ TEST(Archive, MalformedInputRaisesTypedErrors) {
     std::function<void(CArchive&)> read;
     CArchiveException::Kind kind;
   } cases[] = {
-      {"truncated object", point.left(point.size() - 1), [](CArchive& a) { a.ReadNew<CTestPoint>(); },
-       CArchiveException::ShortFile},
+      {"truncated object", point.left(point.size() - 1),
+       [](CArchive& a) { a.ReadNew<CTestPoint>(); }, CArchiveException::ShortFile},
       {"empty", QByteArray(), [](CArchive& a) { a.ReadWord(); }, CArchiveException::ShortFile},
       {"huge count", Hex("ffff ffffff7f 0000"), [](CArchive& a) { a.ReadCount(); },
        CArchiveException::BadCount},

@@ -61,7 +61,8 @@ TEST(ChunkPoolTest, BurstsLieInOrderAndReuseTheirBlocks) {
   make();
   size_t following = 0;
   for (size_t i = 1; i < slots.size(); ++i)
-    if (static_cast<char*>(slots[i]) == static_cast<char*>(slots[i - 1]) + sizeof(Burst)) ++following;
+    if (static_cast<char*>(slots[i]) == static_cast<char*>(slots[i - 1]) + sizeof(Burst))
+      ++following;
   // Only where a block ends does the next object lie elsewhere.
   EXPECT_GT(following, slots.size() * 95 / 100);
   freeAll();

@@ -1,5 +1,4 @@
 #include "results/guidespectemplate.h"
-#include "platform/reportpages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +15,10 @@
 
 #include "golden.h"
 #include "guidespecsample.h"
+#include "platform/reportpages.h"
 #include "platform/rtfreader.h"
 #include "results/guidespecflags.h"
 #include "results/guidespecprint.h"
-#include "platform/reportpages.h"
 #include "results/guidespecreport.h"
 #include "shell/quantoraapp.h"
 #include "testsupport.h"

@@ -2,12 +2,12 @@
 // the perimeter trim, and the results of one project or of every open
 // project, run on projects whose take-off is scripted in the test.
 
+#include "results/projecttotals.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
-
-#include "results/projecttotals.h"
 
 namespace {
 
@@ -52,13 +52,14 @@ CProjectCosts NoRates() {
 }
 
 const CResults::Total kAllTotals[] = {
-    CResults::kAtticStock,       CResults::kNonSkilledLabour,  CResults::kForeman,
-    CResults::kExtraCost1,       CResults::kExtraCost2,        CResults::kOverheadOnLabour,
-    CResults::kOverheadOnMaterial, CResults::kProfitOnLabour,  CResults::kProfitOnMaterial,
-    CResults::kVatOnPanels,      CResults::kVatOnOther,        CResults::kTaxOnLabour};
+    CResults::kAtticStock,         CResults::kNonSkilledLabour, CResults::kForeman,
+    CResults::kExtraCost1,         CResults::kExtraCost2,       CResults::kOverheadOnLabour,
+    CResults::kOverheadOnMaterial, CResults::kProfitOnLabour,   CResults::kProfitOnMaterial,
+    CResults::kVatOnPanels,        CResults::kVatOnOther,       CResults::kTaxOnLabour};
 
 void ExpectSameTotals(const CResults& a, const CResults& b) {
-  for (CResults::Total t : kAllTotals) EXPECT_DOUBLE_EQ(a.GetTotal(t), b.GetTotal(t)) << "total " << t;
+  for (CResults::Total t : kAllTotals)
+    EXPECT_DOUBLE_EQ(a.GetTotal(t), b.GetTotal(t)) << "total " << t;
 }
 
 // ---- the twelve totals ------------------------------------------------------
@@ -66,8 +67,8 @@ void ExpectSameTotals(const CResults& a, const CResults& b) {
 TEST(ProjectTotals, EveryTotalFollowsItsFormula) {
   CResults r;
   // Labour sum 1000 (600 + 400), material sum 2000, panel material 500.
-  Row(&CResults::GetPanelList, "P", 10, 500.0, 600.0, 20.0)(r);   // VAT 100 at the panel rate
-  Row(&CResults::GetLightList, "L", 2, 300.0, 0.0, 20.0)(r);      // VAT 60 at the panel rate
+  Row(&CResults::GetPanelList, "P", 10, 500.0, 600.0, 20.0)(r);       // VAT 100 at the panel rate
+  Row(&CResults::GetLightList, "L", 2, 300.0, 0.0, 20.0)(r);          // VAT 60 at the panel rate
   Row(&CResults::GetMainRunnerList, "M", 5, 1200.0, 400.0, 10.0)(r);  // VAT 120
 
   CProjectCosts c;
@@ -88,20 +89,18 @@ TEST(ProjectTotals, EveryTotalFollowsItsFormula) {
     CResults::Total total;
     double expected;
   } cases[] = {
-      {CResults::kAtticStock, 20.0},          // panel material 500 x 4 %
-      {CResults::kNonSkilledLabour, 60.0},
-      {CResults::kForeman, 70.0},
-      {CResults::kExtraCost1, 11.0},
-      {CResults::kExtraCost2, 22.0},
-      {CResults::kOverheadOnLabour, 100.0},   // 1000 x 10 %
-      {CResults::kOverheadOnMaterial, 300.0}, // 2000 x 15 %
-      {CResults::kProfitOnLabour, 50.0},      // 1000 x 5 %
-      {CResults::kProfitOnMaterial, 100.0},
-      {CResults::kVatOnPanels, 100.0},
-      {CResults::kVatOnOther, 180.0},         // the lights' VAT counts with the others
-      {CResults::kTaxOnLabour, 200.0},        // 1000 x 20 %
+      {CResults::kAtticStock, 20.0},  // panel material 500 x 4 %
+      {CResults::kNonSkilledLabour, 60.0},    {CResults::kForeman, 70.0},
+      {CResults::kExtraCost1, 11.0},          {CResults::kExtraCost2, 22.0},
+      {CResults::kOverheadOnLabour, 100.0},    // 1000 x 10 %
+      {CResults::kOverheadOnMaterial, 300.0},  // 2000 x 15 %
+      {CResults::kProfitOnLabour, 50.0},       // 1000 x 5 %
+      {CResults::kProfitOnMaterial, 100.0},   {CResults::kVatOnPanels, 100.0},
+      {CResults::kVatOnOther, 180.0},   // the lights' VAT counts with the others
+      {CResults::kTaxOnLabour, 200.0},  // 1000 x 20 %
   };
-  for (const auto& t : cases) EXPECT_DOUBLE_EQ(r.GetTotal(t.total), t.expected) << "total " << t.total;
+  for (const auto& t : cases)
+    EXPECT_DOUBLE_EQ(r.GetTotal(t.total), t.expected) << "total " << t.total;
 }
 
 TEST(ProjectTotals, TotalsAreIncreasedNeverSet) {
@@ -218,8 +217,7 @@ TEST(Recalculation, GlobalWithOneProjectGivesItsOwnTotals) {
   ExpectSameTotals(ownResults, globalResults);
   EXPECT_DOUBLE_EQ(ownResults.GetTotal(CResults::kOverheadOnLabour), 100.0);
   // Only the own project's perimeter rows carry the offcuts.
-  EXPECT_NEAR(ownResults.GetPerimeterList().GetHead()->wasteQuantity, 1.5 + 12 * 3.0 * 0.05,
-              1e-12);
+  EXPECT_NEAR(ownResults.GetPerimeterList().GetHead()->wasteQuantity, 1.5 + 12 * 3.0 * 0.05, 1e-12);
   EXPECT_DOUBLE_EQ(globalResults.GetPerimeterList().GetHead()->wasteQuantity, 1.8);
   EXPECT_DOUBLE_EQ(ownResults.GetPerimeterList().GetHead()->quantity,
                    globalResults.GetPerimeterList().GetHead()->quantity);

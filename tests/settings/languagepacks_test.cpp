@@ -78,15 +78,9 @@ struct Pack {
 };
 
 const Pack kPacks[] = {
-    {"USA", "usa", "Color"},
-    {"DEU", "ger", "Abhänger"},
-    {"FRN", "frn", "suspente"},
-    {"SPA", "spa", "perfil primario"},
-    {"ITA", "ita", "pendino"},
-    {"HOL", "hol", "dwarsprofiel"},
-    {"RUS", "rus", "Подвес"},
-    {"POL", "pol", "Wieszak"},
-    {"CHI", "chi", "吊件"},
+    {"USA", "usa", "Color"},           {"DEU", "ger", "Abhänger"}, {"FRN", "frn", "suspente"},
+    {"SPA", "spa", "perfil primario"}, {"ITA", "ita", "pendino"},  {"HOL", "hol", "dwarsprofiel"},
+    {"RUS", "rus", "Подвес"},          {"POL", "pol", "Wieszak"},  {"CHI", "chi", "吊件"},
     {"SVK", "svk", "Záves"},
 };
 

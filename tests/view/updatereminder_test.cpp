@@ -16,14 +16,14 @@ TEST(UpdateReminder, Decisions) {
     Action expected;
   } cases[] = {
       {"", "01 01 2020", 60, Action::StoreToday},
-      {"12.12.2026", "01 01 2020", 60, Action::Nothing},     // updated today
+      {"12.12.2026", "01 01 2020", 60, Action::Nothing},  // updated today
       {"01.01.2026", "01 01 2020", 60, Action::ShowReminder},
-      {"01.01.2026", "12 01 2026", 60, Action::Nothing},     // new product data
-      {"13.10.2026", "01 01 2020", 60, Action::Nothing},     // 60 days: not more
+      {"01.01.2026", "12 01 2026", 60, Action::Nothing},       // new product data
+      {"13.10.2026", "01 01 2020", 60, Action::Nothing},       // 60 days: not more
       {"12.10.2026", "01 01 2020", 60, Action::ShowReminder},  // 61 days
       {"01.01.2026", "01 01 2020", 400, Action::Nothing},
       {"not a date", "01 01 2020", 60, Action::Nothing},
-      {"31.02.2026", "01 01 2020", 60, Action::Nothing},     // no such day
+      {"31.02.2026", "01 01 2020", 60, Action::Nothing},  // no such day
       {"01.01.2026", "", 60, Action::Nothing},
       {"01.01.2026", "13 40 2020", 60, Action::Nothing},
   };

@@ -45,9 +45,9 @@ class StartUpTest : public ::testing::Test {
     CQuantoraApp::Instance().ResetForTest();
     CQuantoraApp::Instance().SetProfilePaths(profilePath, setupPath);
     // Steps that a program started by another test installed stay out.
-    for (auto hook : {CStartUpController::Hook::UsageHistoryStart,
-                      CStartUpController::Hook::GalleryLoad, CStartUpController::Hook::GallerySave,
-                      CStartUpController::Hook::UsageHistoryEnd})
+    for (auto hook :
+         {CStartUpController::Hook::UsageHistoryStart, CStartUpController::Hook::GalleryLoad,
+          CStartUpController::Hook::GallerySave, CStartUpController::Hook::UsageHistoryEnd})
       CStartUpController::SetHook(hook, {});
   }
   void TearDown() override { CQuantoraApp::Instance().ResetForTest(); }

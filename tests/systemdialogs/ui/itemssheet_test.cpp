@@ -329,7 +329,8 @@ TEST_F(ItemsSheetJourney, HangerShorterThanThePlenumAsksBeforeAnythingIsWritten)
   ASSERT_TRUE(shown);
   int asked = 0;
   for (const auto& m : m_ui.messages)
-    if (m.text.startsWith("The plenum depth is greater") && m.buttons == IUserInterface::YesNo) ++asked;
+    if (m.text.startsWith("The plenum depth is greater") && m.buttons == IUserInterface::YesNo)
+      ++asked;
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), chosenRunner);
   EXPECT_EQ(m_room->GetHanger().GetItemNumber(), "HANGER-1000");
