@@ -12,8 +12,8 @@
 #include "acoustic/acousticreport.h"
 #include "acoustic/acousticsheetmodel.h"
 #include "acoustic/rtfbuilder.h"
+#include "core/quantoraapp.h"
 #include "platform/rtfwriter.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include "core/quantoraapp.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 namespace acousticstrings {
 

@@ -5,9 +5,9 @@
 
 #include "acoustic/roomreverberation.h"
 #include "acoustic/soundplayer.h"
+#include "core/quantoraapp.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 CRtfBuilder::CRtfBuilder(int fontHeight, bool bold, const QString& faceName, Mode mode)
     : m_bold(bold), m_fontHeight(fontHeight), m_faceName(faceName), m_mode(mode) {}

@@ -1,9 +1,9 @@
 #include "annotations/textquestion.h"
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(textquestion, {{CTextQuestion::kStringSystemName, "New Ceiling System Name"}});
 

@@ -1,8 +1,8 @@
 #include "ceiling/accessories.h"
 
 #include "ceiling/unitsystem.h"
+#include "core/quantoraapp.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CAccessories)
 

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "core/quantoraapp.h"
 #include "geometry/rounding.h"
 #include "geometry/units.h"
 #include "platform/database.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCarton)
 

@@ -15,10 +15,10 @@
 #include "ceiling/cellgeometry.h"
 #include "ceiling/light.h"
 #include "ceiling/services.h"
+#include "core/quantoraapp.h"
 #include "geometry/drawcontext.h"
 #include "geometry/linebatch.h"
 #include "geometry/transfer.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

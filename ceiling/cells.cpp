@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ceiling/listserialize.h"
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCells)
 

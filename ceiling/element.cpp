@@ -1,7 +1,7 @@
 #include "ceiling/element.h"
 
+#include "core/quantoraapp.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CElement)
 

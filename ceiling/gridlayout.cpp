@@ -14,10 +14,10 @@
 #include "ceiling/hangerplacement.h"
 #include "ceiling/linegeneration.h"
 #include "ceiling/placeditems.h"
+#include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(gridlayout, {
                                  {CGridLayout::kMessageLinesIntersected, "The lines intersect."},

@@ -6,10 +6,10 @@
 
 #include "ceiling/listserialize.h"
 #include "ceiling/unitsystem.h"
+#include "core/quantoraapp.h"
 #include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGridSettings)
 

@@ -6,12 +6,12 @@
 
 #include "ceiling/combolist.h"
 #include "ceiling/listserialize.h"
+#include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
 #include "geometry/stringhelpers.h"
 #include "platform/database.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGridSystem)
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "ceiling/gridsystem.h"
+#include "core/quantoraapp.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ceiling/panels.h"
 
+#include "core/quantoraapp.h"
 #include "geometry/stringhelpers.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CPanels)
 

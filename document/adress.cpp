@@ -1,6 +1,6 @@
 #include "document/adress.h"
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CAdress)
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/quantoraapp.h"
 #include "document/extensionblock.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGeneralSettings)
 

@@ -1,7 +1,7 @@
 #include "document/projectspace.h"
 
 #include "ceiling/listserialize.h"
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 #include "view/legend.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CProjectSpace)

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "ceiling/placeditems.h"
+#include "core/quantoraapp.h"
 #include "document/documentview.h"
 #include "document/extensionblock.h"
 #include "document/opendocuments.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

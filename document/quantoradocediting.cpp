@@ -12,6 +12,7 @@
 #include "ceiling/gridcrossings.h"
 #include "ceiling/gridsnapping.h"
 #include "ceiling/placeditems.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
@@ -19,7 +20,6 @@
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "view/legend.h"
 
 QUANTORA_STRINGS(

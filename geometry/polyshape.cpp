@@ -4,11 +4,11 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CPolyShape)
 

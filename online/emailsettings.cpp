@@ -1,8 +1,8 @@
 #include "online/emailsettings.h"
 
+#include "core/quantoraapp.h"
 #include "online/secretstore.h"
 #include "platform/profile.h"
-#include "shell/quantoraapp.h"
 
 CEmailSettings CEmailSettings::Load() {
   CQuantoraApp& app = CQuantoraApp::Instance();

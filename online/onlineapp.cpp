@@ -1,7 +1,7 @@
 // The application's online entry points.
+#include "core/quantoraapp.h"
 #include "online/onlineserver.h"
 #include "online/uploadtrigger.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/quantoraapp.h"
 #include "datafile/quantorabase.h"
 #include "online/guithread.h"
 #include "online/onlineserver.h"
@@ -19,7 +20,6 @@
 #include "platform/files.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(
     productupdate,

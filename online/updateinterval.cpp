@@ -1,7 +1,7 @@
 #include "online/updateinterval.h"
 
+#include "core/quantoraapp.h"
 #include "online/onlineserver.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");

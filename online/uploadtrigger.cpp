@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "core/quantoraapp.h"
 #include "online/usagehistory.h"
-#include "shell/quantoraapp.h"
 
 namespace online {
 

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <map>
 
+#include "core/quantoraapp.h"
 #include "datafile/quantorabase.h"
 #include "online/httpclient.h"
 #include "platform/files.h"
 #include "settings/fileversioninfo.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

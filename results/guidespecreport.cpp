@@ -4,9 +4,9 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "core/quantoraapp.h"
 #include "platform/numbers.h"
 #include "results/guidespectemplate.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "results/results.h"
 
 #include "ceiling/carton.h"
+#include "core/quantoraapp.h"
 #include "geometry/rounding.h"
 #include "geometry/units.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CResults)
 

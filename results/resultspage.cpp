@@ -5,13 +5,13 @@
 #include <climits>
 #include <cmath>
 
+#include "core/quantoraapp.h"
 #include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "results/panenumbers.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"
-#include "shell/quantoraapp.h"
 
 const QColor CResultsPage::kGreyBand(230, 230, 230);
 const QColor CResultsPage::kLightGrey(242, 242, 242);

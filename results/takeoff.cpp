@@ -5,12 +5,12 @@
 
 #include "ceiling/gridcounting.h"
 #include "ceiling/gridsystem.h"
+#include "core/quantoraapp.h"
 #include "geometry/offcuts.h"
 #include "geometry/rounding.h"
 #include "geometry/stringhelpers.h"
 #include "platform/stringtable.h"
 #include "results/projectcosts.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(takeoff, {{CTakeoff::kTooManyLightsMessage, "Too many lights."}})
 

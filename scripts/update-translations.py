@@ -32,7 +32,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(ROOT, "translations")
 # Folders of the program's code (tests, benchmarks and build trees are left out).
 CODE_DIRS = ["acoustic", "annotations", "ceiling", "datafile", "document", "dxfimport",
-             "geometry", "online", "platform", "results", "settings", "shell",
+             "core", "geometry", "online", "platform", "results", "settings", "shell",
              "systemdialogs", "view"]
 # The packs: code -> Qt language of the .ts file.
 LANGUAGES = {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/quantoraapp.h"
 #include "document/adress.h"
 #include "platform/database.h"
 #include "settings/generalprop.h"
 #include "settings/languageprop.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // a product database.
 #include <QFileInfo>
 
+#include "core/quantoraapp.h"
 #include "platform/database.h"
 #include "platform/uiseam.h"
 #include "settings/extrainfofromsettingsdatabase.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the installation key.
 #include <QRandomGenerator>
 
+#include "core/quantoraapp.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "settings/currencyprop.h"
 
+#include "core/quantoraapp.h"
 #include "settings/optionfield.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/quantoraapp.h"
 #include "document/generalsettings.h"
 #include "geometry/rounding.h"
 #include "geometry/units.h"
 #include "platform/uiseam.h"
 #include "settings/optionfield.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

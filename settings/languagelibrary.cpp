@@ -7,11 +7,11 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/stringtable.h"
 #include "settings/fileversioninfo.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(languagelibrary, {
                                       {18526, "English UK"},

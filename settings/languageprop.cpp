@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/quantoraapp.h"
 #include "document/generalsettings.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -12,7 +13,6 @@
 #include "settings/languagelibrary.h"
 #include "settings/optionfield.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(
     languageprop,

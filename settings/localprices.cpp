@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "core/quantoraapp.h"
 #include "platform/database.h"
 #include "platform/numbers.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

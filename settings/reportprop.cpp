@@ -1,7 +1,7 @@
 #include "settings/reportprop.h"
 
+#include "core/quantoraapp.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");

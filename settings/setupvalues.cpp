@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

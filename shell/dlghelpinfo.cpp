@@ -1,8 +1,8 @@
 #include "shell/dlghelpinfo.h"
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

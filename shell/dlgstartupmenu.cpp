@@ -1,7 +1,7 @@
 #include "shell/dlgstartupmenu.h"
 
+#include "core/quantoraapp.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(
     dlgstartupmenu,

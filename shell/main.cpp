@@ -6,8 +6,8 @@
 #include <ctime>
 #include <memory>
 
+#include "core/quantoraapp.h"
 #include "quantoraversion.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/commandlineprint.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 namespace {
 const QString kSection = QStringLiteral("Recent File List");

@@ -6,13 +6,13 @@
 #include "ceiling/gridsystem.h"
 #include "ceiling/panelcount.h"
 #include "ceiling/placeditems.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
 #include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(dlggrideditmodel, {{18462, "The value is too large. The old value is restored."}})
 

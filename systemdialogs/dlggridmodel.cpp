@@ -10,6 +10,7 @@
 #include "ceiling/gridsettings.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangerplacement.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/numbertext.h"
 #include "geometry/rounding.h"
@@ -18,7 +19,6 @@
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(
     dlggridmodel,

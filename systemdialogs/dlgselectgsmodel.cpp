@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "ceiling/gridsystemfile.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "systemdialogs/itemssheet.h"
 
 QUANTORA_STRINGS(

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 // The version of the file being read or written.
 class FileVersionScope {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 class ProfileFixture : public ::testing::Test {
  protected:

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "systemdialogs/predefinedsystemmaker.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/quantoraapp.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
 

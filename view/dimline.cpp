@@ -11,12 +11,12 @@
 #include <memory>
 #include <utility>
 
+#include "core/quantoraapp.h"
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
 #include "geometry/units.h"
 #include "platform/numbers.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CDimLine)
 

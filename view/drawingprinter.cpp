@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 #include "view/drawingrenderer.h"
 
 QUANTORA_STRINGS(drawingprinter, {{18602, "Ceiling Quantora from Korvandel"},

@@ -4,9 +4,9 @@
 
 #include "ceiling/cellselection.h"
 #include "ceiling/gridrows.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "view/legend.h"
 #include "view/stepsnap.h"
 

@@ -14,13 +14,13 @@
 #include "ceiling/hangersgraphic.h"
 #include "ceiling/panels.h"
 #include "ceiling/services.h"
+#include "core/quantoraapp.h"
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
 #include "geometry/stringhelpers.h"
 #include "geometry/transfer.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CLegend)
 

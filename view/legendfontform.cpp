@@ -1,7 +1,7 @@
 #include "view/legendfontform.h"
 
+#include "core/quantoraapp.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(legendfontform, {{CLegendFontForm::kSheetTitle, "Properties"}})
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/logfile.h"
 #include "document/quantoradoc.h"
 #include "geometry/transfer.h"
-#include "shell/logfile.h"
 #include "view/viewport.h"
 
 namespace {

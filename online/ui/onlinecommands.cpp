@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/quantoraapp.h"
 #include "online/onlineserver.h"
 #include "online/productupdate.h"
 #include "online/ui/dlgsendemail.h"
@@ -14,7 +15,6 @@
 #include "platform/commandregistry.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 namespace onlinecommands {
 

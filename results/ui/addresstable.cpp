@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "core/quantoraapp.h"
 #include "document/adress.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/stringtable.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(addresstable, {{17719, "Supplier"},
                                 {17720, "Client"},

@@ -20,13 +20,13 @@
 #include <QWindow>
 
 #include "ceiling/combolist.h"
+#include "core/quantoraapp.h"
 #include "platform/filefilters.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "results/guidespecflags.h"
 #include "results/guidespecprint.h"
 #include "results/guidespectemplate.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

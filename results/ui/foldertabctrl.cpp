@@ -7,8 +7,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "core/quantoraapp.h"
 #include "results/resultspane.h"
-#include "shell/quantoraapp.h"
 
 CFolderTabCtrl::CFolderTabCtrl(QWidget* parent) : QTabBar(parent) {
   setElideMode(Qt::ElideNone);

@@ -1,10 +1,10 @@
 #include "results/ui/guidespecsession.h"
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/database.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 QUANTORA_STRINGS(
     guidespecsession,

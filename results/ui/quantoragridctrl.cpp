@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <map>
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 namespace {
 

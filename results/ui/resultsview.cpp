@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include "ceiling/gridsystem.h"
+#include "core/quantoraapp.h"
 #include "document/documentresults.h"
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
@@ -38,7 +39,6 @@
 #include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
 #include "results/ui/resultscommands.h"
-#include "shell/quantoraapp.h"
 #include "view/drawingprinter.h"
 #include "view/ui/printerchoice.h"
 

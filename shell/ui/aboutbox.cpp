@@ -13,9 +13,9 @@
 #include <QSysInfo>
 #include <QTimerEvent>
 
+#include "core/quantoraapp.h"
 #include "platform/uiseam.h"
 #include "quantoraversion.h"
-#include "shell/quantoraapp.h"
 
 CCreditsView::CCreditsView(QWidget* parent)
     : QWidget(parent), m_timer(std::make_unique<QBasicTimer>()) {

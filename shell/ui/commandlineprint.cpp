@@ -8,9 +8,9 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "view/drawingprinter.h"

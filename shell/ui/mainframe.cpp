@@ -19,13 +19,13 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/lockkeys.h"

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "settings/ui/optionsheet.h"
-#include "shell/quantoraapp.h"
 
 bool RunOptionsCommand(QWidget* parent, CQuantoraDoc& doc) {
   const bool ok =

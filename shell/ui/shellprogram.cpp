@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QStatusBar>
 
+#include "core/quantoraapp.h"
 #include "platform/ui/widgetuserinterface.h"
 #include "platform/ui/windowtitle.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"
 #include "shell/ui/singleinstance.h"

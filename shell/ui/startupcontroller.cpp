@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <QMargins>
 
+#include "core/quantoraapp.h"
 #include "platform/numbers.h"
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

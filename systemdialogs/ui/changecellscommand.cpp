@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ceiling/gridsystem.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/commandregistry.h"
 #include "platform/database.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "settings/localprices.h"
-#include "shell/quantoraapp.h"
 #include "systemdialogs/changecellsmodel.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/itemssheetmodel.h"

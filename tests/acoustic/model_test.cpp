@@ -8,8 +8,8 @@
 #include "acoustic/acousticstrings.h"
 #include "acoustic/acousticunits.h"
 #include "acoustictestrooms.h"
+#include "core/quantoraapp.h"
 #include "platform/profile.h"
-#include "shell/quantoraapp.h"
 
 using namespace acoustictest;
 

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/quantoraapp.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 TEST(TextQuestion, CaptionAndLabelByMode) {
   struct Case {

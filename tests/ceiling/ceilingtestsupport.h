@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "appscopes.h"
+#include "core/quantoraapp.h"
 #include "platform/archive.h"
-#include "shell/quantoraapp.h"
 
 template <class T>
 QByteArray Store(T& object) {

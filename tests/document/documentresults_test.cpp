@@ -7,11 +7,11 @@
 
 #include <memory>
 
+#include "core/quantoraapp.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "results/projecttotals.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "view/legend.h"
 
 namespace {

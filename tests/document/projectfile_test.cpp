@@ -9,12 +9,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/quantoraapp.h"
 #include "document/extensionblock.h"
 #include "document/generalsettings.h"
 #include "document/quantoradoc.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 #include "view/legend.h"
 

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "ceiling/gridsystem.h"
+#include "core/quantoraapp.h"
 #include "document/documentview.h"
 #include "document/opendocuments.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "appscopes.h"
+#include "core/quantoraapp.h"
 #include "platform/archive.h"
-#include "shell/quantoraapp.h"
 
 namespace records {
 

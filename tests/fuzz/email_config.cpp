@@ -1,10 +1,10 @@
 // Reads any bytes as the profile holding the e-mail settings, as the e-mail
 // options page does: load, show, apply what it shows, store.
+#include "core/quantoraapp.h"
 #include "fuzzsupport.h"
 #include "online/emailconfig.h"
 #include "online/emailsettings.h"
 #include "online/secretstore.h"
-#include "shell/quantoraapp.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzzsupport::Start(argc, argv);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "appscopes.h"
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 #include "testsupport.h"
 
 using testsupport::Hex;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "appscopes.h"
+#include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/roofshape.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 using testsupport::Hex;

@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/quantoraapp.h"
 #include "online/secretstore.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 
 // The desktop's password store for a test, in memory; without `available`
 // it stands for a desktop that has none.

@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <memory>
 
+#include "core/quantoraapp.h"
 #include "golden.h"
 #include "guidespecsample.h"
 #include "platform/reportpages.h"
@@ -20,7 +21,6 @@
 #include "results/guidespecflags.h"
 #include "results/guidespecprint.h"
 #include "results/guidespecreport.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 namespace {

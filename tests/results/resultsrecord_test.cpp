@@ -7,8 +7,8 @@
 
 #include "appscopes.h"
 #include "ceiling/carton.h"
+#include "core/quantoraapp.h"
 #include "results/results.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

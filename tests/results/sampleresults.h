@@ -7,9 +7,9 @@
 
 #include "appscopes.h"
 #include "ceiling/carton.h"
+#include "core/quantoraapp.h"
 #include "results/projecttotals.h"
 #include "results/resultspage.h"
-#include "shell/quantoraapp.h"
 
 namespace sampleresults {
 

@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 class SettingsTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/quantoraapp.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
 #include "profilefixture.h"
@@ -12,7 +13,6 @@
 #include "shell/aboutdlg.h"
 #include "shell/dlghelpinfo.h"
 #include "shell/dlgstartupmenu.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "ceiling/gridsystem.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/database.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "systemdialogs/itemssheet.h"
 
 class SystemDialogsTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 #include "testsupport.h"
 #include "view/dimline.h"
 

@@ -12,9 +12,9 @@
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
 #include "ceiling/services.h"
+#include "core/quantoraapp.h"
 #include "geometry/transfer.h"
 #include "platform/profile.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 using testsupport::Hex;

@@ -4,7 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 namespace printerchoice {
 

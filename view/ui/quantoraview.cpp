@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "core/quantoraapp.h"
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
 #include "results/xmlexport.h"
-#include "shell/quantoraapp.h"
 #include "view/drawingprinter.h"
 #include "view/drawingrenderer.h"
 #include "view/ui/viewcommands.h"

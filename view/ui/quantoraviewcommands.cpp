@@ -10,12 +10,12 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "core/quantoraapp.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
 #include "results/xmlexport.h"
-#include "shell/quantoraapp.h"
 #include "view/drawingprinter.h"
 #include "view/ui/printerchoice.h"
 #include "view/ui/quantoraview.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ceiling/column.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/ui/dxfimportdlg.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "view/dimline.h"
 #include "view/dimlinelistadapter.h"
 #include "view/dimtools.h"

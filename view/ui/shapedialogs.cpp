@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "ceiling/column.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "view/dimlinelistadapter.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"

@@ -12,6 +12,7 @@
 #include "annotations/paintgallery.h"
 #include "annotations/paintmanager.h"
 #include "annotations/painttext.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "fuzzsupport.h"
 #include "online/emailsettings.h"
@@ -19,7 +20,6 @@
 #include "online/usagehistory.h"
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "keywalk.h"
 #include "platform/rtfreader.h"
@@ -23,7 +24,6 @@
 #include "results/guidespecsample.h"
 #include "results/ui/dlgceilingreport.h"
 #include "results/ui/guidespecification.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "ceiling/gridsystem.h"
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
+#include "core/quantoraapp.h"
 #include "document/documentresults.h"
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
@@ -35,7 +36,6 @@
 #include "results/resultsstrings.h"
 #include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 namespace {

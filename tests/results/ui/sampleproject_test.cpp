@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include "core/quantoraapp.h"
 #include "document/documentresults.h"
 #include "document/projectdetails.h"
 #include "document/projectspace.h"
@@ -16,7 +17,6 @@
 #include "results/resultspane.h"
 #include "results/ui/quantoragridctrl.h"
 #include "results/ui/resultsview.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/shellprogram.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"

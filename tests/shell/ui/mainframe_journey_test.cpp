@@ -15,13 +15,13 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "mainframejourney.h"
 #include "platform/commandregistry.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/lockkeys.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/progressbar.h"

@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QTemporaryDir>
 
+#include "core/quantoraapp.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 
 class MainFrameJourney : public ::testing::Test {
  protected:

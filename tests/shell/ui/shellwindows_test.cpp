@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "keywalk.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "profilefixture.h"
 #include "quantoraversion.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/optionscommand.h"

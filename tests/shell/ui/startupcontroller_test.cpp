@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/quantoraapp.h"
 #include "platform/uiseam.h"
 #include "shell/openrequests.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

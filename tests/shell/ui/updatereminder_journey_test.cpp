@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/quantoraapp.h"
 #include "online/onlineserver.h"
 #include "online/ui/dlgupdateinterval.h"
 #include "online/uploadtrigger.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
-#include "shell/quantoraapp.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
 #include "testprogram.h"

@@ -7,9 +7,9 @@
 #include <QFont>
 #include <QLabel>
 
+#include "core/quantoraapp.h"
 #include "platform/profile.h"
 #include "platform/ui/propertysheet.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

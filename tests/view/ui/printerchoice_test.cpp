@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "core/quantoraapp.h"
 #include "platform/commandregistry.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

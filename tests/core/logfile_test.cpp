@@ -1,13 +1,13 @@
-#include "shell/logfile.h"
+#include "core/logfile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/profile.h"
-#include "shell/quantoraapp.h"
 #include "testsupport.h"
 
 namespace {

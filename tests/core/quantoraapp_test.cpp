@@ -1,4 +1,4 @@
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 #include <gtest/gtest.h>
 

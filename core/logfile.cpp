@@ -1,11 +1,11 @@
-#include "shell/logfile.h"
+#include "core/logfile.h"
 
 #include <QFile>
 #include <memory>
 
+#include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "shell/quantoraapp.h"
 
 namespace {
 

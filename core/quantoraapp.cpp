@@ -1,11 +1,11 @@
-#include "shell/quantoraapp.h"
+#include "core/quantoraapp.h"
 
 #include <QtDebug>
 
+#include "core/logfile.h"
 #include "platform/profile.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "shell/logfile.h"
 
 QUANTORA_STRINGS(quantoraapp, {
                                   {17690, "mm"},
