@@ -4,55 +4,76 @@
 #include "annotations/paintmanager.h"
 #include "platform/commandregistry.h"
 
+namespace {
+using Command = CCommandDefinition;
+}
+
 void DefineAnnotationCommands() {
   static const bool defined = [] {
     CCommandRegistry::Define({
-        {CAnnotationTools::kCmdLine, "&Line", "Draw a line", "Line", nullptr, {}, true},
-        {CAnnotationTools::kCmdRect,
-         "&Rectangle",
-         "Draw a rectangle",
-         "Rectangle",
-         nullptr,
-         {},
-         true},
-        {CAnnotationTools::kCmdRoundRect,
-         "R&ound Rectangle",
-         "Draw a rectangle with round corners",
-         "Round Rectangle",
-         nullptr,
-         {},
-         true},
-        {CAnnotationTools::kCmdCircle,
-         "&Circle",
-         "Draw a circle from its centre",
-         "Circle",
-         nullptr,
-         {},
-         true},
-        {CAnnotationTools::kCmdArrow, "&Arrow", "Draw an arrow", "Arrow", nullptr, {}, true},
-        {CAnnotationTools::kCmdDoubleArrow,
-         "&Double Arrow",
-         "Draw an arrow with two heads",
-         "Double Arrow",
-         nullptr,
-         {},
-         true},
-        {CAnnotationTools::kCmdText,
-         "&Text",
-         "Write a text on the plan",
-         "Text",
-         nullptr,
-         {},
-         true},
-        {CAnnotationTools::kCmdPolygon,
-         "&Polygon",
-         "Draw a line through several points; the right button ends it",
-         "Polygon",
-         nullptr,
-         {},
-         true},
-        {CAnnotationTools::kCmdGallery, "&Gallery ...", "Insert a shape kept in the gallery",
-         "Gallery"},
+        Command{CAnnotationTools::kCmdLine, "&Line", "Draw a line", "Line", nullptr, {}, true}
+            .In("Paint", 101)
+            .In("toolbar/paintToolBar", 101),
+        Command{CAnnotationTools::kCmdRect,
+                "&Rectangle",
+                "Draw a rectangle",
+                "Rectangle",
+                nullptr,
+                {},
+                true}
+            .In("Paint", 102)
+            .In("toolbar/paintToolBar", 102),
+        Command{CAnnotationTools::kCmdRoundRect,
+                "R&ound Rectangle",
+                "Draw a rectangle with round corners",
+                "Round Rectangle",
+                nullptr,
+                {},
+                true}
+            .In("Paint", 103)
+            .In("toolbar/paintToolBar", 103),
+        Command{CAnnotationTools::kCmdCircle,
+                "&Circle",
+                "Draw a circle from its centre",
+                "Circle",
+                nullptr,
+                {},
+                true}
+            .In("Paint", 104)
+            .In("toolbar/paintToolBar", 104),
+        Command{CAnnotationTools::kCmdArrow, "&Arrow", "Draw an arrow", "Arrow", nullptr, {}, true}
+            .In("Paint", 105)
+            .In("toolbar/paintToolBar", 105),
+        Command{CAnnotationTools::kCmdDoubleArrow,
+                "&Double Arrow",
+                "Draw an arrow with two heads",
+                "Double Arrow",
+                nullptr,
+                {},
+                true}
+            .In("Paint", 106)
+            .In("toolbar/paintToolBar", 106),
+        Command{CAnnotationTools::kCmdText,
+                "&Text",
+                "Write a text on the plan",
+                "Text",
+                nullptr,
+                {},
+                true}
+            .In("Paint", 108)
+            .In("toolbar/paintToolBar", 108),
+        Command{CAnnotationTools::kCmdPolygon,
+                "&Polygon",
+                "Draw a line through several points; the right button ends it",
+                "Polygon",
+                nullptr,
+                {},
+                true}
+            .In("Paint", 107)
+            .In("toolbar/paintToolBar", 107),
+        Command{CAnnotationTools::kCmdGallery, "&Gallery ...", "Insert a shape kept in the gallery",
+                "Gallery"}
+            .In("Paint", 209),
         // The shape context menu.
         {CAnnotationTools::kCmdWeight1, "&1", "Thin line", "Line weight 1"},
         {CAnnotationTools::kCmdWeight2, "&2", "Medium line", "Line weight 2"},

@@ -22,6 +22,20 @@ QString Translated(const char* text) {
 
 }  // namespace
 
+// ---- definitions --------------------------------------------------------------
+
+CCommandDefinition CCommandDefinition::In(const char* where, int rank) const {
+  CCommandDefinition placed = *this;
+  placed.places.push_back({where, rank});
+  return placed;
+}
+
+CCommandDefinition CCommandDefinition::Icon(const char* icon_) const {
+  CCommandDefinition drawn = *this;
+  drawn.icon = icon_;
+  return drawn;
+}
+
 // ---- targets ------------------------------------------------------------------
 
 void CCommandTarget::On(int id, std::function<void()> handler,
@@ -98,12 +112,46 @@ const CCommandDefinition* CCommandRegistry::Definition(int id) const {
   return it == m_definitions.end() ? nullptr : &it->second;
 }
 
-QString CCommandRegistry::IconSpec(int id) const {
+bool CCommandRegistry::DefineMenus(std::initializer_list<CMenuDefinition> menus) {
+  CCommandRegistry& registry = Instance();
+  bool all = true;
+  for (const CMenuDefinition& menu : menus) {
+    const QString path = QString::fromUtf8(menu.path);
+    if (registry.m_menus.count(path)) {
+      qWarning("Menu %s is defined twice; the first definition is kept.", menu.path);
+      all = false;
+      continue;
+    }
+    registry.m_menus.emplace(path, menu);
+  }
+  return all;
+}
+
+const CMenuDefinition* CCommandRegistry::Menu(const QString& path) const {
+  const auto it = m_menus.find(path);
+  return it == m_menus.end() ? nullptr : &it->second;
+}
+
+std::vector<CPlacedEntry> CCommandRegistry::Entries(const QString& where) const {
+  std::vector<CPlacedEntry> entries;
+  for (const auto& [id, definition] : m_definitions)
+    for (const CCommandPlace& place : definition.places)
+      if (where == QLatin1String(place.where)) entries.push_back({place.rank, id, nullptr});
+  for (const auto& [path, menu] : m_menus) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString parent = slash < 0 ? QString() : path.left(slash);
+    if (parent == where) entries.push_back({menu.rank, 0, &menu});
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const CPlacedEntry& a, const CPlacedEntry& b) { return a.rank < b.rank; });
+  return entries;
+}
+
+QString CCommandRegistry::IconName(int id) const {
   const CCommandDefinition* definition = Definition(id);
   if (definition && definition->icon && *definition->icon)
     return QString::fromUtf8(definition->icon);
-  const auto it = m_fallbackIcons.find(id);
-  return it == m_fallbackIcons.end() ? QString() : it->second;
+  return QString();
 }
 
 namespace {
@@ -163,7 +211,7 @@ QAction* CCommandRegistry::Action(int id) {
         toolTip, shortcuts.first().toString(QKeySequence::NativeText)));
   }
   action->setCheckable(definition->checkable);
-  action->setIcon(MakeIcon(IconSpec(id)));
+  action->setIcon(MakeIcon(IconName(id)));
   action->setEnabled(false);
 
   QObject::connect(action, &QAction::triggered, action, [this, id] {
@@ -173,13 +221,6 @@ QAction* CCommandRegistry::Action(int id) {
   });
   m_actions.emplace(id, action);
   return action;
-}
-
-void CCommandRegistry::SetFallbackIcon(int id, const QString& icon) {
-  m_fallbackIcons[id] = icon;
-  const auto it = m_actions.find(id);
-  if (it != m_actions.end() && it->second->icon().isNull())
-    it->second->setIcon(MakeIcon(IconSpec(id)));
 }
 
 void CCommandRegistry::SetRoute(Route route) { m_route = std::move(route); }

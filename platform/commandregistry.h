@@ -3,13 +3,18 @@
 // command id, handlers and update rules registered by the objects that take
 // commands, and the routing that chooses which of them runs a command.
 //
-// Defining commands. Each folder defines its own commands from its own .cpp
-// file with a table, registered when the file is loaded:
+// Defining commands. A command is one row: its id, texts, icon, shortcuts
+// and the places where it shows (menus, toolbars, context menus; see
+// CCommandPlace). A controller that runs commands keeps them in a
+// TCommandTable (below), whose rows add the handler and the update rule; a
+// folder whose commands are run elsewhere defines them with a table
+// registered when the file is loaded:
 //
-//   QUANTORA_COMMANDS(viewcommands, {
-//       {32784, "&Rectangular...", "Create a new rectangular room", "Rectangular Shape",
-//        ":/commands/rectangle.svg", {QKeySequence(Qt::CTRL | Qt::Key_R)}},
-//       {134, "Drawing &Step On/Off", "Step grid on or off", "Step On/Off", {}, {}, true},
+//   QUANTORA_COMMANDS(resultscommands, {
+//       CCommandDefinition{32852, "&Export Results...", "Save the results page",
+//                          "Export Results", "document-save-as"}
+//           .In("Results", 306)
+//           .In("toolbar/resultsPane", 101),
 //   })
 //
 // (the file must hold something else the program calls, or the linker may drop
@@ -20,19 +25,17 @@
 // "status tip\ntool tip", unless the program keeps a text of its own under
 // that id (a system name, a message: several share their number with a
 // command); otherwise the definition's texts go through
-// QCoreApplication::translate with the context "Command". An id with no definition has no action:
-// menus and toolbars built from layouts leave it out.
+// QCoreApplication::translate with the context "Command". An id with no
+// definition has no action: menus and toolbars leave it out. The menus
+// themselves (titles and places of submenus) are defined with DefineMenus by
+// the window that shows them: the shell for the menu bar
+// (shell/ui/shellcommands.cpp), the drawing view for its context menus.
 //
 // The shell defines the commands of the main window and the application
-// (shell/ui/shellcommands.cpp): 57600 New, 57601 Open, 57602 Close, 57603
-// Save, 57604 Save As, 57616-57619 the recent files, 57665
-// Exit, 59392 and 59393 the main toolbar and the status bar, the toolbar
-// switches 143, 32787, 32793, 32796, 32799, 32800, 32803, 32836, 58454,
-// 57664 About, 57666 Help Topics, 57670 Help. The drawing view defines the
-// rest of its catalogue (print, undo, clipboard, zoom, tools, results...);
-// the File menu has a place for 57606 Print Setup, which printing defines.
-// Handlers of the shell's commands may still be registered by any target
-// (the drawing view's Save, say).
+// (shell/ui/shellcommands.cpp); the drawing view, its room commands, the
+// results pane and the annotations define theirs. Handlers of a command may
+// be registered by any target (the drawing view's Save, say), and the
+// folders join the program in one place, shell/ui/extensions.cpp.
 //
 // Panes of a project window that take commands derive from CCommandTarget;
 // the project window finds them by dynamic_cast (platform/ui/projectpanes.h).
@@ -66,6 +69,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -74,6 +78,17 @@
 
 class QAction;
 class QObject;
+
+// Where a command shows: the menu, toolbar or context menu named `where` (a
+// path the window that shows it knows: "Tools/Shape/New" is the entry New of
+// the menu Tools > Shape, "toolbar/toolsToolBar" a toolbar, "context/Columns"
+// a context menu of the drawing view), at `rank`. The entries of one place
+// go in the order of their ranks; a separator stands between two whose ranks
+// differ in the hundreds.
+struct CCommandPlace {
+  const char* where = nullptr;
+  int rank = 0;
+};
 
 struct CCommandDefinition {
   CCommandDefinition(int id_, const char* text_, const char* statusTip_ = nullptr,
@@ -89,6 +104,10 @@ struct CCommandDefinition {
         checkable(checkable_),
         standardKey(standardKey_) {}
 
+  // The same command shown at one more place, or with this icon.
+  CCommandDefinition In(const char* where, int rank) const;
+  CCommandDefinition Icon(const char* icon) const;
+
   int id = 0;
   const char* text = nullptr;       // menu text with '&' before the mnemonic
   const char* statusTip = nullptr;  // the line shown in the status bar
@@ -99,6 +118,26 @@ struct CCommandDefinition {
   // A platform standard shortcut, put before `shortcuts` when the action is
   // made (it cannot be resolved before the application exists).
   QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
+  std::vector<CCommandPlace> places;
+};
+
+// A submenu: its path ("Tools/Shape/New"), its title (translated in the
+// context `context`) and its rank in the menu above it (see CCommandPlace).
+// A path without '/' is a menu of the menu bar.
+struct CMenuDefinition {
+  const char* path = nullptr;
+  const char* context = nullptr;
+  const char* title = nullptr;
+  int rank = 0;
+};
+
+// One entry of a place: a command (`id`) or a submenu (`menu`).
+struct CPlacedEntry {
+  int rank = 0;
+  int id = 0;
+  const CMenuDefinition* menu = nullptr;
+  // The separators go between groups.
+  int Group() const { return rank / 100; }
 };
 
 // What an update rule decides for one command.
@@ -157,12 +196,17 @@ class CCommandRegistry {
   static bool Define(const CCommandDefinition& definition);
   bool IsDefined(int id) const;
   const CCommandDefinition* Definition(int id) const;
+  // Adds submenus; FALSE when one of the paths was already defined.
+  static bool DefineMenus(std::initializer_list<CMenuDefinition> menus);
+  const CMenuDefinition* Menu(const QString& path) const;
+  // The commands and submenus placed at `where`, in order of rank.
+  std::vector<CPlacedEntry> Entries(const QString& where) const;
 
   // The one action of `id`, made on first use; null for an id without a
   // definition. The registry owns the actions.
   QAction* Action(int id);
-  // Gives `id`'s action this icon when its definition names none.
-  void SetFallbackIcon(int id, const QString& icon);
+  // The icon `id`'s action shows (see above), empty for none.
+  QString IconName(int id) const;
 
   // The route of the window that takes commands now. Without one, commands
   // go nowhere and every action is disabled.
@@ -191,13 +235,87 @@ class CCommandRegistry {
   CCommandRegistry();
   ~CCommandRegistry();
   void Apply(QAction* action, const CCommandState& state);
-  QString IconSpec(int id) const;
 
   std::map<int, CCommandDefinition> m_definitions;
-  std::map<int, QString> m_fallbackIcons;
+  std::map<QString, CMenuDefinition> m_menus;
   std::map<int, QAction*> m_actions;
   QPointer<QObject> m_owner;  // parent of the actions, a child of the application
   Route m_route;
+};
+
+// The commands one kind of controller runs, one row per command: its
+// definition (texts, icon, keys, places), the member function that runs it
+// and the one that decides its state. The definitions enter the registry when
+// the table is made, a static table in the controller's .cpp file; Bind gives
+// one controller's handlers and rules to the target that takes its commands.
+//
+//   const TCommandTable<CRoomCommands> kRows(
+//       {{Command{32778, "&Delete", "Delete the active room", "Delete Room"}
+//             .In("Tools/Shape", 104), &CRoomCommands::DeleteRoom}},
+//       &CRoomCommands::Rule);
+//
+// A row whose handler is null only decides the state (another folder runs the
+// command) or, without a rule, only defines the command; a row made from a
+// bare id serves a command defined elsewhere. A row with a handler and no
+// rule takes the table's; with neither the command is enabled.
+template <class Controller>
+class TCommandTable {
+ public:
+  using Run = void (Controller::*)();
+  using RunId = void (Controller::*)(int id);
+  using Rule = void (Controller::*)(int id, CCommandState& state);
+
+  struct Row {
+    Row(CCommandDefinition command_, Run run_, Rule rule_ = nullptr)
+        : command(std::move(command_)), run(run_), rule(rule_) {}
+    Row(CCommandDefinition command_, RunId run_, Rule rule_ = nullptr)
+        : command(std::move(command_)), runId(run_), rule(rule_) {}
+    Row(CCommandDefinition command_, std::nullptr_t, Rule rule_ = nullptr)
+        : command(std::move(command_)), rule(rule_) {}
+    Row(int id, Run run_, Rule rule_ = nullptr) : command(id, nullptr), run(run_), rule(rule_) {}
+    Row(int id, RunId run_, Rule rule_ = nullptr)
+        : command(id, nullptr), runId(run_), rule(rule_) {}
+    Row(int id, std::nullptr_t, Rule rule_) : command(id, nullptr), rule(rule_) {}
+
+    CCommandDefinition command;  // no text: defined elsewhere
+    Run run = nullptr;
+    RunId runId = nullptr;
+    Rule rule = nullptr;
+  };
+
+  TCommandTable(std::initializer_list<Row> rows, Rule defaultRule = nullptr)
+      : m_rows(rows), m_defaultRule(defaultRule) {
+    for (const Row& row : m_rows)
+      if (row.command.text) CCommandRegistry::Define(row.command);
+  }
+
+  void Bind(Controller& controller, CCommandTarget& target) const {
+    Controller* c = &controller;
+    for (const Row& row : m_rows) {
+      const bool runs = row.run || row.runId;
+      const Rule rule = row.rule ? row.rule : runs ? m_defaultRule : nullptr;
+      CCommandTarget::Rule update;
+      if (rule) update = [c, rule](int id, CCommandState& state) { (c->*rule)(id, state); };
+      if (row.run) {
+        const Run run = row.run;
+        target.OnRange(
+            row.command.id, row.command.id, [c, run](int) { (c->*run)(); }, update);
+      } else if (row.runId) {
+        const RunId run = row.runId;
+        target.OnRange(
+            row.command.id, row.command.id, [c, run](int id) { (c->*run)(id); }, update);
+      } else if (update) {
+        target.OnUpdate(row.command.id,
+                        [update, id = row.command.id](CCommandState& state) { update(id, state); });
+      }
+    }
+  }
+
+  const std::vector<Row>& Rows() const { return m_rows; }
+
+ private:
+  std::vector<Row> m_rows;
+  Rule m_defaultRule = nullptr;
 };
 
 // Registers command definitions from a .cpp file (see above).

@@ -29,6 +29,7 @@
 #include "online/ui/onlinecommands.h"
 #include "platform/filefilters.h"
 #include "platform/stringtable.h"
+#include "platform/ui/commandmenus.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
@@ -41,6 +42,7 @@
 #include "results/ui/resultscommands.h"
 #include "view/drawingprinter.h"
 #include "view/ui/printerchoice.h"
+#include "view/ui/viewcommands.h"
 
 QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labour Cost Calculations - "},
                                {18513, "Project Details"}})
@@ -112,6 +114,8 @@ void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a
 void CResultsView::SetItemsSheet(ItemsSheet sheet) { ItemsSheetHook() = std::move(sheet); }
 
 void CResultsView::Install() {
+  // The icons of the pane's commands are made with the main window's menus.
+  InitResultsResources();
   ResultsCommandsDefined();
   CProjectPanes::SetMaker(CProjectPanes::ResultsPane, [](CQuantoraDoc& doc, QWidget* parent) {
     return static_cast<QWidget*>(new CResultsView(doc, parent));
@@ -123,7 +127,10 @@ void CResultsView::Install() {
 
 CResultsView::CResultsView(CQuantoraDoc& document, QWidget* parent)
     : QWidget(parent), m_doc(document) {
+  InitResultsResources();
   ResultsCommandsDefined();
+  // Print Preview of the pane's toolbar is the drawing view's command.
+  ViewCommandsDefined();
   setObjectName(QStringLiteral("resultsPane"));
   BuildWidgets();
   InstallCommands();
@@ -165,29 +172,11 @@ void CResultsView::BuildWidgets() {
   m_toolBar->setObjectName(QStringLiteral("resultsToolBar"));
   m_toolBar->setIconSize(QSize(16, 16));
   m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  InitResultsResources();
-  const struct {
-    int id;
-    const char* theme;
-    const char* icon;
-  } buttons[] = {{kExportResults, "document-save-as", ":/results/export.svg"},
-                 {kPrintActivePage, "document-print", ":/results/print.svg"},
-                 {kPrintPreview, "document-print-preview", ":/results/preview.svg"},
-                 {kSendByEmail, "mail-send", ":/results/mail.svg"}};
-  for (const auto& button : buttons) {
-    const int id = button.id;
-    auto* action = new QAction(m_toolBar);
-    action->setIcon(QIcon::fromTheme(QString::fromLatin1(button.theme),
-                                     QIcon(QString::fromLatin1(button.icon))));
-    if (QAction* shared = CCommandRegistry::Instance().Action(id)) {
-      action->setText(shared->text());
-      action->setToolTip(shared->toolTip());
-      action->setStatusTip(shared->statusTip());
-    }
-    action->setObjectName(QStringLiteral("resultsCommand%1").arg(id));
-    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
-    m_toolBar->addAction(action);
-  }
+  // The pane's buttons are the program's actions of these commands; a click
+  // makes the pane the active one first, so that the command reaches it.
+  commandmenus::Fill(m_toolBar, QStringLiteral("toolbar/resultsPane"));
+  for (QAction* action : m_toolBar->actions())
+    if (QWidget* button = m_toolBar->widgetForAction(action)) button->installEventFilter(this);
   strip->addWidget(m_tabs);
   strip->addWidget(m_toolBar);
   strip->setStretchFactor(0, 0);
@@ -201,6 +190,13 @@ void CResultsView::BuildWidgets() {
   connect(m_grid, &CQuantoraGridCtrl::editRefused, this, [this] { OnEditRefused(); });
   connect(m_grid, &CQuantoraGridCtrl::cellDoubleClicked, this,
           [this](int row, int) { OnRowDoubleClicked(row); });
+}
+
+bool CResultsView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched->parent() == m_toolBar && m_grid &&
+      !m_grid->hasFocus())
+    m_grid->setFocus(Qt::MouseFocusReason);
+  return QWidget::eventFilter(watched, event);
 }
 
 void CResultsView::InstallCommands() {

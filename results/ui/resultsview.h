@@ -86,6 +86,9 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   // The Detailed page's double click on grid row `row`.
   void OnRowDoubleClicked(int row);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildWidgets();
   void InstallCommands();

@@ -3,6 +3,8 @@
 //   CProjectPanes::SetMaker(CProjectPanes::DrawingView,
 //                           [](CQuantoraDoc& d, QWidget* p) { return new CQuantoraView(d, p); });
 //   CStartUpController::SetHook(CStartUpController::Hook::GalleryLoad, [] { ... });
+#include "shell/ui/extensions.h"
+
 #include <stdexcept>
 
 #include "acoustic/ui/acousticsheet.h"
@@ -117,6 +119,10 @@ void InstallAcousticCommand() {
 }
 
 }  // namespace
+
+void InstallApplicationCommands(CCommandTarget& application, QWidget* mainWindow) {
+  onlinecommands::RegisterCommands(application, mainWindow);
+}
 
 void InstallExtensions() {
   InstallGuideSpecification();

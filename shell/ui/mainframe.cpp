@@ -21,12 +21,13 @@
 
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
-#include "online/ui/onlinecommands.h"
 #include "platform/stringtable.h"
+#include "platform/ui/commandmenus.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
 #include "shell/ui/aboutbox.h"
+#include "shell/ui/extensions.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/lockkeys.h"
 #include "shell/ui/optionscommand.h"
@@ -97,7 +98,6 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(m_mdiArea);
   connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
 
-  shellcommands::SetToolbarIcons();
   RegisterCommands();
   CCommandRegistry::Instance().SetRoute([this] { return CommandRoute(); });
   IMainFrame::Set(this);
@@ -161,7 +161,7 @@ void CMainFrame::RegisterCommands() {
   m_appTarget.On(kFilePrintSetup, [this] { printerchoice::RunPrintSetup(this); });
   m_appTarget.On(kHelpIndex, [this] { ShowHelpDialog(this); });
   m_appTarget.On(kHelp, [this] { ShowHelpDialog(this); });
-  onlinecommands::RegisterCommands(m_appTarget, this);
+  InstallApplicationCommands(m_appTarget, this);
 
   // The frame: toolbars, status bar, panes.
   for (const shellcommands::ToolBar& bar : ToolBars()) {
@@ -248,48 +248,20 @@ void CMainFrame::UpdateCommandStates() {
   if (windowTitle() != caption) setWindowTitle(caption);
 }
 
-bool CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuItem>& items) {
-  CCommandRegistry& registry = CCommandRegistry::Instance();
-  bool any = false;
-  bool separatorDue = false;
-  for (const MenuItem& item : items) {
-    if (item.id == 0 && !item.text) {
-      separatorDue = any;
-      continue;
-    }
-    if (item.id == 0) {
-      auto* sub = new QMenu(QCoreApplication::translate("Menu", item.text), menu);
-      if (!FillMenu(sub, item.children)) {
-        delete sub;
-        continue;
-      }
-      if (separatorDue) menu->addSeparator();
-      separatorDue = false;
-      menu->addMenu(sub);
-      any = true;
-      continue;
-    }
-    QAction* action = registry.Action(item.id);
-    if (!action) continue;
-    // A bar the application's features leave out has no entry.
-    if (!BarInUse(item.id)) continue;
-    if (separatorDue) menu->addSeparator();
-    separatorDue = false;
-    menu->addAction(action);
-    any = true;
-  }
-  if (any) {
-    m_menus << menu;
-    connect(menu, &QMenu::aboutToShow, menu,
-            [menu] { CCommandRegistry::Instance().UpdateActions(menu->actions()); });
-  }
-  return any;
+bool CMainFrame::FillMenu(QMenu* menu, const QString& where) {
+  // A bar the application's features leave out has no entry.
+  return commandmenus::Fill(menu, where, BarInUse, [this](QMenu* filled) {
+    m_menus << filled;
+    connect(filled, &QMenu::aboutToShow, filled,
+            [filled] { CCommandRegistry::Instance().UpdateActions(filled->actions()); });
+  });
 }
 
 void CMainFrame::BuildMenus() {
-  for (const MenuItem& top : MenuBar()) {
-    auto* menu = new QMenu(QCoreApplication::translate("Menu", top.text), this);
-    if (FillMenu(menu, top.children))
+  for (const CPlacedEntry& top : CCommandRegistry::Instance().Entries(QString())) {
+    if (!top.menu) continue;
+    auto* menu = new QMenu(QCoreApplication::translate(top.menu->context, top.menu->title), this);
+    if (FillMenu(menu, QString::fromUtf8(top.menu->path)))
       menuBar()->addMenu(menu);
     else
       delete menu;
@@ -299,14 +271,7 @@ void CMainFrame::BuildMenus() {
 QMenu* CMainFrame::ToolbarsMenu() {
   // The View > Toolbars popup, for the toolbars' context menu.
   auto* menu = new QMenu(this);
-  for (const MenuItem& top : MenuBar()) {
-    if (QString::fromLatin1(top.text) != u"&View") continue;
-    for (const MenuItem& item : top.children)
-      if (item.id == 0 && item.text) {
-        FillMenu(menu, item.children);
-        break;
-      }
-  }
+  FillMenu(menu, QStringLiteral("View/Toolbars"));
   CCommandRegistry::Instance().UpdateActions(menu->actions());
   return menu;
 }
@@ -327,37 +292,19 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CMainFrame::BuildToolBars() {
-  CCommandRegistry& registry = CCommandRegistry::Instance();
   for (const shellcommands::ToolBar& bar : ToolBars()) {
     auto* toolBar = new QToolBar(CStringTable::Load(bar.titleId), this);
     toolBar->setObjectName(QString::fromLatin1(bar.objectName));
     toolBar->setIconSize(QSize(16, 16));
-    bool separatorDue = false;
-    bool any = false;
-    for (int id : bar.buttons) {
-      if (id == 0) {
-        separatorDue = any;
-        continue;
-      }
-      QWidget* widget = nullptr;
-      QAction* action = nullptr;
-      if (id == kGraphicZoom || id == kTextZoom) {
-        auto* box = new CZoomBox(id, toolBar);
-        box->setMinimumContentsLength(5);
-        connect(box, &CZoomBox::changed, this, &CMainFrame::OnZoomBoxChanged);
-        m_zoomBoxes[id == kGraphicZoom ? 0 : 1] = box;
-        widget = box;
-      } else {
-        action = registry.Action(id);
-        if (!action) continue;
-      }
-      if (separatorDue) toolBar->addSeparator();
-      separatorDue = false;
+    bool any = commandmenus::Fill(toolBar, QStringLiteral("toolbar/") + toolBar->objectName());
+    for (int id : bar.zoomBoxes) {
+      if (any && id == bar.zoomBoxes.front()) toolBar->addSeparator();
+      auto* box = new CZoomBox(id, toolBar);
+      box->setMinimumContentsLength(5);
+      connect(box, &CZoomBox::changed, this, &CMainFrame::OnZoomBoxChanged);
+      m_zoomBoxes[id == kGraphicZoom ? 0 : 1] = box;
+      toolBar->addWidget(box);
       any = true;
-      if (widget)
-        toolBar->addWidget(widget);
-      else
-        toolBar->addAction(action);
     }
     addToolBar(static_cast<Qt::ToolBarArea>(bar.area), toolBar);
     m_toolBars[bar.id] = toolBar;

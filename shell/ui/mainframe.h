@@ -95,8 +95,9 @@ class CMainFrame : public QMainWindow,
 
  private:
   void BuildMenus();
-  // Adds the items that have actions; FALSE when none had.
-  bool FillMenu(QMenu* menu, const std::vector<shellcommands::MenuItem>& items);
+  // Adds the commands and submenus placed at `where`; FALSE when none had
+  // an action.
+  bool FillMenu(QMenu* menu, const QString& where);
   void BuildToolBars();
   void BuildStatusBar();
   void RegisterCommands();

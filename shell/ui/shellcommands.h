@@ -1,7 +1,6 @@
 #pragma once
-// The commands of the main window and the application, and the layout of the
-// menus and toolbars by command id. Ids without a definition (a folder not
-// built yet) are left out when the menus and toolbars are made.
+// The commands of the main window and the application, the menus of the menu
+// bar and the toolbars. The commands name their own places in them.
 
 #include <vector>
 
@@ -34,32 +33,18 @@ enum : int {
   kPrevPane = 57681,
 };
 
-// A menu item: a command (id), a separator (id 0, no text) or a submenu
-// (id 0, a text and children).
-struct MenuItem {
-  int id = 0;
-  const char* text = nullptr;
-  std::vector<MenuItem> children;
-};
-
-// The menu bar of the main window: File, Edit, View, Tools, Results, Paint,
-// Help, each a submenu item.
-const std::vector<MenuItem>& MenuBar();
-
 // A toolbar: control id, string id of its title, whether it shows at first,
-// the edge it docks at (Qt::ToolBarArea) and its buttons (0 separates).
+// the edge it docks at (Qt::ToolBarArea), its object name and the zoom boxes
+// it holds after its buttons. The buttons are the commands placed at
+// "toolbar/<object name>".
 struct ToolBar {
   int id;
   int titleId;
   bool visible;
   int area;
-  std::vector<int> buttons;
   const char* objectName;
+  std::vector<int> zoomBoxes;
 };
 const std::vector<ToolBar>& ToolBars();
-
-// Icons of buttons whose command names none: theme names with our drawn
-// fallbacks, and our own drawings of the domain tools.
-void SetToolbarIcons();
 
 }  // namespace shellcommands

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shell/openrequests.h"
+#include "shell/ui/extensions.h"
 
 class CMainFrame;
 class CSingleInstance;
@@ -43,6 +44,3 @@ class CShellProgram {
   std::unique_ptr<CMainFrame> m_frame;
   std::unique_ptr<CStartUpController> m_controller;
 };
-
-// Installs the panes and start-up steps of the other folders (extensions.cpp).
-void InstallExtensions();

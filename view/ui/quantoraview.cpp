@@ -25,6 +25,7 @@
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/stringtable.h"
+#include "platform/ui/commandmenus.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
@@ -488,69 +489,38 @@ void CQuantoraView::CommandsChanged() { CCommandRegistry::Instance().UpdateAllAc
 // ---- context menus -------------------------------------------------------------------------
 
 QMenu* CQuantoraView::CreateContextMenu(Menu menu, QWidget* parent) {
-  using namespace ViewCommand;
-  // 0 stands for a separator; a negative id opens a submenu "New" of the
-  // ids that follow until the next 0.
-  std::vector<int> ids;
+  // The commands name their places in these menus (viewcommands.cpp).
+  const char* where = nullptr;
   switch (menu) {
     case Menu::RoomCorner:
-      ids = {CornerMove, CornerInsert,    CornerRemove, DimShapeParallel, UnDimCorner,
-             0,          CornerAdjustGrid};
+      where = "context/RoomCorner";
       break;
     case Menu::Perimeter:
-      ids = {TogglePerimeter};
+      where = "context/Perimeter";
       break;
     case Menu::GridRow:
-      ids = {ChangeMainRunner};
+      where = "context/GridRow";
       break;
     case Menu::Panel:
-      ids = {ChangePanelType};
+      where = "context/Panel";
       break;
     case Menu::Legend:
-      ids = {LegendNew, 0, LegendMove, LegendRemove, 0, LegendProperties};
+      where = "context/Legend";
       break;
     case Menu::Dimensions:
-      ids = {-1, DimHorizontal, DimVertical, DimSlant,     0, DimWalls,
-             0,  DimMove,       DimDelete,   DimDeleteAll, 0, DimProperties};
+      where = "context/Dimensions";
       break;
     case Menu::Columns:
-      ids = {-1,
-             ColumnRectangular,
-             ColumnRounded,
-             ColumnPolygonal,
-             0,
-             ColumnMove,
-             ColumnRotate,
-             ColumnDelete,
-             0,
-             ColumnToPolygon,
-             0,
-             Cut,
-             Copy,
-             Paste};
+      where = "context/Columns";
       break;
     case Menu::Annotation:
       return AnnotationMenu() ? AnnotationMenu()(*this, parent) : nullptr;
     default:
       return nullptr;
   }
-  CCommandRegistry& registry = CCommandRegistry::Instance();
   auto* popup = new QMenu(parent);
-  QMenu* target = popup;
-  for (int id : ids) {
-    if (id < 0) {
-      target = popup->addMenu(tr("&New"));
-      continue;
-    }
-    if (id == 0) {
-      if (target != popup) target = popup;
-      popup->addSeparator();
-      continue;
-    }
-    if (QAction* action = registry.Action(id)) target->addAction(action);
-  }
-  registry.UpdateActions(popup->actions());
-  for (QAction* a : popup->actions())
-    if (a->menu()) registry.UpdateActions(a->menu()->actions());
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  commandmenus::Fill(popup, QString::fromLatin1(where), {},
+                     [&registry](QMenu* filled) { registry.UpdateActions(filled->actions()); });
   return popup;
 }

@@ -118,6 +118,8 @@ class CQuantoraView : public QAbstractScrollArea,
   static QMargins PrintMargins();
   // The context menu for `menu` made of the registry's actions; null for None.
   QMenu* CreateContextMenu(Menu menu, QWidget* parent);
+  // The commands the view runs or decides the state of.
+  static const TCommandTable<CQuantoraView>& Commands();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -136,12 +138,37 @@ class CQuantoraView : public QAbstractScrollArea,
  private:
   void InstallCommands();
   void UpdateScrollBars();
+  // The state of a command by the view's rules.
+  void CommandRule(int id, CCommandState& state);
+  void GraphicZoomState(int id, CCommandState& state);
+  void TextZoomState(int id, CCommandState& state);
+  // The handlers of the view's commands.
   void OnPrint(bool preview, bool direct);
+  void OnPrintDrawing();
+  void OnPrintDirect();
+  void OnPrintPreview();
   void OnPageSetup();
   void OnUndoRedo(bool undo);
+  void OnUndo();
+  void OnRedo();
+  void OnDrawingStep();
+  void OnDrawFlag(int id);
   void OnResultsMode();
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnZoomCustom();
+  void OnZoomCenter();
+  void OnFixedScale(int id);
   void OnZoomBox();
+  void OnResultsPage(int id);
+  void OnGlobalResults();
+  void OnPredefinedSystems();
   void OnExportXml();
+  void OnShowResultDialog();
+  void OnCancelTool();
+  void OnPointEditEnded();
+  void OnOutlineFinished();
+  void OnRepaintModified();
   bool ActivateSystemOrTell();
   static std::map<int, DialogHook>& DialogHooks();
   static AnnotationMenuMaker& AnnotationMenu();

@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <QtGlobal>
 
 #include "core/quantoraapp.h"
 #include "document/opendocuments.h"
@@ -28,239 +29,306 @@ constexpr int kMessageNoGuideSpec = 18511;
 
 }  // namespace
 
-void CQuantoraView::InstallCommands() {
-  using namespace ViewCommand;
-  // Every command of the catalogue gets the rule; those whose work is done
-  // elsewhere get their handler from the installers.
-  const auto rule = [this](int id) {
-    return [this, id](CCommandState& s) { CViewCommandRules::Update(id, CommandContext(), s); };
-  };
-  for (int id : {Undo,
-                 Redo,
-                 CornerMove,
-                 CornerRemove,
-                 DimShapeParallel,
-                 UnDimCorner,
-                 DrawingStep,
-                 DimGridParallel,
-                 CornerAdjustGrid,
-                 CornerInsert,
-                 TogglePerimeter,
-                 ChangeMainRunner,
-                 ChangePanelType,
-                 Cut,
-                 Copy,
-                 Paste,
-                 ResultsMode,
-                 DrawShape,
-                 DrawSecondaryGrid,
-                 DrawMainRunners,
-                 DrawLongCrossTees,
-                 DrawShortCrossTees,
-                 DrawDimensions,
-                 DrawHangers,
-                 DrawCells,
-                 ZoomCenter,
-                 ZoomIn,
-                 ZoomOut,
-                 ZoomCustom,
-                 ZoomBestFit,
-                 Zoom1To100,
-                 Zoom1To50,
-                 Zoom1To25,
-                 ShapeArea,
-                 ShapeRectangular,
-                 ShapePolygonal,
-                 ShapeDelete,
-                 ShapeMoveUp,
-                 ShapeMoveDown,
-                 ColumnRectangular,
-                 ColumnRounded,
-                 ColumnPolygonal,
-                 ColumnMove,
-                 ColumnRotate,
-                 ColumnDelete,
-                 ColumnToPolygon,
-                 DimHorizontal,
-                 DimVertical,
-                 DimSlant,
-                 DimWalls,
-                 DimMove,
-                 DimDelete,
-                 DimDeleteAll,
-                 DimProperties,
-                 GridNew,
-                 GridEdit,
-                 LegendNew,
-                 LegendMove,
-                 LegendRemove,
-                 LegendProperties,
-                 LegendResize,
-                 CeilingItems,
-                 GuideSpec,
-                 Acoustic,
-                 DxfImport,
-                 CreatePanels,
-                 ContextHelp})
-    CCommandTarget::OnUpdate(id, rule(id));
-
-  // Printing.
-  On(
-      Print, [this] { OnPrint(false, false); }, rule(Print));
-  On(
-      PrintDirect, [this] { OnPrint(false, true); }, rule(PrintDirect));
-  On(
-      PrintPreview, [this] { OnPrint(true, false); }, rule(PrintPreview));
-  On(
-      PageSetup, [this] { OnPageSetup(); }, rule(PageSetup));
-
-  On(
-      Undo, [this] { OnUndoRedo(true); }, rule(Undo));
-  On(
-      Redo, [this] { OnUndoRedo(false); }, rule(Redo));
-
-  On(
-      DrawingStep,
-      [this] {
-        m_stepGrid = !m_stepGrid;
-        m_controller.SetStepSnap(m_stepGrid);
-        Repaint();
-      },
-      rule(DrawingStep));
-  OnRange(
-      DrawShape, DrawCells,
-      [this](int id) { SetDrawFlags(m_drawFlags ^ CViewCommandRules::DrawFlagOf(id)); },
-      [this](int id, CCommandState& s) { CViewCommandRules::Update(id, CommandContext(), s); });
-  On(
-      ResultsMode, [this] { OnResultsMode(); }, rule(ResultsMode));
-
-  // Zoom.
-  On(
-      ZoomIn, [this] { ZoomFromTo(m_doc.GetActiveSpace()->GetTransfer().GetZoom() + 10.0); },
-      rule(ZoomIn));
-  On(
-      ZoomOut,
-      [this] {
-        const double z = m_doc.GetActiveSpace()->GetTransfer().GetZoom() - 10.0;
-        ZoomFromTo(z > 0 ? z : 1.0);
-      },
-      rule(ZoomOut));
-  On(
-      ZoomCustom, [this] { m_controller.EnterMode(CEditController::kZoomRect); }, rule(ZoomCustom));
-  On(
-      ZoomCenter,
-      [this] {
-        CViewZoom(m_doc, m_viewport).Center(m_drawFlags);
-        UpdateScrollBars();
-        Repaint();
-      },
-      rule(ZoomCenter));
-  On(
-      ZoomBestFit, [this] { BestFit(); }, rule(ZoomBestFit));
-  for (const auto& [id, zoom] : {std::pair{int(Zoom1To100), CViewZoom::kZoom1To100},
-                                 {int(Zoom1To50), CViewZoom::kZoom1To50},
-                                 {int(Zoom1To25), CViewZoom::kZoom1To25}}) {
-    On(
-        id,
-        [this, zoom = zoom] {
-          CViewZoom(m_doc, m_viewport).FixedScale(zoom, m_drawFlags);
-          UpdateScrollBars();
-          UpdateZoomBoxes();
-          Repaint();
-        },
-        rule(id));
-  }
-  On(ZoomBox, [this] { OnZoomBox(); });
-  // The zoom boxes: the drawing's in graphics mode, the text sizes always.
-  CCommandTarget::OnUpdate(IMainFrame::kGraphicZoom, [this](CCommandState& s) {
-    s.enabled = m_doc.GetTextResultsMode() != 1;
+const TCommandTable<CQuantoraView>& CQuantoraView::Commands() {
+  using Command = CCommandDefinition;
+  const auto kRule = &CQuantoraView::CommandRule;
+  // clang-format off
+  static const TCommandTable<CQuantoraView> table({
+    {Command{57605, "Page Set&up...", "Change the printing margins and the printer", "Page Setup"}
+         .In("File", 208),
+     &CQuantoraView::OnPageSetup, kRule},
+    {Command{57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup"}
+         .In("File", 209),
+     nullptr},
+    {Command{57607, "&Print...", "Print the drawing", "Print", nullptr, {}, false, QKeySequence::Print}
+         .Icon("document-print|:/icons/print.svg").In("File", 206).In("toolbar/mainToolBar", 104),
+     &CQuantoraView::OnPrintDrawing, kRule},
+    {Command{57608, "Print &Direct", "Print the drawing without asking", "Print Direct", "document-print"},
+     &CQuantoraView::OnPrintDirect, kRule},
+    {Command{57609, "Print Pre&view", "Show the printed pages", "Print Preview", "document-print-preview|:/icons/preview.svg"}
+         .In("File", 207).In("toolbar/resultsPane", 103),
+     &CQuantoraView::OnPrintPreview, kRule},
+    {Command{57643, "&Undo", "Undo the last change", "Undo", nullptr, {QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false, QKeySequence::Undo}
+         .Icon("edit-undo|:/icons/undo.svg").In("Edit", 101).In("toolbar/mainToolBar", 205),
+     &CQuantoraView::OnUndo, kRule},
+    {Command{57644, "&Redo", "Redo the change undone last", "Redo", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y)}}
+         .Icon("edit-redo|:/icons/redo.svg").In("Edit", 102).In("toolbar/mainToolBar", 206),
+     &CQuantoraView::OnRedo, kRule},
+    {Command{134, "Drawing &Step On/Off", "Show the drawing step and snap to it", "Drawing Step", nullptr, {}, true}
+         .Icon(":/icons/step.svg").In("Edit", 410).In("toolbar/toolsToolBar", 107),
+     &CQuantoraView::OnDrawingStep, kRule},
+    {Command{57654, "Draw &Shape", "Show room outlines and columns", "Draw Shape", nullptr, {}, true}
+         .Icon(":/icons/draw-shape.svg").In("View", 304).In("toolbar/onDrawToolBar", 101),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{57655, "Draw Secondary Grid/Spacer &Bar", "Show the secondary grid", "Draw Secondary Grid", nullptr, {}, true}
+         .Icon(":/icons/draw-secondary.svg").In("View", 305).In("toolbar/onDrawToolBar", 102),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{57656, "Draw &Main Runners", "Show the main runners", "Draw Main Runners", nullptr, {}, true}
+         .Icon(":/icons/draw-main.svg").In("View", 306).In("toolbar/onDrawToolBar", 103),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{57657, "Draw &Long Cross Tees", "Show the long cross tees", "Draw Long Cross Tees", nullptr, {}, true}
+         .Icon(":/icons/draw-long.svg").In("View", 307).In("toolbar/onDrawToolBar", 104),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{57658, "Draw S&hort Cross Tees", "Show the short cross tees", "Draw Short Cross Tees", nullptr, {}, true}
+         .Icon(":/icons/draw-short.svg").In("View", 308).In("toolbar/onDrawToolBar", 105),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{57659, "Draw &Dimensions", "Show the dimension lines", "Draw Dimensions", nullptr, {}, true}
+         .Icon(":/icons/draw-dimensions.svg").In("View", 310).In("toolbar/onDrawToolBar", 107),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{57660, "Draw H&angers", "Show the hangers", "Draw Hangers", nullptr, {}, true}
+         .Icon(":/icons/draw-hangers.svg").In("View", 311).In("toolbar/onDrawToolBar", 108),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{57661, "Draw &Cells", "Show the panel cells", "Draw Cells", nullptr, {}, true}
+         .Icon(":/icons/draw-cells.svg").In("View", 309).In("toolbar/onDrawToolBar", 106),
+     &CQuantoraView::OnDrawFlag, kRule},
+    {Command{32810, "&Graphics/Text Results", "Switch between the drawing and the results", "Graphics/Text", nullptr, {}, true}
+         .Icon(":/icons/results-view.svg").In("View", 203).In("toolbar/resultsToolBar", 101),
+     &CQuantoraView::OnResultsMode, kRule},
+    {Command{58449, "&Centre drawings", "Centre the drawing in the window", "Centre"}
+         .Icon(":/icons/zoom-center.svg").In("View/Zoom", 101).In("toolbar/zoomToolBar", 101),
+     &CQuantoraView::OnZoomCenter, kRule},
+    {Command{58450, "Zoom &in", "Enlarge the drawing", "Zoom in", nullptr, {}, false, QKeySequence::ZoomIn}
+         .Icon("zoom-in|:/icons/zoom-in.svg").In("View/Zoom", 103).In("toolbar/zoomToolBar", 103),
+     &CQuantoraView::OnZoomIn, kRule},
+    {Command{58451, "Zoom &out", "Reduce the drawing", "Zoom out", nullptr, {}, false, QKeySequence::ZoomOut}
+         .Icon("zoom-out|:/icons/zoom-out.svg").In("View/Zoom", 104).In("toolbar/zoomToolBar", 104),
+     &CQuantoraView::OnZoomOut, kRule},
+    {Command{58452, "C&ustom zoom", "Drag a rectangle to fill the window with", "Custom zoom"}
+         .Icon(":/icons/zoom-region.svg").In("View/Zoom", 105).In("toolbar/zoomToolBar", 105),
+     &CQuantoraView::OnZoomCustom, kRule},
+    {Command{58453, "&Best Fit", "Fit the whole drawing into the window", "Best Fit"}
+         .Icon("zoom-fit-best|:/icons/zoom-fit.svg").In("View/Zoom", 102).In("toolbar/zoomToolBar", 102),
+     &CQuantoraView::BestFit, kRule},
+    {Command{32845, "1:1&00", "Draw at the scale 1:100", "1:100"}
+         .In("View/Zoom", 206),
+     &CQuantoraView::OnFixedScale, kRule},
+    {Command{32846, "1:&50", "Draw at the scale 1:50", "1:50", "zoom-original"}
+         .In("View/Zoom", 207),
+     &CQuantoraView::OnFixedScale, kRule},
+    {Command{32847, "1:&25", "Draw at the scale 1:25", "1:25"}
+         .In("View/Zoom", 208),
+     &CQuantoraView::OnFixedScale, kRule},
+    {Command{32812, "&Detailed", "Results page Detailed", "Detailed", nullptr, {}, true}
+         .Icon(":/icons/results-detailed.svg").In("Results", 101).In("toolbar/resultsToolBar", 202),
+     &CQuantoraView::OnResultsPage, kRule},
+    {Command{32927, "&Overhead and Profit", "Results page Overhead and Profit", "Overhead and Profit", nullptr, {}, true}
+         .Icon(":/icons/results-overhead.svg").In("Results", 102).In("toolbar/resultsToolBar", 203),
+     &CQuantoraView::OnResultsPage, kRule},
+    {Command{32814, "&Waste", "Results page Waste", "Waste", nullptr, {}, true}
+         .Icon(":/icons/results-waste.svg").In("Results", 103).In("toolbar/resultsToolBar", 204),
+     &CQuantoraView::OnResultsPage, kRule},
+    {Command{32815, "Order &Form", "Results page Order Form", "Order Form", nullptr, {}, true}
+         .Icon(":/icons/results-order.svg").In("Results", 104).In("toolbar/resultsToolBar", 205),
+     &CQuantoraView::OnResultsPage, kRule},
+    {Command{32816, "&Global Results", "Results of every open project", "Global Results", nullptr, {}, true}
+         .Icon(":/icons/results-global.svg").In("Results", 205).In("toolbar/resultsToolBar", 306),
+     &CQuantoraView::OnGlobalResults, kRule},
+    {Command{32915, "E&xport ceiling system as XML", "Write the active ceiling system as an XML file", "Export XML"}
+         .In("Tools", 314),
+     &CQuantoraView::OnExportXml, kRule},
+    {Command{32801, "&Change From/To Main Runner", "Swap the selected row between main runner and cross tee", "Main Runner"}
+         .Icon(":/icons/grid-row.svg").In("Edit/Edit Grid Row", 101).In("toolbar/editGridRowToolBar", 101).In("context/GridRow", 101),
+     nullptr, kRule},
+    {Command{32811, "Change &type", "Change panels or lights of the selected cells", "Change type"}
+         .In("Edit/Edit Panel", 101).In("context/Panel", 101),
+     nullptr, kRule},
+    {Command{32808, "&Area ...", "A room given by its area alone", "Area"}
+         .Icon(":/icons/area.svg").In("Tools/Shape/New", 101).In("toolbar/toolsToolBar", 101),
+     nullptr, kRule},
+    {Command{32781, "&New...", "Grid and panels of the room", "New Grid"}
+         .Icon(":/icons/grid-new.svg").In("Tools/Ceiling Grid", 101).In("toolbar/toolsToolBar", 105),
+     nullptr, kRule},
+    {Command{32783, "&Edit", "Edit the laid-out grid", "Edit Grid"}
+         .Icon(":/icons/grid-edit.svg").In("Tools/Ceiling Grid", 102).In("toolbar/toolsToolBar", 106),
+     nullptr, kRule},
+    {Command{32782, "Ceiling &Items...", "The items of the active ceiling system", "Ceiling Items"}
+         .Icon(":/icons/ceiling-items.svg").In("Tools", 206).In("toolbar/mainToolBar", 408),
+     nullptr, kRule},
+    {Command{32775, "&Guide spec ...", "The guide specification of the ceiling system", "Guide spec"}
+         .Icon(":/icons/guide-spec.svg").In("Tools", 209).In("toolbar/mainToolBar", 307),
+     nullptr, kRule},
+    {Command{32776, "A&coustic...", "The reverberation time of the room", "Acoustic"}
+         .Icon(":/icons/acoustic.svg").In("Tools", 210).In("toolbar/mainToolBar", 510),
+     nullptr, kRule},
+    {Command{32786, "Create Panels", "Create panels in the cells", "Create Panels"},
+     nullptr, kRule},
+    {Command{57669, "Context &Help", "Help on what is clicked next", "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
+     nullptr, kRule},
+    {Command{32865, "Pre&defined Systems ...", "Apply or store a predefined ceiling system", "Predefined Systems"}
+         .Icon(":/icons/predefined.svg").In("Tools", 207).In("toolbar/mainToolBar", 409),
+     nullptr},
+    {Command{32848, "Project &Details ...", "Project name, date and customer", "Project Details"}
+         .In("Tools", 208),
+     nullptr},
+    {Command{32802, "&Options...", "Program options", "Options", "preferences-system"}
+         .In("Tools", 312),
+     nullptr},
+    {Command{32853, "Internet &Update ...", "Update the product data via Internet", "Internet Update"}
+         .In("Tools", 313),
+     nullptr},
+    {Command{18503, "Korvandel &Web Site", "Open the manufacturer's web site", "Web Site"}
+         .Icon(":/icons/web.svg").In("Help", 203).In("toolbar/mainToolBar", 613),
+     nullptr},
+    {Command{32788, "Show the results dialog", "", ""},
+     &CQuantoraView::OnShowResultDialog},
+    {Command{32849, "Cancel tool", "Give up the tool in progress", "Cancel", nullptr, {QKeySequence(Qt::Key_Escape)}},
+     &CQuantoraView::OnCancelTool, kRule},
+    {Command{200, "Point edit ended"},
+     &CQuantoraView::OnPointEditEnded},
+    {Command{202, "Zoom box"},
+     &CQuantoraView::OnZoomBox},
+    {Command{203, "Outline finished"},
+     &CQuantoraView::OnOutlineFinished},
+    {Command{206, "Auto-scroll ended"},
+     &CQuantoraView::SaveScrollPosition},
+    {Command{207, "Repaint"},
+     &CQuantoraView::OnRepaintModified},
+    {Command{209, "Last corner removed"},
+     nullptr},
+    {Command{210, "Start-up menu"},
+     &CQuantoraView::OnStartUpMenu},
+    {IMainFrame::kGraphicZoom, nullptr, &CQuantoraView::GraphicZoomState},
+    {IMainFrame::kTextZoom, nullptr, &CQuantoraView::TextZoomState},
   });
-  CCommandTarget::OnUpdate(IMainFrame::kTextZoom, [](CCommandState& s) { s.enabled = true; });
+  // clang-format on
+  return table;
+}
 
-  // Results.
-  OnRange(
-      ResultsWaste, ResultsOrderForm,
-      [this](int id) {
-        m_doc.GetResults().SetResultsPage(id);
-        m_doc.UpdateAllViews(this);
-      },
-      [this](int id, CCommandState& s) { CViewCommandRules::Update(id, CommandContext(), s); });
-  for (int id : {int(ResultsDetailed), int(ResultsOverhead)}) {
-    On(
-        id,
-        [this, id] {
-          m_doc.GetResults().SetResultsPage(id);
-          m_doc.UpdateAllViews(this);
-        },
-        rule(id));
-  }
-  On(
-      GlobalResults,
-      [this] {
-        m_doc.SetGlobalResults(m_doc.GetGlobalResults() == 2 ? 1 : 2);
-        m_doc.SetModifiedAndUpdate();
-      },
-      rule(GlobalResults));
+namespace {
+// The view's commands are defined when the program loads, before the menus
+// are made.
+const bool kViewCommandsDefined = !CQuantoraView::Commands().Rows().empty();
+}  // namespace
 
+void CQuantoraView::InstallCommands() {
+  Commands().Bind(*this, *this);
   // Commands that open the dialogs of other parts: taken here only when the
   // dialog's part installed it, else they go on along the route.
-  for (int id : {int(Options), int(ProjectDetails), int(InternetUpdate)}) {
-    if (DialogHooks().count(id)) On(id, [this, id] { RunDialog(id); });
-  }
-  if (DialogHooks().count(PredefinedSystems)) {
-    On(PredefinedSystems, [this] {
-      if (!ActivateSystemOrTell()) return;
-      m_doc.SetModifiedAndUpdate();
-      if (DialogHooks().at(PredefinedSystems)(*this) != 1) return;
-      m_doc.RefreshPanelCells();
-      Repaint();
-      m_doc.SetModifiedAndUpdate();
-      m_doc.CheckPoint();
-    });
-  }
-  On(
-      ExportXml, [this] { OnExportXml(); }, rule(ExportXml));
-  // The web-site command belongs to the online services, which know the
-  // configured server (none as shipped).
-  On(ShowResultDialog, [] {});
-  On(
-      CancelTool, [this] { m_controller.CancelTool(); }, rule(CancelTool));
+  for (int id : {int(ViewCommand::Options), int(ViewCommand::ProjectDetails),
+                 int(ViewCommand::InternetUpdate)})
+    if (DialogHooks().count(id)) OnRange(id, id, [this](int command) { RunDialog(command); });
+  if (DialogHooks().count(ViewCommand::PredefinedSystems))
+    On(ViewCommand::PredefinedSystems, [this] { OnPredefinedSystems(); });
+}
 
-  // Private commands of the dialogs and windows.
-  On(PointEditEnded, [] {
-    if (IMainFrame* frame = IMainFrame::Get())
-      if (QWidget* w = frame->Window()) w->raise();
-  });
-  On(OutlineFinished, [this] {
-    const int previous = m_doc.GetEditMode();
-    m_controller.SetMode(CEditController::kIdle);
-    m_doc.CheckPoint();
-    CQuantoraApp& app = CQuantoraApp::Instance();
-    if (previous == CEditController::kNewRoom && app.GetStartTemplate() == 3) {
-      // The guided start of a polygonal room goes on with its system.
-      CCommandRegistry& registry = CCommandRegistry::Instance();
-      if (app.GetUseFastSystemSelection()) {
-        registry.Execute(PredefinedSystems);
-      } else {
-        registry.Execute(GridNew);
-        registry.Execute(CeilingItems);
-      }
-      app.SetStartTemplate(-1);
+void CQuantoraView::CommandRule(int id, CCommandState& state) {
+  CViewCommandRules::Update(id, CommandContext(), state);
+}
+
+// The zoom boxes: the drawing's in graphics mode, the text sizes always.
+void CQuantoraView::GraphicZoomState(int, CCommandState& state) {
+  state.enabled = m_doc.GetTextResultsMode() != 1;
+}
+
+void CQuantoraView::TextZoomState(int, CCommandState& state) { state.enabled = true; }
+
+// ---- handlers -------------------------------------------------------------------------------
+
+void CQuantoraView::OnPrintDrawing() { OnPrint(false, false); }
+void CQuantoraView::OnPrintDirect() { OnPrint(false, true); }
+void CQuantoraView::OnPrintPreview() { OnPrint(true, false); }
+void CQuantoraView::OnUndo() { OnUndoRedo(true); }
+void CQuantoraView::OnRedo() { OnUndoRedo(false); }
+
+void CQuantoraView::OnDrawingStep() {
+  m_stepGrid = !m_stepGrid;
+  m_controller.SetStepSnap(m_stepGrid);
+  Repaint();
+}
+
+void CQuantoraView::OnDrawFlag(int id) {
+  SetDrawFlags(m_drawFlags ^ CViewCommandRules::DrawFlagOf(id));
+}
+
+void CQuantoraView::OnZoomIn() {
+  ZoomFromTo(m_doc.GetActiveSpace()->GetTransfer().GetZoom() + 10.0);
+}
+
+void CQuantoraView::OnZoomOut() {
+  const double z = m_doc.GetActiveSpace()->GetTransfer().GetZoom() - 10.0;
+  ZoomFromTo(z > 0 ? z : 1.0);
+}
+
+void CQuantoraView::OnZoomCustom() { m_controller.EnterMode(CEditController::kZoomRect); }
+
+void CQuantoraView::OnZoomCenter() {
+  CViewZoom(m_doc, m_viewport).Center(m_drawFlags);
+  UpdateScrollBars();
+  Repaint();
+}
+
+void CQuantoraView::OnFixedScale(int id) {
+  int zoom = CViewZoom::kZoom1To100;
+  if (id == ViewCommand::Zoom1To50) zoom = CViewZoom::kZoom1To50;
+  if (id == ViewCommand::Zoom1To25) zoom = CViewZoom::kZoom1To25;
+  CViewZoom(m_doc, m_viewport).FixedScale(zoom, m_drawFlags);
+  UpdateScrollBars();
+  UpdateZoomBoxes();
+  Repaint();
+}
+
+void CQuantoraView::OnResultsPage(int id) {
+  m_doc.GetResults().SetResultsPage(id);
+  m_doc.UpdateAllViews(this);
+}
+
+void CQuantoraView::OnGlobalResults() {
+  m_doc.SetGlobalResults(m_doc.GetGlobalResults() == 2 ? 1 : 2);
+  m_doc.SetModifiedAndUpdate();
+}
+
+void CQuantoraView::OnPredefinedSystems() {
+  if (!ActivateSystemOrTell()) return;
+  m_doc.SetModifiedAndUpdate();
+  if (DialogHooks().at(ViewCommand::PredefinedSystems)(*this) != 1) return;
+  m_doc.RefreshPanelCells();
+  Repaint();
+  m_doc.SetModifiedAndUpdate();
+  m_doc.CheckPoint();
+}
+
+// The results are shown in their pane: nothing more to open. The web-site
+// command belongs to the online services, which know the configured server
+// (none as shipped).
+void CQuantoraView::OnShowResultDialog() {}
+
+void CQuantoraView::OnCancelTool() { m_controller.CancelTool(); }
+
+// ---- private commands of the dialogs and windows --------------------------------------------
+
+void CQuantoraView::OnPointEditEnded() {
+  if (IMainFrame* frame = IMainFrame::Get())
+    if (QWidget* w = frame->Window()) w->raise();
+}
+
+void CQuantoraView::OnOutlineFinished() {
+  const int previous = m_doc.GetEditMode();
+  m_controller.SetMode(CEditController::kIdle);
+  m_doc.CheckPoint();
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  if (previous == CEditController::kNewRoom && app.GetStartTemplate() == 3) {
+    // The guided start of a polygonal room goes on with its system.
+    CCommandRegistry& registry = CCommandRegistry::Instance();
+    if (app.GetUseFastSystemSelection()) {
+      registry.Execute(ViewCommand::PredefinedSystems);
+    } else {
+      registry.Execute(ViewCommand::GridNew);
+      registry.Execute(ViewCommand::CeilingItems);
     }
-    m_doc.SetNewShapeDialog(nullptr);
-    m_doc.SetModifiedAndUpdate();
-    if (IMainFrame* frame = IMainFrame::Get())
-      if (QWidget* w = frame->Window()) w->raise();
-    m_controller.ShowCoordinates(CFPoint(0, 0));
-  });
-  On(AutoScrollEnded, [this] { SaveScrollPosition(); });
-  On(StartUpMenu, [this] { OnStartUpMenu(); });
-  // The grid edit and rotate dialogs changed the model: one undo step.
-  On(RepaintModified, [this] {
-    m_doc.SetModifiedAndUpdate();
-    m_doc.CheckPoint();
-    Repaint();
-  });
+    app.SetStartTemplate(-1);
+  }
+  m_doc.SetNewShapeDialog(nullptr);
+  m_doc.SetModifiedAndUpdate();
+  if (IMainFrame* frame = IMainFrame::Get())
+    if (QWidget* w = frame->Window()) w->raise();
+  m_controller.ShowCoordinates(CFPoint(0, 0));
+}
+
+// The grid edit and rotate dialogs changed the model: one undo step.
+void CQuantoraView::OnRepaintModified() {
+  m_doc.SetModifiedAndUpdate();
+  m_doc.CheckPoint();
+  Repaint();
 }
 
 void CQuantoraView::OnStartUpMenu() {

@@ -1,6 +1,7 @@
 #include "view/ui/roomcommands.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <algorithm>
 #include <vector>
@@ -25,13 +26,135 @@
 
 namespace {
 
+using Command = CCommandDefinition;
+
+// clang-format off
+const TCommandTable<CRoomCommands> kCommands({
+    {Command{32779, "&Polygonal...", "A new room drawn corner by corner", "Polygonal Shape"}
+         .Icon(":/icons/room-polygon.svg").In("Tools/Shape/New", 103).In("toolbar/toolsToolBar", 103),
+     &CRoomCommands::NewPolygon},
+    {Command{32784, "&Rectangular...", "A new rectangular room", "Rectangular Shape", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_R)}}
+         .Icon(":/icons/room-rect.svg").In("Tools/Shape/New", 102).In("toolbar/toolsToolBar", 102),
+     &CRoomCommands::NewRectangle},
+    {Command{32778, "&Delete", "Delete the active room", "Delete Room"}
+         .Icon(":/icons/room-delete.svg").In("Tools/Shape", 102).In("toolbar/toolsToolBar", 104),
+     &CRoomCommands::DeleteRoom},
+    {Command{32913, "Move &Up", "The active room one place later", "Move Up"}
+         .In("Tools/Shape", 203),
+     &CRoomCommands::MoveRoomUp},
+    {Command{32914, "Move Do&wn", "The active room one place earlier", "Move Down"}
+         .In("Tools/Shape", 204),
+     &CRoomCommands::MoveRoomDown},
+    {Command{130, "&Move ...", "Move the selected corner", "Move Corner"}
+         .Icon(":/icons/point-move.svg").In("Edit/Edit Room Corner", 101).In("toolbar/editPointToolBar", 101).In("context/RoomCorner", 101),
+     &CRoomCommands::MoveCorner},
+    {Command{32818, "&Insert ...", "Insert a corner after the selected one", "Insert Corner"}
+         .Icon(":/icons/point-insert.svg").In("Edit/Edit Room Corner", 102).In("toolbar/editPointToolBar", 102).In("context/RoomCorner", 102),
+     &CRoomCommands::InsertCorner},
+    {Command{131, "&Remove", "Remove the selected corner", "Remove Corner"}
+         .Icon(":/icons/point-remove.svg").In("Edit/Edit Room Corner", 103).In("toolbar/editPointToolBar", 103).In("context/RoomCorner", 103),
+     &CRoomCommands::RemoveCorner},
+    {Command{32817, "&Adjust grid", "The drawing step starts at the selected corner", "Adjust grid"}
+         .In("Edit/Edit Room Corner", 206).In("context/RoomCorner", 206),
+     &CRoomCommands::AdjustGridToCorner},
+    {Command{32806, "&Enable/Disable Perimeter", "Perimeter trim on or off for the selected wall", "Perimeter"}
+         .In("Edit/Edit Perimeter", 101).In("context/Perimeter", 101),
+     &CRoomCommands::TogglePerimeter},
+    {Command{132, "&Dim Shape Parallel", "Dimension lines along the outline", "Dim Shape Parallel"}
+         .Icon(":/icons/dim-parallel.svg").In("Edit/Edit Room Corner", 104).In("toolbar/editPointToolBar", 104).In("context/RoomCorner", 104),
+     &CRoomCommands::DimensionOutline},
+    {Command{136, "Dim Grid Parallel", "Dimension lines along the outline", "Dim Grid Parallel"},
+     &CRoomCommands::DimensionOutline},
+    {Command{133, "&Undimension Corner", "Remove the dimensioning of the corner", "Undimension Corner"}
+         .Icon(":/icons/dim-remove.svg").In("Edit/Edit Room Corner", 105).In("toolbar/editPointToolBar", 105).In("context/RoomCorner", 105),
+     &CRoomCommands::UndimensionCorner},
+    {Command{32789, "&Rectangular", "A new rectangular column", "Rectangular Column", nullptr, {}, true}
+         .Icon(":/icons/column-rect.svg").In("Tools/Columns/New", 101).In("toolbar/columnsToolBar", 101).In("context/Columns/New", 101),
+     &CRoomCommands::NewColumn},
+    {Command{32790, "R&ounded", "A new rounded column", "Rounded Column", nullptr, {}, true}
+         .Icon(":/icons/column-round.svg").In("Tools/Columns/New", 102).In("toolbar/columnsToolBar", 102).In("context/Columns/New", 102),
+     &CRoomCommands::NewColumn},
+    {Command{32791, "&Polygonal", "A new polygonal column", "Polygonal Column", nullptr, {}, true}
+         .Icon(":/icons/column-polygon.svg").In("Tools/Columns/New", 103).In("toolbar/columnsToolBar", 103).In("context/Columns/New", 103),
+     &CRoomCommands::NewPolygonColumn},
+    {Command{32851, "&Convert to polygon", "The selected column becomes polygonal", "Convert to polygon"}
+         .In("Tools/Columns", 105).In("context/Columns", 305),
+     &CRoomCommands::ConvertColumnToPolygon},
+    {Command{32792, "&Move", "Move the selected column", "Move Column"}
+         .Icon(":/icons/column-move.svg").In("Tools/Columns", 102).In("toolbar/columnsToolBar", 104).In("context/Columns", 202),
+     &CRoomCommands::MoveColumn},
+    {Command{32809, "R&otate", "Rotate the selected column", "Rotate Column"}
+         .Icon(":/icons/column-rotate.svg").In("Tools/Columns", 103).In("toolbar/columnsToolBar", 105).In("context/Columns", 203),
+     &CRoomCommands::RotateColumn},
+    {Command{32795, "&Delete", "Delete the selected column", "Delete Column"}
+         .Icon(":/icons/column-delete.svg").In("Tools/Columns", 104).In("toolbar/columnsToolBar", 106).In("context/Columns", 204),
+     &CRoomCommands::DeleteColumn},
+    {Command{57634, "&Copy", "Copy the selected column or shape", "Copy", "edit-copy", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false, QKeySequence::Copy}
+         .In("Edit", 308).In("Tools/Columns", 207).In("context/Columns", 407),
+     &CRoomCommands::Copy},
+    {Command{57635, "Cu&t", "Cut the selected column", "Cut", "edit-cut", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false, QKeySequence::Cut}
+         .In("Edit", 307).In("Tools/Columns", 206).In("context/Columns", 406),
+     &CRoomCommands::Cut},
+    {Command{57637, "&Paste", "Paste the copied column or shape", "Paste", "edit-paste", {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false, QKeySequence::Paste}
+         .In("Edit", 309).In("Tools/Columns", 208).In("context/Columns", 408),
+     &CRoomCommands::Paste},
+    {Command{18504, "D&XF Import ...", "Rooms from a DXF drawing", "DXF Import"}
+         .In("Tools", 211),
+     &CRoomCommands::ImportDxf},
+    {Command{32825, "&Horizontal", "A new horizontal dimension line", "Horizontal Dimension"}
+         .Icon(":/icons/dim-horizontal.svg").In("Tools/Dimensions/New", 101).In("toolbar/dimlinesToolBar", 101).In("context/Dimensions/New", 101),
+     &CRoomCommands::NewDimLine},
+    {Command{32827, "&Vertical", "A new vertical dimension line", "Vertical Dimension"}
+         .Icon(":/icons/dim-vertical.svg").In("Tools/Dimensions/New", 102).In("toolbar/dimlinesToolBar", 102).In("context/Dimensions/New", 102),
+     &CRoomCommands::NewDimLine},
+    {Command{32829, "&Slant", "A new slanted dimension line", "Slant Dimension"}
+         .Icon(":/icons/dim-slant.svg").In("Tools/Dimensions/New", 103).In("toolbar/dimlinesToolBar", 103).In("context/Dimensions/New", 103),
+     &CRoomCommands::NewDimLine},
+    {Command{32838, "&Move", "Move the selected dimension line", "Move Dimension"}
+         .Icon(":/icons/dim-move.svg").In("Tools/Dimensions", 103).In("toolbar/dimlinesToolBar", 104).In("context/Dimensions", 303),
+     &CRoomCommands::MoveDimLine},
+    {Command{32837, "&Auto Create", "Dimension lines along the walls", "Wall Dimensions"}
+         .In("Tools/Dimensions", 102).In("context/Dimensions", 202),
+     &CRoomCommands::DimensionWalls},
+    {Command{32831, "&Delete", "Delete the selected dimension line", "Delete Dimension"}
+         .Icon(":/icons/dim-delete.svg").In("Tools/Dimensions", 104).In("toolbar/dimlinesToolBar", 105).In("context/Dimensions", 304),
+     &CRoomCommands::DeleteDimLine},
+    {Command{32833, "&Properties", "Properties of the selected dimension line", "Dimension Properties"}
+         .Icon(":/icons/dim-properties.svg").In("Tools/Dimensions", 106).In("toolbar/dimlinesToolBar", 106).In("context/Dimensions", 406),
+     &CRoomCommands::DimLineProperties},
+    {Command{32835, "Delete A&ll", "Delete every dimension line", "Delete All Dimensions"}
+         .In("Tools/Dimensions", 105).In("context/Dimensions", 305),
+     &CRoomCommands::DeleteAllDimLines},
+    {Command{32841, "&New Legend", "Place a new legend", "New Legend", nullptr, {}, true}
+         .In("Tools/Create Legend", 101).In("context/Legend", 101),
+     &CRoomCommands::NewLegend},
+    {Command{32842, "&Move", "Move the legend", "Move Legend"}
+         .In("Tools/Create Legend", 202).In("context/Legend", 202),
+     &CRoomCommands::MoveLegend},
+    {Command{32850, "Resi&ze", "Resize the legend", "Resize Legend"},
+     &CRoomCommands::ResizeLegend},
+    {Command{32844, "&Properties...", "Properties of the legend", "Legend Properties"}
+         .In("Tools/Create Legend", 304).In("context/Legend", 304),
+     &CRoomCommands::LegendProperties},
+    {Command{32843, "&Remove", "Remove the legend", "Remove Legend"}
+         .In("Tools/Create Legend", 203).In("context/Legend", 203),
+     &CRoomCommands::RemoveLegend},
+}, &CRoomCommands::Rule);
+// clang-format on
+
 int Units() { return CQuantoraApp::Instance().GetUnits(); }
 
+}  // namespace
+
 // The open dialogs of one view.
-struct Dialogs {
+struct CRoomCommands::Dialogs {
   QPointer<CDlgNewShape> newShape;
   QPointer<CDlgEditCeilings> pointEdit;
 };
+
+namespace {
+
+using Dialogs = CRoomCommands::Dialogs;
 
 // The new-shape dialog while it is open (a finished one waits for its
 // deletion and no longer counts).
@@ -77,64 +200,6 @@ class CFocusWatch : public QObject {
   CQuantoraView& m_view;
 };
 
-void Done(CQuantoraView& view) {
-  view.Repaint();
-  view.CommandsChanged();
-}
-
-void NewPolygon(CQuantoraView& view, Dialogs& dialogs) {
-  CQuantoraDoc& doc = view.GetDocument();
-  if (CDlgNewShape* open = OpenNewShape(dialogs, doc)) {
-    open->showNormal();
-    open->raise();
-    return;
-  }
-  bool replace = false;
-  if (!CRoomTools::AskAddOrReplace(doc, replace)) return;
-  if (replace) CRoomTools::ClearRooms(doc);
-  doc.SetTextResultsMode(0);
-  CGridSystem* system = CRoomTools::StartNewPolygon(view.Controller());
-  dialogs.newShape = new CDlgNewShape(view, system->GetRoofShape(), Units(), view.window());
-  dialogs.newShape->show();
-  doc.UpdateAllViews(nullptr);
-  Done(view);
-}
-
-// The project's content replaced by one rectangular room.
-void ReplaceByRectangle(CQuantoraView& view, double width, double depth) {
-  CQuantoraDoc& doc = view.GetDocument();
-  // The old content goes only now that the new room is given.
-  CRoomTools::ClearRooms(doc);
-  doc.SetTextResultsMode(0);
-  CRoomTools::AppendSystem(doc);
-  CRoomTools::MakeRectangle(doc, width, depth);
-  if (doc.GetSettings().GetAutoDimension() != 0) {
-    CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
-    doc.GetActiveGridSystem()->GetRoofShape().CreateWallDimensions(lines);
-  }
-  view.Controller().SetMode(CEditController::kIdle);
-  view.BestFit();
-}
-
-void NewRectangle(CQuantoraView& view) {
-  CQuantoraDoc& doc = view.GetDocument();
-  // Enter keeps the project: Cancel is the default answer.
-  if (!doc.GetActiveSpace()->GetGridSystems().IsEmpty() &&
-      AskWithDefault(CRoomTools::kMessageAllDataLost, IUserInterface::OkCancel,
-                     IUserInterface::Exclamation, IUserInterface::IdCancel) != IUserInterface::IdOk)
-    return;
-  CDlgRectShape dialog(Units(), view.window());
-  if (dialog.exec() != QDialog::Accepted) return;
-  {
-    // The replacement is one undo step: the zoom to the new room records
-    // none of its own.
-    CUndoSuspension oneStep(doc);
-    ReplaceByRectangle(view, dialog.Form().Width(), dialog.Form().Depth());
-  }
-  CRoomTools::Commit(doc);
-  Done(view);
-}
-
 // The point edit dialog while its edit goes on (an ended one waits for its
 // deletion and no longer counts).
 CDlgEditCeilings* OpenPointEdit(const Dialogs& dialogs) {
@@ -142,66 +207,21 @@ CDlgEditCeilings* OpenPointEdit(const Dialogs& dialogs) {
   return dialog && !dialog->Edit().IsEnded() ? dialog : nullptr;
 }
 
-void PointEdit(CQuantoraView& view, Dialogs& dialogs, bool insert) {
-  CQuantoraDoc& doc = view.GetDocument();
-  CPolyShape* shape = doc.GetEditedShape();
-  if (OpenPointEdit(dialogs) || !shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
-  dialogs.pointEdit = new CDlgEditCeilings(view, *shape, insert, Units(), view.window());
-  dialogs.pointEdit->show();
-  Done(view);
-}
-
-void DeleteRoom(CQuantoraView& view) {
-  CQuantoraDoc& doc = view.GetDocument();
-  if (!doc.GetActiveGridSystem() && doc.GetGridSystemCount() == 1) doc.ActivateFirstGridSystem();
-  CGridSystem* system = doc.GetActiveGridSystem();
-  if (!system) return;
-  doc.DeleteDimLinesAtPoints(&system->GetRoofShape());
-  for (const auto& column : system->GetColumns().GetList())
-    doc.DeleteDimLinesAtPoints(column.get());
-  doc.DeleteGridSystem(system);
-  CRoomTools::Commit(doc);
-  Done(view);
-}
-
-void MoveRoom(CQuantoraView& view, bool up) {
-  CQuantoraDoc& doc = view.GetDocument();
-  auto& systems = doc.GetActiveSpace()->GetGridSystems();
-  auto pos = systems.Find(doc.GetActiveGridSystem());
-  if (pos == systems.end()) return;
-  auto other = up ? std::next(pos) : (pos == systems.begin() ? systems.end() : std::prev(pos));
-  if (other == systems.end()) return;
-  std::swap(*pos, *other);
-  doc.CheckPoint();
-  Done(view);
-}
-
-void ImportDxf(CQuantoraView& view) {
-  CQuantoraApp& app = CQuantoraApp::Instance();
-  // The last folder and the last scale are kept in the profile.
-  CDxfImportDialogPrompt prompt(
-      view.window(),
-      [&app](const QString& name) {
-        return app.GetProfileString(QStringLiteral("DxfImport"), name);
-      },
-      [&app](const QString& name, const QString& value) {
-        app.WriteProfileString(QStringLiteral("DxfImport"), name, value);
-      });
-  if (!CDxfRoomImport::Run(view.GetDocument(), prompt, Units())) {
-    Done(view);
-    return;
-  }
-  view.Controller().SetMode(CEditController::kIdle);
-  view.BestFit();
-  Done(view);
+// Brings an open new-shape dialog to the front; FALSE when none is open.
+bool RaiseNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
+  CDlgNewShape* open = OpenNewShape(dialogs, doc);
+  if (!open) return false;
+  open->showNormal();
+  open->raise();
+  return true;
 }
 
 }  // namespace
 
-void InstallRoomCommands(CQuantoraView& view) {
-  using namespace ViewCommand;
-  auto dialogs = std::make_shared<Dialogs>();
+CRoomCommands::CRoomCommands(CQuantoraView& view)
+    : QObject(&view), m_view(view), m_dialogs(std::make_shared<Dialogs>()) {
   CEditController& controller = view.Controller();
+  std::shared_ptr<Dialogs> dialogs = m_dialogs;
   AllDialogs().emplace_back(&view, dialogs);
   view.installEventFilter(new CFocusWatch(view));
   view.AddDestroyHook([v = &view, dialogs] {
@@ -222,7 +242,7 @@ void InstallRoomCommands(CQuantoraView& view) {
   newColumnState->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
     return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
   };
-  CNewColumnState* newColumn = newColumnState.get();
+  m_newColumn = newColumnState.get();
   controller.RegisterState(CEditController::kNewColumn, std::move(newColumnState));
   RegisterPointEditTool(controller, [dialogs]() -> CPointEdit* {
     CDlgEditCeilings* dialog = OpenPointEdit(*dialogs);
@@ -233,252 +253,320 @@ void InstallRoomCommands(CQuantoraView& view) {
                             [dialogs] {
                               if (dialogs->newShape) dialogs->newShape->reject();
                             }});
-
-  CQuantoraView* v = &view;
-  const auto rule = [v](int id) {
-    return [v, id](CCommandState& s) {
-      CViewCommandContext context = v->CommandContext();
-      context.columnInBuffer = CColumnClipboard::Instance().HasColumn();
-      CViewCommandRules::Update(id, context, s);
-    };
-  };
-  CQuantoraDoc& doc = view.GetDocument();
-  view.On(
-      ShapePolygonal, [v, dialogs] { NewPolygon(*v, *dialogs); }, rule(ShapePolygonal));
-  view.On(
-      ShapeRectangular, [v] { NewRectangle(*v); }, rule(ShapeRectangular));
-  view.On(
-      ShapeDelete, [v] { DeleteRoom(*v); }, rule(ShapeDelete));
-  view.On(
-      ShapeMoveUp, [v] { MoveRoom(*v, true); }, rule(ShapeMoveUp));
-  view.On(
-      ShapeMoveDown, [v] { MoveRoom(*v, false); }, rule(ShapeMoveDown));
-  view.On(
-      CornerMove, [v, dialogs] { PointEdit(*v, *dialogs, false); }, rule(CornerMove));
-  view.On(
-      CornerInsert, [v, dialogs] { PointEdit(*v, *dialogs, true); }, rule(CornerInsert));
-  view.On(
-      CornerRemove,
-      [v, &doc] {
-        if (CPolyShape* shape = doc.GetEditedShape()) CRoomTools::RemoveSelectedCorner(doc, *shape);
-        Done(*v);
-      },
-      rule(CornerRemove));
-  view.On(
-      CornerAdjustGrid,
-      [v, &doc] {
-        CPolyShape* shape = doc.GetEditedShape();
-        if (!shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
-        const CDPoint corner = shape->GetPoint(shape->GetCurrentPoint());
-        doc.SetSnapOrigin(corner);
-        v->Controller().SetCoordinateOrigin(corner);
-        Done(*v);
-      },
-      rule(CornerAdjustGrid));
-  view.On(
-      TogglePerimeter,
-      [v, &doc] {
-        if (CPolyShape* shape = doc.GetEditedShape()) shape->TogglePerimeterOfSelectedWall();
-        doc.SetModifiedAndUpdate();
-        Done(*v);
-      },
-      rule(TogglePerimeter));
-  for (int id : {int(DimShapeParallel), int(DimGridParallel)}) {
-    view.On(
-        id,
-        [v, &doc, id] {
-          doc.CreateAutoDimLines();
-          if (id == DimShapeParallel) doc.CheckPoint();
-          Done(*v);
-        },
-        rule(id));
-  }
-  view.On(
-      UnDimCorner,
-      [v, &doc] {
-        doc.DeleteAutoDimLinesAtCorner();
-        doc.CheckPoint();
-        Done(*v);
-      },
-      rule(UnDimCorner));
-
-  // Columns.
-  for (const auto& [id, kind] : {std::pair{int(ColumnRectangular), 0}, {int(ColumnRounded), 2}}) {
-    view.On(
-        id,
-        [v, newColumn, kind = kind] {
-          CQuantoraDoc& d = v->GetDocument();
-          if (!d.GetActiveGridSystem() && d.GetGridSystemCount() == 1) d.ActivateFirstGridSystem();
-          if (!d.GetActiveGridSystem()) return;
-          // An unfinished column goes before the next starts.
-          if (v->Controller().Mode() == CEditController::kNewColumn) {
-            newColumn->Cancel(v->Controller());
-            v->Controller().SetMode(CEditController::kIdle);
-          }
-          newColumn->kind = kind;
-          v->Controller().EnterMode(CEditController::kNewColumn);
-          v->Repaint();
-        },
-        rule(id));
-  }
-  view.On(
-      ColumnPolygonal,
-      [v, dialogs, newColumn] {
-        if (CDlgNewShape* open = OpenNewShape(*dialogs, v->GetDocument())) {
-          open->showNormal();
-          open->raise();
-          return;
-        }
-        newColumn->kind = 1;
-        CColumn* column = CRoomTools::StartPolygonColumn(v->Controller());
-        if (!column) return;
-        dialogs->newShape = new CDlgNewShape(*v, *column, Units(), v->window());
-        dialogs->newShape->show();
-        Done(*v);
-      },
-      rule(ColumnPolygonal));
-  view.On(
-      ColumnToPolygon,
-      [v, &doc] {
-        CRoomTools::ConvertToPolygon(doc);
-        Done(*v);
-      },
-      rule(ColumnToPolygon));
-  view.On(
-      ColumnMove, [v] { v->Controller().EnterMode(CEditController::kMoveColumn); },
-      rule(ColumnMove));
-  view.On(
-      ColumnRotate,
-      [v] {
-        v->Controller().SetMode(CEditController::kRotateColumn);
-        {
-          CDlgRotate dialog(*v, v->window());
-          dialog.exec();
-        }
-        v->Controller().SetMode(CEditController::kIdle);
-        Done(*v);
-      },
-      rule(ColumnRotate));
-  view.On(
-      ColumnDelete,
-      [v, &doc] {
-        CRoomTools::DeleteColumn(doc);
-        v->Controller().SetMode(CEditController::kIdle);
-        Done(*v);
-      },
-      rule(ColumnDelete));
-  view.On(
-      Copy,
-      [v, &doc] {
-        CColumnClipboard::Instance().Copy(doc);
-        // The selected annotation shape goes to the shape buffer as well.
-        if (IAnnotationPicker* shapes = v->Controller().AnnotationPicker()) shapes->Copy();
-        Done(*v);
-      },
-      rule(Copy));
-  view.On(
-      Cut,
-      [v, &doc] {
-        CColumnClipboard::Instance().Cut(doc);
-        v->Controller().SetMode(CEditController::kIdle);
-        Done(*v);
-      },
-      rule(Cut));
-  view.On(
-      Paste,
-      [v] {
-        // The buffered annotation shape is pasted as well, at the model origin.
-        if (IAnnotationPicker* shapes = v->Controller().AnnotationPicker())
-          if (shapes->CanPaste()) shapes->Paste();
-        if (!CColumnClipboard::Instance().BeginPaste()) return;
-        v->Controller().EnterMode(CEditController::kPasteColumns);
-        Done(*v);
-      },
-      rule(Paste));
-  view.On(
-      DxfImport, [v] { ImportDxf(*v); }, rule(DxfImport));
-
-  // Dimension lines.
-  for (const auto& [id, mode] :
-       {std::pair{int(DimHorizontal), int(CEditController::kNewDimHorizontal)},
-        {int(DimVertical), int(CEditController::kNewDimVertical)},
-        {int(DimSlant), int(CEditController::kNewDimSlant)}}) {
-    view.On(
-        id,
-        [v, &doc, mode = mode] {
-          // No line stays selected while a new one is made.
-          doc.ClearSelections();
-          v->Controller().EnterMode(mode);
-        },
-        rule(id));
-  }
-  view.On(
-      DimMove, [v] { v->Controller().EnterMode(CEditController::kMoveDimLine); }, rule(DimMove));
-  view.On(
-      DimWalls,
-      [v, &doc] {
-        CPolyShape* shape = doc.GetEditedShape();
-        if (!shape) return;
-        CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
-        shape->CreateWallDimensions(lines);
-        doc.CheckPoint();
-        Done(*v);
-      },
-      rule(DimWalls));
-  view.On(
-      DimDelete,
-      [v, &doc] {
-        doc.DeleteSelectedDimLine();
-        doc.CheckPoint();
-        Done(*v);
-      },
-      rule(DimDelete));
-  view.On(
-      DimProperties,
-      [v, &doc] {
-        if (CDimLine* line = doc.GetSelectedDimLine()) {
-          CDlgDimLineProp dialog(doc, *line, v->window());
-          dialog.exec();
-        }
-        Done(*v);
-      },
-      rule(DimProperties));
-  view.On(
-      DimDeleteAll,
-      [v, &doc] {
-        doc.DeleteAllDimLines();
-        doc.CheckPoint();
-        Done(*v);
-      },
-      rule(DimDeleteAll));
-
-  // Legend.
-  view.On(
-      LegendNew, [v] { v->Controller().EnterMode(CEditController::kNewLegend); }, rule(LegendNew));
-  view.On(
-      LegendMove, [v] { v->Controller().EnterMode(CEditController::kMoveLegend); },
-      rule(LegendMove));
-  view.On(
-      LegendResize, [v] { v->Controller().EnterMode(CEditController::kResizeLegend); },
-      rule(LegendResize));
-  view.On(
-      LegendProperties,
-      [v, &doc] {
-        if (RunLegendProperties(v->window())) doc.GetActiveSpace()->GetLegend().LoadFont();
-        Done(*v);
-      },
-      rule(LegendProperties));
-  view.On(
-      LegendRemove,
-      [v, &doc] {
-        doc.GetActiveSpace()->GetLegend().Remove();
-        doc.CheckPoint();
-        doc.SetModifiedAndUpdate();
-        Done(*v);
-      },
-      rule(LegendRemove));
+  kCommands.Bind(*this, view);
 }
+
+CRoomCommands::~CRoomCommands() = default;
+
+CQuantoraDoc& CRoomCommands::Document() const { return m_view.GetDocument(); }
+
+void CRoomCommands::Rule(int id, CCommandState& state) {
+  CViewCommandContext context = m_view.CommandContext();
+  context.columnInBuffer = CColumnClipboard::Instance().HasColumn();
+  CViewCommandRules::Update(id, context, state);
+}
+
+void CRoomCommands::Done() {
+  m_view.Repaint();
+  m_view.CommandsChanged();
+}
+
+// ---- rooms ----------------------------------------------------------------------------------
+
+void CRoomCommands::NewPolygon() {
+  CQuantoraDoc& doc = Document();
+  if (RaiseNewShape(*m_dialogs, doc)) return;
+  bool replace = false;
+  if (!CRoomTools::AskAddOrReplace(doc, replace)) return;
+  if (replace) CRoomTools::ClearRooms(doc);
+  doc.SetTextResultsMode(0);
+  CGridSystem* system = CRoomTools::StartNewPolygon(m_view.Controller());
+  m_dialogs->newShape = new CDlgNewShape(m_view, system->GetRoofShape(), Units(), m_view.window());
+  m_dialogs->newShape->show();
+  doc.UpdateAllViews(nullptr);
+  Done();
+}
+
+// The project's content replaced by one rectangular room.
+void CRoomCommands::ReplaceByRectangle(double width, double depth) {
+  CQuantoraDoc& doc = Document();
+  // The old content goes only now that the new room is given.
+  CRoomTools::ClearRooms(doc);
+  doc.SetTextResultsMode(0);
+  CRoomTools::AppendSystem(doc);
+  CRoomTools::MakeRectangle(doc, width, depth);
+  if (doc.GetSettings().GetAutoDimension() != 0) {
+    CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+    doc.GetActiveGridSystem()->GetRoofShape().CreateWallDimensions(lines);
+  }
+  m_view.Controller().SetMode(CEditController::kIdle);
+  m_view.BestFit();
+}
+
+void CRoomCommands::NewRectangle() {
+  CQuantoraDoc& doc = Document();
+  // Enter keeps the project: Cancel is the default answer.
+  if (!doc.GetActiveSpace()->GetGridSystems().IsEmpty() &&
+      AskWithDefault(CRoomTools::kMessageAllDataLost, IUserInterface::OkCancel,
+                     IUserInterface::Exclamation, IUserInterface::IdCancel) != IUserInterface::IdOk)
+    return;
+  CDlgRectShape dialog(Units(), m_view.window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  {
+    // The replacement is one undo step: the zoom to the new room records
+    // none of its own.
+    CUndoSuspension oneStep(doc);
+    ReplaceByRectangle(dialog.Form().Width(), dialog.Form().Depth());
+  }
+  CRoomTools::Commit(doc);
+  Done();
+}
+
+void CRoomCommands::DeleteRoom() {
+  CQuantoraDoc& doc = Document();
+  if (!doc.GetActiveGridSystem() && doc.GetGridSystemCount() == 1) doc.ActivateFirstGridSystem();
+  CGridSystem* system = doc.GetActiveGridSystem();
+  if (!system) return;
+  doc.DeleteDimLinesAtPoints(&system->GetRoofShape());
+  for (const auto& column : system->GetColumns().GetList())
+    doc.DeleteDimLinesAtPoints(column.get());
+  doc.DeleteGridSystem(system);
+  CRoomTools::Commit(doc);
+  Done();
+}
+
+void CRoomCommands::MoveRoom(bool up) {
+  CQuantoraDoc& doc = Document();
+  auto& systems = doc.GetActiveSpace()->GetGridSystems();
+  auto pos = systems.Find(doc.GetActiveGridSystem());
+  if (pos == systems.end()) return;
+  auto other = up ? std::next(pos) : (pos == systems.begin() ? systems.end() : std::prev(pos));
+  if (other == systems.end()) return;
+  std::swap(*pos, *other);
+  doc.CheckPoint();
+  Done();
+}
+
+void CRoomCommands::MoveRoomUp() { MoveRoom(true); }
+void CRoomCommands::MoveRoomDown() { MoveRoom(false); }
+
+// ---- corners and walls ---------------------------------------------------------------------
+
+void CRoomCommands::PointEdit(bool insert) {
+  CQuantoraDoc& doc = Document();
+  CPolyShape* shape = doc.GetEditedShape();
+  if (OpenPointEdit(*m_dialogs) || !shape || !shape->IsValidPosition(shape->GetCurrentPoint()))
+    return;
+  m_dialogs->pointEdit = new CDlgEditCeilings(m_view, *shape, insert, Units(), m_view.window());
+  m_dialogs->pointEdit->show();
+  Done();
+}
+
+void CRoomCommands::MoveCorner() { PointEdit(false); }
+void CRoomCommands::InsertCorner() { PointEdit(true); }
+
+void CRoomCommands::RemoveCorner() {
+  CQuantoraDoc& doc = Document();
+  if (CPolyShape* shape = doc.GetEditedShape()) CRoomTools::RemoveSelectedCorner(doc, *shape);
+  Done();
+}
+
+void CRoomCommands::AdjustGridToCorner() {
+  CQuantoraDoc& doc = Document();
+  CPolyShape* shape = doc.GetEditedShape();
+  if (!shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
+  const CDPoint corner = shape->GetPoint(shape->GetCurrentPoint());
+  doc.SetSnapOrigin(corner);
+  m_view.Controller().SetCoordinateOrigin(corner);
+  Done();
+}
+
+void CRoomCommands::TogglePerimeter() {
+  CQuantoraDoc& doc = Document();
+  if (CPolyShape* shape = doc.GetEditedShape()) shape->TogglePerimeterOfSelectedWall();
+  doc.SetModifiedAndUpdate();
+  Done();
+}
+
+void CRoomCommands::DimensionOutline(int id) {
+  CQuantoraDoc& doc = Document();
+  doc.CreateAutoDimLines();
+  if (id == ViewCommand::DimShapeParallel) doc.CheckPoint();
+  Done();
+}
+
+void CRoomCommands::UndimensionCorner() {
+  CQuantoraDoc& doc = Document();
+  doc.DeleteAutoDimLinesAtCorner();
+  doc.CheckPoint();
+  Done();
+}
+
+// ---- columns --------------------------------------------------------------------------------
+
+void CRoomCommands::NewColumn(int id) {
+  CQuantoraDoc& doc = Document();
+  CEditController& controller = m_view.Controller();
+  if (!doc.GetActiveGridSystem() && doc.GetGridSystemCount() == 1) doc.ActivateFirstGridSystem();
+  if (!doc.GetActiveGridSystem()) return;
+  // An unfinished column goes before the next starts.
+  if (controller.Mode() == CEditController::kNewColumn) {
+    m_newColumn->Cancel(controller);
+    controller.SetMode(CEditController::kIdle);
+  }
+  m_newColumn->kind = id == ViewCommand::ColumnRounded ? 2 : 0;
+  controller.EnterMode(CEditController::kNewColumn);
+  m_view.Repaint();
+}
+
+void CRoomCommands::NewPolygonColumn() {
+  if (RaiseNewShape(*m_dialogs, Document())) return;
+  m_newColumn->kind = 1;
+  CColumn* column = CRoomTools::StartPolygonColumn(m_view.Controller());
+  if (!column) return;
+  m_dialogs->newShape = new CDlgNewShape(m_view, *column, Units(), m_view.window());
+  m_dialogs->newShape->show();
+  Done();
+}
+
+void CRoomCommands::ConvertColumnToPolygon() {
+  CRoomTools::ConvertToPolygon(Document());
+  Done();
+}
+
+void CRoomCommands::MoveColumn() { m_view.Controller().EnterMode(CEditController::kMoveColumn); }
+
+void CRoomCommands::RotateColumn() {
+  m_view.Controller().SetMode(CEditController::kRotateColumn);
+  {
+    CDlgRotate dialog(m_view, m_view.window());
+    dialog.exec();
+  }
+  m_view.Controller().SetMode(CEditController::kIdle);
+  Done();
+}
+
+void CRoomCommands::DeleteColumn() {
+  CRoomTools::DeleteColumn(Document());
+  m_view.Controller().SetMode(CEditController::kIdle);
+  Done();
+}
+
+void CRoomCommands::Copy() {
+  CColumnClipboard::Instance().Copy(Document());
+  // The selected annotation shape goes to the shape buffer as well.
+  if (IAnnotationPicker* shapes = m_view.Controller().AnnotationPicker()) shapes->Copy();
+  Done();
+}
+
+void CRoomCommands::Cut() {
+  CColumnClipboard::Instance().Cut(Document());
+  m_view.Controller().SetMode(CEditController::kIdle);
+  Done();
+}
+
+void CRoomCommands::Paste() {
+  // The buffered annotation shape is pasted as well, at the model origin.
+  if (IAnnotationPicker* shapes = m_view.Controller().AnnotationPicker())
+    if (shapes->CanPaste()) shapes->Paste();
+  if (!CColumnClipboard::Instance().BeginPaste()) return;
+  m_view.Controller().EnterMode(CEditController::kPasteColumns);
+  Done();
+}
+
+void CRoomCommands::ImportDxf() {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  // The last folder and the last scale are kept in the profile.
+  CDxfImportDialogPrompt prompt(
+      m_view.window(),
+      [&app](const QString& name) {
+        return app.GetProfileString(QStringLiteral("DxfImport"), name);
+      },
+      [&app](const QString& name, const QString& value) {
+        app.WriteProfileString(QStringLiteral("DxfImport"), name, value);
+      });
+  if (!CDxfRoomImport::Run(Document(), prompt, Units())) {
+    Done();
+    return;
+  }
+  m_view.Controller().SetMode(CEditController::kIdle);
+  m_view.BestFit();
+  Done();
+}
+
+// ---- dimension lines ------------------------------------------------------------------------
+
+void CRoomCommands::NewDimLine(int id) {
+  int mode = CEditController::kNewDimHorizontal;
+  if (id == ViewCommand::DimVertical) mode = CEditController::kNewDimVertical;
+  if (id == ViewCommand::DimSlant) mode = CEditController::kNewDimSlant;
+  // No line stays selected while a new one is made.
+  Document().ClearSelections();
+  m_view.Controller().EnterMode(mode);
+}
+
+void CRoomCommands::MoveDimLine() { m_view.Controller().EnterMode(CEditController::kMoveDimLine); }
+
+void CRoomCommands::DimensionWalls() {
+  CQuantoraDoc& doc = Document();
+  CPolyShape* shape = doc.GetEditedShape();
+  if (!shape) return;
+  CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+  shape->CreateWallDimensions(lines);
+  doc.CheckPoint();
+  Done();
+}
+
+void CRoomCommands::DeleteDimLine() {
+  CQuantoraDoc& doc = Document();
+  doc.DeleteSelectedDimLine();
+  doc.CheckPoint();
+  Done();
+}
+
+void CRoomCommands::DimLineProperties() {
+  CQuantoraDoc& doc = Document();
+  if (CDimLine* line = doc.GetSelectedDimLine()) {
+    CDlgDimLineProp dialog(doc, *line, m_view.window());
+    dialog.exec();
+  }
+  Done();
+}
+
+void CRoomCommands::DeleteAllDimLines() {
+  CQuantoraDoc& doc = Document();
+  doc.DeleteAllDimLines();
+  doc.CheckPoint();
+  Done();
+}
+
+// ---- legend ---------------------------------------------------------------------------------
+
+void CRoomCommands::NewLegend() { m_view.Controller().EnterMode(CEditController::kNewLegend); }
+void CRoomCommands::MoveLegend() { m_view.Controller().EnterMode(CEditController::kMoveLegend); }
+void CRoomCommands::ResizeLegend() {
+  m_view.Controller().EnterMode(CEditController::kResizeLegend);
+}
+
+void CRoomCommands::LegendProperties() {
+  if (RunLegendProperties(m_view.window())) Document().GetActiveSpace()->GetLegend().LoadFont();
+  Done();
+}
+
+void CRoomCommands::RemoveLegend() {
+  CQuantoraDoc& doc = Document();
+  doc.GetActiveSpace()->GetLegend().Remove();
+  doc.CheckPoint();
+  doc.SetModifiedAndUpdate();
+  Done();
+}
+
+// ---- installation ---------------------------------------------------------------------------
+
+void InstallRoomCommands(CQuantoraView& view) { new CRoomCommands(view); }
 
 bool CQuantoraView::HasNewShapeDialog() const { return m_doc.GetNewShapeDialog() != nullptr; }
 
 void RegisterRoomCommands() { CQuantoraView::AddInstaller(InstallRoomCommands); }
+
+bool RoomCommandsDefined() { return !kCommands.Rows().empty(); }

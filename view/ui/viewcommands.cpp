@@ -1,107 +1,23 @@
-// The commands of the drawing view: one definition per id (text, tips, icon,
-// shortcuts). Handlers and update rules are registered by each view. Where
-// the shell draws a toolbar icon of its own the definition names none.
+// The submenus of the drawing view's context menus. The commands themselves
+// are defined in the tables of the controllers that run them: the view's
+// (quantoraviewcommands.cpp) and the room commands' (roomcommands.cpp).
 #include "view/ui/viewcommands.h"
 
-#include <QKeySequence>
+#include <QtGlobal>
 
 #include "platform/commandregistry.h"
+#include "view/ui/quantoraview.h"
+#include "view/ui/roomcommands.h"
 
-// clang-format off
-QUANTORA_COMMANDS(viewcommands, {
-    {57605, "Page Set&up...", "Change the printing margins and the printer", "Page Setup"},
-    {57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup"},
-    {57607, "&Print...", "Print the drawing", "Print", nullptr, {}, false, QKeySequence::Print},
-    {57608, "Print &Direct", "Print the drawing without asking", "Print Direct", "document-print"},
-    {57609, "Print Pre&view", "Show the printed pages", "Print Preview", "document-print-preview"},
-    {57643, "&Undo", "Undo the last change", "Undo", nullptr, {QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false, QKeySequence::Undo},
-    {57644, "&Redo", "Redo the change undone last", "Redo", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y)}},
-    {57635, "Cu&t", "Cut the selected column", "Cut", "edit-cut", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false, QKeySequence::Cut},
-    {57634, "&Copy", "Copy the selected column or shape", "Copy", "edit-copy", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false, QKeySequence::Copy},
-    {57637, "&Paste", "Paste the copied column or shape", "Paste", "edit-paste", {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false, QKeySequence::Paste},
-    {130, "&Move ...", "Move the selected corner", "Move Corner"},
-    {32818, "&Insert ...", "Insert a corner after the selected one", "Insert Corner"},
-    {131, "&Remove", "Remove the selected corner", "Remove Corner"},
-    {132, "&Dim Shape Parallel", "Dimension lines along the outline", "Dim Shape Parallel"},
-    {136, "Dim Grid Parallel", "Dimension lines along the outline", "Dim Grid Parallel"},
-    {133, "&Undimension Corner", "Remove the dimensioning of the corner", "Undimension Corner"},
-    {32817, "&Adjust grid", "The drawing step starts at the selected corner", "Adjust grid"},
-    {32806, "&Enable/Disable Perimeter", "Perimeter trim on or off for the selected wall", "Perimeter"},
-    {32801, "&Change From/To Main Runner", "Swap the selected row between main runner and cross tee", "Main Runner"},
-    {32811, "Change &type", "Change panels or lights of the selected cells", "Change type"},
-    {134, "Drawing &Step On/Off", "Show the drawing step and snap to it", "Drawing Step", nullptr, {}, true},
-    {32810, "&Graphics/Text Results", "Switch between the drawing and the results", "Graphics/Text", nullptr, {}, true},
-    {57654, "Draw &Shape", "Show room outlines and columns", "Draw Shape", nullptr, {}, true},
-    {57655, "Draw Secondary Grid/Spacer &Bar", "Show the secondary grid", "Draw Secondary Grid", nullptr, {}, true},
-    {57656, "Draw &Main Runners", "Show the main runners", "Draw Main Runners", nullptr, {}, true},
-    {57657, "Draw &Long Cross Tees", "Show the long cross tees", "Draw Long Cross Tees", nullptr, {}, true},
-    {57658, "Draw S&hort Cross Tees", "Show the short cross tees", "Draw Short Cross Tees", nullptr, {}, true},
-    {57659, "Draw &Dimensions", "Show the dimension lines", "Draw Dimensions", nullptr, {}, true},
-    {57660, "Draw H&angers", "Show the hangers", "Draw Hangers", nullptr, {}, true},
-    {57661, "Draw &Cells", "Show the panel cells", "Draw Cells", nullptr, {}, true},
-    {58449, "&Centre drawings", "Centre the drawing in the window", "Centre"},
-    {58450, "Zoom &in", "Enlarge the drawing", "Zoom in", nullptr, {}, false, QKeySequence::ZoomIn},
-    {58451, "Zoom &out", "Reduce the drawing", "Zoom out", nullptr, {}, false, QKeySequence::ZoomOut},
-    {58452, "C&ustom zoom", "Drag a rectangle to fill the window with", "Custom zoom"},
-    {58453, "&Best Fit", "Fit the whole drawing into the window", "Best Fit"},
-    {32845, "1:1&00", "Draw at the scale 1:100", "1:100"},
-    {32846, "1:&50", "Draw at the scale 1:50", "1:50", "zoom-original"},
-    {32847, "1:&25", "Draw at the scale 1:25", "1:25"},
-    {32808, "&Area ...", "A room given by its area alone", "Area"},
-    {32784, "&Rectangular...", "A new rectangular room", "Rectangular Shape", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_R)}},
-    {32779, "&Polygonal...", "A new room drawn corner by corner", "Polygonal Shape"},
-    {32778, "&Delete", "Delete the active room", "Delete Room"},
-    {32913, "Move &Up", "The active room one place later", "Move Up"},
-    {32914, "Move Do&wn", "The active room one place earlier", "Move Down"},
-    {32789, "&Rectangular", "A new rectangular column", "Rectangular Column", nullptr, {}, true},
-    {32790, "R&ounded", "A new rounded column", "Rounded Column", nullptr, {}, true},
-    {32791, "&Polygonal", "A new polygonal column", "Polygonal Column", nullptr, {}, true},
-    {32792, "&Move", "Move the selected column", "Move Column"},
-    {32809, "R&otate", "Rotate the selected column", "Rotate Column"},
-    {32795, "&Delete", "Delete the selected column", "Delete Column"},
-    {32851, "&Convert to polygon", "The selected column becomes polygonal", "Convert to polygon"},
-    {32825, "&Horizontal", "A new horizontal dimension line", "Horizontal Dimension"},
-    {32827, "&Vertical", "A new vertical dimension line", "Vertical Dimension"},
-    {32829, "&Slant", "A new slanted dimension line", "Slant Dimension"},
-    {32837, "&Auto Create", "Dimension lines along the walls", "Wall Dimensions"},
-    {32838, "&Move", "Move the selected dimension line", "Move Dimension"},
-    {32831, "&Delete", "Delete the selected dimension line", "Delete Dimension"},
-    {32835, "Delete A&ll", "Delete every dimension line", "Delete All Dimensions"},
-    {32833, "&Properties", "Properties of the selected dimension line", "Dimension Properties"},
-    {32781, "&New...", "Grid and panels of the room", "New Grid"},
-    {32783, "&Edit", "Edit the laid-out grid", "Edit Grid"},
-    {32841, "&New Legend", "Place a new legend", "New Legend", nullptr, {}, true},
-    {32842, "&Move", "Move the legend", "Move Legend"},
-    {32843, "&Remove", "Remove the legend", "Remove Legend"},
-    {32844, "&Properties...", "Properties of the legend", "Legend Properties"},
-    {32850, "Resi&ze", "Resize the legend", "Resize Legend"},
-    {32782, "Ceiling &Items...", "The items of the active ceiling system", "Ceiling Items"},
-    {32865, "Pre&defined Systems ...", "Apply or store a predefined ceiling system", "Predefined Systems"},
-    {32848, "Project &Details ...", "Project name, date and customer", "Project Details"},
-    {32775, "&Guide spec ...", "The guide specification of the ceiling system", "Guide spec"},
-    {32776, "A&coustic...", "The reverberation time of the room", "Acoustic"},
-    {18504, "D&XF Import ...", "Rooms from a DXF drawing", "DXF Import"},
-    {32802, "&Options...", "Program options", "Options", "preferences-system"},
-    {32853, "Internet &Update ...", "Update the product data via Internet", "Internet Update"},
-    {32915, "E&xport ceiling system as XML", "Write the active ceiling system as an XML file", "Export XML"},
-    {32812, "&Detailed", "Results page Detailed", "Detailed", nullptr, {}, true},
-    {32927, "&Overhead and Profit", "Results page Overhead and Profit", "Overhead and Profit", nullptr, {}, true},
-    {32814, "&Waste", "Results page Waste", "Waste", nullptr, {}, true},
-    {32815, "Order &Form", "Results page Order Form", "Order Form", nullptr, {}, true},
-    {32816, "&Global Results", "Results of every open project", "Global Results", nullptr, {}, true},
-    {18503, "Korvandel &Web Site", "Open the manufacturer's web site", "Web Site"},
-    {57669, "Context &Help", "Help on what is clicked next", "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
-    {32786, "Create Panels", "Create panels in the cells", "Create Panels"},
-    {32788, "Show the results dialog", "", ""},
-    {32849, "Cancel tool", "Give up the tool in progress", "Cancel", nullptr, {QKeySequence(Qt::Key_Escape)}},
-    {200, "Point edit ended"},
-    {202, "Zoom box"},
-    {203, "Outline finished"},
-    {206, "Auto-scroll ended"},
-    {207, "Repaint"},
-    {209, "Last corner removed"},
-    {210, "Start-up menu"},
-})
-// clang-format on
+namespace {
 
-bool ViewCommandsDefined() { return viewcommands_commands_defined; }
+const bool viewmenus_defined = CCommandRegistry::DefineMenus({
+    {"context/Dimensions/New", "CQuantoraView", QT_TRANSLATE_NOOP("CQuantoraView", "&New"), 101},
+    {"context/Columns/New", "CQuantoraView", QT_TRANSLATE_NOOP("CQuantoraView", "&New"), 101},
+});
+
+}  // namespace
+
+bool ViewCommandsDefined() {
+  return viewmenus_defined && !CQuantoraView::Commands().Rows().empty() && RoomCommandsDefined();
+}
