@@ -10,11 +10,10 @@
 // folder whose commands are run elsewhere defines them with a table
 // registered when the file is loaded:
 //
-//   QUANTORA_COMMANDS(resultscommands, {
-//       CCommandDefinition{32852, "&Export Results...", "Save the results page",
-//                          "Export Results", "document-save-as"}
-//           .In("Results", 306)
-//           .In("toolbar/resultsPane", 101),
+//   QUANTORA_COMMANDS(shellcommands, {
+//       CCommandDefinition{57602, "&Close", "Close the active project", "Close",
+//                          "window-close", {}, false, QKeySequence::Close}
+//           .In("File", 103),
 //   })
 //
 // (the file must hold something else the program calls, or the linker may drop

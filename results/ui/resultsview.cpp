@@ -39,7 +39,6 @@
 #include "results/ui/addresstable.h"
 #include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
-#include "results/ui/resultscommands.h"
 #include "view/drawingprinter.h"
 #include "view/ui/printerchoice.h"
 #include "view/ui/viewcommands.h"
@@ -116,7 +115,6 @@ void CResultsView::SetItemsSheet(ItemsSheet sheet) { ItemsSheetHook() = std::mov
 void CResultsView::Install() {
   // The icons of the pane's commands are made with the main window's menus.
   InitResultsResources();
-  ResultsCommandsDefined();
   CProjectPanes::SetMaker(CProjectPanes::ResultsPane, [](CQuantoraDoc& doc, QWidget* parent) {
     return static_cast<QWidget*>(new CResultsView(doc, parent));
   });
@@ -128,7 +126,6 @@ void CResultsView::Install() {
 CResultsView::CResultsView(CQuantoraDoc& document, QWidget* parent)
     : QWidget(parent), m_doc(document) {
   InitResultsResources();
-  ResultsCommandsDefined();
   // Print Preview of the pane's toolbar is the drawing view's command.
   ViewCommandsDefined();
   setObjectName(QStringLiteral("resultsPane"));
@@ -199,17 +196,44 @@ bool CResultsView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void CResultsView::InstallCommands() {
-  On(kExportResults, [this] { OnExportResults(); });
-  On(kSendByEmail, [this] { OnSendByEmail(); });
-  On(kPrint, [this] { OnPrint(false, false); });
-  On(kPrintActivePage, [this] { OnPrint(false, false); });
-  On(kPrintDirect, [this] { OnPrint(false, true); });
-  On(kPrintPreview, [this] { OnPrint(true, false); });
-  On(kInitialSplit, [this] { OnInitialSplit(); });
-  On(kEditCopy, [this] { m_grid->CopySelection(); });
-  CCommandTarget::OnUpdate(kEditCut, [](CCommandState& s) { s.enabled = false; });
+const TCommandTable<CResultsView>& CResultsView::Commands() {
+  using Command = CCommandDefinition;
+  // clang-format off
+  static const TCommandTable<CResultsView> table({
+      {Command{kExportResults, "&Export Results...", "Save the results page as text or HTML", "Export Results", "document-save-as|:/results/export.svg"}
+           .In("Results", 306).In("toolbar/resultsPane", 101),
+       &CResultsView::OnExportResults},
+      {Command{kPrintActivePage, "Print Active Results Page", "Print the results page shown", "Print Active Results Page", "document-print|:/results/print.svg"}
+           .In("toolbar/resultsPane", 102),
+       &CResultsView::OnPrintPage},
+      {Command{kSendByEmail, "Send By &Email...", "Send the results page by e-mail", "Send By Email", "mail-send|:/results/mail.svg"}
+           .In("Results", 307).In("toolbar/resultsPane", 104),
+       &CResultsView::OnSendByEmail},
+      // Commands of the drawing view that the pane runs while it is active.
+      {kPrint, &CResultsView::OnPrintPage},
+      {kPrintDirect, &CResultsView::OnPrintDirect},
+      {kPrintPreview, &CResultsView::OnPrintPreview},
+      {kInitialSplit, &CResultsView::OnInitialSplit},
+      {kEditCopy, &CResultsView::OnCopy},
+      {kEditCut, nullptr, &CResultsView::NeverEnabled},
+  });
+  // clang-format on
+  return table;
 }
+
+namespace {
+// The pane's commands are defined when the program loads, before the menus
+// are made.
+const bool kResultsCommandsDefined = !CResultsView::Commands().Rows().empty();
+}  // namespace
+
+void CResultsView::InstallCommands() { Commands().Bind(*this, *this); }
+
+void CResultsView::OnPrintPage() { OnPrint(false, false); }
+void CResultsView::OnPrintDirect() { OnPrint(false, true); }
+void CResultsView::OnPrintPreview() { OnPrint(true, false); }
+void CResultsView::OnCopy() { m_grid->CopySelection(); }
+void CResultsView::NeverEnabled(int, CCommandState& state) { state.enabled = false; }
 
 CResultsPageContext CResultsView::PageContext() const {
   CResultsPageContext context;

@@ -85,6 +85,8 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   void OnExportResults();
   // The Detailed page's double click on grid row `row`.
   void OnRowDoubleClicked(int row);
+  // The commands the pane runs.
+  static const TCommandTable<CResultsView>& Commands();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +99,11 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   void OnCellEdited();
   void OnEditRefused();
   void OnPrint(bool preview, bool direct);
+  void OnPrintPage();
+  void OnPrintDirect();
+  void OnPrintPreview();
+  void OnCopy();
+  void NeverEnabled(int id, CCommandState& state);
   void OnInitialSplit();
   bool ApplyEditsOf(int page);
 

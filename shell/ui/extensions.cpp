@@ -47,76 +47,71 @@ QWidget* MainWindow() {
   return frame ? frame->Window() : nullptr;
 }
 
-// Tools > Guide spec of the drawing view, and the guide spec that the
-// "Grid & Panels" dialog opens after applying its choice.
-void InstallGuideSpecification() {
-  CDlgGridModel::SetGuideSpecRunner(
-      [](CQuantoraDoc& doc) { RunGuideSpecification(MainWindow(), &doc); });
-  CQuantoraView::AddInstaller([](CQuantoraView& view) {
-    view.On(
-        ViewCommand::GuideSpec,
-        [&view] {
-          CGuideSpecCommandHooks hooks;
-          hooks.setGuideSpecRequest = [&view] { SetGuideSpecRequest(&view); };
-          hooks.runAreaCommand = [&view] { view.Execute(ViewCommand::ShapeArea); };
-          hooks.runNewGridCommand = [&view] {
-            int request = TakeGuideSpecRequest(&view);
-            CGridCommands::OnGridNew(view.GetDocument(), &request);
-          };
-          hooks.repaint = [&view] { view.Repaint(); };
-          RunGuideSpecCommand(MainWindow(), &view.GetDocument(), hooks);
-        },
-        [&view](CCommandState& s) {
-          CViewCommandRules::Update(ViewCommand::GuideSpec, view.CommandContext(), s);
-        });
-    // Tools > Shape > New > Area: the room given by its area in "Grid & Panels",
-    // which receives the guide-spec request of the command above.
-    view.On(
-        ViewCommand::ShapeArea,
-        [&view] {
-          CRoomTools::AreaOnlyHooks hooks;
-          hooks.startUpPending = [] {
-            const CQuantoraApp& app = CQuantoraApp::Instance();
-            return app.GetUseFastSystemSelection() != 0 && app.GetStartTemplate() != -1;
-          };
-          hooks.runGrid = [&view] {
-            int request = TakeGuideSpecRequest(&view);
-            return CGridCommands::OnGridNew(view.GetDocument(), &request);
-          };
-          hooks.lockSplitter = [&view](bool locked) {
-            if (IProjectWindow* window = IProjectWindow::Of(&view)) window->SetLocked(locked);
-          };
-          CRoomTools::NewAreaOnly(view.Controller(), hooks);
-          view.CommandsChanged();
-        },
-        [&view](CCommandState& s) {
-          CViewCommandRules::Update(ViewCommand::ShapeArea, view.CommandContext(), s);
-        });
-  });
+// Tools > Guide spec of the drawing view.
+void RunGuideSpec(CQuantoraView& view) {
+  CGuideSpecCommandHooks hooks;
+  hooks.setGuideSpecRequest = [&view] { SetGuideSpecRequest(&view); };
+  hooks.runAreaCommand = [&view] { view.Execute(ViewCommand::ShapeArea); };
+  hooks.runNewGridCommand = [&view] {
+    int request = TakeGuideSpecRequest(&view);
+    CGridCommands::OnGridNew(view.GetDocument(), &request);
+  };
+  hooks.repaint = [&view] { view.Repaint(); };
+  RunGuideSpecCommand(MainWindow(), &view.GetDocument(), hooks);
+}
+
+// Tools > Shape > New > Area: the room given by its area in "Grid & Panels",
+// which receives the guide-spec request of the command above.
+void RunShapeArea(CQuantoraView& view) {
+  CRoomTools::AreaOnlyHooks hooks;
+  hooks.startUpPending = [] {
+    const CQuantoraApp& app = CQuantoraApp::Instance();
+    return app.GetUseFastSystemSelection() != 0 && app.GetStartTemplate() != -1;
+  };
+  hooks.runGrid = [&view] {
+    int request = TakeGuideSpecRequest(&view);
+    return CGridCommands::OnGridNew(view.GetDocument(), &request);
+  };
+  hooks.lockSplitter = [&view](bool locked) {
+    if (IProjectWindow* window = IProjectWindow::Of(&view)) window->SetLocked(locked);
+  };
+  CRoomTools::NewAreaOnly(view.Controller(), hooks);
+  view.CommandsChanged();
 }
 
 // Tools > Acoustic of the drawing view.
-void InstallAcousticCommand() {
-  CQuantoraView::AddInstaller([](CQuantoraView& view) {
+void RunAcoustic(CQuantoraView& view) {
+  CAcousticCommandHooks hooks;
+  hooks.runRectangular = [&view] { view.Execute(ViewCommand::ShapeRectangular); };
+  hooks.databasePath = CQuantoraApp::Instance().GetAcousticDataFile();
+  hooks.units = CQuantoraApp::Instance().GetUnits();
+  try {
+    RunAcousticCommand(view.GetDocument(), hooks);
+  } catch (const std::exception& e) {
+    ShowMessage(QString::fromLocal8Bit(e.what()), IUserInterface::Ok, IUserInterface::Stop);
+  }
+  view.Repaint();
+}
+
+// Gives every drawing view `run` for command `id`, with the view's rule.
+void AddViewCommand(int id, void (*run)(CQuantoraView& view)) {
+  CQuantoraView::AddInstaller([id, run](CQuantoraView& view) {
     view.On(
-        ViewCommand::Acoustic,
-        [&view] {
-          CAcousticCommandHooks hooks;
-          hooks.runRectangular = [&view] { view.Execute(ViewCommand::ShapeRectangular); };
-          hooks.databasePath = CQuantoraApp::Instance().GetAcousticDataFile();
-          hooks.units = CQuantoraApp::Instance().GetUnits();
-          try {
-            RunAcousticCommand(view.GetDocument(), hooks);
-          } catch (const std::exception& e) {
-            ShowMessage(QString::fromLocal8Bit(e.what()), IUserInterface::Ok, IUserInterface::Stop);
-          }
-          view.Repaint();
-        },
-        [&view](CCommandState& s) {
-          CViewCommandRules::Update(ViewCommand::Acoustic, view.CommandContext(), s);
-        });
+        id, [&view, run] { run(view); },
+        [&view, id](CCommandState& s) { CViewCommandRules::Update(id, view.CommandContext(), s); });
   });
 }
+
+// The guide spec that the "Grid & Panels" dialog opens after applying its
+// choice, and the commands of the drawing view that reach other folders.
+void InstallGuideSpecification() {
+  CDlgGridModel::SetGuideSpecRunner(
+      [](CQuantoraDoc& doc) { RunGuideSpecification(MainWindow(), &doc); });
+  AddViewCommand(ViewCommand::GuideSpec, RunGuideSpec);
+  AddViewCommand(ViewCommand::ShapeArea, RunShapeArea);
+}
+
+void InstallAcousticCommand() { AddViewCommand(ViewCommand::Acoustic, RunAcoustic); }
 
 }  // namespace
 
