@@ -137,60 +137,188 @@ std::vector<CCommandTarget*> CMainFrame::CommandRoute() {
   return route;
 }
 
-void CMainFrame::RegisterCommands() {
-  // The application.
-  m_appTarget.On(kFileNew, [this] { NewDocument(); });
-  m_appTarget.On(kFileOpen, [this] { OnFileOpen(); });
-  m_appTarget.OnRange(
-      kFileMru1, kFileMru4,
-      [this](int id) {
-        const int index = id - kFileMru1;
-        if (index < m_recentFiles.Files().size()) {
-          CQuantoraApp::Instance().SetDocumentOpenedFromFile();
-          OpenDocumentFile(m_recentFiles.Files()[index]);
-        }
-      },
-      [this](int id, CCommandState& state) {
-        const int index = id - kFileMru1;
-        state.visible = index < m_recentFiles.Files().size();
-        state.enabled = state.visible;
-        state.text = state.visible ? m_recentFiles.MenuText(index) : QString();
-      });
-  m_appTarget.On(kAppExit, [this] { close(); });
-  m_appTarget.On(kAppAbout, [this] { ShowAboutBox(this); });
-  m_appTarget.On(kFilePrintSetup, [this] { printerchoice::RunPrintSetup(this); });
-  m_appTarget.On(kHelpIndex, [this] { ShowHelpDialog(this); });
-  m_appTarget.On(kHelp, [this] { ShowHelpDialog(this); });
-  InstallApplicationCommands(m_appTarget, this);
+// The commands of the application, the main window and the projects, with
+// the main window's handlers.
+namespace {
+using K = QKeySequence;
+using Command = CCommandDefinition;
+}  // namespace
 
-  // The frame: toolbars, status bar, panes.
-  for (const shellcommands::ToolBar& bar : ToolBars()) {
-    const int id = bar.id;
-    On(
-        id,
-        [this, id] {
-          if (QToolBar* tb = ToolBar(id)) tb->setVisible(!tb->isVisible());
-        },
-        [this, id](CCommandState& s) {
-          QToolBar* tb = ToolBar(id);
-          s.enabled = tb != nullptr;
-          s.checked = tb && tb->isVisible();
-          s.visible = BarInUse(id);
-        });
+const TCommandTable<CMainFrame>& CMainFrame::ApplicationCommands() {
+  // clang-format off
+  static const TCommandTable<CMainFrame> table({
+      {Command{57600, "&New", "Create a new project", "New", "document-new|:/icons/new.svg", {}, false, K::New}
+         .In("File", 101).In("toolbar/mainToolBar", 101),
+       &CMainFrame::OnFileNew},
+      {Command{57601, "&Open...", "Open an existing project", "Open", "document-open|:/icons/open.svg", {}, false, K::Open}
+         .In("File", 102).In("toolbar/mainToolBar", 102),
+       &CMainFrame::OnFileOpen},
+      {Command{57616, "&1", "Open this project", nullptr}
+         .In("File", 310),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      {Command{57617, "&2", "Open this project", nullptr}
+         .In("File", 311),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      {Command{57618, "&3", "Open this project", nullptr}
+         .In("File", 312),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      {Command{57619, "&4", "Open this project", nullptr}
+         .In("File", 313),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      {Command{57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup"}
+         .In("File", 209),
+       &CMainFrame::OnPrintSetup},
+      {Command{57665, "E&xit", "Quit the application; prompts to save projects", "Exit", "application-exit", {}, false, K::Quit}
+         .In("File", 414),
+       &CMainFrame::OnAppExit},
+      {Command{57664, "&About Ceiling Quantora from Korvandel...", "Display program information, version number and copyright", "About", "help-about|:/icons/about.svg"}
+         .In("Help", 204).In("toolbar/mainToolBar", 611),
+       &CMainFrame::OnAbout},
+      {Command{57666, "&Help Topics", "List Help topics", "Help Topics", "help-contents|:/icons/help.svg"}
+         .In("Help", 101).In("toolbar/mainToolBar", 612),
+       &CMainFrame::OnHelp},
+      {Command{57670, "&Help", "Display help for the current task or command", "Help", nullptr, {K(Qt::Key_F1)}}
+         .In("Help", 102),
+       &CMainFrame::OnHelp},
+  });
+  // clang-format on
+  return table;
+}
+
+const TCommandTable<CMainFrame>& CMainFrame::FrameCommands() {
+  // clang-format off
+  static const TCommandTable<CMainFrame> table({
+      {Command{59392, "&Toolbar", "Show or hide the toolbar", "Toolbar", nullptr, {}, true}
+         .In("View/Toolbars", 101),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32787, "&OnDraw", "Show or hide the OnDraw toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 102),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{58454, "T&ools", "Show or hide the Tools toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 103),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32793, "&Edit Point", "Show or hide the Edit Point toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 104),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32800, "Edit &Grid Row", "Show or hide the Edit Grid Row toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 105),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32796, "&Zoom", "Show or hide the Zoom toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 106),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{143, "&Results", "Show or hide the Results toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 107),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32803, "&Columns", "Show or hide the Columns toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 108),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32836, "&Dimlines", "Show or hide the Dimlines toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 109),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32799, "&Paint", "Show or hide the Paint toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 110),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{59393, "&Status Bar", "Show or hide the status bar", "Status Bar", nullptr, {}, true}
+         .In("View", 102),
+       &CMainFrame::OnToggleStatusBar, &CMainFrame::StatusBarState},
+      {Command{57680, "Ne&xt Pane", "Switch to the next window pane", "Next Pane", nullptr, {K(Qt::Key_F6)}},
+       &CMainFrame::OnSwitchPane, &CMainFrame::HasWindowState},
+      {Command{57681, "Pre&vious Pane", "Switch back to the previous window pane", "Previous Pane", nullptr, {K(Qt::SHIFT | Qt::Key_F6)}},
+       &CMainFrame::OnSwitchPane, &CMainFrame::HasWindowState},
+      {kContextHelp, nullptr, &CMainFrame::NeverEnabled},
+  });
+  // clang-format on
+  return table;
+}
+
+const TCommandTable<CMainFrame>& CMainFrame::DocumentCommands() {
+  // clang-format off
+  static const TCommandTable<CMainFrame> table({
+      {Command{57602, "&Close", "Close the active project", "Close", "window-close", {}, false, K::Close}
+         .In("File", 103),
+       &CMainFrame::OnFileClose},
+      {Command{57603, "&Save", "Save the active project", "Save", "document-save|:/icons/save.svg", {}, false, K::Save}
+         .In("File", 104).In("toolbar/mainToolBar", 103),
+       &CMainFrame::OnFileSave},
+      {Command{57604, "Save &As...", "Save the active project with a new name", "Save As", "document-save-as", {}, false, K::SaveAs}
+         .In("File", 105),
+       &CMainFrame::OnFileSaveAs},
+  });
+  // clang-format on
+  return table;
+}
+
+namespace {
+// Defined when the program loads, before the menus are made.
+const bool kShellCommandsDefined = !CMainFrame::ApplicationCommands().Rows().empty() &&
+                                   !CMainFrame::FrameCommands().Rows().empty() &&
+                                   !CMainFrame::DocumentCommands().Rows().empty();
+}  // namespace
+
+void CMainFrame::RegisterCommands() {
+  ApplicationCommands().Bind(*this, m_appTarget);
+  InstallApplicationCommands(m_appTarget, this);
+  FrameCommands().Bind(*this, *this);
+}
+
+void CMainFrame::OnFileNew() { NewDocument(); }
+
+void CMainFrame::OnRecentFile(int id) {
+  const int index = id - kFileMru1;
+  if (index < m_recentFiles.Files().size()) {
+    CQuantoraApp::Instance().SetDocumentOpenedFromFile();
+    OpenDocumentFile(m_recentFiles.Files()[index]);
   }
-  On(
-      kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
-      [this](CCommandState& s) { s.checked = statusBar()->isVisible(); });
-  // The zoom boxes are enabled by the drawing view of the active project,
-  // whichever of its panes has the focus; without a project nobody knows
-  // them and they are disabled.
-  OnUpdate(kContextHelp, [](CCommandState& s) { s.enabled = false; });
-  auto switchPane = [this] {
-    if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) w->SetActivePane(1 - w->ActivePaneRow());
-  };
-  auto hasWindow = [this](CCommandState& s) { s.enabled = ActiveProjectWindow() != nullptr; };
-  On(kNextPane, switchPane, hasWindow);
-  On(kPrevPane, switchPane, hasWindow);
+}
+
+void CMainFrame::RecentFileState(int id, CCommandState& state) {
+  const int index = id - kFileMru1;
+  state.visible = index < m_recentFiles.Files().size();
+  state.enabled = state.visible;
+  state.text = state.visible ? m_recentFiles.MenuText(index) : QString();
+}
+
+void CMainFrame::OnPrintSetup() { printerchoice::RunPrintSetup(this); }
+void CMainFrame::OnAppExit() { close(); }
+void CMainFrame::OnAbout() { ShowAboutBox(this); }
+void CMainFrame::OnHelp() { ShowHelpDialog(this); }
+
+void CMainFrame::OnToggleToolBar(int id) {
+  if (QToolBar* tb = ToolBar(id)) tb->setVisible(!tb->isVisible());
+}
+
+void CMainFrame::ToolBarState(int id, CCommandState& state) {
+  QToolBar* tb = ToolBar(id);
+  state.enabled = tb != nullptr;
+  state.checked = tb && tb->isVisible();
+  state.visible = BarInUse(id);
+}
+
+void CMainFrame::OnToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVisible()); }
+
+void CMainFrame::StatusBarState(int, CCommandState& state) {
+  state.checked = statusBar()->isVisible();
+}
+
+void CMainFrame::OnSwitchPane() {
+  if (CSpawnMDIChildWnd* w = ActiveProjectWindow()) w->SetActivePane(1 - w->ActivePaneRow());
+}
+
+void CMainFrame::HasWindowState(int, CCommandState& state) {
+  state.enabled = ActiveProjectWindow() != nullptr;
+}
+
+// Context help has no pages to show.
+void CMainFrame::NeverEnabled(int, CCommandState& state) { state.enabled = false; }
+
+void CMainFrame::OnFileSave() { SaveActive(false); }
+void CMainFrame::OnFileSaveAs() { SaveActive(true); }
+void CMainFrame::OnFileClose() { CloseActive(); }
+
+void CMainFrame::OnProjectOptions(CSpawnMDIChildWnd* window) {
+  RunOptionsCommand(this, window->Document());
+  window->UpdateTitle();
+  SetPaneText(kPaneCountry, CountryPaneText());
 }
 
 void CMainFrame::UpdateLockPanes() {
@@ -428,15 +556,9 @@ QList<CSpawnMDIChildWnd*> CMainFrame::ProjectWindows() const {
 CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> document) {
   auto* window = new CSpawnMDIChildWnd(std::move(document));
   CCommandTarget& doc = window->DocumentTarget();
-  doc.On(kFileSave, [this] { SaveActive(false); });
-  doc.On(kFileSaveAs, [this] { SaveActive(true); });
-  doc.On(kFileClose, [this] { CloseActive(); });
+  DocumentCommands().Bind(*this, doc);
   // Tools > Options on the project (the drawing view defines the command).
-  doc.On(32802, [this, window] {
-    RunOptionsCommand(this, window->Document());
-    window->UpdateTitle();
-    SetPaneText(kPaneCountry, CountryPaneText());
-  });
+  doc.On(32802, [this, window] { OnProjectOptions(window); });
   QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // The tab's own window menu would close the project on Ctrl+W and Ctrl+F4

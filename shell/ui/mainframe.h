@@ -86,6 +86,12 @@ class CMainFrame : public QMainWindow,
   // TRUE once the window has begun to close for good.
   bool IsClosing() const { return m_closing; }
 
+  // The commands of the application, the main window and every project
+  // window, with the main window's handlers.
+  static const TCommandTable<CMainFrame>& ApplicationCommands();
+  static const TCommandTable<CMainFrame>& FrameCommands();
+  static const TCommandTable<CMainFrame>& DocumentCommands();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -101,6 +107,24 @@ class CMainFrame : public QMainWindow,
   void BuildToolBars();
   void BuildStatusBar();
   void RegisterCommands();
+  void OnFileNew();
+  void OnRecentFile(int id);
+  void RecentFileState(int id, CCommandState& state);
+  void OnPrintSetup();
+  void OnAppExit();
+  void OnAbout();
+  void OnHelp();
+  void OnToggleToolBar(int id);
+  void ToolBarState(int id, CCommandState& state);
+  void OnToggleStatusBar();
+  void StatusBarState(int id, CCommandState& state);
+  void OnSwitchPane();
+  void HasWindowState(int id, CCommandState& state);
+  void NeverEnabled(int id, CCommandState& state);
+  void OnFileSave();
+  void OnFileSaveAs();
+  void OnFileClose();
+  void OnProjectOptions(CSpawnMDIChildWnd* window);
   void ReadWindowPlacement();
   void WriteWindowPlacement();
   CSpawnMDIChildWnd* AddProjectWindow(std::unique_ptr<CQuantoraDoc> document);
