@@ -7,8 +7,9 @@ Three kinds of texts are collected:
   - the string table (QUANTORA_STRINGS blocks): context "CStringTable", the
     source is the id in decimal, the English text goes along as a comment for
     the translator;
-  - the command table (QUANTORA_COMMANDS blocks): context "Command", the menu
-    text, status tip and tool tip of every command.
+  - the command tables (QUANTORA_COMMANDS blocks and the Command{...} rows of
+    TCommandTable tables): context "Command", the menu text, status tip and
+    tool tip of every command.
 
 Every translations/quantora_<code>.ts is rewritten with these messages in a
 stable order. A translation already there is kept as long as its source text
@@ -109,6 +110,57 @@ def blocks(text, macro):
         yield toks
 
 
+def table_blocks(text):
+    """The token lists of every TCommandTable<...> name(...) table."""
+    for m in re.finditer(r"\bTCommandTable<\w+>\s+\w+\s*\(", text):
+        depth = 0
+        toks = []
+        for kind, value in tokens(text[m.end() - 1:]):
+            if kind == "punct" and value == "(":
+                depth += 1
+                if depth == 1:
+                    continue
+            elif kind == "punct" and value == ")":
+                depth -= 1
+                if depth == 0:
+                    break
+            toks.append((kind, value))
+        yield toks
+
+
+def command_rows(toks):
+    """The texts of every Command{...} group of a table: [texts]."""
+    i = 0
+    while i < len(toks):
+        if toks[i] == ("name", "Command") and i + 1 < len(toks) and toks[i + 1] == ("punct", "{"):
+            depth = 0
+            texts = []
+            last_str = False
+            for kind, value in toks[i + 1:]:
+                i += 1
+                if kind == "punct" and value in "{(":
+                    depth += 1
+                elif kind == "punct" and value in "})":
+                    depth -= 1
+                    if depth == 0:
+                        break
+                if depth != 1:
+                    last_str = False
+                    continue
+                if kind == "str":
+                    if last_str:
+                        texts[-1] += unescape(value)
+                    else:
+                        texts.append(unescape(value))
+                    last_str = True
+                    continue
+                if kind == "name" and value == "nullptr":
+                    texts.append(None)
+                last_str = False
+            yield texts
+        i += 1
+
+
 def entries(toks):
     """The brace groups one level inside the table: (id expression, [texts])."""
     depth = 0
@@ -205,6 +257,11 @@ def table_messages():
         for toks in blocks(text, "QUANTORA_COMMANDS"):
             for ident, texts in entries(toks):
                 # menu text, status tip, tool tip; the fourth text is the icon.
+                for t in texts[:3]:
+                    if t and t not in commands:
+                        commands.append(t)
+        for toks in table_blocks(text):
+            for texts in command_rows(toks):
                 for t in texts[:3]:
                     if t and t not in commands:
                         commands.append(t)

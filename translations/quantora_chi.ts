@@ -1715,16 +1715,16 @@ North America: +1 800 000 0000</source>
             <translation>打印设置</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>新建(&amp;N)</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>将吊顶系统导出为 XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>XML 文件 (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>新建(&amp;N)</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ North America: +1 800 000 0000</source>
             <translation>打开</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>关闭(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>关闭当前项目</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>保存(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>保存当前项目</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>另存为(&amp;A)...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>以新名称保存当前项目</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>另存为</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ North America: +1 800 000 0000</source>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>打印设置(&amp;R)...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>更改打印机和打印选项</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>打印设置</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>退出(&amp;X)</translation>
         </message>
@@ -2049,6 +2025,42 @@ North America: +1 800 000 0000</source>
             <translation>退出</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>关于 Korvandel 的 Ceiling Quantora(&amp;A)...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>显示程序信息、版本号和版权</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>帮助主题(&amp;H)</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>列出帮助主题</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>帮助主题</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>帮助(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>显示当前任务或命令的帮助</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>工具栏(&amp;T)</translation>
         </message>
@@ -2059,18 +2071,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Toolbar</source>
             <translation>工具栏</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>状态栏(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>显示或隐藏状态栏</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>状态栏</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ North America: +1 800 000 0000</source>
             <translation>显示或隐藏“绘画”工具栏</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>关于 Korvandel 的 Ceiling Quantora(&amp;A)...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>状态栏(&amp;S)</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>显示程序信息、版本号和版权</translation>
+            <source>Show or hide the status bar</source>
+            <translation>显示或隐藏状态栏</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>关于</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>帮助主题(&amp;H)</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>列出帮助主题</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>帮助主题</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>帮助(&amp;H)</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>显示当前任务或命令的帮助</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>帮助</translation>
+            <source>Status Bar</source>
+            <translation>状态栏</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ North America: +1 800 000 0000</source>
             <translation>上一窗格</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>关闭(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>关闭当前项目</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>保存当前项目</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>另存为(&amp;A)...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>以新名称保存当前项目</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>另存为</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>页面设置(&amp;U)...</translation>
         </message>
@@ -2215,18 +2227,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Page Setup</source>
             <translation>页面设置</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>打印设置(&amp;R)...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>更改打印机和打印选项</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>打印设置</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ North America: +1 800 000 0000</source>
             <translation>重做</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>剪切(&amp;T)</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>剪切所选柱子</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>剪切</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>复制(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>复制所选柱子或形状</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>复制</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>粘贴(&amp;P)</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>粘贴复制的柱子或形状</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>粘贴</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>移动(&amp;M) ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>移动所选角点</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>移动角点</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>插入(&amp;I) ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>在所选角点之后插入角点</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>插入角点</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>删除(&amp;R)</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>删除所选角点</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>删除角点</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>沿形状平行标注(&amp;D)</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>沿轮廓的尺寸线</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>沿形状平行标注</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>沿龙骨平行标注</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>取消角点标注(&amp;U)</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>删除角点的尺寸标注</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>取消角点标注</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>调整网格(&amp;A)</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>绘图步长从所选角点开始</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>调整网格</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>启用/禁用边龙骨(&amp;E)</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>为所选墙面开启或关闭边龙骨</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>边龙骨</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>主龙骨互换(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>将所选行在主龙骨和副龙骨之间切换</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>主龙骨</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>更改类型(&amp;T)</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>更改所选单元的面板或灯具</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>更改类型</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>绘图步长开/关(&amp;S)</translation>
         </message>
@@ -2447,18 +2299,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Drawing Step</source>
             <translation>绘图步长</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>图形/文字结果(&amp;G)</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>在图纸和结果之间切换</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>图形/文字</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ North America: +1 800 000 0000</source>
             <translation>绘制单元</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>图形/文字结果(&amp;G)</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>在图纸和结果之间切换</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>图形/文字</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>图形居中(&amp;C)</translation>
         </message>
@@ -2653,430 +2505,6 @@ North America: +1 800 000 0000</source>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>面积(&amp;A) ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>仅由面积定义的房间</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>面积</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>矩形(&amp;R)...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>新建矩形房间</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>矩形</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>多边形(&amp;P)...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>逐个角点绘制的新房间</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>多边形</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>删除(&amp;D)</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>删除当前房间</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>删除房间</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>上移(&amp;U)</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>当前房间后移一位</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>上移</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>下移(&amp;W)</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>当前房间前移一位</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>下移</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>矩形(&amp;R)</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>新建矩形柱</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>矩形柱</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>圆柱(&amp;O)</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>新建圆柱</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>圆柱</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>多边形(&amp;P)</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>新建多边形柱</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>多边形柱</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>移动(&amp;M)</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>移动所选柱子</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>移动柱子</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>旋转(&amp;O)</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>旋转所选柱子</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>旋转柱子</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>删除所选柱子</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>删除柱子</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>转换为多边形(&amp;C)</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>所选柱子变为多边形</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>转换为多边形</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>水平(&amp;H)</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>新建水平尺寸线</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>水平尺寸</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>垂直(&amp;V)</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>新建垂直尺寸线</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>垂直尺寸</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>倾斜(&amp;S)</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>新建倾斜尺寸线</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>倾斜尺寸</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>自动创建(&amp;A)</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>沿墙的尺寸线</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>墙体尺寸</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>移动所选尺寸线</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>移动尺寸</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>删除所选尺寸线</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>删除尺寸</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>全部删除(&amp;L)</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>删除所有尺寸线</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>删除所有尺寸</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>属性(&amp;P)</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>所选尺寸线的属性</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>尺寸属性</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>新建(&amp;N)...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>房间的龙骨和面板</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>新建龙骨</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>编辑(&amp;E)</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>编辑已排布的龙骨</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>编辑龙骨</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>新建图例(&amp;N)</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>放置新图例</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>新建图例</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>移动图例</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>移动图例</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>删除图例</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>删除图例</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>属性(&amp;P)...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>图例属性</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>图例属性</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>调整大小(&amp;Z)</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>调整图例大小</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>调整图例大小</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>吊顶项目(&amp;I)...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>当前吊顶系统的项目</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>吊顶项目</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>预定义系统(&amp;D) ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>应用或保存预定义吊顶系统</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>预定义系统</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>项目详情(&amp;D) ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>项目名称、日期和客户</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>项目详情</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>技术规范(&amp;G) ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>吊顶系统的技术规范</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>技术规范</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>声学(&amp;C)...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>房间的混响时间</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>声学</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>DXF 导入(&amp;X) ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>从 DXF 图纸导入房间</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>DXF 导入</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>选项(&amp;O)...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>程序选项</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>选项</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>互联网更新(&amp;U) ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>通过互联网更新产品数据</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>互联网更新</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>将吊顶系统导出为 XML(&amp;X)</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>将当前吊顶系统写入 XML 文件</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>导出 XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>详细(&amp;D)</translation>
         </message>
@@ -3137,16 +2565,120 @@ North America: +1 800 000 0000</source>
             <translation>汇总结果</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>Korvandel 网站(&amp;W)</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>将吊顶系统导出为 XML(&amp;X)</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>打开制造商网站</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>将当前吊顶系统写入 XML 文件</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>网站</translation>
+            <source>Export XML</source>
+            <translation>导出 XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>主龙骨互换(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>将所选行在主龙骨和副龙骨之间切换</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>主龙骨</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>更改类型(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>更改所选单元的面板或灯具</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>更改类型</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>面积(&amp;A) ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>仅由面积定义的房间</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>面积</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>新建(&amp;N)...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>房间的龙骨和面板</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>新建龙骨</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>编辑(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>编辑已排布的龙骨</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>编辑龙骨</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>吊顶项目(&amp;I)...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>当前吊顶系统的项目</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>吊顶项目</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>技术规范(&amp;G) ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>吊顶系统的技术规范</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>技术规范</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>声学(&amp;C)...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>房间的混响时间</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>声学</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>创建面板</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>在单元中创建面板</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ North America: +1 800 000 0000</source>
             <translation>上下文帮助</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>创建面板</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>预定义系统(&amp;D) ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>在单元中创建面板</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>应用或保存预定义吊顶系统</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>预定义系统</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>项目详情(&amp;D) ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>项目名称、日期和客户</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>项目详情</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>选项(&amp;O)...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>程序选项</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>选项</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>互联网更新(&amp;U) ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>通过互联网更新产品数据</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>互联网更新</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>Korvandel 网站(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>打开制造商网站</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>网站</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Start-up menu</source>
             <translation>启动菜单</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>多边形(&amp;P)...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>逐个角点绘制的新房间</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>多边形</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>矩形(&amp;R)...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>新建矩形房间</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>矩形</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>删除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>删除当前房间</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>删除房间</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>上移(&amp;U)</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>当前房间后移一位</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>上移</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>下移(&amp;W)</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>当前房间前移一位</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>下移</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>移动(&amp;M) ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>移动所选角点</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>移动角点</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>插入(&amp;I) ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>在所选角点之后插入角点</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>插入角点</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>删除(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>删除所选角点</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>删除角点</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>调整网格(&amp;A)</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>绘图步长从所选角点开始</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>调整网格</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>启用/禁用边龙骨(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>为所选墙面开启或关闭边龙骨</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>边龙骨</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>沿形状平行标注(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>沿轮廓的尺寸线</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>沿形状平行标注</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>沿龙骨平行标注</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>取消角点标注(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>删除角点的尺寸标注</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>取消角点标注</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>矩形(&amp;R)</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>新建矩形柱</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>矩形柱</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>圆柱(&amp;O)</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>新建圆柱</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>圆柱</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>多边形(&amp;P)</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>新建多边形柱</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>多边形柱</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>转换为多边形(&amp;C)</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>所选柱子变为多边形</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>转换为多边形</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>移动(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>移动所选柱子</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>移动柱子</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>旋转(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>旋转所选柱子</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>旋转柱子</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>删除所选柱子</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>删除柱子</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>复制(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>复制所选柱子或形状</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>剪切(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>剪切所选柱子</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪切</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>粘贴(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>粘贴复制的柱子或形状</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>DXF 导入(&amp;X) ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>从 DXF 图纸导入房间</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>DXF 导入</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>水平(&amp;H)</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>新建水平尺寸线</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>水平尺寸</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>垂直(&amp;V)</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>新建垂直尺寸线</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>垂直尺寸</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>倾斜(&amp;S)</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>新建倾斜尺寸线</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>倾斜尺寸</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>移动所选尺寸线</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>移动尺寸</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>自动创建(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>沿墙的尺寸线</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>墙体尺寸</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>删除所选尺寸线</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>删除尺寸</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>属性(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>所选尺寸线的属性</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>尺寸属性</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>全部删除(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>删除所有尺寸线</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>删除所有尺寸</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>新建图例(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>放置新图例</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>新建图例</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>移动图例</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>移动图例</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>调整大小(&amp;Z)</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>调整图例大小</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>调整图例大小</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>属性(&amp;P)...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>图例属性</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>图例属性</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>删除图例</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>删除图例</translation>
         </message>
     </context>
     <context>

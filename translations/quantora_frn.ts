@@ -1715,16 +1715,16 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Configuration de l'impression</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nouveau</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Exporter le système de plafond en XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>Fichiers XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nouveau</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Ouvrir</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Fermer le projet actif</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Enregistrer</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Enregistrer le projet actif</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Enregistrer &amp;sous...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Enregistrer le projet actif sous un nouveau nom</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Enregistrer sous</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>&amp;Configuration de l'impression...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Modifier l'imprimante et les options d'impression</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Configuration de l'impression</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Quitter</translation>
         </message>
@@ -2049,6 +2025,42 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Quitter</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>À &amp;propos de Ceiling Quantora de Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Afficher les informations sur le programme, le numéro de version et le copyright</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Rubriques d'aide</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Lister les rubriques d'aide</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Rubriques d'aide</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Afficher l'aide sur la tâche ou la commande en cours</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Barre d'outils</translation>
         </message>
@@ -2059,18 +2071,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Barre d'outils</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>Barre d'é&amp;tat</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Afficher ou masquer la barre d'état</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Barre d'état</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Afficher ou masquer la barre d'outils Dessin</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>À &amp;propos de Ceiling Quantora de Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>Barre d'é&amp;tat</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Afficher les informations sur le programme, le numéro de version et le copyright</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Afficher ou masquer la barre d'état</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>À propos</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Rubriques d'aide</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Lister les rubriques d'aide</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Rubriques d'aide</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Afficher l'aide sur la tâche ou la commande en cours</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aide</translation>
+            <source>Status Bar</source>
+            <translation>Barre d'état</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Volet précédent</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Fermer le projet actif</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Enregistrer le projet actif</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Enregistrer &amp;sous...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Enregistrer le projet actif sous un nouveau nom</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Enregistrer sous</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>&amp;Mise en page...</translation>
         </message>
@@ -2215,18 +2227,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Mise en page</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>&amp;Configuration de l'impression...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Modifier l'imprimante et les options d'impression</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Configuration de l'impression</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Rétablir</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>Co&amp;uper</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Couper le poteau sélectionné</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Couper</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copier</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Copier le poteau ou la forme sélectionné(e)</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copier</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>C&amp;oller</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Coller le poteau ou la forme copié(e)</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Coller</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Déplacer ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Déplacer l'angle sélectionné</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Déplacer l'angle</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Insérer ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Insérer un angle après l'angle sélectionné</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Insérer un angle</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Retirer</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Retirer l'angle sélectionné</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Retirer l'angle</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>Coter la forme en &amp;parallèle</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Cotes le long du contour</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Coter la forme en parallèle</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Coter l'ossature en parallèle</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>Supprimer la cote d'&amp;angle</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Supprimer la cotation de l'angle</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Supprimer la cote d'angle</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>A&amp;juster l'ossature</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>Le pas de dessin commence à l'angle sélectionné</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Ajuster l'ossature</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Activer/désactiver la &amp;rive</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Cornière de rive activée ou désactivée pour le mur sélectionné</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Rive</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Basculer porteur/entretoise</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Basculer la rangée sélectionnée entre porteur et entretoise</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Porteur</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>Changer le &amp;type</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Changer les dalles ou les luminaires des cellules sélectionnées</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Changer le type</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>&amp;Pas de dessin oui/non</translation>
         </message>
@@ -2447,18 +2299,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Pas de dessin</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>Résultats &amp;graphiques/texte</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Basculer entre le dessin et les résultats</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Graphique/Texte</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Dessiner les cellules</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>Résultats &amp;graphiques/texte</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Basculer entre le dessin et les résultats</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Graphique/Texte</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>Ce&amp;ntrer les dessins</translation>
         </message>
@@ -2653,430 +2505,6 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Surface ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Un local défini uniquement par sa surface</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Surface</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Rectangulaire...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Un nouveau local rectangulaire</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Forme rectangulaire</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Polygonale...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Un nouveau local dessiné angle par angle</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Forme polygonale</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>Supprim&amp;er</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Supprimer le local actif</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Supprimer le local</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>&amp;Monter</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>Le local actif une place plus loin</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Monter</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>&amp;Descendre</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>Le local actif une place plus tôt</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Descendre</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Rectangulaire</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Un nouveau poteau rectangulaire</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Poteau rectangulaire</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>R&amp;ond</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Un nouveau poteau rond</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Poteau rond</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Polygonal</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Un nouveau poteau polygonal</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Poteau polygonal</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Déplacer</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Déplacer le poteau sélectionné</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Déplacer le poteau</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>&amp;Tourner</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Faire pivoter le poteau sélectionné</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Tourner le poteau</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Supprimer le poteau sélectionné</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Supprimer le poteau</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convertir en polygone</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>Le poteau sélectionné devient polygonal</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Convertir en polygone</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Horizontale</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Une nouvelle cote horizontale</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Cote horizontale</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Verticale</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Une nouvelle cote verticale</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Cote verticale</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Oblique</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Une nouvelle cote oblique</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Cote oblique</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>Création &amp;automatique</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Cotes le long des murs</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Cotes des murs</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Déplacer la cote sélectionnée</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Déplacer la cote</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Supprimer la cote sélectionnée</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Supprimer la cote</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>&amp;Tout supprimer</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Supprimer toutes les cotes</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Supprimer toutes les cotes</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Propriétés</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Propriétés de la cote sélectionnée</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Propriétés de la cote</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Nouvelle...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Ossature et dalles du local</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Nouvelle ossature</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Modifier</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Modifier l'ossature posée</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Modifier l'ossature</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Nouvelle légende</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Placer une nouvelle légende</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Nouvelle légende</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Déplacer la légende</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Déplacer la légende</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Retirer la légende</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Retirer la légende</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Propriétés...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Propriétés de la légende</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Propriétés de la légende</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>&amp;Redimensionner</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Redimensionner la légende</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Redimensionner la légende</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>&amp;Articles du plafond...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>Les articles du système de plafond actif</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Articles du plafond</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Systèmes &amp;prédéfinis ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Appliquer ou enregistrer un système de plafond prédéfini</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Systèmes prédéfinis</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>&amp;Détails du projet ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Nom du projet, date et client</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Détails du projet</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Des&amp;criptif ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>Le descriptif du système de plafond</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Descriptif</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;coustique...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>Le temps de réverbération du local</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Acoustique</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>Import D&amp;XF ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Locaux à partir d'un dessin DXF</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>Import DXF</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Options...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Options du programme</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Options</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>&amp;Mise à jour Internet ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Mettre à jour les données produits par Internet</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Mise à jour Internet</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>E&amp;xporter le système de plafond en XML</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Écrire le système de plafond actif dans un fichier XML</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>Exporter en XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Détaillé</translation>
         </message>
@@ -3137,16 +2565,120 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Résultats globaux</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>Site &amp;Web Korvandel</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>E&amp;xporter le système de plafond en XML</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Ouvrir le site Web du fabricant</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Écrire le système de plafond actif dans un fichier XML</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Site Web</translation>
+            <source>Export XML</source>
+            <translation>Exporter en XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>&amp;Basculer porteur/entretoise</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Basculer la rangée sélectionnée entre porteur et entretoise</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Porteur</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>Changer le &amp;type</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Changer les dalles ou les luminaires des cellules sélectionnées</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Changer le type</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Surface ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Un local défini uniquement par sa surface</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Surface</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Nouvelle...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Ossature et dalles du local</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Nouvelle ossature</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Modifier</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Modifier l'ossature posée</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Modifier l'ossature</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>&amp;Articles du plafond...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>Les articles du système de plafond actif</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Articles du plafond</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>Des&amp;criptif ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>Le descriptif du système de plafond</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Descriptif</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>A&amp;coustique...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>Le temps de réverbération du local</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Acoustique</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Créer les dalles</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Créer les dalles dans les cellules</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Aide contextuelle</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Créer les dalles</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>Systèmes &amp;prédéfinis ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Créer les dalles dans les cellules</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Appliquer ou enregistrer un système de plafond prédéfini</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Systèmes prédéfinis</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>&amp;Détails du projet ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Nom du projet, date et client</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Détails du projet</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Options...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Options du programme</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>&amp;Mise à jour Internet ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Mettre à jour les données produits par Internet</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Mise à jour Internet</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>Site &amp;Web Korvandel</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Ouvrir le site Web du fabricant</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Site Web</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Menu de démarrage</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Polygonale...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Un nouveau local dessiné angle par angle</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Forme polygonale</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Rectangulaire...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Un nouveau local rectangulaire</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Forme rectangulaire</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>Supprim&amp;er</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Supprimer le local actif</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Supprimer le local</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>&amp;Monter</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>Le local actif une place plus loin</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Monter</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>&amp;Descendre</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>Le local actif une place plus tôt</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Déplacer ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Déplacer l'angle sélectionné</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Déplacer l'angle</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Insérer ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Insérer un angle après l'angle sélectionné</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Insérer un angle</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Retirer l'angle sélectionné</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Retirer l'angle</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>A&amp;juster l'ossature</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>Le pas de dessin commence à l'angle sélectionné</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Ajuster l'ossature</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Activer/désactiver la &amp;rive</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Cornière de rive activée ou désactivée pour le mur sélectionné</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Rive</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>Coter la forme en &amp;parallèle</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Cotes le long du contour</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Coter la forme en parallèle</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Coter l'ossature en parallèle</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>Supprimer la cote d'&amp;angle</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Supprimer la cotation de l'angle</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Supprimer la cote d'angle</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Rectangulaire</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Un nouveau poteau rectangulaire</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Poteau rectangulaire</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>R&amp;ond</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Un nouveau poteau rond</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Poteau rond</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Polygonal</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Un nouveau poteau polygonal</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Poteau polygonal</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>&amp;Convertir en polygone</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>Le poteau sélectionné devient polygonal</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Convertir en polygone</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Déplacer</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Déplacer le poteau sélectionné</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Déplacer le poteau</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>&amp;Tourner</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Faire pivoter le poteau sélectionné</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Tourner le poteau</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Supprimer le poteau sélectionné</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Supprimer le poteau</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copier</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Copier le poteau ou la forme sélectionné(e)</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>Co&amp;uper</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Couper le poteau sélectionné</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>C&amp;oller</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Coller le poteau ou la forme copié(e)</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>Import D&amp;XF ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Locaux à partir d'un dessin DXF</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>Import DXF</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Horizontale</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Une nouvelle cote horizontale</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Cote horizontale</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Verticale</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Une nouvelle cote verticale</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Cote verticale</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Oblique</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Une nouvelle cote oblique</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Cote oblique</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Déplacer la cote sélectionnée</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Déplacer la cote</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>Création &amp;automatique</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Cotes le long des murs</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Cotes des murs</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Supprimer la cote sélectionnée</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Supprimer la cote</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Propriétés</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Propriétés de la cote sélectionnée</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Propriétés de la cote</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>&amp;Tout supprimer</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Supprimer toutes les cotes</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Supprimer toutes les cotes</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Nouvelle légende</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Placer une nouvelle légende</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Nouvelle légende</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Déplacer la légende</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Déplacer la légende</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>&amp;Redimensionner</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Redimensionner la légende</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Redimensionner la légende</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Propriétés...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Propriétés de la légende</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Propriétés de la légende</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Retirer la légende</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Retirer la légende</translation>
         </message>
     </context>
     <context>

@@ -1715,16 +1715,16 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Drucker einrichten</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Neu</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Deckensystem als XML exportieren</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>XML-Dateien (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Öffnen</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Schließen</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Das aktive Projekt schließen</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Speichern</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Das aktive Projekt speichern</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Speichern &amp;unter...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Das aktive Projekt unter neuem Namen speichern</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Speichern unter</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Drucker ein&amp;richten...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Drucker und Druckoptionen ändern</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Drucker einrichten</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Beenden</translation>
         </message>
@@ -2049,6 +2025,42 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Beenden</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>Inf&amp;o über Ceiling Quantora von Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Hilfethemen</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Hilfethemen auflisten</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Hilfethemen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Hilfe zur aktuellen Aufgabe oder zum Befehl anzeigen</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Symbolleiste</translation>
         </message>
@@ -2059,18 +2071,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Symbolleiste</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>S&amp;tatusleiste</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Statusleiste ein- oder ausblenden</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Statusleiste</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Symbolleiste Malen ein- oder ausblenden</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>Inf&amp;o über Ceiling Quantora von Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>S&amp;tatusleiste</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Statusleiste ein- oder ausblenden</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>Info</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Hilfethemen</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Hilfethemen auflisten</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Hilfethemen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Hilfe zur aktuellen Aufgabe oder zum Befehl anzeigen</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Hilfe</translation>
+            <source>Status Bar</source>
+            <translation>Statusleiste</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Vorheriger Bereich</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Das aktive Projekt schließen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Das aktive Projekt speichern</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Das aktive Projekt unter neuem Namen speichern</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Speichern unter</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>Seite ein&amp;richten...</translation>
         </message>
@@ -2215,18 +2227,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Seite einrichten</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Drucker ein&amp;richten...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Drucker und Druckoptionen ändern</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Drucker einrichten</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Wiederherstellen</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>&amp;Ausschneiden</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Die gewählte Stütze ausschneiden</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Ausschneiden</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopieren</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Die gewählte Stütze oder Form kopieren</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>&amp;Einfügen</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Die kopierte Stütze oder Form einfügen</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Einfügen</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Verschieben ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Die gewählte Ecke verschieben</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Ecke verschieben</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>E&amp;infügen ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Eine Ecke nach der gewählten einfügen</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Ecke einfügen</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Entfernen</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Die gewählte Ecke entfernen</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Ecke entfernen</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Form parallel bemaßen</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Maßlinien entlang des Umrisses</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Form parallel bemaßen</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Raster parallel bemaßen</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>Ecken&amp;bemaßung entfernen</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Die Bemaßung der Ecke entfernen</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Eckenbemaßung entfernen</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>Raster &amp;ausrichten</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>Der Zeichenschritt beginnt an der gewählten Ecke</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Raster ausrichten</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Wandwinkel &amp;ein/aus</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Wandwinkel für die gewählte Wand ein- oder ausschalten</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Wandwinkel</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Hauptprofil umschalten</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Die gewählte Reihe zwischen Hauptprofil und Querprofil umschalten</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Hauptprofil</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>&amp;Typ ändern</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Platten oder Leuchten der gewählten Felder ändern</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Typ ändern</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>Zeichen&amp;schritt ein/aus</translation>
         </message>
@@ -2447,18 +2299,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Zeichenschritt</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>&amp;Grafik-/Textergebnisse</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Zwischen Zeichnung und Ergebnissen umschalten</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Grafik/Text</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Felder zeichnen</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>&amp;Grafik-/Textergebnisse</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Zwischen Zeichnung und Ergebnissen umschalten</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Grafik/Text</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>Zeichnungen &amp;zentrieren</translation>
         </message>
@@ -2653,430 +2505,6 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Fläche ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Ein Raum, nur durch seine Fläche angegeben</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Fläche</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Rechteckig...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Ein neuer rechteckiger Raum</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Rechteckige Form</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Polygonal...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Ein neuer Raum, Ecke für Ecke gezeichnet</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Polygonform</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Löschen</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Den aktiven Raum löschen</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Raum löschen</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>Nach &amp;oben</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>Den aktiven Raum eine Stelle nach hinten</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Nach oben</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>Nach &amp;unten</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>Den aktiven Raum eine Stelle nach vorn</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Nach unten</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Rechteckig</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Eine neue rechteckige Stütze</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Rechteckige Stütze</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>R&amp;und</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Eine neue runde Stütze</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Runde Stütze</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Polygonal</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Eine neue polygonale Stütze</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Polygonale Stütze</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Verschieben</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Die gewählte Stütze verschieben</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Stütze verschieben</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>&amp;Drehen</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Die gewählte Stütze drehen</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Stütze drehen</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Die gewählte Stütze löschen</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Stütze löschen</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>In Polygon &amp;umwandeln</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>Die gewählte Stütze wird polygonal</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>In Polygon umwandeln</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Horizontal</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Eine neue horizontale Maßlinie</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Horizontale Bemaßung</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Vertikal</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Eine neue vertikale Maßlinie</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Vertikale Bemaßung</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Schräg</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Eine neue schräge Maßlinie</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Schräge Bemaßung</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>&amp;Automatisch erstellen</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Maßlinien entlang der Wände</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Wandbemaßung</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Die gewählte Maßlinie verschieben</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Bemaßung verschieben</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Die gewählte Maßlinie löschen</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Bemaßung löschen</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>A&amp;lle löschen</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Alle Maßlinien löschen</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Alle Bemaßungen löschen</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Eigenschaften</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Eigenschaften der gewählten Maßlinie</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Bemaßungseigenschaften</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Neu...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Raster und Platten des Raums</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Neues Raster</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Das verlegte Raster bearbeiten</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Raster bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Neue Legende</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Eine neue Legende platzieren</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Neue Legende</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Die Legende verschieben</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Legende verschieben</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Die Legende entfernen</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Legende entfernen</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Eigenschaften...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Eigenschaften der Legende</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Legendeneigenschaften</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>&amp;Größe ändern</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Die Größe der Legende ändern</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Legendengröße ändern</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>Decken&amp;artikel...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>Die Artikel des aktiven Deckensystems</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Deckenartikel</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>&amp;Vordefinierte Systeme ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Ein vordefiniertes Deckensystem anwenden oder speichern</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Vordefinierte Systeme</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Projekt&amp;details ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Projektname, Datum und Kunde</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Projektdetails</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Aus&amp;schreibungstext ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>Der Ausschreibungstext des Deckensystems</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Ausschreibungstext</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;kustik...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>Die Nachhallzeit des Raums</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Akustik</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>D&amp;XF-Import ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Räume aus einer DXF-Zeichnung</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>DXF-Import</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Optionen...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Programmoptionen</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Optionen</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>Internet-&amp;Aktualisierung ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Die Produktdaten über Internet aktualisieren</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Internet-Aktualisierung</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Deckensystem als XML e&amp;xportieren</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Das aktive Deckensystem als XML-Datei schreiben</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>XML exportieren</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Detailliert</translation>
         </message>
@@ -3137,16 +2565,120 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Gesamtergebnisse</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>Korvandel-&amp;Website</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>Deckensystem als XML e&amp;xportieren</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Die Website des Herstellers öffnen</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Das aktive Deckensystem als XML-Datei schreiben</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Website</translation>
+            <source>Export XML</source>
+            <translation>XML exportieren</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>&amp;Hauptprofil umschalten</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Die gewählte Reihe zwischen Hauptprofil und Querprofil umschalten</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Hauptprofil</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>&amp;Typ ändern</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Platten oder Leuchten der gewählten Felder ändern</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Typ ändern</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Fläche ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Ein Raum, nur durch seine Fläche angegeben</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Fläche</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Neu...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Raster und Platten des Raums</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Neues Raster</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Das verlegte Raster bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Raster bearbeiten</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>Decken&amp;artikel...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>Die Artikel des aktiven Deckensystems</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Deckenartikel</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>Aus&amp;schreibungstext ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>Der Ausschreibungstext des Deckensystems</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Ausschreibungstext</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>A&amp;kustik...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>Die Nachhallzeit des Raums</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Akustik</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Platten erstellen</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Platten in den Feldern erstellen</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Kontexthilfe</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Platten erstellen</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>&amp;Vordefinierte Systeme ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Platten in den Feldern erstellen</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Ein vordefiniertes Deckensystem anwenden oder speichern</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Vordefinierte Systeme</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>Projekt&amp;details ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Projektname, Datum und Kunde</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Projektdetails</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Optionen...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Programmoptionen</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Optionen</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>Internet-&amp;Aktualisierung ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Die Produktdaten über Internet aktualisieren</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Internet-Aktualisierung</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>Korvandel-&amp;Website</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Die Website des Herstellers öffnen</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Website</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Startmenü</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Polygonal...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Ein neuer Raum, Ecke für Ecke gezeichnet</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Polygonform</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Rechteckig...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Ein neuer rechteckiger Raum</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Rechteckige Form</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Den aktiven Raum löschen</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Raum löschen</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>Nach &amp;oben</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>Den aktiven Raum eine Stelle nach hinten</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>Nach &amp;unten</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>Den aktiven Raum eine Stelle nach vorn</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Verschieben ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Die gewählte Ecke verschieben</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Ecke verschieben</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>E&amp;infügen ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Eine Ecke nach der gewählten einfügen</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Ecke einfügen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Die gewählte Ecke entfernen</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Ecke entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>Raster &amp;ausrichten</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>Der Zeichenschritt beginnt an der gewählten Ecke</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Raster ausrichten</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Wandwinkel &amp;ein/aus</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Wandwinkel für die gewählte Wand ein- oder ausschalten</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Wandwinkel</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>&amp;Form parallel bemaßen</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Maßlinien entlang des Umrisses</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Form parallel bemaßen</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Raster parallel bemaßen</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>Ecken&amp;bemaßung entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Die Bemaßung der Ecke entfernen</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Eckenbemaßung entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Rechteckig</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Eine neue rechteckige Stütze</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Rechteckige Stütze</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>R&amp;und</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Eine neue runde Stütze</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Runde Stütze</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Polygonal</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Eine neue polygonale Stütze</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Polygonale Stütze</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>In Polygon &amp;umwandeln</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>Die gewählte Stütze wird polygonal</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>In Polygon umwandeln</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Verschieben</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Die gewählte Stütze verschieben</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Stütze verschieben</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>&amp;Drehen</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Die gewählte Stütze drehen</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Stütze drehen</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Die gewählte Stütze löschen</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Stütze löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopieren</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Die gewählte Stütze oder Form kopieren</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Die gewählte Stütze ausschneiden</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Einfügen</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Die kopierte Stütze oder Form einfügen</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>D&amp;XF-Import ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Räume aus einer DXF-Zeichnung</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>DXF-Import</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Horizontal</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Eine neue horizontale Maßlinie</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Horizontale Bemaßung</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Vertikal</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Eine neue vertikale Maßlinie</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Vertikale Bemaßung</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Schräg</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Eine neue schräge Maßlinie</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Schräge Bemaßung</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Die gewählte Maßlinie verschieben</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Bemaßung verschieben</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>&amp;Automatisch erstellen</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Maßlinien entlang der Wände</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Wandbemaßung</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Die gewählte Maßlinie löschen</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Bemaßung löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Eigenschaften</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Eigenschaften der gewählten Maßlinie</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Bemaßungseigenschaften</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>A&amp;lle löschen</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Alle Maßlinien löschen</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Alle Bemaßungen löschen</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Neue Legende</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Eine neue Legende platzieren</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Neue Legende</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Die Legende verschieben</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Legende verschieben</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>&amp;Größe ändern</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Die Größe der Legende ändern</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Legendengröße ändern</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Eigenschaften...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Eigenschaften der Legende</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Legendeneigenschaften</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Die Legende entfernen</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Legende entfernen</translation>
         </message>
     </context>
     <context>

@@ -1715,16 +1715,16 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Afdrukinstellingen</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nieuw</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Plafondsysteem exporteren als XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>XML-bestanden (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nieuw</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Openen</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>Sl&amp;uiten</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Sluit het actieve project</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Sluiten</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>Op&amp;slaan</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Slaat het actieve project op</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Opslaan</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Opslaan &amp;als...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Slaat het actieve project op onder een nieuwe naam</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Opslaan als</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Afdruk&amp;instellingen...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Wijzigt de printer en de afdrukopties</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Afdrukinstellingen</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>A&amp;fsluiten</translation>
         </message>
@@ -2049,6 +2025,42 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Afsluiten</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>&amp;Over Ceiling Quantora van Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Toont programma-informatie, versienummer en copyright</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Over</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Help-onderwerpen</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Toont de Help-onderwerpen</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Help-onderwerpen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>H&amp;elp</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Toont help voor de huidige taak of opdracht</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Werkbalk</translation>
         </message>
@@ -2059,18 +2071,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Werkbalk</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>&amp;Statusbalk</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Toont of verbergt de statusbalk</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Statusbalk</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Toont of verbergt de werkbalk Kleuren</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>&amp;Over Ceiling Quantora van Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>&amp;Statusbalk</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Toont programma-informatie, versienummer en copyright</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Toont of verbergt de statusbalk</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>Over</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Help-onderwerpen</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Toont de Help-onderwerpen</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Help-onderwerpen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>H&amp;elp</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Toont help voor de huidige taak of opdracht</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
+            <source>Status Bar</source>
+            <translation>Statusbalk</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Vorig deelvenster</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>Sl&amp;uiten</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Sluit het actieve project</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>Op&amp;slaan</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Slaat het actieve project op</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Opslaan</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Opslaan &amp;als...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Slaat het actieve project op onder een nieuwe naam</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Opslaan als</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>Pagina-&amp;instelling...</translation>
         </message>
@@ -2215,18 +2227,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Pagina-instelling</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Afdruk&amp;instellingen...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Wijzigt de printer en de afdrukopties</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Afdrukinstellingen</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Opnieuw</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>K&amp;nippen</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Knipt de geselecteerde kolom</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Knippen</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopiëren</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Kopieert de geselecteerde kolom of vorm</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopiëren</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>&amp;Plakken</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Plakt de gekopieerde kolom of vorm</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Plakken</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Verplaatsen ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Verplaatst de geselecteerde hoek</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Hoek verplaatsen</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Invoegen ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Voegt een hoek in na de geselecteerde</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Hoek invoegen</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>Ve&amp;rwijderen</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Verwijdert de geselecteerde hoek</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Hoek verwijderen</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>Vorm &amp;parallel bematen</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Maatlijnen langs de contour</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Vorm parallel bematen</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Raster parallel bematen</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>Hoek&amp;maat verwijderen</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Verwijdert de bemating van de hoek</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Hoekmaat verwijderen</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>Raster &amp;uitlijnen</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>De tekenstap begint bij de geselecteerde hoek</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Raster uitlijnen</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Rand&amp;profiel aan/uit</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Randprofiel aan of uit voor de geselecteerde wand</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Randprofiel</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Wisselen van/naar hoofdprofiel</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Wisselt de geselecteerde rij tussen hoofdprofiel en dwarsprofiel</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Hoofdprofiel</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>&amp;Type wijzigen</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Wijzigt de platen of armaturen van de geselecteerde velden</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Type wijzigen</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>Teken&amp;stap aan/uit</translation>
         </message>
@@ -2447,18 +2299,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Tekenstap</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>&amp;Grafische/tekstresultaten</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Schakelt tussen de tekening en de resultaten</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Grafisch/tekst</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Velden tekenen</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>&amp;Grafische/tekstresultaten</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Schakelt tussen de tekening en de resultaten</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Grafisch/tekst</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>Tekeningen &amp;centreren</translation>
         </message>
@@ -2653,430 +2505,6 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Oppervlakte ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Een ruimte alleen bepaald door haar oppervlakte</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Oppervlakte</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Rechthoekig...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Een nieuwe rechthoekige ruimte</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Rechthoekige vorm</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Veelhoekig...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Een nieuwe ruimte, hoek voor hoek getekend</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Veelhoekige vorm</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>Ver&amp;wijderen</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Verwijdert de actieve ruimte</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Ruimte verwijderen</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>Om&amp;hoog</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>De actieve ruimte één plaats later</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Omhoog</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>Om&amp;laag</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>De actieve ruimte één plaats eerder</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Omlaag</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Rechthoekig</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Een nieuwe rechthoekige kolom</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Rechthoekige kolom</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>Ro&amp;nd</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Een nieuwe ronde kolom</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Ronde kolom</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>V&amp;eelhoekig</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Een nieuwe veelhoekige kolom</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Veelhoekige kolom</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Verplaatsen</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Verplaatst de geselecteerde kolom</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Kolom verplaatsen</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>&amp;Draaien</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Draait de geselecteerde kolom</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Kolom draaien</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Verwijdert de geselecteerde kolom</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Kolom verwijderen</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Omzetten naar veelhoek</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>De geselecteerde kolom wordt veelhoekig</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Omzetten naar veelhoek</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Horizontaal</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Een nieuwe horizontale maatlijn</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Horizontale maat</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Verticaal</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Een nieuwe verticale maatlijn</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Verticale maat</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Schuin</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Een nieuwe schuine maatlijn</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Schuine maat</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>&amp;Automatisch maken</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Maatlijnen langs de wanden</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Wandmaten</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Verplaatst de geselecteerde maatlijn</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Maat verplaatsen</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Verwijdert de geselecteerde maatlijn</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Maat verwijderen</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>A&amp;lle verwijderen</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Verwijdert alle maatlijnen</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Alle maten verwijderen</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Eigenschappen</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Eigenschappen van de geselecteerde maatlijn</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Maateigenschappen</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Nieuw...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Raster en platen van de ruimte</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Nieuw raster</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bewerken</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Bewerkt het uitgelegde raster</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Raster bewerken</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Nieuwe legenda</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Plaatst een nieuwe legenda</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Nieuwe legenda</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Verplaatst de legenda</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Legenda verplaatsen</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Verwijdert de legenda</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Legenda verwijderen</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Eigenschappen...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Eigenschappen van de legenda</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Legenda-eigenschappen</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>&amp;Formaat wijzigen</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Wijzigt het formaat van de legenda</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Formaat legenda wijzigen</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>Plafond&amp;artikelen...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>De artikelen van het actieve plafondsysteem</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Plafondartikelen</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Vooraf &amp;gedefinieerde systemen ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Past een vooraf gedefinieerd plafondsysteem toe of slaat het op</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Vooraf gedefinieerde systemen</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>&amp;Projectgegevens ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Projectnaam, datum en klant</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Projectgegevens</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Bestekstekst ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>De bestekstekst van het plafondsysteem</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Bestekstekst</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;koestiek...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>De nagalmtijd van de ruimte</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Akoestiek</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>D&amp;XF-import ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Ruimten uit een DXF-tekening</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>DXF-import</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Opties...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Programma-opties</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opties</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>Internet&amp;update ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Werkt de productgegevens bij via internet</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Internetupdate</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Plafondsysteem &amp;exporteren als XML</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Schrijft het actieve plafondsysteem weg als XML-bestand</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>XML exporteren</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Gedetailleerd</translation>
         </message>
@@ -3137,16 +2565,120 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Totaalresultaten</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>Korvandel-&amp;website</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>Plafondsysteem &amp;exporteren als XML</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Opent de website van de fabrikant</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Schrijft het actieve plafondsysteem weg als XML-bestand</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Website</translation>
+            <source>Export XML</source>
+            <translation>XML exporteren</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>&amp;Wisselen van/naar hoofdprofiel</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Wisselt de geselecteerde rij tussen hoofdprofiel en dwarsprofiel</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Hoofdprofiel</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>&amp;Type wijzigen</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Wijzigt de platen of armaturen van de geselecteerde velden</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Type wijzigen</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Oppervlakte ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Een ruimte alleen bepaald door haar oppervlakte</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Oppervlakte</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Nieuw...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Raster en platen van de ruimte</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Nieuw raster</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bewerken</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Bewerkt het uitgelegde raster</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Raster bewerken</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>Plafond&amp;artikelen...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>De artikelen van het actieve plafondsysteem</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Plafondartikelen</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>&amp;Bestekstekst ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>De bestekstekst van het plafondsysteem</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Bestekstekst</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>A&amp;koestiek...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>De nagalmtijd van de ruimte</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Akoestiek</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Platen maken</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Maakt platen in de velden</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Contexthelp</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Platen maken</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>Vooraf &amp;gedefinieerde systemen ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Maakt platen in de velden</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Past een vooraf gedefinieerd plafondsysteem toe of slaat het op</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Vooraf gedefinieerde systemen</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>&amp;Projectgegevens ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Projectnaam, datum en klant</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Projectgegevens</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Opties...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Programma-opties</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opties</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>Internet&amp;update ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Werkt de productgegevens bij via internet</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Internetupdate</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>Korvandel-&amp;website</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Opent de website van de fabrikant</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Website</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Startmenu</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Veelhoekig...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Een nieuwe ruimte, hoek voor hoek getekend</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Veelhoekige vorm</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Rechthoekig...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Een nieuwe rechthoekige ruimte</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Rechthoekige vorm</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>Ver&amp;wijderen</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Verwijdert de actieve ruimte</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Ruimte verwijderen</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>Om&amp;hoog</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>De actieve ruimte één plaats later</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>Om&amp;laag</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>De actieve ruimte één plaats eerder</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Verplaatsen ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Verplaatst de geselecteerde hoek</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Hoek verplaatsen</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Invoegen ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Voegt een hoek in na de geselecteerde</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Hoek invoegen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>Ve&amp;rwijderen</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Verwijdert de geselecteerde hoek</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Hoek verwijderen</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>Raster &amp;uitlijnen</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>De tekenstap begint bij de geselecteerde hoek</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Raster uitlijnen</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Rand&amp;profiel aan/uit</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Randprofiel aan of uit voor de geselecteerde wand</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Randprofiel</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>Vorm &amp;parallel bematen</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Maatlijnen langs de contour</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Vorm parallel bematen</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Raster parallel bematen</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>Hoek&amp;maat verwijderen</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Verwijdert de bemating van de hoek</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Hoekmaat verwijderen</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Rechthoekig</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Een nieuwe rechthoekige kolom</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Rechthoekige kolom</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>Ro&amp;nd</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Een nieuwe ronde kolom</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Ronde kolom</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>V&amp;eelhoekig</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Een nieuwe veelhoekige kolom</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Veelhoekige kolom</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>&amp;Omzetten naar veelhoek</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>De geselecteerde kolom wordt veelhoekig</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Omzetten naar veelhoek</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Verplaatsen</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Verplaatst de geselecteerde kolom</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Kolom verplaatsen</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>&amp;Draaien</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Draait de geselecteerde kolom</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Kolom draaien</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Verwijdert de geselecteerde kolom</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Kolom verwijderen</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopiëren</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Kopieert de geselecteerde kolom of vorm</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>K&amp;nippen</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Knipt de geselecteerde kolom</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Knippen</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Plakken</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Plakt de gekopieerde kolom of vorm</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Plakken</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>D&amp;XF-import ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Ruimten uit een DXF-tekening</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>DXF-import</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Horizontaal</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Een nieuwe horizontale maatlijn</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Horizontale maat</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Verticaal</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Een nieuwe verticale maatlijn</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Verticale maat</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Schuin</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Een nieuwe schuine maatlijn</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Schuine maat</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Verplaatst de geselecteerde maatlijn</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Maat verplaatsen</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>&amp;Automatisch maken</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Maatlijnen langs de wanden</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Wandmaten</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Verwijdert de geselecteerde maatlijn</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Maat verwijderen</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Eigenschappen</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Eigenschappen van de geselecteerde maatlijn</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Maateigenschappen</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>A&amp;lle verwijderen</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Verwijdert alle maatlijnen</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Alle maten verwijderen</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Nieuwe legenda</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Plaatst een nieuwe legenda</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Nieuwe legenda</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Verplaatst de legenda</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Legenda verplaatsen</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>&amp;Formaat wijzigen</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Wijzigt het formaat van de legenda</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Formaat legenda wijzigen</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Eigenschappen...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Eigenschappen van de legenda</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Legenda-eigenschappen</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Verwijdert de legenda</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Legenda verwijderen</translation>
         </message>
     </context>
     <context>

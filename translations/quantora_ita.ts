@@ -1715,16 +1715,16 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impostazioni di stampa</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nuovo</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Esporta sistema di controsoffitto come XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>File XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nuovo</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ Nord America: +1 800 000 0000</translation>
             <translation>Apri</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Chiudi</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Chiude il progetto attivo</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Chiudi</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Salva</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Salva il progetto attivo</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Salva con n&amp;ome...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Salva il progetto attivo con un nuovo nome</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Salva con nome</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ Nord America: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Imposta&amp;zioni di stampa...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Modifica la stampante e le opzioni di stampa</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Impostazioni di stampa</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>Esc&amp;i</translation>
         </message>
@@ -2049,6 +2025,42 @@ Nord America: +1 800 000 0000</translation>
             <translation>Esci</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>&amp;Informazioni su Ceiling Quantora di Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Mostra informazioni sul programma, numero di versione e copyright</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Argomenti della guida</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Elenca gli argomenti della guida</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Argomenti della guida</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Guida</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Mostra la guida per l'attività o il comando corrente</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Guida</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Barra degli strumenti</translation>
         </message>
@@ -2059,18 +2071,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Barra degli strumenti</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>Barra di s&amp;tato</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Mostra o nasconde la barra di stato</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Barra di stato</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ Nord America: +1 800 000 0000</translation>
             <translation>Mostra o nasconde la barra Pittura</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>&amp;Informazioni su Ceiling Quantora di Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>Barra di s&amp;tato</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Mostra informazioni sul programma, numero di versione e copyright</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Mostra o nasconde la barra di stato</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>Informazioni</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Argomenti della guida</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Elenca gli argomenti della guida</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Argomenti della guida</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Guida</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Mostra la guida per l'attività o il comando corrente</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Guida</translation>
+            <source>Status Bar</source>
+            <translation>Barra di stato</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ Nord America: +1 800 000 0000</translation>
             <translation>Riquadro precedente</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Chiudi</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Chiude il progetto attivo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Salva</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Salva il progetto attivo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Salva con n&amp;ome...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Salva il progetto attivo con un nuovo nome</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Salva con nome</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>Imposta pa&amp;gina...</translation>
         </message>
@@ -2215,18 +2227,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Imposta pagina</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Imposta&amp;zioni di stampa...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Modifica la stampante e le opzioni di stampa</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Impostazioni di stampa</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ Nord America: +1 800 000 0000</translation>
             <translation>Ripeti</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>&amp;Taglia</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Taglia il pilastro selezionato</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Taglia</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copia</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Copia il pilastro o la forma selezionata</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copia</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>&amp;Incolla</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Incolla il pilastro o la forma copiata</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Incolla</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Sposta ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Sposta il vertice selezionato</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Sposta vertice</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Inserisci ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Inserisce un vertice dopo quello selezionato</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Inserisci vertice</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Rimuovi</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Rimuove il vertice selezionato</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Rimuovi vertice</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Quota forma in parallelo</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Linee di quota lungo il contorno</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Quota forma in parallelo</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Quota orditura in parallelo</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>&amp;Togli quota vertice</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Rimuove la quotatura del vertice</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Togli quota vertice</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>&amp;Allinea griglia</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>Il passo di disegno parte dal vertice selezionato</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Allinea griglia</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Attiva/disattiva &amp;perimetro</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Profilo perimetrale attivo o no per la parete selezionata</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Perimetro</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Cambia da/a profilo portante</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Scambia la fila selezionata tra profilo portante e profilo trasversale</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Profilo portante</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>Cambia &amp;tipo</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Cambia i pannelli o le lampade delle celle selezionate</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Cambia tipo</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>&amp;Passo di disegno sì/no</translation>
         </message>
@@ -2447,18 +2299,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Passo di disegno</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>Risultati &amp;grafici/testo</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Passa tra il disegno e i risultati</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Grafico/testo</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ Nord America: +1 800 000 0000</translation>
             <translation>Disegna celle</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>Risultati &amp;grafici/testo</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Passa tra il disegno e i risultati</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Grafico/testo</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>Cen&amp;tra disegni</translation>
         </message>
@@ -2653,430 +2505,6 @@ Nord America: +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Superficie ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Un locale definito solo dalla sua superficie</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Superficie</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Rettangolare...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Un nuovo locale rettangolare</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Forma rettangolare</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Poligonale...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Un nuovo locale disegnato vertice per vertice</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Forma poligonale</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Elimina</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Elimina il locale attivo</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Elimina locale</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>Sposta in &amp;alto</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>Il locale attivo un posto più avanti</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Sposta in alto</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>Sposta in &amp;basso</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>Il locale attivo un posto più indietro</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Sposta in basso</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Rettangolare</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Un nuovo pilastro rettangolare</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Pilastro rettangolare</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>R&amp;otondo</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Un nuovo pilastro rotondo</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Pilastro rotondo</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Poligonale</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Un nuovo pilastro poligonale</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Pilastro poligonale</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Sposta</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Sposta il pilastro selezionato</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Sposta pilastro</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>R&amp;uota</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Ruota il pilastro selezionato</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Ruota pilastro</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Elimina il pilastro selezionato</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Elimina pilastro</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Converti in poligono</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>Il pilastro selezionato diventa poligonale</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Converti in poligono</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Orizzontale</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Una nuova linea di quota orizzontale</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Quota orizzontale</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Verticale</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Una nuova linea di quota verticale</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Quota verticale</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Inclinata</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Una nuova linea di quota inclinata</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Quota inclinata</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>Crea &amp;automaticamente</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Linee di quota lungo le pareti</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Quote pareti</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Sposta la linea di quota selezionata</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Sposta quota</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Elimina la linea di quota selezionata</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Elimina quota</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>Elimina &amp;tutte</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Elimina tutte le linee di quota</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Elimina tutte le quote</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Proprietà</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Proprietà della linea di quota selezionata</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Proprietà quota</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Nuova...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Orditura e pannelli del locale</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Nuova orditura</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Modifica</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Modifica l'orditura tracciata</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Modifica orditura</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Nuova legenda</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Posiziona una nuova legenda</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Nuova legenda</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Sposta la legenda</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Sposta legenda</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Rimuove la legenda</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Rimuovi legenda</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Proprietà...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Proprietà della legenda</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Proprietà legenda</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>&amp;Ridimensiona</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Ridimensiona la legenda</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Ridimensiona legenda</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>&amp;Articoli controsoffitto...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>Gli articoli del sistema di controsoffitto attivo</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Articoli controsoffitto</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Sistemi pre&amp;definiti ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Applica o salva un sistema di controsoffitto predefinito</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Sistemi predefiniti</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Dati pro&amp;getto ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Nome del progetto, data e cliente</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Dati progetto</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Voce di capitolato ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>La voce di capitolato del sistema di controsoffitto</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Voce di capitolato</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;custica...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>Il tempo di riverberazione del locale</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Acustica</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>Importazione D&amp;XF ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Locali da un disegno DXF</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>Importazione DXF</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Opzioni...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Opzioni del programma</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opzioni</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>Aggiornamento &amp;Internet ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Aggiorna i dati prodotto via Internet</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Aggiornamento Internet</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Esporta sistema come XM&amp;L</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Scrive il sistema di controsoffitto attivo come file XML</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>Esporta XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Dettagliato</translation>
         </message>
@@ -3137,16 +2565,120 @@ Nord America: +1 800 000 0000</translation>
             <translation>Risultati globali</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>Sito &amp;web Korvandel</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>Esporta sistema come XM&amp;L</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Apre il sito web del produttore</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Scrive il sistema di controsoffitto attivo come file XML</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Sito web</translation>
+            <source>Export XML</source>
+            <translation>Esporta XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>&amp;Cambia da/a profilo portante</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Scambia la fila selezionata tra profilo portante e profilo trasversale</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Profilo portante</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>Cambia &amp;tipo</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Cambia i pannelli o le lampade delle celle selezionate</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Cambia tipo</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Superficie ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Un locale definito solo dalla sua superficie</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Superficie</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Nuova...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Orditura e pannelli del locale</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Nuova orditura</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Modifica l'orditura tracciata</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Modifica orditura</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>&amp;Articoli controsoffitto...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>Gli articoli del sistema di controsoffitto attivo</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Articoli controsoffitto</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>&amp;Voce di capitolato ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>La voce di capitolato del sistema di controsoffitto</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Voce di capitolato</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>A&amp;custica...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>Il tempo di riverberazione del locale</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Acustica</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Crea pannelli</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Crea pannelli nelle celle</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ Nord America: +1 800 000 0000</translation>
             <translation>Guida contestuale</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Crea pannelli</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>Sistemi pre&amp;definiti ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Crea pannelli nelle celle</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Applica o salva un sistema di controsoffitto predefinito</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Sistemi predefiniti</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>Dati pro&amp;getto ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Nome del progetto, data e cliente</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Dati progetto</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Opzioni...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Opzioni del programma</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opzioni</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>Aggiornamento &amp;Internet ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Aggiorna i dati prodotto via Internet</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Aggiornamento Internet</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>Sito &amp;web Korvandel</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Apre il sito web del produttore</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Sito web</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Menu di avvio</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Poligonale...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Un nuovo locale disegnato vertice per vertice</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Forma poligonale</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Rettangolare...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Un nuovo locale rettangolare</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Forma rettangolare</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Elimina</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Elimina il locale attivo</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Elimina locale</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>Sposta in &amp;alto</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>Il locale attivo un posto più avanti</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Sposta in alto</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>Sposta in &amp;basso</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>Il locale attivo un posto più indietro</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Sposta in basso</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Sposta ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Sposta il vertice selezionato</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Sposta vertice</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Inserisci ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Inserisce un vertice dopo quello selezionato</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Inserisci vertice</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Rimuovi</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Rimuove il vertice selezionato</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Rimuovi vertice</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>&amp;Allinea griglia</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>Il passo di disegno parte dal vertice selezionato</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Allinea griglia</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Attiva/disattiva &amp;perimetro</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Profilo perimetrale attivo o no per la parete selezionata</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Perimetro</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>&amp;Quota forma in parallelo</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Linee di quota lungo il contorno</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Quota forma in parallelo</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Quota orditura in parallelo</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>&amp;Togli quota vertice</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Rimuove la quotatura del vertice</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Togli quota vertice</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Rettangolare</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Un nuovo pilastro rettangolare</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Pilastro rettangolare</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>R&amp;otondo</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Un nuovo pilastro rotondo</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Pilastro rotondo</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Poligonale</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Un nuovo pilastro poligonale</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Pilastro poligonale</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>&amp;Converti in poligono</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>Il pilastro selezionato diventa poligonale</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Converti in poligono</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Sposta</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Sposta il pilastro selezionato</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Sposta pilastro</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>R&amp;uota</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Ruota il pilastro selezionato</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Ruota pilastro</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Elimina il pilastro selezionato</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Elimina pilastro</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copia</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Copia il pilastro o la forma selezionata</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Taglia</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Taglia il pilastro selezionato</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Taglia</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Incolla</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Incolla il pilastro o la forma copiata</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>Importazione D&amp;XF ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Locali da un disegno DXF</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>Importazione DXF</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Orizzontale</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Una nuova linea di quota orizzontale</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Quota orizzontale</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Verticale</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Una nuova linea di quota verticale</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Quota verticale</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Inclinata</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Una nuova linea di quota inclinata</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Quota inclinata</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Sposta la linea di quota selezionata</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Sposta quota</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>Crea &amp;automaticamente</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Linee di quota lungo le pareti</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Quote pareti</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Elimina la linea di quota selezionata</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Elimina quota</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Proprietà</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Proprietà della linea di quota selezionata</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Proprietà quota</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>Elimina &amp;tutte</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Elimina tutte le linee di quota</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Elimina tutte le quote</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Nuova legenda</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Posiziona una nuova legenda</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Nuova legenda</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Sposta la legenda</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Sposta legenda</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>&amp;Ridimensiona</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Ridimensiona la legenda</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Ridimensiona legenda</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Proprietà...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Proprietà della legenda</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Proprietà legenda</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Rimuove la legenda</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Rimuovi legenda</translation>
         </message>
     </context>
     <context>

@@ -1715,16 +1715,16 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Ustawienia wydruku</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nowy</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Eksportuj system sufitowy jako XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>Pliki XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nowy</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Otwórz</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>Za&amp;mknij</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Zamknij aktywny projekt</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Zamknij</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Zapisz</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Zapisz aktywny projekt</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Zapisz</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Zapisz &amp;jako...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Zapisz aktywny projekt pod nową nazwą</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Zapisz jako</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Ustawienia wyd&amp;ruku...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Zmień drukarkę i opcje drukowania</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Ustawienia wydruku</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>Za&amp;kończ</translation>
         </message>
@@ -2049,6 +2025,42 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Zakończ</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>&amp;O programie Ceiling Quantora firmy Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Wyświetl informacje o programie, numer wersji i prawa autorskie</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>O programie</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Tematy pomocy</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Lista tematów pomocy</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Tematy pomocy</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Pomoc</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Wyświetl pomoc do bieżącego zadania lub polecenia</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Pomoc</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Pasek narzędzi</translation>
         </message>
@@ -2059,18 +2071,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Pasek narzędzi</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>Pasek &amp;stanu</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Pokaż lub ukryj pasek stanu</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Pasek stanu</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Pokaż lub ukryj pasek Malowanie</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>&amp;O programie Ceiling Quantora firmy Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>Pasek &amp;stanu</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Wyświetl informacje o programie, numer wersji i prawa autorskie</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Pokaż lub ukryj pasek stanu</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>O programie</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Tematy pomocy</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Lista tematów pomocy</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Tematy pomocy</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Pomoc</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Wyświetl pomoc do bieżącego zadania lub polecenia</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Pomoc</translation>
+            <source>Status Bar</source>
+            <translation>Pasek stanu</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Poprzedni panel</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>Za&amp;mknij</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Zamknij aktywny projekt</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Zapisz</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Zapisz aktywny projekt</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Zapisz &amp;jako...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Zapisz aktywny projekt pod nową nazwą</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Zapisz jako</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>&amp;Ustawienia strony...</translation>
         </message>
@@ -2215,18 +2227,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Ustawienia strony</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Ustawienia wyd&amp;ruku...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Zmień drukarkę i opcje drukowania</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Ustawienia wydruku</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Ponów</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>Wy&amp;tnij</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Wytnij wybrany słup</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Wytnij</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopiuj</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Kopiuj wybrany słup lub kształt</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopiuj</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>Wkl&amp;ej</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Wklej skopiowany słup lub kształt</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Wklej</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Przesuń ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Przesuń wybrany narożnik</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Przesuń narożnik</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Wstaw ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Wstaw narożnik za wybranym</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Wstaw narożnik</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Usuń</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Usuń wybrany narożnik</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Usuń narożnik</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Wymiaruj równolegle do obrysu</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Linie wymiarowe wzdłuż obrysu</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Wymiaruj równolegle do obrysu</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Wymiaruj równolegle do rusztu</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>&amp;Usuń wymiar narożnika</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Usuń wymiarowanie narożnika</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Usuń wymiar narożnika</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>&amp;Dopasuj siatkę</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>Krok rysowania zaczyna się w wybranym narożniku</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Dopasuj siatkę</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Włącz/wyłącz &amp;obwód</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Kątownik przyścienny włączony lub wyłączony dla wybranej ściany</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Obwód</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Zmień na/z profilu głównego</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Przełącz wybrany rząd między profilem głównym a poprzecznym</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Profil główny</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>Zmień &amp;typ</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Zmień płyty lub oprawy wybranych pól</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Zmień typ</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>&amp;Krok rysowania wł./wył.</translation>
         </message>
@@ -2447,18 +2299,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Krok rysowania</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>Wyniki &amp;grafika/tekst</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Przełączaj między rysunkiem a wynikami</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Grafika/tekst</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Rysuj pola</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>Wyniki &amp;grafika/tekst</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Przełączaj między rysunkiem a wynikami</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Grafika/tekst</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>&amp;Wyśrodkuj rysunki</translation>
         </message>
@@ -2653,430 +2505,6 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Powierzchnia ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Pomieszczenie określone tylko powierzchnią</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Powierzchnia</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>P&amp;rostokątny...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Nowe pomieszczenie prostokątne</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Kształt prostokątny</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Wielokątny...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Nowe pomieszczenie rysowane narożnik po narożniku</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Kształt wielokątny</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Usuń</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Usuń aktywne pomieszczenie</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Usuń pomieszczenie</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>W &amp;górę</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>Aktywne pomieszczenie o jedno miejsce dalej</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>W górę</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>W &amp;dół</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>Aktywne pomieszczenie o jedno miejsce wcześniej</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>W dół</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Prostokątny</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Nowy słup prostokątny</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Słup prostokątny</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>&amp;Okrągły</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Nowy słup okrągły</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Słup okrągły</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Wielokątny</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Nowy słup wielokątny</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Słup wielokątny</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>P&amp;rzesuń</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Przesuń wybrany słup</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Przesuń słup</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>O&amp;bróć</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Obróć wybrany słup</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Obróć słup</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Usuń wybrany słup</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Usuń słup</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Konwertuj na wielokąt</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>Wybrany słup staje się wielokątny</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Konwertuj na wielokąt</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Poziomy</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Nowa pozioma linia wymiarowa</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Wymiar poziomy</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>P&amp;ionowy</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Nowa pionowa linia wymiarowa</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Wymiar pionowy</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Ukośny</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Nowa ukośna linia wymiarowa</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Wymiar ukośny</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>&amp;Automatycznie</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Linie wymiarowe wzdłuż ścian</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Wymiary ścian</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Przesuń wybraną linię wymiarową</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Przesuń wymiar</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Usuń wybraną linię wymiarową</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Usuń wymiar</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>Usuń &amp;wszystkie</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Usuń wszystkie linie wymiarowe</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Usuń wszystkie wymiary</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Właściwości</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Właściwości wybranej linii wymiarowej</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Właściwości wymiaru</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Nowy...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Ruszt i płyty pomieszczenia</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Nowy ruszt</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Edytuj</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Edytuj rozmieszczony ruszt</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Edytuj ruszt</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Nowa legenda</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Umieść nową legendę</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Nowa legenda</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Przesuń legendę</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Przesuń legendę</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Usuń legendę</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Usuń legendę</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Właściwości...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Właściwości legendy</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Właściwości legendy</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>Zmień &amp;rozmiar</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Zmień rozmiar legendy</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Zmień rozmiar legendy</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>&amp;Elementy sufitu...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>Elementy aktywnego systemu sufitowego</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Elementy sufitu</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Systemy pre&amp;definiowane ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Zastosuj lub zapisz predefiniowany system sufitowy</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Systemy predefiniowane</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>&amp;Dane projektu ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Nazwa projektu, data i klient</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Dane projektu</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Specyfikacja ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>Specyfikacja techniczna systemu sufitowego</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Specyfikacja</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>&amp;Akustyka...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>Czas pogłosu pomieszczenia</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Akustyka</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>Import D&amp;XF ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Pomieszczenia z rysunku DXF</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>Import DXF</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Opcje...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Opcje programu</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opcje</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>Akt&amp;ualizacja przez Internet ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Aktualizuj dane produktów przez Internet</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Aktualizacja przez Internet</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Eksportuj system sufitowy jako &amp;XML</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Zapisz aktywny system sufitowy jako plik XML</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>Eksport XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Szczegółowe</translation>
         </message>
@@ -3137,16 +2565,120 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Wyniki zbiorcze</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>&amp;Witryna Korvandel</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>Eksportuj system sufitowy jako &amp;XML</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Otwórz witrynę internetową producenta</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Zapisz aktywny system sufitowy jako plik XML</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Witryna</translation>
+            <source>Export XML</source>
+            <translation>Eksport XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>&amp;Zmień na/z profilu głównego</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Przełącz wybrany rząd między profilem głównym a poprzecznym</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Profil główny</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>Zmień &amp;typ</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Zmień płyty lub oprawy wybranych pól</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Zmień typ</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Powierzchnia ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Pomieszczenie określone tylko powierzchnią</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Powierzchnia</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Nowy...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Ruszt i płyty pomieszczenia</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Nowy ruszt</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edytuj</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Edytuj rozmieszczony ruszt</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Edytuj ruszt</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>&amp;Elementy sufitu...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>Elementy aktywnego systemu sufitowego</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Elementy sufitu</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>&amp;Specyfikacja ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>Specyfikacja techniczna systemu sufitowego</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Specyfikacja</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>&amp;Akustyka...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>Czas pogłosu pomieszczenia</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Akustyka</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Utwórz płyty</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Utwórz płyty w polach</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Pomoc kontekstowa</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Utwórz płyty</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>Systemy pre&amp;definiowane ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Utwórz płyty w polach</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Zastosuj lub zapisz predefiniowany system sufitowy</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Systemy predefiniowane</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>&amp;Dane projektu ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Nazwa projektu, data i klient</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Dane projektu</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Opcje...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Opcje programu</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opcje</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>Akt&amp;ualizacja przez Internet ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Aktualizuj dane produktów przez Internet</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Aktualizacja przez Internet</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>&amp;Witryna Korvandel</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Otwórz witrynę internetową producenta</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Witryna</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Menu startowe</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Wielokątny...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Nowe pomieszczenie rysowane narożnik po narożniku</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Kształt wielokątny</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>P&amp;rostokątny...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Nowe pomieszczenie prostokątne</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Kształt prostokątny</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Usuń</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Usuń aktywne pomieszczenie</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Usuń pomieszczenie</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>W &amp;górę</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>Aktywne pomieszczenie o jedno miejsce dalej</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>W górę</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>W &amp;dół</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>Aktywne pomieszczenie o jedno miejsce wcześniej</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>W dół</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Przesuń ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Przesuń wybrany narożnik</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Przesuń narożnik</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Wstaw ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Wstaw narożnik za wybranym</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Wstaw narożnik</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Usuń</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Usuń wybrany narożnik</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Usuń narożnik</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>&amp;Dopasuj siatkę</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>Krok rysowania zaczyna się w wybranym narożniku</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Dopasuj siatkę</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Włącz/wyłącz &amp;obwód</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Kątownik przyścienny włączony lub wyłączony dla wybranej ściany</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Obwód</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>&amp;Wymiaruj równolegle do obrysu</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Linie wymiarowe wzdłuż obrysu</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Wymiaruj równolegle do obrysu</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Wymiaruj równolegle do rusztu</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>&amp;Usuń wymiar narożnika</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Usuń wymiarowanie narożnika</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Usuń wymiar narożnika</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Prostokątny</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Nowy słup prostokątny</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Słup prostokątny</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>&amp;Okrągły</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Nowy słup okrągły</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Słup okrągły</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Wielokątny</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Nowy słup wielokątny</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Słup wielokątny</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>&amp;Konwertuj na wielokąt</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>Wybrany słup staje się wielokątny</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Konwertuj na wielokąt</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>P&amp;rzesuń</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Przesuń wybrany słup</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Przesuń słup</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>O&amp;bróć</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Obróć wybrany słup</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Obróć słup</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Usuń wybrany słup</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Usuń słup</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopiuj</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Kopiuj wybrany słup lub kształt</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiuj</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>Wy&amp;tnij</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Wytnij wybrany słup</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Wytnij</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>Wkl&amp;ej</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Wklej skopiowany słup lub kształt</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Wklej</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>Import D&amp;XF ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Pomieszczenia z rysunku DXF</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>Import DXF</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Poziomy</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Nowa pozioma linia wymiarowa</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Wymiar poziomy</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>P&amp;ionowy</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Nowa pionowa linia wymiarowa</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Wymiar pionowy</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Ukośny</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Nowa ukośna linia wymiarowa</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Wymiar ukośny</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Przesuń wybraną linię wymiarową</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Przesuń wymiar</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>&amp;Automatycznie</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Linie wymiarowe wzdłuż ścian</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Wymiary ścian</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Usuń wybraną linię wymiarową</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Usuń wymiar</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Właściwości</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Właściwości wybranej linii wymiarowej</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Właściwości wymiaru</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>Usuń &amp;wszystkie</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Usuń wszystkie linie wymiarowe</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Usuń wszystkie wymiary</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Nowa legenda</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Umieść nową legendę</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Nowa legenda</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Przesuń legendę</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Przesuń legendę</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>Zmień &amp;rozmiar</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Zmień rozmiar legendy</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Zmień rozmiar legendy</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Właściwości...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Właściwości legendy</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Właściwości legendy</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Usuń legendę</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Usuń legendę</translation>
         </message>
     </context>
     <context>

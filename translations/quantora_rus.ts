@@ -1715,16 +1715,16 @@ North America: +1 800 000 0000</source>
             <translation>Параметры печати</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Новый</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Экспорт потолочной системы в XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>Файлы XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Новый</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ North America: +1 800 000 0000</source>
             <translation>Открыть</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Закрыть</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Закрыть активный проект</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Сохранить</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Сохранить активный проект</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Сохранить &amp;как...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Сохранить активный проект под новым именем</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Сохранить как</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ North America: +1 800 000 0000</source>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Пара&amp;метры печати...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Изменить принтер и параметры печати</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Параметры печати</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>В&amp;ыход</translation>
         </message>
@@ -2049,6 +2025,42 @@ North America: +1 800 000 0000</source>
             <translation>Выход</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>&amp;О программе Ceiling Quantora от Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Показать сведения о программе, номер версии и авторские права</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Разделы справки</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Список разделов справки</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Разделы справки</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Справка</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Показать справку по текущей задаче или команде</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Панель инструментов</translation>
         </message>
@@ -2059,18 +2071,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Toolbar</source>
             <translation>Панель инструментов</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>&amp;Строка состояния</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Показать или скрыть строку состояния</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Строка состояния</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ North America: +1 800 000 0000</source>
             <translation>Показать или скрыть панель «Рисование»</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>&amp;О программе Ceiling Quantora от Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>&amp;Строка состояния</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Показать сведения о программе, номер версии и авторские права</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Показать или скрыть строку состояния</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>О программе</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Разделы справки</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Список разделов справки</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Разделы справки</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Справка</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Показать справку по текущей задаче или команде</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Справка</translation>
+            <source>Status Bar</source>
+            <translation>Строка состояния</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ North America: +1 800 000 0000</source>
             <translation>Предыдущая область</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Закрыть</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Закрыть активный проект</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Сохранить</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Сохранить активный проект</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Сохранить &amp;как...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Сохранить активный проект под новым именем</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Сохранить как</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>Параметры стр&amp;аницы...</translation>
         </message>
@@ -2215,18 +2227,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Page Setup</source>
             <translation>Параметры страницы</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Пара&amp;метры печати...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Изменить принтер и параметры печати</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Параметры печати</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ North America: +1 800 000 0000</source>
             <translation>Вернуть</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>&amp;Вырезать</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Вырезать выбранную колонну</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Вырезать</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Копировать</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Копировать выбранную колонну или фигуру</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>Вст&amp;авить</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Вставить скопированную колонну или фигуру</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Вставить</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Переместить ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Переместить выбранный угол</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Переместить угол</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Вставить ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Вставить угол после выбранного</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Вставить угол</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Удалить</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Удалить выбранный угол</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Удалить угол</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Размеры параллельно контуру</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Размерные линии вдоль контура</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Размеры параллельно контуру</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Размеры параллельно каркасу</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>&amp;Снять размеры угла</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Удалить размеры угла</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Снять размеры угла</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>&amp;Привязать сетку</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>Шаг чертежа начинается от выбранного угла</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Привязать сетку</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Вкл./выкл. &amp;периметр</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Пристенный уголок для выбранной стены вкл. или выкл.</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Периметр</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>Смена на несущий профиль и о&amp;братно</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Переключить выбранный ряд между несущим и поперечным профилем</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Несущий профиль</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>Изменить &amp;тип</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Изменить панели или светильники выбранных ячеек</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Изменить тип</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>&amp;Шаг чертежа вкл./выкл.</translation>
         </message>
@@ -2447,18 +2299,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Drawing Step</source>
             <translation>Шаг чертежа</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>&amp;Графика/текст результатов</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Переключение между чертежом и результатами</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Графика/текст</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ North America: +1 800 000 0000</source>
             <translation>Рисовать ячейки</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>&amp;Графика/текст результатов</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Переключение между чертежом и результатами</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Графика/текст</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>Чертежи по &amp;центру</translation>
         </message>
@@ -2653,430 +2505,6 @@ North America: +1 800 000 0000</source>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Площадь ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Помещение, заданное только площадью</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Площадь</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Прямоугольное...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Новое прямоугольное помещение</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Прямоугольная форма</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Многоугольное...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Новое помещение, рисуемое по углам</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Многоугольная форма</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Удалить</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Удалить активное помещение</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Удалить помещение</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>&amp;Вверх</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>Активное помещение на одно место дальше</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Вверх</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>В&amp;низ</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>Активное помещение на одно место раньше</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Вниз</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Прямоугольная</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Новая прямоугольная колонна</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Прямоугольная колонна</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>&amp;Круглая</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Новая круглая колонна</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Круглая колонна</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Многоугольная</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Новая многоугольная колонна</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Многоугольная колонна</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>П&amp;ереместить</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Переместить выбранную колонну</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Переместить колонну</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>П&amp;овернуть</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Повернуть выбранную колонну</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Повернуть колонну</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Удалить выбранную колонну</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Удалить колонну</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>Пре&amp;образовать в многоугольник</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>Выбранная колонна становится многоугольной</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Преобразовать в многоугольник</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Горизонтальный</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Новая горизонтальная размерная линия</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Горизонтальный размер</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Вертикальный</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Новая вертикальная размерная линия</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Вертикальный размер</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Наклонный</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Новая наклонная размерная линия</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Наклонный размер</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>&amp;Автосоздание</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Размерные линии вдоль стен</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Размеры стен</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Переместить выбранную размерную линию</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Переместить размер</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Удалить выбранную размерную линию</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Удалить размер</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>Удалить &amp;все</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Удалить все размерные линии</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Удалить все размеры</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Свойства</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Свойства выбранной размерной линии</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Свойства размера</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Новый...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Каркас и панели помещения</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Новый каркас</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Изменить</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Изменить разложенный каркас</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Изменить каркас</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Новая легенда</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Разместить новую легенду</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Новая легенда</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Переместить легенду</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Переместить легенду</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Удалить легенду</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Удалить легенду</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Свойства...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Свойства легенды</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Свойства легенды</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>&amp;Размер</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Изменить размер легенды</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Размер легенды</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>&amp;Позиции потолка...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>Позиции активной потолочной системы</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Позиции потолка</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>&amp;Типовые системы ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Применить или сохранить типовую потолочную систему</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Типовые системы</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Сведения о про&amp;екте ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Название проекта, дата и заказчик</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Сведения о проекте</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Спецификация ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>Типовая спецификация потолочной системы</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Спецификация</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>&amp;Акустика...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>Время реверберации помещения</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Акустика</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>Импорт D&amp;XF ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Помещения из чертежа DXF</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>Импорт DXF</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>П&amp;араметры...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Параметры программы</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Параметры</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>&amp;Обновление через Интернет ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Обновить данные о продуктах через Интернет</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Обновление через Интернет</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>&amp;Экспорт потолочной системы в XML</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Записать активную потолочную систему в файл XML</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>Экспорт XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Подробно</translation>
         </message>
@@ -3137,16 +2565,120 @@ North America: +1 800 000 0000</source>
             <translation>Общие результаты</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>&amp;Веб-сайт Korvandel</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>&amp;Экспорт потолочной системы в XML</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Открыть веб-сайт производителя</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Записать активную потолочную систему в файл XML</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Веб-сайт</translation>
+            <source>Export XML</source>
+            <translation>Экспорт XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>Смена на несущий профиль и о&amp;братно</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Переключить выбранный ряд между несущим и поперечным профилем</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Несущий профиль</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>Изменить &amp;тип</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Изменить панели или светильники выбранных ячеек</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Изменить тип</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Площадь ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Помещение, заданное только площадью</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Площадь</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Новый...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Каркас и панели помещения</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Новый каркас</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Изменить</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Изменить разложенный каркас</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Изменить каркас</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>&amp;Позиции потолка...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>Позиции активной потолочной системы</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Позиции потолка</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>&amp;Спецификация ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>Типовая спецификация потолочной системы</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Спецификация</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>&amp;Акустика...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>Время реверберации помещения</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Акустика</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Создать панели</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Создать панели в ячейках</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ North America: +1 800 000 0000</source>
             <translation>Контекстная справка</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Создать панели</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>&amp;Типовые системы ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Создать панели в ячейках</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Применить или сохранить типовую потолочную систему</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Типовые системы</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>Сведения о про&amp;екте ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Название проекта, дата и заказчик</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Сведения о проекте</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>П&amp;араметры...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Параметры программы</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>&amp;Обновление через Интернет ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Обновить данные о продуктах через Интернет</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Обновление через Интернет</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>&amp;Веб-сайт Korvandel</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Открыть веб-сайт производителя</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Веб-сайт</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Start-up menu</source>
             <translation>Стартовое меню</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Многоугольное...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Новое помещение, рисуемое по углам</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Многоугольная форма</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Прямоугольное...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Новое прямоугольное помещение</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Прямоугольная форма</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Удалить</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Удалить активное помещение</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Удалить помещение</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>&amp;Вверх</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>Активное помещение на одно место дальше</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Вверх</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>В&amp;низ</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>Активное помещение на одно место раньше</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Вниз</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Переместить ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Переместить выбранный угол</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Переместить угол</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Вставить ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Вставить угол после выбранного</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Вставить угол</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Удалить</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Удалить выбранный угол</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Удалить угол</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>&amp;Привязать сетку</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>Шаг чертежа начинается от выбранного угла</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Привязать сетку</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Вкл./выкл. &amp;периметр</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Пристенный уголок для выбранной стены вкл. или выкл.</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Периметр</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>&amp;Размеры параллельно контуру</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Размерные линии вдоль контура</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Размеры параллельно контуру</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Размеры параллельно каркасу</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>&amp;Снять размеры угла</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Удалить размеры угла</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Снять размеры угла</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Прямоугольная</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Новая прямоугольная колонна</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Прямоугольная колонна</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>&amp;Круглая</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Новая круглая колонна</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Круглая колонна</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Многоугольная</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Новая многоугольная колонна</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Многоугольная колонна</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>Пре&amp;образовать в многоугольник</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>Выбранная колонна становится многоугольной</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Преобразовать в многоугольник</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>П&amp;ереместить</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Переместить выбранную колонну</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Переместить колонну</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>П&amp;овернуть</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Повернуть выбранную колонну</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Повернуть колонну</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Удалить выбранную колонну</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Удалить колонну</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Копировать</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Копировать выбранную колонну или фигуру</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Вырезать</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Вырезать выбранную колонну</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>Вст&amp;авить</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Вставить скопированную колонну или фигуру</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>Импорт D&amp;XF ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Помещения из чертежа DXF</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>Импорт DXF</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Горизонтальный</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Новая горизонтальная размерная линия</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Горизонтальный размер</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Вертикальный</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Новая вертикальная размерная линия</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Вертикальный размер</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Наклонный</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Новая наклонная размерная линия</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Наклонный размер</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Переместить выбранную размерную линию</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Переместить размер</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>&amp;Автосоздание</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Размерные линии вдоль стен</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Размеры стен</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Удалить выбранную размерную линию</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Удалить размер</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Свойства</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Свойства выбранной размерной линии</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Свойства размера</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>Удалить &amp;все</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Удалить все размерные линии</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Удалить все размеры</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Новая легенда</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Разместить новую легенду</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Новая легенда</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Переместить легенду</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Переместить легенду</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>&amp;Размер</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Изменить размер легенды</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Размер легенды</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Свойства...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Свойства легенды</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Свойства легенды</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Удалить легенду</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Удалить легенду</translation>
         </message>
     </context>
     <context>

@@ -1715,16 +1715,16 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Configurar impresión</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Exportar sistema de techo como XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>Archivos XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nuevo</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Abrir</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Cerrar</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Cierra el proyecto activo</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Guardar</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Guarda el proyecto activo</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Guardar c&amp;omo...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Guarda el proyecto activo con otro nombre</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Guardar como</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Con&amp;figurar impresión...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Cambia la impresora y las opciones de impresión</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Configurar impresión</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Salir</translation>
         </message>
@@ -2049,6 +2025,42 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Salir</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>&amp;Acerca de Ceiling Quantora de Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Muestra información del programa, número de versión y copyright</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Temas de ayuda</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Lista los temas de ayuda</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Temas de ayuda</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;yuda</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Muestra la ayuda de la tarea o el comando actual</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Barra de herramientas</translation>
         </message>
@@ -2059,18 +2071,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Barra de herramientas</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>Barra de e&amp;stado</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Muestra u oculta la barra de estado</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Barra de estado</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Muestra u oculta la barra Pintar</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>&amp;Acerca de Ceiling Quantora de Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>Barra de e&amp;stado</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Muestra información del programa, número de versión y copyright</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Muestra u oculta la barra de estado</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>Acerca de</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Temas de ayuda</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Lista los temas de ayuda</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Temas de ayuda</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>A&amp;yuda</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Muestra la ayuda de la tarea o el comando actual</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Ayuda</translation>
+            <source>Status Bar</source>
+            <translation>Barra de estado</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Panel anterior</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Cierra el proyecto activo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Guardar</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Guarda el proyecto activo</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Guardar c&amp;omo...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Guarda el proyecto activo con otro nombre</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Guardar como</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>Con&amp;figurar página...</translation>
         </message>
@@ -2215,18 +2227,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Configurar página</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Con&amp;figurar impresión...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Cambia la impresora y las opciones de impresión</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Configurar impresión</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Rehacer</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>Cor&amp;tar</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Corta el pilar seleccionado</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Cortar</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copiar</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Copia el pilar o la forma seleccionada</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>&amp;Pegar</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Pega el pilar o la forma copiada</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Pegar</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Mover ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Mueve la esquina seleccionada</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Mover esquina</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Insertar ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Inserta una esquina después de la seleccionada</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Insertar esquina</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Quitar</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Quita la esquina seleccionada</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Quitar esquina</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Acotar forma en paralelo</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Líneas de cota a lo largo del contorno</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Acotar forma en paralelo</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Acotar perfilería en paralelo</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>&amp;Desacotar esquina</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Quita el acotado de la esquina</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Desacotar esquina</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>A&amp;justar rejilla</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>El paso de dibujo empieza en la esquina seleccionada</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Ajustar rejilla</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Activar/desactivar &amp;perímetro</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Angular perimetral activado o desactivado para la pared seleccionada</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Perímetro</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Cambiar de/a perfil primario</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Cambia la fila seleccionada entre perfil primario y perfil secundario</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Perfil primario</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>Cambiar &amp;tipo</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Cambia las placas o luminarias de las celdas seleccionadas</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Cambiar tipo</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>&amp;Paso de dibujo sí/no</translation>
         </message>
@@ -2447,18 +2299,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Paso de dibujo</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>Resultados &amp;gráficos/texto</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Alterna entre el dibujo y los resultados</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Gráfico/texto</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Dibujar celdas</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>Resultados &amp;gráficos/texto</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Alterna entre el dibujo y los resultados</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Gráfico/texto</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>&amp;Centrar dibujos</translation>
         </message>
@@ -2653,430 +2505,6 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Superficie ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Un local definido solo por su superficie</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Superficie</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Rectangular...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Un nuevo local rectangular</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Forma rectangular</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Poligonal...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Un nuevo local dibujado esquina a esquina</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Forma poligonal</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Eliminar</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Elimina el local activo</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Eliminar local</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>S&amp;ubir</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>El local activo un puesto más adelante</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Subir</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>Ba&amp;jar</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>El local activo un puesto más atrás</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Bajar</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Rectangular</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Un nuevo pilar rectangular</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Pilar rectangular</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>Re&amp;dondo</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Un nuevo pilar redondo</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Pilar redondo</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Poligonal</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Un nuevo pilar poligonal</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Pilar poligonal</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Mover</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Mueve el pilar seleccionado</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Mover pilar</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>&amp;Girar</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Gira el pilar seleccionado</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Girar pilar</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Elimina el pilar seleccionado</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Eliminar pilar</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convertir en polígono</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>El pilar seleccionado pasa a ser poligonal</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Convertir en polígono</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Horizontal</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Una nueva línea de cota horizontal</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Cota horizontal</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Vertical</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Una nueva línea de cota vertical</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Cota vertical</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Inclinada</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Una nueva línea de cota inclinada</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Cota inclinada</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>Crear &amp;automáticamente</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Líneas de cota a lo largo de las paredes</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Cotas de paredes</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Mueve la línea de cota seleccionada</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Mover cota</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Elimina la línea de cota seleccionada</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Eliminar cota</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>Eliminar &amp;todas</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Elimina todas las líneas de cota</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Eliminar todas las cotas</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Propiedades</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Propiedades de la línea de cota seleccionada</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Propiedades de cota</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Nueva...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Perfilería y placas del local</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Nueva perfilería</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Edita la perfilería replanteada</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Editar perfilería</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Nueva leyenda</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Coloca una nueva leyenda</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Nueva leyenda</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Mueve la leyenda</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Mover leyenda</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Quita la leyenda</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Quitar leyenda</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Propiedades...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Propiedades de la leyenda</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Propiedades de leyenda</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>&amp;Redimensionar</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Cambia el tamaño de la leyenda</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Redimensionar leyenda</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>&amp;Elementos del techo...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>Los elementos del sistema de techo activo</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Elementos del techo</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Sistemas pre&amp;definidos ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Aplica o guarda un sistema de techo predefinido</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Sistemas predefinidos</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Datos del pro&amp;yecto ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Nombre del proyecto, fecha y cliente</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Datos del proyecto</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Memoria descriptiva ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>La memoria descriptiva del sistema de techo</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Memoria descriptiva</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;cústica...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>El tiempo de reverberación del local</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Acústica</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>Importación D&amp;XF ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Locales a partir de un dibujo DXF</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>Importación DXF</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Opciones...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Opciones del programa</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Opciones</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>Act&amp;ualización por Internet ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Actualiza los datos de producto por Internet</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Actualización por Internet</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Ex&amp;portar sistema de techo como XML</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Escribe el sistema de techo activo como archivo XML</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>Exportar XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Detallado</translation>
         </message>
@@ -3137,16 +2565,120 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Resultados globales</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>Sitio &amp;web de Korvandel</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>Ex&amp;portar sistema de techo como XML</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Abre el sitio web del fabricante</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Escribe el sistema de techo activo como archivo XML</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Sitio web</translation>
+            <source>Export XML</source>
+            <translation>Exportar XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>&amp;Cambiar de/a perfil primario</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Cambia la fila seleccionada entre perfil primario y perfil secundario</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Perfil primario</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>Cambiar &amp;tipo</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Cambia las placas o luminarias de las celdas seleccionadas</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Cambiar tipo</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Superficie ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Un local definido solo por su superficie</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Superficie</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Nueva...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Perfilería y placas del local</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Nueva perfilería</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Editar</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Edita la perfilería replanteada</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Editar perfilería</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>&amp;Elementos del techo...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>Los elementos del sistema de techo activo</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Elementos del techo</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>&amp;Memoria descriptiva ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>La memoria descriptiva del sistema de techo</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Memoria descriptiva</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>A&amp;cústica...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>El tiempo de reverberación del local</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Acústica</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Crear placas</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Crea placas en las celdas</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Ayuda contextual</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Crear placas</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>Sistemas pre&amp;definidos ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Crea placas en las celdas</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Aplica o guarda un sistema de techo predefinido</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Sistemas predefinidos</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>Datos del pro&amp;yecto ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Nombre del proyecto, fecha y cliente</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Datos del proyecto</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Opciones...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Opciones del programa</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>Act&amp;ualización por Internet ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Actualiza los datos de producto por Internet</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Actualización por Internet</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>Sitio &amp;web de Korvandel</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Abre el sitio web del fabricante</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Sitio web</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Menú de inicio</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Poligonal...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Un nuevo local dibujado esquina a esquina</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Forma poligonal</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Rectangular...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Un nuevo local rectangular</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Forma rectangular</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Eliminar</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Elimina el local activo</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Eliminar local</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>S&amp;ubir</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>El local activo un puesto más adelante</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Subir</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>Ba&amp;jar</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>El local activo un puesto más atrás</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Mover ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Mueve la esquina seleccionada</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Mover esquina</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Insertar ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Inserta una esquina después de la seleccionada</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Insertar esquina</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Quitar</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Quita la esquina seleccionada</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Quitar esquina</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>A&amp;justar rejilla</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>El paso de dibujo empieza en la esquina seleccionada</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Ajustar rejilla</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Activar/desactivar &amp;perímetro</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Angular perimetral activado o desactivado para la pared seleccionada</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Perímetro</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>&amp;Acotar forma en paralelo</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Líneas de cota a lo largo del contorno</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Acotar forma en paralelo</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Acotar perfilería en paralelo</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>&amp;Desacotar esquina</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Quita el acotado de la esquina</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Desacotar esquina</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Rectangular</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Un nuevo pilar rectangular</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Pilar rectangular</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>Re&amp;dondo</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Un nuevo pilar redondo</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Pilar redondo</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Poligonal</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Un nuevo pilar poligonal</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Pilar poligonal</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>&amp;Convertir en polígono</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>El pilar seleccionado pasa a ser poligonal</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Convertir en polígono</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Mover</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Mueve el pilar seleccionado</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Mover pilar</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>&amp;Girar</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Gira el pilar seleccionado</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Girar pilar</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Elimina el pilar seleccionado</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Eliminar pilar</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copiar</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Copia el pilar o la forma seleccionada</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>Cor&amp;tar</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Corta el pilar seleccionado</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Pegar</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Pega el pilar o la forma copiada</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>Importación D&amp;XF ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Locales a partir de un dibujo DXF</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>Importación DXF</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Horizontal</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Una nueva línea de cota horizontal</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Cota horizontal</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Vertical</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Una nueva línea de cota vertical</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Cota vertical</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Inclinada</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Una nueva línea de cota inclinada</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Cota inclinada</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Mueve la línea de cota seleccionada</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Mover cota</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>Crear &amp;automáticamente</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Líneas de cota a lo largo de las paredes</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Cotas de paredes</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Elimina la línea de cota seleccionada</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Eliminar cota</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Propiedades</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Propiedades de la línea de cota seleccionada</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Propiedades de cota</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>Eliminar &amp;todas</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Elimina todas las líneas de cota</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Eliminar todas las cotas</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Nueva leyenda</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Coloca una nueva leyenda</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Nueva leyenda</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Mueve la leyenda</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Mover leyenda</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>&amp;Redimensionar</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Cambia el tamaño de la leyenda</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Redimensionar leyenda</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Propiedades...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Propiedades de la leyenda</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Propiedades de leyenda</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Quita la leyenda</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Quitar leyenda</translation>
         </message>
     </context>
     <context>

@@ -1715,16 +1715,16 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Nastavenie tlače</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nový</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Exportovať stropný systém ako XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>Súbory XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nový</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Otvoriť</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Zavrieť</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Zavrieť aktívny projekt</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Zavrieť</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Uložiť</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Uložiť aktívny projekt</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Uložiť</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Uložiť &amp;ako...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Uložiť aktívny projekt pod novým názvom</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Uložiť ako</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Nastavenie t&amp;lače...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Zmeniť tlačiareň a možnosti tlače</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Nastavenie tlače</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Koniec</translation>
         </message>
@@ -2049,6 +2025,42 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Koniec</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>&amp;O programe Ceiling Quantora od Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Zobraziť informácie o programe, číslo verzie a autorské práva</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>O programe</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Témy pomocníka</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>Zoznam tém pomocníka</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Témy pomocníka</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Pomocník</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Zobraziť pomocníka k aktuálnej úlohe alebo príkazu</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Pomocník</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>Panel &amp;nástrojov</translation>
         </message>
@@ -2059,18 +2071,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Panel nástrojov</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>Stavový &amp;riadok</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Zobraziť alebo skryť stavový riadok</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Stavový riadok</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Zobraziť alebo skryť panel Maľovanie</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>&amp;O programe Ceiling Quantora od Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>Stavový &amp;riadok</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Zobraziť informácie o programe, číslo verzie a autorské práva</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Zobraziť alebo skryť stavový riadok</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>O programe</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Témy pomocníka</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>Zoznam tém pomocníka</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Témy pomocníka</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Pomocník</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Zobraziť pomocníka k aktuálnej úlohe alebo príkazu</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Pomocník</translation>
+            <source>Status Bar</source>
+            <translation>Stavový riadok</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Predchádzajúca tabla</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Zavrieť</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Zavrieť aktívny projekt</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zavrieť</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Uložiť</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Uložiť aktívny projekt</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Uložiť</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Uložiť &amp;ako...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Uložiť aktívny projekt pod novým názvom</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Uložiť ako</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>Nastavenie st&amp;rany...</translation>
         </message>
@@ -2215,18 +2227,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Nastavenie strany</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Nastavenie t&amp;lače...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Zmeniť tlačiareň a možnosti tlače</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Nastavenie tlače</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Znova</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>&amp;Vystrihnúť</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Vystrihnúť vybraný stĺp</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Vystrihnúť</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopírovať</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Kopírovať vybraný stĺp alebo tvar</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopírovať</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>V&amp;ložiť</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Vložiť skopírovaný stĺp alebo tvar</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Vložiť</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Presunúť ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Presunúť vybraný roh</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Presunúť roh</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Vložiť ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Vložiť roh za vybraný</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Vložiť roh</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Odstrániť</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Odstrániť vybraný roh</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Odstrániť roh</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Kótovať rovnobežne s tvarom</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Kóty pozdĺž obrysu</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Kótovať rovnobežne s tvarom</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Kótovať rovnobežne s roštom</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>&amp;Zrušiť kótu rohu</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Odstrániť kótovanie rohu</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Zrušiť kótu rohu</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>&amp;Prispôsobiť mriežku</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>Krok kreslenia začína vo vybranom rohu</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Prispôsobiť mriežku</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Zapnúť/vypnúť &amp;obvod</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Obvodová lišta pre vybranú stenu zapnutá alebo vypnutá</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Obvod</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>Zmeniť na/z &amp;hlavného profilu</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Prepnúť vybraný rad medzi hlavným a priečnym profilom</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Hlavný profil</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>Zmeniť &amp;typ</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Zmeniť kazety alebo svietidlá vybraných polí</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Zmeniť typ</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>&amp;Krok kreslenia zap./vyp.</translation>
         </message>
@@ -2447,18 +2299,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Krok kreslenia</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>&amp;Grafické/textové výsledky</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Prepínať medzi výkresom a výsledkami</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Grafika/text</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kresliť polia</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>&amp;Grafické/textové výsledky</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Prepínať medzi výkresom a výsledkami</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Grafika/text</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>&amp;Centrovať výkresy</translation>
         </message>
@@ -2653,430 +2505,6 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Plocha ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>Miestnosť zadaná len plochou</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Plocha</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Obdĺžnikový...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>Nová obdĺžniková miestnosť</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Obdĺžnikový tvar</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Mnohouholníkový...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>Nová miestnosť kreslená roh po rohu</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Mnohouholníkový tvar</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>O&amp;dstrániť</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Odstrániť aktívnu miestnosť</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Odstrániť miestnosť</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>&amp;Nahor</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>Aktívna miestnosť o jedno miesto ďalej</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Nahor</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>Na&amp;dol</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>Aktívna miestnosť o jedno miesto skôr</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Nadol</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Obdĺžnikový</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>Nový obdĺžnikový stĺp</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Obdĺžnikový stĺp</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>&amp;Kruhový</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>Nový kruhový stĺp</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Kruhový stĺp</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Mnohouholníkový</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>Nový mnohouholníkový stĺp</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Mnohouholníkový stĺp</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Presunúť</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Presunúť vybraný stĺp</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Presunúť stĺp</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>O&amp;točiť</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Otočiť vybraný stĺp</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Otočiť stĺp</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Odstrániť vybraný stĺp</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Odstrániť stĺp</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>Pre&amp;viesť na mnohouholník</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>Vybraný stĺp sa zmení na mnohouholníkový</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Previesť na mnohouholník</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Vodorovná</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>Nová vodorovná kóta</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Vodorovná kóta</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Zvislá</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>Nová zvislá kóta</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Zvislá kóta</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>Š&amp;ikmá</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>Nová šikmá kóta</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Šikmá kóta</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>&amp;Automaticky</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Kóty pozdĺž stien</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Kóty stien</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Presunúť vybranú kótu</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Presunúť kótu</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Odstrániť vybranú kótu</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Odstrániť kótu</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>Odstrániť &amp;všetky</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Odstrániť všetky kóty</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Odstrániť všetky kóty</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Vlastnosti</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Vlastnosti vybranej kóty</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Vlastnosti kóty</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;Nový...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Rošt a kazety miestnosti</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>Nový rošt</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Upraviť</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Upraviť rozmiestnený rošt</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Upraviť rošt</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;Nová legenda</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Umiestniť novú legendu</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>Nová legenda</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Presunúť legendu</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Presunúť legendu</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Odstrániť legendu</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Odstrániť legendu</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Vlastnosti...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Vlastnosti legendy</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Vlastnosti legendy</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>Zmeniť &amp;veľkosť</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Zmeniť veľkosť legendy</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Zmeniť veľkosť legendy</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>&amp;Položky stropu...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>Položky aktívneho stropného systému</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Položky stropu</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Pre&amp;ddefinované systémy ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Použiť alebo uložiť preddefinovaný stropný systém</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Preddefinované systémy</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Ú&amp;daje o projekte ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Názov projektu, dátum a zákazník</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Údaje o projekte</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Š&amp;pecifikácia ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>Technická špecifikácia stropného systému</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Špecifikácia</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>&amp;Akustika...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>Doba dozvuku miestnosti</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Akustika</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>Import D&amp;XF ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Miestnosti z výkresu DXF</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>Import DXF</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Možnosti...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Možnosti programu</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Možnosti</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>Aktualizácia cez &amp;internet ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Aktualizovať údaje o produktoch cez internet</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Aktualizácia cez internet</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>&amp;Exportovať stropný systém ako XML</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Zapísať aktívny stropný systém do súboru XML</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>Export XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Podrobné</translation>
         </message>
@@ -3137,16 +2565,120 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Súhrnné výsledky</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>&amp;Webová stránka Korvandel</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>&amp;Exportovať stropný systém ako XML</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Otvoriť webovú stránku výrobcu</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Zapísať aktívny stropný systém do súboru XML</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Webová stránka</translation>
+            <source>Export XML</source>
+            <translation>Export XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>Zmeniť na/z &amp;hlavného profilu</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Prepnúť vybraný rad medzi hlavným a priečnym profilom</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Hlavný profil</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>Zmeniť &amp;typ</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Zmeniť kazety alebo svietidlá vybraných polí</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Zmeniť typ</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Plocha ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>Miestnosť zadaná len plochou</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Plocha</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Nový...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Rošt a kazety miestnosti</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>Nový rošt</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Upraviť</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Upraviť rozmiestnený rošt</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Upraviť rošt</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>&amp;Položky stropu...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>Položky aktívneho stropného systému</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Položky stropu</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>Š&amp;pecifikácia ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>Technická špecifikácia stropného systému</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Špecifikácia</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>&amp;Akustika...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>Doba dozvuku miestnosti</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Akustika</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Vytvoriť kazety</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Vytvoriť kazety v poliach</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kontextový pomocník</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Vytvoriť kazety</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>Pre&amp;ddefinované systémy ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Vytvoriť kazety v poliach</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Použiť alebo uložiť preddefinovaný stropný systém</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Preddefinované systémy</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>Ú&amp;daje o projekte ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Názov projektu, dátum a zákazník</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Údaje o projekte</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Možnosti...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Možnosti programu</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Možnosti</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>Aktualizácia cez &amp;internet ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Aktualizovať údaje o produktoch cez internet</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Aktualizácia cez internet</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>&amp;Webová stránka Korvandel</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Otvoriť webovú stránku výrobcu</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Webová stránka</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Úvodná ponuka</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Mnohouholníkový...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>Nová miestnosť kreslená roh po rohu</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Mnohouholníkový tvar</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Obdĺžnikový...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>Nová obdĺžniková miestnosť</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Obdĺžnikový tvar</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>O&amp;dstrániť</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Odstrániť aktívnu miestnosť</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Odstrániť miestnosť</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>&amp;Nahor</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>Aktívna miestnosť o jedno miesto ďalej</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Nahor</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>Na&amp;dol</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>Aktívna miestnosť o jedno miesto skôr</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Nadol</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Presunúť ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Presunúť vybraný roh</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Presunúť roh</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Vložiť ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Vložiť roh za vybraný</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Vložiť roh</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Odstrániť</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Odstrániť vybraný roh</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Odstrániť roh</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>&amp;Prispôsobiť mriežku</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>Krok kreslenia začína vo vybranom rohu</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Prispôsobiť mriežku</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>Zapnúť/vypnúť &amp;obvod</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Obvodová lišta pre vybranú stenu zapnutá alebo vypnutá</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Obvod</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>&amp;Kótovať rovnobežne s tvarom</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Kóty pozdĺž obrysu</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Kótovať rovnobežne s tvarom</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Kótovať rovnobežne s roštom</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>&amp;Zrušiť kótu rohu</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Odstrániť kótovanie rohu</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Zrušiť kótu rohu</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Obdĺžnikový</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>Nový obdĺžnikový stĺp</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Obdĺžnikový stĺp</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>&amp;Kruhový</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>Nový kruhový stĺp</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Kruhový stĺp</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Mnohouholníkový</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>Nový mnohouholníkový stĺp</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Mnohouholníkový stĺp</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>Pre&amp;viesť na mnohouholník</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>Vybraný stĺp sa zmení na mnohouholníkový</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Previesť na mnohouholník</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Presunúť</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Presunúť vybraný stĺp</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Presunúť stĺp</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>O&amp;točiť</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Otočiť vybraný stĺp</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Otočiť stĺp</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Odstrániť vybraný stĺp</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Odstrániť stĺp</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopírovať</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Kopírovať vybraný stĺp alebo tvar</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopírovať</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Vystrihnúť</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Vystrihnúť vybraný stĺp</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Vystrihnúť</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>V&amp;ložiť</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Vložiť skopírovaný stĺp alebo tvar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Vložiť</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>Import D&amp;XF ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Miestnosti z výkresu DXF</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>Import DXF</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Vodorovná</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>Nová vodorovná kóta</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Vodorovná kóta</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Zvislá</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>Nová zvislá kóta</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Zvislá kóta</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>Š&amp;ikmá</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>Nová šikmá kóta</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Šikmá kóta</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Presunúť vybranú kótu</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Presunúť kótu</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>&amp;Automaticky</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Kóty pozdĺž stien</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Kóty stien</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Odstrániť vybranú kótu</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Odstrániť kótu</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Vlastnosti</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Vlastnosti vybranej kóty</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Vlastnosti kóty</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>Odstrániť &amp;všetky</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Odstrániť všetky kóty</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Odstrániť všetky kóty</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;Nová legenda</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Umiestniť novú legendu</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>Nová legenda</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Presunúť legendu</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Presunúť legendu</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>Zmeniť &amp;veľkosť</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Zmeniť veľkosť legendy</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Zmeniť veľkosť legendy</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Vlastnosti...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Vlastnosti legendy</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Vlastnosti legendy</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Odstrániť legendu</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Odstrániť legendu</translation>
         </message>
     </context>
     <context>

@@ -1715,16 +1715,16 @@ North America: +1 800 000 0000</translation>
             <translation>Print Setup</translation>
         </message>
         <message>
-            <source>&amp;New</source>
-            <translation>&amp;New</translation>
-        </message>
-        <message>
             <source>Export ceiling system as XML</source>
             <translation>Export ceiling system as XML</translation>
         </message>
         <message>
             <source>XML files (*.xml)</source>
             <translation>XML files (*.xml)</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;New</translation>
         </message>
     </context>
     <context>
@@ -1981,42 +1981,6 @@ North America: +1 800 000 0000</translation>
             <translation>Open</translation>
         </message>
         <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Close</translation>
-        </message>
-        <message>
-            <source>Close the active project</source>
-            <translation>Close the active project</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Save</translation>
-        </message>
-        <message>
-            <source>Save the active project</source>
-            <translation>Save the active project</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>Save &amp;As...</source>
-            <translation>Save &amp;As...</translation>
-        </message>
-        <message>
-            <source>Save the active project with a new name</source>
-            <translation>Save the active project with a new name</translation>
-        </message>
-        <message>
-            <source>Save As</source>
-            <translation>Save As</translation>
-        </message>
-        <message>
             <source>&amp;1</source>
             <translation>&amp;1</translation>
         </message>
@@ -2037,6 +2001,18 @@ North America: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>P&amp;rint Setup...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Change the printer and printing options</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Print Setup</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>E&amp;xit</translation>
         </message>
@@ -2049,6 +2025,42 @@ North America: +1 800 000 0000</translation>
             <translation>Exit</translation>
         </message>
         <message>
+            <source>&amp;About Ceiling Quantora from Korvandel...</source>
+            <translation>&amp;About Ceiling Quantora from Korvandel...</translation>
+        </message>
+        <message>
+            <source>Display program information, version number and copyright</source>
+            <translation>Display program information, version number and copyright</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Help Topics</translation>
+        </message>
+        <message>
+            <source>List Help topics</source>
+            <translation>List Help topics</translation>
+        </message>
+        <message>
+            <source>Help Topics</source>
+            <translation>Help Topics</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>Display help for the current task or command</source>
+            <translation>Display help for the current task or command</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Toolbar</translation>
         </message>
@@ -2059,18 +2071,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Toolbar</source>
             <translation>Toolbar</translation>
-        </message>
-        <message>
-            <source>&amp;Status Bar</source>
-            <translation>&amp;Status Bar</translation>
-        </message>
-        <message>
-            <source>Show or hide the status bar</source>
-            <translation>Show or hide the status bar</translation>
-        </message>
-        <message>
-            <source>Status Bar</source>
-            <translation>Status Bar</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
@@ -2145,40 +2145,16 @@ North America: +1 800 000 0000</translation>
             <translation>Show or hide the Paint toolbar</translation>
         </message>
         <message>
-            <source>&amp;About Ceiling Quantora from Korvandel...</source>
-            <translation>&amp;About Ceiling Quantora from Korvandel...</translation>
+            <source>&amp;Status Bar</source>
+            <translation>&amp;Status Bar</translation>
         </message>
         <message>
-            <source>Display program information, version number and copyright</source>
-            <translation>Display program information, version number and copyright</translation>
+            <source>Show or hide the status bar</source>
+            <translation>Show or hide the status bar</translation>
         </message>
         <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-        <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Help Topics</translation>
-        </message>
-        <message>
-            <source>List Help topics</source>
-            <translation>List Help topics</translation>
-        </message>
-        <message>
-            <source>Help Topics</source>
-            <translation>Help Topics</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Help</translation>
-        </message>
-        <message>
-            <source>Display help for the current task or command</source>
-            <translation>Display help for the current task or command</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
+            <source>Status Bar</source>
+            <translation>Status Bar</translation>
         </message>
         <message>
             <source>Ne&amp;xt Pane</source>
@@ -2205,6 +2181,42 @@ North America: +1 800 000 0000</translation>
             <translation>Previous Pane</translation>
         </message>
         <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>Close the active project</source>
+            <translation>Close the active project</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Save the active project</source>
+            <translation>Save the active project</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Save &amp;As...</translation>
+        </message>
+        <message>
+            <source>Save the active project with a new name</source>
+            <translation>Save the active project with a new name</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Save As</translation>
+        </message>
+        <message>
             <source>Page Set&amp;up...</source>
             <translation>Page Set&amp;up...</translation>
         </message>
@@ -2215,18 +2227,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Page Setup</translation>
-        </message>
-        <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>P&amp;rint Setup...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Change the printer and printing options</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Print Setup</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -2289,154 +2289,6 @@ North America: +1 800 000 0000</translation>
             <translation>Redo</translation>
         </message>
         <message>
-            <source>Cu&amp;t</source>
-            <translation>Cu&amp;t</translation>
-        </message>
-        <message>
-            <source>Cut the selected column</source>
-            <translation>Cut the selected column</translation>
-        </message>
-        <message>
-            <source>Cut</source>
-            <translation>Cut</translation>
-        </message>
-        <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copy</translation>
-        </message>
-        <message>
-            <source>Copy the selected column or shape</source>
-            <translation>Copy the selected column or shape</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>&amp;Paste</source>
-            <translation>&amp;Paste</translation>
-        </message>
-        <message>
-            <source>Paste the copied column or shape</source>
-            <translation>Paste the copied column or shape</translation>
-        </message>
-        <message>
-            <source>Paste</source>
-            <translation>Paste</translation>
-        </message>
-        <message>
-            <source>&amp;Move ...</source>
-            <translation>&amp;Move ...</translation>
-        </message>
-        <message>
-            <source>Move the selected corner</source>
-            <translation>Move the selected corner</translation>
-        </message>
-        <message>
-            <source>Move Corner</source>
-            <translation>Move Corner</translation>
-        </message>
-        <message>
-            <source>&amp;Insert ...</source>
-            <translation>&amp;Insert ...</translation>
-        </message>
-        <message>
-            <source>Insert a corner after the selected one</source>
-            <translation>Insert a corner after the selected one</translation>
-        </message>
-        <message>
-            <source>Insert Corner</source>
-            <translation>Insert Corner</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Remove</translation>
-        </message>
-        <message>
-            <source>Remove the selected corner</source>
-            <translation>Remove the selected corner</translation>
-        </message>
-        <message>
-            <source>Remove Corner</source>
-            <translation>Remove Corner</translation>
-        </message>
-        <message>
-            <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Dim Shape Parallel</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the outline</source>
-            <translation>Dimension lines along the outline</translation>
-        </message>
-        <message>
-            <source>Dim Shape Parallel</source>
-            <translation>Dim Shape Parallel</translation>
-        </message>
-        <message>
-            <source>Dim Grid Parallel</source>
-            <translation>Dim Grid Parallel</translation>
-        </message>
-        <message>
-            <source>&amp;Undimension Corner</source>
-            <translation>&amp;Undimension Corner</translation>
-        </message>
-        <message>
-            <source>Remove the dimensioning of the corner</source>
-            <translation>Remove the dimensioning of the corner</translation>
-        </message>
-        <message>
-            <source>Undimension Corner</source>
-            <translation>Undimension Corner</translation>
-        </message>
-        <message>
-            <source>&amp;Adjust grid</source>
-            <translation>&amp;Adjust grid</translation>
-        </message>
-        <message>
-            <source>The drawing step starts at the selected corner</source>
-            <translation>The drawing step starts at the selected corner</translation>
-        </message>
-        <message>
-            <source>Adjust grid</source>
-            <translation>Adjust grid</translation>
-        </message>
-        <message>
-            <source>&amp;Enable/Disable Perimeter</source>
-            <translation>&amp;Enable/Disable Perimeter</translation>
-        </message>
-        <message>
-            <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Perimeter trim on or off for the selected wall</translation>
-        </message>
-        <message>
-            <source>Perimeter</source>
-            <translation>Perimeter</translation>
-        </message>
-        <message>
-            <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Change From/To Main Runner</translation>
-        </message>
-        <message>
-            <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Swap the selected row between main runner and cross tee</translation>
-        </message>
-        <message>
-            <source>Main Runner</source>
-            <translation>Main Runner</translation>
-        </message>
-        <message>
-            <source>Change &amp;type</source>
-            <translation>Change &amp;type</translation>
-        </message>
-        <message>
-            <source>Change panels or lights of the selected cells</source>
-            <translation>Change panels or lights of the selected cells</translation>
-        </message>
-        <message>
-            <source>Change type</source>
-            <translation>Change type</translation>
-        </message>
-        <message>
             <source>Drawing &amp;Step On/Off</source>
             <translation>Drawing &amp;Step On/Off</translation>
         </message>
@@ -2447,18 +2299,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Drawing Step</source>
             <translation>Drawing Step</translation>
-        </message>
-        <message>
-            <source>&amp;Graphics/Text Results</source>
-            <translation>&amp;Graphics/Text Results</translation>
-        </message>
-        <message>
-            <source>Switch between the drawing and the results</source>
-            <translation>Switch between the drawing and the results</translation>
-        </message>
-        <message>
-            <source>Graphics/Text</source>
-            <translation>Graphics/Text</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2557,6 +2397,18 @@ North America: +1 800 000 0000</translation>
             <translation>Draw Cells</translation>
         </message>
         <message>
+            <source>&amp;Graphics/Text Results</source>
+            <translation>&amp;Graphics/Text Results</translation>
+        </message>
+        <message>
+            <source>Switch between the drawing and the results</source>
+            <translation>Switch between the drawing and the results</translation>
+        </message>
+        <message>
+            <source>Graphics/Text</source>
+            <translation>Graphics/Text</translation>
+        </message>
+        <message>
             <source>&amp;Centre drawings</source>
             <translation>&amp;Center drawings</translation>
         </message>
@@ -2653,430 +2505,6 @@ North America: +1 800 000 0000</translation>
             <translation>1:25</translation>
         </message>
         <message>
-            <source>&amp;Area ...</source>
-            <translation>&amp;Area ...</translation>
-        </message>
-        <message>
-            <source>A room given by its area alone</source>
-            <translation>A room given by its area alone</translation>
-        </message>
-        <message>
-            <source>Area</source>
-            <translation>Area</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular...</source>
-            <translation>&amp;Rectangular...</translation>
-        </message>
-        <message>
-            <source>A new rectangular room</source>
-            <translation>A new rectangular room</translation>
-        </message>
-        <message>
-            <source>Rectangular Shape</source>
-            <translation>Rectangular Shape</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal...</source>
-            <translation>&amp;Polygonal...</translation>
-        </message>
-        <message>
-            <source>A new room drawn corner by corner</source>
-            <translation>A new room drawn corner by corner</translation>
-        </message>
-        <message>
-            <source>Polygonal Shape</source>
-            <translation>Polygonal Shape</translation>
-        </message>
-        <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Delete</translation>
-        </message>
-        <message>
-            <source>Delete the active room</source>
-            <translation>Delete the active room</translation>
-        </message>
-        <message>
-            <source>Delete Room</source>
-            <translation>Delete Room</translation>
-        </message>
-        <message>
-            <source>Move &amp;Up</source>
-            <translation>Move &amp;Up</translation>
-        </message>
-        <message>
-            <source>The active room one place later</source>
-            <translation>The active room one place later</translation>
-        </message>
-        <message>
-            <source>Move Up</source>
-            <translation>Move Up</translation>
-        </message>
-        <message>
-            <source>Move Do&amp;wn</source>
-            <translation>Move Do&amp;wn</translation>
-        </message>
-        <message>
-            <source>The active room one place earlier</source>
-            <translation>The active room one place earlier</translation>
-        </message>
-        <message>
-            <source>Move Down</source>
-            <translation>Move Down</translation>
-        </message>
-        <message>
-            <source>&amp;Rectangular</source>
-            <translation>&amp;Rectangular</translation>
-        </message>
-        <message>
-            <source>A new rectangular column</source>
-            <translation>A new rectangular column</translation>
-        </message>
-        <message>
-            <source>Rectangular Column</source>
-            <translation>Rectangular Column</translation>
-        </message>
-        <message>
-            <source>R&amp;ounded</source>
-            <translation>R&amp;ounded</translation>
-        </message>
-        <message>
-            <source>A new rounded column</source>
-            <translation>A new rounded column</translation>
-        </message>
-        <message>
-            <source>Rounded Column</source>
-            <translation>Rounded Column</translation>
-        </message>
-        <message>
-            <source>&amp;Polygonal</source>
-            <translation>&amp;Polygonal</translation>
-        </message>
-        <message>
-            <source>A new polygonal column</source>
-            <translation>A new polygonal column</translation>
-        </message>
-        <message>
-            <source>Polygonal Column</source>
-            <translation>Polygonal Column</translation>
-        </message>
-        <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Move</translation>
-        </message>
-        <message>
-            <source>Move the selected column</source>
-            <translation>Move the selected column</translation>
-        </message>
-        <message>
-            <source>Move Column</source>
-            <translation>Move Column</translation>
-        </message>
-        <message>
-            <source>R&amp;otate</source>
-            <translation>R&amp;otate</translation>
-        </message>
-        <message>
-            <source>Rotate the selected column</source>
-            <translation>Rotate the selected column</translation>
-        </message>
-        <message>
-            <source>Rotate Column</source>
-            <translation>Rotate Column</translation>
-        </message>
-        <message>
-            <source>Delete the selected column</source>
-            <translation>Delete the selected column</translation>
-        </message>
-        <message>
-            <source>Delete Column</source>
-            <translation>Delete Column</translation>
-        </message>
-        <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convert to polygon</translation>
-        </message>
-        <message>
-            <source>The selected column becomes polygonal</source>
-            <translation>The selected column becomes polygonal</translation>
-        </message>
-        <message>
-            <source>Convert to polygon</source>
-            <translation>Convert to polygon</translation>
-        </message>
-        <message>
-            <source>&amp;Horizontal</source>
-            <translation>&amp;Horizontal</translation>
-        </message>
-        <message>
-            <source>A new horizontal dimension line</source>
-            <translation>A new horizontal dimension line</translation>
-        </message>
-        <message>
-            <source>Horizontal Dimension</source>
-            <translation>Horizontal Dimension</translation>
-        </message>
-        <message>
-            <source>&amp;Vertical</source>
-            <translation>&amp;Vertical</translation>
-        </message>
-        <message>
-            <source>A new vertical dimension line</source>
-            <translation>A new vertical dimension line</translation>
-        </message>
-        <message>
-            <source>Vertical Dimension</source>
-            <translation>Vertical Dimension</translation>
-        </message>
-        <message>
-            <source>&amp;Slant</source>
-            <translation>&amp;Slant</translation>
-        </message>
-        <message>
-            <source>A new slanted dimension line</source>
-            <translation>A new slanted dimension line</translation>
-        </message>
-        <message>
-            <source>Slant Dimension</source>
-            <translation>Slant Dimension</translation>
-        </message>
-        <message>
-            <source>&amp;Auto Create</source>
-            <translation>&amp;Auto Create</translation>
-        </message>
-        <message>
-            <source>Dimension lines along the walls</source>
-            <translation>Dimension lines along the walls</translation>
-        </message>
-        <message>
-            <source>Wall Dimensions</source>
-            <translation>Wall Dimensions</translation>
-        </message>
-        <message>
-            <source>Move the selected dimension line</source>
-            <translation>Move the selected dimension line</translation>
-        </message>
-        <message>
-            <source>Move Dimension</source>
-            <translation>Move Dimension</translation>
-        </message>
-        <message>
-            <source>Delete the selected dimension line</source>
-            <translation>Delete the selected dimension line</translation>
-        </message>
-        <message>
-            <source>Delete Dimension</source>
-            <translation>Delete Dimension</translation>
-        </message>
-        <message>
-            <source>Delete A&amp;ll</source>
-            <translation>Delete A&amp;ll</translation>
-        </message>
-        <message>
-            <source>Delete every dimension line</source>
-            <translation>Delete every dimension line</translation>
-        </message>
-        <message>
-            <source>Delete All Dimensions</source>
-            <translation>Delete All Dimensions</translation>
-        </message>
-        <message>
-            <source>&amp;Properties</source>
-            <translation>&amp;Properties</translation>
-        </message>
-        <message>
-            <source>Properties of the selected dimension line</source>
-            <translation>Properties of the selected dimension line</translation>
-        </message>
-        <message>
-            <source>Dimension Properties</source>
-            <translation>Dimension Properties</translation>
-        </message>
-        <message>
-            <source>&amp;New...</source>
-            <translation>&amp;New...</translation>
-        </message>
-        <message>
-            <source>Grid and panels of the room</source>
-            <translation>Grid and panels of the room</translation>
-        </message>
-        <message>
-            <source>New Grid</source>
-            <translation>New Grid</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Edit</translation>
-        </message>
-        <message>
-            <source>Edit the laid-out grid</source>
-            <translation>Edit the laid-out grid</translation>
-        </message>
-        <message>
-            <source>Edit Grid</source>
-            <translation>Edit Grid</translation>
-        </message>
-        <message>
-            <source>&amp;New Legend</source>
-            <translation>&amp;New Legend</translation>
-        </message>
-        <message>
-            <source>Place a new legend</source>
-            <translation>Place a new legend</translation>
-        </message>
-        <message>
-            <source>New Legend</source>
-            <translation>New Legend</translation>
-        </message>
-        <message>
-            <source>Move the legend</source>
-            <translation>Move the legend</translation>
-        </message>
-        <message>
-            <source>Move Legend</source>
-            <translation>Move Legend</translation>
-        </message>
-        <message>
-            <source>Remove the legend</source>
-            <translation>Remove the legend</translation>
-        </message>
-        <message>
-            <source>Remove Legend</source>
-            <translation>Remove Legend</translation>
-        </message>
-        <message>
-            <source>&amp;Properties...</source>
-            <translation>&amp;Properties...</translation>
-        </message>
-        <message>
-            <source>Properties of the legend</source>
-            <translation>Properties of the legend</translation>
-        </message>
-        <message>
-            <source>Legend Properties</source>
-            <translation>Legend Properties</translation>
-        </message>
-        <message>
-            <source>Resi&amp;ze</source>
-            <translation>Resi&amp;ze</translation>
-        </message>
-        <message>
-            <source>Resize the legend</source>
-            <translation>Resize the legend</translation>
-        </message>
-        <message>
-            <source>Resize Legend</source>
-            <translation>Resize Legend</translation>
-        </message>
-        <message>
-            <source>Ceiling &amp;Items...</source>
-            <translation>Ceiling &amp;Items...</translation>
-        </message>
-        <message>
-            <source>The items of the active ceiling system</source>
-            <translation>The items of the active ceiling system</translation>
-        </message>
-        <message>
-            <source>Ceiling Items</source>
-            <translation>Ceiling Items</translation>
-        </message>
-        <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Pre&amp;defined Systems ...</translation>
-        </message>
-        <message>
-            <source>Apply or store a predefined ceiling system</source>
-            <translation>Apply or store a predefined ceiling system</translation>
-        </message>
-        <message>
-            <source>Predefined Systems</source>
-            <translation>Predefined Systems</translation>
-        </message>
-        <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Project &amp;Details ...</translation>
-        </message>
-        <message>
-            <source>Project name, date and customer</source>
-            <translation>Project name, date and customer</translation>
-        </message>
-        <message>
-            <source>Project Details</source>
-            <translation>Project Details</translation>
-        </message>
-        <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Guide spec ...</translation>
-        </message>
-        <message>
-            <source>The guide specification of the ceiling system</source>
-            <translation>The guide specification of the ceiling system</translation>
-        </message>
-        <message>
-            <source>Guide spec</source>
-            <translation>Guide spec</translation>
-        </message>
-        <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;coustic...</translation>
-        </message>
-        <message>
-            <source>The reverberation time of the room</source>
-            <translation>The reverberation time of the room</translation>
-        </message>
-        <message>
-            <source>Acoustic</source>
-            <translation>Acoustic</translation>
-        </message>
-        <message>
-            <source>D&amp;XF Import ...</source>
-            <translation>D&amp;XF Import ...</translation>
-        </message>
-        <message>
-            <source>Rooms from a DXF drawing</source>
-            <translation>Rooms from a DXF drawing</translation>
-        </message>
-        <message>
-            <source>DXF Import</source>
-            <translation>DXF Import</translation>
-        </message>
-        <message>
-            <source>&amp;Options...</source>
-            <translation>&amp;Options...</translation>
-        </message>
-        <message>
-            <source>Program options</source>
-            <translation>Program options</translation>
-        </message>
-        <message>
-            <source>Options</source>
-            <translation>Options</translation>
-        </message>
-        <message>
-            <source>Internet &amp;Update ...</source>
-            <translation>Internet &amp;Update ...</translation>
-        </message>
-        <message>
-            <source>Update the product data via Internet</source>
-            <translation>Update the product data via Internet</translation>
-        </message>
-        <message>
-            <source>Internet Update</source>
-            <translation>Internet Update</translation>
-        </message>
-        <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>E&amp;xport ceiling system as XML</translation>
-        </message>
-        <message>
-            <source>Write the active ceiling system as an XML file</source>
-            <translation>Write the active ceiling system as an XML file</translation>
-        </message>
-        <message>
-            <source>Export XML</source>
-            <translation>Export XML</translation>
-        </message>
-        <message>
             <source>&amp;Detailed</source>
             <translation>&amp;Detailed</translation>
         </message>
@@ -3137,16 +2565,120 @@ North America: +1 800 000 0000</translation>
             <translation>Global Results</translation>
         </message>
         <message>
-            <source>Korvandel &amp;Web Site</source>
-            <translation>Korvandel &amp;Web Site</translation>
+            <source>E&amp;xport ceiling system as XML</source>
+            <translation>E&amp;xport ceiling system as XML</translation>
         </message>
         <message>
-            <source>Open the manufacturer's web site</source>
-            <translation>Open the manufacturer's web site</translation>
+            <source>Write the active ceiling system as an XML file</source>
+            <translation>Write the active ceiling system as an XML file</translation>
         </message>
         <message>
-            <source>Web Site</source>
-            <translation>Web Site</translation>
+            <source>Export XML</source>
+            <translation>Export XML</translation>
+        </message>
+        <message>
+            <source>&amp;Change From/To Main Runner</source>
+            <translation>&amp;Change From/To Main Runner</translation>
+        </message>
+        <message>
+            <source>Swap the selected row between main runner and cross tee</source>
+            <translation>Swap the selected row between main runner and cross tee</translation>
+        </message>
+        <message>
+            <source>Main Runner</source>
+            <translation>Main Runner</translation>
+        </message>
+        <message>
+            <source>Change &amp;type</source>
+            <translation>Change &amp;type</translation>
+        </message>
+        <message>
+            <source>Change panels or lights of the selected cells</source>
+            <translation>Change panels or lights of the selected cells</translation>
+        </message>
+        <message>
+            <source>Change type</source>
+            <translation>Change type</translation>
+        </message>
+        <message>
+            <source>&amp;Area ...</source>
+            <translation>&amp;Area ...</translation>
+        </message>
+        <message>
+            <source>A room given by its area alone</source>
+            <translation>A room given by its area alone</translation>
+        </message>
+        <message>
+            <source>Area</source>
+            <translation>Area</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;New...</translation>
+        </message>
+        <message>
+            <source>Grid and panels of the room</source>
+            <translation>Grid and panels of the room</translation>
+        </message>
+        <message>
+            <source>New Grid</source>
+            <translation>New Grid</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>Edit the laid-out grid</source>
+            <translation>Edit the laid-out grid</translation>
+        </message>
+        <message>
+            <source>Edit Grid</source>
+            <translation>Edit Grid</translation>
+        </message>
+        <message>
+            <source>Ceiling &amp;Items...</source>
+            <translation>Ceiling &amp;Items...</translation>
+        </message>
+        <message>
+            <source>The items of the active ceiling system</source>
+            <translation>The items of the active ceiling system</translation>
+        </message>
+        <message>
+            <source>Ceiling Items</source>
+            <translation>Ceiling Items</translation>
+        </message>
+        <message>
+            <source>&amp;Guide spec ...</source>
+            <translation>&amp;Guide spec ...</translation>
+        </message>
+        <message>
+            <source>The guide specification of the ceiling system</source>
+            <translation>The guide specification of the ceiling system</translation>
+        </message>
+        <message>
+            <source>Guide spec</source>
+            <translation>Guide spec</translation>
+        </message>
+        <message>
+            <source>A&amp;coustic...</source>
+            <translation>A&amp;coustic...</translation>
+        </message>
+        <message>
+            <source>The reverberation time of the room</source>
+            <translation>The reverberation time of the room</translation>
+        </message>
+        <message>
+            <source>Acoustic</source>
+            <translation>Acoustic</translation>
+        </message>
+        <message>
+            <source>Create Panels</source>
+            <translation>Create Panels</translation>
+        </message>
+        <message>
+            <source>Create panels in the cells</source>
+            <translation>Create panels in the cells</translation>
         </message>
         <message>
             <source>Context &amp;Help</source>
@@ -3161,12 +2693,64 @@ North America: +1 800 000 0000</translation>
             <translation>Context Help</translation>
         </message>
         <message>
-            <source>Create Panels</source>
-            <translation>Create Panels</translation>
+            <source>Pre&amp;defined Systems ...</source>
+            <translation>Pre&amp;defined Systems ...</translation>
         </message>
         <message>
-            <source>Create panels in the cells</source>
-            <translation>Create panels in the cells</translation>
+            <source>Apply or store a predefined ceiling system</source>
+            <translation>Apply or store a predefined ceiling system</translation>
+        </message>
+        <message>
+            <source>Predefined Systems</source>
+            <translation>Predefined Systems</translation>
+        </message>
+        <message>
+            <source>Project &amp;Details ...</source>
+            <translation>Project &amp;Details ...</translation>
+        </message>
+        <message>
+            <source>Project name, date and customer</source>
+            <translation>Project name, date and customer</translation>
+        </message>
+        <message>
+            <source>Project Details</source>
+            <translation>Project Details</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <translation>&amp;Options...</translation>
+        </message>
+        <message>
+            <source>Program options</source>
+            <translation>Program options</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>Internet &amp;Update ...</source>
+            <translation>Internet &amp;Update ...</translation>
+        </message>
+        <message>
+            <source>Update the product data via Internet</source>
+            <translation>Update the product data via Internet</translation>
+        </message>
+        <message>
+            <source>Internet Update</source>
+            <translation>Internet Update</translation>
+        </message>
+        <message>
+            <source>Korvandel &amp;Web Site</source>
+            <translation>Korvandel &amp;Web Site</translation>
+        </message>
+        <message>
+            <source>Open the manufacturer's web site</source>
+            <translation>Open the manufacturer's web site</translation>
+        </message>
+        <message>
+            <source>Web Site</source>
+            <translation>Web Site</translation>
         </message>
         <message>
             <source>Show the results dialog</source>
@@ -3211,6 +2795,422 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Start-up menu</source>
             <translation>Start-up menu</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal...</source>
+            <translation>&amp;Polygonal...</translation>
+        </message>
+        <message>
+            <source>A new room drawn corner by corner</source>
+            <translation>A new room drawn corner by corner</translation>
+        </message>
+        <message>
+            <source>Polygonal Shape</source>
+            <translation>Polygonal Shape</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular...</source>
+            <translation>&amp;Rectangular...</translation>
+        </message>
+        <message>
+            <source>A new rectangular room</source>
+            <translation>A new rectangular room</translation>
+        </message>
+        <message>
+            <source>Rectangular Shape</source>
+            <translation>Rectangular Shape</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Delete the active room</source>
+            <translation>Delete the active room</translation>
+        </message>
+        <message>
+            <source>Delete Room</source>
+            <translation>Delete Room</translation>
+        </message>
+        <message>
+            <source>Move &amp;Up</source>
+            <translation>Move &amp;Up</translation>
+        </message>
+        <message>
+            <source>The active room one place later</source>
+            <translation>The active room one place later</translation>
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>Move Up</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn</source>
+            <translation>Move Do&amp;wn</translation>
+        </message>
+        <message>
+            <source>The active room one place earlier</source>
+            <translation>The active room one place earlier</translation>
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>Move Down</translation>
+        </message>
+        <message>
+            <source>&amp;Move ...</source>
+            <translation>&amp;Move ...</translation>
+        </message>
+        <message>
+            <source>Move the selected corner</source>
+            <translation>Move the selected corner</translation>
+        </message>
+        <message>
+            <source>Move Corner</source>
+            <translation>Move Corner</translation>
+        </message>
+        <message>
+            <source>&amp;Insert ...</source>
+            <translation>&amp;Insert ...</translation>
+        </message>
+        <message>
+            <source>Insert a corner after the selected one</source>
+            <translation>Insert a corner after the selected one</translation>
+        </message>
+        <message>
+            <source>Insert Corner</source>
+            <translation>Insert Corner</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Remove</translation>
+        </message>
+        <message>
+            <source>Remove the selected corner</source>
+            <translation>Remove the selected corner</translation>
+        </message>
+        <message>
+            <source>Remove Corner</source>
+            <translation>Remove Corner</translation>
+        </message>
+        <message>
+            <source>&amp;Adjust grid</source>
+            <translation>&amp;Adjust grid</translation>
+        </message>
+        <message>
+            <source>The drawing step starts at the selected corner</source>
+            <translation>The drawing step starts at the selected corner</translation>
+        </message>
+        <message>
+            <source>Adjust grid</source>
+            <translation>Adjust grid</translation>
+        </message>
+        <message>
+            <source>&amp;Enable/Disable Perimeter</source>
+            <translation>&amp;Enable/Disable Perimeter</translation>
+        </message>
+        <message>
+            <source>Perimeter trim on or off for the selected wall</source>
+            <translation>Perimeter trim on or off for the selected wall</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Perimeter</translation>
+        </message>
+        <message>
+            <source>&amp;Dim Shape Parallel</source>
+            <translation>&amp;Dim Shape Parallel</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the outline</source>
+            <translation>Dimension lines along the outline</translation>
+        </message>
+        <message>
+            <source>Dim Shape Parallel</source>
+            <translation>Dim Shape Parallel</translation>
+        </message>
+        <message>
+            <source>Dim Grid Parallel</source>
+            <translation>Dim Grid Parallel</translation>
+        </message>
+        <message>
+            <source>&amp;Undimension Corner</source>
+            <translation>&amp;Undimension Corner</translation>
+        </message>
+        <message>
+            <source>Remove the dimensioning of the corner</source>
+            <translation>Remove the dimensioning of the corner</translation>
+        </message>
+        <message>
+            <source>Undimension Corner</source>
+            <translation>Undimension Corner</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangular</source>
+            <translation>&amp;Rectangular</translation>
+        </message>
+        <message>
+            <source>A new rectangular column</source>
+            <translation>A new rectangular column</translation>
+        </message>
+        <message>
+            <source>Rectangular Column</source>
+            <translation>Rectangular Column</translation>
+        </message>
+        <message>
+            <source>R&amp;ounded</source>
+            <translation>R&amp;ounded</translation>
+        </message>
+        <message>
+            <source>A new rounded column</source>
+            <translation>A new rounded column</translation>
+        </message>
+        <message>
+            <source>Rounded Column</source>
+            <translation>Rounded Column</translation>
+        </message>
+        <message>
+            <source>&amp;Polygonal</source>
+            <translation>&amp;Polygonal</translation>
+        </message>
+        <message>
+            <source>A new polygonal column</source>
+            <translation>A new polygonal column</translation>
+        </message>
+        <message>
+            <source>Polygonal Column</source>
+            <translation>Polygonal Column</translation>
+        </message>
+        <message>
+            <source>&amp;Convert to polygon</source>
+            <translation>&amp;Convert to polygon</translation>
+        </message>
+        <message>
+            <source>The selected column becomes polygonal</source>
+            <translation>The selected column becomes polygonal</translation>
+        </message>
+        <message>
+            <source>Convert to polygon</source>
+            <translation>Convert to polygon</translation>
+        </message>
+        <message>
+            <source>&amp;Move</source>
+            <translation>&amp;Move</translation>
+        </message>
+        <message>
+            <source>Move the selected column</source>
+            <translation>Move the selected column</translation>
+        </message>
+        <message>
+            <source>Move Column</source>
+            <translation>Move Column</translation>
+        </message>
+        <message>
+            <source>R&amp;otate</source>
+            <translation>R&amp;otate</translation>
+        </message>
+        <message>
+            <source>Rotate the selected column</source>
+            <translation>Rotate the selected column</translation>
+        </message>
+        <message>
+            <source>Rotate Column</source>
+            <translation>Rotate Column</translation>
+        </message>
+        <message>
+            <source>Delete the selected column</source>
+            <translation>Delete the selected column</translation>
+        </message>
+        <message>
+            <source>Delete Column</source>
+            <translation>Delete Column</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copy</translation>
+        </message>
+        <message>
+            <source>Copy the selected column or shape</source>
+            <translation>Copy the selected column or shape</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation>Cu&amp;t</translation>
+        </message>
+        <message>
+            <source>Cut the selected column</source>
+            <translation>Cut the selected column</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation>&amp;Paste</translation>
+        </message>
+        <message>
+            <source>Paste the copied column or shape</source>
+            <translation>Paste the copied column or shape</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>D&amp;XF Import ...</source>
+            <translation>D&amp;XF Import ...</translation>
+        </message>
+        <message>
+            <source>Rooms from a DXF drawing</source>
+            <translation>Rooms from a DXF drawing</translation>
+        </message>
+        <message>
+            <source>DXF Import</source>
+            <translation>DXF Import</translation>
+        </message>
+        <message>
+            <source>&amp;Horizontal</source>
+            <translation>&amp;Horizontal</translation>
+        </message>
+        <message>
+            <source>A new horizontal dimension line</source>
+            <translation>A new horizontal dimension line</translation>
+        </message>
+        <message>
+            <source>Horizontal Dimension</source>
+            <translation>Horizontal Dimension</translation>
+        </message>
+        <message>
+            <source>&amp;Vertical</source>
+            <translation>&amp;Vertical</translation>
+        </message>
+        <message>
+            <source>A new vertical dimension line</source>
+            <translation>A new vertical dimension line</translation>
+        </message>
+        <message>
+            <source>Vertical Dimension</source>
+            <translation>Vertical Dimension</translation>
+        </message>
+        <message>
+            <source>&amp;Slant</source>
+            <translation>&amp;Slant</translation>
+        </message>
+        <message>
+            <source>A new slanted dimension line</source>
+            <translation>A new slanted dimension line</translation>
+        </message>
+        <message>
+            <source>Slant Dimension</source>
+            <translation>Slant Dimension</translation>
+        </message>
+        <message>
+            <source>Move the selected dimension line</source>
+            <translation>Move the selected dimension line</translation>
+        </message>
+        <message>
+            <source>Move Dimension</source>
+            <translation>Move Dimension</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Create</source>
+            <translation>&amp;Auto Create</translation>
+        </message>
+        <message>
+            <source>Dimension lines along the walls</source>
+            <translation>Dimension lines along the walls</translation>
+        </message>
+        <message>
+            <source>Wall Dimensions</source>
+            <translation>Wall Dimensions</translation>
+        </message>
+        <message>
+            <source>Delete the selected dimension line</source>
+            <translation>Delete the selected dimension line</translation>
+        </message>
+        <message>
+            <source>Delete Dimension</source>
+            <translation>Delete Dimension</translation>
+        </message>
+        <message>
+            <source>&amp;Properties</source>
+            <translation>&amp;Properties</translation>
+        </message>
+        <message>
+            <source>Properties of the selected dimension line</source>
+            <translation>Properties of the selected dimension line</translation>
+        </message>
+        <message>
+            <source>Dimension Properties</source>
+            <translation>Dimension Properties</translation>
+        </message>
+        <message>
+            <source>Delete A&amp;ll</source>
+            <translation>Delete A&amp;ll</translation>
+        </message>
+        <message>
+            <source>Delete every dimension line</source>
+            <translation>Delete every dimension line</translation>
+        </message>
+        <message>
+            <source>Delete All Dimensions</source>
+            <translation>Delete All Dimensions</translation>
+        </message>
+        <message>
+            <source>&amp;New Legend</source>
+            <translation>&amp;New Legend</translation>
+        </message>
+        <message>
+            <source>Place a new legend</source>
+            <translation>Place a new legend</translation>
+        </message>
+        <message>
+            <source>New Legend</source>
+            <translation>New Legend</translation>
+        </message>
+        <message>
+            <source>Move the legend</source>
+            <translation>Move the legend</translation>
+        </message>
+        <message>
+            <source>Move Legend</source>
+            <translation>Move Legend</translation>
+        </message>
+        <message>
+            <source>Resi&amp;ze</source>
+            <translation>Resi&amp;ze</translation>
+        </message>
+        <message>
+            <source>Resize the legend</source>
+            <translation>Resize the legend</translation>
+        </message>
+        <message>
+            <source>Resize Legend</source>
+            <translation>Resize Legend</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <translation>&amp;Properties...</translation>
+        </message>
+        <message>
+            <source>Properties of the legend</source>
+            <translation>Properties of the legend</translation>
+        </message>
+        <message>
+            <source>Legend Properties</source>
+            <translation>Legend Properties</translation>
+        </message>
+        <message>
+            <source>Remove the legend</source>
+            <translation>Remove the legend</translation>
+        </message>
+        <message>
+            <source>Remove Legend</source>
+            <translation>Remove Legend</translation>
         </message>
     </context>
     <context>
