@@ -188,4 +188,72 @@ TEST_F(CommandRegistryTest, AThrowingHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_FALSE(registry.QueryState(91001).enabled);
 }
 
+// A controller with a table of its commands: what each row binds.
+class Controller {
+ public:
+  void Run() { ran.push_back(QStringLiteral("run")); }
+  void RunWithId(int id) { ran.push_back(QString::number(id)); }
+  void Ready(int, CCommandState& s) { s.enabled = ready; }
+  void Checked(int, CCommandState& s) { s.checked = true; }
+
+  std::vector<QString> ran;
+  bool ready = false;
+};
+
+const TCommandTable<Controller>& ControllerTable() {
+  using Command = CCommandDefinition;
+  static const TCommandTable<Controller> table(
+      {
+          // Handler, the table's rule.
+          {Command{91101, "&Run"}.In("Test", 101), &Controller::Run},
+          // Handler taking the id, a rule of its own.
+          {Command{91102, "&With id"}, &Controller::RunWithId, &Controller::Checked},
+          // Only a rule: another target runs the command.
+          {Command{91103, "&Elsewhere"}, nullptr, &Controller::Ready},
+          // Only the definition.
+          {Command{91104, "&Defined"}, nullptr},
+          // A command defined elsewhere (91001), run here.
+          {91001, &Controller::Run},
+      },
+      &Controller::Ready);
+  return table;
+}
+
+TEST_F(CommandRegistryTest, ATableDefinesItsCommandsAndBindsAControllersHandlersAndRules) {
+  const TCommandTable<Controller>& table = ControllerTable();
+  // The definitions are the registry's, with their places; the bare id
+  // keeps the definition made elsewhere.
+  EXPECT_EQ(registry.Definition(91101)->places.size(), 1u);
+  EXPECT_TRUE(registry.IsDefined(91104));
+  EXPECT_EQ(registry.Action(91001)->text(), QStringLiteral("&First"));
+
+  Controller controller;
+  CCommandTarget target;
+  table.Bind(controller, target);
+  route = {&target};
+  struct Case {
+    int id;
+    bool handled;
+    bool enabledWhileNotReady;
+    bool checked;
+  };
+  const Case cases[] = {
+      {91101, true, false, false},                                 // the table's rule
+      {91102, true, true, true},                                   // its own rule, not the table's
+      {91103, false, false, false}, {91104, false, false, false},  // nobody knows it: disabled
+      {91001, true, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(target.Handles(c.id), c.handled) << c.id;
+    const CCommandState state = registry.QueryState(c.id);
+    EXPECT_EQ(state.enabled, c.enabledWhileNotReady) << c.id;
+    EXPECT_EQ(state.checked, c.checked) << c.id;
+  }
+  controller.ready = true;
+  EXPECT_TRUE(registry.QueryState(91103).enabled);
+  EXPECT_TRUE(registry.Execute(91101));
+  EXPECT_TRUE(registry.Execute(91102));
+  EXPECT_EQ(controller.ran, (std::vector<QString>{"run", "91102"}));
+}
+
 }  // namespace
