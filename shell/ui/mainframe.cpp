@@ -165,9 +165,8 @@ const TCommandTable<CMainFrame>& CMainFrame::ApplicationCommands() {
       {Command{57619, "&4", "Open this project", nullptr}
          .In("File", 313),
        &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
-      {Command{57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup"}
-         .In("File", 209),
-       &CMainFrame::OnPrintSetup},
+      // Defined by printing, with the drawing view.
+      {kFilePrintSetup, &CMainFrame::OnPrintSetup},
       {Command{57665, "E&xit", "Quit the application; prompts to save projects", "Exit", "application-exit", {}, false, K::Quit}
          .In("File", 414),
        &CMainFrame::OnAppExit},

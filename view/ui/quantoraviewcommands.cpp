@@ -37,6 +37,9 @@ const TCommandTable<CQuantoraView>& CQuantoraView::Commands() {
     {Command{57605, "Page Set&up...", "Change the printing margins and the printer", "Page Setup"}
          .In("File", 208),
      &CQuantoraView::OnPageSetup, kRule},
+    {Command{57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup"}
+         .In("File", 209),
+     nullptr},
     {Command{57607, "&Print...", "Print the drawing", "Print", nullptr, {}, false, QKeySequence::Print}
          .Icon("document-print|:/icons/print.svg").In("File", 206).In("toolbar/mainToolBar", 104),
      &CQuantoraView::OnPrintDrawing, kRule},
