@@ -1,4 +1,5 @@
 #pragma once
-// The definitions of the drawing view's commands are made when this file's
-// object is linked; the view calls this so that it always is.
+// The drawing view's commands (its own table, the room commands' table and
+// the submenus of its context menus) are defined when their objects are
+// linked; the view and the results pane call this so that they always are.
 bool ViewCommandsDefined();
