@@ -276,7 +276,7 @@ void CColumns::Draw(CDrawContext& dc, int editMode, const CTransfer& transfer) c
   const QColor white(255, 255, 255);
   for (const auto& column : m_columns) {
     // The column being drawn is drawn by the tool that draws it.
-    if (editMode == kEditModeNewColumn && column.get() == m_selected) continue;
+    if (editMode == EditMode::kNewColumn && column.get() == m_selected) continue;
     column->Draw(dc, CPolyShape::NormalMode, transfer, white);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ceiling/column.h"
+#include "core/editmode.h"
 #include "geometry/offcuts.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
@@ -17,8 +18,6 @@ class CColumns : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
   using ColumnList = COwningList<CColumn>;
-  // Edit mode of the view while a new column is being drawn.
-  static constexpr int kEditModeNewColumn = 8;
   // Deletes the dimension lines attached to the corners of a column that is
   // about to be removed (the owning document does that).
   using DeleteDimLinesAt = std::function<void(const CColumn&)>;

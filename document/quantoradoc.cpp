@@ -173,7 +173,8 @@ void CQuantoraDoc::ResetAfterLoad() {
   m_activeGridSystem = nullptr;
   m_selectedDimLine = nullptr;
   // Every other mode belongs to a tool or a selection that no file holds.
-  if (m_editMode != kEditModeIdle && m_editMode != kEditModeArea) m_editMode = kEditModeIdle;
+  if (m_editMode != EditMode::kIdle && m_editMode != EditMode::kAreaOnly)
+    m_editMode = EditMode::kIdle;
   for (auto& space : m_spaces) space->SetDocument(this);
   m_activeSpace = m_spaces.GetHead();
 }
@@ -528,15 +529,4 @@ void CQuantoraDoc::SetModifiedAndUpdate() {
   UpdateAllViews(nullptr);
 }
 
-bool CQuantoraDoc::IsSelectionMode() const {
-  switch (m_editMode) {
-    case 2:
-    case 3:
-    case 6:
-    case 7:
-    case 9:
-      return false;
-    default:
-      return true;
-  }
-}
+bool CQuantoraDoc::IsSelectionMode() const { return EditMode::IsToolMode(m_editMode); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ceiling/gridlayout.h"
+#include "core/editmode.h"
 #include "document/adress.h"
 #include "document/generalsettings.h"
 #include "document/projectdetails.h"
@@ -36,11 +37,6 @@ class CQuantoraDoc : public CUndo {
   static constexpr uint16_t kDefaultDrawFlags = 0x00FF;
   // View > Zoom > Best Fit, posted to the drawing views after an open.
   static constexpr int kCommandZoomBestFit = 58453;
-
-  // Edit modes the drawing tools set (1 to 19); these two are the only ones
-  // that hold no live tool state.
-  static constexpr int kEditModeIdle = 2;
-  static constexpr int kEditModeArea = 7;
 
   // Messages.
   static constexpr int kMessageConvertFile = 17705;
@@ -158,7 +154,7 @@ class CQuantoraDoc : public CUndo {
 
   int GetEditMode() const { return m_editMode; }
   void SetEditMode(int mode) { m_editMode = mode; }
-  // FALSE in edit modes 2, 3, 6, 7 and 9.
+  // Whether a tool is at work in the current edit mode.
   bool IsSelectionMode() const;
   uint16_t GetDrawFlags() const { return m_drawFlags; }
   void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
@@ -298,7 +294,7 @@ class CQuantoraDoc : public CUndo {
   CGeneralSettings m_settings;
   CAdress m_userAdress;
   CAdress m_customerAdress;
-  int m_editMode = kEditModeIdle;
+  int m_editMode = EditMode::kIdle;
   CResults m_results;
   int m_resultsDisplayCycle = 0;
   uint8_t m_savePrompt = 1;

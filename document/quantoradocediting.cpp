@@ -359,7 +359,7 @@ void CQuantoraDoc::MeasureBorderDistances(const CCeils* first, const CCeils* sec
 double CQuantoraDoc::GetCeilingArea() const {
   if (!m_activeGridSystem) return 0.0;
   double mm2;
-  if (m_editMode == kEditModeArea) {
+  if (m_editMode == EditMode::kAreaOnly) {
     mm2 = m_activeGridSystem->GetManualArea();
   } else {
     mm2 = std::fabs(PolygonArea(m_activeGridSystem->GetRoofShape().GetPointList())) -
@@ -370,7 +370,7 @@ double CQuantoraDoc::GetCeilingArea() const {
 }
 
 bool CQuantoraDoc::SetCeilingArea(double area) {
-  if (m_editMode != kEditModeArea) return true;
+  if (m_editMode != EditMode::kAreaOnly) return true;
   // The area is kept as a 4-byte float; what does not fit is refused too.
   const float value = static_cast<float>(area);
   if (!std::isfinite(area) || !std::isfinite(value) || area < 0.0) {

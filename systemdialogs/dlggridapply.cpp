@@ -317,7 +317,7 @@ bool CDlgGridModel::ApplyToGridSystem() {
 
   // 24. The layout. A system without a grid yet is laid out in full.
   if (!s.HasGrid() || level != 0) {
-    if (m_doc->GetEditMode() != CQuantoraDoc::kEditModeArea) {
+    if (m_doc->GetEditMode() != EditMode::kAreaOnly) {
       s.SetGridShift(0, 0);
       m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1);
       m_doc->UpdateAutoDimLines();

@@ -42,7 +42,7 @@ double CutMm(double value, int units) { return std::trunc(LengthToMm(value, unit
 CDlgGridEditModel::CDlgGridEditModel(CQuantoraDoc* document)
     : m_doc(document),
       m_units(CQuantoraApp::Instance().GetUnits()),
-      m_areaOnly(document && document->GetEditMode() == CQuantoraDoc::kEditModeArea) {
+      m_areaOnly(document && document->GetEditMode() == EditMode::kAreaOnly) {
   ReadSettings();
 }
 

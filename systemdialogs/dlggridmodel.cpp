@@ -163,7 +163,7 @@ bool CDlgGridModel::Initialise() {
                   CStringTable::Load(m_nUnits == 0 || m_nUnits == 1 ? 18535 : 18537) +
                   QStringLiteral(")");
   m_plenumCaption = QStringLiteral("Plenum Depth (") + label + QStringLiteral(")");
-  m_areaEnabled = m_doc && m_doc->GetEditMode() == CQuantoraDoc::kEditModeArea;
+  m_areaEnabled = m_doc && m_doc->GetEditMode() == EditMode::kAreaOnly;
 
   CGridSystem* system = System();
   uint16_t systemType = CGridSettings::TypeNoGrid;

@@ -105,7 +105,7 @@ void CGridCommands::OnPredefinedSystems(CQuantoraDoc& doc) {
 
 bool CGridCommands::CanGridNew(CQuantoraDoc& doc, bool dialogOpen) {
   const bool system = doc.GetGridSystemCount() == 1 || doc.HasActiveGridSystem() ||
-                      doc.GetEditMode() == CQuantoraDoc::kEditModeArea;
+                      doc.GetEditMode() == EditMode::kAreaOnly;
   return system && !doc.IsSelectionMode() && !dialogOpen;
 }
 
@@ -115,13 +115,14 @@ bool CGridCommands::CanGridEdit(CQuantoraDoc& doc, bool dialogOpen) {
 }
 
 bool CGridCommands::CanCeilingItems(CQuantoraDoc& doc, bool dialogOpen) {
-  return doc.GetEditMode() != 1 && doc.GetEditMode() != 8 && !dialogOpen;
+  return doc.GetEditMode() != EditMode::kNewRoom && doc.GetEditMode() != EditMode::kNewColumn &&
+         !dialogOpen;
 }
 
 bool CGridCommands::CanCreatePanels(CQuantoraDoc& doc, bool dialogOpen) {
   CGridSystem* system = JudgedSystem(doc);
-  return doc.GetTextResultsMode() == 0 && doc.GetEditMode() != CQuantoraDoc::kEditModeArea &&
-         !dialogOpen && !doc.IsSelectionMode() && system && system->GetSettings().HasGrid();
+  return doc.GetTextResultsMode() == 0 && doc.GetEditMode() != EditMode::kAreaOnly && !dialogOpen &&
+         !doc.IsSelectionMode() && system && system->GetSettings().HasGrid();
 }
 
 bool CGridCommands::CanChangeMainRunner(CQuantoraDoc& doc) {

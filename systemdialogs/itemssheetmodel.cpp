@@ -210,7 +210,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   const CGridSettings& s = m_system.GetSettings();
   GridFilter f;
   f.captionId = page.captionId;
-  f.useEdgeFilter = s.HasGrid() || m_doc.GetEditMode() == 7;
+  f.useEdgeFilter = s.HasGrid() || m_doc.GetEditMode() == EditMode::kAreaOnly;
   f.edgeCode = s.EdgeDetailCode(s.GetSystemName());
   f.longLength = m_system.GetLongCrossTee().GetLength();
   f.shortLength = m_system.GetShortCrossTee().GetLength();

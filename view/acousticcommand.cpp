@@ -36,8 +36,7 @@ bool SameCorners(const Points& corners, const std::vector<CAcousticPoint>& point
 
 bool NeedsShape(CQuantoraDoc& doc) {
   CProjectSpace* space = doc.GetActiveSpace();
-  return !space || space->GetGridSystems().IsEmpty() ||
-         doc.GetEditMode() == CQuantoraDoc::kEditModeArea;
+  return !space || space->GetGridSystems().IsEmpty() || doc.GetEditMode() == EditMode::kAreaOnly;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "view/editcontroller.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ class CHeldMessages : public CRecordingUserInterface {
 
 }  // namespace
 
-CColumnRotation::CColumnRotation(CQuantoraDoc& doc) : m_doc(doc) {
+CColumnRotation::CColumnRotation(CQuantoraDoc& doc, CEditController* controller)
+    : m_doc(doc), m_controller(controller) {
   CGridSystem* system = doc.GetActiveGridSystem();
   m_column = system ? system->GetColumns().GetSelected() : nullptr;
   if (!m_column) return;
@@ -33,6 +35,13 @@ CColumnRotation::CColumnRotation(CQuantoraDoc& doc) : m_doc(doc) {
   m_column->GetBoundingRect(min, max, nullptr, true);
   m_centre = CFPoint((double(min.x) + max.x) / 2.0, (double(min.y) + max.y) / 2.0);
   m_hadGrid = system->GetSettings().HasGrid() != 0;
+}
+
+void CColumnRotation::BackToIdle() {
+  if (m_controller)
+    m_controller->SetMode(EditMode::kIdle);
+  else
+    m_doc.SetEditMode(EditMode::kIdle);
 }
 
 void CColumnRotation::Restore() {
@@ -79,7 +88,7 @@ bool CColumnRotation::CheckAndRelayout() {
 
 bool CColumnRotation::Accept(int angle) {
   if (!m_column || !Preview(angle)) return false;
-  m_doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
+  BackToIdle();
   CRoomTools::Commit(m_doc);
   // What the layout of the kept turn had to tell.
   for (const auto& [text, icon] : m_held) ShowMessage(text, IUserInterface::Ok, icon);
@@ -92,6 +101,6 @@ void CColumnRotation::Cancel() {
   Restore();
   m_angle = 0;
   if (m_gridTouched) CheckAndRelayout();
-  m_doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
+  BackToIdle();
   m_doc.UpdateAllViews(nullptr);
 }

@@ -14,6 +14,7 @@
 #include "view/roomtools.h"
 
 class CColumn;
+class CEditController;
 class CQuantoraDoc;
 
 class CColumnRotation {
@@ -21,7 +22,9 @@ class CColumnRotation {
   static constexpr int kMinAngle = -360;
   static constexpr int kMaxAngle = 360;
 
-  explicit CColumnRotation(CQuantoraDoc& doc);
+  // With a controller the turn's end goes back to idle through it; without
+  // one (no view) the document's mode is set.
+  explicit CColumnRotation(CQuantoraDoc& doc, CEditController* controller = nullptr);
   CColumnRotation(const CColumnRotation&) = delete;
   CColumnRotation& operator=(const CColumnRotation&) = delete;
 
@@ -46,8 +49,10 @@ class CColumnRotation {
  private:
   void Restore();
   bool CheckAndRelayout();
+  void BackToIdle();
 
   CQuantoraDoc& m_doc;
+  CEditController* m_controller;
   CColumn* m_column = nullptr;
   std::unique_ptr<CShapeSnapshot> m_start;
   std::unique_ptr<CDimLineSnapshot> m_lines;

@@ -121,6 +121,13 @@ IEditAdapter::Cursor CDimLineState::Cursor(const CEditController& c) const {
              : IEditAdapter::Cursor::Cross;
 }
 
+CModeCommands CLegendState::Commands(const CEditController& c) const {
+  (void)c;
+  return m_mode == CEditController::kNewLegend
+             ? CModeCommands::kTool | CModeCommands::kNewLegendTool
+             : CModeCommands::kTool;
+}
+
 void CLegendState::Enter(CEditController& c) {
   CLegend& legend = c.Document().GetActiveSpace()->GetLegend();
   m_pressed = false;

@@ -19,10 +19,11 @@ class CDimLineState : public CEditState {
   static constexpr int kHintFirstPoint = 18473;
   static constexpr int kMessageEqualPoints = 32839;
 
-  // `mode` 12 horizontal, 13 vertical, 14 slanted, 15 move.
+  // `mode`: kNewDimHorizontal, kNewDimVertical, kNewDimSlant or kMoveDimLine.
   explicit CDimLineState(int mode) : m_mode(mode) {}
   void Enter(CEditController& c) override;
   void Cancel(CEditController& c) override;
+  bool EscCancels(const CEditController&) const override { return true; }
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   IEditAdapter::Cursor Cursor(const CEditController& c) const override;
@@ -38,11 +39,13 @@ class CDimLineState : public CEditState {
   int32_t m_offsetAtEntry = 0;
 };
 
-// Modes 16 (a press and release span the new legend), 17 (the legend
-// follows the pointer) and 18 (its second corner follows the pointer).
+// Modes kNewLegend (a press and release span the new legend), kMoveLegend
+// (the legend follows the pointer) and kResizeLegend (its second corner
+// follows the pointer).
 class CLegendState : public CEditState {
  public:
   explicit CLegendState(int mode) : m_mode(mode) {}
+  CModeCommands Commands(const CEditController& c) const override;
   void Enter(CEditController& c) override;
   void Cancel(CEditController& c) override;
   bool SnapsPress() const override { return false; }

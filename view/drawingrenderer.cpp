@@ -63,14 +63,15 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     const bool visible = ShapeVisible(room, dc, transfer) || room.IsEmpty();
     const CGridSettings& settings = system->GetSettings();
     const double module = std::min(settings.GetModuleWidth(), settings.GetModuleLength());
-    if (visible && (flags & kDrawShape) && !(mode == 1 && edited == &room))
+    if (visible && (flags & kDrawShape) && !(mode == EditMode::kNewRoom && edited == &room))
       room.Draw(dc, CPolyShape::NormalMode, transfer);
     if (visible && (flags & kDrawCells))
       Draw(system->GetCells(), dc, &space->GetServices(), transfer, count > 1 ? number : 0, module);
     if (visible && (flags & kDrawShape)) system->GetColumns().Draw(dc, mode, transfer);
     if (edited && (flags & kDrawShape)) {
-      const int editMode =
-          (mode == 1 || mode == 8) ? CPolyShape::DrawingMode : CPolyShape::EditMode;
+      const int editMode = (mode == EditMode::kNewRoom || mode == EditMode::kNewColumn)
+                               ? CPolyShape::DrawingMode
+                               : CPolyShape::EditMode;
       edited->Draw(dc, editMode, transfer, Qt::white);
     }
     if (visible) CGridDrawing::Draw(settings, dc, flags, transfer);

@@ -19,38 +19,54 @@ bool IsDimensionTool(int mode) {
 }
 
 // Modes without a tool: idle, room, grid row or cells, area-only, column
-// selected, and the rotate dialog's mode. A press starts the cell band.
+// selected, and the rotate dialog's mode. A press starts the cell band; the
+// right button on the edited outline of a room or column opens its corner
+// or wall menu.
 class CSelectState : public CEditState {
  public:
+  explicit CSelectState(CModeCommands commands) : m_commands(commands) {}
+  CModeCommands Commands(const CEditController&) const override { return m_commands; }
   bool SnapsPress() const override { return false; }
   bool LeftDown(CEditController& c, const CFPoint& point) override;
+  Menu RightDown(CEditController& c, const CFPoint& point) override;
   IEditAdapter::Cursor Cursor(const CEditController& c) const override {
     const int mode = c.Mode();
     return (mode == CEditController::kIdle || mode == CEditController::kGridSelected)
                ? IEditAdapter::Cursor::Arrow
                : IEditAdapter::Cursor::Cross;
   }
+
+ private:
+  CModeCommands m_commands;
 };
 
-// The zoom rectangle: the next press starts the band and leaves the mode.
+// The zoom rectangle, a temporary tool: the next press starts the band.
+// Over a suspended tool the mode stays until the release, which gives the
+// tool back; else the press leaves the mode.
 class CZoomRectState : public CEditState {
  public:
   bool SnapsPress() const override { return false; }
   bool LeftDown(CEditController& c, const CFPoint& point) override;
+  bool IsTemporary() const override { return true; }
 };
 
 // The modes whose tools are drawn by other parts of the program until they
-// register their own states: they snap with the right corners and know how
-// to give up what they began.
+// register their own states: they snap with the right corners, end the
+// outlines being drawn with the right button, and know how to give up what
+// they began.
 class CToolState : public CEditState {
  public:
-  explicit CToolState(int mode) : m_mode(mode) {}
+  CToolState(int mode, CModeCommands commands) : m_mode(mode), m_commands(commands) {}
+  CModeCommands Commands(const CEditController&) const override { return m_commands; }
   void Enter(CEditController& c) override {
     CDimLine* line = c.Document().GetSelectedDimLine();
     m_lineAtEntry = line;
     m_offsetAtEntry = line ? line->GetOffset() : 0;
   }
   void Cancel(CEditController& c) override;
+  bool EscCancels(const CEditController& c) const override;
+  void DoubleClick(CEditController& c, const CFPoint& point) override;
+  Menu RightDown(CEditController& c, const CFPoint& point) override;
   IEditAdapter::Cursor Cursor(const CEditController& c) const override {
     if (m_mode >= CEditController::kNewDimHorizontal && m_mode <= CEditController::kNewDimSlant &&
         c.IsOverSnapTarget())
@@ -61,6 +77,7 @@ class CToolState : public CEditState {
 
  private:
   int m_mode;
+  CModeCommands m_commands;
   CDimLine* m_lineAtEntry = nullptr;
   int m_offsetAtEntry = 0;
 };
@@ -75,10 +92,55 @@ bool CSelectState::LeftDown(CEditController& c, const CFPoint& point) {
   return false;  // the controller starts the band
 }
 
+Menu CSelectState::RightDown(CEditController& c, const CFPoint& point) {
+  if (const auto menu = c.AnnotationMenu()) return *menu;
+  const int mode = c.Mode();
+  if ((mode == CEditController::kRoomSelected || mode == CEditController::kColumnSelected) &&
+      !c.Adapter().IsPointEditDialogOpen() && c.Document().GetEditedShape()) {
+    const Menu menu = c.OutlineMenuAt(point);
+    if (menu != Menu::None) return menu;
+  }
+  return c.ContextMenuAt(point);
+}
+
 bool CZoomRectState::LeftDown(CEditController& c, const CFPoint& point) {
   (void)point;
-  c.SetMode(CEditController::kIdle);
+  if (!c.HasSuspendedTool()) c.SetMode(CEditController::kIdle);
   return false;  // the controller starts the band
+}
+
+bool CToolState::EscCancels(const CEditController& c) const {
+  switch (m_mode) {
+    case CEditController::kNewColumn:
+      // The new-shape dialog's Close gives a polygonal column up.
+      return !c.Adapter().HasNewShapeDialog();
+    case CEditController::kPasteColumns:
+    case CEditController::kMoveColumn:
+      return true;
+    default:
+      return IsDimensionTool(m_mode);
+  }
+}
+
+void CToolState::DoubleClick(CEditController& c, const CFPoint& point) {
+  // An outline being drawn selects nothing.
+  if (m_mode != CEditController::kNewRoom && m_mode != CEditController::kNewColumn)
+    CEditState::DoubleClick(c, point);
+}
+
+Menu CToolState::RightDown(CEditController& c, const CFPoint& point) {
+  if (m_mode == CEditController::kPasteColumns) return Menu::None;
+  if (const auto menu = c.AnnotationMenu()) return *menu;
+  if (m_mode == CEditController::kNewColumn) {
+    c.CloseNewColumn();
+    return Menu::None;
+  }
+  const CPolyShape* edited = c.Document().GetEditedShape();
+  if (m_mode == CEditController::kNewRoom && edited && !edited->IsEmpty()) {
+    c.CloseNewRoomOutline();
+    return Menu::None;
+  }
+  return c.ContextMenuAt(point);
 }
 
 void CToolState::Cancel(CEditController& c) {
@@ -132,25 +194,30 @@ const CPolyShape* CToolState::SnapCorners(const CEditController& c) const {
 
 }  // namespace
 
-IEditAdapter::Cursor CEditState::Cursor(const CEditController& controller) const {
-  (void)controller;
-  return IEditAdapter::Cursor::Cross;
-}
-
-const CPolyShape* CEditState::SnapCorners(const CEditController& controller) const {
-  (void)controller;
-  return nullptr;
-}
-
 CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
-    : m_doc(document), m_adapter(adapter), m_fallback(std::make_unique<CSelectState>()) {
-  for (int mode : {kIdle, kRoomSelected, kGridSelected, kAreaOnly, kColumnSelected, kRotateColumn})
-    m_states[mode] = std::make_unique<CSelectState>();
+    : m_doc(document),
+      m_adapter(adapter),
+      m_fallback(std::make_unique<CSelectState>(CModeCommands::kTool)) {
+  using F = CModeCommands;
+  const uint32_t idle = F::kIdle;
+  const uint32_t tool = F::kTool;
+  m_states[kIdle] = std::make_unique<CSelectState>(idle);
+  m_states[kRoomSelected] =
+      std::make_unique<CSelectState>(idle | F::kCornerEdits | F::kCornerDimensions);
+  m_states[kGridSelected] = std::make_unique<CSelectState>(idle);
+  m_states[kAreaOnly] = std::make_unique<CSelectState>(idle | F::kAreaProject);
+  m_states[kColumnSelected] = std::make_unique<CSelectState>(idle | F::kCornerEdits);
+  // The rotate dialog runs over the selection as a tool.
+  m_states[kRotateColumn] = std::make_unique<CSelectState>(tool);
   m_states[kZoomRect] = std::make_unique<CZoomRectState>();
-  for (int mode :
-       {kNewRoom, kPointEdit, kNewColumn, kMoveColumn, kNewDimHorizontal, kNewDimVertical,
-        kNewDimSlant, kMoveDimLine, kNewLegend, kMoveLegend, kResizeLegend, kPasteColumns})
-    m_states[mode] = std::make_unique<CToolState>(mode);
+  // A room's outline being drawn leaves no outline to delete or dimension.
+  m_states[kNewRoom] = std::make_unique<CToolState>(kNewRoom, 0);
+  m_states[kNewColumn] =
+      std::make_unique<CToolState>(kNewColumn, F::kOutlineCommands | F::kNewColumnTool);
+  m_states[kNewLegend] = std::make_unique<CToolState>(kNewLegend, tool | F::kNewLegendTool);
+  for (int mode : {kPointEdit, kMoveColumn, kNewDimHorizontal, kNewDimVertical, kNewDimSlant,
+                   kMoveDimLine, kMoveLegend, kResizeLegend, kPasteColumns})
+    m_states[mode] = std::make_unique<CToolState>(mode, tool);
 }
 
 CEditController::~CEditController() = default;
@@ -174,40 +241,79 @@ void CEditController::Changed() { m_adapter.CommandsChanged(); }
 
 // ---- commands ---------------------------------------------------------------------------
 
-bool CEditController::EnterMode(int mode) {
-  if (m_doc.IsSelectionMode()) CancelTool();
-  if (!State(Mode()).Exit(*this)) return false;
-  m_band.reset();
+bool CEditController::ChangeMode(int mode, Transition how) {
+  CEditState& old = State(Mode());
+  if (how != Transition::Suspend && !old.Exit(*this)) return false;
+  if (how == Transition::Suspend) m_suspended = Mode();
+  if (how == Transition::Resume) m_suspended.reset();
   m_doc.SetEditMode(mode);
-  State(mode).Enter(*this);
+  // A resumed tool goes on with the work it kept.
+  if (how != Transition::Resume) State(mode).Enter(*this);
   m_adapter.SetCursorShape(CursorShape());
   Changed();
   return true;
 }
 
-void CEditController::SetMode(int mode) {
-  if (mode == Mode()) return;
-  State(Mode()).Exit(*this);
-  m_doc.SetEditMode(mode);
-  State(mode).Enter(*this);
-  m_adapter.SetCursorShape(CursorShape());
-  Changed();
+bool CEditController::EnterMode(int mode) {
+  if (State(mode).IsTemporary() && m_doc.IsSelectionMode() && !State(Mode()).IsTemporary() &&
+      !m_suspended) {
+    m_band.reset();
+    return ChangeMode(mode, Transition::Suspend);
+  }
+  if (m_doc.IsSelectionMode()) {
+    // Another tool begins: the suspended one is given up as well.
+    ResumeSuspended();
+    CancelTool();
+  }
+  m_band.reset();
+  if (mode == Mode()) {
+    // Entered again: the state starts afresh.
+    if (!State(mode).Exit(*this)) return false;
+    State(mode).Enter(*this);
+    m_adapter.SetCursorShape(CursorShape());
+    Changed();
+    return true;
+  }
+  return ChangeMode(mode, Transition::Leave);
+}
+
+bool CEditController::SetMode(int mode) {
+  if (mode == Mode()) return true;
+  return ChangeMode(mode, Transition::Leave);
+}
+
+bool CEditController::ResumeSuspended() {
+  if (!m_suspended) return false;
+  if (!State(Mode()).IsTemporary()) {
+    // The mode moved on meanwhile: nothing waits any more.
+    m_suspended.reset();
+    return false;
+  }
+  m_band.reset();
+  return ChangeMode(*m_suspended, Transition::Resume);
 }
 
 void CEditController::CancelTool() {
-  const int mode = Mode();
-  m_band.reset();
-  if (mode == kNewColumn && !m_adapter.HasNewShapeDialog()) {
-    State(mode).Cancel(*this);
-    SetMode(kIdle);
+  if (ResumeSuspended()) {
+    m_adapter.Repaint();
+    return;
   }
+  const int mode = Mode();
+  CEditState& state = State(mode);
+  m_band.reset();
+  const bool cancels = state.EscCancels(*this);
   if (m_adapter.HasNewShapeDialog()) m_adapter.CloseNewShapeDialog();
-  if (mode == kPasteColumns || mode == kMoveColumn || IsDimensionTool(mode)) {
-    State(mode).Cancel(*this);
+  if (cancels) {
+    state.Cancel(*this);
     SetMode(kIdle);
   }
   m_adapter.Repaint();
   Changed();
+}
+
+void CEditController::GiveUpTool() {
+  State(Mode()).Cancel(*this);
+  SetMode(kIdle);
 }
 
 void CEditController::OutlineFinished() {
@@ -217,6 +323,8 @@ void CEditController::OutlineFinished() {
   m_doc.SetModifiedAndUpdate();
   ShowCoordinates(CFPoint(0, 0));
 }
+
+bool CEditController::ClickAt(const CFPoint& p) { return State(Mode()).LeftDown(*this, p); }
 
 // ---- helpers ---------------------------------------------------------------------------
 
@@ -251,15 +359,9 @@ CFPoint CEditController::RayEnd(const CFPoint& point) const {
   return CFPoint(point.x, point.y);
 }
 
-IEditAdapter::Cursor CEditController::CursorShape() const { return State(Mode()).Cursor(*this); }
+CModeCommands CEditController::Commands() const { return State(Mode()).Commands(*this); }
 
-bool CEditController::SelectDimLineAt(const CFPoint& point) {
-  // The document keeps its selection when no line is in reach: a hit is a
-  // selected line in reach.
-  const double tolerance = Tolerance();
-  CDimLine* line = m_doc.SelectDimLineAt(CDPoint(point), tolerance);
-  return line && line->DistanceTo(CDPoint(point), tolerance);
-}
+IEditAdapter::Cursor CEditController::CursorShape() const { return State(Mode()).Cursor(*this); }
 
 void CEditController::StartBand(Band::Purpose purpose, const CFPoint& point) {
   Band band;
@@ -297,6 +399,7 @@ void CEditController::LeftUp(const CFPoint& point) {
     m_band.reset();
     if (band.purpose == Band::Zoom) {
       if (!band.IsEmpty()) m_adapter.ZoomToRect(band.anchor, band.current);
+      ResumeSuspended();
     } else if (CGridSystem* system = ActiveSystem()) {
       if (!band.IsEmpty()) SelectInRect(system->GetCells(), band.anchor, band.current);
       Changed();
@@ -341,161 +444,18 @@ bool CEditController::Key(int key) {
 
 void CEditController::DoubleClick(const CFPoint& p) {
   if (m_adapter.IsPointEditDialogOpen()) return;
+  // The temporary tool ends; the double click is the suspended tool's.
+  ResumeSuspended();
   if (m_annotations) m_annotations->SelectNearest(p);
   m_doc.SetEditedShape(nullptr);
-  const int mode = Mode();
-  const double tolerance = Tolerance();
-  const auto finish = [this] {
-    m_adapter.Repaint();
-    Changed();
-  };
-  if (mode == kNewRoom || mode == kNewColumn) return finish();
-
-  m_doc.ClearSelections();
-  CLegend& legend = m_doc.GetActiveSpace()->GetLegend();
-  // A miss deselects the legend.
-  legend.HitTest(CFPoint(1e30, 1e30), Transfer());
-  if (legend.HitTest(p, Transfer()) || SelectDimLineAt(p)) {
-    m_doc.ClearCellSelectionsExcept(nullptr);
-    return finish();
-  }
-  if (!m_doc.SelectGridSystemAt(p, tolerance)) {
-    m_doc.ClearCellSelectionsExcept(nullptr);
-    return finish();
-  }
-  CGridSystem* system = ActiveSystem();
-  CRoofShape& room = system->GetRoofShape();
-  const CFPoint q = RayEnd(p);
-  m_doc.SetEditMode(kRoomSelected);
-  m_doc.SetEditedShape(&room);
-
-  // With the shapes hidden the room alone is selected, not its walls.
-  const bool shapes = (m_drawFlags & kDrawShape) != 0;
-  // (Finding the room may have picked the wall.)
-  if (!shapes) room.SelectWallAt(CFPoint(1e30, 1e30), 0.0);
-  if (shapes && room.IsValidPosition(room.SelectWallAt(p, tolerance))) {
-    CFPoint corner = p;
-    room.SelectCornerAt(corner, Transfer());
-    m_doc.ClearCellSelectionsExcept(nullptr);
-    return finish();
-  }
-  CColumns& columns = system->GetColumns();
-  if (shapes && (columns.SelectAt(p, tolerance) || columns.FindOnOutline(p, true))) {
-    m_doc.SetEditMode(kColumnSelected);
-    m_doc.ClearCellSelectionsExcept(nullptr);
-    m_doc.SetEditedShape(columns.GetSelected());
-    CFPoint corner = p;
-    columns.HitSelectedVertex(corner, Transfer());
-    return finish();
-  }
-  CGridSettings& settings = system->GetSettings();
-  const QString code = settings.EdgeDetailCode(QString());
-  const bool rowsPickable = !code.contains(QLatin1String("HN")) &&
-                            !code.contains(QLatin1String("H4J4")) &&
-                            (m_drawFlags & kDrawMainRunners);
-  if (rowsPickable && CGridRows::HitTestGridLines(settings, CDPoint(p), tolerance, 0)) {
-    m_doc.ClearCellSelectionsExcept(nullptr);
-    m_doc.SetEditMode(kGridSelected);
-    return finish();
-  }
-  CCells& cells = system->GetCells();
-  if (settings.HasGrid() && (m_drawFlags & kDrawCells)) {
-    if (CCell* cell = FindCellContaining(cells, p, q)) {
-      m_doc.ClearCellSelectionsExcept(system);
-      if (IsSelected(cells, cell))
-        Deselect(cells, cell);
-      else
-        Select(cells, cell);
-      room.ClearCurrentPoint();
-      settings.SetHighlightMode(0);
-      m_doc.SetEditMode(kGridSelected);
-    } else {
-      ClearSelection(cells);
-    }
-  } else {
-    m_doc.ClearCellSelectionsExcept(nullptr);
-  }
-  finish();
+  State(Mode()).DoubleClick(*this, p);
+  m_adapter.Repaint();
+  Changed();
 }
 
-void CEditController::RightUp(const CFPoint& point) {
-  if (m_annotations) m_annotations->RightUp(SnapToStep(point, nullptr));
-}
+void CEditController::RightUp(const CFPoint& point) { State(Mode()).RightUp(*this, point); }
 
 IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
-  const int mode = Mode();
-  if (mode == kPasteColumns) return Menu::None;
-  if (m_annotations && m_annotations->HasSelection()) return Menu::Annotation;
-  if (m_annotations && m_annotations->GetCurrentTool() != 0) return Menu::None;
-
-  const CFPoint q = RayEnd(p);
-  const double tolerance = Tolerance();
-  CPolyShape* edited = m_doc.GetEditedShape();
-  CGridSystem* system = ActiveSystem();
-
-  if (mode == kNewRoom && edited && !edited->IsEmpty()) {
-    // The closing wall, as a click on the first corner would test it.
-    const CDPoint first = *edited->GetPointList().GetTail();
-    if (edited->CanMoveCorner(first, &first)) {
-      if (m_adapter.HasNewShapeDialog()) m_adapter.FinishNewShapeDialog();
-      m_adapter.Repaint();
-    } else {
-      ShowMessage(kMessageLinesIntersected, IUserInterface::Ok, IUserInterface::Exclamation);
-    }
-    return Menu::None;
-  }
-  if (mode == kNewColumn) {
-    CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
-    if (!column || column->IsEmpty()) return Menu::None;
-    const CDPoint first = *column->GetPointList().GetTail();
-    if (column->CanMoveCorner(first, &first) && m_doc.HitTestActiveShape(column, first, nullptr)) {
-      if (m_adapter.HasNewShapeDialog()) m_adapter.FinishNewShapeDialog();
-      m_doc.UpdateAllViews(nullptr);
-      m_adapter.Repaint();
-    } else {
-      ShowMessage(kMessageLinesIntersected, IUserInterface::Ok, IUserInterface::Exclamation);
-    }
-    return Menu::None;
-  }
-  if ((mode == kRoomSelected || mode == kColumnSelected) && !m_adapter.IsPointEditDialogOpen() &&
-      edited) {
-    CFPoint corner = p;
-    const bool wall = edited->IsValidPosition(edited->SelectWallAt(p, tolerance));
-    const bool cornerHit =
-        !wall && edited->IsValidPosition(edited->SelectCornerAt(corner, Transfer()));
-    if (wall || cornerHit) {
-      edited->SelectWallAt(p, tolerance);
-      corner = p;
-      const bool onCorner = edited->IsValidPosition(edited->SelectCornerAt(corner, Transfer()));
-      m_adapter.Repaint();
-      Changed();
-      return onCorner ? Menu::RoomCorner : Menu::Perimeter;
-    }
-  }
-  CLegend& legend = m_doc.GetActiveSpace()->GetLegend();
-  if (legend.IsSelected() && legend.HitTest(p, Transfer())) return Menu::Legend;
-  if (SelectDimLineAt(p)) {
-    m_adapter.Repaint();
-    Changed();
-    return Menu::Dimensions;
-  }
-  if (!system) return Menu::None;
-  CColumns& columns = system->GetColumns();
-  if (columns.GetSelected() && columns.FindOnOutline(p, true)) {
-    Changed();
-    return Menu::Columns;
-  }
-  CGridSettings& settings = system->GetSettings();
-  if (settings.GetHighlightMode() != 0 &&
-      CGridRows::HitTestGridLines(settings, CDPoint(p), tolerance, 1)) {
-    m_doc.SetEditMode(kGridSelected);
-    m_adapter.Repaint();
-    Changed();
-    return Menu::GridRow;
-  }
-  CCells& cells = system->GetCells();
-  if (GetFirstSelected(cells) && FindSelectedCellContaining(cells, p, q) &&
-      (m_drawFlags & kDrawCells))
-    return Menu::Panel;
-  return Menu::None;
+  ResumeSuspended();
+  return State(Mode()).RightDown(*this, p);
 }

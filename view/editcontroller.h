@@ -1,12 +1,14 @@
 #pragma once
 // The edit modes of the drawing view as a state machine: one state per mode
-// (the document keeps the mode number, 1 to 19), fed with model points and
-// keys by the view widget. The controller snaps the pointer to the drawing
-// step, shows its coordinates, runs the rubber bands of the cell selection
-// and the zoom rectangle as states of their own (press, moves, release; no
-// event loop of its own), dispatches the double click and the right button
-// along their chains, and cancels the tool in progress before another one
-// begins. Tools register their states for their modes.
+// (the document keeps the mode number), fed with model points and keys by
+// the view widget. Every event goes to the current state; the mode changes
+// only through SetMode, which leaves the old state (it may refuse) and
+// enters the new one. The controller snaps the pointer to the drawing step,
+// shows its coordinates, runs the rubber bands of the cell selection and
+// the zoom rectangle (press, moves, release; no event loop of its own), and
+// cancels the tool in progress before another one begins, except that the
+// zoom rectangle suspends it and gives it back when done. Tools register
+// their states for their modes.
 
 #include <QRect>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/editmode.h"
 #include "geometry/dpoint.h"
 #include "view/editadapter.h"
 #include "view/editstate.h"
@@ -24,28 +27,7 @@ class CTransfer;
 
 class CEditController {
  public:
-  // Edit modes.
-  enum Mode {
-    kNewRoom = 1,
-    kIdle = 2,
-    kRoomSelected = 3,
-    kPointEdit = 4,
-    kZoomRect = 5,
-    kGridSelected = 6,
-    kAreaOnly = 7,
-    kNewColumn = 8,
-    kColumnSelected = 9,
-    kMoveColumn = 10,
-    kRotateColumn = 11,
-    kNewDimHorizontal = 12,
-    kNewDimVertical = 13,
-    kNewDimSlant = 14,
-    kMoveDimLine = 15,
-    kNewLegend = 16,
-    kMoveLegend = 17,
-    kResizeLegend = 18,
-    kPasteColumns = 19,
-  };
+  using enum EditMode::Mode;
   // Hit tolerances, logical units: walls, dimension lines, columns and grid
   // rows.
   static constexpr int kHitTolerance = 15;
@@ -94,16 +76,27 @@ class CEditController {
   int Mode() const;
 
   // ---- commands -------------------------------------------------------------
-  // Switches to `mode`: a tool in progress is cancelled first, the old state
-  // left (it may refuse: FALSE) and the new one entered.
+  // A tool's command switches to `mode`: the tool in progress is cancelled
+  // first, or suspended when `mode` is a temporary tool; then SetMode.
   bool EnterMode(int mode);
-  // Sets the mode as a tool's own step does, leaving and entering states
-  // without cancelling anything.
-  void SetMode(int mode);
-  // Esc: the tool in progress is given up and the mode goes back to idle.
+  // The one way the mode changes: the old state is left (it may refuse:
+  // FALSE, the mode stays) and the new one entered. A tool's own steps use
+  // it directly, cancelling nothing.
+  bool SetMode(int mode);
+  // Esc: the tool in progress is given up and the mode goes back to idle;
+  // over a temporary tool, the temporary tool ends and the suspended one
+  // goes on.
   void CancelTool();
+  // The work of the current tool is given up and the mode goes back to idle
+  // (a tool started again).
+  void GiveUpTool();
+  // A tool waits under a temporary one.
+  bool HasSuspendedTool() const { return m_suspended.has_value(); }
   // A new outline was finished or abandoned by the new-shape dialog.
   void OutlineFinished();
+  // A click at the exact model point `p` (typed, not snapped) for the
+  // current state; TRUE when it took it.
+  bool ClickAt(const CFPoint& p);
 
   // ---- input (model millimetres, not snapped) -------------------------------
   void LeftDown(const CFPoint& point);
@@ -117,6 +110,8 @@ class CEditController {
   // The right release: an annotation polygon being drawn ends at it.
   void RightUp(const CFPoint& point);
 
+  // What the window's commands may do in the current mode.
+  CModeCommands Commands() const;
   // The pointer's shape in the current mode.
   IEditAdapter::Cursor CursorShape() const;
   // The rubber band being dragged, if any.
@@ -138,12 +133,37 @@ class CEditController {
   // The ray end of the inside tests: the right edge of the active room
   // outline's bounding rectangle at the height of `point`.
   CFPoint RayEnd(const CFPoint& point) const;
-
- private:
-  void StartBand(Band::Purpose purpose, const CFPoint& point);
   // Selects the dimension line within reach of `point`; FALSE when none is.
   bool SelectDimLineAt(const CFPoint& point);
+  // The selection of a double click at `p`: the legend, a dimension line,
+  // the room and its wall, a column, a grid row, a cell.
+  void SelectAt(const CFPoint& p);
+  // The right button's menu for the annotation shapes: theirs while one is
+  // selected, none while their tool is at work; nothing said otherwise.
+  std::optional<IEditAdapter::Menu> AnnotationMenu() const;
+  // The right button's menu at `p` in priority order: the selected legend,
+  // a dimension line, the selected column, a highlighted grid row, a
+  // selected panel.
+  IEditAdapter::Menu ContextMenuAt(const CFPoint& p);
+  // The corner or wall menu of the edited outline at `p`, selecting them;
+  // None when `p` is on neither.
+  IEditAdapter::Menu OutlineMenuAt(const CFPoint& p);
+  // The right button closes the outline or column being drawn as a click
+  // on its first corner would; where it cannot close, message 18455 "The
+  // lines intersect."
+  void CloseNewRoomOutline();
+  void CloseNewColumn();
+  // The window updates its commands.
   void Changed();
+
+ private:
+  // How the mode changes: the old state left and the new entered; the old
+  // kept for later under a temporary tool; the kept one given back.
+  enum class Transition { Leave, Suspend, Resume };
+  bool ChangeMode(int mode, Transition how);
+  // The suspended tool goes on; FALSE when none waits.
+  bool ResumeSuspended();
+  void StartBand(Band::Purpose purpose, const CFPoint& point);
 
   CQuantoraDoc& m_doc;
   IEditAdapter& m_adapter;
@@ -156,4 +176,6 @@ class CEditController {
   CFPoint m_coordinateOrigin;
   CFPoint m_lastPoint;
   std::optional<Band> m_band;
+  // The mode of the tool waiting under a temporary one.
+  std::optional<int> m_suspended;
 };

@@ -1,10 +1,13 @@
 #pragma once
 // One edit mode of the drawing view as a state of the edit-mode controller.
-// A state sees model points (millimetres, already snapped where the mode
-// snaps) and keys, never window events, and reaches the window through the
-// controller's adapter. Handlers return whether they took the event.
+// Every event of the drawing reaches the current state. A state sees model
+// points (millimetres, already snapped where the mode snaps) and keys, never
+// window events, and reaches the window through the controller's adapter.
+// Handlers return whether they took the event; the defaults are those of
+// the modes without a tool.
 
 #include "view/editadapter.h"
+#include "view/modecommands.h"
 
 class CEditController;
 class CFPoint;
@@ -45,6 +48,29 @@ class CEditState {
     (void)key;
     return false;
   }
+  // The double click. By default it selects what lies at `point`: the
+  // legend, a dimension line, a room and its wall, a column, a grid row or a
+  // cell, in that order.
+  virtual void DoubleClick(CEditController& controller, const CFPoint& point);
+  // The right press and the context menu it opens. By default the menu of
+  // the selected annotation shape, else of what lies at `point`.
+  virtual IEditAdapter::Menu RightDown(CEditController& controller, const CFPoint& point);
+  // The right release: by default an annotation polygon being drawn ends.
+  virtual void RightUp(CEditController& controller, const CFPoint& point);
+  // Whether Esc gives the tool's work up (Cancel) and goes back to idle.
+  virtual bool EscCancels(const CEditController& controller) const {
+    (void)controller;
+    return false;
+  }
+  // What the window's commands may do in this state; a tool at work lets
+  // nothing else begin.
+  virtual CModeCommands Commands(const CEditController& controller) const {
+    (void)controller;
+    return CModeCommands::kTool;
+  }
+  // A temporary tool (the zoom rectangle) suspends the tool at work and
+  // gives it back when it is done, instead of cancelling it.
+  virtual bool IsTemporary() const { return false; }
 
   // Whether a left press reaches LeftDown snapped to the drawing step (the
   // rubber bands start at the pointer itself).

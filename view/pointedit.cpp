@@ -259,7 +259,7 @@ void CPointEdit::End(bool accepted) {
   if (onEnd) onEnd(accepted);
 }
 
-// ---- edit mode 4 ----------------------------------------------------------------------
+// ---- kPointEdit ----------------------------------------------------------------------
 
 bool CPointEditState::LeftDown(CEditController& c, const CFPoint& point) {
   (void)c;

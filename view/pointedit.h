@@ -1,7 +1,7 @@
 #pragma once
 // The point edit of one corner of the edited outline, without its window:
 // the selected corner moves, or a corner is inserted after it, by a typed
-// displacement (Apply, OK) or with the mouse (Use Mouse: edit mode 4, whose
+// displacement (Apply, OK) or with the mouse (Use Mouse: edit mode kPointEdit, whose
 // state hands the pointer to the edit). A place that the outline, the room
 // or the columns refuse leaves the outline as it was; Cancel puts the
 // outline and its dimension lines back as they were when the edit began.
@@ -42,17 +42,17 @@ class CPointEdit {
   // dimension lines brought up to date, the grid laid out again, one undo
   // step. FALSE (the edit goes on) when the place is refused.
   bool Accept();
-  // Cancel: everything as it was when the edit began; edit mode 2.
+  // Cancel: everything as it was when the edit began; idle.
   void Cancel();
   // Use Mouse checked or cleared. Checked: a pending insert inserts its
-  // corner now (also at offset 0), edit mode 4 and the pointer on the
+  // corner now (also at offset 0), edit mode kPointEdit and the pointer on the
   // corner. Cleared: the edit mode it began in.
   void UseMouse(bool on);
 
-  // Edit mode 4: the pointer moved to `p` (snapped): the fields show it and
+  // Edit mode kPointEdit: the pointer moved to `p` (snapped): the fields show it and
   // the corner follows where it may stand.
   void PointerMoved(const CFPoint& p);
-  // Edit mode 4: a click at `p` places the corner and finishes the edit
+  // Edit mode kPointEdit: a click at `p` places the corner and finishes the edit
   // (TRUE); refused, message 18455 and the mouse goes on (FALSE).
   bool PointerClicked(const CFPoint& p);
 
@@ -99,7 +99,7 @@ class CPointEdit {
   QString m_refusal;
 };
 
-// Edit mode 4: the corner of the point edit under way follows the pointer;
+// Edit mode kPointEdit: the corner of the point edit under way follows the pointer;
 // a click places it.
 class CPointEditState : public CEditState {
  public:

@@ -130,7 +130,7 @@ void CDimLineSnapshot::Restore() {
 
 bool CRoomTools::AskAddOrReplace(CQuantoraDoc& doc, bool& replace) {
   replace = false;
-  if (doc.GetEditMode() == CQuantoraDoc::kEditModeArea) {
+  if (doc.GetEditMode() == EditMode::kAreaOnly) {
     if (ShowMessage(kMessageAllDataLost, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
         IUserInterface::IdOk)
       return false;
@@ -153,7 +153,7 @@ void CRoomTools::ClearRooms(CQuantoraDoc& doc) {
   doc.SetEditedShape(nullptr);
   while (CGridSystem* system = space->GetGridSystems().GetHead()) doc.DeleteGridSystem(system);
   doc.DeleteAllDimLines();
-  doc.SetEditMode(CQuantoraDoc::kEditModeIdle);
+  doc.SetEditMode(EditMode::kIdle);
 }
 
 CGridSystem* CRoomTools::AppendSystem(CQuantoraDoc& doc) {
@@ -309,10 +309,7 @@ CColumn* CRoomTools::StartPolygonColumn(CEditController& c) {
   if (!doc.GetActiveGridSystem() && doc.GetGridSystemCount() == 1) doc.ActivateFirstGridSystem();
   CGridSystem* system = doc.GetActiveGridSystem();
   if (!system) return nullptr;
-  if (c.Mode() == CEditController::kNewColumn) {
-    c.State(CEditController::kNewColumn).Cancel(c);
-    c.SetMode(CEditController::kIdle);
-  }
+  if (c.Mode() == CEditController::kNewColumn) c.GiveUpTool();
   c.EnterMode(CEditController::kNewColumn);
   CColumn* column = system->GetColumns().AddColumn(1);
   column->Reset();
@@ -338,6 +335,56 @@ bool CRoomTools::ConvertToPolygon(CQuantoraDoc& doc) {
   if (!shape) return false;
   shape->SetKind(1);
   return true;
+}
+
+CColumn* CRoomTools::NewColumnOf(CQuantoraDoc& doc, const CPolyShape& outline) {
+  CGridSystem* system = doc.GetActiveGridSystem();
+  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
+  return column == &outline ? column : nullptr;
+}
+
+void CRoomTools::AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p) {
+  if (outline.IsEmpty()) return;
+  outline.SetTrackingPoint(p);
+  c.ClickAt(p);
+  c.Adapter().Repaint();
+}
+
+bool CRoomTools::FinishOutline(CQuantoraDoc& doc, CPolyShape& outline) {
+  if (outline.GetPointCount() < 3) {
+    Tell(CPolyShape::kMessageAddOnePoint);
+    return false;
+  }
+  outline.Normalize();
+  if (CColumn* column = NewColumnOf(doc, outline)) {
+    CColumns& columns = doc.GetActiveGridSystem()->GetColumns();
+    if (columns.OverlapsOther(column)) {
+      // A column inside another one is not kept.
+      Tell(kMessageColumnInside);
+      columns.DeleteSelected();
+    } else if (!ColumnFits(doc, *column)) {
+      Tell(kMessageLinesIntersected);
+      return false;
+    }
+    doc.SetEditedShape(nullptr);
+    Relayout(doc);
+  } else if (doc.GetSettings().GetAutoDimension() != 0) {
+    CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
+    outline.CreateWallDimensions(lines);
+  }
+  return true;
+}
+
+void CRoomTools::AbandonOutline(CQuantoraDoc& doc, CPolyShape& outline) {
+  if (NewColumnOf(doc, outline)) {
+    doc.SetEditedShape(nullptr);
+    doc.GetActiveGridSystem()->GetColumns().DeleteSelected();
+    return;
+  }
+  outline.Reset();
+  if (CGridSystem* system = doc.GetActiveGridSystem();
+      system && &system->GetRoofShape() == &outline)
+    doc.DeleteGridSystem(system);
 }
 
 void CRoomTools::Commit(CQuantoraDoc& doc) {
@@ -452,6 +499,19 @@ bool CNewRoomState::Move(CEditController& c, const CFPoint& point) {
   if (!kept) room.SetTrackingPoint(point);
   c.Adapter().Repaint();
   return true;
+}
+
+void CNewRoomState::DoubleClick(CEditController& c, const CFPoint& point) {
+  (void)c;
+  (void)point;
+}
+
+IEditAdapter::Menu CNewRoomState::RightDown(CEditController& c, const CFPoint& point) {
+  if (const auto menu = c.AnnotationMenu()) return *menu;
+  const CPolyShape* edited = c.Document().GetEditedShape();
+  if (!edited || edited->IsEmpty()) return c.ContextMenuAt(point);
+  c.CloseNewRoomOutline();
+  return IEditAdapter::Menu::None;
 }
 
 const CPolyShape* CNewRoomState::SnapCorners(const CEditController& c) const {
@@ -577,6 +637,22 @@ bool CNewColumnState::Move(CEditController& c, const CFPoint& point) {
   Span(*column, point);
   c.Adapter().Repaint();
   return true;
+}
+
+bool CNewColumnState::EscCancels(const CEditController& c) const {
+  return !c.Adapter().HasNewShapeDialog();
+}
+
+void CNewColumnState::DoubleClick(CEditController& c, const CFPoint& point) {
+  (void)c;
+  (void)point;
+}
+
+IEditAdapter::Menu CNewColumnState::RightDown(CEditController& c, const CFPoint& point) {
+  (void)point;
+  if (const auto menu = c.AnnotationMenu()) return *menu;
+  c.CloseNewColumn();
+  return IEditAdapter::Menu::None;
 }
 
 void CNewColumnState::Cancel(CEditController& c) {

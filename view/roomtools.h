@@ -80,7 +80,7 @@ class CRoomTools {
   static CGridSystem* AppendSystem(CQuantoraDoc& doc);
 
   // A new polygonal room: a new system whose outline the clicks of edit
-  // mode 1 draw.
+  // mode kNewRoom draw.
   static CGridSystem* StartNewPolygon(CEditController& c);
   // The outline of the active system becomes the w x h rectangle hanging
   // right and down from the origin; FALSE (nothing changed) for a size of 0
@@ -121,7 +121,7 @@ class CRoomTools {
   // FALSE when the user kept the old content or the dialog was not OK.
   static bool NewAreaOnly(CEditController& c, const AreaOnlyHooks& hooks);
 
-  // A new polygonal column whose corners the clicks of edit mode 8 (or the
+  // A new polygonal column whose corners the clicks of edit mode kNewColumn (or the
   // new-shape dialog) add: appended to the active system, selected and
   // edited. An unfinished new column goes first. Null without a system.
   static CColumn* StartPolygonColumn(CEditController& c);
@@ -132,6 +132,23 @@ class CRoomTools {
   // The edited outline becomes polygonal, so each corner of a rectangular
   // or rounded column moves by itself; FALSE without an edited outline.
   static bool ConvertToPolygon(CQuantoraDoc& doc);
+
+  // The outline the new-shape dialog draws, corner by corner. The column
+  // of the active system whose outline `outline` is (null: a room's).
+  static CColumn* NewColumnOf(CQuantoraDoc& doc, const CPolyShape& outline);
+  // A typed corner goes in as a click there would put it, once.
+  static void AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p);
+  // Finish: the outline is normalised and ends. Below three corners it is
+  // refused with 18458 "You have to add one more point." A column inside
+  // another one is deleted with 18464 "The column you have created lies
+  // inside another column. This is not allowed."; one through the room's walls or outside the room
+  // is refused with 18455 "The lines intersect." so the user may correct it; a kept column is laid
+  // out around. A room gets its wall dimensions when they are automatic. FALSE: the outline goes
+  // on.
+  static bool FinishOutline(CQuantoraDoc& doc, CPolyShape& outline);
+  // Close without Finish: a column being drawn is deleted; a room's outline
+  // is emptied and its ceiling system deleted.
+  static void AbandonOutline(CQuantoraDoc& doc, CPolyShape& outline);
 
   // Undo step and modified flag after a finished change.
   static void Commit(CQuantoraDoc& doc);
@@ -166,7 +183,7 @@ class CColumnClipboard {
   std::unique_ptr<CColumn> m_pasted;
 };
 
-// Edit mode 1: each click adds a corner; a click on the first corner closes
+// Edit mode kNewRoom: each click adds a corner; a click on the first corner closes
 // the outline.
 class CNewRoomState : public CEditState {
  public:
@@ -176,10 +193,15 @@ class CNewRoomState : public CEditState {
 
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
+  // The double click selects nothing; the right button closes the outline.
+  void DoubleClick(CEditController& c, const CFPoint& point) override;
+  IEditAdapter::Menu RightDown(CEditController& c, const CFPoint& point) override;
+  // No outline to delete or dimension, no item dialogs while it is drawn.
+  CModeCommands Commands(const CEditController&) const override { return 0; }
   const CPolyShape* SnapCorners(const CEditController& c) const override;
 };
 
-// Edit mode 8: a rectangular (kind 0) or rounded (kind 2) column spanned
+// Edit mode kNewColumn: a rectangular (kind 0) or rounded (kind 2) column spanned
 // from a press to a second press.
 class CNewColumnState : public CEditState {
  public:
@@ -192,6 +214,17 @@ class CNewColumnState : public CEditState {
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   void Cancel(CEditController& c) override;
+  // Esc gives the column up unless the new-shape dialog draws it (its Close
+  // does).
+  bool EscCancels(const CEditController& c) const override;
+  // No item dialogs while the column is drawn; its kind's command checked.
+  CModeCommands Commands(const CEditController&) const override {
+    return CModeCommands::kOutlineCommands | CModeCommands::kNewColumnTool;
+  }
+  // The double click selects nothing; the right button closes a polygonal
+  // column.
+  void DoubleClick(CEditController& c, const CFPoint& point) override;
+  IEditAdapter::Menu RightDown(CEditController& c, const CFPoint& point) override;
 
  private:
   void Span(CColumn& column, const CFPoint& point) const;
@@ -203,7 +236,7 @@ class CNewColumnState : public CEditState {
   CFPoint m_anchor;  // the first press
 };
 
-// Edit mode 10: the selected column follows the pointer from the first
+// Edit mode kMoveColumn: the selected column follows the pointer from the first
 // click to the second; a place it cannot stand at is refused and the drag
 // goes on.
 class CMoveColumnState : public CEditState {
@@ -212,12 +245,13 @@ class CMoveColumnState : public CEditState {
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   void Cancel(CEditController& c) override;
+  bool EscCancels(const CEditController&) const override { return true; }
 
  private:
   CPolyShape m_start;  // the column where the move began
 };
 
-// Edit mode 19: the loose pasted column follows the pointer until a click
+// Edit mode kPasteColumns: the loose pasted column follows the pointer until a click
 // places it.
 class CPasteColumnState : public CEditState {
  public:
@@ -225,6 +259,11 @@ class CPasteColumnState : public CEditState {
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   void Cancel(CEditController& c) override;
+  bool EscCancels(const CEditController&) const override { return true; }
+  // No menu while the column is being placed.
+  IEditAdapter::Menu RightDown(CEditController&, const CFPoint&) override {
+    return IEditAdapter::Menu::None;
+  }
 };
 
 // Registers the states above with `c`.

@@ -3,13 +3,12 @@
 #include "ceiling/cellselection.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
+#include "view/editcontroller.h"
 #include "view/legend.h"
 
 CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
   CViewCommandContext c;
   c.textMode = doc.GetTextResultsMode() == 1;
-  c.editMode = doc.GetEditMode();
-  c.toolMode = doc.IsSelectionMode();
   CProjectSpace* space = doc.GetActiveSpace();
   auto& systems = space->GetGridSystems();
   c.systems = static_cast<int>(systems.GetCount());
@@ -49,6 +48,12 @@ CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
   c.globalResults = doc.GetGlobalResults();
   c.resultsPage = doc.GetResults().GetResultsPage();
   c.drawFlags = doc.GetDrawFlags();
+  return c;
+}
+
+CViewCommandContext CViewCommandContext::From(const CEditController& controller) {
+  CViewCommandContext c = FromDocument(controller.Document());
+  c.mode = controller.Commands();
   return c;
 }
 
@@ -115,14 +120,9 @@ void DrawSwitch(int id, const CViewCommandContext& c, CCommandState& s) {
   }
 }
 
-}  // namespace
-
-bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandState& s) {
+// The commands that are always on, or never.
+bool FixedRule(int id, CCommandState& s) {
   using namespace ViewCommand;
-  const bool graphics = !c.textMode;
-  const bool free = !c.modelessOpen;
-  const bool noTool = !c.toolMode;
-  const bool oneOrActive = c.systems == 1 || c.activeSystem;
   switch (id) {
     case FileSave:
     case FileSaveAs:
@@ -146,26 +146,58 @@ bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandSta
     case ContextHelp:
       Set(s, false);
       return true;
+    default:
+      return false;
+  }
+}
+
+// Edit: undo, redo and the clipboard.
+bool EditRule(int id, const CViewCommandContext& c, CCommandState& s) {
+  using namespace ViewCommand;
+  const bool free = !c.modelessOpen;
+  const bool begin = c.mode.Has(CModeCommands::kStartTools);
+  switch (id) {
     case Undo:
       Set(s, c.canUndo && free);
       return true;
     case Redo:
       Set(s, c.canRedo && free);
       return true;
+    case Cut:
+      Set(s, begin && c.activeSystem && c.selectedColumn);
+      return true;
+    case Copy:
+      Set(s, (c.activeSystem && c.selectedColumn) || c.annotationSelected);
+      return true;
+    case Paste:
+      Set(s, begin && ((c.activeSystem && c.columnInBuffer) || c.annotationCanPaste));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The corners and walls of the edited outline.
+bool OutlineRule(int id, const CViewCommandContext& c, CCommandState& s) {
+  using namespace ViewCommand;
+  const bool graphics = !c.textMode;
+  switch (id) {
     case CornerMove:
     case CornerInsert:
     case CornerRemove:
     case CornerAdjustGrid:
-      Set(s, graphics && (c.editMode == 3 || c.editMode == 9) && c.editedShape &&
-                 c.selectedCorner && free);
+      Set(s, graphics && c.mode.Has(CModeCommands::kCornerEdits) && c.editedShape &&
+                 c.selectedCorner && !c.modelessOpen);
       return true;
     case DimShapeParallel:
     case DimGridParallel:
     case UnDimCorner:
-      Set(s, graphics && c.editMode == 3 && c.selectedCorner && c.activeSystem && c.activeHasGrid);
+      Set(s, graphics && c.mode.Has(CModeCommands::kCornerDimensions) && c.selectedCorner &&
+                 c.activeSystem && c.activeHasGrid);
       return true;
     case TogglePerimeter:
-      Set(s, c.editedShape && c.selectedWall && (graphics || c.toolMode));
+      Set(s,
+          c.editedShape && c.selectedWall && (graphics || !c.mode.Has(CModeCommands::kStartTools)));
       return true;
     case ChangeMainRunner:
       Set(s, graphics && c.activeSystem && c.activeHasGrid);
@@ -173,21 +205,22 @@ bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandSta
     case ChangePanelType:
       Set(s, c.activeSystem && c.selectedCells);
       return true;
-    case Cut:
-      Set(s, noTool && c.activeSystem && c.selectedColumn);
-      return true;
-    case Copy:
-      Set(s, (c.activeSystem && c.selectedColumn) || c.annotationSelected);
-      return true;
-    case Paste:
-      Set(s, noTool && ((c.editMode != 19 && c.activeSystem && c.columnInBuffer) ||
-                        c.annotationCanPaste));
-      return true;
+    default:
+      return false;
+  }
+}
+
+// View: the drawing step, the results as text, the draw switches, zoom.
+bool ViewRule(int id, const CViewCommandContext& c, CCommandState& s) {
+  using namespace ViewCommand;
+  const bool graphics = !c.textMode;
+  switch (id) {
     case DrawingStep:
       Set(s, graphics, c.stepGrid);
       return true;
     case ResultsMode:
-      if (c.editMode == 7)
+      // An area has its results as text only.
+      if (c.mode.Has(CModeCommands::kAreaProject))
         Set(s, false, true);
       else
         Set(s, true, c.textMode);
@@ -209,15 +242,30 @@ bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandSta
       Set(s, graphics && c.systems > 0);
       return true;
     case ZoomCustom:
-      Set(s, graphics && noTool && c.systems > 0);
+      Set(s, graphics && c.mode.Has(CModeCommands::kStartTools) && c.systems > 0);
       return true;
+    default:
+      return false;
+  }
+}
+
+// Shape: rooms and columns.
+bool ShapeRule(int id, const CViewCommandContext& c, CCommandState& s) {
+  using namespace ViewCommand;
+  const bool graphics = !c.textMode;
+  const bool free = !c.modelessOpen;
+  const bool begin = c.mode.Has(CModeCommands::kStartTools);
+  const bool area = c.mode.Has(CModeCommands::kAreaProject);
+  const bool oneOrActive = c.systems == 1 || c.activeSystem;
+  switch (id) {
     case ShapeArea:
     case ShapeRectangular:
     case ShapePolygonal:
-      Set(s, (free && noTool) || c.editMode == 7);
+      Set(s, (free && begin) || area);
       return true;
     case ShapeDelete:
-      Set(s, graphics && noTool && oneOrActive && c.editMode != 1 && free);
+      Set(s,
+          graphics && begin && oneOrActive && c.mode.Has(CModeCommands::kOutlineCommands) && free);
       return true;
     case ShapeMoveUp:
       Set(s, c.systems >= 2 && c.activeSystem && !c.activeIsLast);
@@ -229,26 +277,39 @@ bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandSta
     case ColumnRounded:
     case ColumnPolygonal: {
       const int kind = id == ColumnRectangular ? 0 : (id == ColumnRounded ? 2 : 1);
-      Set(s, oneOrActive && free && c.editMode != 7 && noTool,
-          c.editMode == 8 && c.selectedColumn && c.selectedColumnKind == kind);
+      Set(s, oneOrActive && free && !area && begin,
+          c.mode.Has(CModeCommands::kNewColumnTool) && c.selectedColumn &&
+              c.selectedColumnKind == kind);
       return true;
     }
     case ColumnMove:
     case ColumnRotate:
     case ColumnDelete:
-      Set(s, free && c.activeSystem && c.selectedColumn && noTool);
+      Set(s, free && c.activeSystem && c.selectedColumn && begin);
       return true;
     case ColumnToPolygon:
       Set(s, c.editedShape && c.editedShapeIsColumn &&
                  (c.editedShapeKind == 0 || c.editedShapeKind == 2));
       return true;
+    default:
+      return false;
+  }
+}
+
+// Dimension lines and the legend.
+bool AnnotationRule(int id, const CViewCommandContext& c, CCommandState& s) {
+  using namespace ViewCommand;
+  const bool graphics = !c.textMode;
+  const bool free = !c.modelessOpen;
+  const bool begin = c.mode.Has(CModeCommands::kStartTools);
+  switch (id) {
     case DimHorizontal:
     case DimVertical:
     case DimSlant:
-      Set(s, graphics && free && noTool);
+      Set(s, graphics && free && begin);
       return true;
     case DimWalls:
-      Set(s, graphics && c.editMode != 1 && free && c.editedShape);
+      Set(s, graphics && c.mode.Has(CModeCommands::kOutlineCommands) && free && c.editedShape);
       return true;
     case DimMove:
     case DimDelete:
@@ -258,30 +319,43 @@ bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandSta
     case DimDeleteAll:
       Set(s, graphics && c.dimLines > 0);
       return true;
-    case GridNew:
-      Set(s, (oneOrActive || c.editMode == 7) && noTool && free);
-      return true;
-    case GridEdit:
-      Set(s, c.activeOrFirstHasGrid && free && noTool);
-      return true;
     case LegendNew:
-      Set(s, !c.legendPlaced && free && noTool && c.editMode != 7, c.editMode == 16);
+      Set(s, !c.legendPlaced && free && begin && !c.mode.Has(CModeCommands::kAreaProject),
+          c.mode.Has(CModeCommands::kNewLegendTool));
       return true;
     case LegendMove:
     case LegendProperties:
     case LegendResize:
-      Set(s, c.legendSelected && free && noTool);
+      Set(s, c.legendSelected && free && begin);
       return true;
     case LegendRemove:
       Set(s, c.legendPlaced && free);
       return true;
+    default:
+      return false;
+  }
+}
+
+// The ceiling systems' dialogs, the results and the panels.
+bool SystemRule(int id, const CViewCommandContext& c, CCommandState& s) {
+  using namespace ViewCommand;
+  const bool free = !c.modelessOpen;
+  const bool begin = c.mode.Has(CModeCommands::kStartTools);
+  const bool area = c.mode.Has(CModeCommands::kAreaProject);
+  switch (id) {
+    case GridNew:
+      Set(s, (c.systems == 1 || c.activeSystem || area) && begin && free);
+      return true;
+    case GridEdit:
+      Set(s, c.activeOrFirstHasGrid && free && begin);
+      return true;
     case CeilingItems:
     case GuideSpec:
     case Acoustic:
-      Set(s, c.editMode != 1 && c.editMode != 8 && free);
+      Set(s, c.mode.Has(CModeCommands::kItemDialogs) && free);
       return true;
     case DxfImport:
-      Set(s, c.editMode != 7 && c.editMode != 1 && free);
+      Set(s, !area && c.mode.Has(CModeCommands::kOutlineCommands) && free);
       return true;
     case ExportXml:
       Set(s, c.systems >= 1);
@@ -296,9 +370,16 @@ bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandSta
       Set(s, c.openDocuments >= 2, c.globalResults == 2);
       return true;
     case CreatePanels:
-      Set(s, graphics && c.editMode != 7 && free && noTool && c.activeOrFirstHasGrid);
+      Set(s, !c.textMode && !area && free && begin && c.activeOrFirstHasGrid);
       return true;
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandState& s) {
+  return FixedRule(id, s) || EditRule(id, c, s) || OutlineRule(id, c, s) || ViewRule(id, c, s) ||
+         ShapeRule(id, c, s) || AnnotationRule(id, c, s) || SystemRule(id, c, s);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The enabling rules of the drawing view's commands, as a pure function of
-// what the document and the view show at the moment (a CViewCommandContext),
-// so that they can be checked without a window.
+// what the document, the view and the current edit state show at the moment
+// (a CViewCommandContext), so that they can be checked without a window.
 
 #include <QString>
 #include <cstdint>
 
 #include "platform/commandregistry.h"
+#include "view/modecommands.h"
 
+class CEditController;
 class CQuantoraDoc;
 
 // Command ids of the drawing view.
@@ -114,8 +116,8 @@ enum : int {
 // What the rules look at.
 struct CViewCommandContext {
   bool textMode = false;
-  int editMode = 2;
-  bool toolMode = false;
+  // What the current edit state lets the commands do.
+  CModeCommands mode;
   bool modelessOpen = false;
   int systems = 0;
   bool activeSystem = false;
@@ -153,8 +155,11 @@ struct CViewCommandContext {
   int secondarySystems = 0;
   int systemsWithCells = 0;
 
-  // Reads the document; the view adds its own part (modeless dialogs, step
-  // grid, draw flags, annotations, column buffer).
+  // Reads the document and asks the controller's current state; the view
+  // adds its own part (modeless dialogs, step grid, draw flags, annotations,
+  // column buffer).
+  static CViewCommandContext From(const CEditController& controller);
+  // The document's part alone.
   static CViewCommandContext FromDocument(CQuantoraDoc& document);
 };
 

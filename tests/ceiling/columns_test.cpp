@@ -326,8 +326,8 @@ TEST(Columns, DrawFillsColumnsWhiteAndSkipsTheOneBeingDrawn) {
   EXPECT_EQ(Probe(columns, 0, 75, 75), qRgb(255, 255, 255));
   EXPECT_EQ(Probe(columns, 0, 155, 75), qRgb(255, 255, 255));
   EXPECT_EQ(Probe(columns, 0, 180, 75), qRgb(0, 0, 255));
-  EXPECT_EQ(Probe(columns, CColumns::kEditModeNewColumn, 75, 75), qRgb(255, 255, 255));
-  EXPECT_EQ(Probe(columns, CColumns::kEditModeNewColumn, 155, 75), qRgb(0, 0, 255));
+  EXPECT_EQ(Probe(columns, EditMode::kNewColumn, 75, 75), qRgb(255, 255, 255));
+  EXPECT_EQ(Probe(columns, EditMode::kNewColumn, 155, 75), qRgb(0, 0, 255));
 }
 
 TEST(Columns, RecordRoundTripAndBytes) {

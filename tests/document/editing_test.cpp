@@ -136,7 +136,7 @@ TEST_F(EditingTest, AreaOfAnAreaOnlyProject) {
   EXPECT_TRUE(m_doc.SetCeilingArea(50.0));
   EXPECT_EQ(room->GetManualArea(), 0.0);
 
-  m_doc.SetEditMode(CQuantoraDoc::kEditModeArea);
+  m_doc.SetEditMode(EditMode::kAreaOnly);
   EXPECT_TRUE(m_doc.SetCeilingArea(25.5));
   EXPECT_EQ(room->GetManualArea(), 25.5e6);
   EXPECT_EQ(m_doc.GetCeilingArea(), 25.5);
@@ -152,7 +152,7 @@ TEST_F(EditingTest, AreaOfAnAreaOnlyProject) {
 TEST_F(EditingTest, AZeroAreaAsksAndNegativeOrNonFiniteAreasAreRefused) {
   CGridSystem* room = AddRoom(m_doc, 0, 0, 3000, 4000);
   m_doc.SetActiveGridSystem(room);
-  m_doc.SetEditMode(CQuantoraDoc::kEditModeArea);
+  m_doc.SetEditMode(EditMode::kAreaOnly);
   ASSERT_TRUE(m_doc.SetCeilingArea(10.0));
 
   m_ui.answers = {IUserInterface::IdCancel};

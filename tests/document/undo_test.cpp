@@ -86,15 +86,15 @@ TEST(Undo, LoadingASnapshotDropsReferencesAndToolModes) {
   EXPECT_EQ(doc.GetActiveGridSystem(), nullptr);
   EXPECT_EQ(doc.GetEditedShape(), nullptr);
   EXPECT_EQ(doc.GetSelectedDimLine(), nullptr);
-  EXPECT_EQ(doc.GetEditMode(), CQuantoraDoc::kEditModeIdle);
+  EXPECT_EQ(doc.GetEditMode(), EditMode::kIdle);
   EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
 
   // The area-only mode is part of the project and survives.
-  doc.SetEditMode(CQuantoraDoc::kEditModeArea);
+  doc.SetEditMode(EditMode::kAreaOnly);
   doc.CheckPoint();
   Edit(doc, 2);
   doc.Undo();
-  EXPECT_EQ(doc.GetEditMode(), CQuantoraDoc::kEditModeArea);
+  EXPECT_EQ(doc.GetEditMode(), EditMode::kAreaOnly);
 }
 
 TEST(Undo, MembersTheFileDoesNotHoldStayAcrossUndo) {

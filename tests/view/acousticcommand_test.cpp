@@ -128,7 +128,7 @@ TEST_F(AcousticCommand, ChangeInTheSheetMarksModifiedAndIsOneUndoStep) {
 
 TEST_F(AcousticCommand, AreaProjectAsksForAShape) {
   viewscene::AddRoom(doc, 0, 0, 6000, 4000);
-  doc.SetEditMode(CQuantoraDoc::kEditModeArea);
+  doc.SetEditMode(EditMode::kAreaOnly);
   int rectangular = 0;
   hooks.runRectangular = [&] { ++rectangular; };
   ui.answers = {IUserInterface::IdCancel};

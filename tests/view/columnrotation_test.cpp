@@ -124,7 +124,7 @@ TEST_F(ColumnRotationTest, CancelPutsEverythingBackExactly) {
     EXPECT_EQ(column->GetKind(), kind);
     EXPECT_EQ(Lines(doc), lines);
     EXPECT_EQ(CellCount(), cells);
-    EXPECT_EQ(doc.GetEditMode(), CQuantoraDoc::kEditModeIdle);
+    EXPECT_EQ(doc.GetEditMode(), EditMode::kIdle);
     EXPECT_EQ(doc.GetUndoList().GetCount(), steps);
   }
   for (const auto& m : ui.messages) ADD_FAILURE() << m.text.toStdString();
@@ -138,7 +138,7 @@ TEST_F(ColumnRotationTest, OkKeepsTheTurnInOneUndoStep) {
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps);
   ASSERT_TRUE(rotation.Accept(45));
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps + 1);
-  EXPECT_EQ(doc.GetEditMode(), CQuantoraDoc::kEditModeIdle);
+  EXPECT_EQ(doc.GetEditMode(), EditMode::kIdle);
   EXPECT_EQ(column->GetKind(), 1);
   EXPECT_GT(CellCount(), 0u);
   const Points turned = CornersOf(*column);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
 #include <algorithm>
 #include <vector>
 
@@ -22,7 +23,8 @@ class Adapter : public IEditAdapter {
   void ShowCoordinates(const QString&) override {}
   void SetCursorShape(Cursor) override {}
   void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override { ++zooms; }
+  int zooms = 0;
 };
 
 using Corners = std::vector<std::pair<float, float>>;
@@ -101,6 +103,69 @@ TEST_F(RoomToolsTest, CrossingCornerIsRefusedWithItsMessage) {
   for (auto [x, y] : {std::pair{0, 0}, {4000, 0}, {0, 0}}) Click(x, y);
   EXPECT_EQ(open->GetRoofShape().GetPointCount(), 2);
   EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
+}
+
+TEST_F(RoomToolsTest, AZoomWindowSuspendsThePolygonToolWhichThenGoesOn) {
+  CGridSystem* system = CRoomTools::StartNewPolygon(c);
+  CRoofShape& room = system->GetRoofShape();
+  for (auto [x, y] : {std::pair{0, 0}, {6000, 0}}) Click(x, y);
+  ASSERT_TRUE(c.EnterMode(CEditController::kZoomRect));
+  EXPECT_EQ(c.Mode(), CEditController::kZoomRect);
+  EXPECT_TRUE(c.HasSuspendedTool());
+  // The band's press and moves are the zoom's: no corner goes in.
+  c.LeftDown(CFPoint(-1000, 1000));
+  c.Move(CFPoint(3000, -2000));
+  EXPECT_EQ(c.Mode(), CEditController::kZoomRect);
+  c.LeftUp(CFPoint(7000, -7000));
+  EXPECT_EQ(adapter.zooms, 1);
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
+  EXPECT_FALSE(c.HasSuspendedTool());
+  EXPECT_EQ(room.GetPointCount(), 2);
+  for (auto [x, y] : {std::pair{6000, -4000}, {3000, -6000}}) Click(x, y);
+  // Esc over a second zoom window ends the zoom alone.
+  ASSERT_TRUE(c.EnterMode(CEditController::kZoomRect));
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
+  EXPECT_EQ(adapter.zooms, 1);
+  Click(0, 0);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_EQ(CornersOf(room), (Corners{{0, 0}, {6000, 0}, {6000, -4000}, {3000, -6000}}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(RoomToolsTest, ARefusedExitKeepsTheMode) {
+  struct CStubborn : CEditState {
+    bool Exit(CEditController&) override { return false; }
+  };
+  c.RegisterState(CEditController::kNewLegend, std::make_unique<CStubborn>());
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewLegend));
+  EXPECT_FALSE(c.SetMode(CEditController::kIdle));
+  EXPECT_FALSE(c.EnterMode(CEditController::kNewDimVertical));
+  EXPECT_EQ(c.Mode(), CEditController::kNewLegend);
+}
+
+TEST_F(RoomToolsTest, TypedCornersAndTheEndsOfTheNewShapeDialog) {
+  doc.GetSettings().SetAutoDimension(1);
+  CGridSystem* system = CRoomTools::StartNewPolygon(c);
+  CRoofShape& room = system->GetRoofShape();
+  // The first corner comes from the mouse; typed ones follow, once each.
+  Click(0, 0);
+  CRoomTools::AddTypedCorner(c, room, CFPoint(4000, 0));
+  EXPECT_EQ(CornersOf(room), (Corners{{4000, 0}, {0, 0}}));
+  EXPECT_FALSE(CRoomTools::FinishOutline(doc, room));
+  EXPECT_EQ(ui.messages.back().text, "You have to add one more point.");
+  CRoomTools::AddTypedCorner(c, room, CFPoint(4000, -3000));
+  ASSERT_TRUE(CRoomTools::FinishOutline(doc, room));
+  EXPECT_EQ(room.GetPointCount(), 3);
+  // Automatic dimensions: one line per wall.
+  EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), 3u);
+
+  // Abandoned, a room's system goes with its outline.
+  CGridSystem* second = CRoomTools::StartNewPolygon(c);
+  Click(0, 0);
+  CRoomTools::AbandonOutline(doc, second->GetRoofShape());
+  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+  EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead(), system);
 }
 
 TEST_F(RoomToolsTest, RectangleOfTheDialogDefaultsHangsFromTheOrigin) {
@@ -380,6 +445,56 @@ TEST_F(ColumnToolsTest, PolygonalColumnOutsideTheRoomIsRefusedAndAStartedOneGoes
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
   EXPECT_EQ(doc.GetEditedShape(), nullptr);
+}
+
+TEST_F(ColumnToolsTest, TheNewShapeDialogsEndsOfAPolygonalColumn) {
+  using Points = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* what;
+    Points corners;
+    bool finished;
+    const char* message;  // the start of the message, empty for none
+    size_t columns;       // after Finish
+  } cases[] = {
+      {"clear of everything", {{4000, 500}, {5000, 500}, {4500, 1500}}, true, "", 2},
+      {"around the other column",
+       {{1800, 1300}, {2900, 1300}, {2350, 2500}},
+       true,
+       "The column you have created",
+       1},
+      {"through a wall", {{5000, 500}, {5500, 500}, {7000, 1000}}, false, "The lines", 2},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ui.messages.clear();
+    CColumn* polygon = CRoomTools::StartPolygonColumn(c);
+    ASSERT_NE(polygon, nullptr);
+    // Typed corners; the last one is not tested against the room until Finish.
+    for (auto [x, y] : k.corners) polygon->AddHead(CFPoint(x, y));
+    EXPECT_EQ(CRoomTools::NewColumnOf(doc, *polygon), polygon);
+    EXPECT_EQ(CRoomTools::FinishOutline(doc, *polygon), k.finished);
+    EXPECT_EQ(system->GetColumns().GetList().GetCount(), k.columns);
+    if (*k.message)
+      EXPECT_TRUE(!ui.messages.empty() && ui.messages.back().text.startsWith(k.message));
+    else
+      EXPECT_TRUE(ui.messages.empty());
+    if (k.finished) {
+      EXPECT_EQ(doc.GetEditedShape(), nullptr);
+      c.OutlineFinished();
+    } else {
+      // Closed without Finish the column goes.
+      CRoomTools::AbandonOutline(doc, *polygon);
+      EXPECT_EQ(system->GetColumns().GetList().GetCount(), k.columns - 1);
+      EXPECT_EQ(doc.GetEditedShape(), nullptr);
+      c.OutlineFinished();
+    }
+    EXPECT_EQ(c.Mode(), CEditController::kIdle);
+    // Back to the one column of the fixture.
+    while (system->GetColumns().GetList().GetCount() > 1) {
+      system->GetColumns().SetSelected(system->GetColumns().GetList().GetTail());
+      system->GetColumns().DeleteSelected();
+    }
+  }
 }
 
 TEST_F(ColumnToolsTest, ConvertToPolygonMakesTheEditedOutlinePolygonal) {

@@ -6,11 +6,35 @@
 #include <functional>
 
 #include "document/quantoradoc.h"
+#include "view/dimtools.h"
+#include "view/editcontroller.h"
+#include "view/roomtools.h"
 #include "viewscene.h"
 
 namespace {
 
 using namespace ViewCommand;
+
+class Adapter : public IEditAdapter {
+ public:
+  void ShowHint(int) override {}
+  void ShowCoordinates(const QString&) override {}
+  void SetCursorShape(Cursor) override {}
+  void Repaint() override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+};
+
+// What the state of edit mode `mode` lets the commands do, the tools
+// registered as the view registers them.
+CModeCommands In(int mode) {
+  CQuantoraDoc doc;
+  Adapter adapter;
+  CEditController c(doc, adapter);
+  RegisterRoomTools(c);
+  RegisterDimensionTools(c);
+  doc.SetEditMode(mode);
+  return c.Commands();
+}
 
 struct Case {
   const char* what;
@@ -46,24 +70,40 @@ TEST(ViewCommandRules, Table) {
       {"zoom in", ZoomIn, [](auto&) {}, true, false},
       {"zoom in, text mode", ZoomIn, [](auto& c) { c.textMode = true; }, false, false},
       {"best fit, no system", ZoomBestFit, [](auto& c) { c.systems = 0; }, false, false},
-      {"custom zoom in a tool", ZoomCustom, [](auto& c) { c.toolMode = true; }, false, false},
-      {"1:50 always", Zoom1To50, [](auto& c) { c.textMode = c.toolMode = true; }, true, false},
+      {"custom zoom in a tool", ZoomCustom, [](auto& c) { c.mode = In(EditMode::kMoveColumn); },
+       false, false},
+      {"1:50 always", Zoom1To50,
+       [](auto& c) {
+         c.textMode = true;
+         c.mode = In(EditMode::kMoveColumn);
+       },
+       true, false},
       {"cut a selected column", Cut, [](auto& c) { c.selectedColumn = true; }, true, false},
-      {"cut in a tool", Cut, [](auto& c) { c.selectedColumn = c.toolMode = true; }, false, false},
+      {"cut in a tool", Cut,
+       [](auto& c) {
+         c.selectedColumn = true;
+         c.mode = In(EditMode::kMoveColumn);
+       },
+       false, false},
       {"copy a shape", Copy, [](auto& c) { c.annotationSelected = true; }, true, false},
       {"paste a column", Paste, [](auto& c) { c.columnInBuffer = true; }, true, false},
-      {"paste a shape in a tool", Paste, [](auto& c) { c.annotationCanPaste = c.toolMode = true; },
+      {"paste a shape in a tool", Paste,
+       [](auto& c) {
+         c.annotationCanPaste = true;
+         c.mode = In(EditMode::kMoveColumn);
+       },
        false, false},
       {"paste while pasting", Paste,
        [](auto& c) {
          c.columnInBuffer = true;
-         c.editMode = 19;
+         c.mode = In(EditMode::kPasteColumns);
        },
        false, false},
       {"drawing step on", DrawingStep, [](auto&) {}, true, true},
       {"drawing step off", DrawingStep, [](auto& c) { c.stepGrid = false; }, true, false},
       {"results mode, text", ResultsMode, [](auto& c) { c.textMode = true; }, true, true},
-      {"results mode, area only", ResultsMode, [](auto& c) { c.editMode = 7; }, false, true},
+      {"results mode, area only", ResultsMode, [](auto& c) { c.mode = In(EditMode::kAreaOnly); },
+       false, true},
       {"draw shape", DrawShape, [](auto&) {}, true, true},
       {"draw shape, bit off", DrawShape, [](auto& c) { c.drawFlags = 0xFE; }, true, false},
       {"draw shape, no system", DrawShape, [](auto& c) { c.systems = 0; }, false, false},
@@ -78,25 +118,28 @@ TEST(ViewCommandRules, Table) {
        false},
       {"corner move", CornerMove,
        [](auto& c) {
-         c.editMode = 3;
+         c.mode = In(EditMode::kRoomSelected);
          c.editedShape = c.selectedCorner = true;
        },
        true, false},
       {"corner move, no corner", CornerMove,
        [](auto& c) {
-         c.editMode = 3;
+         c.mode = In(EditMode::kRoomSelected);
          c.editedShape = true;
        },
        false, false},
       {"perimeter in text mode, tool on", TogglePerimeter,
-       [](auto& c) { c.textMode = c.toolMode = c.editedShape = c.selectedWall = true; }, true,
-       false},
+       [](auto& c) {
+         c.textMode = c.editedShape = c.selectedWall = true;
+         c.mode = In(EditMode::kMoveColumn);
+       },
+       true, false},
       {"rectangular room", ShapeRectangular, [](auto&) {}, true, false},
-      {"rectangular room in a tool", ShapeRectangular, [](auto& c) { c.toolMode = true; }, false,
-       false},
+      {"rectangular room in a tool", ShapeRectangular,
+       [](auto& c) { c.mode = In(EditMode::kMoveColumn); }, false, false},
       {"rectangular room, area only", ShapeRectangular,
        [](auto& c) {
-         c.editMode = 7;
+         c.mode = In(EditMode::kAreaOnly);
          c.modelessOpen = true;
        },
        true, false},
@@ -109,12 +152,13 @@ TEST(ViewCommandRules, Table) {
        true, false},
       {"new column being made", ColumnRounded,
        [](auto& c) {
-         c.editMode = 8;
-         c.toolMode = c.selectedColumn = true;
+         c.mode = In(EditMode::kNewColumn);
+         c.selectedColumn = true;
          c.selectedColumnKind = 2;
        },
        false, true},
-      {"new column, area only", ColumnRectangular, [](auto& c) { c.editMode = 7; }, false, false},
+      {"new column, area only", ColumnRectangular,
+       [](auto& c) { c.mode = In(EditMode::kAreaOnly); }, false, false},
       {"convert a rounded column", ColumnToPolygon,
        [](auto& c) {
          c.editedShape = c.editedShapeIsColumn = true;
@@ -128,14 +172,11 @@ TEST(ViewCommandRules, Table) {
        },
        false, false},
       {"new legend while placing one", LegendNew,
-       [](auto& c) {
-         c.editMode = 16;
-         c.toolMode = true;
-       },
-       false, true},
+       [](auto& c) { c.mode = In(EditMode::kNewLegend); }, false, true},
       {"remove a placed legend", LegendRemove, [](auto& c) { c.legendPlaced = true; }, true, false},
       {"delete all dimensions", DimDeleteAll, [](auto& c) { c.dimLines = 2; }, true, false},
-      {"guide spec while drawing", GuideSpec, [](auto& c) { c.editMode = 1; }, false, false},
+      {"guide spec while drawing", GuideSpec, [](auto& c) { c.mode = In(EditMode::kNewRoom); },
+       false, false},
       {"export without a system", ExportXml, [](auto& c) { c.systems = 0; }, false, false},
       {"results page checked", ResultsWaste, [](auto& c) { c.resultsPage = ResultsWaste; }, true,
        true},
@@ -161,14 +202,16 @@ TEST(ViewCommandRules, Table) {
 
 TEST(ViewCommandRules, ContextFromADocument) {
   CQuantoraDoc doc;
-  CViewCommandContext empty = CViewCommandContext::FromDocument(doc);
+  Adapter adapter;
+  CEditController controller(doc, adapter);
+  CViewCommandContext empty = CViewCommandContext::From(controller);
   EXPECT_EQ(empty.systems, 0);
   EXPECT_FALSE(empty.activeSystem);
-  EXPECT_FALSE(empty.toolMode);
+  EXPECT_TRUE(empty.mode.Has(CModeCommands::kStartTools));
   viewscene::TwoRooms(doc);
   doc.SetActiveGridSystem(doc.GetActiveSpace()->GetGridSystems().GetTail());
   doc.SetEditMode(8);
-  const CViewCommandContext c = CViewCommandContext::FromDocument(doc);
+  const CViewCommandContext c = CViewCommandContext::From(controller);
   EXPECT_EQ(c.systems, 2);
   EXPECT_TRUE(c.activeSystem);
   EXPECT_TRUE(c.activeIsLast);
@@ -176,8 +219,22 @@ TEST(ViewCommandRules, ContextFromADocument) {
   EXPECT_TRUE(c.activeHasGrid);
   EXPECT_EQ(c.systemsWithGrid, 2);
   EXPECT_EQ(c.systemsWithCells, 2);
-  EXPECT_TRUE(c.toolMode);
+  EXPECT_FALSE(c.mode.Has(CModeCommands::kStartTools));
   EXPECT_GT(c.dimLines, 0);
+}
+
+TEST(ViewCommandRules, TheToolsStatesReportWhatTheBuiltInOnesDo) {
+  // Whether the view's tools are registered or not, a mode lets the same
+  // commands run, and a tool is at work exactly where the document says.
+  for (int mode = EditMode::kNewRoom; mode <= EditMode::kPasteColumns; ++mode) {
+    SCOPED_TRACE(mode);
+    CQuantoraDoc doc;
+    Adapter adapter;
+    CEditController bare(doc, adapter);
+    doc.SetEditMode(mode);
+    EXPECT_EQ(bare.Commands(), In(mode));
+    EXPECT_EQ(bare.Commands().Has(CModeCommands::kStartTools), !doc.IsSelectionMode());
+  }
 }
 
 TEST(ViewCommandRules, UnknownIdIsLeftAlone) {

@@ -147,7 +147,7 @@ void CQuantoraView::SetDrawFlags(uint16_t flags) {
 }
 
 CViewCommandContext CQuantoraView::CommandContext() const {
-  CViewCommandContext c = CViewCommandContext::FromDocument(m_doc);
+  CViewCommandContext c = CViewCommandContext::From(m_controller);
   c.modelessOpen = IsModelessDialogOpen();
   c.stepGrid = m_stepGrid;
   c.drawFlags = m_drawFlags;

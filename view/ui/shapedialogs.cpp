@@ -9,11 +9,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ceiling/column.h"
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/dimlinelistadapter.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
@@ -161,12 +159,8 @@ void CDlgNewShape::ApplyOffset() {
 
 void CDlgNewShape::AddPoint() {
   if (m_outline.IsEmpty()) return;
-  const CFPoint p = m_form.NextCorner(*m_outline.GetPointList().GetHead());
-  m_outline.SetTrackingPoint(p);
-  // The corner goes in as a click there would put it, once.
-  CEditController& c = m_view.Controller();
-  c.State(c.Mode()).LeftDown(c, p);
-  m_view.Repaint();
+  CRoomTools::AddTypedCorner(m_view.Controller(), m_outline,
+                             m_form.NextCorner(*m_outline.GetPointList().GetHead()));
 }
 
 void CDlgNewShape::RemoveLast() {
@@ -178,53 +172,15 @@ void CDlgNewShape::RemoveLast() {
 
 bool CDlgNewShape::Finish() {
   if (m_closed) return true;
-  if (m_outline.GetPointCount() < 3) {
-    Tell(CPolyShape::kMessageAddOnePoint);
-    return false;
-  }
-  m_outline.Normalize();
-  CQuantoraDoc& doc = m_view.GetDocument();
-  if (CColumn* column = EditedColumn()) {
-    CColumns& columns = doc.GetActiveGridSystem()->GetColumns();
-    if (columns.OverlapsOther(column)) {
-      // A column inside another one is not kept.
-      Tell(CRoomTools::kMessageColumnInside);
-      columns.DeleteSelected();
-    } else if (!CRoomTools::ColumnFits(doc, *column)) {
-      // Through the room's walls or outside the room: the user may correct it.
-      Tell(CRoomTools::kMessageLinesIntersected);
-      return false;
-    }
-    doc.SetEditedShape(nullptr);
-    if (doc.GetActiveGridSystem()->GetSettings().HasGrid()) doc.RecalculateActiveGridSystem(1);
-  } else if (doc.GetSettings().GetAutoDimension() != 0) {
-    CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
-    m_outline.CreateWallDimensions(lines);
-  }
+  if (!CRoomTools::FinishOutline(m_view.GetDocument(), m_outline)) return false;
   Close(true);
   return true;
 }
 
 void CDlgNewShape::reject() {
   if (m_closed) return;
-  CQuantoraDoc& doc = m_view.GetDocument();
-  if (EditedColumn()) {
-    doc.SetEditedShape(nullptr);
-    doc.GetActiveGridSystem()->GetColumns().DeleteSelected();
-    Close(false);
-    return;
-  }
-  m_outline.Reset();
-  if (CGridSystem* system = doc.GetActiveGridSystem();
-      system && &system->GetRoofShape() == &m_outline)
-    doc.DeleteGridSystem(system);
+  CRoomTools::AbandonOutline(m_view.GetDocument(), m_outline);
   Close(false);
-}
-
-CColumn* CDlgNewShape::EditedColumn() const {
-  CGridSystem* system = m_view.GetDocument().GetActiveGridSystem();
-  CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
-  return column == &m_outline ? column : nullptr;
 }
 
 void CDlgNewShape::Close(bool finished) {
@@ -305,7 +261,7 @@ void CDlgEditCeilings::Ended(bool accepted) {
 // ---- rotate ------------------------------------------------------------------------
 
 CDlgRotate::CDlgRotate(CQuantoraView& view, QWidget* parent)
-    : QDialog(parent), m_view(view), m_rotation(view.GetDocument()) {
+    : QDialog(parent), m_view(view), m_rotation(view.GetDocument(), &view.Controller()) {
   setWindowTitle(tr("Rotate Column"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;

@@ -54,8 +54,6 @@ class CDlgNewShape : public QDialog {
  private:
   void Show();
   void Close(bool finished);
-  // The new column this dialog draws, or null for a room.
-  CColumn* EditedColumn() const;
   CQuantoraView& m_view;
   CPolyShape& m_outline;
   CNewShapeForm m_form;

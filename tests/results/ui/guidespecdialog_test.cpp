@@ -207,7 +207,7 @@ TEST_F(GuideSpecProject, CommandInAnEmptyProjectStartsTheArea) {
 }
 
 TEST_F(GuideSpecProject, CommandInAnEmptyAreaProjectStops) {
-  doc.SetEditMode(CQuantoraDoc::kEditModeArea);
+  doc.SetEditMode(EditMode::kAreaOnly);
   CommandLog log;
   RunGuideSpecCommand(nullptr, &doc, log.Hooks());
   EXPECT_EQ(log.request + log.area + log.newGrid + log.dialog, 0);

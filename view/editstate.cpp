@@ -1,0 +1,27 @@
+#include "view/editstate.h"
+
+#include "view/editcontroller.h"
+
+IEditAdapter::Cursor CEditState::Cursor(const CEditController& controller) const {
+  (void)controller;
+  return IEditAdapter::Cursor::Cross;
+}
+
+const CPolyShape* CEditState::SnapCorners(const CEditController& controller) const {
+  (void)controller;
+  return nullptr;
+}
+
+void CEditState::DoubleClick(CEditController& controller, const CFPoint& point) {
+  controller.SelectAt(point);
+}
+
+IEditAdapter::Menu CEditState::RightDown(CEditController& controller, const CFPoint& point) {
+  if (const auto menu = controller.AnnotationMenu()) return *menu;
+  return controller.ContextMenuAt(point);
+}
+
+void CEditState::RightUp(CEditController& controller, const CFPoint& point) {
+  if (IAnnotationPicker* shapes = controller.AnnotationPicker())
+    shapes->RightUp(controller.SnapToStep(point, nullptr));
+}
