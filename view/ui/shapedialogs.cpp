@@ -11,9 +11,9 @@
 
 #include "ceiling/column.h"
 #include "core/quantoraapp.h"
+#include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/dimlinelistadapter.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
