@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "bench/benchsupport.h"
+#include "document/dimlinelistadapter.h"
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
-#include "view/dimlinelistadapter.h"
 #include "view/drawingrenderer.h"
 #include "view/viewport.h"
 #include "view/viewzoom.h"

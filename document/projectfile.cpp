@@ -5,11 +5,11 @@
 #include "ceiling/accessories.h"
 #include "ceiling/listserialize.h"
 #include "core/quantoraapp.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/archive.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "view/legend.h"
 
 QUANTORA_STRINGS(projectfile,
                  {

@@ -2,7 +2,7 @@
 
 #include "ceiling/listserialize.h"
 #include "core/quantoraapp.h"
-#include "view/legend.h"
+#include "document/legend.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CProjectSpace)
 

@@ -11,11 +11,11 @@
 #include "acoustic/acoustic.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/services.h"
+#include "document/dimline.h"
 #include "document/wastelist.h"
 #include "geometry/transfer.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
-#include "view/dimline.h"
 
 class CLegend;
 class CPaintManager;

@@ -26,7 +26,6 @@
 
 class CCeils;
 class CDocumentView;
-class CDrawContext;
 
 class CQuantoraDoc : public CUndo {
  public:
@@ -196,7 +195,6 @@ class CQuantoraDoc : public CUndo {
   CResults& GetResults() { return m_results; }
 
   // ---- dimension lines of the active space ------------------------------------
-  void DrawDimLines(CDrawContext& dc, const CTransfer& transfer);
   // Of the lines within `tolerance` of `point` the shortest becomes selected
   // (all selections are cleared first); the selection stays when none is in
   // reach. Returns the selected line.

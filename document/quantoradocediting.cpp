@@ -13,6 +13,7 @@
 #include "ceiling/gridsnapping.h"
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
@@ -20,7 +21,6 @@
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "view/legend.h"
 
 QUANTORA_STRINGS(
     quantoradocediting,
@@ -85,11 +85,6 @@ void MovePointsAtCorners(
 
 void CQuantoraDoc::ForgetDimLine(const CDimLine* line) {
   if (m_selectedDimLine == line) m_selectedDimLine = nullptr;
-}
-
-void CQuantoraDoc::DrawDimLines(CDrawContext& dc, const CTransfer& transfer) {
-  for (const auto& line : GetActiveSpace()->GetDimLines()) line->Draw(dc, transfer, false);
-  if (m_selectedDimLine) m_selectedDimLine->Draw(dc, transfer, true);
 }
 
 CDimLine* CQuantoraDoc::SelectDimLineAt(const CDPoint& point, double tolerance) {

@@ -43,7 +43,9 @@ class CSessionSecretStore : public ISecretStore {
   QHash<QString, QString> m_values;
 };
 
-// The desktop's store, and the run's memory when the desktop has none.
+// The desktop's store, and the run's memory when the desktop has none. Each
+// call returns once the desktop answered; the request runs on a thread of its
+// own, so the calling thread runs no event loop while it waits.
 class CDesktopSecretStore : public ISecretStore {
  public:
   bool Read(const QString& key, QString& value) override;

@@ -1,7 +1,7 @@
 #include "view/dimlinepropform.h"
 
+#include "document/dimline.h"
 #include "platform/stringtable.h"
-#include "view/dimline.h"
 
 QUANTORA_STRINGS(dimlinepropform, {{CDimLinePropForm::kStyleNone, "None"},
                                    {CDimLinePropForm::kStyleSolid, "Solid"},

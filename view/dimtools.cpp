@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "document/dimline.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "view/dimline.h"
 #include "view/editcontroller.h"
-#include "view/legend.h"
 
 // clang-format off
 QUANTORA_STRINGS(dimtools, {

@@ -11,6 +11,7 @@
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/stringtable.h"
+#include "view/dimlinedrawing.h"
 #include "view/drawingrenderer.h"
 
 QUANTORA_STRINGS(drawingprinter, {{18602, "Ceiling Quantora from Korvandel"},
@@ -86,7 +87,7 @@ CTransfer CDrawingPrinter::PageTransfer(CQuantoraDoc& doc, const QPoint& scroll,
   CFPoint min(0, 0), max(0, 0);
   if (doc.GetExtents(min, max, true)) {
     const auto& lines = doc.GetActiveSpace()->GetDimLines();
-    if (!lines.IsEmpty()) lines.GetHead()->InflateForText(min, max, dc, t);
+    if (!lines.IsEmpty()) InflateDimLineBoundsForText(min, max, dc, t);
   } else {
     min = CFPoint(0, 0);
   }

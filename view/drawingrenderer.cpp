@@ -13,7 +13,8 @@
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "geometry/transfer.h"
-#include "view/legend.h"
+#include "view/dimlinedrawing.h"
+#include "view/legenddrawing.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     if (visible && (flags & kDrawCells)) DrawSelection(system->GetCells(), dc, transfer, module);
   }
 
-  if (flags & kDrawDimensions) document.DrawDimLines(dc, transfer);
-  space->GetLegend().Draw(dc, transfer, &space->GetServices(), &space->GetGridSystems());
+  if (flags & kDrawDimensions) DrawDimLines(document, dc, transfer);
+  DrawLegend(space->GetLegend(), dc, transfer, &space->GetServices(), &space->GetGridSystems());
   if (AnnotationHook()) AnnotationHook()(*space, dc, transfer);
   if (options.stepGrid && !dc.IsPrinting() && !area.isEmpty()) {
     const CGeneralSettings& settings = document.GetSettings();

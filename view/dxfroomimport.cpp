@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "ceiling/column.h"
+#include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "view/dimlinelistadapter.h"
 #include "view/roomtools.h"
 
 // clang-format off

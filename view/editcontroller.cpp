@@ -5,9 +5,9 @@
 #include "ceiling/cellselection.h"
 #include "ceiling/gridrows.h"
 #include "core/quantoraapp.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/legend.h"
 #include "view/stepsnap.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "ceiling/column.h"
 #include "ceiling/gridlayout.h"
 #include "ceiling/gridsystem.h"
+#include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/dimlinelistadapter.h"
 #include "view/editcontroller.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "ceiling/column.h"
+#include "document/dimline.h"
+#include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "view/columnrotation.h"
-#include "view/dimline.h"
-#include "view/dimlinelistadapter.h"
 #include "view/editcontroller.h"
 
 // clang-format off

@@ -1,10 +1,10 @@
 #include "view/viewcommandrules.h"
 
 #include "ceiling/cellselection.h"
+#include "document/legend.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
 #include "view/editcontroller.h"
-#include "view/legend.h"
 
 CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
   CViewCommandContext c;

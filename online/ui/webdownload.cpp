@@ -1,6 +1,5 @@
 #include "online/ui/webdownload.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "online/guithread.h"
 #include "online/uploadtrigger.h"
 
 CWebDownload::CWebDownload(QWidget* parent, CHttpOptions http, CUsageHistory* history)
@@ -63,9 +63,10 @@ CWebDownload::~CWebDownload() {
   if (QThread* worker = m_worker) {
     disconnect(worker, nullptr, this, nullptr);
     m_update->Cancel();
-    // The worker may be waiting for this thread to show a message: keep
-    // serving it until the worker is done.
-    while (!worker->wait(10)) QCoreApplication::processEvents();
+    // The worker may be waiting for this thread (a message, a profile value):
+    // its requests are served until it is done, and nothing else is, so no
+    // event reaches this dialog while it is being destroyed.
+    while (!worker->wait(10)) online::ServeGuiThreadWork();
     delete worker;
   }
 }

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "core/quantoraapp.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
 #include "platform/uiseam.h"
-#include "view/legend.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "core/quantoraapp.h"
 #include "document/extensionblock.h"
 #include "document/generalsettings.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
 #include "testsupport.h"
-#include "view/legend.h"
 
 namespace {
 

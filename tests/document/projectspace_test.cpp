@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "acoustic/acousticdata.h"
+#include "document/legend.h"
 #include "recordbytes.h"
-#include "view/legend.h"
 
 using records::Bytes;
 using records::Load;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ceiling/column.h"
+#include "document/dimline.h"
+#include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/dimline.h"
-#include "view/dimlinelistadapter.h"
 #include "viewscene.h"
 
 namespace {

@@ -4,10 +4,11 @@
 #include <QPainter>
 #include <memory>
 
+#include "document/dimline.h"
 #include "geometry/drawcontext.h"
 #include "geometry/transfer.h"
 #include "paintcanvas.h"
-#include "view/dimline.h"
+#include "view/dimlinedrawing.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(DimLineDraw, LineUsesTheCurrentPenAndEndsInMarks) {
   CDrawContext dc(canvas.painter);
   CDimLine line = Horizontal();
   line.SetSideLineStyle(CDimLine::NoSideLines);
-  line.Draw(dc, canvas.transfer, false);
+  DrawDimLine(line, dc, canvas.transfer, false);
   EXPECT_EQ(canvas.painter.pen().color(), kPen);  // restored
   EXPECT_TRUE(canvas.Near(120, 200, kPen));
   EXPECT_TRUE(canvas.Near(280, 200, kPen));
@@ -72,7 +73,7 @@ TEST(DimLineDraw, LineUsesTheCurrentPenAndEndsInMarks) {
 TEST(DimLineDraw, HighlightDrawsRed) {
   Canvas canvas;
   CDrawContext dc(canvas.painter);
-  Horizontal().Draw(dc, canvas.transfer, true);
+  DrawDimLine(Horizontal(), dc, canvas.transfer, true);
   EXPECT_EQ(canvas.painter.pen().color(), kPen);
   EXPECT_TRUE(canvas.Near(120, 200, kRed));
   EXPECT_FALSE(canvas.Near(120, 200, kPen));
@@ -95,7 +96,7 @@ TEST(DimLineDraw, SideLinesFollowTheStyle) {
     CDrawContext dc(canvas.painter);
     CDimLine line = Horizontal();
     line.SetSideLineStyle(c.style);
-    line.Draw(dc, canvas.transfer, false);
+    DrawDimLine(line, dc, canvas.transfer, false);
     // Side lines run from the measured points (y 300) to the drawn line.
     for (int x : {100, 300}) {
       const int black = canvas.CountAlong(x, 220, 290, kBlack);
@@ -110,7 +111,7 @@ TEST(DimLineDraw, LineWithoutOffsetRunsThroughItsPoints) {
   CDrawContext dc(canvas.painter);
   CDimLine line(CDPoint(100, 100), CDPoint(100, 300), CDPoint(100, 100), CDPoint(100, 300), 0,
                 CDimLine::Aligned);
-  line.Draw(dc, canvas.transfer, false);
+  DrawDimLine(line, dc, canvas.transfer, false);
   EXPECT_TRUE(canvas.Near(100, 130, kPen));
   EXPECT_TRUE(canvas.Near(100, 270, kPen));
   EXPECT_TRUE(canvas.Near(94, 100, kPen));  // end mark across the vertical line
@@ -123,7 +124,7 @@ TEST(DimLineDraw, HorizontalLineOfSlantedPoints) {
   CDimLine line(CDPoint(50, 300), CDPoint(350, 150), CDPoint(50, 300), CDPoint(350, 150), 2000,
                 CDimLine::Horizontal);
   line.SetSideLineStyle(CDimLine::SolidSideLines);
-  line.Draw(dc, canvas.transfer, false);
+  DrawDimLine(line, dc, canvas.transfer, false);
   // Drawn from (50, 100) to (350, 100); side lines from each measured point.
   EXPECT_TRUE(canvas.Near(80, 100, kPen));
   EXPECT_TRUE(canvas.Near(320, 100, kPen));
@@ -137,7 +138,7 @@ TEST(DimLineDraw, EveryPairOfPointsIsADimension) {
   CDimLine line = Horizontal(0);
   line.SetSideLineStyle(CDimLine::NoSideLines);
   line.GetPointList().AddTail(std::make_unique<CDPoint>(300, 50));
-  line.Draw(dc, canvas.transfer, false);
+  DrawDimLine(line, dc, canvas.transfer, false);
   EXPECT_TRUE(canvas.Near(200, 300, kPen));
   EXPECT_TRUE(canvas.Near(300, 80, kPen));
   EXPECT_TRUE(canvas.Near(300, 220, kPen));
@@ -151,7 +152,7 @@ TEST(DimLineDraw, LineWithoutPointsDrawsNothing) {
     CDrawContext dc(canvas.painter);
     CDimLine line;
     if (points) line.GetPointList().AddTail(std::make_unique<CDPoint>(200, 200));
-    line.Draw(dc, canvas.transfer, true);
+    DrawDimLine(line, dc, canvas.transfer, true);
     canvas.painter.end();
     QImage blank(kSize, kSize, QImage::Format_ARGB32);
     blank.fill(kWhite);
@@ -162,13 +163,12 @@ TEST(DimLineDraw, LineWithoutPointsDrawsNothing) {
 TEST(DimLineDraw, TextMarginGrowsTheBoxOnEverySide) {
   Canvas canvas;
   CDrawContext dc(canvas.painter);
-  const CDimLine line = Horizontal();
   CFPoint min(0, 0), max(100, 100);
-  EXPECT_FALSE(line.InflateForText(min, max, nullptr, canvas.transfer));
+  EXPECT_FALSE(InflateDimLineBoundsForText(min, max, nullptr, canvas.transfer));
   EXPECT_EQ(min, CFPoint(0, 0));
   EXPECT_EQ(max, CFPoint(100, 100));
 
-  ASSERT_TRUE(line.InflateForText(min, max, &dc, canvas.transfer));
+  ASSERT_TRUE(InflateDimLineBoundsForText(min, max, &dc, canvas.transfer));
   const float margin = -min.x;
   // 20 logical units of gap plus a text height of a few dozen at zoom 500.
   EXPECT_GT(margin, 20.0f);
@@ -180,6 +180,6 @@ TEST(DimLineDraw, TextMarginGrowsTheBoxOnEverySide) {
   // At a smaller zoom the same logical size covers more millimetres.
   canvas.transfer.SetZoom(100);
   CFPoint min2(0, 0), max2(0, 0);
-  ASSERT_TRUE(line.InflateForText(min2, max2, &dc, canvas.transfer));
+  ASSERT_TRUE(InflateDimLineBoundsForText(min2, max2, &dc, canvas.transfer));
   EXPECT_GT(-min2.x, 4.0f * margin);
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/dimline.h"
+#include "document/dimline.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <Qt>
 #include <optional>
 
+#include "document/dimline.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/dimline.h"
 #include "view/editcontroller.h"
-#include "view/legend.h"
 #include "viewscene.h"
 
 namespace {

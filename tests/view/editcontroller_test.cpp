@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ceiling/cellselection.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/legend.h"
 #include "viewscene.h"
 
 namespace {

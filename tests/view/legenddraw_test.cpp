@@ -6,9 +6,10 @@
 
 #include "ceiling/gridsystem.h"
 #include "ceiling/services.h"
+#include "document/legend.h"
 #include "geometry/drawcontext.h"
 #include "geometry/transfer.h"
-#include "view/legend.h"
+#include "view/legenddrawing.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Picture Draw(const CLegend& legend, const CTransfer& transfer, const CServices* 
   CDrawContext::MapLogicalToDevice(painter, 1.0, QPointF(0, kSize));
   painter.setPen(QPen(Qt::magenta, 1));
   CDrawContext dc(painter, false);
-  legend.Draw(dc, transfer, services, systems);
+  DrawLegend(legend, dc, transfer, services, systems);
   if (deviceRect) *deviceRect = legend.GetDeviceRect(dc, transfer);
   painter.end();
   return pic;

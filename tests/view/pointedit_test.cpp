@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ceiling/column.h"
+#include "document/dimline.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
-#include "view/dimline.h"
 #include "view/editcontroller.h"
 #include "viewscene.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
-#include "view/dimlinelistadapter.h"
 
 namespace viewscene {
 

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "document/dimline.h"
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/ui/windowtitle.h"
-#include "view/dimline.h"
 
 CDlgDimLineProp::CDlgDimLineProp(CQuantoraDoc& doc, CDimLine& line, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_line(line), m_form(line) {

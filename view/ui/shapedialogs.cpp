@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/quantoraapp.h"
+#include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "view/roomtools.h"

@@ -199,4 +199,30 @@ TEST_F(OnlineDialogsTest, UpdateDialogCancelStopsTheTransfer) {
   EXPECT_TRUE(m_ui.messages.empty());
 }
 
+TEST_F(OnlineDialogsTest, UpdateDialogClosedWhileTheCheckRunsDeliversNoEvents) {
+  testservers::HttpsServer server([](const testservers::HttpRequest&) {
+    QThread::msleep(300);  // a slow server
+    return testservers::Reply(200, "#MAIN_DATA_BEGIN\r\n");
+  });
+  WriteSetup(server.Base());
+  CHttpOptions options;
+  options.caFile = testservers::CaFile();
+  CUsageHistory history;
+  auto* dialog = new CWebDownload(nullptr, options, &history);
+  dialog->show();
+  ASSERT_TRUE(WaitFor([&] { return !server.Requests().isEmpty(); }));
+
+  // The dialog goes while its worker still waits for the server: the worker
+  // is stopped and waited for, and no event is delivered meanwhile.
+  bool delivered = false;
+  QObject probe;
+  QMetaObject::invokeMethod(
+      &probe, [&] { delivered = true; }, Qt::QueuedConnection);
+  delete dialog;
+  EXPECT_FALSE(delivered);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(delivered);
+  EXPECT_TRUE(m_ui.messages.empty());
+}
+
 }  // namespace

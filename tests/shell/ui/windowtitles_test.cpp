@@ -11,6 +11,7 @@
 
 #include "annotations/textquestion.h"
 #include "annotations/ui/textdlg.h"
+#include "document/dimline.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimport.h"
 #include "dxfimport/ui/dxfimportdlg.h"
@@ -25,7 +26,6 @@
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/startupmenudialog.h"
-#include "view/dimline.h"
 #include "view/ui/dimlinepropdlg.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/shapedialogs.h"

@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include "document/dimline.h"
 #include "document/quantoradoc.h"
-#include "view/dimline.h"
 
 namespace {
 

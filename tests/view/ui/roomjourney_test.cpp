@@ -18,11 +18,11 @@
 #include <algorithm>
 
 #include "ceiling/column.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "journeyhelpers.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
-#include "view/legend.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"

@@ -11,7 +11,8 @@
 //
 // Its size follows its contents and font. The second corner is fitted when the
 // contents (SetContent/UpdateContent) or the font (LoadFont) change, and when
-// the legend is placed; drawing never changes the legend.
+// the legend is placed. The drawing lives with the view
+// (view/legenddrawing.h) and never changes the legend.
 
 #include <QFont>
 #include <QRect>
@@ -42,6 +43,9 @@ class CLegend : public CObject {
   static constexpr int kSampleLabelIndent = 70;
   // Height of the legend font (20 points) when the profile names none.
   static constexpr int kDefaultFontPoints = 20;
+  // Text ids of the labels of the four sample rows: main-runner connectors,
+  // hangers, main runners, perimeter trims.
+  static constexpr int kSampleLabelIds[4] = {166, 157, 149, 32895};
 
   // What the legend shows, built from the space's ceiling systems and
   // services.
@@ -95,10 +99,7 @@ class CLegend : public CObject {
   static Content BuildContent(const CServices* services, const GridSystemList* systems);
   static Size Measure(const Content& content, const QFont& font);
 
-  // ---- drawing and geometry ------------------------------------------------
-  // Draws the legend, when placed, with the given contents. Changes nothing.
-  void Draw(CDrawContext& dc, const CTransfer& transfer, const CServices* services,
-            const GridSystemList* systems) const;
+  // ---- geometry -------------------------------------------------------------
   // The transform the legend is drawn, hit and measured through.
   CTransfer LocalTransform(const CTransfer& transfer) const;
   // The first corner takes the smaller x and, when `upward`, the larger y

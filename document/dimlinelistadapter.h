@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
+#include "document/dimline.h"
 #include "geometry/dimlinelist.h"
 #include "platform/owninglist.h"
-#include "view/dimline.h"
 
 class CDimLineListAdapter : public IDimLineList {
  public:

@@ -7,7 +7,8 @@
 // Geometry is in model millimetres. The offset follows OffsetSegment: a
 // positive offset moves a non-horizontal segment toward greater x and a
 // horizontal one toward smaller y. Every pair of neighbouring measured points
-// is one dimension; lines made by the program have exactly two.
+// is one dimension; lines made by the program have exactly two. The drawing
+// lives with the view (view/dimlinedrawing.h).
 
 #include <QString>
 #include <cstdint>
@@ -15,9 +16,6 @@
 #include "geometry/dpoint.h"
 #include "geometry/fpoint.h"
 #include "platform/owninglist.h"
-
-class CDrawContext;
-class CTransfer;
 
 class CDimLine : public CObject {
   QUANTORA_DECLARE_SERIAL()
@@ -28,8 +26,6 @@ class CDimLine : public CObject {
   enum SideLineStyle : uint8_t { NoSideLines = 0, SolidSideLines = 1, DashedSideLines = 2 };
 
   static constexpr int32_t kDefaultOffset = 200;
-  // Height of the length text before the text size percentage, logical units.
-  static constexpr double kTextHeight = 50.0;
 
   // An aligned line without points, offset 200, dashed side lines: a defined
   // state for a line whose record is read next.
@@ -84,14 +80,8 @@ class CDimLine : public CObject {
   // outside; with `first` the box starts at the first drawn point. FALSE and
   // no change without points.
   bool ExtendBounds(CFPoint& min, CFPoint& max, bool first) const;
-  // Grows min/max on every side by the height of a length text and a gap.
-  // FALSE and no change without a drawing surface.
-  bool InflateForText(CFPoint& min, CFPoint& max, const CDrawContext* dc,
-                      const CTransfer& transfer) const;
 
-  // ---- drawing ------------------------------------------------------------
-  // Draws with the painter's current pen, or red when highlighted.
-  void Draw(CDrawContext& dc, const CTransfer& transfer, bool highlight) const;
+  // ---- text ---------------------------------------------------------------
   // The text shown for a drawn length of `lengthMm` in display unit `unit`:
   // millimetres with one decimal only when the length has a first decimal,
   // every other unit with two decimals.

@@ -1,4 +1,4 @@
-#include "view/dimline.h"
+#include "document/dimline.h"
 
 #include <gtest/gtest.h>
 

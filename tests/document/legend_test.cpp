@@ -1,4 +1,4 @@
-#include "view/legend.h"
+#include "document/legend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/dimlinelistadapter.h"
+#include "document/dimlinelistadapter.h"
 
 #include <cmath>
 #include <cstdint>

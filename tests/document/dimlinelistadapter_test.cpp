@@ -1,4 +1,4 @@
-#include "view/dimlinelistadapter.h"
+#include "document/dimlinelistadapter.h"
 
 #include <gtest/gtest.h>
 

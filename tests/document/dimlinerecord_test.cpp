@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/quantoraapp.h"
+#include "document/dimline.h"
 #include "testsupport.h"
-#include "view/dimline.h"
 
 using testsupport::Hex;
 
