@@ -15,8 +15,8 @@
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CDimLine)
 
