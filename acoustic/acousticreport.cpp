@@ -26,9 +26,7 @@ class ReportWriter {
       : r(room), in(in), metric(acousticunits::IsMetric(in.units)) {}
 
   // Areas of the material table: m², or sf in imperial reports.
-  double TableArea(double mm2) const {
-    return metric ? mm2 / 1000000.0 : acousticunits::AreaFromMm2(mm2, 3);
-  }
+  double TableArea(double mm2) const { return metric ? mm2 / 1000000.0 : AreaFromMm2(mm2, 3); }
 
   QString Row(const CMaterialInfo& e) const {
     return B(N(TableArea(e.surface), 2)) + TAB + B(N(e.percent, 0)) + TAB +
@@ -88,10 +86,8 @@ class ReportWriter {
     s += P + P + T(67);
 
     const int unit = metric ? 1 : 3;
-    s += P + P + T(31) + B(N(acousticunits::LengthFromMm(r.height, unit), 2)) +
-         T(metric ? 77 : 76) + P;
-    s += T(32) + B(N(acousticunits::VolumeFromMm3(r.floorArea * r.height, unit), 2)) +
-         T(metric ? 71 : 75) + P;
+    s += P + P + T(31) + B(N(LengthFromMm(r.height, unit), 2)) + T(metric ? 77 : 76) + P;
+    s += T(32) + B(N(VolumeFromMm3(r.floorArea * r.height, unit), 2)) + T(metric ? 71 : 75) + P;
     s += P + T(33) + P + P;
     double with = 0, without = 0, withNoObj = 0, withoutNoObj = 0;
     r.countSoundAbsorption(&with, &without, &withNoObj, &withoutNoObj);

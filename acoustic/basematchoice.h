@@ -29,7 +29,8 @@ class ACOUSTIC_EXPORT CBaseMatChoice {
 
   // OK with `name` typed or chosen: false, and the dialog stays, when the
   // name is not in the list (exactly, silently) or is a treatment of the same
-  // surface (message 62). True takes the name.
+  // surface (message 62, "The selected material is already used as a
+  // treatment material."). True takes the name.
   bool Accept(const QString& name);
 
  private:

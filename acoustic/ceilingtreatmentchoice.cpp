@@ -25,14 +25,14 @@ CCeilingTreatmentChoice::CCeilingTreatmentChoice(CRecordset* rows, const CMateri
                                                  double totalMm2, const QString& name, Room room,
                                                  int units)
     : m_rows(rows), m_chain(chain), m_room(room), m_units(units), m_name(name) {
-  m_total = Round2(acousticunits::AreaFromMm2(totalMm2, Unit()));
+  m_total = Round2(AreaFromMm2(totalMm2, Unit()));
   m_replace = !name.isEmpty();
   const double basic = chain && !chain->empty() ? chain->front().surface : 0.0;
   const CMaterialInfo* entry = m_replace ? Find(name) : nullptr;
   const double own = m_replace ? (entry ? entry->surface : 0.0) : basic;
-  m_surface = Round2(acousticunits::AreaFromMm2(own, Unit()));
+  m_surface = Round2(AreaFromMm2(own, Unit()));
   m_surfaceText = Fixed(m_surface, 2);
-  m_available = Round2(acousticunits::AreaFromMm2(own + (m_replace ? basic : 0.0), Unit()));
+  m_available = Round2(AreaFromMm2(own + (m_replace ? basic : 0.0), Unit()));
   m_percent = m_total > 0.0 ? std::trunc(m_surface * 10000.0 / m_total + 0.5) / 100.0 : 0.0;
 
   if (!rows) return;
@@ -66,7 +66,7 @@ QString CCeilingTreatmentChoice::TotalText() const { return Fixed(m_total, 2); }
 QString CCeilingTreatmentChoice::AvailableText() const { return Fixed(m_available, 2); }
 
 std::vector<CCeilingTreatmentChoice::ListRow> CCeilingTreatmentChoice::Rows() const {
-  const double s = acousticunits::AreaToMm2(m_surface, Unit());
+  const double s = AreaToMm2(m_surface, Unit());
   std::vector<ListRow> rows;
   for (const Product& p : m_products) {
     ListRow row;
@@ -138,7 +138,7 @@ bool CCeilingTreatmentChoice::Accept(const QString& selected) {
     return false;
   }
   m_percent = m_total > 0.0 ? std::trunc(m_surface / m_total * 100.0) : 0.0;
-  const double surfaceMm2 = acousticunits::AreaToMm2(m_surface, Unit());
+  const double surfaceMm2 = AreaToMm2(m_surface, Unit());
   if (const CMaterialInfo* same = Find(selected)) {
     const auto answer =
         sameentry::Check(*same, surfaceMm2, m_replace, m_replace && same->name == m_name);
@@ -161,5 +161,5 @@ bool CCeilingTreatmentChoice::Accept(const QString& selected) {
 }
 
 double CCeilingTreatmentChoice::ResultSurface() const {
-  return acousticunits::AreaToMm2(Round2(m_surface), Unit());
+  return AreaToMm2(Round2(m_surface), Unit());
 }

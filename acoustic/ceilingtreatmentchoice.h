@@ -39,7 +39,8 @@ class ACOUSTIC_EXPORT CCeilingTreatmentChoice {
   CCeilingTreatmentChoice(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
                           const QString& name, Room room, int units);
 
-  // False without the list of products (message 3, the dialog closes).
+  // False without the list of products (message 3 "The file is corrupt.",
+  // the dialog closes).
   bool Usable() const { return m_rows != nullptr; }
   const std::vector<Product>& Products() const { return m_products; }
 

@@ -35,10 +35,10 @@ HeightReading ReadHeightText(const QString& text, bool metric, double height, do
   if (metric) {
     if (std::fabs(height - 1000.0 * value) >= 10.0) r.height = value * 1000.0;
   } else if (std::fabs(value - displayed) >= 0.01) {
-    r.height = acousticunits::LengthToMm(value, 3);
+    r.height = LengthToMm(value, 3);
     r.displayed = value;
   } else {
-    r.height = acousticunits::LengthToMm(displayed, 3);
+    r.height = LengthToMm(displayed, 3);
   }
   return r;
 }

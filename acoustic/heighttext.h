@@ -6,7 +6,8 @@
 #include "acoustic/acousticexport.h"
 
 struct HeightReading {
-  bool ok = false;         // false: message 15, nothing stored, the text stays
+  // false: message 15 "The height is not valid.", nothing stored, the text stays
+  bool ok = false;
   double height = 0.0;     // room height in mm
   double displayed = 0.0;  // height as displayed (feet in imperial units)
 };

@@ -28,7 +28,7 @@ class ACOUSTIC_EXPORT CRoomReverberation {
   // no material or no time can be computed (messages only when asked).
   int countUntreatedRT(int showMessages);
   // Time with treatment: sets 1 and 3, then the change in dB; as above, and
-  // message 47 when no surface has a treatment.
+  // message 47 "No treatment selected." when no surface has a treatment.
   int countTreatedRT(int showMessages);
   // Set 2 = 10·log10(set 1 / set 0) for the bands where both times are
   // above 0; other bands keep their value.

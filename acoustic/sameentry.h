@@ -16,9 +16,11 @@ enum class Answer { Keep, Refused, Replace };
 
 // `same` is the entry of the chosen material, `editing` tells whether the
 // dialog edits an entry and `isEdited` whether `same` is that entry. An
-// entry of the same size is refused (message 7) unless it is the edited
-// one; a second entry while editing another is refused too; otherwise the
-// user is asked whether to replace it (message 8): No refuses.
+// entry of the same size is refused (message 7, "This selection already
+// exists.") unless it is the edited one; a second entry while editing
+// another is refused too; otherwise the user is asked whether to replace it
+// (message 8, "This material is already selected with a different surface
+// value. Do you want to update it ..."): No refuses.
 Answer Check(const CMaterialInfo& same, double surfaceMm2, bool editing, bool isEdited);
 
 }  // namespace sameentry

@@ -83,9 +83,7 @@ CTreatmentChoice CTreatmentChoice::EditOpening(CRecordset* rows, const CMaterial
 
 int CTreatmentChoice::Unit() const { return acousticunits::ConversionUnit(m_units); }
 
-double CTreatmentChoice::ToDisplay(double mm2) const {
-  return acousticunits::AreaFromMm2(mm2, Unit());
-}
+double CTreatmentChoice::ToDisplay(double mm2) const { return AreaFromMm2(mm2, Unit()); }
 
 double CTreatmentChoice::BasicSurface() const {
   return m_chain && !m_chain->empty() && !m_object ? m_chain->front().surface : 0.0;
@@ -183,7 +181,7 @@ bool CTreatmentChoice::Accept(const QString& selected, const QString& surfaceTex
     return false;
   }
   m_percent = PercentOf(m_surface);
-  const double surfaceMm2 = m_object ? m_surface : acousticunits::AreaToMm2(m_surface, Unit());
+  const double surfaceMm2 = m_object ? m_surface : AreaToMm2(m_surface, Unit());
 
   // An entry of the same material on the surface.
   if (const CMaterialInfo* same = Find(selected)) {
@@ -208,5 +206,5 @@ bool CTreatmentChoice::Accept(const QString& selected, const QString& surfaceTex
 }
 
 double CTreatmentChoice::ResultSurface() const {
-  return m_object ? m_surface : acousticunits::AreaToMm2(m_surface, Unit());
+  return m_object ? m_surface : AreaToMm2(m_surface, Unit());
 }

@@ -36,8 +36,8 @@ class ACOUSTIC_EXPORT CTreatmentChoice {
                                       int surfaceIndex, OpeningKind kind, const QString& name,
                                       int units);
 
-  // False without a list of materials (the dialog shows message 3 and
-  // closes).
+  // False without a list of materials (the dialog shows message 3 "The file
+  // is corrupt." and closes).
   bool Usable() const { return m_rows != nullptr; }
   bool IsObject() const { return m_object; }
   bool IsOpening() const { return m_openings != nullptr; }

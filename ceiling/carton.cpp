@@ -4,10 +4,10 @@
 
 #include "core/quantoraapp.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/database.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCarton)
 

@@ -7,9 +7,9 @@
 #include "ceiling/listserialize.h"
 #include "ceiling/unitsystem.h"
 #include "core/quantoraapp.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
+#include "platform/units.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGridSettings)
 

@@ -5,7 +5,7 @@
 
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
+#include "platform/units.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CDimLine)
 

@@ -17,10 +17,10 @@
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 QUANTORA_STRINGS(
     quantoradocediting,

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 QString FormatDecimals(const QString& text, int decimals) {
   const double value = numbers::ParseLeadingDouble(text);

@@ -30,7 +30,7 @@ class CEmailConfig {
   static const std::vector<Charset>& Charsets();
   static const std::vector<Entry>& AuthEntries();
   static const std::vector<Entry>& PriorityEntries();
-  // The any-address text (string 18579), then every IPv4 address of the
+  // The any-address text (string 18579 "ANY_IP_ADDRESS"), then every IPv4 address of the
   // computer; only the any-address text when none can be found.
   static QStringList BindEntries();
   static QString AnyAddressText();

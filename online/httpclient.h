@@ -57,8 +57,8 @@ struct CHttpResult {
   QString file;       // Download: the complete file
 
   bool Ok() const { return kind == Success; }
-  // The status of the original download routine: 0 success, 2 transport
-  // failure, else the refusal code (cancelled: 0 with Kind Cancelled).
+  // The transfer as one status code: 0 success, 2 transport failure, else
+  // the refusal code (cancelled: 0 with Kind Cancelled).
   uint32_t Status() const { return kind == Refused ? code : kind == Transport ? 2u : 0u; }
 };
 

@@ -256,8 +256,24 @@ CProductUpdate::Outcome CProductUpdate::Run() {
   // The information file goes to a folder of our own that nobody else can
   // write to, and goes away with it.
   QTemporaryDir infoFolder;
-  if (!infoFolder.isValid()) {
-    Say(QStringLiteral("No temporary folder could be made: %1").arg(infoFolder.errorString()),
+  QString infoFile;
+  if (const auto stop = downloadInformation(infoFolder, infoFile)) return *stop;
+  step(6);
+  step(7);
+
+  std::unique_ptr<QLockFile> downloadLock;
+  if (const auto stop = prepareDownloadFolder(downloadLock)) return *stop;
+  if (!downloadNewerFiles(infoFile, pending)) return cancelled(pending);
+
+  const Outcome outcome = offerDownloads(pending);
+  offerNewVersion();
+  return outcome;
+}
+
+std::optional<CProductUpdate::Outcome> CProductUpdate::downloadInformation(
+    const QTemporaryDir& folder, QString& infoFile) {
+  if (!folder.isValid()) {
+    Say(QStringLiteral("No temporary folder could be made: %1").arg(folder.errorString()),
         IUserInterface::Ok, IUserInterface::Stop);
     return Outcome::InfoFailed;
   }
@@ -268,8 +284,8 @@ CProductUpdate::Outcome CProductUpdate::Run() {
   };
   const CHttpResult info =
       CHttpClient(infoOptions)
-          .Download(online::ServerUrl(QLatin1String(online::kInfoFilePath)), infoFolder.path());
-  if (info.kind == CHttpResult::Cancelled) return cancelled(pending);
+          .Download(online::ServerUrl(QLatin1String(online::kInfoFilePath)), folder.path());
+  if (info.kind == CHttpResult::Cancelled) return Outcome::Cancelled;
   if (!info.Ok()) {
     reportDownload(info);
     return Outcome::InfoFailed;
@@ -282,9 +298,12 @@ CProductUpdate::Outcome CProductUpdate::Run() {
         IUserInterface::Ok, IUserInterface::Stop);
     return Outcome::InfoFailed;
   }
-  step(6);
-  step(7);
+  infoFile = info.file;
+  return std::nullopt;
+}
 
+std::optional<CProductUpdate::Outcome> CProductUpdate::prepareDownloadFolder(
+    std::unique_ptr<QLockFile>& lock) {
   // Updates go to the per-user data folder: the shared one is read-only.
   bool haveFolder = false;
   online::OnGuiThread([&] {
@@ -296,15 +315,18 @@ CProductUpdate::Outcome CProductUpdate::Run() {
   if (!haveFolder) return Outcome::InfoFailed;
   // Holding the lock keeps the start-up clean-up of another instance away
   // from the files of this check.
-  QLockFile downloadLock(DownloadLockPath(m_dataFolder));
-  if (!QDir().mkpath(DownloadFolder(m_dataFolder)) || !downloadLock.tryLock(0)) {
+  lock = std::make_unique<QLockFile>(DownloadLockPath(m_dataFolder));
+  if (!QDir().mkpath(DownloadFolder(m_dataFolder)) || !lock->tryLock(0)) {
     Say(QStringLiteral("The folder %1 cannot take downloads, or another check is using it.")
             .arg(QDir::toNativeSeparators(DownloadFolder(m_dataFolder))),
         IUserInterface::Ok, IUserInterface::Stop);
     return Outcome::CheckFailed;
   }
   RemoveFilesIn(DownloadFolder(m_dataFolder));
+  return std::nullopt;
+}
 
+bool CProductUpdate::downloadNewerFiles(const QString& infoFile, std::vector<Pending>& pending) {
   QString settingsPath, productPath, acousticPath;
   online::OnGuiThread([&] {
     CQuantoraApp& app = CQuantoraApp::Instance();
@@ -313,11 +335,12 @@ CProductUpdate::Outcome CProductUpdate::Run() {
     acousticPath = app.GetAcousticDataFile();
   });
 
+  // The settings are put in place at once.
   Pending settings;
-  if (checkDataFile(info.file, settingsPath, DatabaseKind::Settings, settings)) {
+  if (checkDataFile(infoFile, settingsPath, DatabaseKind::Settings, settings)) {
     if (IsCancelled()) {
       QFile::remove(settings.temp);
-      return Outcome::Cancelled;
+      return false;
     }
     if (replace(settings))
       online::OnGuiThread([] { CQuantoraApp::Instance().LoadCountryDataGroup(); });
@@ -327,56 +350,57 @@ CProductUpdate::Outcome CProductUpdate::Run() {
       acousticPath = CQuantoraApp::Instance().GetAcousticDataFile();
     });
   }
-  if (IsCancelled()) return cancelled(pending);
+  if (IsCancelled()) return false;
   step(8);
 
   Pending product;
-  if (checkDataFile(info.file, productPath, DatabaseKind::Product, product))
+  if (checkDataFile(infoFile, productPath, DatabaseKind::Product, product))
     pending.push_back(product);
-  if (IsCancelled()) return cancelled(pending);
+  if (IsCancelled()) return false;
   step(9);
   Pending acoustic;
-  if (checkDataFile(info.file, acousticPath, DatabaseKind::Acoustic, acoustic))
+  if (checkDataFile(infoFile, acousticPath, DatabaseKind::Acoustic, acoustic))
     pending.push_back(acoustic);
-  if (IsCancelled()) return cancelled(pending);
+  if (IsCancelled()) return false;
   step(10);
+  return true;
+}
 
-  Outcome outcome = Outcome::UpToDate;
+CProductUpdate::Outcome CProductUpdate::offerDownloads(std::vector<Pending>& pending) {
   if (m_failed) {
     // Nothing is offered from a check that did not complete, and the date of
-    // the last check stays as it was.
+    // the last check stays as it was. Each failure was reported as it happened.
     discard(pending);
-    outcome = Outcome::CheckFailed;
-  } else {
-    WriteProfile(QStringLiteral("LASTDATAUPDATE"), Today());
-    online::OnGuiThread([] {
-      CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
-    });
+    return Outcome::CheckFailed;
   }
-  if (outcome == Outcome::CheckFailed) {
-    // Each failure was reported as it happened.
-  } else if (pending.empty()) {
+  WriteProfile(QStringLiteral("LASTDATAUPDATE"), Today());
+  online::OnGuiThread([] {
+    CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
+  });
+  if (pending.empty()) {
     Say(CStringTable::Load(32917), IUserInterface::Ok, IUserInterface::Information);
-  } else if (Say(CStringTable::Load(32916), IUserInterface::OkCancel,
-                 IUserInterface::Information) != IUserInterface::IdOk) {
-    discard(pending);
-    outcome = Outcome::Declined;
-  } else {
-    for (const Pending& p : pending) {
-      if (replace(p))
-        Say(CStringTable::Load(18495), IUserInterface::Ok, IUserInterface::Information);
-    }
-    pending.clear();
-    WriteProfile(QStringLiteral("1DEMEQTO"), QString::number(1.0, 'f', 10));
-    online::OnGuiThread([] {
-      CQuantoraApp& app = CQuantoraApp::Instance();
-      const QString currency = app.GetDataFileCurrency(app.GetMainDataFile());
-      // A database without a currency leaves the user's choice alone.
-      if (!currency.isEmpty() && currency != QLatin1String("???")) app.SetCurrency(currency);
-    });
-    outcome = Outcome::Updated;
+    return Outcome::UpToDate;
   }
+  if (Say(CStringTable::Load(32916), IUserInterface::OkCancel, IUserInterface::Information) !=
+      IUserInterface::IdOk) {
+    discard(pending);
+    return Outcome::Declined;
+  }
+  for (const Pending& p : pending) {
+    if (replace(p)) Say(CStringTable::Load(18495), IUserInterface::Ok, IUserInterface::Information);
+  }
+  pending.clear();
+  WriteProfile(QStringLiteral("1DEMEQTO"), QString::number(1.0, 'f', 10));
+  online::OnGuiThread([] {
+    CQuantoraApp& app = CQuantoraApp::Instance();
+    const QString currency = app.GetDataFileCurrency(app.GetMainDataFile());
+    // A database without a currency leaves the user's choice alone.
+    if (!currency.isEmpty() && currency != QLatin1String("???")) app.SetCurrency(currency);
+  });
+  return Outcome::Updated;
+}
 
+void CProductUpdate::offerNewVersion() {
   if (m_history && m_history->IsNewVersionAvailable() &&
       Say(CStringTable::Load(32918), IUserInterface::OkCancel, IUserInterface::Exclamation) ==
           IUserInterface::IdOk) {
@@ -387,5 +411,4 @@ CProductUpdate::Outcome CProductUpdate::Run() {
       online::OpenUrl(online::MarketPageUrl(country));
     });
   }
-  return outcome;
 }

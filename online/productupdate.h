@@ -14,20 +14,24 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "online/databasecheck.h"
 #include "online/httpclient.h"
 
 class CUsageHistory;
+class QLockFile;
+class QTemporaryDir;
 
 class CProductUpdate {
  public:
   enum class Outcome {
     NoServer,     // no server configured: nothing went online
     InfoFailed,   // no usable information file arrived (the user was told)
-    UpToDate,     // no newer file (32917 shown)
-    Declined,     // newer files, the user chose Cancel at 32916
+    UpToDate,     // no newer file (32917 "No new product data file is available. ...")
+    Declined,     // newer files, the user chose Cancel at 32916 "A new product data file ..."
     Updated,      // the user accepted; see Replaced()
     CheckFailed,  // a newer file could not be downloaded or used (the user was told)
     Cancelled,    // Cancel pressed while the check ran
@@ -86,6 +90,13 @@ class CProductUpdate {
   void reportDownload(const CHttpResult& result);
   void step(int value);
   Outcome cancelled(std::vector<Pending>& pending);
+  // The steps of Run(); an outcome from one of them ends the run.
+  std::optional<Outcome> downloadInformation(const QTemporaryDir& folder, QString& infoFile);
+  std::optional<Outcome> prepareDownloadFolder(std::unique_ptr<QLockFile>& lock);
+  // False when the user cancelled.
+  bool downloadNewerFiles(const QString& infoFile, std::vector<Pending>& pending);
+  Outcome offerDownloads(std::vector<Pending>& pending);
+  void offerNewVersion();
 
   CHttpOptions m_http;
   CUsageHistory* m_history;

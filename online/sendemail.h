@@ -16,7 +16,8 @@ class CSendEmail {
 
   enum class Readiness {
     Ready,
-    NeedsHost,           // 18582, then the configuration dialog
+    NeedsHost,           // 18582 "You need to configure your settings first.", then the
+                         // configuration dialog
     NeedsSenderAddress,  // the user's address belongs on the Address page
   };
   Readiness CheckReady() const;

@@ -1,6 +1,6 @@
 #pragma once
-// SQLite access standing in for the original database connections. Files are
-// opened without creating them; every value reaches SQL as a bound parameter;
+// SQLite access for the product and address databases. Files are opened
+// without creating them; every value reaches SQL as a bound parameter;
 // fields come back as text the way the callers expect:
 //   NULL -> "NULL", integers "%d", reals the shortest text that reads back
 //   exactly (C locale), text as stored.

@@ -122,7 +122,7 @@ int CopyFileAtomic(const QString& source, const QString& target, bool overwrite)
   }
   ::close(in);
   // The copy belongs to the user and can be changed by the program, whatever
-  // the rights of the installed original.
+  // the rights of the installed file it was copied from.
   if (!code && ::fchmod(out, 0666 & ~CurrentUmask()) != 0) code = errno;
   if (!code && ::fsync(out) != 0) code = errno;
   if (::close(out) != 0 && !code) code = errno;

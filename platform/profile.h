@@ -1,5 +1,5 @@
 #pragma once
-// An INI-backed profile standing in for a registry key. Sections with
+// The program's settings, kept in an INI file. Sections with
 // backslashes are nested groups; section and key lookups ignore case.
 
 #include <QString>

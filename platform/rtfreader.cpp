@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/codepages.h"
@@ -309,35 +310,7 @@ class Parser {
   }
 
   void ControlWord(const QByteArray& w, int param, bool hasParam) {
-    const int on = hasParam ? param : 1;
-    // Destinations first.
-    if (w == "fonttbl") {
-      FlushRun();
-      m_state.dest = Dest::FontTable;
-      return;
-    }
-    if (w == "colortbl") {
-      FlushRun();
-      m_state.dest = Dest::ColourTable;
-      return;
-    }
-    if (IsSkippedDestination(w)) {
-      FlushRun();
-      m_state.dest = Dest::Skip;
-      return;
-    }
-    if (w == "uc") {
-      m_state.unicodeSkip = std::clamp(param, 0, 16);
-      return;
-    }
-    if (w == "u") {
-      if (!hasParam) return;
-      int code = param;
-      if (code < 0) code += 65536;
-      if (code >= 0 && code <= 0xFFFF) TextChar(QChar(static_cast<char16_t>(code)));
-      m_unicodePending = m_state.unicodeSkip;
-      return;
-    }
+    if (DestinationWord(w, param, hasParam)) return;
     switch (m_state.dest) {
       case Dest::Skip:
         return;
@@ -345,25 +318,79 @@ class Parser {
         FontTableWord(w, param, hasParam);
         return;
       case Dest::ColourTable:
-        if (w == "red") m_red = std::clamp(param, 0, 255);
-        if (w == "green") m_green = std::clamp(param, 0, 255);
-        if (w == "blue") m_blue = std::clamp(param, 0, 255);
-        if (w == "red" || w == "green" || w == "blue") m_colourSet = true;
+        ColourTableWord(w, param);
         return;
       case Dest::Text:
         break;
     }
-    // Document settings.
+    if (DocumentWord(w, param)) return;
+    if (w == "cell" || w == "nestcell") {
+      TextChar(QChar('\t'));
+      m_runFromCell = true;
+      return;
+    }
+    // Any other word of the text, known or not, ends a run that came from a cell.
+    if (!CharacterWord(w, param, hasParam) && !ParagraphWord(w, param)) BreakOrSpecialWord(w);
+    m_runFromCell = false;
+  }
+
+  // Words that open a destination or deal with \u characters; true when `w`
+  // was one of them.
+  bool DestinationWord(const QByteArray& w, int param, bool hasParam) {
+    if (w == "fonttbl") {
+      FlushRun();
+      m_state.dest = Dest::FontTable;
+      return true;
+    }
+    if (w == "colortbl") {
+      FlushRun();
+      m_state.dest = Dest::ColourTable;
+      return true;
+    }
+    if (IsSkippedDestination(w)) {
+      FlushRun();
+      m_state.dest = Dest::Skip;
+      return true;
+    }
+    if (w == "uc") {
+      m_state.unicodeSkip = std::clamp(param, 0, 16);
+      return true;
+    }
+    if (w == "u") {
+      if (!hasParam) return true;
+      int code = param;
+      if (code < 0) code += 65536;
+      if (code >= 0 && code <= 0xFFFF) TextChar(QChar(static_cast<char16_t>(code)));
+      m_unicodePending = m_state.unicodeSkip;
+      return true;
+    }
+    return false;
+  }
+
+  void ColourTableWord(const QByteArray& w, int param) {
+    if (w == "red") m_red = std::clamp(param, 0, 255);
+    if (w == "green") m_green = std::clamp(param, 0, 255);
+    if (w == "blue") m_blue = std::clamp(param, 0, 255);
+    if (w == "red" || w == "green" || w == "blue") m_colourSet = true;
+  }
+
+  // The code page and the default font; true when `w` was one of them.
+  bool DocumentWord(const QByteArray& w, int param) {
     if (w == "ansicpg") {
       if (param > 0) m_codePage = param;
-      return;
+      return true;
     }
     if (w == "deff") {
       m_defaultFont = param;
       if (m_state.chr.font < 0) m_state.chr.font = param;
-      return;
+      return true;
     }
-    // Character formatting.
+    return false;
+  }
+
+  // Character formatting; true when `w` was a character word.
+  bool CharacterWord(const QByteArray& w, int param, bool hasParam) {
+    const bool on = (hasParam ? param : 1) != 0;
     CharState& ch = m_state.chr;
     if (w == "plain") {
       FlushRun();
@@ -371,19 +398,19 @@ class Parser {
       ch.font = m_defaultFont;
     } else if (w == "b") {
       FlushRun();
-      ch.bold = on != 0;
+      ch.bold = on;
     } else if (w == "i") {
       FlushRun();
-      ch.italic = on != 0;
+      ch.italic = on;
     } else if (IsUnderlineWord(w)) {
       FlushRun();
-      ch.underline = on != 0;
+      ch.underline = on;
     } else if (w == "ulnone") {
       FlushRun();
       ch.underline = false;
     } else if (w == "strike" || w == "striked") {
       FlushRun();
-      ch.strike = on != 0;
+      ch.strike = on;
     } else if (w == "f") {
       FlushRun();
       ch.font = param;
@@ -393,28 +420,35 @@ class Parser {
     } else if (w == "cf") {
       FlushRun();
       ch.colour = std::max(param, 0);
+    } else {
+      return false;
     }
-    // Paragraph formatting.
-    else if (w == "pard") {
-      m_state.para = ParaState();
+    return true;
+  }
+
+  // Paragraph formatting; true when `w` was a paragraph word.
+  bool ParagraphWord(const QByteArray& w, int param) {
+    ParaState& para = m_state.para;
+    if (w == "pard") {
+      para = ParaState();
     } else if (w == "ql") {
-      m_state.para.alignment = Qt::AlignLeft;
+      para.alignment = Qt::AlignLeft;
     } else if (w == "qc") {
-      m_state.para.alignment = Qt::AlignHCenter;
+      para.alignment = Qt::AlignHCenter;
     } else if (w == "qr") {
-      m_state.para.alignment = Qt::AlignRight;
+      para.alignment = Qt::AlignRight;
     } else if (w == "qj") {
-      m_state.para.alignment = Qt::AlignJustify;
+      para.alignment = Qt::AlignJustify;
     } else if (w == "li") {
-      m_state.para.leftIndent = param;
+      para.leftIndent = param;
     } else if (w == "ri") {
-      m_state.para.rightIndent = param;
+      para.rightIndent = param;
     } else if (w == "fi") {
-      m_state.para.firstIndent = param;
+      para.firstIndent = param;
     } else if (w == "sb") {
-      m_state.para.spaceBefore = param;
+      para.spaceBefore = param;
     } else if (w == "sa") {
-      m_state.para.spaceAfter = param;
+      para.spaceAfter = param;
     } else if (w == "deftab") {
       // The document's default tab width.
       if (param > 0) {
@@ -423,44 +457,44 @@ class Parser {
         m_cursor.document()->setDefaultTextOption(option);
       }
     } else if (w == "tx") {
-      if (param > 0 && m_state.para.tabStops.size() < 64) m_state.para.tabStops.push_back(param);
+      if (param > 0 && para.tabStops.size() < 64) para.tabStops.push_back(param);
+    } else {
+      return false;
     }
-    // Breaks and special characters.
-    else if (w == "par" || w == "page" || w == "sect") {
+    return true;
+  }
+
+  // Paragraph and row breaks and the special characters; other words are ignored.
+  void BreakOrSpecialWord(const QByteArray& w) {
+    if (w == "par" || w == "page" || w == "sect") {
       Paragraph();
-    } else if (w == "row" || w == "nestrow") {
+      return;
+    }
+    if (w == "row" || w == "nestrow") {
       if (m_run.endsWith(QChar('\t')) && m_runFromCell) m_run.chop(1);
       Paragraph();
-    } else if (w == "cell" || w == "nestcell") {
-      TextChar(QChar('\t'));
-      m_runFromCell = true;
       return;
-    } else if (w == "line") {
-      TextChar(QChar(QChar::LineSeparator));
-    } else if (w == "tab") {
-      TextChar(QChar('\t'));
-    } else if (w == "emdash") {
-      TextChar(QChar(0x2014));
-    } else if (w == "endash") {
-      TextChar(QChar(0x2013));
-    } else if (w == "bullet") {
-      TextChar(QChar(0x2022));
-    } else if (w == "lquote") {
-      TextChar(QChar(0x2018));
-    } else if (w == "rquote") {
-      TextChar(QChar(0x2019));
-    } else if (w == "ldblquote") {
-      TextChar(QChar(0x201C));
-    } else if (w == "rdblquote") {
-      TextChar(QChar(0x201D));
-    } else if (w == "emspace") {
-      TextChar(QChar(0x2003));
-    } else if (w == "enspace") {
-      TextChar(QChar(0x2002));
-    } else if (w == "qmspace") {
-      TextChar(QChar(0x2005));
     }
-    m_runFromCell = false;
+    static const std::pair<const char*, char16_t> kSpecial[] = {
+        {"line", QChar::LineSeparator},
+        {"tab", u'\t'},
+        {"emdash", 0x2014},
+        {"endash", 0x2013},
+        {"bullet", 0x2022},
+        {"lquote", 0x2018},
+        {"rquote", 0x2019},
+        {"ldblquote", 0x201C},
+        {"rdblquote", 0x201D},
+        {"emspace", 0x2003},
+        {"enspace", 0x2002},
+        {"qmspace", 0x2005},
+    };
+    for (const auto& [word, code] : kSpecial) {
+      if (w == word) {
+        TextChar(QChar(code));
+        return;
+      }
+    }
   }
 
   void FontTableWord(const QByteArray& w, int param, bool hasParam) {

@@ -7,9 +7,9 @@
 
 #include "ceiling/gridsystem.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
+#include "platform/units.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "ceiling/carton.h"
 #include "core/quantoraapp.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/stringtable.h"
+#include "platform/units.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CResults)
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/quantoraapp.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
+#include "platform/units.h"
 #include "results/panenumbers.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"

@@ -5,8 +5,8 @@
 #include "core/quantoraapp.h"
 #include "document/generalsettings.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "settings/optionfield.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "ceiling/gridsettings.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangerplacement.h"
-#include "geometry/units.h"
+#include "platform/units.h"
 
 void ApplyGridComponentChange(CGridSystem& system, bool mainRunner, const QString& oldItem,
                               const QString& newItem, double newHeight, bool metric,

@@ -10,10 +10,10 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/itemssheet.h"
 
@@ -56,7 +56,132 @@ void WriteSizeDefault(const char* section, const QString& key, const QString& si
       QStringLiteral("GENERAL_OPTIONS\\") + QLatin1String(section) + key, size, value);
 }
 
+// Whether the system text (the edge detail chosen) names `word`.
+bool Names(const QString& systemText, const char* word) {
+  return systemText.contains(QLatin1String(word));
+}
+
+// A new module size or panel type takes away the panels and cross tees
+// chosen for the old one; the new cross tees get the lengths the module needs.
+void ResetPanelsAndCrossTees(CGridSystem& system, const QString& systemText, uint16_t type,
+                             bool imperial) {
+  CGridSettings& s = system.GetSettings();
+  const double mw = s.GetModuleWidth();
+  const double ml = s.GetModuleLength();
+  system.GetPanels().Reset();
+  const double larger = std::max(mw, ml);
+  const double smaller = std::min(mw, ml);
+  CGridElement& longTee = system.GetLongCrossTee();
+  longTee.Reset();
+  if (type == CGridSettings::TypeTiles) {
+    longTee.SetLength(Same(mw, ml) ? 2.0 * mw : larger);
+  } else {
+    longTee.SetLength(larger > 1800.0 && !Names(systemText, "H2J2") && !Names(systemText, "QV2")
+                          ? 2500.0
+                          : larger);
+  }
+  CGridElement& shortTee = system.GetShortCrossTee();
+  shortTee.Reset();
+  const double a = imperial ? 304.8 : 300.0;
+  const double b = imperial ? 609.6 : 600.0;
+  shortTee.SetLength(type == CGridSettings::TypeTiles && Same(mw, a) && Same(ml, b) ? ml : smaller);
+  system.GetPanels().SetWidth(smaller);
+  system.GetPanels().SetLength(larger);
+}
+
+// "M" for a module in whole decimetres (or any imperial module), "D" otherwise.
+QString ModuleRaster(const CGridSettings& s, bool imperial) {
+  if (imperial) return QStringLiteral("M");
+  const double mw = s.GetModuleWidth();
+  const double ml = s.GetModuleLength();
+  const bool whole = std::floor(ml / 100.0) == ml / 100.0 && std::floor(mw / 100.0) == mw / 100.0;
+  return whole ? QStringLiteral("M") : QStringLiteral("D");
+}
+
+// A new main runner for the raster, without band grid, named main or
+// secondary by the edge detail.
+void ResetMainRunner(CGridSystem& system, const QString& systemText, const QString& raster,
+                     bool imperial) {
+  CGridElement& main = system.GetMainRunner();
+  main.Reset();
+  system.GetSettings().SetBandGrid(0);
+  main.SetName(main.GetName() + u' ' +
+               CStringTable::Load(Names(systemText, "H4J4") ? 18546 : 18545));
+  if (imperial) {
+    main.SetLength(3657.6);
+    main.SetEndSlots(QStringLiteral("76.2"));
+    main.SetMiddleSlots(QStringLiteral("152.4"));
+  } else if (raster == u"M") {
+    main.SetLength(3600.0);
+    main.SetEndSlots(QStringLiteral("75"));
+    main.SetMiddleSlots(QStringLiteral("150"));
+  } else {
+    main.SetLength(3750.0);
+    main.SetEndSlots(QStringLiteral("78.125"));
+    main.SetMiddleSlots(QStringLiteral("156.25"));
+  }
+}
+
+// A new edge detail or panel type drops the hangers and accessories: the
+// system gets the accessories that apply to it and a new channel.
+void ResetHangersAccessoriesAndChannel(CGridSystem& system, const QString& systemText,
+                                       bool imperial) {
+  system.GetHangerAccessories().RemoveAll();
+  system.GetHanger().Reset();
+  auto& accessories = system.GetAccessories();
+  accessories.RemoveAll();
+  const auto add = [&](int t) { accessories.AddHead(std::make_unique<CAccessories>(t)); };
+  if (system.IsAccessoryApplicable(CAccessories::TypeWallConnector, -1))
+    add(CAccessories::TypeWallConnector);
+  else if (system.IsAccessoryApplicable(CAccessories::TypeSecurityClip, -1))
+    add(CAccessories::TypeSecurityClip);
+  else
+    add(8);
+  for (int t : {CAccessories::TypeZSectionClip, CAccessories::TypeMainRunnerConnectors,
+                CAccessories::TypeWedges, CAccessories::TypeMainRunnerToSpringBarConnector,
+                CAccessories::TypeSpringBarConnector, CAccessories::TypePlugInClip,
+                CAccessories::TypeCWWedges, CAccessories::TypeLWedges}) {
+    if (system.IsAccessoryApplicable(t, -1)) add(t);
+  }
+  CGridElement& channel = system.GetChannel();
+  channel.Reset();
+  channel.SetName(channel.GetName() + u' ' +
+                  CStringTable::Load(Names(systemText, "H4J4") ? 18545 : 18546));
+  const bool clipIn = Names(systemText, "H2J2") || Names(systemText, "QV2");
+  channel.SetLength(imperial ? (clipIn ? 3657.0 : 3657.6) : (clipIn ? 3500.0 : 4000.0));
+}
+
 }  // namespace
+
+// The settings of the ceiling system before the choice is applied; what
+// changed decides which products go and how much is laid out again.
+struct CDlgGridModel::SettingsBefore {
+  explicit SettingsBefore(const CGridSettings& s)
+      : moduleWidth(s.GetModuleWidth()),
+        moduleLength(s.GetModuleLength()),
+        angle(s.GetGridAngle()),
+        edgeCode(s.EdgeDetailCode(QString())),
+        raster(s.GetModuleClassText()),
+        closeMainRunners(s.GetCloseMainRunners()),
+        channelBorder(s.GetChannelMaxBorder()),
+        channelDistance(s.GetChannelDistance()),
+        hangerSpacing(s.GetHangerSpacingMode()),
+        systemType(s.GetSystemType()) {
+    s.GetHangerDistances(&hangerDistance, &maxToWall);
+  }
+  double moduleWidth;
+  double moduleLength;
+  uint16_t angle;
+  QString edgeCode;
+  QString raster;
+  int closeMainRunners;
+  float hangerDistance = 0.0f;
+  float maxToWall = 0.0f;
+  float channelBorder;
+  float channelDistance;
+  int hangerSpacing;
+  uint16_t systemType;
+};
 
 void CDlgGridModel::SetGuideSpecRunner(GuideSpecRunner runner) { GuideSpec() = std::move(runner); }
 
@@ -95,7 +220,6 @@ void CDlgGridModel::SaveHangerDefaults() {
 }
 
 bool CDlgGridModel::ApplyToGridSystem() {
-  CQuantoraApp& app = CQuantoraApp::Instance();
   CGridSystem* system = System();
   if (!system || !m_doc) return false;
   CGridSettings& s = system->GetSettings();
@@ -109,27 +233,75 @@ bool CDlgGridModel::ApplyToGridSystem() {
     return false;
   }
 
-  // 2. The values before the change.
-  const double w0 = s.GetModuleWidth();
-  const double l0 = s.GetModuleLength();
-  const uint16_t angle0 = s.GetGridAngle();
-  const QString code0 = s.EdgeDetailCode(QString());
-  const QString raster0 = s.GetModuleClassText();
-  const int close0 = s.GetCloseMainRunners();
-  float hanger0 = 0.0f;
-  float wall0 = 0.0f;
-  s.GetHangerDistances(&hanger0, &wall0);
-  const float channelBorder0 = s.GetChannelMaxBorder();
-  const float channelDistance0 = s.GetChannelDistance();
-  const int spacing0 = s.GetHangerSpacingMode();
-  const uint16_t type0 = s.GetSystemType();
+  const SettingsBefore before(s);
   const uint16_t type = m_nPanelType == 1 ? CGridSettings::TypePlanks : CGridSettings::TypeTiles;
   const bool imperial = m_nPanelUnits == 1;
-
-  // 3. to 9. The checks.
-  if (!m_doc->SetCeilingArea(m_dArea)) return false;
+  const QString systemText = GetSelectedSystemText();
   double w = 0.0;
   double l = 0.0;
+  if (!PassesApplyChecks(*system, systemText, type, w, l)) return false;
+
+  const auto [borderX, borderY] = ApplyLayoutChoice(s, systemText, type, w, l);
+  WriteChoiceToProfile(borderX, borderY, imperial);
+
+  // The measurement system and the hanger distances.
+  s.SetMeasurementSystem(imperial ? 2 : 0);
+  const float hanger = Kept(LengthToMm(m_fHangerDistance, m_nUnits), before.hangerDistance);
+  const float wall = Kept(LengthToMm(m_fMaxToWall, m_nUnits), before.maxToWall);
+  s.SetHangerDistances(hanger, wall);
+
+  // A new module, edge detail or panel type takes the products chosen for
+  // the old one away.
+  int level = s.GetGridAngle() != before.angle ? 1 : 0;
+  const QString code = s.EdgeDetailCode(QString());
+  const bool codeKept = code.isEmpty() || before.edgeCode.contains(code);
+  const bool typeKept = s.GetSystemType() == before.systemType;
+  if (!Same(s.GetModuleWidth(), before.moduleWidth) ||
+      !Same(s.GetModuleLength(), before.moduleLength) || !codeKept || !typeKept) {
+    ResetPanelsAndCrossTees(*system, systemText, type, imperial);
+    level = 1;
+  }
+  const QString raster = ModuleRaster(s, imperial);
+  s.SetModuleRaster(raster);
+  if (!codeKept || raster != before.raster || !typeKept)
+    ResetMainRunner(*system, systemText, raster, imperial);
+  if (!codeKept || !typeKept) ResetHangersAccessoriesAndChannel(*system, systemText, imperial);
+
+  const double ml = s.GetModuleLength();
+  const int close = Names(systemText, "Close") || Names(systemText, "H4J4") ||
+                            Names(systemText, "Hook-on") || ml < s.GetModuleWidth() - kTolerance
+                        ? 1
+                        : 0;
+  s.SetCloseMainRunners(close);
+  const bool channelChanged = ApplyChannelsAndPlenum(s, before);
+
+  // The change level: 1 lays the grid out again, 2 only the channels.
+  if (close != before.closeMainRunners || hanger != before.hangerDistance ||
+      wall != before.maxToWall)
+    level = 1;
+  if (m_nHangerSpacing != before.hangerSpacing) {
+    CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_HANGERS_SPACING"),
+                                             m_nHangerSpacing);
+    s.SetHangerSpacingMode(m_nHangerSpacing);
+    level = 1;
+  }
+  if (channelChanged && level == 0) level = 2;
+  m_changeLevel = level;
+
+  LayOutAfterApply(s, level);
+  SaveChannelDefaults();
+  SaveHangerDefaults();
+  return true;
+}
+
+// The checks before anything changes: the area, the custom size, the hanger
+// distance against the smallest allowed and, for planks, the largest, and a
+// plenum the chosen hanger cannot reach (OK there lets the user choose a new
+// hanger). A missing panel for the module is only reported. `w` and `l`
+// receive the chosen module size in millimetres.
+bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& systemText, uint16_t type,
+                                      double& w, double& l) {
+  if (!m_doc->SetCeilingArea(m_dArea)) return false;
   GetModuleSizeMm(w, l);
   if (IsCustomSizeOutOfRange()) return false;
   const double hangerMm = LengthToMm(m_fHangerDistance, m_nUnits);
@@ -138,8 +310,7 @@ bool CDlgGridModel::ApplyToGridSystem() {
     m_focusRequest = IdHangerDistance;
     return false;
   }
-  const QString systemText = GetSelectedSystemText();
-  if (!HasPanelsForModule(w, l, s.EdgeDetailCode(systemText), type))
+  if (!HasPanelsForModule(w, l, system.GetSettings().EdgeDetailCode(systemText), type))
     ShowMessage(kMessageNoData, IUserInterface::Ok, IUserInterface::Exclamation);
   if (m_nPanelType == 1 && m_bAskHangerLimit && !m_bCustom) {
     const float limit = GetMaxPlankHangerDistance();
@@ -152,7 +323,7 @@ bool CDlgGridModel::ApplyToGridSystem() {
       return false;
     }
   }
-  const CHangers& hanger = system->GetHanger();
+  const CHangers& hanger = system.GetHanger();
   if (hanger.GetMinLength() > 0 || hanger.GetMaxLength() > 0) {
     const double plenum = LengthToMm(m_fPlenumDepth, m_nUnits);
     if (plenum < hanger.GetMinLength() || plenum > hanger.GetMaxLength()) {
@@ -163,8 +334,14 @@ bool CDlgGridModel::ApplyToGridSystem() {
       ReselectHangerForPlenum();
     }
   }
+  return true;
+}
 
-  // 10. The layout choice.
+// Writes the panel type, module (the custom size when chosen), edge detail,
+// borders and grid angle into the settings; returns the borders in mm.
+std::pair<float, float> CDlgGridModel::ApplyLayoutChoice(CGridSettings& s,
+                                                         const QString& systemText, uint16_t type,
+                                                         double w, double l) {
   int customPrevious = 0;
   float customWidth0 = 0.0f;
   float customLength0 = 0.0f;
@@ -183,8 +360,12 @@ bool CDlgGridModel::ApplyToGridSystem() {
   const float borderY = Kept(LengthToMm(m_fBorderY, m_nUnits), borderY0);
   s.SetLayout(type, m_strModuleSize, systemText, m_bCustom ? 1 : 0, customWidth, customLength,
               borderX, borderY, static_cast<uint16_t>(m_nGridAngle));
+  return {borderX, borderY};
+}
 
-  // 11. The profile.
+// The choice becomes the default of the next ceiling system.
+void CDlgGridModel::WriteChoiceToProfile(float borderX, float borderY, bool imperial) const {
+  CQuantoraApp& app = CQuantoraApp::Instance();
   const QString borderSection = QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") +
                                 (m_nUnits == 2 ? QStringLiteral("IMP") : QStringLiteral("MET"));
   app.WriteProfileString(borderSection, QStringLiteral("GRIDSYSTEM_BORDX"),
@@ -195,139 +376,32 @@ bool CDlgGridModel::ApplyToGridSystem() {
   app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_NAME"), m_typeSel);
   app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_TYPE"), m_nPanelType == 1 ? 1 : 0);
   app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_PANELUNITS"), imperial ? 2 : 0);
+}
 
-  // 12. Unit and hanger distances.
-  s.SetMeasurementSystem(imperial ? 2 : 0);
-  const float hanger1 = Kept(hangerMm, hanger0);
-  const float wall1 = Kept(LengthToMm(m_fMaxToWall, m_nUnits), wall0);
-  s.SetHangerDistances(hanger1, wall1);
-
-  // 13. and 14. A new module, edge detail or panel type takes the products
-  // chosen for the old one away.
-  int level = s.GetGridAngle() != angle0 ? 1 : 0;
-  const double mw = s.GetModuleWidth();
-  const double ml = s.GetModuleLength();
-  const QString code = s.EdgeDetailCode(QString());
-  const bool codeKept = code.isEmpty() || code0.contains(code);
-  const auto text = [&systemText](const char* word) {
-    return systemText.contains(QLatin1String(word));
-  };
-  if (!Same(mw, w0) || !Same(ml, l0) || !codeKept || s.GetSystemType() != type0) {
-    system->GetPanels().Reset();
-    level = 1;
-    const double larger = std::max(mw, ml);
-    const double smaller = std::min(mw, ml);
-    CGridElement& longTee = system->GetLongCrossTee();
-    longTee.Reset();
-    if (type == CGridSettings::TypeTiles) {
-      longTee.SetLength(Same(mw, ml) ? 2.0 * mw : larger);
-    } else {
-      longTee.SetLength(larger > 1800.0 && !text("H2J2") && !text("QV2") ? 2500.0 : larger);
-    }
-    CGridElement& shortTee = system->GetShortCrossTee();
-    shortTee.Reset();
-    const double a = imperial ? 304.8 : 300.0;
-    const double b = imperial ? 609.6 : 600.0;
-    shortTee.SetLength(type == CGridSettings::TypeTiles && Same(mw, a) && Same(ml, b) ? ml
-                                                                                      : smaller);
-    system->GetPanels().SetWidth(smaller);
-    system->GetPanels().SetLength(larger);
-  }
-
-  // 15. The module raster.
-  QString raster = QStringLiteral("M");
-  if (!imperial) {
-    const bool whole = std::floor(ml / 100.0) == ml / 100.0 && std::floor(mw / 100.0) == mw / 100.0;
-    raster = whole ? QStringLiteral("M") : QStringLiteral("D");
-  }
-  s.SetModuleRaster(raster);
-
-  // 16. The main runner.
-  if (!codeKept || raster != raster0 || s.GetSystemType() != type0) {
-    CGridElement& main = system->GetMainRunner();
-    main.Reset();
-    s.SetBandGrid(0);
-    main.SetName(main.GetName() + u' ' + CStringTable::Load(text("H4J4") ? 18546 : 18545));
-    if (imperial) {
-      main.SetLength(3657.6);
-      main.SetEndSlots(QStringLiteral("76.2"));
-      main.SetMiddleSlots(QStringLiteral("152.4"));
-    } else if (raster == u"M") {
-      main.SetLength(3600.0);
-      main.SetEndSlots(QStringLiteral("75"));
-      main.SetMiddleSlots(QStringLiteral("150"));
-    } else {
-      main.SetLength(3750.0);
-      main.SetEndSlots(QStringLiteral("78.125"));
-      main.SetMiddleSlots(QStringLiteral("156.25"));
-    }
-  }
-
-  // 17. Hangers, accessories and the channel.
-  if (!codeKept || s.GetSystemType() != type0) {
-    system->GetHangerAccessories().RemoveAll();
-    system->GetHanger().Reset();
-    auto& accessories = system->GetAccessories();
-    accessories.RemoveAll();
-    const auto add = [&](int t) { accessories.AddHead(std::make_unique<CAccessories>(t)); };
-    if (system->IsAccessoryApplicable(CAccessories::TypeWallConnector, -1))
-      add(CAccessories::TypeWallConnector);
-    else if (system->IsAccessoryApplicable(CAccessories::TypeSecurityClip, -1))
-      add(CAccessories::TypeSecurityClip);
-    else
-      add(8);
-    for (int t : {CAccessories::TypeZSectionClip, CAccessories::TypeMainRunnerConnectors,
-                  CAccessories::TypeWedges, CAccessories::TypeMainRunnerToSpringBarConnector,
-                  CAccessories::TypeSpringBarConnector, CAccessories::TypePlugInClip,
-                  CAccessories::TypeCWWedges, CAccessories::TypeLWedges}) {
-      if (system->IsAccessoryApplicable(t, -1)) add(t);
-    }
-    CGridElement& channel = system->GetChannel();
-    channel.Reset();
-    channel.SetName(channel.GetName() + u' ' + CStringTable::Load(text("H4J4") ? 18545 : 18546));
-    const bool clipIn = text("H2J2") || text("QV2");
-    channel.SetLength(imperial ? (clipIn ? 3657.0 : 3657.6) : (clipIn ? 3500.0 : 4000.0));
-  }
-
-  // 18. Close main runners.
-  const int close =
-      text("Close") || text("H4J4") || text("Hook-on") || ml < mw - kTolerance ? 1 : 0;
-  s.SetCloseMainRunners(close);
-
-  // 19. and 20. Channels and plenum.
+// The channel distances (for a system with channels) and the plenum depth;
+// true when a channel distance changed.
+bool CDlgGridModel::ApplyChannelsAndPlenum(CGridSettings& s, const SettingsBefore& before) {
   bool channelChanged = false;
   if (HasChannels()) {
-    const float border = Kept(LengthToMm(m_fChannelMaxBorder, m_nUnits), channelBorder0);
-    const float distance = Kept(LengthToMm(m_fChannelDistance, m_nUnits), channelDistance0);
+    const float border = Kept(LengthToMm(m_fChannelMaxBorder, m_nUnits), before.channelBorder);
+    const float distance = Kept(LengthToMm(m_fChannelDistance, m_nUnits), before.channelDistance);
     s.SetChannelMaxBorder(border);
     s.SetChannelDistance(distance);
-    channelChanged = border != channelBorder0 || distance != channelDistance0;
+    channelChanged = border != before.channelBorder || distance != before.channelDistance;
   }
   s.SetPlenumDepth(Kept(LengthToMm(m_fPlenumDepth, m_nUnits), s.GetPlenumDepth()));
+  return channelChanged;
+}
 
-  // 21. to 23. The change level.
-  if (close != close0 || hanger1 != hanger0 || wall1 != wall0) level = 1;
-  if (m_nHangerSpacing != spacing0) {
-    app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_HANGERS_SPACING"), m_nHangerSpacing);
-    s.SetHangerSpacingMode(m_nHangerSpacing);
-    level = 1;
+// Lays the grid out again as far as `level` asks; a system without a grid
+// yet is laid out in full. In the area mode the grid is only marked as there.
+void CDlgGridModel::LayOutAfterApply(CGridSettings& s, int level) {
+  if (s.HasGrid() && level == 0) return;
+  if (m_doc->GetEditMode() != EditMode::kAreaOnly) {
+    s.SetGridShift(0, 0);
+    m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1);
+    m_doc->UpdateAutoDimLines();
+  } else {
+    s.SetHasGrid();
   }
-  if (channelChanged && level == 0) level = 2;
-  m_changeLevel = level;
-
-  // 24. The layout. A system without a grid yet is laid out in full.
-  if (!s.HasGrid() || level != 0) {
-    if (m_doc->GetEditMode() != EditMode::kAreaOnly) {
-      s.SetGridShift(0, 0);
-      m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1);
-      m_doc->UpdateAutoDimLines();
-    } else {
-      s.SetHasGrid();
-    }
-  }
-
-  // 25. The size defaults.
-  SaveChannelDefaults();
-  SaveHangerDefaults();
-  return true;
 }

@@ -9,10 +9,10 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 QUANTORA_STRINGS(dlggrideditmodel, {{18462, "The value is too large. The old value is restored."}})
 

@@ -85,7 +85,8 @@ class CDlgGridEditModel {
   // the new value is applied at once.
   void Step(Field field, int steps);
   // Limit tests run when a shift field is left: a value above its limit
-  // shows message 18462 and the old value comes back. TRUE when it passed.
+  // shows message 18462 "The value is too large. The old value is
+  // restored." and the old value comes back. TRUE when it passed.
   bool CheckMainRunnerShift(double oldValue);
   bool CheckCrossShift(double oldValue);
   bool CheckChannelShift(double oldValue);

@@ -14,11 +14,11 @@
 #include "document/quantoradoc.h"
 #include "geometry/numbertext.h"
 #include "geometry/rounding.h"
-#include "geometry/units.h"
 #include "platform/database.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 QUANTORA_STRINGS(
     dlggridmodel,

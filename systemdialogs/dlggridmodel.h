@@ -11,10 +11,13 @@
 
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CDatabase;
+class CGridSettings;
 class CGridSystem;
 class CQuantoraDoc;
 
@@ -193,6 +196,15 @@ class CDlgGridModel {
   CQuantoraDoc* GetDocument() const { return m_doc; }
 
  private:
+  struct SettingsBefore;
+  bool PassesApplyChecks(CGridSystem& system, const QString& systemText, uint16_t type, double& w,
+                         double& l);
+  std::pair<float, float> ApplyLayoutChoice(CGridSettings& s, const QString& systemText,
+                                            uint16_t type, double w, double l);
+  void WriteChoiceToProfile(float borderX, float borderY, bool imperial) const;
+  bool ApplyChannelsAndPlenum(CGridSettings& s, const SettingsBefore& before);
+  void LayOutAfterApply(CGridSettings& s, int level);
+
   CGridSystem* System() const;
   std::vector<ListItem> QueryTypeList(bool* ok) const;
   void SelectModuleByText(const QString& text);

@@ -19,10 +19,10 @@
 #include "systemdialogs/bandgridchange.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/hangerrows.h"
-#include "systemdialogs/hangerspagemodel.h"
+#include "systemdialogs/hangerspropmodel.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/panelrows.h"
-#include "systemdialogs/panelspagemodel.h"
+#include "systemdialogs/panelspropmodel.h"
 #include "systemdialogs/perimeterrows.h"
 
 QUANTORA_STRINGS(
@@ -262,7 +262,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
 std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString& panelFilter,
                                                                    CPanels* panels) {
   if (!panels) panels = &m_system.GetPanels();
-  auto model = std::make_unique<CPanelsPageModel>(
+  auto model = std::make_unique<CPanelsPropModel>(
       QStringLiteral("Panels"), panels, App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
       m_doc.GetSettings().GetCurrency(), m_doc.GetSettings().GetCosts().discount2, m_local.get());
   model->SetHistoryKind(&m_system, QStringLiteral("P"));
@@ -330,7 +330,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
 }
 
 std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
-  auto model = std::make_unique<CHangersPageModel>(
+  auto model = std::make_unique<CHangersPropModel>(
       QStringLiteral("Hangers"), &m_system.GetHanger(), &m_system.GetHangerAccessories(),
       App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(), m_doc.GetSettings().GetCurrency(),
       m_doc.GetSettings().GetCosts().discount, m_local.get());
@@ -353,7 +353,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   // with a hanger.
   std::vector<HangerRow> all = ReadHangerRows(*m_products, c.edgeCode, extra);
   model->SetAccessoryRows(all, c);
-  CHangersPageModel* page = model.get();
+  CHangersPropModel* page = model.get();
   model->SetReload([this, page, c, all]() mutable {
     c.mainItemNr = MainRunnerItem(c.plankLayoutWithoutGrid, &c.mainHeight);
     c.mainExtra = MainRunnerExtra(c.mainItemNr);

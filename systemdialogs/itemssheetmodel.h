@@ -25,7 +25,8 @@ class CItemsSheetModel {
 
   // Opens the databases. False (nothing to show) when database access is off,
   // the product database cannot be opened, or the project's currency is not
-  // the profile's (message 17707).
+  // the profile's (message 17707 "The database currency is not compatible.
+  // ...").
   bool Open();
 
   // "Ceiling Items" and the module description.

@@ -74,7 +74,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticChartPage</name>
+        <name>CAcousticGraph</name>
         <message>
             <source>Graphical Results</source>
             <translation>图形结果</translation>
@@ -113,7 +113,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticDataPage</name>
+        <name>CAcusticDlg</name>
         <message>
             <source>Data Window</source>
             <translation>数据窗口</translation>
@@ -216,7 +216,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticReportPage</name>
+        <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
             <translation>详细结果</translation>
@@ -1421,7 +1421,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHangersPropPage</name>
+        <name>CHangersProp</name>
         <message>
             <source>Tick the accessories that go with this hanger</source>
             <translation>勾选与此吊件配套的配件</translation>
@@ -1621,7 +1621,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CPanelsPropPage</name>
+        <name>CPanelsProp</name>
         <message>
             <source>List only the panels of this product range</source>
             <translation>仅列出此产品系列的面板</translation>

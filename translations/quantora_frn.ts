@@ -74,7 +74,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticChartPage</name>
+        <name>CAcousticGraph</name>
         <message>
             <source>Graphical Results</source>
             <translation>Résultats graphiques</translation>
@@ -113,7 +113,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticDataPage</name>
+        <name>CAcusticDlg</name>
         <message>
             <source>Data Window</source>
             <translation>Fenêtre de données</translation>
@@ -216,7 +216,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticReportPage</name>
+        <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
             <translation>Résultats détaillés</translation>
@@ -1421,7 +1421,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHangersPropPage</name>
+        <name>CHangersProp</name>
         <message>
             <source>Tick the accessories that go with this hanger</source>
             <translation>Cocher les accessoires qui vont avec cette suspente</translation>
@@ -1621,7 +1621,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CPanelsPropPage</name>
+        <name>CPanelsProp</name>
         <message>
             <source>List only the panels of this product range</source>
             <translation>Lister uniquement les dalles de cette gamme de produits</translation>

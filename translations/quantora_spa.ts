@@ -74,7 +74,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticChartPage</name>
+        <name>CAcousticGraph</name>
         <message>
             <source>Graphical Results</source>
             <translation>Resultados gráficos</translation>
@@ -113,7 +113,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticDataPage</name>
+        <name>CAcusticDlg</name>
         <message>
             <source>Data Window</source>
             <translation>Ventana de datos</translation>
@@ -216,7 +216,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticReportPage</name>
+        <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
             <translation>Resultados detallados</translation>
@@ -1421,7 +1421,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHangersPropPage</name>
+        <name>CHangersProp</name>
         <message>
             <source>Tick the accessories that go with this hanger</source>
             <translation>Marque los accesorios que acompañan a este cuelgue</translation>
@@ -1621,7 +1621,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CPanelsPropPage</name>
+        <name>CPanelsProp</name>
         <message>
             <source>List only the panels of this product range</source>
             <translation>Listar solo las placas de esta gama de productos</translation>

@@ -74,7 +74,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticChartPage</name>
+        <name>CAcousticGraph</name>
         <message>
             <source>Graphical Results</source>
             <translation>Grafické výsledky</translation>
@@ -113,7 +113,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticDataPage</name>
+        <name>CAcusticDlg</name>
         <message>
             <source>Data Window</source>
             <translation>Okno údajov</translation>
@@ -216,7 +216,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAcousticReportPage</name>
+        <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
             <translation>Podrobné výsledky</translation>
@@ -1421,7 +1421,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHangersPropPage</name>
+        <name>CHangersProp</name>
         <message>
             <source>Tick the accessories that go with this hanger</source>
             <translation>Označte príslušenstvo, ktoré patrí k tomuto závesu</translation>
@@ -1621,7 +1621,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CPanelsPropPage</name>
+        <name>CPanelsProp</name>
         <message>
             <source>List only the panels of this product range</source>
             <translation>Zobraziť len kazety tohto sortimentu</translation>

@@ -36,7 +36,8 @@ class CPointEdit {
   bool IsEnded() const { return m_ended; }
 
   // Apply: the corner goes to the typed displacement (an insert with both
-  // offsets 0 inserts nothing); FALSE and message 18455 when refused.
+  // offsets 0 inserts nothing); FALSE and message 18455 "The lines
+  // intersect." when refused.
   bool Apply();
   // OK: Apply, then the edit is finished: the outline normalised, its
   // dimension lines brought up to date, the grid laid out again, one undo
@@ -52,8 +53,9 @@ class CPointEdit {
   // Edit mode kPointEdit: the pointer moved to `p` (snapped): the fields show it and
   // the corner follows where it may stand.
   void PointerMoved(const CFPoint& p);
-  // Edit mode kPointEdit: a click at `p` places the corner and finishes the edit
-  // (TRUE); refused, message 18455 and the mouse goes on (FALSE).
+  // Edit mode kPointEdit: a click at `p` places the corner and finishes the
+  // edit (TRUE); refused, message 18455 "The lines intersect." and the mouse
+  // goes on (FALSE).
   bool PointerClicked(const CFPoint& p);
 
   // The window shows the fields again.
@@ -70,7 +72,8 @@ class CPointEdit {
   bool Place(const CFPoint& p);
   // Why the layout would refuse the system as it stands; empty when not.
   QString LayoutRefusal() const;
-  // The message of the last refusal: the layout's, else 18455.
+  // The message of the last refusal: the layout's, else 18455 "The lines
+  // intersect.".
   void TellRefused();
   bool Finish();
   void End(bool accepted);

@@ -59,8 +59,8 @@ bool HasCornerInRoom(const CGridSystem& system, const CPolyShape& column) {
 }
 
 // Why the selected column `column` cannot stand where it was moved: 17684
-// with no corner inside the room, 18455 when it crosses a wall or another
-// column; 0 when it can.
+// "Out of shape!" with no corner inside the room, 18455 "The lines
+// intersect." when it crosses a wall or another column; 0 when it can.
 int PlaceRefusal(const CGridSystem& system, const CPolyShape& column, CQuantoraDoc& doc) {
   if (!HasCornerInRoom(system, column)) return CRoomTools::kMessageOutOfShape;
   if (!CRoomTools::IsLayoutValid(doc, column)) return CRoomTools::kMessageLinesIntersected;

@@ -96,7 +96,9 @@ class CRoomTools {
                          const CFPoint& p);
   static bool InsertCorner(CQuantoraDoc& doc, CPolyShape& shape, CPolyShape::POSITION pos,
                            const CFPoint& p);
-  // Remove with its messages: 18459 below four corners, 32906 when refused.
+  // Remove with its messages: 18459 "At least the minimum number of points
+  // has to be set." below four corners, 32906 "The lines do not intersect."
+  // when refused.
   static bool RemoveSelectedCorner(CQuantoraDoc& doc, CPolyShape& shape);
   // Whether the active system's outline and columns are consistent.
   static bool IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape);
@@ -230,7 +232,9 @@ class CNewColumnState : public CEditState {
   void Span(CColumn& column, const CFPoint& point) const;
   bool AddCorner(CEditController& c, CColumn& column, const CFPoint& point);
   // The first corner of a column at `point`: outside the room it ends the
-  // tool (18517), on or in another column it is refused (18518). `started`:
+  // tool (18517 "You can insert a column only in the active shape. ..."), on
+  // or in another column it is refused (18518 "A column cannot lie inside
+  // another column."). `started`:
   // the (empty) column being drawn exists already and goes with the tool.
   bool FirstCornerFits(CEditController& c, const CFPoint& point, bool started);
   CFPoint m_anchor;  // the first press

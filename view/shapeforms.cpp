@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "geometry/polyshape.h"
-#include "geometry/units.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 
 int ShownDecimals(int unit) {
   switch (unit) {

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "geometry/units.h"
+#include "platform/units.h"
 
 float CStepSnap::SnapCoordinate(float value, float origin, double step) {
   if (!(step > 0.0)) return value;

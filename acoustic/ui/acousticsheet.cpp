@@ -34,9 +34,9 @@
 
 using acousticstrings::Load;
 
-#include "acoustic/ui/acousticchartpage.h"
-#include "acoustic/ui/acousticdatapage.h"
-#include "acoustic/ui/acousticreportpage.h"
+#include "acoustic/ui/acousticgraph.h"
+#include "acoustic/ui/acusticdlg.h"
+#include "acoustic/ui/acusticresults.h"
 
 using acousticstrings::Load;
 
@@ -45,9 +45,9 @@ using acousticstrings::Load;
 std::unique_ptr<CPropertySheet> MakeAcousticSheet(CAcousticSheetModel& model, QWidget* parent) {
   auto sheet = std::make_unique<CPropertySheet>(Load(69), parent);
   sheet->SetHelpButtonShown(false);
-  sheet->AddPage(new CAcousticDataPage(model));
-  sheet->AddPage(new CAcousticChartPage(model));
-  sheet->AddPage(new CAcousticReportPage(model));
+  sheet->AddPage(new CAcusticDlg(model));
+  sheet->AddPage(new CAcousticGraph(model));
+  sheet->AddPage(new CAcusticResults(model));
   return sheet;
 }
 

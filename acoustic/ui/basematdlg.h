@@ -13,7 +13,8 @@ class CBaseMatDlg : public QDialog {
  public:
   CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent = nullptr);
   CSimpleCombo* Combo() const { return m_combo; }
-  // Shows the dialog; without a list of materials message 3 instead.
+  // Shows the dialog; without a list of materials message 3 "The file is corrupt."
+  // instead.
   static int Run(CBaseMatChoice& choice, QWidget* parent);
 
   void accept() override;

@@ -16,7 +16,8 @@ class CDlgNewTreatCeiling : public QDialog {
   Q_OBJECT
  public:
   CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidget* parent = nullptr);
-  // Shows the dialog; without the list of products message 3 instead.
+  // Shows the dialog; without the list of products message 3 "The file is corrupt."
+  // instead.
   static int Run(CCeilingTreatmentChoice& choice, QWidget* parent);
 
   CToolTipListCtrl* List() const { return m_list; }

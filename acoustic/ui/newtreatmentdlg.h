@@ -15,7 +15,8 @@ class CDlgNewTreatment : public QDialog {
   Q_OBJECT
  public:
   CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent = nullptr);
-  // Shows the dialog; without a list of materials message 3 instead.
+  // Shows the dialog; without a list of materials message 3 "The file is corrupt."
+  // instead.
   static int Run(CTreatmentChoice& choice, QWidget* parent);
 
   CSimpleCombo* Combo() const { return m_combo; }

@@ -29,8 +29,8 @@ struct CGuideSpecCommandHooks {
   std::function<int(QWidget*, CQuantoraDoc*)> runDialog;
 };
 
-// Tools > Guide spec (command 32775). Message 153 when several rooms are
-// drawn and none is active.
+// Tools > Guide spec (command 32775). Message 153 "There is no active ceiling
+// system. ..." when several rooms are drawn and none is active.
 void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document,
                          const CGuideSpecCommandHooks& hooks);
 

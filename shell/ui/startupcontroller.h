@@ -22,8 +22,10 @@ class IStartUpWindows {
   virtual ~IStartUpWindows() = default;
   // The main window, made but not shown; FALSE ends start-up.
   virtual bool CreateMainFrame() = 0;
-  // First start after an installation: message 18516, then the "Program
-  // Options" sheet with the language and ceiling cost pages.
+  // First start after an installation: message 18516 ("You are running
+  // Quantora for the first time. Please select the program language and the
+  // country of the database file."), then the "Program Options" sheet with the
+  // language and ceiling cost pages.
   virtual void RunFirstStartSheet() = 0;
   // The screen's width and height in millimetres (0 when unknown).
   virtual QSize ScreenSizeMm() = 0;

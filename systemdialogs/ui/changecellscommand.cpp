@@ -16,6 +16,7 @@
 #include "systemdialogs/itemssheetmodel.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/itemssheetpages.h"
+#include "systemdialogs/ui/lightprop.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
 
@@ -42,7 +43,7 @@ bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
   sheet.setObjectName(QStringLiteral("changeCellsSheet"));
   sheet.SetApplyButtonShown(false);
   auto* panels = NewItemsSheetPage(std::move(panelsCopy));
-  auto* light = new CElementPropPage(std::move(lightModel));
+  auto* light = new CLightProp(std::move(lightModel));
   sheet.AddPage(panels);
   sheet.AddPage(light);
   // A modular light takes the panel's place: the panels page drops its

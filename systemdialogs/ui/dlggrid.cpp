@@ -127,8 +127,33 @@ QLineEdit* CDlgGrid::AddEdit(int id, const QString& name, float* member) {
 
 void CDlgGrid::BuildWidgets() {
   auto* layout = new QGridLayout(this);
+  QGroupBox* typeGroup = BuildPanelTypeGroup();
+  QGroupBox* unitGroup = BuildUnitGroup();
+  QGroupBox* edgeGroup = BuildEdgeDetailGroup();
+  QGroupBox* moduleGroup = BuildModuleSizeGroup();
+  BuildAreaAndPlenum();
+  BuildHangersGroup();
+  BuildChannelsGroup();
+  QHBoxLayout* angleRow = BuildGridAngleRow();
+  QGroupBox* previewGroup = BuildPreviewGroup();
+  QDialogButtonBox* buttons = BuildButtons();
+  layout->addWidget(typeGroup, 0, 0);
+  layout->addWidget(unitGroup, 0, 1);
+  layout->addWidget(previewGroup, 0, 2, 2, 1);
+  layout->addWidget(edgeGroup, 1, 0, 1, 2);
+  layout->addWidget(moduleGroup, 2, 0);
+  layout->addWidget(m_hangersGroup, 2, 1);
+  layout->addWidget(m_primaryGroup, 2, 2);
+  layout->addWidget(m_areaGroup, 3, 0);
+  layout->addWidget(m_plenumGroup, 3, 1);
+  layout->addLayout(angleRow, 3, 2);
+  layout->addWidget(buttons, 4, 0, 1, 3);
 
-  // Panel type and units.
+  ConnectChoices();
+  SetTabOrder();
+}
+
+QGroupBox* CDlgGrid::BuildPanelTypeGroup() {
   auto* typeGroup = new QGroupBox(tr("Panel Type"), this);
   m_tile = new QRadioButton(tr("&TILE"), typeGroup);
   m_tile->setObjectName(QStringLiteral("radioTile"));
@@ -139,6 +164,10 @@ void CDlgGrid::BuildWidgets() {
   auto* typeLayout = new QVBoxLayout(typeGroup);
   typeLayout->addWidget(m_tile);
   typeLayout->addWidget(m_planks);
+  return typeGroup;
+}
+
+QGroupBox* CDlgGrid::BuildUnitGroup() {
   auto* unitGroup = new QGroupBox(tr("Units"), this);
   m_metric = new QRadioButton(tr("&Metric"), unitGroup);
   m_metric->setObjectName(QStringLiteral("radioMetric"));
@@ -148,7 +177,10 @@ void CDlgGrid::BuildWidgets() {
   unitLayout->addWidget(m_metric);
   unitLayout->addWidget(m_imperial);
 
-  // Edge detail and module size.
+  return unitGroup;
+}
+
+QGroupBox* CDlgGrid::BuildEdgeDetailGroup() {
   auto* edgeGroup = new QGroupBox(tr("Edge Detail"), this);
   m_typeList = new QComboBox(edgeGroup);
   m_typeList->setObjectName(QStringLiteral("listSystemType"));
@@ -160,6 +192,10 @@ void CDlgGrid::BuildWidgets() {
   edgeLayout->addWidget(m_typeList, 1, Qt::AlignTop);
   edgeLayout->addWidget(m_picture);
 
+  return edgeGroup;
+}
+
+QGroupBox* CDlgGrid::BuildModuleSizeGroup() {
   auto* moduleGroup = new QGroupBox(tr("Module size"), this);
   m_moduleList = new QComboBox(moduleGroup);
   m_moduleList->setObjectName(QStringLiteral("listModuleSize"));
@@ -174,7 +210,10 @@ void CDlgGrid::BuildWidgets() {
   moduleLayout->addWidget(new QLabel(QStringLiteral("x"), moduleGroup), 2, 1);
   moduleLayout->addWidget(m_customLength, 2, 2);
 
-  // Area and plenum.
+  return moduleGroup;
+}
+
+void CDlgGrid::BuildAreaAndPlenum() {
   m_areaGroup = new QGroupBox(this);
   m_area = AddEdit(1058, QStringLiteral("editArea"), nullptr);
   connect(m_area, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -184,8 +223,9 @@ void CDlgGrid::BuildWidgets() {
   m_plenumGroup = new QGroupBox(this);
   m_plenum = AddEdit(1090, QStringLiteral("editPlenum"), &m_model.m_fPlenumDepth);
   (new QVBoxLayout(m_plenumGroup))->addWidget(m_plenum);
+}
 
-  // Hangers.
+void CDlgGrid::BuildHangersGroup() {
   m_hangersGroup = new QGroupBox(this);
   m_hangerDistance =
       AddEdit(1048, QStringLiteral("editHangerDistance"), &m_model.m_fHangerDistance);
@@ -205,8 +245,9 @@ void CDlgGrid::BuildWidgets() {
   hangerLayout->addWidget(m_maxToWall, 1, 1);
   hangerLayout->addWidget(m_nextToConnection, 2, 0, 1, 2);
   hangerLayout->addWidget(m_evenly, 3, 0, 1, 2);
+}
 
-  // Channels and grid angle.
+void CDlgGrid::BuildChannelsGroup() {
   m_primaryGroup = new QGroupBox(this);
   m_channelMaxBorder =
       AddEdit(1020, QStringLiteral("editChannelMaxBorder"), &m_model.m_fChannelMaxBorder);
@@ -221,7 +262,10 @@ void CDlgGrid::BuildWidgets() {
   primaryLayout->addWidget(m_channelMaxBorder, 0, 1);
   primaryLayout->addWidget(channelLabel, 1, 0);
   primaryLayout->addWidget(m_channelDistance, 1, 1);
+}
 
+// The grid angle with its label, in a row of its own.
+QHBoxLayout* CDlgGrid::BuildGridAngleRow() {
   m_angle = AddEdit(1007, QStringLiteral("editGridAngle"), nullptr);
   m_angle->setToolTip(tr("Grid angle in degrees, 0 to 180"));
   connect(m_angle, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -234,10 +278,22 @@ void CDlgGrid::BuildWidgets() {
   auto* angleLabel = new QLabel(tr("&Grid angle:"), this);
   angleLabel->setBuddy(m_angle);
 
+  auto* angleRow = new QHBoxLayout;
+  angleRow->addWidget(angleLabel);
+  angleRow->addWidget(m_angle);
+  angleRow->addStretch();
+  return angleRow;
+}
+
+QGroupBox* CDlgGrid::BuildPreviewGroup() {
   auto* previewGroup = new QGroupBox(tr("Preview"), this);
   m_preview = new CModulePreview(m_model, previewGroup);
   (new QVBoxLayout(previewGroup))->addWidget(m_preview);
 
+  return previewGroup;
+}
+
+QDialogButtonBox* CDlgGrid::BuildButtons() {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   m_guideSpec = buttons->addButton(tr("G&uide spec ..."), QDialogButtonBox::ActionRole);
   m_guideSpec->setObjectName(QStringLiteral("buttonGuideSpec"));
@@ -247,23 +303,11 @@ void CDlgGrid::BuildWidgets() {
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgGrid::reject);
   connect(m_guideSpec, &QPushButton::clicked, this, &CDlgGrid::OnGuideSpec);
 
-  auto* angleRow = new QHBoxLayout;
-  angleRow->addWidget(angleLabel);
-  angleRow->addWidget(m_angle);
-  angleRow->addStretch();
-  layout->addWidget(typeGroup, 0, 0);
-  layout->addWidget(unitGroup, 0, 1);
-  layout->addWidget(previewGroup, 0, 2, 2, 1);
-  layout->addWidget(edgeGroup, 1, 0, 1, 2);
-  layout->addWidget(moduleGroup, 2, 0);
-  layout->addWidget(m_hangersGroup, 2, 1);
-  layout->addWidget(m_primaryGroup, 2, 2);
-  layout->addWidget(m_areaGroup, 3, 0);
-  layout->addWidget(m_plenumGroup, 3, 1);
-  layout->addLayout(angleRow, 3, 2);
-  layout->addWidget(buttons, 4, 0, 1, 3);
+  return buttons;
+}
 
-  // The user's acts go to the model's handlers.
+// The user's acts go to the model's handlers.
+void CDlgGrid::ConnectChoices() {
   connect(m_tile, &QRadioButton::clicked, this, [this] {
     m_model.OnTile();
     Refresh(true);
@@ -296,7 +340,9 @@ void CDlgGrid::BuildWidgets() {
     m_model.OnSelChangeModuleSize(index);
     Refresh(true);
   });
+}
 
+void CDlgGrid::SetTabOrder() {
   setTabOrder(m_tile, m_planks);
   setTabOrder(m_planks, m_metric);
   setTabOrder(m_metric, m_imperial);

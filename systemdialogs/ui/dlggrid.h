@@ -12,7 +12,9 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +45,18 @@ class CDlgGrid : public QDialog {
 
  private:
   void BuildWidgets();
+  QGroupBox* BuildPanelTypeGroup();
+  QGroupBox* BuildUnitGroup();
+  QGroupBox* BuildEdgeDetailGroup();
+  QGroupBox* BuildModuleSizeGroup();
+  void BuildAreaAndPlenum();
+  void BuildHangersGroup();
+  void BuildChannelsGroup();
+  QHBoxLayout* BuildGridAngleRow();
+  QGroupBox* BuildPreviewGroup();
+  QDialogButtonBox* BuildButtons();
+  void ConnectChoices();
+  void SetTabOrder();
   // Model -> widgets; the edits keep what the user typed unless `edits`.
   void Refresh(bool edits);
   // The edits -> model; FALSE (after a message, with the focus on the

@@ -1,16 +1,24 @@
 #include "systemdialogs/ui/itemssheetpages.h"
 
-#include "systemdialogs/ui/hangersproppage.h"
-#include "systemdialogs/ui/panelsproppage.h"
+#include "ceiling/accessories.h"
+#include "ceiling/perimeter.h"
+#include "systemdialogs/ui/accessoriesprop.h"
+#include "systemdialogs/ui/hangersprop.h"
+#include "systemdialogs/ui/panelsprop.h"
+#include "systemdialogs/ui/perimeterprop.h"
 
 CElementPropPage* NewItemsSheetPage(std::unique_ptr<CItemPageModel> model) {
-  if (auto* hangers = dynamic_cast<CHangersPageModel*>(model.get())) {
+  if (auto* hangers = dynamic_cast<CHangersPropModel*>(model.get())) {
     model.release();
-    return new CHangersPropPage(std::unique_ptr<CHangersPageModel>(hangers));
+    return new CHangersProp(std::unique_ptr<CHangersPropModel>(hangers));
   }
-  if (auto* panels = dynamic_cast<CPanelsPageModel*>(model.get())) {
+  if (auto* panels = dynamic_cast<CPanelsPropModel*>(model.get())) {
     model.release();
-    return new CPanelsPropPage(std::unique_ptr<CPanelsPageModel>(panels));
+    return new CPanelsProp(std::unique_ptr<CPanelsPropModel>(panels));
   }
+  if (dynamic_cast<const CPerimeter*>(model->Element()))
+    return new CPerimeterProp(std::move(model));
+  if (dynamic_cast<const CAccessories*>(model->Element()))
+    return new CAccessoriesProp(std::move(model));
   return new CElementPropPage(std::move(model));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The page widget for a page model of the "Ceiling Items" sheet: the hangers
-// and panels pages have their own, every other page is the plain one.
+// The page widget for a page model of the "Ceiling Items" sheet: hangers,
+// panels, perimeter and accessory pages have their own classes; the grid
+// pages are the plain element page.
 
 #include <memory>
 

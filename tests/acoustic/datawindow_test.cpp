@@ -8,13 +8,13 @@
 
 #include "acoustic/acousticdatabase.h"
 #include "acoustic/acousticstrings.h"
-#include "acoustic/datawindowmodel.h"
+#include "acoustic/acusticdlgmodel.h"
 #include "acoustictestrooms.h"
 #include "platform/uiseam.h"
 
 using namespace acoustictest;
 using Stale = CAcousticSheetModel::Stale;
-using Item = CDataWindowModel::ItemData;
+using Item = CAcusticDlgModel::ItemData;
 
 namespace {
 
@@ -35,7 +35,7 @@ class DataWindowTest : public ::testing::Test {
     sheet = std::make_unique<CAcousticSheetModel>(
         data, 1, db ? db->roomTypes() : std::vector<AcousticRoomType>{});
     sheet->SetStaleListener([this](Stale s) { stale.push_back(s); });
-    model = std::make_unique<CDataWindowModel>(*sheet, db.get());
+    model = std::make_unique<CAcusticDlgModel>(*sheet, db.get());
     stale.clear();
   }
   CAcousticRoom& Room() { return data.rooms[0]; }
@@ -55,7 +55,7 @@ class DataWindowTest : public ::testing::Test {
   std::unique_ptr<CAcousticDatabase> db;
   CAcousticData data;
   std::unique_ptr<CAcousticSheetModel> sheet;
-  std::unique_ptr<CDataWindowModel> model;
+  std::unique_ptr<CAcusticDlgModel> model;
   std::vector<Stale> stale;
 };
 
@@ -76,14 +76,14 @@ TEST_F(DataWindowTest, TreeWithoutAndWithColumns) {
   const auto tree = model->Tree();
   EXPECT_EQ(tree[7].text, "Columns");
   EXPECT_EQ(tree[8].text, "Column no.1");
-  EXPECT_EQ(tree[8].data, (Item{1, CDataWindowModel::ColumnKind, 1}));
-  EXPECT_EQ(tree[8].image, CDataWindowModel::NoMaterial);
+  EXPECT_EQ(tree[8].data, (Item{1, CAcusticDlgModel::ColumnKind, 1}));
+  EXPECT_EQ(tree[8].image, CAcusticDlgModel::NoMaterial);
 }
 
 TEST_F(DataWindowTest, FirstWallMaterialGoesToEveryWallAndImagesFollow) {
   Open();
   if (IsSkipped()) return;
-  model->Select({1, CDataWindowModel::WallKind, 3});
+  model->Select({1, CAcusticDlgModel::WallKind, 3});
   EXPECT_TRUE(model->Enabled(-1, -1).addBasic);
   EXPECT_FALSE(model->Enabled(-1, -1).addTreatment);
   EXPECT_FALSE(model->BaseMaterialChoice(true));  // nothing to change yet
@@ -93,7 +93,7 @@ TEST_F(DataWindowTest, FirstWallMaterialGoesToEveryWallAndImagesFollow) {
   ASSERT_TRUE(model->AddBasicMaterial(add->Name()));
   for (int w = 1; w <= 4; ++w)
     EXPECT_EQ(Room().chain(SurfaceRef::wall(w)).front().name, "Plaster on masonry") << w;
-  EXPECT_EQ(model->ImageOf({1, 0, 2}), CDataWindowModel::BasicOnly);
+  EXPECT_EQ(model->ImageOf({1, 0, 2}), CAcusticDlgModel::BasicOnly);
   EXPECT_EQ(stale, std::vector<Stale>{Stale::Both});
   EXPECT_EQ(data.modified, 1);
   const auto e = model->Enabled(-1, -1);
@@ -101,7 +101,7 @@ TEST_F(DataWindowTest, FirstWallMaterialGoesToEveryWallAndImagesFollow) {
   EXPECT_TRUE(e.addTreatment && e.addWindow && e.addDoor);
 
   // A change later touches only the selected wall.
-  model->Select({1, CDataWindowModel::WallKind, 4});
+  model->Select({1, CAcusticDlgModel::WallKind, 4});
   auto change = model->BaseMaterialChoice(true);
   ASSERT_TRUE(change && change->Accept("Brick, unglazed"));
   ASSERT_TRUE(model->ChangeBasicMaterial(change->Name()));
@@ -114,7 +114,7 @@ TEST_F(DataWindowTest, FirstWallMaterialGoesToEveryWallAndImagesFollow) {
 TEST_F(DataWindowTest, TreatmentAddEditRemove) {
   Open();
   if (IsSkipped()) return;
-  model->Select({1, CDataWindowModel::WallKind, 1});
+  model->Select({1, CAcusticDlgModel::WallKind, 1});
   ASSERT_TRUE(model->AddBasicMaterial("Plaster on masonry"));
   stale.clear();
   // The dialog starts at the whole remainder; 2.50 m² of panel leaves 7.50.
@@ -123,7 +123,7 @@ TEST_F(DataWindowTest, TreatmentAddEditRemove) {
   EXPECT_EQ(model->BasicRows()[0].value, "7.50");
   ASSERT_EQ(model->TreatmentRows().size(), 1u);
   EXPECT_EQ(model->TreatmentRows()[0].value, "2.50");
-  EXPECT_EQ(model->ImageOf({1, 0, 1}), CDataWindowModel::Treated);
+  EXPECT_EQ(model->ImageOf({1, 0, 1}), CAcusticDlgModel::Treated);
   EXPECT_EQ(model->TreatmentValueTitle(), "Surface (m2)");
   EXPECT_EQ(model->TreatmentGroupTitle(), " Treatment:");
 
@@ -148,7 +148,7 @@ TEST_F(DataWindowTest, TreatmentAddEditRemove) {
   ASSERT_TRUE(model->RemoveTreatment(0));
   EXPECT_DOUBLE_EQ(Room().chain(SurfaceRef::wall(1)).front().surface, 10e6);
   EXPECT_DOUBLE_EQ(Room().chain(SurfaceRef::wall(1)).front().percent, 100.0);
-  EXPECT_EQ(model->ImageOf({1, 0, 1}), CDataWindowModel::BasicOnly);
+  EXPECT_EQ(model->ImageOf({1, 0, 1}), CAcusticDlgModel::BasicOnly);
   EXPECT_EQ(stale.back(), Stale::Treated);
   EXPECT_FALSE(model->RemoveTreatment(0));
   EXPECT_EQ(ui.messages.back().text, acousticstrings::Load(1));
@@ -157,7 +157,7 @@ TEST_F(DataWindowTest, TreatmentAddEditRemove) {
 TEST_F(DataWindowTest, DoorOnTheFloorAndWindows) {
   Open();
   if (IsSkipped()) return;
-  model->Select({1, CDataWindowModel::FloorKind, 0});
+  model->Select({1, CAcusticDlgModel::FloorKind, 0});
   EXPECT_FALSE(model->OpeningChoice(CTreatmentChoice::Doors));  // no basic material yet
   ASSERT_TRUE(model->AddBasicMaterial("Vinyl on concrete"));
   stale.clear();
@@ -166,8 +166,8 @@ TEST_F(DataWindowTest, DoorOnTheFloorAndWindows) {
   const auto rows = model->BasicRows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].value, "16.50");
-  EXPECT_EQ(rows[1].kind, CDataWindowModel::WindowRow);
-  EXPECT_EQ(rows[2].kind, CDataWindowModel::DoorRow);
+  EXPECT_EQ(rows[1].kind, CAcusticDlgModel::WindowRow);
+  EXPECT_EQ(rows[2].kind, CAcusticDlgModel::DoorRow);
   // Doors and windows change both times.
   EXPECT_EQ(stale, (std::vector<Stale>{Stale::Both, Stale::Both}));
   EXPECT_FALSE(model->Enabled(0, -1).removeOpening);
@@ -191,7 +191,7 @@ TEST_F(DataWindowTest, DoorOnTheFloorAndWindows) {
 TEST_F(DataWindowTest, ColumnsObjectsAndCeiling) {
   Open(true);
   if (IsSkipped()) return;
-  model->Select({1, CDataWindowModel::ColumnKind, 1});
+  model->Select({1, CAcusticDlgModel::ColumnKind, 1});
   ASSERT_TRUE(model->AddBasicMaterial("Painted concrete block"));
   const CMaterialInfo& basic = Room().columns[0]->materials.front();
   EXPECT_DOUBLE_EQ(basic.surface, 2000.0 * 2500.0);
@@ -200,7 +200,7 @@ TEST_F(DataWindowTest, ColumnsObjectsAndCeiling) {
   EXPECT_FALSE(e.addWindow || e.addDoor);
   EXPECT_TRUE(e.addTreatment);
 
-  model->Select({1, CDataWindowModel::ObjectsKind, 0});
+  model->Select({1, CAcusticDlgModel::ObjectsKind, 0});
   EXPECT_EQ(model->TreatmentGroupTitle(), "List of objects in the room:");
   EXPECT_EQ(model->TreatmentValueTitle(), "Number");
   EXPECT_FALSE(model->Enabled(-1, -1).addBasic);
@@ -210,17 +210,17 @@ TEST_F(DataWindowTest, ColumnsObjectsAndCeiling) {
   stale.clear();
   ASSERT_TRUE(model->ApplyTreatment(*object));
   EXPECT_EQ(model->TreatmentRows()[0].value, "12.00");
-  EXPECT_EQ(model->ImageOf({1, CDataWindowModel::ObjectsKind, 0}), CDataWindowModel::Treated);
+  EXPECT_EQ(model->ImageOf({1, CAcusticDlgModel::ObjectsKind, 0}), CAcusticDlgModel::Treated);
   ASSERT_TRUE(model->RemoveTreatment(0));
   // Objects count in both times.
   EXPECT_EQ(stale, (std::vector<Stale>{Stale::Both, Stale::Both}));
 
   // A wall after the objects: the value column is a surface again.
-  model->Select({1, CDataWindowModel::WallKind, 1});
+  model->Select({1, CAcusticDlgModel::WallKind, 1});
   EXPECT_EQ(model->TreatmentValueTitle(), "Surface (m2)");
 
   // The ceiling's treatments come through the ceiling dialog.
-  model->Select({1, CDataWindowModel::CeilingKind, 0});
+  model->Select({1, CAcusticDlgModel::CeilingKind, 0});
   ASSERT_TRUE(model->AddBasicMaterial("Plaster ceiling"));
   EXPECT_FALSE(model->TreatmentChoice());
   auto ceiling = model->CeilingChoice();
@@ -247,10 +247,10 @@ TEST_F(DataWindowTest, RoomTypeRangeAndClearAll) {
   EXPECT_NE(model->RangeText(), office);
   EXPECT_TRUE(stale.empty());  // the type changes no time
 
-  model->Select({1, CDataWindowModel::WallKind, 2});
+  model->Select({1, CAcusticDlgModel::WallKind, 2});
   ASSERT_TRUE(model->AddBasicMaterial("Plaster on masonry"));
   ASSERT_TRUE(AddTreatment("Fabric wall panel 25 mm", "1"));
-  model->Select({1, CDataWindowModel::FloorKind, 0});
+  model->Select({1, CAcusticDlgModel::FloorKind, 0});
   ASSERT_TRUE(model->AddBasicMaterial("Vinyl on concrete"));
   ASSERT_TRUE(AddOpening(CTreatmentChoice::Doors, "Solid timber door", "2"));
   stale.clear();
@@ -261,8 +261,8 @@ TEST_F(DataWindowTest, RoomTypeRangeAndClearAll) {
   EXPECT_EQ(stale, std::vector<Stale>{Stale::Cleared});
   EXPECT_FALSE(model->Enabled(-1, -1).clearAll);
   for (const auto& n : model->Tree()) {
-    if (n.depth == 3 || n.data.kind == CDataWindowModel::FloorKind) {
-      EXPECT_EQ(n.image, CDataWindowModel::NoMaterial) << n.text.toStdString();
+    if (n.depth == 3 || n.data.kind == CAcusticDlgModel::FloorKind) {
+      EXPECT_EQ(n.image, CAcusticDlgModel::NoMaterial) << n.text.toStdString();
     }
   }
   EXPECT_TRUE(Room().openings.floor.doors.empty());
@@ -271,7 +271,7 @@ TEST_F(DataWindowTest, RoomTypeRangeAndClearAll) {
 
 TEST_F(DataWindowTest, WithoutTheDatabaseNothingCanBeChosen) {
   Open(false, false);
-  model->Select({1, CDataWindowModel::WallKind, 1});
+  model->Select({1, CAcusticDlgModel::WallKind, 1});
   const auto e = model->Enabled(-1, -1);
   EXPECT_FALSE(e.addBasic);  // nothing to choose from
   EXPECT_FALSE(e.clearAll || e.height || e.addTreatment || e.addWindow);

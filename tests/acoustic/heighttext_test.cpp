@@ -35,7 +35,8 @@ TEST(HeightText, ImperialChangesUnderAHundredthOfAFootAreIgnored) {
   EXPECT_NEAR(r.height, 8.2 * 304.8, 1e-9);  // re-derived from the displayed height
   r = ReadHeightText("10", false, 2499.0, displayed);
   EXPECT_DOUBLE_EQ(r.displayed, 10.0);
-  EXPECT_NEAR(r.height, 3048.0, 1e-9);
+  // Feet become millimetres exactly as lengths typed on the drawing do.
+  EXPECT_EQ(r.height, 3048.0000000001146);
 }
 
 TEST(ReverberationChart, FillsFourSeriesOfSixBands) {

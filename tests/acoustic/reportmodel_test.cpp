@@ -12,8 +12,8 @@
 
 #include "../profilefixture.h"
 #include "acoustic/acousticdata.h"
-#include "acoustic/acousticreportmodel.h"
 #include "acoustic/acousticsheetmodel.h"
+#include "acoustic/acusticresultsmodel.h"
 #include "acoustictestrooms.h"
 #include "platform/rtfreader.h"
 
@@ -29,7 +29,7 @@ class ReportModel : public ProfileFixture {
     CoverAll(r, Material("pl{aster}", 0.05));
     data.rooms.push_back(std::move(r));
     sheet = std::make_unique<CAcousticSheetModel>(data, 1);
-    report = std::make_unique<CAcousticReportModel>(*sheet);
+    report = std::make_unique<CAcusticResultsModel>(*sheet);
   }
   void SetFont(const char* key, const char* value) {
     App().WriteProfileString("ACOUSTIC_FONT", key, value);
@@ -42,13 +42,13 @@ class ReportModel : public ProfileFixture {
 
   CAcousticData data;
   std::unique_ptr<CAcousticSheetModel> sheet;
-  std::unique_ptr<CAcousticReportModel> report;
+  std::unique_ptr<CAcusticResultsModel> report;
 };
 
 TEST_F(ReportModel, FontHeightFromTheProfile) {
-  EXPECT_EQ(CAcousticReportModel::FontHeight(), -16);
-  EXPECT_EQ(CAcousticReportModel::FontName(), "Courier New");
-  EXPECT_DOUBLE_EQ(CAcousticReportModel::DialogFont().pointSizeF(), 18.0);  // starts at -24
+  EXPECT_EQ(CAcusticResultsModel::FontHeight(), -16);
+  EXPECT_EQ(CAcusticResultsModel::FontName(), "Courier New");
+  EXPECT_DOUBLE_EQ(CAcusticResultsModel::DialogFont().pointSizeF(), 18.0);  // starts at -24
   struct Case {
     const char* stored;
     int height;
@@ -60,17 +60,17 @@ TEST_F(ReportModel, FontHeightFromTheProfile) {
                {"24", 24, 18.0}};
   for (const auto& c : cases) {
     SetFont("FONT_HEIGHT", c.stored);
-    EXPECT_EQ(CAcousticReportModel::FontHeight(), c.height) << c.stored;
-    EXPECT_DOUBLE_EQ(CAcousticReportModel::DialogFont().pointSizeF(), c.dialogPoints) << c.stored;
+    EXPECT_EQ(CAcusticResultsModel::FontHeight(), c.height) << c.stored;
+    EXPECT_DOUBLE_EQ(CAcusticResultsModel::DialogFont().pointSizeF(), c.dialogPoints) << c.stored;
   }
   SetFont("FONT_NAME", "");
-  EXPECT_EQ(CAcousticReportModel::FontName(), "Courier New");
+  EXPECT_EQ(CAcusticResultsModel::FontName(), "Courier New");
 }
 
 TEST_F(ReportModel, TheChosenSizeIsTheSizeShown) {
   QFont chosen(QStringLiteral("Mono{1}"));
   chosen.setPointSizeF(12);
-  CAcousticReportModel::StoreFont(chosen);
+  CAcusticResultsModel::StoreFont(chosen);
   EXPECT_EQ(Stored("FONT_HEIGHT"), "-16");
   EXPECT_EQ(Stored("FONT_NAME"), "Mono{1}");
   const QByteArray rtf = report->Build();
@@ -112,7 +112,7 @@ TEST_F(ReportModel, SaveFollowsTheLastSuffix) {
   for (const auto& c : cases) {
     QString error;
     ASSERT_TRUE(report->Save(dir.filePath(c.chosen), "plain text", &error)) << c.chosen;
-    EXPECT_EQ(CAcousticReportModel::SavePath(dir.filePath(c.chosen)), dir.filePath(c.written));
+    EXPECT_EQ(CAcusticResultsModel::SavePath(dir.filePath(c.chosen)), dir.filePath(c.written));
     const QByteArray bytes = Read(dir.filePath(c.written));
     if (c.text)
       EXPECT_EQ(bytes, "plain text") << c.chosen;
@@ -150,7 +150,7 @@ TEST_F(ReportModel, LayoutUnitsFollowTheScreen) {
   // Twips in the RTF; after scaling, device pixels of a 96-dpi screen, as the fonts are.
   QTextDocument doc;
   CRtfReader::Read(report->Build(), &doc);
-  CAcousticReportModel::ScaleLayoutUnits(doc, 96);
+  CAcusticResultsModel::ScaleLayoutUnits(doc, 96);
   const auto px = [](double twips) { return twips / 1440.0 * 96.0; };
   EXPECT_NEAR(doc.defaultTextOption().tabStopDistance(), px(1000), 1e-9);  // \deftab1000
   const QTextBlockFormat first = doc.begin().blockFormat();                // \li20\tx900...
@@ -161,7 +161,7 @@ TEST_F(ReportModel, LayoutUnitsFollowTheScreen) {
   // At 72 dpi the units are points already.
   QTextDocument same;
   CRtfReader::Read(report->Rtf(), &same);
-  CAcousticReportModel::ScaleLayoutUnits(same, 72);
+  CAcusticResultsModel::ScaleLayoutUnits(same, 72);
   EXPECT_NEAR(same.defaultTextOption().tabStopDistance(), 50.0, 1e-9);
 }
 

@@ -36,7 +36,7 @@ QByteArray Head(int32_t angle, int32_t offset, float x1, float y1, float x2, flo
   return bytes;
 }
 
-// A list of points as the framework stores it; files before version 3 carry
+// A list of points as a project file stores it; files before version 3 carry
 // one more byte in each point.
 QByteArray PointList(std::initializer_list<std::pair<float, float>> points, bool older) {
   QByteArray bytes;

@@ -6,7 +6,7 @@
 #include <clocale>
 #include <string>
 
-#include "geometry/units.h"
+#include "platform/units.h"
 
 namespace {
 

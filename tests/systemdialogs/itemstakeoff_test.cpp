@@ -17,7 +17,7 @@
 #include "results/resultspage.h"
 #include "systemdialogs/changecellsmodel.h"
 #include "systemdialogs/dlggridmodel.h"
-#include "systemdialogs/hangerspagemodel.h"
+#include "systemdialogs/hangerspropmodel.h"
 #include "systemdialogs/itemssheetmodel.h"
 #include "systemdialogstest.h"
 
@@ -175,7 +175,7 @@ class ItemsTakeoff : public SystemDialogsTest {
                           << ": " << Offered(m);
       m.Choose(index);
       if (name == "H" && !hangerAccessory.isEmpty()) {
-        auto& hangers = dynamic_cast<CHangersPageModel&>(m);
+        auto& hangers = dynamic_cast<CHangersPropModel&>(m);
         int entry = -1;
         for (std::size_t i = 0; i < hangers.Entries().size(); ++i)
           if (hangers.Entries()[i].itemNr == hangerAccessory) entry = static_cast<int>(i);

@@ -284,7 +284,7 @@ void CQuantoraView::UpdateScrollBars() {
   verticalScrollBar()->setRange(0, range.height());
   horizontalScrollBar()->setPageStep(viewport()->width());
   verticalScrollBar()->setPageStep(viewport()->height());
-  // One line is a hundredth of the range, as the framework's default.
+  // One line is a hundredth of the range.
   horizontalScrollBar()->setSingleStep(std::max(1, range.width() / 100));
   verticalScrollBar()->setSingleStep(std::max(1, range.height() / 100));
   horizontalScrollBar()->setValue(scroll.x());

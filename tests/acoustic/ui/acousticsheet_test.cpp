@@ -15,9 +15,9 @@
 
 #include "acoustic/acoustic.h"
 #include "acoustic/surfaceeditor.h"
-#include "acoustic/ui/acousticchartpage.h"
-#include "acoustic/ui/acousticdatapage.h"
-#include "acoustic/ui/acousticreportpage.h"
+#include "acoustic/ui/acousticgraph.h"
+#include "acoustic/ui/acusticdlg.h"
+#include "acoustic/ui/acusticresults.h"
 #include "acoustic/ui/basematdlg.h"
 #include "acoustic/ui/newtreatmentdlg.h"
 #include "acoustic/ui/simplecombo.h"
@@ -72,7 +72,7 @@ TEST(AcousticSheetJourney, CommandOpensTheSheetAndClosesWithOkOrCancel) {
     CPropertySheet* sheet = ActiveSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->GetPageCount(), 3);
-    auto* data = qobject_cast<CAcousticDataPage*>(sheet->GetPage(0));
+    auto* data = qobject_cast<CAcusticDlg*>(sheet->GetPage(0));
     ASSERT_NE(data, nullptr);
     auto* tree = data->findChild<QTreeWidget*>();
     ASSERT_NE(tree, nullptr);
@@ -89,7 +89,7 @@ TEST(AcousticSheetJourney, CommandOpensTheSheetAndClosesWithOkOrCancel) {
     EXPECT_TRUE(sheet->SetActivePage(1));
     EXPECT_DOUBLE_EQ(room.height, 3000.0);
     EXPECT_TRUE(sheet->SetActivePage(2));
-    auto* reportPage = qobject_cast<CAcousticReportPage*>(sheet->GetPage(2));
+    auto* reportPage = qobject_cast<CAcusticResults*>(sheet->GetPage(2));
     report = reportPage->View()->toPlainText();
     sawPages = true;
     EXPECT_TRUE(sheet->PressOK());
@@ -132,7 +132,7 @@ TEST(AcousticSheetJourney, AddsABasicMaterialAndATreatmentThroughTheirDialogs) {
   QTimer::singleShot(0, [&] {
     CPropertySheet* sheet = ActiveSheet();
     ASSERT_NE(sheet, nullptr);
-    auto* page = qobject_cast<CAcousticDataPage*>(sheet->GetPage(0));
+    auto* page = qobject_cast<CAcusticDlg*>(sheet->GetPage(0));
     ASSERT_NE(page, nullptr);
     const auto walls = page->Tree()->findItems("Wall no.1", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(walls.size(), 1);

@@ -20,8 +20,8 @@
 #include "acoustic/acousticdata.h"
 #include "acoustic/acousticsheetmodel.h"
 #include "acoustic/surfaceeditor.h"
-#include "acoustic/ui/acousticchartpage.h"
-#include "acoustic/ui/acousticreportpage.h"
+#include "acoustic/ui/acousticgraph.h"
+#include "acoustic/ui/acusticresults.h"
 #include "platform/uiseam.h"
 
 namespace {
@@ -37,9 +37,9 @@ void SetPdf(QPrinter& printer, const QString& path) {
   printer.setOutputFileName(path);
 }
 
-class TestReportPage : public CAcousticReportPage {
+class TestReportPage : public CAcusticResults {
  public:
-  using CAcousticReportPage::CAcousticReportPage;
+  using CAcusticResults::CAcusticResults;
   QString pdf;
   bool cancelPrint = false;
   QFont font;
@@ -58,9 +58,9 @@ class TestReportPage : public CAcousticReportPage {
   }
 };
 
-class TestChartPage : public CAcousticChartPage {
+class TestChartPage : public CAcousticGraph {
  public:
-  using CAcousticChartPage::CAcousticChartPage;
+  using CAcousticGraph::CAcousticGraph;
   QString pdf;
 
  protected:

@@ -10,8 +10,8 @@
 
 #include "acoustic/acoustictestrooms.h"
 #include "acoustic/soundplayer.h"
-#include "acoustic/ui/acousticdatapage.h"
 #include "acoustic/ui/acousticsheet.h"
+#include "acoustic/ui/acusticdlg.h"
 #include "acoustic/ui/sxbutton.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"

@@ -18,8 +18,11 @@
 #include "settings/localprices.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
+#include "systemdialogs/ui/accessoriesprop.h"
 #include "systemdialogs/ui/elementproppage.h"
-#include "systemdialogs/ui/hangersproppage.h"
+#include "systemdialogs/ui/hangersprop.h"
+#include "systemdialogs/ui/panelsprop.h"
+#include "systemdialogs/ui/perimeterprop.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
 #include "systemdialogs/ui/systemdialogs.h"
 
@@ -127,6 +130,15 @@ TEST_F(ItemsSheetJourney, ChooseMainRunnerAndPanelWithTheirPrices) {
   WhenSheetShown([&](CSelectPropertySheet& sheet) {
     shown = true;
     for (int i = 0; i < sheet.GetPageCount(); ++i) captions << sheet.GetPage(i)->Caption();
+    // Each kind of page comes with its own widget class.
+    EXPECT_TRUE(dynamic_cast<CHangersProp*>(PageNamed(sheet, "Hangers")));
+    EXPECT_TRUE(dynamic_cast<CPanelsProp*>(PageNamed(sheet, "Panels")));
+    EXPECT_TRUE(dynamic_cast<CPerimeterProp*>(PageNamed(sheet, "Perimeter")));
+    int accessoryPages = 0;
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+      if (dynamic_cast<CAccessoriesProp*>(sheet.GetPage(i))) ++accessoryPages;
+    EXPECT_GT(accessoryPages, 0);
+    EXPECT_EQ(accessoryPages, static_cast<int>(m_room->GetAccessories().GetCount()));
     // Ceiling Items opens on the panels page.
     EXPECT_EQ(sheet.GetActivePage()->Caption(), "Panels");
     CElementPropPage* runners = PageNamed(sheet, "Main Runners");
@@ -459,7 +471,7 @@ TEST_F(ItemsSheetJourney, CancelChangesNothing) {
     ASSERT_GT(ticks->count(), 0);
     ticks->setCurrentRow(0);
     ticks->item(0)->setCheckState(Qt::Checked);
-    ASSERT_EQ(static_cast<CHangersPropPage*>(hangers)->Hangers().WorkingAccessories().size(), 1u);
+    ASSERT_EQ(static_cast<CHangersProp*>(hangers)->Hangers().WorkingAccessories().size(), 1u);
     QTest::keyClick(&sheet, Qt::Key_Escape);
   });
   CGridCommands::OnCeilingItems(m_doc);

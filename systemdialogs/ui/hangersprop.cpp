@@ -1,4 +1,4 @@
-#include "systemdialogs/ui/hangersproppage.h"
+#include "systemdialogs/ui/hangersprop.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-CHangersPropPage::CHangersPropPage(std::unique_ptr<CHangersPageModel> model, QWidget* parent)
+CHangersProp::CHangersProp(std::unique_ptr<CHangersPropModel> model, QWidget* parent)
     : CElementPropPage(std::unique_ptr<CItemPageModel>(model.get()), parent),
       m_hangers(model.release()) {}
 
-void CHangersPropPage::OnInitPage() {
+void CHangersProp::OnInitPage() {
   CElementPropPage::OnInitPage();
   m_accessories = new QListWidget(this);
   m_accessories->setObjectName(QStringLiteral("accessoryList"));
@@ -51,7 +51,7 @@ void CHangersPropPage::OnInitPage() {
   ShowValues();
 }
 
-bool CHangersPropPage::eventFilter(QObject* watched, QEvent* event) {
+bool CHangersProp::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     if (watched == ProductList() && !m_hangers->IsEditingHanger()) {
       m_hangers->EditHanger();
@@ -65,7 +65,7 @@ bool CHangersPropPage::eventFilter(QObject* watched, QEvent* event) {
   return CElementPropPage::eventFilter(watched, event);
 }
 
-void CHangersPropPage::ShowValues() {
+void CHangersProp::ShowValues() {
   CElementPropPage::ShowValues();
   if (!m_accessories) return;
   FillAccessoryList();
@@ -73,7 +73,7 @@ void CHangersPropPage::ShowValues() {
   m_maxLength->setText(m_hangers->MaxLengthText());
 }
 
-void CHangersPropPage::FillAccessoryList() {
+void CHangersProp::FillAccessoryList() {
   m_filling = true;
   const auto& entries = m_hangers->Entries();
   bool same = m_accessories->count() == static_cast<int>(entries.size());

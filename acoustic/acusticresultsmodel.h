@@ -14,13 +14,13 @@ class QMimeData;
 class QTextCursor;
 class QTextDocument;
 
-class ACOUSTIC_EXPORT CAcousticReportModel {
+class ACOUSTIC_EXPORT CAcusticResultsModel {
  public:
   // Font heights are kept as negative pixel heights at 96 dpi.
   static constexpr int kDefaultFontHeight = -16;
   static constexpr int kDialogStartHeight = -24;
 
-  explicit CAcousticReportModel(CAcousticSheetModel& sheet) : m_sheet(sheet) {}
+  explicit CAcusticResultsModel(CAcousticSheetModel& sheet) : m_sheet(sheet) {}
 
   bool ShortForm() const { return m_short; }
   void SetShortForm(bool shortForm) { m_short = shortForm; }

@@ -1,4 +1,4 @@
-#include "geometry/units.h"
+#include "platform/units.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 
 class CPanels;
 
-class CPanelsPageModel : public CItemPageModel {
+class CPanelsPropModel : public CItemPageModel {
  public:
-  CPanelsPageModel(QString caption, CPanels* panels, int displayUnits, double carpenterRate,
+  CPanelsPropModel(QString caption, CPanels* panels, int displayUnits, double carpenterRate,
                    const QString& currency, double globalDiscount, CLocalPrices* local);
 
   // The panels that fit the system in every product range: `rows[i]` is the

@@ -1,4 +1,4 @@
-#include "acoustic/acousticreportmodel.h"
+#include "acoustic/acusticresultsmodel.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -38,7 +38,7 @@ void PutRtf(QMimeData* data, const QByteArray& rtf) {
 
 }  // namespace
 
-QByteArray CAcousticReportModel::Build() {
+QByteArray CAcusticResultsModel::Build() {
   m_rtf.clear();
   m_sheet.Compute();
   const CRtfBuilder builder = CRtfBuilder::FromProfile(FontHeight(), false, FontName());
@@ -46,14 +46,14 @@ QByteArray CAcousticReportModel::Build() {
   return m_rtf;
 }
 
-int CAcousticReportModel::FontHeight() { return StoredHeight(kDefaultFontHeight); }
+int CAcusticResultsModel::FontHeight() { return StoredHeight(kDefaultFontHeight); }
 
-QString CAcousticReportModel::FontName() {
+QString CAcusticResultsModel::FontName() {
   const QString face = CQuantoraApp::Instance().GetProfileString(kSection, kName, kDefaultFace);
   return face.trimmed().isEmpty() ? kDefaultFace : face;
 }
 
-QFont CAcousticReportModel::DialogFont() {
+QFont CAcusticResultsModel::DialogFont() {
   // As the dialog always did: a missing height starts it at -24, a stored 0 at -16.
   const QString text =
       CQuantoraApp::Instance().GetProfileString(kSection, kHeight, QString()).trimmed();
@@ -65,7 +65,7 @@ QFont CAcousticReportModel::DialogFont() {
   return font;
 }
 
-void CAcousticReportModel::StoreFont(const QFont& chosen) {
+void CAcusticResultsModel::StoreFont(const QFont& chosen) {
   auto& app = CQuantoraApp::Instance();
   app.WriteProfileString(kSection, kName, chosen.family());
   double points = chosen.pointSizeF();
@@ -73,23 +73,23 @@ void CAcousticReportModel::StoreFont(const QFont& chosen) {
   app.WriteProfileInt(kSection, kHeight, HeightFromPoints(points > 0 ? points : 12.0));
 }
 
-int CAcousticReportModel::HeightFromPoints(double points) {
+int CAcusticResultsModel::HeightFromPoints(double points) {
   return -static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-double CAcousticReportModel::PointsFromHeight(int height) { return std::abs(height) * 72.0 / 96.0; }
+double CAcusticResultsModel::PointsFromHeight(int height) { return std::abs(height) * 72.0 / 96.0; }
 
-QString CAcousticReportModel::SavePath(const QString& chosen) {
+QString CAcusticResultsModel::SavePath(const QString& chosen) {
   if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen;
   return chosen + QStringLiteral(".rtf");
 }
 
-bool CAcousticReportModel::Save(const QString& chosen, const QString& plainText,
+bool CAcusticResultsModel::Save(const QString& chosen, const QString& plainText,
                                 QString* error) const {
   return SaveReportFile(SavePath(chosen), m_rtf, plainText, error);
 }
 
-void CAcousticReportModel::ScaleLayoutUnits(QTextDocument& document, double dpi) {
+void CAcusticResultsModel::ScaleLayoutUnits(QTextDocument& document, double dpi) {
   const double f = dpi / 72.0;
   if (!(f > 0.0) || f == 1.0) return;
   QTextOption option = document.defaultTextOption();
@@ -111,7 +111,7 @@ void CAcousticReportModel::ScaleLayoutUnits(QTextDocument& document, double dpi)
   }
 }
 
-QMimeData* CAcousticReportModel::MimeData(const QTextDocument& document, const QTextCursor& cursor,
+QMimeData* CAcusticResultsModel::MimeData(const QTextDocument& document, const QTextCursor& cursor,
                                           double unitsDpi) const {
   auto* data = new QMimeData;
   if (cursor.hasSelection()) {

@@ -1,4 +1,4 @@
-#include "acoustic/ui/acousticdatapage.h"
+#include "acoustic/ui/acusticdlg.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -28,16 +28,16 @@
 #include "acoustic/ui/sxbutton.h"
 
 using acousticstrings::Load;
-using Item = CDataWindowModel::ItemData;
+using Item = CAcusticDlgModel::ItemData;
 
-Q_DECLARE_METATYPE(CDataWindowModel::ItemData)
+Q_DECLARE_METATYPE(CAcusticDlgModel::ItemData)
 
 namespace {
 
 // The room picture of the Data Window.
 class CRoomPreviewWidget : public QWidget {
  public:
-  CRoomPreviewWidget(CAcousticSheetModel& model, CDataWindowModel& window, QWidget* parent)
+  CRoomPreviewWidget(CAcousticSheetModel& model, CAcusticDlgModel& window, QWidget* parent)
       : QWidget(parent), m_model(model), m_window(window) {
     setFixedSize(150, 100);
   }
@@ -52,7 +52,7 @@ class CRoomPreviewWidget : public QWidget {
 
  private:
   CAcousticSheetModel& m_model;
-  CDataWindowModel& m_window;
+  CAcusticDlgModel& m_window;
 };
 
 QString IconPath(int id) { return QStringLiteral(":/acoustic/icons/%1.svg").arg(id); }
@@ -97,14 +97,23 @@ CSXButton* MakeButton(const QString& text, const QString& tip, QWidget* parent) 
 
 }  // namespace
 
-CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
+CAcusticDlg::CAcusticDlg(CAcousticSheetModel& model)
     : CPropertyPage(tr("Data Window")),
       m_model(model),
-      m_window(std::make_unique<CDataWindowModel>(model, model.Database())) {
-  const bool metric = m_model.Metric();
+      m_window(std::make_unique<CAcusticDlgModel>(model, model.Database())) {
   auto* layout = new QHBoxLayout(this);
+  layout->addLayout(BuildStructureColumn(), 1);
+  auto* right = new QVBoxLayout;
+  right->addLayout(BuildPictureAndTimes());
+  right->addWidget(BuildBasicSurfaceGroup(), 1);
+  right->addWidget(BuildTreatmentGroup(), 1);
+  layout->addLayout(right, 3);
+  ConnectWidgets();
+}
 
-  // Left: structure, room, clear.
+// Left: the structure tree, the room's height and volume, and Clear all.
+QVBoxLayout* CAcusticDlg::BuildStructureColumn() {
+  const bool metric = m_model.Metric();
   auto* left = new QVBoxLayout;
   auto* treeLabel = new QLabel(tr("&Structure"), this);
   m_tree = new QTreeWidget(this);
@@ -133,15 +142,15 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   m_clearAll->setToolTip(tr("Remove every material, door and window of the room"));
   m_clearAll->setAutoDefault(false);
   left->addWidget(m_clearAll);
-  layout->addLayout(left, 1);
+  return left;
+}
 
-  // Right: picture and times; basic surface; treatments.
-  auto* right = new QVBoxLayout;
+// The room picture beside the times with the frequency, compute and sound
+// buttons; the room type and its recommended range go under the frequency.
+QHBoxLayout* CAcusticDlg::BuildPictureAndTimes() {
   auto* top = new QHBoxLayout;
   m_preview = new CRoomPreviewWidget(m_model, *m_window, this);
   top->addWidget(m_preview, 0, Qt::AlignTop);
-  // The times with the frequency, compute and sound buttons; the room type
-  // and its recommended range go under the frequency.
   m_reverb = new CReverberationPanel(m_model, nullptr, this);
   auto* typeGrid = new QGridLayout;
   m_type = new QComboBox(m_reverb);
@@ -159,8 +168,11 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   if (auto* column = qobject_cast<QVBoxLayout*>(m_reverb->layout()))
     column->insertLayout(1, typeGrid);
   top->addWidget(m_reverb, 1);
-  right->addLayout(top);
+  return top;
+}
 
+// The basic material with its windows and doors, and the full area.
+QGroupBox* CAcusticDlg::BuildBasicSurfaceGroup() {
   auto* basicGroup = new QGroupBox(tr("Basic Surface"), this);
   auto* basicLayout = new QVBoxLayout(basicGroup);
   auto* basicButtons = new QHBoxLayout;
@@ -186,8 +198,11 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   m_basicList = MakeList(basicGroup);
   m_basicList->setHeaderLabels({m_window->MaterialTitle(), m_window->BasicValueTitle()});
   basicLayout->addWidget(m_basicList);
-  right->addWidget(basicGroup, 1);
+  return basicGroup;
+}
 
+// The treatments or objects, with the treated time.
+QGroupBox* CAcusticDlg::BuildTreatmentGroup() {
   m_treatmentGroup = new QGroupBox(m_window->TreatmentGroupTitle(), this);
   auto* treatmentLayout = new QVBoxLayout(m_treatmentGroup);
   auto* treatmentButtons = new QHBoxLayout;
@@ -206,9 +221,10 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
   m_treatmentList = MakeList(m_treatmentGroup);
   m_treatmentList->setHeaderLabels({m_window->MaterialTitle(), m_window->TreatmentValueTitle()});
   treatmentLayout->addWidget(m_treatmentList);
-  right->addWidget(m_treatmentGroup, 1);
-  layout->addLayout(right, 3);
+  return m_treatmentGroup;
+}
 
+void CAcusticDlg::ConnectWidgets() {
   setTabOrder(m_tree, m_height);
   setTabOrder(m_height, m_clearAll);
   setTabOrder(m_clearAll, m_type);
@@ -230,24 +246,24 @@ CAcousticDataPage::CAcousticDataPage(CAcousticSheetModel& model)
     m_window->SetRoomType(index);
     m_range->setText(m_window->RangeText());
   });
-  connect(m_clearAll, &QPushButton::clicked, this, &CAcousticDataPage::OnClearAllSelections);
-  connect(m_addBasic, &QPushButton::clicked, this, &CAcousticDataPage::OnAddBasicMaterial);
-  connect(m_editBasic, &QPushButton::clicked, this, &CAcousticDataPage::OnEditBasicList);
+  connect(m_clearAll, &QPushButton::clicked, this, &CAcusticDlg::OnClearAllSelections);
+  connect(m_addBasic, &QPushButton::clicked, this, &CAcusticDlg::OnAddBasicMaterial);
+  connect(m_editBasic, &QPushButton::clicked, this, &CAcusticDlg::OnEditBasicList);
   connect(m_addWindow, &QPushButton::clicked, this, [this] { OnAddOpening(true); });
   connect(m_door, &QPushButton::clicked, this, [this] { OnAddOpening(false); });
-  connect(m_removeOpening, &QPushButton::clicked, this, &CAcousticDataPage::OnRemoveOpening);
-  connect(m_addTreatment, &QPushButton::clicked, this, &CAcousticDataPage::OnAddTreatment);
-  connect(m_editTreatment, &QPushButton::clicked, this, &CAcousticDataPage::OnEditTreatment);
-  connect(m_removeTreatment, &QPushButton::clicked, this, &CAcousticDataPage::OnRemoveTreatment);
+  connect(m_removeOpening, &QPushButton::clicked, this, &CAcusticDlg::OnRemoveOpening);
+  connect(m_addTreatment, &QPushButton::clicked, this, &CAcusticDlg::OnAddTreatment);
+  connect(m_editTreatment, &QPushButton::clicked, this, &CAcusticDlg::OnEditTreatment);
+  connect(m_removeTreatment, &QPushButton::clicked, this, &CAcusticDlg::OnRemoveTreatment);
   connect(m_basicList, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
   connect(m_treatmentList, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateEnabling(); });
   connect(m_basicList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEditBasicList(); });
   connect(m_treatmentList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEditTreatment(); });
 }
 
-CAcousticDataPage::~CAcousticDataPage() = default;
+CAcusticDlg::~CAcusticDlg() = default;
 
-void CAcousticDataPage::OnInitPage() {
+void CAcusticDlg::OnInitPage() {
   m_type->clear();
   m_type->addItems(m_window->RoomTypeNames());
   BuildTree();
@@ -261,7 +277,7 @@ void CAcousticDataPage::OnInitPage() {
   m_tree->setFocus();
 }
 
-void CAcousticDataPage::BuildTree() {
+void CAcusticDlg::BuildTree() {
   const QSignalBlocker block(m_tree);
   m_tree->clear();
   std::vector<QTreeWidgetItem*> parents;
@@ -277,32 +293,32 @@ void CAcousticDataPage::BuildTree() {
   if (QTreeWidgetItem* building = m_tree->topLevelItem(0)) building->setExpanded(true);
 }
 
-void CAcousticDataPage::SelectItem(QTreeWidgetItem* item) {
+void CAcusticDlg::SelectItem(QTreeWidgetItem* item) {
   if (!item) return;
   m_window->Select(item->data(0, Qt::UserRole).value<Item>());
   Refresh();
 }
 
-void CAcousticDataPage::UpdateImages() {
+void CAcusticDlg::UpdateImages() {
   for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
     const Item d = (*it)->data(0, Qt::UserRole).value<Item>();
     (*it)->setIcon(0, TreeIcon(m_window->ImageOf(d)));
   }
 }
 
-bool CAcousticDataPage::OnSetActive() {
+bool CAcusticDlg::OnSetActive() {
   if (IsInitialized()) Refresh();
   return true;
 }
 
-bool CAcousticDataPage::OnKillActive() {
+bool CAcusticDlg::OnKillActive() {
   if (!ApplyHeight()) return false;
   // Leaving the page computes both times without messages.
   m_reverb->ComputeSilently();
   return true;
 }
 
-bool CAcousticDataPage::eventFilter(QObject* watched, QEvent* event) {
+bool CAcusticDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_tree && event->type() == QEvent::FocusIn) {
     for (QPushButton* b :
          {static_cast<QPushButton*>(m_editBasic), static_cast<QPushButton*>(m_removeOpening),
@@ -312,7 +328,7 @@ bool CAcousticDataPage::eventFilter(QObject* watched, QEvent* event) {
   return CPropertyPage::eventFilter(watched, event);
 }
 
-bool CAcousticDataPage::ApplyHeight() {
+bool CAcusticDlg::ApplyHeight() {
   if (!m_height->isModified() || m_window->CurrentRoom() < 0) return true;
   if (!m_model.SetHeightText(m_height->text())) {
     QMessageBox::warning(this, Load(69), Load(15));
@@ -329,8 +345,8 @@ bool CAcousticDataPage::ApplyHeight() {
   return true;
 }
 
-void CAcousticDataPage::FillLists() {
-  const auto fill = [](QTreeWidget* list, const std::vector<CDataWindowModel::ListRow>& rows,
+void CAcusticDlg::FillLists() {
+  const auto fill = [](QTreeWidget* list, const std::vector<CAcusticDlgModel::ListRow>& rows,
                        bool icons) {
     const QSignalBlocker block(list);
     list->clear();
@@ -346,17 +362,17 @@ void CAcousticDataPage::FillLists() {
   m_treatmentGroup->setTitle(m_window->TreatmentGroupTitle());
 }
 
-int CAcousticDataPage::BasicRow() const {
+int CAcusticDlg::BasicRow() const {
   const auto selected = m_basicList->selectedItems();
   return selected.isEmpty() ? -1 : m_basicList->indexOfTopLevelItem(selected.front());
 }
 
-int CAcousticDataPage::TreatmentRow() const {
+int CAcusticDlg::TreatmentRow() const {
   const auto selected = m_treatmentList->selectedItems();
   return selected.isEmpty() ? -1 : m_treatmentList->indexOfTopLevelItem(selected.front());
 }
 
-void CAcousticDataPage::UpdateEnabling() {
+void CAcusticDlg::UpdateEnabling() {
   const auto e = m_window->Enabled(BasicRow(), TreatmentRow());
   m_addBasic->setEnabled(e.addBasic);
   m_editBasic->setEnabled(e.editBasic);
@@ -375,7 +391,7 @@ void CAcousticDataPage::UpdateEnabling() {
       compute->setEnabled(e.compute);
 }
 
-void CAcousticDataPage::Refresh() {
+void CAcusticDlg::Refresh() {
   m_preview->update();
   const bool room = m_window->CurrentRoom() >= 0;
   if (!room) {
@@ -396,20 +412,20 @@ void CAcousticDataPage::Refresh() {
   m_reverb->Refresh();
 }
 
-void CAcousticDataPage::AfterChange() {
+void CAcusticDlg::AfterChange() {
   UpdateImages();
   Refresh();
 }
 
 // --- The commands of the lists ---
 
-void CAcousticDataPage::OnAddBasicMaterial() {
+void CAcusticDlg::OnAddBasicMaterial() {
   auto choice = m_window->BaseMaterialChoice(false);
   if (!choice || CBaseMatDlg::Run(*choice, this) != QDialog::Accepted) return;
   if (m_window->AddBasicMaterial(choice->Name())) AfterChange();
 }
 
-void CAcousticDataPage::OnEditBasicList() {
+void CAcusticDlg::OnEditBasicList() {
   const int row = BasicRow();
   if (row < 0) {
     acousticstrings::Show(acousticstrings::NoItemSelected);
@@ -423,24 +439,24 @@ void CAcousticDataPage::OnEditBasicList() {
   }
   auto choice = m_window->OpeningChoice(CTreatmentChoice::Windows, row);
   if (!choice || CDlgNewTreatment::Run(*choice, this) != QDialog::Accepted) return;
-  const auto kind = m_window->BasicRows()[std::size_t(row)].kind == CDataWindowModel::WindowRow
+  const auto kind = m_window->BasicRows()[std::size_t(row)].kind == CAcusticDlgModel::WindowRow
                         ? CTreatmentChoice::Windows
                         : CTreatmentChoice::Doors;
   if (m_window->ApplyOpening(*choice, kind)) AfterChange();
 }
 
-void CAcousticDataPage::OnAddOpening(bool window) {
+void CAcusticDlg::OnAddOpening(bool window) {
   const auto kind = window ? CTreatmentChoice::Windows : CTreatmentChoice::Doors;
   auto choice = m_window->OpeningChoice(kind);
   if (!choice || CDlgNewTreatment::Run(*choice, this) != QDialog::Accepted) return;
   if (m_window->ApplyOpening(*choice, kind)) AfterChange();
 }
 
-void CAcousticDataPage::OnRemoveOpening() {
+void CAcusticDlg::OnRemoveOpening() {
   if (m_window->RemoveOpening(BasicRow())) AfterChange();
 }
 
-void CAcousticDataPage::OnAddTreatment() {
+void CAcusticDlg::OnAddTreatment() {
   if (m_window->IsCeiling()) {
     auto choice = m_window->CeilingChoice();
     if (!choice || CDlgNewTreatCeiling::Run(*choice, this) != QDialog::Accepted) return;
@@ -452,7 +468,7 @@ void CAcousticDataPage::OnAddTreatment() {
   if (m_window->ApplyTreatment(*choice)) AfterChange();
 }
 
-void CAcousticDataPage::OnEditTreatment() {
+void CAcusticDlg::OnEditTreatment() {
   const int row = TreatmentRow();
   if (row < 0) {
     acousticstrings::Show(acousticstrings::NoItemSelected);
@@ -470,11 +486,11 @@ void CAcousticDataPage::OnEditTreatment() {
   if (m_window->ApplyTreatment(*choice)) AfterChange();
 }
 
-void CAcousticDataPage::OnRemoveTreatment() {
+void CAcusticDlg::OnRemoveTreatment() {
   if (m_window->RemoveTreatment(TreatmentRow())) AfterChange();
 }
 
-void CAcousticDataPage::OnClearAllSelections() {
+void CAcusticDlg::OnClearAllSelections() {
   m_window->ClearAllSelections();
   {
     const QSignalBlocker block(m_tree);

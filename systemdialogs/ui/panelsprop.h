@@ -5,18 +5,18 @@
 
 #include <memory>
 
-#include "systemdialogs/panelspagemodel.h"
+#include "systemdialogs/panelspropmodel.h"
 #include "systemdialogs/ui/elementproppage.h"
 
 class QComboBox;
 class QLabel;
 
-class CPanelsPropPage : public CElementPropPage {
+class CPanelsProp : public CElementPropPage {
   Q_OBJECT
  public:
-  explicit CPanelsPropPage(std::unique_ptr<CPanelsPageModel> model, QWidget* parent = nullptr);
+  explicit CPanelsProp(std::unique_ptr<CPanelsPropModel> model, QWidget* parent = nullptr);
 
-  CPanelsPageModel& Panels() { return *m_panels; }
+  CPanelsPropModel& Panels() { return *m_panels; }
 
  protected:
   void OnInitPage() override;
@@ -25,7 +25,7 @@ class CPanelsPropPage : public CElementPropPage {
  private:
   void OnTypeChosen(int index);
 
-  CPanelsPageModel* m_panels;  // owned by the base
+  CPanelsPropModel* m_panels;  // owned by the base
   QComboBox* m_types = nullptr;
   QLabel* m_absorption = nullptr;
   QLabel* m_attenuation = nullptr;

@@ -20,7 +20,7 @@
 class CAcousticDatabase;
 class CRecordset;
 
-class ACOUSTIC_EXPORT CDataWindowModel {
+class ACOUSTIC_EXPORT CAcusticDlgModel {
  public:
   // Kinds of the tree items.
   enum Kind {
@@ -65,7 +65,7 @@ class ACOUSTIC_EXPORT CDataWindowModel {
   };
 
   // `db` may be null: the database is then unavailable.
-  CDataWindowModel(CAcousticSheetModel& sheet, CAcousticDatabase* db);
+  CAcusticDlgModel(CAcousticSheetModel& sheet, CAcousticDatabase* db);
 
   CAcousticSheetModel& Sheet() { return m_sheet; }
   bool DatabaseAvailable() const;

@@ -1,4 +1,4 @@
-#include "systemdialogs/hangerspagemodel.h"
+#include "systemdialogs/hangerspropmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ class HangersPage : public SystemDialogsTest {
   }
 
   // A page at `plenum` mm with 10 % global discount.
-  std::unique_ptr<CHangersPageModel> Page(double plenum) {
-    auto page = std::make_unique<CHangersPageModel>("Hangers", &m_hanger, &m_accessories, 0, 20.0,
+  std::unique_ptr<CHangersPropModel> Page(double plenum) {
+    auto page = std::make_unique<CHangersPropModel>("Hangers", &m_hanger, &m_accessories, 0, 20.0,
                                                     "EUR", 10.0, m_local.get());
     HangerContext c;
     c.plenumDepth = plenum;
@@ -55,7 +55,7 @@ class HangersPage : public SystemDialogsTest {
     return 0;
   }
 
-  static int EntryOf(const CHangersPageModel& page, const QString& itemNr) {
+  static int EntryOf(const CHangersPropModel& page, const QString& itemNr) {
     for (std::size_t i = 0; i < page.Entries().size(); ++i)
       if (page.Entries()[i].itemNr == itemNr) return static_cast<int>(i);
     ADD_FAILURE() << itemNr.toStdString();

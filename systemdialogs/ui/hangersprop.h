@@ -6,18 +6,18 @@
 
 #include <memory>
 
-#include "systemdialogs/hangerspagemodel.h"
+#include "systemdialogs/hangerspropmodel.h"
 #include "systemdialogs/ui/elementproppage.h"
 
 class QLabel;
 class QListWidget;
 
-class CHangersPropPage : public CElementPropPage {
+class CHangersProp : public CElementPropPage {
   Q_OBJECT
  public:
-  explicit CHangersPropPage(std::unique_ptr<CHangersPageModel> model, QWidget* parent = nullptr);
+  explicit CHangersProp(std::unique_ptr<CHangersPropModel> model, QWidget* parent = nullptr);
 
-  CHangersPageModel& Hangers() { return *m_hangers; }
+  CHangersPropModel& Hangers() { return *m_hangers; }
 
  protected:
   void OnInitPage() override;
@@ -27,7 +27,7 @@ class CHangersPropPage : public CElementPropPage {
  private:
   void FillAccessoryList();
 
-  CHangersPageModel* m_hangers;  // owned by the base
+  CHangersPropModel* m_hangers;  // owned by the base
   QListWidget* m_accessories = nullptr;
   QLabel* m_minLength = nullptr;
   QLabel* m_maxLength = nullptr;

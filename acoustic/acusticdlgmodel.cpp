@@ -1,4 +1,4 @@
-#include "acoustic/datawindowmodel.h"
+#include "acoustic/acusticdlgmodel.h"
 
 #include <cmath>
 #include <exception>
@@ -26,15 +26,15 @@ const CMaterialChain* ChainOf(const CAcousticRoom& room, SurfaceRef s) {
 }
 
 int ImageOfChain(const CMaterialChain* chain) {
-  if (!chain || chain->empty()) return CDataWindowModel::NoMaterial;
-  return chain->size() > 1 ? CDataWindowModel::Treated : CDataWindowModel::BasicOnly;
+  if (!chain || chain->empty()) return CAcusticDlgModel::NoMaterial;
+  return chain->size() > 1 ? CAcusticDlgModel::Treated : CAcusticDlgModel::BasicOnly;
 }
 
 double TruncHundredths(double v) { return std::trunc(v * 100.0) / 100.0; }
 
 }  // namespace
 
-CDataWindowModel::CDataWindowModel(CAcousticSheetModel& sheet, CAcousticDatabase* db)
+CAcusticDlgModel::CAcusticDlgModel(CAcousticSheetModel& sheet, CAcousticDatabase* db)
     : m_sheet(sheet), m_db(db) {
   m_item = {1, RoomKind, 0};
   m_room = 0;
@@ -42,9 +42,9 @@ CDataWindowModel::CDataWindowModel(CAcousticSheetModel& sheet, CAcousticDatabase
   m_sheet.SelectSurface(SurfaceRef::objects());
 }
 
-bool CDataWindowModel::DatabaseAvailable() const { return m_db && !m_db->isReadOnly(); }
+bool CAcusticDlgModel::DatabaseAvailable() const { return m_db && !m_db->isReadOnly(); }
 
-std::vector<CDataWindowModel::TreeNode> CDataWindowModel::Tree() const {
+std::vector<CAcusticDlgModel::TreeNode> CAcusticDlgModel::Tree() const {
   std::vector<TreeNode> nodes;
   nodes.push_back({Load(55), {0, 0, 0}, 0, ClosedFolder});
   const auto& rooms = m_sheet.Data().rooms;
@@ -73,7 +73,7 @@ std::vector<CDataWindowModel::TreeNode> CDataWindowModel::Tree() const {
   return nodes;
 }
 
-int CDataWindowModel::ImageOf(const ItemData& d) const {
+int CAcusticDlgModel::ImageOf(const ItemData& d) const {
   const auto& rooms = m_sheet.Data().rooms;
   if (d.room < 1 || d.room > int(rooms.size())) return ClosedFolder;
   const CAcousticRoom& room = rooms[std::size_t(d.room - 1)];
@@ -97,7 +97,7 @@ int CDataWindowModel::ImageOf(const ItemData& d) const {
   }
 }
 
-void CDataWindowModel::Select(const ItemData& d) {
+void CAcusticDlgModel::Select(const ItemData& d) {
   m_item = d;
   m_room = d.room - 1;
   if (m_room < 0) return;
@@ -113,7 +113,7 @@ void CDataWindowModel::Select(const ItemData& d) {
   }
 }
 
-bool CDataWindowModel::HasSurface() const {
+bool CAcusticDlgModel::HasSurface() const {
   if (m_room < 0) return false;
   switch (m_item.kind) {
     case WallKind:
@@ -128,7 +128,7 @@ bool CDataWindowModel::HasSurface() const {
   }
 }
 
-SurfaceRef CDataWindowModel::Surface() const {
+SurfaceRef CAcusticDlgModel::Surface() const {
   switch (m_item.kind) {
     case WallKind:
       return SurfaceRef::wall(m_item.index);
@@ -143,11 +143,11 @@ SurfaceRef CDataWindowModel::Surface() const {
   }
 }
 
-const CMaterialChain* CDataWindowModel::Chain() const {
+const CMaterialChain* CAcusticDlgModel::Chain() const {
   return HasSurface() ? ChainOf(m_sheet.Room(), Surface()) : nullptr;
 }
 
-double CDataWindowModel::GrossArea() const {
+double CAcusticDlgModel::GrossArea() const {
   if (!HasSurface()) return 0.0;
   const SurfaceRef s = Surface();
   if (s.kind == SurfaceKind::Objects) return 0.0;
@@ -158,18 +158,18 @@ double CDataWindowModel::GrossArea() const {
   }
 }
 
-int CDataWindowModel::SurfaceIndex() const {
+int CAcusticDlgModel::SurfaceIndex() const {
   const SurfaceRef s = Surface();
   if (s.kind == SurfaceKind::Floor) return -1;
   if (s.kind == SurfaceKind::Ceiling) return 0;
   return s.number;
 }
 
-std::vector<CDataWindowModel::ListRow> CDataWindowModel::BasicRows() const {
+std::vector<CAcusticDlgModel::ListRow> CAcusticDlgModel::BasicRows() const {
   std::vector<ListRow> rows;
   if (!HasSurface() || Surface().kind == SurfaceKind::Objects) return rows;
   const int unit = acousticunits::ConversionUnit(m_sheet.Units());
-  auto area = [&](double mm2) { return Fixed(acousticunits::AreaFromMm2(mm2, unit), 2); };
+  auto area = [&](double mm2) { return Fixed(AreaFromMm2(mm2, unit), 2); };
   if (const CMaterialChain* chain = Chain(); chain && !chain->empty())
     rows.push_back({chain->front().name, area(chain->front().surface), BasicRow});
   if (const SurfaceOpenings* o = m_sheet.Room().surfaceOpenings(Surface())) {
@@ -179,7 +179,7 @@ std::vector<CDataWindowModel::ListRow> CDataWindowModel::BasicRows() const {
   return rows;
 }
 
-std::vector<CDataWindowModel::ListRow> CDataWindowModel::TreatmentRows() const {
+std::vector<CAcusticDlgModel::ListRow> CAcusticDlgModel::TreatmentRows() const {
   std::vector<ListRow> rows;
   const CMaterialChain* chain = Chain();
   if (!chain) return rows;
@@ -187,32 +187,31 @@ std::vector<CDataWindowModel::ListRow> CDataWindowModel::TreatmentRows() const {
   const int unit = acousticunits::ConversionUnit(m_sheet.Units());
   for (std::size_t i = objects ? 0 : 1; i < chain->size(); ++i) {
     const CMaterialInfo& e = (*chain)[i];
-    const double value = objects ? e.surface : acousticunits::AreaFromMm2(e.surface, unit);
+    const double value = objects ? e.surface : AreaFromMm2(e.surface, unit);
     rows.push_back({e.name, Fixed(value, 2), BasicRow});
   }
   return rows;
 }
 
-QString CDataWindowModel::TreatmentGroupTitle() const { return m_groupTitle; }
+QString CAcusticDlgModel::TreatmentGroupTitle() const { return m_groupTitle; }
 
-QString CDataWindowModel::MaterialTitle() const { return Load(22); }
+QString CAcusticDlgModel::MaterialTitle() const { return Load(22); }
 
-QString CDataWindowModel::BasicValueTitle() const {
+QString CAcusticDlgModel::BasicValueTitle() const {
   return Load(23) + Load(m_sheet.Metric() ? 74 : 73);
 }
 
-QString CDataWindowModel::TreatmentValueTitle() const {
+QString CAcusticDlgModel::TreatmentValueTitle() const {
   return m_objectsShown ? Load(44) : BasicValueTitle();
 }
 
-QString CDataWindowModel::FullAreaText() const {
-  const double area =
-      acousticunits::AreaFromMm2(GrossArea(), acousticunits::ConversionUnit(m_sheet.Units()));
+QString CAcusticDlgModel::FullAreaText() const {
+  const double area = AreaFromMm2(GrossArea(), acousticunits::ConversionUnit(m_sheet.Units()));
   if (area == 0.0 || !std::isfinite(area)) return QStringLiteral(" ");
   return Fixed(area, 2) + QLatin1Char(' ') + Load(m_sheet.Metric() ? 74 : 73);
 }
 
-QString CDataWindowModel::RangeText() const {
+QString CAcusticDlgModel::RangeText() const {
   if (m_room < 0) return QStringLiteral("???");
   CRoomReverberation rt(m_sheet.Room(), m_sheet.RoomTypes());
   AcousticRoomType range;
@@ -221,22 +220,22 @@ QString CDataWindowModel::RangeText() const {
          QStringLiteral(" s");
 }
 
-QStringList CDataWindowModel::RoomTypeNames() const {
+QStringList CAcusticDlgModel::RoomTypeNames() const {
   QStringList names;
   for (const AcousticRoomType& t : m_sheet.RoomTypes()) names << t.NAME;
   return names;
 }
 
-int CDataWindowModel::RoomTypeIndex() const { return m_room < 0 ? -1 : m_sheet.Room().roomType; }
+int CAcusticDlgModel::RoomTypeIndex() const { return m_room < 0 ? -1 : m_sheet.Room().roomType; }
 
-void CDataWindowModel::SetRoomType(int index) {
+void CAcusticDlgModel::SetRoomType(int index) {
   if (m_room < 0 || index < 0 || index >= int(m_sheet.RoomTypes().size())) return;
   if (m_sheet.Room().roomType == index) return;
   m_sheet.Room().roomType = index;
   m_sheet.Data().modified = 1;
 }
 
-CDataWindowModel::Enabling CDataWindowModel::Enabled(int basicRow, int treatmentRow) const {
+CAcusticDlgModel::Enabling CAcusticDlgModel::Enabled(int basicRow, int treatmentRow) const {
   Enabling e;
   const bool db = DatabaseAvailable();
   e.compute = m_room >= 0;
@@ -262,11 +261,11 @@ CDataWindowModel::Enabling CDataWindowModel::Enabled(int basicRow, int treatment
   return e;
 }
 
-CRecordset* CDataWindowModel::Rows(int list) const {
+CRecordset* CAcusticDlgModel::Rows(int list) const {
   return m_db ? m_db->recordset(CAcousticDatabase::List(list)) : nullptr;
 }
 
-CRecordset* CDataWindowModel::BasicRecordset() const {
+CRecordset* CAcusticDlgModel::BasicRecordset() const {
   switch (Surface().kind) {
     case SurfaceKind::Floor:
       return Rows(CAcousticDatabase::FloorMaterials);
@@ -277,7 +276,7 @@ CRecordset* CDataWindowModel::BasicRecordset() const {
   }
 }
 
-CRecordset* CDataWindowModel::TreatmentRecordset() const {
+CRecordset* CAcusticDlgModel::TreatmentRecordset() const {
   switch (Surface().kind) {
     case SurfaceKind::Floor:
       return Rows(CAcousticDatabase::FloorTreatments);
@@ -290,7 +289,7 @@ CRecordset* CDataWindowModel::TreatmentRecordset() const {
   }
 }
 
-std::optional<CBaseMatChoice> CDataWindowModel::BaseMaterialChoice(bool change) const {
+std::optional<CBaseMatChoice> CAcusticDlgModel::BaseMaterialChoice(bool change) const {
   if (!DatabaseAvailable() || !HasSurface() || Surface().kind == SurfaceKind::Objects)
     return std::nullopt;
   const CMaterialChain* chain = Chain();
@@ -301,7 +300,7 @@ std::optional<CBaseMatChoice> CDataWindowModel::BaseMaterialChoice(bool change) 
   return CBaseMatChoice(BasicRecordset(), chain->front().name, chain);
 }
 
-std::optional<CTreatmentChoice> CDataWindowModel::OpeningChoice(CTreatmentChoice::OpeningKind kind,
+std::optional<CTreatmentChoice> CAcusticDlgModel::OpeningChoice(CTreatmentChoice::OpeningKind kind,
                                                                 int editRow) const {
   if (!DatabaseAvailable() || !HasSurface()) return std::nullopt;
   const SurfaceRef s = Surface();
@@ -330,7 +329,7 @@ std::optional<CTreatmentChoice> CDataWindowModel::OpeningChoice(CTreatmentChoice
                                       m_sheet.Units());
 }
 
-std::optional<CTreatmentChoice> CDataWindowModel::TreatmentChoice(int editRow) const {
+std::optional<CTreatmentChoice> CAcusticDlgModel::TreatmentChoice(int editRow) const {
   if (!DatabaseAvailable() || !HasSurface() || IsCeiling()) return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain) return std::nullopt;
@@ -346,7 +345,7 @@ std::optional<CTreatmentChoice> CDataWindowModel::TreatmentChoice(int editRow) c
                                          rows[std::size_t(editRow)].name, m_sheet.Units());
 }
 
-std::optional<CCeilingTreatmentChoice> CDataWindowModel::CeilingChoice(int editRow) const {
+std::optional<CCeilingTreatmentChoice> CAcusticDlgModel::CeilingChoice(int editRow) const {
   if (!DatabaseAvailable() || !IsCeiling()) return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain || chain->empty()) return std::nullopt;
@@ -364,12 +363,12 @@ std::optional<CCeilingTreatmentChoice> CDataWindowModel::CeilingChoice(int editR
                                  TruncHundredths(GrossArea()), name, figures, m_sheet.Units());
 }
 
-void CDataWindowModel::Changed(Stale what) {
+void CAcusticDlgModel::Changed(Stale what) {
   m_sheet.Data().modified = 1;
   m_sheet.MarkStale(what);
 }
 
-bool CDataWindowModel::AddBasicMaterial(const QString& name) {
+bool CAcusticDlgModel::AddBasicMaterial(const QString& name) {
   if (!DatabaseAvailable() || !HasSurface()) return false;
   const SurfaceRef s = Surface();
   if (s.kind == SurfaceKind::Objects) return false;
@@ -395,7 +394,7 @@ bool CDataWindowModel::AddBasicMaterial(const QString& name) {
   return true;
 }
 
-bool CDataWindowModel::ChangeBasicMaterial(const QString& name) {
+bool CAcusticDlgModel::ChangeBasicMaterial(const QString& name) {
   if (!DatabaseAvailable() || !HasSurface()) return false;
   const CMaterialChain* chain = Chain();
   if (!chain || chain->empty() || Surface().kind == SurfaceKind::Objects) return false;
@@ -409,7 +408,7 @@ bool CDataWindowModel::ChangeBasicMaterial(const QString& name) {
   return true;
 }
 
-bool CDataWindowModel::ApplyOpening(const CTreatmentChoice& choice,
+bool CAcusticDlgModel::ApplyOpening(const CTreatmentChoice& choice,
                                     CTreatmentChoice::OpeningKind kind) {
   if (choice.Name() == CTreatmentChoice::NothingSelected() || !HasSurface()) return false;
   CRecordset* rows = Rows(kind == CTreatmentChoice::Windows ? CAcousticDatabase::WindowList
@@ -431,7 +430,7 @@ bool CDataWindowModel::ApplyOpening(const CTreatmentChoice& choice,
   return done;
 }
 
-bool CDataWindowModel::ApplyTreatment(const CTreatmentChoice& choice) {
+bool CAcusticDlgModel::ApplyTreatment(const CTreatmentChoice& choice) {
   if (choice.Name() == CTreatmentChoice::NothingSelected() || !HasSurface()) return false;
   const bool objects = Surface().kind == SurfaceKind::Objects;
   auto entry = CAcousticDatabase::makeEntry(TreatmentRecordset(), choice.Name(),
@@ -450,7 +449,7 @@ bool CDataWindowModel::ApplyTreatment(const CTreatmentChoice& choice) {
   return done;
 }
 
-bool CDataWindowModel::ApplyCeilingTreatment(const CCeilingTreatmentChoice& choice,
+bool CAcusticDlgModel::ApplyCeilingTreatment(const CCeilingTreatmentChoice& choice,
                                              const QString& editedName) {
   if (!IsCeiling() || choice.Name().isEmpty()) return false;
   const auto entry =
@@ -468,7 +467,7 @@ bool CDataWindowModel::ApplyCeilingTreatment(const CCeilingTreatmentChoice& choi
   return done;
 }
 
-bool CDataWindowModel::RemoveOpening(int row) {
+bool CAcusticDlgModel::RemoveOpening(int row) {
   const auto rows = BasicRows();
   if (row < 0 || row >= int(rows.size())) {
     acousticstrings::Show(acousticstrings::NoItemSelected);
@@ -482,7 +481,7 @@ bool CDataWindowModel::RemoveOpening(int row) {
   return true;
 }
 
-bool CDataWindowModel::RemoveTreatment(int row) {
+bool CAcusticDlgModel::RemoveTreatment(int row) {
   const auto rows = TreatmentRows();
   if (row < 0 || row >= int(rows.size())) {
     acousticstrings::Show(acousticstrings::NoItemSelected);
@@ -495,7 +494,7 @@ bool CDataWindowModel::RemoveTreatment(int row) {
   return true;
 }
 
-void CDataWindowModel::ClearAllSelections() {
+void CAcusticDlgModel::ClearAllSelections() {
   if (m_room < 0) return;
   m_sheet.Data().clearArray(unsigned(m_room));
   m_sheet.Data().clearOpenings(unsigned(m_room));

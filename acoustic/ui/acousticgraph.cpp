@@ -1,4 +1,4 @@
-#include "acoustic/ui/acousticchartpage.h"
+#include "acoustic/ui/acousticgraph.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,19 +21,19 @@
 
 // --- The chart ---
 
-CChartWidget::CChartWidget(CChartRenderer& chart, QWidget* parent)
+CNSChartCtrl::CNSChartCtrl(CChartRenderer& chart, QWidget* parent)
     : QWidget(parent), m_chart(chart) {
   setObjectName(QStringLiteral("chart"));
   setMinimumSize(320, 200);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CChartWidget::paintEvent(QPaintEvent*) {
+void CNSChartCtrl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   m_chart.Paint(p, size());
 }
 
-bool CChartWidget::event(QEvent* e) {
+bool CNSChartCtrl::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(e);
     const int index = m_chart.HitTestValue(help->pos(), size());
@@ -47,7 +47,7 @@ bool CChartWidget::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void CChartWidget::mousePressEvent(QMouseEvent* e) {
+void CNSChartCtrl::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) {
     m_chart.SetSelected(m_chart.HitTestValue(e->position().toPoint(), size()));
     update();
@@ -57,12 +57,12 @@ void CChartWidget::mousePressEvent(QMouseEvent* e) {
 
 // --- The page ---
 
-CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
+CAcousticGraph::CAcousticGraph(CAcousticSheetModel& model)
     : CPropertyPage(tr("Graphical Results")), m_model(model) {
   m_chart.SetChartType(CChartRenderer::Line);
   m_chart.SetColorScheme(CChartRenderer::ColorSchemeColor);
   auto* layout = new QVBoxLayout(this);
-  m_view = new CChartWidget(m_chart, this);
+  m_view = new CNSChartCtrl(m_chart, this);
   layout->addWidget(m_view, 1);
   auto* row = new QHBoxLayout;
   QPushButton* copy =
@@ -74,12 +74,12 @@ CAcousticChartPage::CAcousticChartPage(CAcousticSheetModel& model)
                                     tr("Save the chart as a BMP, JPEG or PNG picture"));
   row->addStretch();
   layout->addLayout(row);
-  connect(copy, &QPushButton::clicked, this, &CAcousticChartPage::OnCopy);
-  connect(print, &QPushButton::clicked, this, &CAcousticChartPage::OnPrint);
-  connect(save, &QPushButton::clicked, this, &CAcousticChartPage::OnSave);
+  connect(copy, &QPushButton::clicked, this, &CAcousticGraph::OnCopy);
+  connect(print, &QPushButton::clicked, this, &CAcousticGraph::OnPrint);
+  connect(save, &QPushButton::clicked, this, &CAcousticGraph::OnSave);
 }
 
-bool CAcousticChartPage::OnSetActive() {
+bool CAcousticGraph::OnSetActive() {
   // The times are computed anew, without messages; a failure keeps the old ones.
   m_model.Compute();
   m_model.FillChart(m_chart);
@@ -87,15 +87,13 @@ bool CAcousticChartPage::OnSetActive() {
   return true;
 }
 
-QSize CAcousticChartPage::ChartSize() const {
-  return m_view->isVisible() ? m_view->size() : QSize();
-}
+QSize CAcousticGraph::ChartSize() const { return m_view->isVisible() ? m_view->size() : QSize(); }
 
-void CAcousticChartPage::OnCopy() {
+void CAcousticGraph::OnCopy() {
   QGuiApplication::clipboard()->setImage(m_chart.LineChartImage(ChartSize()));
 }
 
-bool CAcousticChartPage::ChoosePrinter(QPrinter& printer) {
+bool CAcousticGraph::ChoosePrinter(QPrinter& printer) {
   QPrintDialog dialog(&printer, this);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -103,7 +101,7 @@ bool CAcousticChartPage::ChoosePrinter(QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void CAcousticChartPage::OnPrint() {
+void CAcousticGraph::OnPrint() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(acousticprint::DocumentName());
   if (!ChoosePrinter(printer)) return;
@@ -115,7 +113,7 @@ void CAcousticChartPage::OnPrint() {
                                IUserInterface::Stop);
 }
 
-void CAcousticChartPage::OnSave() {
+void CAcousticGraph::OnSave() {
   const QString filters = QStringLiteral(
       "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|PNG Image (*.png)|*.png||");
   QString chosenFilter;

@@ -11,10 +11,10 @@
 class QPrinter;
 
 // Paints the chart and shows its values as tooltips.
-class CChartWidget : public QWidget {
+class CNSChartCtrl : public QWidget {
   Q_OBJECT
  public:
-  explicit CChartWidget(CChartRenderer& chart, QWidget* parent = nullptr);
+  explicit CNSChartCtrl(CChartRenderer& chart, QWidget* parent = nullptr);
   QSize sizeHint() const override { return {640, 400}; }
 
  protected:
@@ -26,13 +26,13 @@ class CChartWidget : public QWidget {
   CChartRenderer& m_chart;
 };
 
-class CAcousticChartPage : public CPropertyPage {
+class CAcousticGraph : public CPropertyPage {
   Q_OBJECT
  public:
-  explicit CAcousticChartPage(CAcousticSheetModel& model);
+  explicit CAcousticGraph(CAcousticSheetModel& model);
   bool OnSetActive() override;
   const CChartRenderer& Chart() const { return m_chart; }
-  CChartWidget* View() const { return m_view; }
+  CNSChartCtrl* View() const { return m_view; }
 
   // The size the chart is copied, printed and saved at: the shown size, or
   // nothing (the default size) while the chart was never shown.
@@ -50,5 +50,5 @@ class CAcousticChartPage : public CPropertyPage {
  private:
   CAcousticSheetModel& m_model;
   CChartRenderer m_chart;
-  CChartWidget* m_view = nullptr;
+  CNSChartCtrl* m_view = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "systemdialogs/panelspagemodel.h"
+#include "systemdialogs/panelspropmodel.h"
 
 #include <QLocale>
 
@@ -14,7 +14,7 @@ QString Short(double v) { return QLocale::c().toString(v, 'g', 10); }
 bool HasColourCode(const QString& colour) { return !ExtractBracketCode(colour).isEmpty(); }
 }  // namespace
 
-CPanelsPageModel::CPanelsPageModel(QString caption, CPanels* panels, int displayUnits,
+CPanelsPropModel::CPanelsPropModel(QString caption, CPanels* panels, int displayUnits,
                                    double carpenterRate, const QString& currency,
                                    double globalDiscount, CLocalPrices* local)
     : CItemPageModel(std::move(caption), panels, CElementPageModel::Measure::Area, displayUnits,
@@ -24,20 +24,20 @@ CPanelsPageModel::CPanelsPageModel(QString caption, CPanels* panels, int display
   if (m_panels) LoadData(*m_panels);
 }
 
-void CPanelsPageModel::LoadData(const CPanels& panels) {
+void CPanelsPropModel::LoadData(const CPanels& panels) {
   m_absorption = Short(panels.GetSoundAbsorption());
   m_attenuation = Short(panels.GetSoundAttenuation());
   m_reflectance =
       panels.GetLightReflectance() < 0 ? QString() : Short(panels.GetLightReflectance());
 }
 
-void CPanelsPageModel::SetPanels(std::vector<ProductRow> rows, std::vector<PanelRow> panels) {
+void CPanelsPropModel::SetPanels(std::vector<ProductRow> rows, std::vector<PanelRow> panels) {
   SetRows(std::move(rows));
   m_panelRows = std::move(panels);
   SetTypeFilter(m_filter);
 }
 
-void CPanelsPageModel::SetTypeFilter(const QString& filter) {
+void CPanelsPropModel::SetTypeFilter(const QString& filter) {
   m_filter = filter;
   const bool any = filter.isEmpty() || filter == itemssheet::AllFilter();
   m_visible.clear();
@@ -46,31 +46,31 @@ void CPanelsPageModel::SetTypeFilter(const QString& filter) {
       m_visible.push_back(static_cast<int>(i));
 }
 
-int CPanelsPageModel::TypeIndex() const {
+int CPanelsPropModel::TypeIndex() const {
   for (int i = 0; i < m_ranges.size(); ++i)
     if (m_ranges[i].startsWith(m_filter, Qt::CaseInsensitive)) return i;
   return -1;
 }
 
-QStringList CPanelsPageModel::ListTexts() const {
+QStringList CPanelsPropModel::ListTexts() const {
   QStringList texts{QStringLiteral("(none)")};
   for (int row : m_visible) texts << Rows()[static_cast<std::size_t>(row)].name;
   return texts;
 }
 
-int CPanelsPageModel::RowOfListIndex(int listIndex) const {
+int CPanelsPropModel::RowOfListIndex(int listIndex) const {
   if (listIndex <= 0 || listIndex > static_cast<int>(m_visible.size())) return -1;
   return m_visible[static_cast<std::size_t>(listIndex - 1)];
 }
 
-int CPanelsPageModel::CurrentIndex() const {
+int CPanelsPropModel::CurrentIndex() const {
   const int row = CItemPageModel::CurrentIndex() - 1;
   for (std::size_t i = 0; i < m_visible.size(); ++i)
     if (m_visible[i] == row) return static_cast<int>(i) + 1;
   return 0;
 }
 
-void CPanelsPageModel::Choose(int listIndex) {
+void CPanelsPropModel::Choose(int listIndex) {
   const int row = RowOfListIndex(listIndex);
   CItemPageModel::Choose(row + 1);
   if (row < 0) {
@@ -86,13 +86,13 @@ void CPanelsPageModel::Choose(int listIndex) {
   }
 }
 
-void CPanelsPageModel::ChooseColour(int index) {
+void CPanelsPropModel::ChooseColour(int index) {
   CItemPageModel::ChooseColour(index);
   if (index >= 0 && index < static_cast<int>(Colours().size()) && HasColourCode(Colour()))
     m_reflectance.clear();
 }
 
-void CPanelsPageModel::Confirm() {
+void CPanelsPropModel::Confirm() {
   CItemPageModel::Confirm();
   if (!m_panels) return;
   m_panels->SetSoundAbsorption(numbers::ParseLeadingDouble(m_absorption));

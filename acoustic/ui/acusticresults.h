@@ -5,21 +5,21 @@
 
 #include <QWidget>
 
-#include "acoustic/acousticreportmodel.h"
 #include "acoustic/acousticsheetmodel.h"
+#include "acoustic/acusticresultsmodel.h"
 #include "platform/ui/propertypage.h"
 
 class QCheckBox;
 class QPrinter;
 class QTextEdit;
 
-class CAcousticReportPage : public CPropertyPage {
+class CAcusticResults : public CPropertyPage {
   Q_OBJECT
  public:
-  explicit CAcousticReportPage(CAcousticSheetModel& model);
+  explicit CAcusticResults(CAcousticSheetModel& model);
   bool OnSetActive() override;
   QTextEdit* View() const { return m_text; }
-  CAcousticReportModel& Model() { return m_report; }
+  CAcusticResultsModel& Model() { return m_report; }
 
   // The buttons' work, callable from tests.
   void BuildReport();
@@ -37,7 +37,7 @@ class CAcousticReportPage : public CPropertyPage {
 
  private:
   CAcousticSheetModel& m_model;
-  CAcousticReportModel m_report;
+  CAcusticResultsModel m_report;
   QTextEdit* m_text = nullptr;
   QCheckBox* m_short = nullptr;
 };

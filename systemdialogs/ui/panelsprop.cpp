@@ -1,14 +1,14 @@
-#include "systemdialogs/ui/panelsproppage.h"
+#include "systemdialogs/ui/panelsprop.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 
-CPanelsPropPage::CPanelsPropPage(std::unique_ptr<CPanelsPageModel> model, QWidget* parent)
+CPanelsProp::CPanelsProp(std::unique_ptr<CPanelsPropModel> model, QWidget* parent)
     : CElementPropPage(std::unique_ptr<CItemPageModel>(model.get()), parent),
       m_panels(model.release()) {}
 
-void CPanelsPropPage::OnInitPage() {
+void CPanelsProp::OnInitPage() {
   CElementPropPage::OnInitPage();
   m_types = new QComboBox(this);
   m_types->setObjectName(QStringLiteral("typeList"));
@@ -26,7 +26,7 @@ void CPanelsPropPage::OnInitPage() {
   auto* typeLabel = new QLabel(tr("T&ype:"), this);
   typeLabel->setBuddy(m_types);
   Form()->insertRow(0, typeLabel, m_types);
-  connect(m_types, &QComboBox::activated, this, &CPanelsPropPage::OnTypeChosen);
+  connect(m_types, &QComboBox::activated, this, &CPanelsProp::OnTypeChosen);
 
   auto addData = [this](const QString& text, const char* name, const QString& tip) {
     auto* value = new QLabel(this);
@@ -46,14 +46,14 @@ void CPanelsPropPage::OnInitPage() {
   ShowValues();
 }
 
-void CPanelsPropPage::OnTypeChosen(int index) {
+void CPanelsProp::OnTypeChosen(int index) {
   if (index < 0) return;
   m_panels->SetTypeFilter(m_types->itemText(index));
   FillProductList();
   ShowValues();
 }
 
-void CPanelsPropPage::ShowValues() {
+void CPanelsProp::ShowValues() {
   CElementPropPage::ShowValues();
   if (!m_absorption) return;
   m_absorption->setText(m_panels->SoundAbsorptionText());

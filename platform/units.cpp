@@ -1,4 +1,4 @@
-#include "geometry/units.h"
+#include "platform/units.h"
 
 // The factors are applied exactly as written and in this order: results are
 // compared bit for bit elsewhere, so 0.3048 must stay 0.30480000000001145 and

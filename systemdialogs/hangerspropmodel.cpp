@@ -1,4 +1,4 @@
-#include "systemdialogs/hangerspagemodel.h"
+#include "systemdialogs/hangerspropmodel.h"
 
 #include <QLocale>
 
@@ -10,7 +10,7 @@ namespace {
 QString MmText(double mm) { return QString::number(static_cast<long long>(mm)); }
 }  // namespace
 
-CHangersPageModel::CHangersPageModel(QString caption, CHangers* hanger,
+CHangersPropModel::CHangersPropModel(QString caption, CHangers* hanger,
                                      CGridSystem::AccessoryList* accessories, int displayUnits,
                                      double carpenterRate, const QString& currency,
                                      double globalDiscount, CLocalPrices* local)
@@ -29,7 +29,7 @@ CHangersPageModel::CHangersPageModel(QString caption, CHangers* hanger,
   RebuildEntries();
 }
 
-std::vector<ProductRow> CHangersPageModel::ProductRowsOf(const std::vector<HangerRow>& offered) {
+std::vector<ProductRow> CHangersPropModel::ProductRowsOf(const std::vector<HangerRow>& offered) {
   std::vector<ProductRow> rows;
   for (const HangerRow& r : offered) {
     ProductRow row{r.itemNr, r.name, r.price, r.instTime, {}, {}, {}, {}};
@@ -50,13 +50,13 @@ std::vector<ProductRow> CHangersPageModel::ProductRowsOf(const std::vector<Hange
   return rows;
 }
 
-void CHangersPageModel::SetHangers(const std::vector<HangerRow>& offered) {
+void CHangersPropModel::SetHangers(const std::vector<HangerRow>& offered) {
   m_hangers = offered;
   SetRows(ProductRowsOf(offered));
   ShowHangerLengths();
 }
 
-std::vector<ProductRow> CHangersPageModel::Offer(const std::vector<HangerRow>& offered,
+std::vector<ProductRow> CHangersPropModel::Offer(const std::vector<HangerRow>& offered,
                                                  const HangerContext& context) {
   StoreEditedValues();
   ShowHanger();
@@ -67,14 +67,14 @@ std::vector<ProductRow> CHangersPageModel::Offer(const std::vector<HangerRow>& o
   return ProductRowsOf(offered);
 }
 
-void CHangersPageModel::SetAccessoryRows(std::vector<HangerRow> rows,
+void CHangersPropModel::SetAccessoryRows(std::vector<HangerRow> rows,
                                          const HangerContext& context) {
   m_accessoryRows = std::move(rows);
   m_context = context;
   RebuildEntries();
 }
 
-HangerRow CHangersPageModel::WorkingHanger() const {
+HangerRow CHangersPropModel::WorkingHanger() const {
   const QString itemNr = m_editingHanger ? Fields().GetItemNr() : m_hangerFields.GetItemNr();
   HangerRow h;
   h.itemNr = itemNr;
@@ -90,7 +90,7 @@ HangerRow CHangersPageModel::WorkingHanger() const {
   return h;
 }
 
-void CHangersPageModel::RebuildEntries() {
+void CHangersPropModel::RebuildEntries() {
   m_entries.clear();
   m_selected = m_current = -1;
   for (const HangerRow& r : HangerAccessories(m_accessoryRows, WorkingHanger(), m_context))
@@ -105,19 +105,19 @@ void CHangersPageModel::RebuildEntries() {
   }
 }
 
-const HangerRow* CHangersPageModel::AccessoryRow(const QString& itemNr) const {
+const HangerRow* CHangersPropModel::AccessoryRow(const QString& itemNr) const {
   for (const HangerRow& r : m_accessoryRows)
     if (CElementPageModel::SameItemNr(r.itemNr, itemNr)) return &r;
   return nullptr;
 }
 
-CAccessories* CHangersPageModel::WorkingAccessory(const QString& itemNr) {
+CAccessories* CHangersPropModel::WorkingAccessory(const QString& itemNr) {
   for (CAccessories& a : m_working)
     if (CElementPageModel::SameItemNr(a.GetItemNumber(), itemNr)) return &a;
   return nullptr;
 }
 
-bool CHangersPageModel::IsTicked(int entry) const {
+bool CHangersPropModel::IsTicked(int entry) const {
   if (entry < 0 || entry >= static_cast<int>(m_entries.size())) return false;
   for (const CAccessories& a : m_working)
     if (CElementPageModel::SameItemNr(a.GetItemNumber(),
@@ -126,12 +126,12 @@ bool CHangersPageModel::IsTicked(int entry) const {
   return false;
 }
 
-QString CHangersPageModel::LengthText(const QString& mm) const {
+QString CHangersPropModel::LengthText(const QString& mm) const {
   if (mm.isEmpty() || mm == QLatin1String("-")) return mm;
   return FormatLength(mm, m_units, true);
 }
 
-void CHangersPageModel::ShowHangerLengths() {
+void CHangersPropModel::ShowHangerLengths() {
   const HangerRow h = WorkingHanger();
   if (h.itemNr.isEmpty()) {
     m_minLength = m_maxLength = QStringLiteral("0");
@@ -141,7 +141,7 @@ void CHangersPageModel::ShowHangerLengths() {
   m_maxLength = MmText(h.maxLength);
 }
 
-void CHangersPageModel::StoreEditedValues() {
+void CHangersPropModel::StoreEditedValues() {
   if (m_editingHanger) {
     m_hangerFields = Fields();
     return;
@@ -154,19 +154,19 @@ void CHangersPageModel::StoreEditedValues() {
   }
 }
 
-void CHangersPageModel::ShowHanger() {
+void CHangersPropModel::ShowHanger() {
   if (!m_editingHanger) Fields() = m_hangerFields;
   m_editingHanger = true;
   m_selected = m_current = -1;
   ShowHangerLengths();
 }
 
-void CHangersPageModel::EditHanger() {
+void CHangersPropModel::EditHanger() {
   StoreEditedValues();
   ShowHanger();
 }
 
-void CHangersPageModel::SelectEntry(int entry) {
+void CHangersPropModel::SelectEntry(int entry) {
   if (entry < 0 || entry >= static_cast<int>(m_entries.size())) return;
   StoreEditedValues();
   m_editingHanger = false;
@@ -194,7 +194,7 @@ void CHangersPageModel::SelectEntry(int entry) {
               0, CElementPageModel::ResolveTime(m_localPrices, row->itemNr, row->instTime));
 }
 
-void CHangersPageModel::SetTicked(int entry, bool ticked) {
+void CHangersPropModel::SetTicked(int entry, bool ticked) {
   if (entry < 0 || entry >= static_cast<int>(m_entries.size()) || ticked == IsTicked(entry)) return;
   if (m_editingHanger || m_selected != entry) SelectEntry(entry);
   StoreEditedValues();
@@ -228,7 +228,7 @@ void CHangersPageModel::SetTicked(int entry, bool ticked) {
   m_working.push_back(a);
 }
 
-void CHangersPageModel::KeepChosenHanger() {
+void CHangersPropModel::KeepChosenHanger() {
   m_chosenHanger.reset();
   if (const ProductRow* row = ChosenRow())
     for (const HangerRow& r : m_hangers)
@@ -238,7 +238,7 @@ void CHangersPageModel::KeepChosenHanger() {
       }
 }
 
-void CHangersPageModel::ClearChoice() {
+void CHangersPropModel::ClearChoice() {
   StoreEditedValues();
   ShowHanger();
   CItemPageModel::ClearChoice();
@@ -249,7 +249,7 @@ void CHangersPageModel::ClearChoice() {
   RebuildEntries();
 }
 
-void CHangersPageModel::Choose(int listIndex) {
+void CHangersPropModel::Choose(int listIndex) {
   StoreEditedValues();
   ShowHanger();
   CItemPageModel::Choose(listIndex);
@@ -261,7 +261,7 @@ void CHangersPageModel::Choose(int listIndex) {
   RebuildEntries();
 }
 
-void CHangersPageModel::RestoreDefaults() {
+void CHangersPropModel::RestoreDefaults() {
   if (m_editingHanger) {
     CItemPageModel::RestoreDefaults();
     StoreEditedValues();
@@ -275,7 +275,7 @@ void CHangersPageModel::RestoreDefaults() {
   StoreEditedValues();
 }
 
-void CHangersPageModel::Confirm() {
+void CHangersPropModel::Confirm() {
   StoreEditedValues();
   ShowHanger();
   CItemPageModel::Confirm();

@@ -1,7 +1,7 @@
 // The panels page of a laid-out 600 x 600 lay-in system over the sample
 // product data: the "Type:" list and its filtering, and the sound and light
 // data of the chosen panel.
-#include "systemdialogs/panelspagemodel.h"
+#include "systemdialogs/panelspropmodel.h"
 
 #include <QStringList>
 
@@ -27,23 +27,23 @@ class PanelsPage : public LaidOutRoomTest {
     LaidOutRoomTest::TearDown();
   }
 
-  std::unique_ptr<CPanelsPageModel> Page(const QString& filter, CPanels* panels = nullptr) {
+  std::unique_ptr<CPanelsPropModel> Page(const QString& filter, CPanels* panels = nullptr) {
     std::unique_ptr<CItemPageModel> page = m_sheet->CreatePanelsPage(filter, panels);
-    auto* p = dynamic_cast<CPanelsPageModel*>(page.get());
+    auto* p = dynamic_cast<CPanelsPropModel*>(page.get());
     EXPECT_NE(p, nullptr);
     page.release();
-    return std::unique_ptr<CPanelsPageModel>(p);
+    return std::unique_ptr<CPanelsPropModel>(p);
   }
 
   // Item numbers of the list entries after "(none)".
-  static QString Listed(const CPanelsPageModel& page) {
+  static QString Listed(const CPanelsPropModel& page) {
     QStringList out;
     for (int i = 1; i < page.ListTexts().size(); ++i)
       out << page.Rows()[static_cast<std::size_t>(page.RowOfListIndex(i))].itemNr;
     return out.join(' ');
   }
 
-  static int ListIndexOf(const CPanelsPageModel& page, const QString& itemNr) {
+  static int ListIndexOf(const CPanelsPropModel& page, const QString& itemNr) {
     for (int i = 1; i < page.ListTexts().size(); ++i)
       if (page.Rows()[static_cast<std::size_t>(page.RowOfListIndex(i))].itemNr == itemNr) return i;
     ADD_FAILURE() << itemNr.toStdString();

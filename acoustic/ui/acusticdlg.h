@@ -1,37 +1,39 @@
 #pragma once
 // The Data Window of the acoustic sheet: the structure tree, the room's
 // height, type and volume, the basic material with its doors and windows,
-// the treatments or objects, and the times, over CDataWindowModel.
+// the treatments or objects, and the times, over CAcusticDlgModel.
 
 #include <QWidget>
 #include <memory>
 
 #include "acoustic/acousticsheetmodel.h"
-#include "acoustic/datawindowmodel.h"
+#include "acoustic/acusticdlgmodel.h"
 #include "platform/ui/propertypage.h"
 
 class CReverberationPanel;
 class CSXButton;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
-class CAcousticDataPage : public CPropertyPage {
+class CAcusticDlg : public CPropertyPage {
   Q_OBJECT
  public:
-  explicit CAcousticDataPage(CAcousticSheetModel& model);
-  ~CAcousticDataPage() override;
+  explicit CAcusticDlg(CAcousticSheetModel& model);
+  ~CAcusticDlg() override;
   void OnInitPage() override;
   bool OnSetActive() override;
   bool OnKillActive() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void Refresh();
 
-  CDataWindowModel& Window() { return *m_window; }
+  CAcusticDlgModel& Window() { return *m_window; }
   QTreeWidget* Tree() const { return m_tree; }
   QTreeWidget* BasicList() const { return m_basicList; }
   QTreeWidget* TreatmentList() const { return m_treatmentList; }
@@ -47,6 +49,11 @@ class CAcousticDataPage : public CPropertyPage {
   void OnClearAllSelections();
 
  private:
+  QVBoxLayout* BuildStructureColumn();
+  QHBoxLayout* BuildPictureAndTimes();
+  QGroupBox* BuildBasicSurfaceGroup();
+  QGroupBox* BuildTreatmentGroup();
+  void ConnectWidgets();
   void BuildTree();
   void SelectItem(QTreeWidgetItem* item);
   void UpdateImages();
@@ -58,7 +65,7 @@ class CAcousticDataPage : public CPropertyPage {
   int TreatmentRow() const;
 
   CAcousticSheetModel& m_model;
-  std::unique_ptr<CDataWindowModel> m_window;
+  std::unique_ptr<CAcusticDlgModel> m_window;
   QTreeWidget* m_tree = nullptr;
   QLineEdit* m_height = nullptr;
   QLineEdit* m_volume = nullptr;

@@ -1,4 +1,4 @@
-#include "acoustic/ui/acousticreportpage.h"
+#include "acoustic/ui/acusticresults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +31,7 @@ struct BusyCursor {
 
 }  // namespace
 
-CAcousticReportPage::CAcousticReportPage(CAcousticSheetModel& model)
+CAcusticResults::CAcusticResults(CAcousticSheetModel& model)
     : CPropertyPage(tr("Detailed Results")), m_model(model), m_report(model) {
   auto* layout = new QVBoxLayout(this);
   m_text = new QTextEdit(this);
@@ -60,11 +60,11 @@ CAcousticReportPage::CAcousticReportPage(CAcousticSheetModel& model)
   row->addWidget(m_short);
   layout->addLayout(row);
 
-  connect(print, &QPushButton::clicked, this, &CAcousticReportPage::OnPrint);
-  connect(copy, &QPushButton::clicked, this, &CAcousticReportPage::OnCopy);
-  connect(font, &QPushButton::clicked, this, &CAcousticReportPage::OnChangeFont);
-  connect(save, &QPushButton::clicked, this, &CAcousticReportPage::OnSaveAs);
-  connect(m_short, &QCheckBox::toggled, this, &CAcousticReportPage::OnShort);
+  connect(print, &QPushButton::clicked, this, &CAcusticResults::OnPrint);
+  connect(copy, &QPushButton::clicked, this, &CAcusticResults::OnCopy);
+  connect(font, &QPushButton::clicked, this, &CAcusticResults::OnChangeFont);
+  connect(save, &QPushButton::clicked, this, &CAcusticResults::OnSaveAs);
+  connect(m_short, &QCheckBox::toggled, this, &CAcusticResults::OnShort);
   setTabOrder(m_text, print);
   setTabOrder(print, copy);
   setTabOrder(copy, font);
@@ -72,25 +72,25 @@ CAcousticReportPage::CAcousticReportPage(CAcousticSheetModel& model)
   setTabOrder(save, m_short);
 }
 
-bool CAcousticReportPage::OnSetActive() {
+bool CAcusticResults::OnSetActive() {
   BuildReport();
   return true;
 }
 
-void CAcousticReportPage::BuildReport() {
+void CAcusticResults::BuildReport() {
   m_report.SetShortForm(m_short->isChecked());
   try {
     CRtfReader::Read(m_report.Build(), m_text->document());
-    CAcousticReportModel::ScaleLayoutUnits(*m_text->document(), m_text->logicalDpiX());
+    CAcusticResultsModel::ScaleLayoutUnits(*m_text->document(), m_text->logicalDpiX());
   } catch (const std::exception& e) {
     m_text->setPlainText(QString::fromUtf8(e.what()));
   }
   m_text->moveCursor(QTextCursor::Start);
 }
 
-void CAcousticReportPage::OnShort() { BuildReport(); }
+void CAcusticResults::OnShort() { BuildReport(); }
 
-bool CAcousticReportPage::ChoosePrinter(QPrinter& printer) {
+bool CAcusticResults::ChoosePrinter(QPrinter& printer) {
   QPrintDialog dialog(&printer, this);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -98,7 +98,7 @@ bool CAcousticReportPage::ChoosePrinter(QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void CAcousticReportPage::OnPrint() {
+void CAcusticResults::OnPrint() {
   BuildReport();
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(acousticprint::DocumentName());
@@ -115,7 +115,7 @@ void CAcousticReportPage::OnPrint() {
   BuildReport();
 }
 
-void CAcousticReportPage::OnCopy() {
+void CAcusticResults::OnCopy() {
   QTextCursor cursor = m_text->textCursor();
   QGuiApplication::clipboard()->setMimeData(
       m_report.MimeData(*m_text->document(), cursor, m_text->logicalDpiX()));
@@ -123,7 +123,7 @@ void CAcousticReportPage::OnCopy() {
   if (!cursor.hasSelection()) m_text->moveCursor(QTextCursor::Start);
 }
 
-bool CAcousticReportPage::ChooseFont(QFont& font) {
+bool CAcusticResults::ChooseFont(QFont& font) {
   CCustFontDialog dialog(false, true, font, this);
   dialog.setOption(QFontDialog::MonospacedFonts, true);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -131,14 +131,14 @@ bool CAcousticReportPage::ChooseFont(QFont& font) {
   return true;
 }
 
-void CAcousticReportPage::OnChangeFont() {
-  QFont font = CAcousticReportModel::DialogFont();
+void CAcusticResults::OnChangeFont() {
+  QFont font = CAcusticResultsModel::DialogFont();
   if (!ChooseFont(font)) return;
-  CAcousticReportModel::StoreFont(font);
+  CAcusticResultsModel::StoreFont(font);
   BuildReport();
 }
 
-void CAcousticReportPage::OnSaveAs() {
+void CAcusticResults::OnSaveAs() {
   const QString filters = tr("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||");
   QString chosenFilter;
   QString chosen =
@@ -148,6 +148,6 @@ void CAcousticReportPage::OnSaveAs() {
   QString error;
   if (!m_report.Save(chosen, m_text->toPlainText(), &error))
     UserInterface().MessageBox(tr("The report could not be saved as %1.\n%2")
-                                   .arg(CAcousticReportModel::SavePath(chosen), error),
+                                   .arg(CAcusticResultsModel::SavePath(chosen), error),
                                IUserInterface::Ok, IUserInterface::Stop);
 }

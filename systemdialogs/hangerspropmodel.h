@@ -22,10 +22,10 @@ struct HangerAccessoryEntry {
   QString name;
 };
 
-class CHangersPageModel : public CItemPageModel {
+class CHangersPropModel : public CItemPageModel {
  public:
   // `accessories`: the hanger's accessory list of the ceiling system.
-  CHangersPageModel(QString caption, CHangers* hanger, CGridSystem::AccessoryList* accessories,
+  CHangersPropModel(QString caption, CHangers* hanger, CGridSystem::AccessoryList* accessories,
                     int displayUnits, double carpenterRate, const QString& currency,
                     double globalDiscount, CLocalPrices* local);
 
