@@ -59,19 +59,19 @@ double OutlineScale(const DxfPolygon& polygon) {
 }
 
 // End point e of the lines: line e / 2, its start when e is even, else its end.
-double EndX(const std::vector<DxfLine>& lines, int32_t e) {
+double EndX(std::span<const DxfLine> lines, int32_t e) {
   return e % 2 ? lines[e / 2].x2 : lines[e / 2].x1;
 }
-double EndY(const std::vector<DxfLine>& lines, int32_t e) {
+double EndY(std::span<const DxfLine> lines, int32_t e) {
   return e % 2 ? lines[e / 2].y2 : lines[e / 2].y1;
 }
 
 // End points in square cells kept in an open-addressing hash. Each point
 // is filed at a size fitted to its own tolerance: the level L with
-// 2^L > 2 * tolerance, whose cells are 2^(L + kSpread) wide, so that a cell
-// rarely has a neighbour within reach and one look-up finds what is near.
-// A point near another with a tolerance as large or larger is found at that
-// other point's level.
+// 2^L > 2 * tolerance, whose cells are 2^(L + kSpread) wide, so that a look-up
+// reaches into a cell or two a side and a cell holds little more than the
+// ends that meet there. A point near another with a tolerance as large or
+// larger is found at that other point's level.
 class EndHash {
  public:
   // Room for the cells of `expected` points: the ends of lines that meet
@@ -79,7 +79,7 @@ class EndHash {
   // The table grows when there are more.
   explicit EndHash(size_t expected) {
     size_t capacity = 16;
-    while (capacity < expected / 2) capacity *= 2;
+    while (capacity < expected) capacity *= 2;
     slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
     next_.assign(expected, -1);
@@ -91,7 +91,7 @@ class EndHash {
     if (static_cast<size_t>(id) >= next_.size()) next_.resize(static_cast<size_t>(id) + 1, -1);
     if (2 * (used_ + 1) > slots_.size()) grow();
     const double scale = Pow2(-(level + kSpread));
-    Slot& slot = find(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)}, true);
+    Slot& slot = find(keyOf(level, cellOf(x, scale, level), cellOf(y, scale, level)), true);
     if (slot.head < 0) ++used_;
     next_[id] = slot.head;
     slot.head = id;
@@ -104,49 +104,34 @@ class EndHash {
   void prefetchInsert(double x, double y, int level) const {
     const double scale = Pow2(-(level + kSpread));
     __builtin_prefetch(
-        &slots_[indexOf(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)})]);
+        &slots_[indexOf(keyOf(level, cellOf(x, scale, level), cellOf(y, scale, level)))]);
   }
 
   // Brings what forNear(x, y, level, ...) reads into the cache ahead of it:
   // the table is far larger than the cache for a large layer, and its cells
   // are read in no order.
   void prefetchNear(double x, double y, int level) const {
-    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
-         ++at) {
-      const int32_t x0 = cellOf(x - at->reach, at->scale, at->level);
-      const int32_t x1 = cellOf(x + at->reach, at->scale, at->level);
-      const int32_t y0 = cellOf(y - at->reach, at->scale, at->level);
-      const int32_t y1 = cellOf(y + at->reach, at->scale, at->level);
-      for (int32_t cx = x0; cx <= x1; ++cx)
-        for (int32_t cy = y0; cy <= y1; ++cy)
-          __builtin_prefetch(&slots_[indexOf(Key{at->level, cx, cy})]);
-    }
+    forCells(x, y, level, [&](const Key& key) { __builtin_prefetch(&slots_[indexOf(key)]); });
   }
 
   // Calls visit(id) for every point filed at `level` or above whose cell
   // lies within reach of (x, y): half a cell of its level.
   template <typename Visit>
   void forNear(double x, double y, int level, Visit visit) const {
-    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
-         ++at) {
-      const double reach = at->reach;
-      const int32_t x0 = cellOf(x - reach, at->scale, at->level);
-      const int32_t x1 = cellOf(x + reach, at->scale, at->level);
-      const int32_t y0 = cellOf(y - reach, at->scale, at->level);
-      const int32_t y1 = cellOf(y + reach, at->scale, at->level);
-      for (int32_t cx = x0; cx <= x1; ++cx)
-        for (int32_t cy = y0; cy <= y1; ++cy)
-          for (int32_t id = findConst(Key{at->level, cx, cy}); id >= 0; id = next_[id]) visit(id);
-    }
+    forCells(x, y, level, [&](const Key& key) {
+      for (int32_t id = findConst(key); id >= 0; id = next_[id]) visit(id);
+    });
   }
 
  private:
-  static constexpr int kSpread = 20;
+  static constexpr int kSpread = 2;
 
+  // The cell numbers' low 32 bits: cells that far apart share a key, which
+  // costs a comparison of their points but loses none.
   struct Key {
     int32_t level = 0;
-    int32_t cx = 0;
-    int32_t cy = 0;
+    uint32_t cx = 0;
+    uint32_t cy = 0;
     bool operator==(const Key&) const = default;
   };
   struct Slot {
@@ -155,13 +140,33 @@ class EndHash {
   };
 
   // A level in use, with the factor that takes a coordinate to its cells
-  // (2^-(level + kSpread), 0 when no double holds it) and half a cell.
+  // (2^-(level + kSpread), 0 when no double holds it) and the reach of a
+  // look-up, 2^(level - 1).
   struct Level {
     int level;
     double scale;
     double reach;
     bool operator<(int other) const { return level < other; }
   };
+
+  static Key keyOf(int level, int64_t cx, int64_t cy) {
+    return Key{level, static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)};
+  }
+
+  // Calls visit(key) for the cells within reach of (x, y) at `level` and above.
+  template <typename Visit>
+  void forCells(double x, double y, int level, Visit visit) const {
+    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
+         ++at) {
+      const double reach = at->reach;
+      const int64_t x0 = cellOf(x - reach, at->scale, at->level);
+      const int64_t x1 = cellOf(x + reach, at->scale, at->level);
+      const int64_t y0 = cellOf(y - reach, at->scale, at->level);
+      const int64_t y1 = cellOf(y + reach, at->scale, at->level);
+      for (int64_t cx = x0; cx <= x1; ++cx)
+        for (int64_t cy = y0; cy <= y1; ++cy) visit(keyOf(at->level, cx, cy));
+    }
+  }
 
   // 2^e, or 0 when it is not a normal double.
   static double Pow2(int e) {
@@ -171,14 +176,14 @@ class EndHash {
     return std::bit_cast<double>(static_cast<uint64_t>(e + 1023) << 52);
   }
 
-  // Cells at a point's level or above number at most 2^28 either side of
+  // Cells at a point's level or above number at most 2^46 either side of
   // the origin for its coordinates; the clamp only guards the extremes.
   // Multiplying by a power of two rounds as scaling does, so the factor of
   // the level gives the cell of v * 2^-(level + kSpread) to the bit.
-  static int32_t cellOf(double v, double scale, int level) {
+  static int64_t cellOf(double v, double scale, int level) {
     const double cell = std::floor(scale != 0.0 ? v * scale : std::ldexp(v, -(level + kSpread)));
-    constexpr double kLimit = 1 << 30;
-    return static_cast<int32_t>(std::clamp(cell, -kLimit, kLimit));
+    constexpr double kLimit = double(int64_t(1) << 60);
+    return static_cast<int64_t>(std::clamp(cell, -kLimit, kLimit));
   }
 
   size_t indexOf(const Key& k) const {
@@ -231,7 +236,7 @@ class Junctions {
   static constexpr size_t kAhead = 4;
 
  public:
-  Junctions(const std::vector<DxfLine>& lines, const std::vector<char>& dropped) {
+  Junctions(std::span<const DxfLine> lines, const std::vector<char>& dropped) {
     const size_t ends = 2 * lines.size();
     parent_.resize(ends);
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
@@ -387,7 +392,7 @@ void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x
   polygon->append(x2, y2);  // exact, not recomputed
 }
 
-DxfPolygon CDxfOutlines::PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX,
+DxfPolygon CDxfOutlines::PolylineOutline(std::span<const DxfVertex> vertices, bool mirrorX,
                                          double deviation) {
   DxfPolygon outline;
   const size_t count = vertices.size();
@@ -439,7 +444,7 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
   return std::abs(twiceArea) / 2 > tolerance * perimeter;
 }
 
-void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon>* out) {
+void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out) {
   const size_t count = lines.size();
   std::vector<char> used(count, 0);
   for (size_t i = 0; i < count; ++i) {
@@ -532,6 +537,4 @@ void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon
       found.add(corners);
     }
   }
-  lines.clear();
-  lines.shrink_to_fit();
 }
