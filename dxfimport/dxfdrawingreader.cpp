@@ -386,7 +386,7 @@ void CDxfDrawingReader::keepGeometry(Geometry& geometry) {
   } else {
     geometry.polylines.push_back(
         Geometry::Polyline{geometry.vertices.size(), vertices_.size(), extrusion_[2] < 0});
-    geometry.vertices.insert(geometry.vertices.end(), vertices_.begin(), vertices_.end());
+    geometry.vertices.append(vertices_.begin(), vertices_.end());
     keptValues_ += 3 * vertices_.size();
   }
   if (keptValues_ > kMostKeptValues) {
@@ -397,9 +397,9 @@ void CDxfDrawingReader::keepGeometry(Geometry& geometry) {
 
 void CDxfDrawingReader::takePolylines(const Geometry& geometry) {
   polylines.reserve(polylines.size() + geometry.polylines.size());
-  for (const Geometry::Polyline& polyline : geometry.polylines)
+  const std::span<const DxfVertex> vertices = geometry.vertices;
+  for (const Geometry::Polyline& polyline : std::span<const Geometry::Polyline>(geometry.polylines))
     polylines.push_back(CDxfOutlines::PolylineOutline(
-        std::span(geometry.vertices).subspan(polyline.first, polyline.count), polyline.mirrorX,
-        arcDeviation));
+        vertices.subspan(polyline.first, polyline.count), polyline.mirrorX, arcDeviation));
   tiltedPolylines += geometry.tiltedPolylines;
 }

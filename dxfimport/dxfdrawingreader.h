@@ -11,6 +11,7 @@
 #include "dxfimport/dxfoutlines.h"
 #include "dxfimport/dxfpolygon.h"
 #include "dxfimport/dxftext.h"
+#include "dxfimport/podarray.h"
 
 class CDxfGroupReader;
 
@@ -35,9 +36,9 @@ class CDxfDrawingReader {
       size_t count = 0;
       bool mirrorX = false;  // its z axis points down
     };
-    std::vector<DxfLine> lines;
-    std::vector<DxfVertex> vertices;  // of every polyline, one after the other
-    std::vector<Polyline> polylines;
+    PodArray<DxfLine> lines;
+    PodArray<DxfVertex> vertices;  // of every polyline, one after the other
+    PodArray<Polyline> polylines;
     int tiltedPolylines = 0;
     // False when an entity holds what only a reading of the layer itself
     // settles (a damaged number, an embedded object, a second layer group):

@@ -242,37 +242,43 @@ class Junctions {
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
     // Each end is filed at the most its line can join at; a pair then meets
     // within what both lines allow.
-    std::vector<double> precision(lines.size()), part(lines.size()), tolerance(lines.size());
-    std::vector<int> level(lines.size());
+    struct Reach {
+      double precision = 0;
+      double part = 0;
+      int level = 0;
+    };
+    std::vector<Reach> reach(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (dropped[i]) continue;
-      precision[i] = ToleranceAt(LineScale(lines[i]));
-      part[i] = kLengthPart * LineLength(lines[i]);
-      tolerance[i] = std::max(precision[i], part[i]);
-      level[i] = EndHash::LevelOf(tolerance[i]);
+      Reach& r = reach[i];
+      r.precision = ToleranceAt(LineScale(lines[i]));
+      r.part = kLengthPart * LineLength(lines[i]);
+      r.level = EndHash::LevelOf(std::max(r.precision, r.part));
     }
     EndHash hash(ends);
     // The cells of the lines a few ahead are fetched while one is handled.
     const auto ahead = [&](size_t i, auto fetch) {
       if (i + kAhead < lines.size() && !dropped[i + kAhead])
         for (int32_t e : {int32_t(2 * (i + kAhead)), int32_t(2 * (i + kAhead) + 1)})
-          fetch(EndX(lines, e), EndY(lines, e), level[i + kAhead]);
+          fetch(EndX(lines, e), EndY(lines, e), reach[i + kAhead].level);
     };
     for (size_t i = 0; i < lines.size(); ++i) {
       ahead(i, [&](double x, double y, int l) { hash.prefetchInsert(x, y, l); });
       if (dropped[i]) continue;
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
-        hash.insert(EndX(lines, e), EndY(lines, e), level[i], e);
+        hash.insert(EndX(lines, e), EndY(lines, e), reach[i].level, e);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
       ahead(i, [&](double x, double y, int l) { hash.prefetchNear(x, y, l); });
       if (dropped[i]) continue;
+      const Reach& own = reach[i];
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)}) {
         const double x = EndX(lines, e);
         const double y = EndY(lines, e);
-        hash.forNear(x, y, level[i], [&](int32_t f) {
-          const size_t k = static_cast<size_t>(f / 2);
-          const double t = std::max({precision[i], precision[k], std::min(part[i], part[k])});
+        hash.forNear(x, y, own.level, [&](int32_t f) {
+          const Reach& other = reach[static_cast<size_t>(f / 2)];
+          const double t =
+              std::max({own.precision, other.precision, std::min(own.part, other.part)});
           if (f / 2 != e / 2 && Near(EndX(lines, f), EndY(lines, f), x, y, t)) unite(e, f);
         });
       }
@@ -280,14 +286,16 @@ class Junctions {
     // Every end names its junction by the junction's first end; the ends of
     // each junction are listed together, in the order of the ends.
     for (size_t e = 0; e < ends; ++e) parent_[e] = root(static_cast<int32_t>(e));
-    std::vector<int32_t> count(ends + 1, 0);
+    first_.assign(ends + 1, 0);
     for (size_t e = 0; e < ends; ++e)
-      if (!dropped[e / 2]) ++count[parent_[e] + 1];
-    for (size_t k = 1; k <= ends; ++k) count[k] += count[k - 1];
-    first_ = count;
-    members_.resize(static_cast<size_t>(count[ends]));
+      if (!dropped[e / 2]) ++first_[parent_[e] + 1];
+    for (size_t k = 1; k <= ends; ++k) first_[k] += first_[k - 1];
+    members_.resize(static_cast<size_t>(first_[ends]));
+    // Filling a junction moves its start to the next one's: moved back after.
     for (size_t e = 0; e < ends; ++e)
-      if (!dropped[e / 2]) members_[count[parent_[e]]++] = static_cast<int32_t>(e);
+      if (!dropped[e / 2]) members_[first_[parent_[e]]++] = static_cast<int32_t>(e);
+    for (size_t k = ends; k > 0; --k) first_[k] = first_[k - 1];
+    first_[0] = 0;
   }
 
   int32_t of(int32_t e) const { return parent_[e]; }
