@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
-#include <unordered_map>
+#include <vector>
+
+#include "dxfimport/largememory.h"
+#include "dxfimport/podarray.h"
 
 namespace {
 
@@ -213,17 +216,17 @@ class EndHash {
   }
 
   void grow() {
-    std::vector<Slot> old = std::move(slots_);
+    LargeVector<Slot> old = std::move(slots_);
     slots_.assign(old.size() * 2, Slot{});
     mask_ = slots_.size() - 1;
     for (const Slot& slot : old)
       if (slot.head >= 0) find(slot.key, true).head = slot.head;
   }
 
-  std::vector<Slot> slots_;
+  LargeVector<Slot> slots_;
   size_t mask_ = 0;
   size_t used_ = 0;  // cells in use
-  std::vector<int32_t> next_;
+  LargeVector<int32_t> next_;
   std::vector<Level> levels_;  // levels in use, ascending
 };
 
@@ -236,7 +239,7 @@ class Junctions {
   static constexpr size_t kAhead = 4;
 
  public:
-  Junctions(std::span<const DxfLine> lines, const std::vector<char>& dropped) {
+  Junctions(std::span<const DxfLine> lines, const LargeVector<char>& dropped) {
     const size_t ends = 2 * lines.size();
     parent_.resize(ends);
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
@@ -247,7 +250,7 @@ class Junctions {
       double part = 0;
       int level = 0;
     };
-    std::vector<Reach> reach(lines.size());
+    LargeVector<Reach> reach(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (dropped[i]) continue;
       Reach& r = reach[i];
@@ -321,50 +324,86 @@ class Junctions {
     if (a != b) parent_[std::max(a, b)] = std::min(a, b);
   }
 
-  std::vector<int32_t> parent_;   // the junction of every end once built
-  std::vector<int32_t> first_;    // by junction: where its ends begin in members_
-  std::vector<int32_t> members_;  // the ends, junction by junction
+  LargeVector<int32_t> parent_;   // the junction of every end once built
+  LargeVector<int32_t> first_;    // by junction: where its ends begin in members_
+  LargeVector<int32_t> members_;  // the ends, junction by junction
 };
 
-// Outlines found so far, as the junctions of their corners in order.
+// Outlines found so far, as the junctions of their corners in order, kept
+// one after the other and found through a hash of their sorted corners.
 class OutlineSet {
  public:
+  OutlineSet() { starts_.push_back(0); }
+
   // True when `corners` go round the junctions of an outline added before,
   // in the same or the opposite direction, from any starting corner.
-  bool contains(const std::vector<int32_t>& corners) const {
-    const auto range = byKey_.equal_range(keyOf(corners));
+  bool contains(const std::vector<int32_t>& corners) {
+    if (slots_.empty()) return false;
+    const uint64_t key = keyOf(corners);
+    for (size_t i = key & mask_; slots_[i].outline != kEmpty; i = (i + 1) & mask_)
+      if (slots_[i].key == key && same(slots_[i].outline, corners)) return true;
+    return false;
+  }
+
+  void add(const std::vector<int32_t>& corners) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    const uint64_t key = keyOf(corners);
+    place(Slot{key, static_cast<uint32_t>(count_)});
+    outlines_.append(corners.begin(), corners.end());
+    starts_.push_back(outlines_.size());
+    ++count_;
+  }
+
+ private:
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  struct Slot {
+    uint64_t key = 0;
+    uint32_t outline = kEmpty;
+  };
+
+  bool same(uint32_t outline, const std::vector<int32_t>& corners) const {
     const size_t n = corners.size();
-    for (auto it = range.first; it != range.second; ++it) {
-      const std::vector<int32_t>& other = outlines_[it->second];
-      if (other.size() != n) continue;
-      for (size_t k = 0; k < n; ++k) {
-        if (other[k] != corners[0]) continue;
-        for (size_t step : {size_t(1), n - 1}) {
-          bool same = true;
-          for (size_t i = 1; i < n && same; ++i) same = other[(k + step * i) % n] == corners[i];
-          if (same) return true;
-        }
+    if (starts_[outline + 1] - starts_[outline] != n) return false;
+    const int32_t* other = outlines_.data() + starts_[outline];
+    for (size_t k = 0; k < n; ++k) {
+      if (other[k] != corners[0]) continue;
+      for (size_t step : {size_t(1), n - 1}) {
+        bool same = true;
+        for (size_t i = 1; i < n && same; ++i) same = other[(k + step * i) % n] == corners[i];
+        if (same) return true;
       }
     }
     return false;
   }
 
-  void add(std::vector<int32_t> corners) {
-    const uint64_t key = keyOf(corners);
-    byKey_.emplace(key, outlines_.size());
-    outlines_.push_back(std::move(corners));
+  void place(const Slot& slot) {
+    size_t i = slot.key & mask_;
+    while (slots_[i].outline != kEmpty) i = (i + 1) & mask_;
+    slots_[i] = slot;
   }
 
- private:
-  static uint64_t keyOf(std::vector<int32_t> corners) {
-    std::sort(corners.begin(), corners.end());
-    uint64_t h = corners.size();
-    for (int32_t c : corners) h = (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull;
-    return h;
+  void grow() {
+    LargeVector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, 2 * old.size()), Slot{});
+    mask_ = slots_.size() - 1;
+    for (const Slot& slot : old)
+      if (slot.outline != kEmpty) place(slot);
   }
 
-  std::vector<std::vector<int32_t>> outlines_;
-  std::unordered_multimap<uint64_t, size_t> byKey_;
+  uint64_t keyOf(const std::vector<int32_t>& corners) {
+    sorted_.assign(corners.begin(), corners.end());
+    std::sort(sorted_.begin(), sorted_.end());
+    uint64_t h = sorted_.size();
+    for (int32_t c : sorted_) h = (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull;
+    return h ^ (h >> 29);
+  }
+
+  PodArray<int32_t> outlines_;  // the corners of every outline
+  PodArray<size_t> starts_;     // where each outline's corners begin, and the end
+  LargeVector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+  std::vector<int32_t> sorted_;  // keyOf()'s, kept for its memory
 };
 
 }  // namespace
@@ -454,7 +493,7 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
 
 void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out) {
   const size_t count = lines.size();
-  std::vector<char> used(count, 0);
+  LargeVector<char> used(count, 0);
   for (size_t i = 0; i < count; ++i) {
     const DxfLine& line = lines[i];
     if (Near(line.x1, line.y1, line.x2, line.y2, ToleranceAt(LineScale(line))))
@@ -470,7 +509,7 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
 
   // A line with a loose end is in no closed outline, nor is a line that then
   // has one: they are set aside first, so that no chain wanders into them.
-  std::vector<int32_t> meeting(2 * count, 0);
+  LargeVector<int32_t> meeting(2 * count, 0);
   std::vector<size_t> loose;
   for (size_t i = 0; i < count; ++i) {
     if (used[i]) continue;
@@ -501,7 +540,7 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
 
   // Lines freed after one dead end stay with the chain of a second, so that
   // no line is walked more than a few times.
-  std::vector<char> freedBefore(count, 0);
+  LargeVector<char> freedBefore(count, 0);
   OutlineSet found;
   std::vector<size_t> chain;
   std::vector<int32_t> corners;  // the junction of every vertex

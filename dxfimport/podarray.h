@@ -2,23 +2,22 @@
 // A growing array of plain values that grows in place where it can.
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <span>
 #include <type_traits>
 #include <utility>
 
-// Like std::vector for trivially copyable values, but grown with realloc():
-// a large array is moved by remapping its pages, not copied, so that keeping
-// millions of values touches each page once.
+#include "dxfimport/largememory.h"
+
+// Like std::vector for trivially copyable values, in large memory (see
+// AllocateLarge) once it is large.
 template <typename T>
 class PodArray {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
   PodArray() = default;
-  ~PodArray() { std::free(data_); }
+  ~PodArray() { FreeLarge(data_, capacity_ * sizeof(T)); }
   PodArray(const PodArray& other) { *this = other; }
   PodArray& operator=(const PodArray& other) {
     if (this != &other) {
@@ -53,14 +52,15 @@ class PodArray {
   }
   void reserve(size_t capacity) {
     if (capacity <= capacity_) return;
-    void* grown = std::realloc(data_, capacity * sizeof(T));
-    if (!grown) throw std::bad_alloc();
-    data_ = static_cast<T*>(grown);
+    T* grown = static_cast<T*>(AllocateLarge(capacity * sizeof(T)));
+    if (size_) std::memcpy(grown, data_, size_ * sizeof(T));
+    FreeLarge(data_, capacity_ * sizeof(T));
+    data_ = grown;
     capacity_ = capacity;
   }
   // Empties the array and gives its memory back.
   void clear() {
-    std::free(data_);
+    FreeLarge(data_, capacity_ * sizeof(T));
     data_ = nullptr;
     size_ = capacity_ = 0;
   }
