@@ -136,7 +136,10 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   }
 
   std::vector<DxfPolygon> polygons;
-  polygons.reserve(reader.polylines.size());
+  // Room for the outlines the lines close, which are rarely more than half
+  // as many as the lines (a grid's cells): it grows seldom, and what is
+  // not filled is never touched.
+  polygons.reserve(reader.polylines.size() + lines.size() / 2);
   for (DxfPolygon& polygon : reader.polylines)
     if (CDxfOutlines::Normalize(&polygon)) polygons.push_back(std::move(polygon));
   reader.polylines.clear();
