@@ -114,14 +114,14 @@ class EndHash {
   // the table is far larger than the cache for a large layer, and its cells
   // are read in no order.
   void prefetchNear(double x, double y, int level) const {
-    forCells(x, y, level, [&](const Key& key) { __builtin_prefetch(&slots_[indexOf(key)]); });
+    forCells(x, y, level, [&](Key key) { __builtin_prefetch(&slots_[indexOf(key)]); });
   }
 
   // Calls visit(id) for every point filed at `level` or above whose cell
   // lies within reach of (x, y): half a cell of its level.
   template <typename Visit>
   void forNear(double x, double y, int level, Visit visit) const {
-    forCells(x, y, level, [&](const Key& key) {
+    forCells(x, y, level, [&](Key key) {
       for (int32_t id = findConst(key); id >= 0; id = next_[id]) visit(id);
     });
   }
@@ -129,16 +129,12 @@ class EndHash {
  private:
   static constexpr int kSpread = 2;
 
-  // The cell numbers' low 32 bits: cells that far apart share a key, which
-  // costs a comparison of their points but loses none.
-  struct Key {
-    int32_t level = 0;
-    uint32_t cx = 0;
-    uint32_t cy = 0;
-    bool operator==(const Key&) const = default;
-  };
+  // A cell's key is a 32-bit hash of its level and numbers: cells that
+  // share one share a list, which costs a comparison of their points but
+  // loses none, and a slot takes 8 bytes.
+  using Key = uint32_t;
   struct Slot {
-    Key key;
+    Key key = 0;
     int32_t head = -1;
   };
 
@@ -153,7 +149,11 @@ class EndHash {
   };
 
   static Key keyOf(int level, int64_t cx, int64_t cy) {
-    return Key{level, static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)};
+    uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^
+                 static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full ^
+                 static_cast<uint64_t>(static_cast<uint32_t>(level)) * 0x165667B19E3779F9ull;
+    h ^= h >> 31;
+    return static_cast<Key>(h ^ (h >> 32));
   }
 
   // Calls visit(key) for the cells within reach of (x, y) at `level` and above.
@@ -189,14 +189,9 @@ class EndHash {
     return static_cast<int64_t>(std::clamp(cell, -kLimit, kLimit));
   }
 
-  size_t indexOf(const Key& k) const {
-    uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(k.cx)) * 0x9E3779B97F4A7C15ull ^
-                 static_cast<uint64_t>(static_cast<uint32_t>(k.cy)) * 0xC2B2AE3D27D4EB4Full ^
-                 static_cast<uint64_t>(static_cast<uint32_t>(k.level)) * 0x165667B19E3779F9ull;
-    return (h ^ (h >> 31)) & mask_;
-  }
+  size_t indexOf(Key key) const { return key & mask_; }
 
-  Slot& find(const Key& key, bool insert) {
+  Slot& find(Key key, bool insert) {
     for (size_t i = indexOf(key);; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.head < 0) {
@@ -207,7 +202,7 @@ class EndHash {
     }
   }
 
-  int32_t findConst(const Key& key) const {
+  int32_t findConst(Key key) const {
     for (size_t i = indexOf(key);; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
       if (slot.head < 0) return -1;
