@@ -243,7 +243,7 @@ class Junctions {
     struct Reach {
       double precision = 0;
       double part = 0;
-      int level = 0;
+      int level() const { return EndHash::LevelOf(std::max(precision, part)); }
     };
     LargeVector<Reach> reach(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -251,29 +251,30 @@ class Junctions {
       Reach& r = reach[i];
       r.precision = ToleranceAt(LineScale(lines[i]));
       r.part = kLengthPart * LineLength(lines[i]);
-      r.level = EndHash::LevelOf(std::max(r.precision, r.part));
     }
     EndHash hash(ends);
     // The cells of the lines a few ahead are fetched while one is handled.
     const auto ahead = [&](size_t i, auto fetch) {
       if (i + kAhead < lines.size() && !dropped[i + kAhead])
         for (int32_t e : {int32_t(2 * (i + kAhead)), int32_t(2 * (i + kAhead) + 1)})
-          fetch(EndX(lines, e), EndY(lines, e), reach[i + kAhead].level);
+          fetch(EndX(lines, e), EndY(lines, e), reach[i + kAhead].level());
     };
     for (size_t i = 0; i < lines.size(); ++i) {
       ahead(i, [&](double x, double y, int l) { hash.prefetchInsert(x, y, l); });
       if (dropped[i]) continue;
+      const int level = reach[i].level();
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
-        hash.insert(EndX(lines, e), EndY(lines, e), reach[i].level, e);
+        hash.insert(EndX(lines, e), EndY(lines, e), level, e);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
       ahead(i, [&](double x, double y, int l) { hash.prefetchNear(x, y, l); });
       if (dropped[i]) continue;
       const Reach& own = reach[i];
+      const int level = own.level();
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)}) {
         const double x = EndX(lines, e);
         const double y = EndY(lines, e);
-        hash.forNear(x, y, own.level, [&](int32_t f) {
+        hash.forNear(x, y, level, [&](int32_t f) {
           const Reach& other = reach[static_cast<size_t>(f / 2)];
           const double t =
               std::max({own.precision, other.precision, std::min(own.part, other.part)});
@@ -334,7 +335,7 @@ class OutlineSet {
   // in the same or the opposite direction, from any starting corner.
   bool contains(const std::vector<int32_t>& corners) {
     if (slots_.empty()) return false;
-    const uint64_t key = keyOf(corners);
+    const uint32_t key = keyOf(corners);
     for (size_t i = key & mask_; slots_[i].outline != kEmpty; i = (i + 1) & mask_)
       if (slots_[i].key == key && same(slots_[i].outline, corners)) return true;
     return false;
@@ -342,7 +343,7 @@ class OutlineSet {
 
   void add(const std::vector<int32_t>& corners) {
     if (2 * (count_ + 1) > slots_.size()) grow();
-    const uint64_t key = keyOf(corners);
+    const uint32_t key = keyOf(corners);
     place(Slot{key, static_cast<uint32_t>(count_)});
     outlines_.append(corners.begin(), corners.end());
     starts_.push_back(outlines_.size());
@@ -352,7 +353,7 @@ class OutlineSet {
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
   struct Slot {
-    uint64_t key = 0;
+    uint32_t key = 0;
     uint32_t outline = kEmpty;
   };
 
@@ -385,12 +386,13 @@ class OutlineSet {
       if (slot.outline != kEmpty) place(slot);
   }
 
-  uint64_t keyOf(const std::vector<int32_t>& corners) {
+  uint32_t keyOf(const std::vector<int32_t>& corners) {
     sorted_.assign(corners.begin(), corners.end());
     std::sort(sorted_.begin(), sorted_.end());
     uint64_t h = sorted_.size();
     for (int32_t c : sorted_) h = (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull;
-    return h ^ (h >> 29);
+    h ^= h >> 29;
+    return static_cast<uint32_t>(h ^ (h >> 32));
   }
 
   PodArray<int32_t> outlines_;  // the corners of every outline
