@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cmath>
+#include <span>
 
 #include "dxfimport/dxfgroupreader.h"
 
@@ -10,12 +11,20 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
+// Geometry kept by the listing, in doubles, beyond which it keeps none and
+// the chosen layer is read from the file again (128 MiB: a drawing of some
+// 600 MB).
+constexpr size_t kMostKeptValues = size_t(1) << 24;
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-std::string LowerKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) c = Lower(c);
-  return key;
+// Whether an extrusion direction leaves the plan's plane: its z axis must be
+// the plan's, up or down.
+bool Tilted(const double (&extrusion)[3]) {
+  const double length = std::sqrt(extrusion[0] * extrusion[0] + extrusion[1] * extrusion[1] +
+                                  extrusion[2] * extrusion[2]);
+  return length == 0 || std::abs(extrusion[0]) > 1e-9 * length ||
+         std::abs(extrusion[1]) > 1e-9 * length;
 }
 
 }  // namespace
@@ -83,11 +92,16 @@ void CDxfDrawingReader::recordSpan(size_t layer, qint64 end) {
 }
 
 size_t CDxfDrawingReader::layerIndex(std::string_view name) {
-  const auto [it, added] = layerKeys_.try_emplace(LowerKey(name), layers.size());
+  // Entities of one layer mostly come together.
+  if (lastLayer_ < layers.size() && SameLayerName(layers[lastLayer_].name, name)) return lastLayer_;
+  key_.assign(name);
+  for (char& c : key_) c = Lower(c);
+  const auto [it, added] = layerKeys_.try_emplace(key_, layers.size());
   if (added) {
     layers.emplace_back();
     layers.back().name = std::string(name);
   }
+  lastLayer_ = it->second;
   return it->second;
 }
 
@@ -241,6 +255,7 @@ void CDxfDrawingReader::startEntity(std::string_view type) {
   hasLayer_ = false;
   paperSpace_ = false;
   embedded_ = false;
+  odd_ = false;
   wanted_ = Wanted::Unknown;
   coordsSeen_ = 0;
   vertices_.clear();
@@ -252,7 +267,8 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
   if (!inEntity_ || embedded_) return true;
   const int code = reader.code();
   if (code == 8) {
-    layer_ = std::string(reader.trimmedValue());
+    if (hasLayer_) odd_ = true;
+    layer_.assign(reader.trimmedValue());
     hasLayer_ = true;
     if (collecting_) wanted_ = SameLayerName(layer_, wantedLayer_) ? Wanted::Yes : Wanted::No;
     return true;
@@ -266,13 +282,29 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
     paperSpace_ = *space == 1;
     return true;
   }
+  if (kind_ == Kind::Other) return true;
+  if (!collecting_) {
+    // The listing keeps the geometry of every layer, as far as it can
+    // without knowing which layer the user takes.
+    if (!geometryKept || odd_) return true;
+    if (code == 101 || !coordinate(reader, code)) odd_ = true;
+    return true;
+  }
   // Only the chosen layer's geometry is converted; other layers cost no parsing.
-  if (!collecting_ || wanted_ == Wanted::No || kind_ == Kind::Other) return true;
+  if (wanted_ == Wanted::No) return true;
   if (code == 101) {
     // An embedded object: its groups are not the entity's own.
     embedded_ = true;
     return true;
   }
+  if (!coordinate(reader, code)) {
+    reader.failNotANumber();
+    return false;
+  }
+  return true;
+}
+
+bool CDxfDrawingReader::coordinate(CDxfGroupReader& reader, int code) {
   int slot = -1;
   if (kind_ == Kind::Line) {
     slot = code == 10 ? 0 : code == 20 ? 1 : code == 11 ? 2 : code == 21 ? 3 : -1;
@@ -282,10 +314,7 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
   }
   if (slot < 0) return true;  // any other group is skipped with its value
   const auto value = reader.number();
-  if (!value) {
-    reader.failNotANumber();
-    return false;
-  }
+  if (!value) return false;
   if (kind_ == Kind::Line) {
     coords_[slot] = *value;
     coordsSeen_ |= 1u << slot;
@@ -319,7 +348,10 @@ void CDxfDrawingReader::finishEntity() {
     Layer& layer = layers[index];
     if (kind_ == Kind::Line) ++layer.lines;
     if (kind_ == Kind::LwPolyline) ++layer.polylines;
-    if (kind_ != Kind::Other) recordSpan(index, pairOffset_);
+    if (kind_ != Kind::Other) {
+      recordSpan(index, pairOffset_);
+      if (geometryKept) keepGeometry(layer.geometry);
+    }
     return;
   }
   if (!SameLayerName(layerName, wantedLayer_)) return;
@@ -328,14 +360,46 @@ void CDxfDrawingReader::finishEntity() {
       lines.push_back(DxfLine{coords_[0], coords_[1], coords_[2], coords_[3]});
     return;
   }
-  // The vertices are in the entity's own coordinate system. Its z axis must
-  // be the plan's, up or down: a downward axis mirrors x.
-  const double length = std::sqrt(extrusion_[0] * extrusion_[0] + extrusion_[1] * extrusion_[1] +
-                                  extrusion_[2] * extrusion_[2]);
-  if (length == 0 || std::abs(extrusion_[0]) > 1e-9 * length ||
-      std::abs(extrusion_[1]) > 1e-9 * length) {
+  // The vertices are in the entity's own coordinate system; a downward z
+  // axis mirrors x.
+  if (Tilted(extrusion_)) {
     ++tiltedPolylines;
     return;
   }
   polylines.push_back(CDxfOutlines::PolylineOutline(vertices_, extrusion_[2] < 0, arcDeviation));
+}
+
+void CDxfDrawingReader::keepGeometry(Geometry& geometry) {
+  if (!geometry.complete) return;
+  if (odd_) {
+    keptValues_ -= 4 * geometry.lines.size() + 3 * geometry.vertices.size();
+    geometry = Geometry{};
+    geometry.complete = false;
+    return;
+  }
+  if (kind_ == Kind::Line) {
+    if (coordsSeen_ != 0xF) return;
+    geometry.lines.push_back(DxfLine{coords_[0], coords_[1], coords_[2], coords_[3]});
+    keptValues_ += 4;
+  } else if (Tilted(extrusion_)) {
+    ++geometry.tiltedPolylines;
+  } else {
+    geometry.polylines.push_back(
+        Geometry::Polyline{geometry.vertices.size(), vertices_.size(), extrusion_[2] < 0});
+    geometry.vertices.append(vertices_.begin(), vertices_.end());
+    keptValues_ += 3 * vertices_.size();
+  }
+  if (keptValues_ > kMostKeptValues) {
+    geometryKept = false;
+    for (Layer& layer : layers) layer.geometry = Geometry{};
+  }
+}
+
+void CDxfDrawingReader::takePolylines(const Geometry& geometry) {
+  polylines.reserve(polylines.size() + geometry.polylines.size());
+  const std::span<const DxfVertex> vertices = geometry.vertices;
+  for (const Geometry::Polyline& polyline : std::span<const Geometry::Polyline>(geometry.polylines))
+    polylines.push_back(CDxfOutlines::PolylineOutline(
+        vertices.subspan(polyline.first, polyline.count), polyline.mirrorX, arcDeviation));
+  tiltedPolylines += geometry.tiltedPolylines;
 }

@@ -2,6 +2,7 @@
 // One pass over an ASCII DXF drawing: its layers, or the outlines of one layer.
 
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "dxfimport/dxfoutlines.h"
 #include "dxfimport/dxfpolygon.h"
 #include "dxfimport/dxftext.h"
+#include "dxfimport/podarray.h"
 
 class CDxfGroupReader;
 
@@ -26,12 +28,30 @@ class CDxfDrawingReader {
     qint64 end = 0;
     qint64 line = 0;
   };
+  // What a layer's model-space entities give, as the listing read them, so
+  // that the layer needs no second pass over the file.
+  struct Geometry {
+    struct Polyline {
+      size_t first = 0;  // of its vertices in `vertices`
+      size_t count = 0;
+      bool mirrorX = false;  // its z axis points down
+    };
+    PodArray<DxfLine> lines;
+    PodArray<DxfVertex> vertices;  // of every polyline, one after the other
+    PodArray<Polyline> polylines;
+    int tiltedPolylines = 0;
+    // False when an entity holds what only a reading of the layer itself
+    // settles (a damaged number, an embedded object, a second layer group):
+    // the layer is then read from the file.
+    bool complete = true;
+  };
   struct Layer {
     std::string name;   // as written in the file
     int lines = 0;      // model-space LINE entities on the layer
     int polylines = 0;  // model-space LWPOLYLINE entities on the layer
     // Where its model-space LINE and LWPOLYLINE entities are.
     std::vector<Span> spans;
+    Geometry geometry;
   };
 
   // Lists the layers: those of the LAYER table in its order, then those that
@@ -42,6 +62,10 @@ class CDxfDrawingReader {
   // spans readLayers() found for it in the same file, only they are read.
   bool readEntities(const QString& path, std::string_view layer,
                     const std::vector<Span>* spans = nullptr);
+  // Collects the polyline outlines of a layer from what the listing kept of
+  // it (complete), as readEntities() collects them; its lines are there
+  // as readEntities() collects them.
+  void takePolylines(const Geometry& geometry);
 
   static bool SameLayerName(std::string_view a, std::string_view b);
 
@@ -53,6 +77,8 @@ class CDxfDrawingReader {
   int tiltedPolylines = 0;            // polylines outside the plan's plane, left out
   // Whether the spans of the layers read hold all their entities.
   bool spansUsable = true;
+  // Whether the layers' geometry was kept: not when it outgrew the limit.
+  bool geometryKept = true;
   // How far the pieces of an arc may lie off it, in drawing units (0: unknown).
   double arcDeviation = 0;
 
@@ -74,6 +100,10 @@ class CDxfDrawingReader {
   // begins, with the spans of its layer.
   void recordSpan(size_t layer, qint64 end);
   size_t layerIndex(std::string_view name);
+  // Keeps the geometry of the entity just finished with its layer's.
+  void keepGeometry(Geometry& geometry);
+  // Parses a coordinate of the entity being read; false on a damaged value.
+  bool coordinate(CDxfGroupReader& reader, int code);
 
   bool collecting_ = false;  // readEntities rather than readLayers
   std::string wantedLayer_;
@@ -94,6 +124,7 @@ class CDxfDrawingReader {
   bool hasLayer_ = false;
   bool paperSpace_ = false;
   bool embedded_ = false;
+  bool odd_ = false;  // see Geometry::complete
   Wanted wanted_ = Wanted::Unknown;
   double coords_[4] = {0, 0, 0, 0};
   unsigned coordsSeen_ = 0;
@@ -104,4 +135,7 @@ class CDxfDrawingReader {
   qint64 pairOffset_ = 0;  // of the pair being handled
 
   std::unordered_map<std::string, size_t> layerKeys_;  // lower-case name -> index
+  std::string key_;                                    // the look-up's key, kept for its memory
+  size_t lastLayer_ = SIZE_MAX;                        // the layer found last
+  size_t keptValues_ = 0;                              // doubles of geometry kept
 };

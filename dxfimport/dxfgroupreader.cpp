@@ -39,7 +39,7 @@ bool CDxfGroupReader::open(const QString& path) {
     return false;
   }
   capacity_ = kBlockSize;
-  buffer_ = std::make_unique<char[]>(capacity_);
+  buffer_ = std::make_unique<char[]>(capacity_ + 1);
   begin_ = scan_ = end_ = 0;
   bufferOffset_ = 0;
   if (!refill()) return false;
@@ -89,7 +89,7 @@ bool CDxfGroupReader::refill() {
   }
   if (end_ == capacity_) {
     // One line fills the whole buffer: make room for the rest of it.
-    auto larger = std::make_unique<char[]>(capacity_ * 2);
+    auto larger = std::make_unique<char[]>(capacity_ * 2 + 1);
     std::memcpy(larger.get(), buffer_.get(), end_);
     buffer_ = std::move(larger);
     capacity_ *= 2;
@@ -103,6 +103,7 @@ bool CDxfGroupReader::refill() {
   }
   if (got == 0) eof_ = true;
   end_ += got;
+  buffer_[end_] = '\n';  // ends every search for a line break
   return true;
 }
 
@@ -142,8 +143,34 @@ bool CDxfGroupReader::readLine(std::string_view* line, qsizetype limit) {
   }
 }
 
+bool CDxfGroupReader::nextPlain() {
+  const char* data = buffer_.get();
+  qsizetype p = begin_;
+  while (data[p] == ' ' || data[p] == '\t') ++p;
+  const qsizetype digits = p;
+  int code = 0;
+  while (data[p] >= '0' && data[p] <= '9' && p - digits < 9) code = code * 10 + (data[p++] - '0');
+  if (p == digits) return false;
+  while (data[p] == ' ' || data[p] == '\t') ++p;
+  if (data[p] != '\n' && data[p] != '\r') return false;
+  if (p + 1 >= end_) return false;  // a CR there may be half of a CR LF
+  qsizetype valueBegin = p + (data[p] == '\r' && data[p + 1] == '\n' ? 2 : 1);
+  qsizetype q = valueBegin;
+  while (data[q] != '\n' && data[q] != '\r') ++q;
+  if (q + 1 >= end_) return false;
+  codeOffset_ = bufferOffset_ + begin_;
+  lineNumber_ += 2;
+  codeLine_ = lineNumber_ - 1;
+  code_ = code;
+  value_ = std::string_view(data + valueBegin, q - valueBegin);
+  begin_ = scan_ = q + (data[q] == '\r' && data[q + 1] == '\n' ? 2 : 1);
+  ++pairs_;
+  return true;
+}
+
 CDxfGroupReader::Result CDxfGroupReader::next() {
   if (!error_.isEmpty()) return Result::Error;
+  if (nextPlain()) return Result::Pair;
   std::string_view codeText;
   codeOffset_ = bufferOffset_ + begin_;
   const bool gotCode = readLine(&codeText, kCodeLineLimit);
@@ -175,10 +202,43 @@ CDxfGroupReader::Result CDxfGroupReader::next() {
   return Result::Pair;
 }
 
+bool CDxfGroupReader::PlainNumber(std::string_view text, double* value) {
+  // Up to 15 digits, at most 22 after the point: the digits as a whole
+  // number and the power of ten are exact doubles, and one division rounds
+  // the quotient as the full conversion does.
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  uint64_t mantissa = 0;
+  int digits = 0;
+  int decimals = -1;  // digits after the point, -1 before it
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      mantissa = mantissa * 10 + uint64_t(c - '0');
+      if (++digits > 15) return false;
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  double result = static_cast<double>(mantissa);
+  if (decimals > 0) result /= kPowers[decimals];
+  *value = negative ? -result : result;
+  return true;
+}
+
 std::optional<double> CDxfGroupReader::number() const {
   std::string_view text = trimmedValue();
   if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
   double value = 0;
+  if (PlainNumber(text, &value)) return value;
   const auto [rest, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || rest != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;

@@ -62,10 +62,15 @@ class CDxfGroupReader {
   // longer than `limit` bytes.
   bool readLine(std::string_view* line, qsizetype limit);
   bool refill();
+  // Reads a pair whose code is plain digits and whose lines both end well
+  // inside the bytes read; false, having read nothing, for any other.
+  bool nextPlain();
+  // Parses a plain decimal number exactly; false for any other text.
+  static bool PlainNumber(std::string_view text, double* value);
 
   QFile file_;
   QString name_;
-  std::unique_ptr<char[]> buffer_;
+  std::unique_ptr<char[]> buffer_;  // with a line break after the bytes read
   qsizetype capacity_ = 0;
   qsizetype begin_ = 0;      // start of the line being read
   qsizetype scan_ = 0;       // where the search for its end goes on

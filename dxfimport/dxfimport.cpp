@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "dxfimport/dxfdrawingreader.h"
 #include "dxfimport/dxfimportprompt.h"
@@ -30,15 +31,22 @@ struct CDxfImport::Listing {
   qint64 size = -1;
   QDateTime modified;
   std::vector<std::vector<CDxfDrawingReader::Span>> spans;  // by layer
+  std::vector<CDxfDrawingReader::Geometry> geometry;        // by layer, when kept
 
-  // The spans of layer `index` when the file at `where` is still the one
-  // listed, else null.
-  const std::vector<CDxfDrawingReader::Span>* SpansOf(const QString& where, int index) const {
+  // Whether the file at `where` is still the one listed, with spans for
+  // layer `index`.
+  bool Holds(const QString& where, int index) const {
     const QFileInfo file(where);
-    if (where != path || file.size() != size || file.lastModified() != modified || index < 0 ||
-        static_cast<size_t>(index) >= spans.size())
-      return nullptr;
-    return &spans[static_cast<size_t>(index)];
+    return where == path && file.size() == size && file.lastModified() == modified && index >= 0 &&
+           static_cast<size_t>(index) < spans.size();
+  }
+  const std::vector<CDxfDrawingReader::Span>* SpansOf(const QString& where, int index) const {
+    return Holds(where, index) ? &spans[static_cast<size_t>(index)] : nullptr;
+  }
+  const CDxfDrawingReader::Geometry* GeometryOf(const QString& where, int index) const {
+    if (!Holds(where, index) || static_cast<size_t>(index) >= geometry.size()) return nullptr;
+    const CDxfDrawingReader::Geometry& kept = geometry[static_cast<size_t>(index)];
+    return kept.complete ? &kept : nullptr;
   }
 };
 
@@ -82,9 +90,12 @@ bool CDxfImport::readLayers(const QString& path, QString* error) {
   listing->size = file.size();
   listing->modified = file.lastModified();
   if (!reader.readLayers(path)) return Fail(error, reader.error);
-  if (reader.spansUsable)
-    for (CDxfDrawingReader::Layer& read : reader.layers)
+  if (reader.spansUsable) {
+    for (CDxfDrawingReader::Layer& read : reader.layers) {
       listing->spans.push_back(std::move(read.spans));
+      if (reader.geometryKept) listing->geometry.push_back(std::move(read.geometry));
+    }
+  }
   std::vector<DxfLayer> layers;
   layers.reserve(reader.layers.size());
   for (const CDxfDrawingReader::Layer& read : reader.layers) {
@@ -108,20 +119,31 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   if (!std::isfinite(scale) || scale <= 0)
     return Fail(error, Tr("The scale must be a number greater than 0."));
   CDxfDrawingReader reader;
-  // The listing counted them.
-  reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
-  reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
   reader.arcDeviation = kArcDeviationMm / scale;  // 1 mm in the drawing's units
-  const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
-  if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
-    return Fail(error, reader.error);
+  // The listing kept the layer's geometry, or else where its entities are.
+  std::span<const DxfLine> lines;
+  if (const auto* kept = listing_ ? listing_->GeometryOf(path, layerIndex) : nullptr) {
+    reader.takePolylines(*kept);
+    lines = kept->lines;
+  } else {
+    // The listing counted them.
+    reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
+    reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
+    const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
+    if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
+      return Fail(error, reader.error);
+    lines = reader.lines;
+  }
 
   std::vector<DxfPolygon> polygons;
-  polygons.reserve(reader.polylines.size());
+  // Room for the outlines the lines close, which are rarely more than half
+  // as many as the lines (a grid's cells): it grows seldom, and what is
+  // not filled is never touched.
+  polygons.reserve(reader.polylines.size() + lines.size() / 2);
   for (DxfPolygon& polygon : reader.polylines)
     if (CDxfOutlines::Normalize(&polygon)) polygons.push_back(std::move(polygon));
   reader.polylines.clear();
-  CDxfOutlines::JoinLines(reader.lines, &polygons);
+  CDxfOutlines::JoinLines(lines, &polygons);
 
   // Only one layer's outlines are kept at a time.
   for (DxfLayer& layer : layers_) {

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
-#include <unordered_map>
+#include <vector>
+
+#include "dxfimport/largememory.h"
+#include "dxfimport/podarray.h"
 
 namespace {
 
@@ -59,19 +62,19 @@ double OutlineScale(const DxfPolygon& polygon) {
 }
 
 // End point e of the lines: line e / 2, its start when e is even, else its end.
-double EndX(const std::vector<DxfLine>& lines, int32_t e) {
+double EndX(std::span<const DxfLine> lines, int32_t e) {
   return e % 2 ? lines[e / 2].x2 : lines[e / 2].x1;
 }
-double EndY(const std::vector<DxfLine>& lines, int32_t e) {
+double EndY(std::span<const DxfLine> lines, int32_t e) {
   return e % 2 ? lines[e / 2].y2 : lines[e / 2].y1;
 }
 
 // End points in square cells kept in an open-addressing hash. Each point
 // is filed at a size fitted to its own tolerance: the level L with
-// 2^L > 2 * tolerance, whose cells are 2^(L + kSpread) wide, so that a cell
-// rarely has a neighbour within reach and one look-up finds what is near.
-// A point near another with a tolerance as large or larger is found at that
-// other point's level.
+// 2^L > 2 * tolerance, whose cells are 2^(L + kSpread) wide, so that a look-up
+// reaches into a cell or two a side and a cell holds little more than the
+// ends that meet there. A point near another with a tolerance as large or
+// larger is found at that other point's level.
 class EndHash {
  public:
   // Room for the cells of `expected` points: the ends of lines that meet
@@ -79,7 +82,7 @@ class EndHash {
   // The table grows when there are more.
   explicit EndHash(size_t expected) {
     size_t capacity = 16;
-    while (capacity < expected / 2) capacity *= 2;
+    while (capacity < expected) capacity *= 2;
     slots_.assign(capacity, Slot{});
     mask_ = capacity - 1;
     next_.assign(expected, -1);
@@ -91,7 +94,7 @@ class EndHash {
     if (static_cast<size_t>(id) >= next_.size()) next_.resize(static_cast<size_t>(id) + 1, -1);
     if (2 * (used_ + 1) > slots_.size()) grow();
     const double scale = Pow2(-(level + kSpread));
-    Slot& slot = find(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)}, true);
+    Slot& slot = find(keyOf(level, cellOf(x, scale, level), cellOf(y, scale, level)), true);
     if (slot.head < 0) ++used_;
     next_[id] = slot.head;
     slot.head = id;
@@ -104,64 +107,69 @@ class EndHash {
   void prefetchInsert(double x, double y, int level) const {
     const double scale = Pow2(-(level + kSpread));
     __builtin_prefetch(
-        &slots_[indexOf(Key{level, cellOf(x, scale, level), cellOf(y, scale, level)})]);
+        &slots_[indexOf(keyOf(level, cellOf(x, scale, level), cellOf(y, scale, level)))]);
   }
 
   // Brings what forNear(x, y, level, ...) reads into the cache ahead of it:
   // the table is far larger than the cache for a large layer, and its cells
   // are read in no order.
   void prefetchNear(double x, double y, int level) const {
-    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
-         ++at) {
-      const int32_t x0 = cellOf(x - at->reach, at->scale, at->level);
-      const int32_t x1 = cellOf(x + at->reach, at->scale, at->level);
-      const int32_t y0 = cellOf(y - at->reach, at->scale, at->level);
-      const int32_t y1 = cellOf(y + at->reach, at->scale, at->level);
-      for (int32_t cx = x0; cx <= x1; ++cx)
-        for (int32_t cy = y0; cy <= y1; ++cy)
-          __builtin_prefetch(&slots_[indexOf(Key{at->level, cx, cy})]);
-    }
+    forCells(x, y, level, [&](Key key) { __builtin_prefetch(&slots_[indexOf(key)]); });
   }
 
   // Calls visit(id) for every point filed at `level` or above whose cell
   // lies within reach of (x, y): half a cell of its level.
   template <typename Visit>
   void forNear(double x, double y, int level, Visit visit) const {
-    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
-         ++at) {
-      const double reach = at->reach;
-      const int32_t x0 = cellOf(x - reach, at->scale, at->level);
-      const int32_t x1 = cellOf(x + reach, at->scale, at->level);
-      const int32_t y0 = cellOf(y - reach, at->scale, at->level);
-      const int32_t y1 = cellOf(y + reach, at->scale, at->level);
-      for (int32_t cx = x0; cx <= x1; ++cx)
-        for (int32_t cy = y0; cy <= y1; ++cy)
-          for (int32_t id = findConst(Key{at->level, cx, cy}); id >= 0; id = next_[id]) visit(id);
-    }
+    forCells(x, y, level, [&](Key key) {
+      for (int32_t id = findConst(key); id >= 0; id = next_[id]) visit(id);
+    });
   }
 
  private:
-  static constexpr int kSpread = 20;
+  static constexpr int kSpread = 2;
 
-  struct Key {
-    int32_t level = 0;
-    int32_t cx = 0;
-    int32_t cy = 0;
-    bool operator==(const Key&) const = default;
-  };
+  // A cell's key is a 32-bit hash of its level and numbers: cells that
+  // share one share a list, which costs a comparison of their points but
+  // loses none, and a slot takes 8 bytes.
+  using Key = uint32_t;
   struct Slot {
-    Key key;
+    Key key = 0;
     int32_t head = -1;
   };
 
   // A level in use, with the factor that takes a coordinate to its cells
-  // (2^-(level + kSpread), 0 when no double holds it) and half a cell.
+  // (2^-(level + kSpread), 0 when no double holds it) and the reach of a
+  // look-up, 2^(level - 1).
   struct Level {
     int level;
     double scale;
     double reach;
     bool operator<(int other) const { return level < other; }
   };
+
+  static Key keyOf(int level, int64_t cx, int64_t cy) {
+    uint64_t h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^
+                 static_cast<uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full ^
+                 static_cast<uint64_t>(static_cast<uint32_t>(level)) * 0x165667B19E3779F9ull;
+    h ^= h >> 31;
+    return static_cast<Key>(h ^ (h >> 32));
+  }
+
+  // Calls visit(key) for the cells within reach of (x, y) at `level` and above.
+  template <typename Visit>
+  void forCells(double x, double y, int level, Visit visit) const {
+    for (auto at = std::lower_bound(levels_.begin(), levels_.end(), level); at != levels_.end();
+         ++at) {
+      const double reach = at->reach;
+      const int64_t x0 = cellOf(x - reach, at->scale, at->level);
+      const int64_t x1 = cellOf(x + reach, at->scale, at->level);
+      const int64_t y0 = cellOf(y - reach, at->scale, at->level);
+      const int64_t y1 = cellOf(y + reach, at->scale, at->level);
+      for (int64_t cx = x0; cx <= x1; ++cx)
+        for (int64_t cy = y0; cy <= y1; ++cy) visit(keyOf(at->level, cx, cy));
+    }
+  }
 
   // 2^e, or 0 when it is not a normal double.
   static double Pow2(int e) {
@@ -171,24 +179,19 @@ class EndHash {
     return std::bit_cast<double>(static_cast<uint64_t>(e + 1023) << 52);
   }
 
-  // Cells at a point's level or above number at most 2^28 either side of
+  // Cells at a point's level or above number at most 2^46 either side of
   // the origin for its coordinates; the clamp only guards the extremes.
   // Multiplying by a power of two rounds as scaling does, so the factor of
   // the level gives the cell of v * 2^-(level + kSpread) to the bit.
-  static int32_t cellOf(double v, double scale, int level) {
+  static int64_t cellOf(double v, double scale, int level) {
     const double cell = std::floor(scale != 0.0 ? v * scale : std::ldexp(v, -(level + kSpread)));
-    constexpr double kLimit = 1 << 30;
-    return static_cast<int32_t>(std::clamp(cell, -kLimit, kLimit));
+    constexpr double kLimit = double(int64_t(1) << 60);
+    return static_cast<int64_t>(std::clamp(cell, -kLimit, kLimit));
   }
 
-  size_t indexOf(const Key& k) const {
-    uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(k.cx)) * 0x9E3779B97F4A7C15ull ^
-                 static_cast<uint64_t>(static_cast<uint32_t>(k.cy)) * 0xC2B2AE3D27D4EB4Full ^
-                 static_cast<uint64_t>(static_cast<uint32_t>(k.level)) * 0x165667B19E3779F9ull;
-    return (h ^ (h >> 31)) & mask_;
-  }
+  size_t indexOf(Key key) const { return key & mask_; }
 
-  Slot& find(const Key& key, bool insert) {
+  Slot& find(Key key, bool insert) {
     for (size_t i = indexOf(key);; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.head < 0) {
@@ -199,7 +202,7 @@ class EndHash {
     }
   }
 
-  int32_t findConst(const Key& key) const {
+  int32_t findConst(Key key) const {
     for (size_t i = indexOf(key);; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
       if (slot.head < 0) return -1;
@@ -208,17 +211,17 @@ class EndHash {
   }
 
   void grow() {
-    std::vector<Slot> old = std::move(slots_);
+    LargeVector<Slot> old = std::move(slots_);
     slots_.assign(old.size() * 2, Slot{});
     mask_ = slots_.size() - 1;
     for (const Slot& slot : old)
       if (slot.head >= 0) find(slot.key, true).head = slot.head;
   }
 
-  std::vector<Slot> slots_;
+  LargeVector<Slot> slots_;
   size_t mask_ = 0;
   size_t used_ = 0;  // cells in use
-  std::vector<int32_t> next_;
+  LargeVector<int32_t> next_;
   std::vector<Level> levels_;  // levels in use, ascending
 };
 
@@ -231,43 +234,50 @@ class Junctions {
   static constexpr size_t kAhead = 4;
 
  public:
-  Junctions(const std::vector<DxfLine>& lines, const std::vector<char>& dropped) {
+  Junctions(std::span<const DxfLine> lines, const LargeVector<char>& dropped) {
     const size_t ends = 2 * lines.size();
     parent_.resize(ends);
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
     // Each end is filed at the most its line can join at; a pair then meets
     // within what both lines allow.
-    std::vector<double> precision(lines.size()), part(lines.size()), tolerance(lines.size());
-    std::vector<int> level(lines.size());
+    struct Reach {
+      double precision = 0;
+      double part = 0;
+      int level() const { return EndHash::LevelOf(std::max(precision, part)); }
+    };
+    LargeVector<Reach> reach(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (dropped[i]) continue;
-      precision[i] = ToleranceAt(LineScale(lines[i]));
-      part[i] = kLengthPart * LineLength(lines[i]);
-      tolerance[i] = std::max(precision[i], part[i]);
-      level[i] = EndHash::LevelOf(tolerance[i]);
+      Reach& r = reach[i];
+      r.precision = ToleranceAt(LineScale(lines[i]));
+      r.part = kLengthPart * LineLength(lines[i]);
     }
     EndHash hash(ends);
     // The cells of the lines a few ahead are fetched while one is handled.
     const auto ahead = [&](size_t i, auto fetch) {
       if (i + kAhead < lines.size() && !dropped[i + kAhead])
         for (int32_t e : {int32_t(2 * (i + kAhead)), int32_t(2 * (i + kAhead) + 1)})
-          fetch(EndX(lines, e), EndY(lines, e), level[i + kAhead]);
+          fetch(EndX(lines, e), EndY(lines, e), reach[i + kAhead].level());
     };
     for (size_t i = 0; i < lines.size(); ++i) {
       ahead(i, [&](double x, double y, int l) { hash.prefetchInsert(x, y, l); });
       if (dropped[i]) continue;
+      const int level = reach[i].level();
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)})
-        hash.insert(EndX(lines, e), EndY(lines, e), level[i], e);
+        hash.insert(EndX(lines, e), EndY(lines, e), level, e);
     }
     for (size_t i = 0; i < lines.size(); ++i) {
       ahead(i, [&](double x, double y, int l) { hash.prefetchNear(x, y, l); });
       if (dropped[i]) continue;
+      const Reach& own = reach[i];
+      const int level = own.level();
       for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)}) {
         const double x = EndX(lines, e);
         const double y = EndY(lines, e);
-        hash.forNear(x, y, level[i], [&](int32_t f) {
-          const size_t k = static_cast<size_t>(f / 2);
-          const double t = std::max({precision[i], precision[k], std::min(part[i], part[k])});
+        hash.forNear(x, y, level, [&](int32_t f) {
+          const Reach& other = reach[static_cast<size_t>(f / 2)];
+          const double t =
+              std::max({own.precision, other.precision, std::min(own.part, other.part)});
           if (f / 2 != e / 2 && Near(EndX(lines, f), EndY(lines, f), x, y, t)) unite(e, f);
         });
       }
@@ -275,14 +285,16 @@ class Junctions {
     // Every end names its junction by the junction's first end; the ends of
     // each junction are listed together, in the order of the ends.
     for (size_t e = 0; e < ends; ++e) parent_[e] = root(static_cast<int32_t>(e));
-    std::vector<int32_t> count(ends + 1, 0);
+    first_.assign(ends + 1, 0);
     for (size_t e = 0; e < ends; ++e)
-      if (!dropped[e / 2]) ++count[parent_[e] + 1];
-    for (size_t k = 1; k <= ends; ++k) count[k] += count[k - 1];
-    first_ = count;
-    members_.resize(static_cast<size_t>(count[ends]));
+      if (!dropped[e / 2]) ++first_[parent_[e] + 1];
+    for (size_t k = 1; k <= ends; ++k) first_[k] += first_[k - 1];
+    members_.resize(static_cast<size_t>(first_[ends]));
+    // Filling a junction moves its start to the next one's: moved back after.
     for (size_t e = 0; e < ends; ++e)
-      if (!dropped[e / 2]) members_[count[parent_[e]]++] = static_cast<int32_t>(e);
+      if (!dropped[e / 2]) members_[first_[parent_[e]]++] = static_cast<int32_t>(e);
+    for (size_t k = ends; k > 0; --k) first_[k] = first_[k - 1];
+    first_[0] = 0;
   }
 
   int32_t of(int32_t e) const { return parent_[e]; }
@@ -308,50 +320,87 @@ class Junctions {
     if (a != b) parent_[std::max(a, b)] = std::min(a, b);
   }
 
-  std::vector<int32_t> parent_;   // the junction of every end once built
-  std::vector<int32_t> first_;    // by junction: where its ends begin in members_
-  std::vector<int32_t> members_;  // the ends, junction by junction
+  LargeVector<int32_t> parent_;   // the junction of every end once built
+  LargeVector<int32_t> first_;    // by junction: where its ends begin in members_
+  LargeVector<int32_t> members_;  // the ends, junction by junction
 };
 
-// Outlines found so far, as the junctions of their corners in order.
+// Outlines found so far, as the junctions of their corners in order, kept
+// one after the other and found through a hash of their sorted corners.
 class OutlineSet {
  public:
+  OutlineSet() { starts_.push_back(0); }
+
   // True when `corners` go round the junctions of an outline added before,
   // in the same or the opposite direction, from any starting corner.
-  bool contains(const std::vector<int32_t>& corners) const {
-    const auto range = byKey_.equal_range(keyOf(corners));
+  bool contains(const std::vector<int32_t>& corners) {
+    if (slots_.empty()) return false;
+    const uint32_t key = keyOf(corners);
+    for (size_t i = key & mask_; slots_[i].outline != kEmpty; i = (i + 1) & mask_)
+      if (slots_[i].key == key && same(slots_[i].outline, corners)) return true;
+    return false;
+  }
+
+  void add(const std::vector<int32_t>& corners) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    const uint32_t key = keyOf(corners);
+    place(Slot{key, static_cast<uint32_t>(count_)});
+    outlines_.append(corners.begin(), corners.end());
+    starts_.push_back(outlines_.size());
+    ++count_;
+  }
+
+ private:
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  struct Slot {
+    uint32_t key = 0;
+    uint32_t outline = kEmpty;
+  };
+
+  bool same(uint32_t outline, const std::vector<int32_t>& corners) const {
     const size_t n = corners.size();
-    for (auto it = range.first; it != range.second; ++it) {
-      const std::vector<int32_t>& other = outlines_[it->second];
-      if (other.size() != n) continue;
-      for (size_t k = 0; k < n; ++k) {
-        if (other[k] != corners[0]) continue;
-        for (size_t step : {size_t(1), n - 1}) {
-          bool same = true;
-          for (size_t i = 1; i < n && same; ++i) same = other[(k + step * i) % n] == corners[i];
-          if (same) return true;
-        }
+    if (starts_[outline + 1] - starts_[outline] != n) return false;
+    const int32_t* other = outlines_.data() + starts_[outline];
+    for (size_t k = 0; k < n; ++k) {
+      if (other[k] != corners[0]) continue;
+      for (size_t step : {size_t(1), n - 1}) {
+        bool same = true;
+        for (size_t i = 1; i < n && same; ++i) same = other[(k + step * i) % n] == corners[i];
+        if (same) return true;
       }
     }
     return false;
   }
 
-  void add(std::vector<int32_t> corners) {
-    const uint64_t key = keyOf(corners);
-    byKey_.emplace(key, outlines_.size());
-    outlines_.push_back(std::move(corners));
+  void place(const Slot& slot) {
+    size_t i = slot.key & mask_;
+    while (slots_[i].outline != kEmpty) i = (i + 1) & mask_;
+    slots_[i] = slot;
   }
 
- private:
-  static uint64_t keyOf(std::vector<int32_t> corners) {
-    std::sort(corners.begin(), corners.end());
-    uint64_t h = corners.size();
-    for (int32_t c : corners) h = (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull;
-    return h;
+  void grow() {
+    LargeVector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, 2 * old.size()), Slot{});
+    mask_ = slots_.size() - 1;
+    for (const Slot& slot : old)
+      if (slot.outline != kEmpty) place(slot);
   }
 
-  std::vector<std::vector<int32_t>> outlines_;
-  std::unordered_multimap<uint64_t, size_t> byKey_;
+  uint32_t keyOf(const std::vector<int32_t>& corners) {
+    sorted_.assign(corners.begin(), corners.end());
+    std::sort(sorted_.begin(), sorted_.end());
+    uint64_t h = sorted_.size();
+    for (int32_t c : sorted_) h = (h ^ static_cast<uint64_t>(c)) * 0x100000001B3ull;
+    h ^= h >> 29;
+    return static_cast<uint32_t>(h ^ (h >> 32));
+  }
+
+  PodArray<int32_t> outlines_;  // the corners of every outline
+  PodArray<size_t> starts_;     // where each outline's corners begin, and the end
+  LargeVector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+  std::vector<int32_t> sorted_;  // keyOf()'s, kept for its memory
 };
 
 }  // namespace
@@ -387,7 +436,7 @@ void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x
   polygon->append(x2, y2);  // exact, not recomputed
 }
 
-DxfPolygon CDxfOutlines::PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX,
+DxfPolygon CDxfOutlines::PolylineOutline(std::span<const DxfVertex> vertices, bool mirrorX,
                                          double deviation) {
   DxfPolygon outline;
   const size_t count = vertices.size();
@@ -439,9 +488,9 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
   return std::abs(twiceArea) / 2 > tolerance * perimeter;
 }
 
-void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon>* out) {
+void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out) {
   const size_t count = lines.size();
-  std::vector<char> used(count, 0);
+  LargeVector<char> used(count, 0);
   for (size_t i = 0; i < count; ++i) {
     const DxfLine& line = lines[i];
     if (Near(line.x1, line.y1, line.x2, line.y2, ToleranceAt(LineScale(line))))
@@ -457,7 +506,7 @@ void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon
 
   // A line with a loose end is in no closed outline, nor is a line that then
   // has one: they are set aside first, so that no chain wanders into them.
-  std::vector<int32_t> meeting(2 * count, 0);
+  LargeVector<int32_t> meeting(2 * count, 0);
   std::vector<size_t> loose;
   for (size_t i = 0; i < count; ++i) {
     if (used[i]) continue;
@@ -488,7 +537,7 @@ void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon
 
   // Lines freed after one dead end stay with the chain of a second, so that
   // no line is walked more than a few times.
-  std::vector<char> freedBefore(count, 0);
+  LargeVector<char> freedBefore(count, 0);
   OutlineSet found;
   std::vector<size_t> chain;
   std::vector<int32_t> corners;  // the junction of every vertex
@@ -532,6 +581,4 @@ void CDxfOutlines::JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon
       found.add(corners);
     }
   }
-  lines.clear();
-  lines.shrink_to_fit();
 }

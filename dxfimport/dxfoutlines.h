@@ -1,6 +1,7 @@
 #pragma once
 // Geometry of the import: closed outlines from polylines and from loose lines.
 
+#include <span>
 #include <vector>
 
 #include "dxfimport/dxfpolygon.h"
@@ -19,7 +20,7 @@ class CDxfOutlines {
   // pieces, and mirrorX flips x for an extrusion direction of (0, 0, -1).
   // `deviation` is how far a piece may lie off its arc, in drawing units;
   // 0 when the unit is not known.
-  static DxfPolygon PolylineOutline(const std::vector<DxfVertex>& vertices, bool mirrorX,
+  static DxfPolygon PolylineOutline(std::span<const DxfVertex> vertices, bool mirrorX,
                                     double deviation = 0);
 
   // End points meet when they differ by no more than a few units in the last
@@ -36,8 +37,8 @@ class CDxfOutlines {
   // outline that shares the line, as where two rooms were drawn side by side.
   // A chain that runs into a dead end frees its lines (but the first) for
   // other outlines, each line once. Works through a hash of the end points,
-  // so the time grows linearly with the number of lines. Empties `lines`.
-  static void JoinLines(std::vector<DxfLine>& lines, std::vector<DxfPolygon>* out);
+  // so the time grows linearly with the number of lines.
+  static void JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out);
 
   // Drops repeated vertices (those the outline's own numbers cannot tell
   // apart), including a last vertex that repeats the first. False when fewer
