@@ -26,7 +26,8 @@ class CCells : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
   // Before tracing: copies (CDPoint) of both ends of every grid segment.
-  // From tracing on: the outline nodes (CNetPoint) no grid line reaches.
+  // While tracing: the outline nodes (CNetPoint) no grid line reaches; a
+  // finished trace frees them with the net.
   using PointList = COwningList<CObject>;
   // Each layout makes its nets anew: their list nodes come from a pool.
   using NetList = COwningList<CNetPoint, CPooledAllocator<std::unique_ptr<CNetPoint>>>;

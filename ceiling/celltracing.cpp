@@ -413,10 +413,11 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
   }
   if (!stopped) cells.SetBuilt(1);
   cells.ReleaseOldCells();
-  // After a trace the links of the net no longer come in pairs. They are not
-  // cut here, which would walk the whole net once more: a net node's links
-  // are cleared just before it is freed. The outline nodes left in
-  // the point list hold no link of the net, only their ring link, which
-  // nothing follows after a trace.
+  // The net is used up: its links no longer come in pairs and tracing again
+  // needs a new layout. It goes now, with the outline rings whose links
+  // reach into it, so that what the layout makes next takes its memory.
+  CCells::FreeNet(first);
+  CCells::FreeNet(cells.GetSecondNet());
+  points.RemoveAll();
   return status;
 }
