@@ -9,43 +9,77 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <span>
 
 #include "geometry/fpoint.h"
 #include "platform/archive.h"
 #include "platform/chunkpool.h"
-#include "platform/owninglist.h"
+
+// One corner of a cell: a plain pair of floats. A large hall has a million
+// of them, so they are kept inside their cell rather than as objects of
+// their own; they are stored in the project as CFPoint objects.
+struct CCellCorner {
+  float x;
+  float y;
+
+  // Made as a float is: uninitialised (CCellCorner{} is (0, 0)).
+  CCellCorner() = default;
+  CCellCorner(float px, float py) : x(px), y(py) {}
+  CCellCorner(const CFPoint& p) : x(p.x), y(p.y) {}
+  operator CFPoint() const {
+    CFPoint p;
+    p.x = x;
+    p.y = y;
+    return p;
+  }
+  bool operator==(const CCellCorner& other) const = default;
+};
 
 class CCell : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
-  // Every layout traces its cells anew: cells, and the list nodes of their
-  // corners, come from pools.
-  using CornerList = COwningList<CFPoint, CPooledAllocator<std::unique_ptr<CFPoint>>>;
-
   // No corners, type 0.
   CCell() = default;
-  // Takes over `corners`; type 0.
-  explicit CCell(CornerList&& corners);
   // The rectangle (0, 0), (w, 0), (w, h), (0, h); a negative side counts as 0.
   CCell(float width, float height);
   CCell(const CCell& other);
-  // Copies the type code and a fresh copy of every corner, in order.
+  // Copies the type code and the corners, in order.
   CCell& operator=(const CCell& other);
-  ~CCell() override = default;
+  ~CCell() override;
 
+  // Every layout traces its cells anew: they come from a pool.
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size) noexcept;
 
   uint8_t GetType() const { return m_type; }
   void SetType(uint8_t code) { m_type = code; }
 
-  CornerList& GetCorners() { return m_corners; }
-  const CornerList& GetCorners() const { return m_corners; }
-  int GetCornerCount() const { return static_cast<int>(m_corners.GetCount()); }
-  void AddCorner(const CFPoint& p) { m_corners.AddTail(std::make_unique<CFPoint>(p)); }
+  // The corners in order; valid until corners are added or replaced.
+  std::span<CCellCorner> GetCorners() { return {Data(), m_count}; }
+  std::span<const CCellCorner> GetCorners() const { return {Data(), m_count}; }
+  int GetCornerCount() const { return static_cast<int>(m_count); }
+  void AddCorner(const CCellCorner& p);
+  // Replaces the corners with `count` corners read backwards from
+  // `last` (last, last - 1, ...).
+  void SetCornersReversed(const CCellCorner* last, std::size_t count);
+  void RemoveCorners();
 
  private:
-  CornerList m_corners;
+  // Up to four corners (most cells) are kept in the cell itself; more go
+  // to the heap, in room for the next power of two.
+  static constexpr uint32_t kInline = 4;
+  static uint32_t Capacity(uint32_t count) { return count <= kInline ? kInline : Ceil2(count); }
+  static uint32_t Ceil2(uint32_t n);
+  bool OnHeap() const { return m_count > kInline; }
+  CCellCorner* Data() { return OnHeap() ? m_heap : m_inline; }
+  const CCellCorner* Data() const { return OnHeap() ? m_heap : m_inline; }
+  // Room for `count` corners; the first `keep` corners stay.
+  CCellCorner* Resize(uint32_t count, uint32_t keep);
+
+  union {
+    CCellCorner* m_heap = nullptr;
+    CCellCorner m_inline[kInline];
+  };
+  uint32_t m_count = 0;
   uint8_t m_type = 0;
 };

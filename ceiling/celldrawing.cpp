@@ -64,15 +64,15 @@ class VisibleBox {
   }
   bool Sees(const CCell& cell) const {
     if (m_all) return true;
-    const auto& corners = cell.GetCorners();
-    if (corners.IsEmpty()) return false;
-    double minX = corners.GetHead()->x, maxX = minX;
-    double minY = corners.GetHead()->y, maxY = minY;
-    for (const auto& c : corners) {
-      minX = std::min<double>(minX, c->x);
-      maxX = std::max<double>(maxX, c->x);
-      minY = std::min<double>(minY, c->y);
-      maxY = std::max<double>(maxY, c->y);
+    const auto corners = cell.GetCorners();
+    if (corners.empty()) return false;
+    double minX = corners.front().x, maxX = minX;
+    double minY = corners.front().y, maxY = minY;
+    for (const CCellCorner& c : corners) {
+      minX = std::min<double>(minX, c.x);
+      maxX = std::max<double>(maxX, c.x);
+      minY = std::min<double>(minY, c.y);
+      maxY = std::max<double>(maxY, c.y);
     }
     return maxX >= m_minX && minX <= m_maxX && maxY >= m_minY && minY <= m_maxY;
   }
@@ -88,7 +88,7 @@ void Draw(const CCell& cell, CDrawContext& dc, const CTransfer& transfer, double
           int showPanel, int lightKind, int selected, int number) {
   QPainter& painter = dc.Painter();
   QPolygon polygon;
-  for (const auto& c : cell.GetCorners()) polygon << transfer.WorldToLogical(*c);
+  for (const CCellCorner& c : cell.GetCorners()) polygon << transfer.WorldToLogical(c);
 
   if ((showPanel == 0 && lightKind == 0) || selected == 1) {
     const QPen previous = painter.pen();
@@ -175,8 +175,8 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
         // Converted first, then tested against the visible part.
         corners.clear();
         int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-        for (const auto& c : cell->GetCorners()) {
-          const QPoint p = transfer.WorldToLogical(*c);
+        for (const CCellCorner& c : cell->GetCorners()) {
+          const QPoint p = transfer.WorldToLogical(c);
           minX = std::min(minX, p.x());
           maxX = std::max(maxX, p.x());
           minY = std::min(minY, p.y());

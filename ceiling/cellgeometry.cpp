@@ -20,33 +20,33 @@ int TruncToInt(float v) {
 }  // namespace
 
 double GetArea(const CCell& cell) {
-  const CCell::CornerList& corners = cell.GetCorners();
-  if (corners.IsEmpty()) return 0.0;
+  const auto corners = cell.GetCorners();
+  if (corners.empty()) return 0.0;
   double sum = 0.0;
-  const CFPoint* prev = corners.GetTail();
-  for (const auto& cur : corners) {
-    sum += static_cast<double>(prev->x) * cur->y - static_cast<double>(cur->x) * prev->y;
-    prev = cur.get();
+  const CCellCorner* prev = &corners.back();
+  for (const CCellCorner& cur : corners) {
+    sum += static_cast<double>(prev->x) * cur.y - static_cast<double>(cur.x) * prev->y;
+    prev = &cur;
   }
   return sum / 2.0;
 }
 
 CFPoint GetCenter(const CCell& cell) {
-  const CCell::CornerList& corners = cell.GetCorners();
-  if (corners.IsEmpty()) return CFPoint();
+  const auto corners = cell.GetCorners();
+  if (corners.empty()) return CFPoint();
   // 64-bit box: the extreme corners of a far-off cell cannot overflow it.
-  const CFPoint* first = corners.GetHead();
+  const CCellCorner* first = &corners.front();
   long long left = TruncToInt(first->x) - 1LL;
   long long bottom = TruncToInt(first->y) - 1LL;
   long long right = TruncToInt(first->x) + 1LL;
   long long top = TruncToInt(first->y) + 1LL;
-  for (const auto& c : corners) {
-    const long long tx = TruncToInt(c->x);
-    const long long ty = TruncToInt(c->y);
-    if (c->x < left) left = tx - 1;
-    if (c->y < bottom) bottom = ty - 1;
-    if (c->x > right) right = tx + 1;
-    if (c->y > top) top = ty + 1;
+  for (const CCellCorner& c : corners) {
+    const long long tx = TruncToInt(c.x);
+    const long long ty = TruncToInt(c.y);
+    if (c.x < left) left = tx - 1;
+    if (c.y < bottom) bottom = ty - 1;
+    if (c.x > right) right = tx + 1;
+    if (c.y > top) top = ty + 1;
   }
   return CFPoint(static_cast<double>((right - left) / 2 + left),
                  static_cast<double>((top - bottom) / 2 + bottom));
@@ -55,65 +55,69 @@ CFPoint GetCenter(const CCell& cell) {
 int GetBoundingRect(const CCell& cell, CFPoint& min, CFPoint& max, CFPoint* leftmost,
                     bool startAfresh) {
   bool first = startAfresh;
-  for (const auto& c : cell.GetCorners()) {
+  for (const CCellCorner& c : cell.GetCorners()) {
     if (first) {
-      min = *c;
-      max = *c;
-      if (leftmost) *leftmost = *c;
+      min = c;
+      max = c;
+      if (leftmost) *leftmost = c;
       first = false;
       continue;
     }
-    if (c->x < min.x) {
-      min.x = c->x;
-      if (leftmost) *leftmost = *c;
+    if (c.x < min.x) {
+      min.x = c.x;
+      if (leftmost) *leftmost = c;
     }
-    if (c->y < min.y) min.y = c->y;
-    if (c->x > max.x) max.x = c->x;
-    if (c->y > max.y) max.y = c->y;
+    if (c.y < min.y) min.y = c.y;
+    if (c.x > max.x) max.x = c.x;
+    if (c.y > max.y) max.y = c.y;
   }
   return 1;
 }
 
 void Rotate(CCell& cell, int degrees) {
   const CFPoint origin(0.0, 0.0);
-  for (auto& c : cell.GetCorners()) RotatePoint(origin, -static_cast<double>(degrees), c.get());
+  for (CCellCorner& c : cell.GetCorners()) {
+    CFPoint p = c;
+    RotatePoint(origin, -static_cast<double>(degrees), &p);
+    c = p;
+  }
 }
 
 int TestRay(const CCell& cell, const CFPoint& a, const CFPoint& b) {
-  const CCell::CornerList& corners = cell.GetCorners();
-  if (corners.IsEmpty()) return 0;
+  const auto corners = cell.GetCorners();
+  if (corners.empty()) return 0;
   bool found = false;
   float nearest = 0.0f;
   int rises = 0;
-  const CFPoint* p = corners.GetTail();
-  for (const auto& cur : corners) {
-    const CFPoint& c = *cur;
+  CFPoint p = corners.back();
+  for (const CCellCorner& cur : corners) {
+    const CFPoint c = cur;
     double s = -1.0;
     double t = -1.0;
-    IntersectSegments(c, *p, a, b, &s, &t);
+    IntersectSegments(c, p, a, b, &s, &t);
     if (s >= 0.0 && s <= 1.0 && t >= 0.0 && t <= 1.0) {
       const float x = static_cast<float>((b.x - a.x) * s + a.x);
       // At equal x the later wall wins.
       if (x > a.x && (!found || x <= nearest)) {
         found = true;
         nearest = x;
-        rises = p->y < c.y ? 1 : 0;
+        rises = p.y < c.y ? 1 : 0;
       }
     }
-    p = &c;
+    p = c;
   }
   return found ? rises : 0;
 }
 
-CFPoint* HitVertex(CCell& cell, CFPoint& point, const CTransfer& transfer) {
+const CCellCorner* HitVertex(const CCell& cell, CFPoint& point, const CTransfer& transfer) {
   const double tol = transfer.LogicalToWorldLength(13);
-  for (auto& c : cell.GetCorners()) {
-    const double cx = c->x;
-    const double cy = c->y;
+  for (const CCellCorner& c : cell.GetCorners()) {
+    const double cx = c.x;
+    const double cy = c.y;
     if (cx - tol < point.x && point.x < cx + tol && cy - tol < point.y && point.y < cy + tol) {
-      point.x = c->x;
-      point.y = c->y;
-      return c.get();
+      point.x = c.x;
+      point.y = c.y;
+      return &c;
     }
   }
   return nullptr;
@@ -122,8 +126,8 @@ CFPoint* HitVertex(CCell& cell, CFPoint& point, const CTransfer& transfer) {
 bool IsInsideRect(const CCell& cell, CFPoint& a, CFPoint& b) {
   if (b.x < a.x) std::swap(a.x, b.x);
   if (b.y > a.y) std::swap(a.y, b.y);
-  for (const auto& c : cell.GetCorners()) {
-    if (c->x < a.x || c->x > b.x || c->y < b.y || c->y > a.y) return false;
+  for (const CCellCorner& c : cell.GetCorners()) {
+    if (c.x < a.x || c.x > b.x || c.y < b.y || c.y > a.y) return false;
   }
   return true;
 }

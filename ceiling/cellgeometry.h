@@ -26,7 +26,7 @@ void Rotate(CCell& cell, int degrees);
 int TestRay(const CCell& cell, const CFPoint& a, const CFPoint& b);
 // The first corner within 13 logical units of `point` in x and in y: the
 // point snaps onto it and the corner is returned; null when none is that close.
-CFPoint* HitVertex(CCell& cell, CFPoint& point, const CTransfer& transfer);
+const CCellCorner* HitVertex(const CCell& cell, CFPoint& point, const CTransfer& transfer);
 // Puts a and b in order in place (a upper left, b lower right, y up); TRUE
 // when every corner lies inside the rectangle or on its edge.
 bool IsInsideRect(const CCell& cell, CFPoint& a, CFPoint& b);

@@ -9,21 +9,6 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CCells)
 
-namespace {
-
-// The corners of traced cells, made and freed by every layout, come from a
-// pool. They are stored, copied and drawn as the points they are.
-class CTracedCorner final : public CFPoint {
- public:
-  using CFPoint::CFPoint;
-  static void* operator new(std::size_t size) { return PooledNew<CTracedCorner>(size); }
-  static void operator delete(void* p, std::size_t size) noexcept {
-    PooledDelete<CTracedCorner>(p, size);
-  }
-};
-
-}  // namespace
-
 CCells::~CCells() {
   RemoveAll();
   ReleaseOldCells();
@@ -45,28 +30,19 @@ void CCells::RemoveAll() {
 
 void CCells::AddPoint(CDPoint p) { m_points.AddTail(std::make_unique<CDPoint>(p)); }
 
-CCell* CCells::AddCell(CCell::CornerList&& corners) {
+CCell* CCells::AddCell(const std::vector<CCellCorner>& traced) {
   ++m_generation;
-  if (m_oldCells.IsEmpty()) return m_cells.AddTail(std::make_unique<CCell>(std::move(corners)));
-  auto& items = m_cells.Items();
-  items.splice(items.end(), m_oldCells.Items(), m_oldCells.begin());
-  CCell* cell = items.back().get();
-  // What is left of its old corners goes; `corners` took the others.
-  cell->GetCorners() = std::move(corners);
-  cell->SetType(0);
-  return cell;
-}
-
-void CCells::AddCornerAtHead(CCell::CornerList& corners, double x, double y) {
-  CCell::CornerList* old = m_oldCells.IsEmpty() ? nullptr : &m_oldCells.GetHead()->GetCorners();
-  if (!old || old->IsEmpty()) {
-    corners.AddHead(std::make_unique<CTracedCorner>(x, y));
-    return;
+  CCell* cell = nullptr;
+  if (m_oldCells.IsEmpty()) {
+    cell = m_cells.AddTail(std::make_unique<CCell>());
+  } else {
+    auto& items = m_cells.Items();
+    items.splice(items.end(), m_oldCells.Items(), m_oldCells.begin());
+    cell = items.back().get();
+    cell->SetType(0);
   }
-  corners.Items().splice(corners.begin(), old->Items(), old->begin());
-  CFPoint& corner = *corners.GetHead();
-  corner.x = static_cast<float>(x);
-  corner.y = static_cast<float>(y);
+  cell->SetCornersReversed(traced.empty() ? nullptr : &traced.back(), traced.size());
+  return cell;
 }
 
 void CCells::ReleaseOldCells() { m_oldCells.RemoveAll(); }
@@ -122,11 +98,11 @@ const std::vector<CCells::Run>& CCells::GetRuns() const {
       run.minX = run.minY = std::numeric_limits<float>::max();
       run.maxX = run.maxY = std::numeric_limits<float>::lowest();
     }
-    for (const auto& c : (*it)->GetCorners()) {
-      run.minX = std::min(run.minX, c->x);
-      run.maxX = std::max(run.maxX, c->x);
-      run.minY = std::min(run.minY, c->y);
-      run.maxY = std::max(run.maxY, c->y);
+    for (const CCellCorner& c : (*it)->GetCorners()) {
+      run.minX = std::min(run.minX, c.x);
+      run.maxX = std::max(run.maxX, c.x);
+      run.minY = std::min(run.minY, c.y);
+      run.maxY = std::max(run.maxY, c.y);
     }
     if (++run.count == kRunLength) {
       m_runs.push_back(run);

@@ -26,7 +26,8 @@ class CCells : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
   // Before tracing: copies (CDPoint) of both ends of every grid segment.
-  // From tracing on: the outline nodes (CNetPoint) no grid line reaches.
+  // While tracing: the outline nodes (CNetPoint) no grid line reaches; a
+  // finished trace frees them with the net.
   using PointList = COwningList<CObject>;
   // Each layout makes its nets anew: their list nodes come from a pool.
   using NetList = COwningList<CNetPoint, CPooledAllocator<std::unique_ptr<CNetPoint>>>;
@@ -50,13 +51,12 @@ class CCells : public CObject {
   // A large room is traced again after every change, giving mostly the
   // same cells in the same order. The cells RemoveAll takes out are filled
   // in again, in their order: the next cell traced is made from the first
-  // of them and its corners. Their memory is thus walked in the order it
-  // was first laid out, every time.
+  // of them. Their memory is thus walked in the order it was first laid
+  // out, every time.
   //
-  // Appends a cell of type 0 taking over `corners`.
-  CCell* AddCell(CCell::CornerList&& corners);
-  // Adds a corner at (x, y) at the head of `corners`.
-  void AddCornerAtHead(CCell::CornerList& corners, double x, double y);
+  // Appends a cell of type 0 whose corners are `traced` backwards: a walk
+  // around a cell puts each corner it reaches ahead of the ones before.
+  CCell* AddCell(const std::vector<CCellCorner>& traced);
   // Frees the cells taken out that no trace filled in again.
   void ReleaseOldCells();
   // Frees every node of `list` (one of the two nets), whatever its links.

@@ -204,9 +204,7 @@ class CCellTracer {
   enum Result { Closed = 0, Continue = 1, Exhausted = 2, Blocked = 3 };
   enum Move { None = -1, Forward2 = 1, Forward1 = 2, Back2 = 3, Back1 = 4 };
 
-  // Corners are made by `cells`.
-  explicit CCellTracer(CCells& cells) : m_cells(cells) {}
-  Result TraceStep(CCell::CornerList& corners, int mode, CNetPoint* node);
+  Result TraceStep(std::vector<CCellCorner>& corners, int mode, CNetPoint* node);
   bool LeftOpen() const { return m_open; }
   CNetPoint* Current() const { return m_current; }
   CNetPoint* Start() const { return m_start; }
@@ -225,11 +223,10 @@ class CCellTracer {
         return n.back1;
     }
   }
-  void AddCorner(CCell::CornerList& corners, const CNetPoint& n) {
-    m_cells.AddCornerAtHead(corners, n.x, n.y);
+  static void AddCorner(std::vector<CCellCorner>& corners, const CNetPoint& n) {
+    corners.emplace_back(static_cast<float>(n.x), static_cast<float>(n.y));
   }
 
-  CCells& m_cells;
   CNetPoint* m_start = nullptr;
   CNetPoint* m_current = nullptr;
   bool m_used[5] = {};
@@ -237,7 +234,8 @@ class CCellTracer {
   bool m_open = false;
 };
 
-CCellTracer::Result CCellTracer::TraceStep(CCell::CornerList& corners, int mode, CNetPoint* node) {
+CCellTracer::Result CCellTracer::TraceStep(std::vector<CCellCorner>& corners, int mode,
+                                           CNetPoint* node) {
   if (mode == 0) {
     m_start = m_current = node;
     for (bool& u : m_used) u = false;
@@ -384,18 +382,19 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
 
   Step(progress);
   CellTraceStatus status = CellTraceStatus::Complete;
-  CCellTracer tracer(cells);
+  CCellTracer tracer;
   bool stopped = false;
+  std::vector<CCellCorner>& corners = cells.GetScratch().corners;
   while (!first.IsEmpty()) {
     CNetPoint* head = first.GetHead();
-    CCell::CornerList corners;
+    corners.clear();
     CCellTracer::Result t = tracer.TraceStep(corners, 0, head);
     while (t == CCellTracer::Continue) t = tracer.TraceStep(corners, 1, nullptr);
     if (t == CCellTracer::Closed) {
       if (tracer.LeftOpen()) status = CellTraceStatus::OpenCells;
-      cells.AddCell(std::move(corners));
+      cells.AddCell(corners);
     } else if (t == CCellTracer::Exhausted) {
-      if (corners.IsEmpty()) {
+      if (corners.empty()) {
         // The start node has no link left. Nodes that still point at it must
         // not find it deleted, so it is kept with the rest of the net.
         CCells::NetList& second = cells.GetSecondNet();
@@ -413,10 +412,11 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
   }
   if (!stopped) cells.SetBuilt(1);
   cells.ReleaseOldCells();
-  // After a trace the links of the net no longer come in pairs. They are not
-  // cut here, which would walk the whole net once more: a net node's links
-  // are cleared just before it is freed. The outline nodes left in
-  // the point list hold no link of the net, only their ring link, which
-  // nothing follows after a trace.
+  // The net is used up: its links no longer come in pairs and tracing again
+  // needs a new layout. It goes now, with the outline rings whose links
+  // reach into it, so that what the layout makes next takes its memory.
+  CCells::FreeNet(first);
+  CCells::FreeNet(cells.GetSecondNet());
+  points.RemoveAll();
   return status;
 }

@@ -26,8 +26,9 @@ enum class CellTraceStatus {
 // Joins the net built by the layout to rings of nodes along the room outline
 // and every column and traces the cells. Steps the progress of `progress`
 // four times when given. The grid-ready flag becomes 0; the built flag
-// becomes 1 when the trace runs to its end. The net is used up: tracing again
-// needs a new layout (NoNet, nothing changed, until then).
+// becomes 1 when the trace runs to its end. The net is used up and freed, with
+// the outline rings and the grid end points: tracing again needs a new layout
+// (NoNet, nothing changed, until then).
 CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
                            const CColumns::ColumnList& columns, IUserInterface* progress);
 

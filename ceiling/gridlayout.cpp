@@ -316,6 +316,17 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     // at 90).
     BuildNet(cells, crossLines, mainLines, 1, 2, (angle % 180) < 90 ? 1 : 0);
     progress.Step();
+    // The cells are traced from the net alone, before the lines are cut
+    // into pieces: the trace uses the net up and frees it, and the pieces
+    // then take the memory it held.
+    cells.SetGridReady(1);
+    if (options.buildPanelCells) {
+      report.cellsTraced = true;
+      report.cellStatus = BuildPanelCells(cells, outline, columns, settings, &system.GetPanels(),
+                                          options.services, &UserInterface());
+    } else {
+      cells.ReleaseOldCells();
+    }
     const double shortLength = system.GetShortCrossTee().GetLength();
     CGridCutting::SplitAtCrossings(settings, mainLines, crossLines, 0, 0, shortLength);
     progress.Step();
@@ -350,18 +361,8 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     CHangerPlacement::PlaceHangers(settings, mainLines, 0, 0);
   }
 
-  // 9. The grid is there; the cells are traced on request.
+  // 9. The grid is there.
   settings.SetHasGrid();
-  if (fullLayout) {
-    cells.SetGridReady(1);
-    if (options.buildPanelCells) {
-      report.cellsTraced = true;
-      report.cellStatus = BuildPanelCells(cells, outline, columns, settings, &system.GetPanels(),
-                                          options.services, &UserInterface());
-    } else {
-      cells.ReleaseOldCells();
-    }
-  }
 
   // 10. Hook-on channels were only needed to place the hangers.
   if (hookOn) channelLines.RemoveAll();

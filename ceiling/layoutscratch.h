@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ceiling/cell.h"
 #include "geometry/dpoint.h"
 #include "geometry/netpoint.h"
 
@@ -19,6 +20,8 @@ struct CLayoutScratch {
 
   // The end points of the grid segments, as the lines are generated.
   std::vector<CDPoint> cellPoints;
+  // The corners of the cell being traced.
+  std::vector<CCellCorner> corners;
   // The outline rings: the points they are built from, the wall each point
   // joins, one wall and one ring while it is built, and all rings.
   std::vector<CFPoint> ringPoints;

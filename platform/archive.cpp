@@ -307,20 +307,31 @@ void CArchive::WriteObject(const CObject* obj) {
     writeIndexTag(seen->second, false);
     return;
   }
-  const std::string name = obj->GetClassName();
-  auto cls = m_storedClasses.find(name);
-  if (cls != m_storedClasses.end()) {
-    writeIndexTag(cls->second, true);
-  } else {
-    WriteWord(kNewClassTag);
-    WriteWord(kSchema);
-    WriteWord(static_cast<uint16_t>(name.size()));
-    WriteBytes(name.data(), static_cast<qsizetype>(name.size()));
-    m_storedClasses[name] = m_mapCount++;
-  }
+  writeClassTag(*obj);
   // The object takes its index before its fields are written.
   m_storedObjects[obj] = m_mapCount++;
   const_cast<CObject*>(obj)->Serialize(*this);
+}
+
+void CArchive::WriteNewObject(const CObject& obj) {
+  writeClassTag(obj);
+  // Its index is taken as by any object, so the indices read back agree.
+  ++m_mapCount;
+  const_cast<CObject&>(obj).Serialize(*this);
+}
+
+void CArchive::writeClassTag(const CObject& obj) {
+  const std::string name = obj.GetClassName();
+  auto cls = m_storedClasses.find(name);
+  if (cls != m_storedClasses.end()) {
+    writeIndexTag(cls->second, true);
+    return;
+  }
+  WriteWord(kNewClassTag);
+  WriteWord(kSchema);
+  WriteWord(static_cast<uint16_t>(name.size()));
+  WriteBytes(name.data(), static_cast<qsizetype>(name.size()));
+  m_storedClasses[name] = m_mapCount++;
 }
 
 CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {

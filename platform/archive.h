@@ -217,6 +217,9 @@ class CArchive {
   // Writes null, a new object (with its class the first time) or a reference
   // to an object stored before in this archive.
   void WriteObject(const CObject* obj);
+  // Writes `obj` as a new object that is never referred to again: for an
+  // object made only to be written, whose address a later one may take.
+  void WriteNewObject(const CObject& obj);
 
   using Accept = std::function<bool(const CObject&)>;
   struct ObjectRef {
@@ -260,6 +263,7 @@ class CArchive {
   void writeStringLength(uint32_t n);
   uint32_t readStringLength(uint8_t first);
   void writeIndexTag(uint32_t index, bool isClass);
+  void writeClassTag(const CObject& obj);
 
   QByteArray* m_out = nullptr;
   QByteArray m_in;

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::pair<float, float>> Corners(const CCell& cell) {
   std::vector<std::pair<float, float>> out;
-  for (const auto& c : cell.GetCorners()) out.emplace_back(c->x, c->y);
+  for (const CCellCorner& c : cell.GetCorners()) out.emplace_back(c.x, c.y);
   return out;
 }
 
@@ -22,12 +22,50 @@ TEST(Cell, Construction) {
   using Corners4 = std::vector<std::pair<float, float>>;
   EXPECT_EQ(Corners(CCell(600.0f, 300.0f)), (Corners4{{0, 0}, {600, 0}, {600, 300}, {0, 300}}));
   EXPECT_EQ(Corners(CCell(-5.0f, 300.0f)), (Corners4{{0, 0}, {0, 0}, {0, 300}, {0, 300}}));
+}
 
-  CCell::CornerList list;
-  list.AddTail(std::make_unique<CFPoint>(1, 2));
-  const CFPoint* kept = list.GetHead();
-  const CCell taken(std::move(list));
-  EXPECT_EQ(taken.GetCorners().GetHead(), kept);  // the list is taken over, not copied
+// Up to four corners live in the cell, more on the heap: corners are added
+// across that boundary and back, replaced, copied and assigned, and each
+// cell keeps its own.
+TEST(Cell, CornersAcrossTheInlineBoundary) {
+  using Corners4 = std::vector<std::pair<float, float>>;
+  auto numbered = [](int n) {
+    Corners4 out;
+    for (int i = 0; i < n; ++i) out.emplace_back(static_cast<float>(i), static_cast<float>(-i));
+    return out;
+  };
+  for (int n : {0, 1, 4, 5, 8, 9, 40}) {
+    SCOPED_TRACE(n);
+    CCell cell;
+    for (int i = 0; i < n; ++i) cell.AddCorner(CFPoint(i, -i));
+    EXPECT_EQ(Corners(cell), numbered(n));
+
+    // Copies and assignments in every direction between sizes.
+    for (int m : {0, 3, 4, 6, 17}) {
+      CCell other;
+      for (int i = 0; i < m; ++i) other.AddCorner(CFPoint(i, -i));
+      CCell copy(cell);
+      other = cell;
+      EXPECT_EQ(Corners(copy), numbered(n));
+      EXPECT_EQ(Corners(other), numbered(n));
+      if (n > 0) {
+        copy.GetCorners()[0].x = 99.0f;
+        EXPECT_EQ(cell.GetCorners()[0].x, 0.0f);
+      }
+      // Replaced backwards, from a longer or shorter list.
+      std::vector<CCellCorner> traced;
+      for (int i = 0; i < m; ++i) traced.emplace_back(static_cast<float>(m - 1 - i), -(m - 1 - i));
+      other.SetCornersReversed(traced.empty() ? nullptr : &traced.back(), traced.size());
+      EXPECT_EQ(Corners(other), numbered(m));
+    }
+    // A corner of the cell itself added as it grows.
+    if (n > 0) {
+      cell.AddCorner(cell.GetCorners()[0]);
+      EXPECT_EQ(Corners(cell).back(), std::make_pair(0.0f, 0.0f));
+    }
+    cell.RemoveCorners();
+    EXPECT_EQ(cell.GetCornerCount(), 0);
+  }
 }
 
 TEST(Cell, AssignmentCopiesCornersAndType) {
@@ -38,7 +76,7 @@ TEST(Cell, AssignmentCopiesCornersAndType) {
   target = source;
   EXPECT_EQ(target.GetType(), 7);
   EXPECT_EQ(Corners(target), Corners(source));
-  EXPECT_NE(target.GetCorners().GetHead(), source.GetCorners().GetHead());
+  EXPECT_NE(target.GetCorners().data(), source.GetCorners().data());
   target = target;
   EXPECT_EQ(target.GetCornerCount(), 4);
   const CCell copy(source);
@@ -81,6 +119,11 @@ TEST(CellsRecord, RoundTripAtVersion9) {
   item->SetType(4);
   cells.GetPlacedItems().AddTail(std::move(item));
   cells.GetPlacedItems().AddTail(std::make_unique<CCell>());
+  // A cut piece of six corners; every corner is a point object of its own.
+  auto piece = std::make_unique<CCell>(300.0f, 200.0f);
+  piece->AddCorner(CFPoint(-10, 250));
+  piece->AddCorner(CFPoint(-20, 100));
+  cells.GetPlacedItems().AddTail(std::move(piece));
 
   QByteArray bytes;
   {
@@ -95,11 +138,12 @@ TEST(CellsRecord, RoundTripAtVersion9) {
   ASSERT_TRUE(Load(loaded, bytes, 9));
   EXPECT_EQ(loaded.IsBuilt(), 1);
   EXPECT_TRUE(loaded.GetCells().IsEmpty());
-  ASSERT_EQ(loaded.GetPlacedItemCount(), 2);
+  ASSERT_EQ(loaded.GetPlacedItemCount(), 3);
   EXPECT_EQ(loaded.GetPlacedItems().GetHead()->GetType(), 4);
-  EXPECT_EQ(Corners(*loaded.GetPlacedItems().GetHead()),
-            Corners(*cells.GetPlacedItems().GetHead()));
-  EXPECT_EQ(loaded.GetPlacedItems().GetTail()->GetCornerCount(), 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Corners(*loaded.GetPlacedItems().GetAt(i)),
+              Corners(*cells.GetPlacedItems().GetAt(i)));
+  EXPECT_EQ(loaded.GetPlacedItems().GetAt(1)->GetCornerCount(), 0);
 }
 
 TEST(CellsRecord, BuiltFlagIsOneByte) {

@@ -63,8 +63,8 @@ TEST(CellGeometry, InsideRectTakesCornersInAnyOrder) {
 TEST(CellGeometry, RotateTurnsByMinusTheAngle) {
   auto cell = CellOf({{100, 0}});
   Rotate(*cell, 90);
-  EXPECT_NEAR(cell->GetCorners().GetHead()->x, 0.0, 1e-4);
-  EXPECT_NEAR(cell->GetCorners().GetHead()->y, -100.0, 1e-4);
+  EXPECT_NEAR(cell->GetCorners().front().x, 0.0, 1e-4);
+  EXPECT_NEAR(cell->GetCorners().front().y, -100.0, 1e-4);
 }
 
 class CellSelection : public testing::Test {

@@ -427,7 +427,7 @@ std::vector<std::pair<int, std::vector<std::pair<float, float>>>> CellsOf(CGridS
   std::vector<std::pair<int, std::vector<std::pair<float, float>>>> out;
   for (const auto& cell : system.GetCells().GetCells()) {
     std::vector<std::pair<float, float>> corners;
-    for (const auto& c : cell->GetCorners()) corners.emplace_back(c->x, c->y);
+    for (const CCellCorner& c : cell->GetCorners()) corners.emplace_back(c.x, c.y);
     out.emplace_back(cell->GetType(), std::move(corners));
   }
   return out;

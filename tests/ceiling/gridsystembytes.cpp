@@ -136,8 +136,8 @@ void WriteSettings(RecordWriter& w, const CGridSettings& s) {
 
 void WriteCell(RecordWriter& w, const CCell& cell) {
   w.Object("CCell").Byte(cell.GetType()).Count(static_cast<uint16_t>(cell.GetCornerCount()));
-  for (const auto& corner : cell.GetCorners())
-    w.Object("CFPoint").Float(corner->x).Float(corner->y);
+  for (const CCellCorner& corner : cell.GetCorners())
+    w.Object("CFPoint").Float(corner.x).Float(corner.y);
 }
 
 void WriteCells(RecordWriter& w, const CCells& cells) {

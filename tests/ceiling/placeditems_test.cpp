@@ -32,9 +32,9 @@ class PlacedItems : public testing::Test {
   // An item whose centre lies at (x, y), carrying `code`.
   void AddItem(float x, float y, uint8_t code) {
     auto item = std::make_unique<CCell>(10.0f, 10.0f);
-    for (auto& c : item->GetCorners()) {
-      c->x += x - 5;
-      c->y += y - 5;
+    for (CCellCorner& c : item->GetCorners()) {
+      c.x += x - 5;
+      c.y += y - 5;
     }
     item->SetType(code);
     f.cells.GetPlacedItems().AddTail(std::move(item));

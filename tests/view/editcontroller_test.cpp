@@ -210,7 +210,7 @@ TEST_F(EditControllerTest, CellBandSelectsTheCellsInside) {
   // The cells from (0, 0) to (1100, 1100) lie inside.
   EXPECT_FALSE(s->GetCells().GetSelection().empty());
   for (const CCell* cell : s->GetCells().GetSelection())
-    for (const auto& corner : cell->GetCorners()) EXPECT_LE(corner->x, 1250);
+    for (const CCellCorner& corner : cell->GetCorners()) EXPECT_LE(corner.x, 1250);
 }
 
 TEST_F(EditControllerTest, ZoomBandZoomsOnlyWithASize) {
