@@ -84,7 +84,7 @@ class QuietAdapter : public IEditAdapter {
 };
 
 // A column 600 mm square moved back and forth by one module through the
-// move tool, then the results and the whole room in a 1920 x 1080 view.
+// move tool, then the results and the 1920 x 1080 frame of the view.
 void ColumnMove(benchmark::State& state) {
   const double side = static_cast<double>(state.range(0)) * 1000.0;
   CQuantoraDoc doc;

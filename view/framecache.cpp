@@ -72,6 +72,7 @@ const QImage& CFrameCache::Update(const QSize& size, double ratio, const PaintFu
   if (m_frame.size() != pixels || m_frame.devicePixelRatio() != ratio || !m_signature) {
     m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_frame.setDevicePixelRatio(ratio);
+    m_ground = m_frame.copy();
     m_scratch = QImage();
     m_signature = std::make_unique<CPaintSignature>(pixels, m_frame);
     m_valid = false;
@@ -79,26 +80,37 @@ const QImage& CFrameCache::Update(const QSize& size, double ratio, const PaintFu
   m_redrawn = QRegion();
   if (pixels.isEmpty()) return m_frame;
 
-  m_signature->Clear();
-  {
-    QPainter painter(m_signature.get());
-    paint(painter, QRect(QPoint(0, 0), size));
+  const QRect whole(QPoint(0, 0), size);
+  for (int layer = 0; layer < kLayers; ++layer) {
+    m_signature->Clear();
+    {
+      QPainter painter(m_signature.get());
+      paint(painter, whole, layer);
+    }
+    m_now[layer] = m_signature->Tiles();
   }
-  const std::vector<uint64_t>& now = m_signature->Tiles();
-  if (!m_valid || m_tiles.size() != now.size()) {
-    m_tiles = now;
+  if (!m_valid || m_tiles[0].size() != m_now[0].size()) {
+    for (int layer = 0; layer < kLayers; ++layer) m_tiles[layer].swap(m_now[layer]);
     m_valid = true;
     m_redrawn = QRegion(m_frame.rect());
-    FillWhite(m_frame, m_frame.rect());
+    FillWhite(m_ground, m_ground.rect());
+    {
+      QPainter painter(&m_ground);
+      paint(painter, whole, 0);
+    }
+    CopyBox(m_ground, m_frame, m_frame.rect());
     QPainter painter(&m_frame);
-    paint(painter, QRect(QPoint(0, 0), size));
+    paint(painter, whole, 1);
     return m_frame;
   }
-  // Changed tiles, as runs along each row of tiles.
+  // Changed tiles, as runs along each row of tiles; which of them changed
+  // in the ground.
   std::vector<QRect> runs;
+  std::vector<char> groundChanged(m_now[0].size(), 0);
   const int columns = m_signature->Columns();
-  for (size_t i = 0; i < now.size(); ++i) {
-    if (now[i] == m_tiles[i]) continue;
+  for (size_t i = 0; i < m_now[0].size(); ++i) {
+    groundChanged[i] = m_now[0][i] != m_tiles[0][i];
+    if (!groundChanged[i] && m_now[1][i] == m_tiles[1][i]) continue;
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     m_redrawn += m_signature->TileRect(static_cast<int>(i));
     if (!runs.empty() && runs.back().top() == row && runs.back().right() == column - 1)
@@ -106,17 +118,23 @@ const QImage& CFrameCache::Update(const QSize& size, double ratio, const PaintFu
     else
       runs.emplace_back(column, row, 1, 1);
   }
-  m_tiles = now;
+  for (int layer = 0; layer < kLayers; ++layer) m_tiles[layer].swap(m_now[layer]);
   constexpr int kSlackTiles = 8;
   constexpr int kTile = CPaintSignature::kTile;
-  for (const QRect& box : Clusters(std::move(runs), kSlackTiles))
+  for (const QRect& box : Clusters(std::move(runs), kSlackTiles)) {
+    bool ground = false;
+    for (int row = box.top(); row <= box.bottom() && !ground; ++row)
+      for (int column = box.left(); column <= box.right() && !ground; ++column)
+        ground = groundChanged[static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                               static_cast<size_t>(column)];
     Redraw(QRect(box.x() * kTile, box.y() * kTile, box.width() * kTile, box.height() * kTile)
                .intersected(m_frame.rect()),
-           paint);
+           paint, ground);
+  }
   return m_frame;
 }
 
-void CFrameCache::Redraw(const QRect& box, const PaintFunction& paint) {
+void CFrameCache::Redraw(const QRect& box, const PaintFunction& paint, bool ground) {
   const double ratio = m_frame.devicePixelRatio();
   if (m_scratch.size() != m_frame.size()) {
     m_scratch = QImage(m_frame.size(), m_frame.format());
@@ -125,14 +143,23 @@ void CFrameCache::Redraw(const QRect& box, const PaintFunction& paint) {
   // Drawn on a frame of its own: what is drawn near the box may spill over
   // it, and the pixels beside it stay as they are.
   const QRect limit = Independent(box, ratio);
-  const QRect pixels =
-      QRectF(limit.x() * ratio, limit.y() * ratio, limit.width() * ratio, limit.height() * ratio)
-          .toAlignedRect()
-          .intersected(m_frame.rect());
-  FillWhite(m_scratch, pixels);
+  if (ground) {
+    const QRect pixels =
+        QRectF(limit.x() * ratio, limit.y() * ratio, limit.width() * ratio, limit.height() * ratio)
+            .toAlignedRect()
+            .intersected(m_frame.rect());
+    FillWhite(m_scratch, pixels);
+    {
+      QPainter painter(&m_scratch);
+      paint(painter, limit, 0);
+    }
+    CopyBox(m_scratch, m_ground, box);
+  } else {
+    CopyBox(m_ground, m_scratch, box);
+  }
   {
     QPainter painter(&m_scratch);
-    paint(painter, limit);
+    paint(painter, limit, 1);
   }
   CopyBox(m_scratch, m_frame, box);
 }

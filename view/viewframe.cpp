@@ -4,7 +4,6 @@
 #include <QTransform>
 
 #include "geometry/drawcontext.h"
-#include "view/drawingrenderer.h"
 #include "view/viewport.h"
 
 namespace {
@@ -20,13 +19,16 @@ QRect LogicalBox(const CViewport& viewport, const QRect& pixels) {
 
 const QImage& CViewFrame::Paint(CQuantoraDoc& document, const CViewport& viewport,
                                 uint16_t drawFlags, bool stepGrid, double ratio) {
-  return m_cache.Update(viewport.ClientSize(), ratio, [&](QPainter& painter, const QRect& limit) {
-    Draw(painter, document, viewport, drawFlags, stepGrid, limit);
-  });
+  return m_cache.Update(
+      viewport.ClientSize(), ratio, [&](QPainter& painter, const QRect& limit, int layer) {
+        Draw(painter, document, viewport, drawFlags, stepGrid, limit,
+             layer == 0 ? CDrawingRenderer::Options::kGround : CDrawingRenderer::Options::kTop);
+      });
 }
 
 void CViewFrame::Draw(QPainter& painter, CQuantoraDoc& document, const CViewport& viewport,
-                      uint16_t drawFlags, bool stepGrid, const QRect& limit) {
+                      uint16_t drawFlags, bool stepGrid, const QRect& limit,
+                      CDrawingRenderer::Options::Layers layers) {
   painter.setTransform(viewport.LogicalToDeviceTransform());
   CDrawContext dc(painter, false);
   dc.SetVisibleRect(LogicalBox(viewport, limit));
@@ -36,5 +38,6 @@ void CViewFrame::Draw(QPainter& painter, CQuantoraDoc& document, const CViewport
   // The dots are placed from the whole client area, whatever part is drawn.
   options.area = LogicalBox(viewport, QRect(QPoint(0, 0), viewport.ClientSize()));
   options.fill = false;
+  options.layers = layers;
   CDrawingRenderer::Render(dc, document, options);
 }

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <cstdint>
 
+#include "view/drawingrenderer.h"
 #include "view/framecache.h"
 
 class QPainter;
@@ -27,10 +28,12 @@ class CViewFrame {
   const QRegion& Redrawn() const { return m_cache.Redrawn(); }
 
   // Draws what the frame shows within `limit` (pixels of the client area)
-  // with `painter` on a device white there; the whole frame when `limit`
-  // is the client area.
-  static void Draw(QPainter& painter, CQuantoraDoc& document, const CViewport& viewport,
-                   uint16_t drawFlags, bool stepGrid, const QRect& limit);
+  // with `painter` on a device white there, all of it or its ground or top
+  // (CFrameCache); the whole frame when `limit` is the client area.
+  static void Draw(
+      QPainter& painter, CQuantoraDoc& document, const CViewport& viewport, uint16_t drawFlags,
+      bool stepGrid, const QRect& limit,
+      CDrawingRenderer::Options::Layers layers = CDrawingRenderer::Options::kAllLayers);
 
  private:
   CFrameCache m_cache;

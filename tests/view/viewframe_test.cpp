@@ -36,23 +36,30 @@ qint64 Area(const QRegion& region) {
 
 // ---- the cache over simple paintings ---------------------------------------------------------
 
-// A painting at two states: 0 before the change, 1 after it.
+// A layer of a painting at two states: 0 before the change, 1 after it.
 using Scene = std::function<void(QPainter& painter, int state)>;
 
-QImage DrawnWhole(const Scene& scene, int state) {
-  QImage image(kFrame, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  scene(painter, state);
-  return image;
-}
+// The ground of the paintings, unless a case has its own: a grey band.
+void Band(QPainter& p, int) { p.fillRect(QRect(0, 300, 640, 40), Qt::lightGray); }
 
 struct CacheCase {
   const char* change;
-  Scene scene;
+  Scene top;
   // The most pixels that may be drawn again; -1 for any number.
   qint64 mostRedrawn;
+  Scene ground = Band;
 };
+
+// Both layers drawn with one painter, as the view drew before it kept its
+// frame.
+QImage DrawnWhole(const CacheCase& c, int state) {
+  QImage image(kFrame, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  c.ground(painter, state);
+  c.top(painter, state);
+  return image;
+}
 
 TEST(FrameCache, KeptFrameMatchesTheFrameDrawnWhole) {
   const auto thin = [](QPainter& p, const QColor& colour) { p.setPen(QPen(colour, 0)); };
@@ -133,17 +140,27 @@ TEST(FrameCache, KeptFrameMatchesTheFrameDrawnWhole) {
          p.drawEllipse(QRectF(40, 200, 80, 40));
        },
        12 * kTileArea},
+      // The ground is drawn again under a top that stays.
+      {"the ground under a line",
+       [&](QPainter& p, int) {
+         p.setPen(QPen(Qt::red, 3));
+         p.drawLine(QPointF(0, 110.5), QPointF(640, 110.5));
+       },
+       12 * kTileArea,
+       [](QPainter& p, int s) { p.fillRect(QRect(s == 0 ? 100 : 104, 100, 20, 20), Qt::blue); }},
   };
   for (const CacheCase& c : cases) {
     SCOPED_TRACE(c.change);
     CFrameCache cache;
     const auto paint = [&](int state) {
-      return cache.Update(kFrame, 1.0, [&](QPainter& p, const QRect&) { c.scene(p, state); });
+      return cache.Update(kFrame, 1.0, [&](QPainter& p, const QRect&, int layer) {
+        (layer == 0 ? c.ground : c.top)(p, state);
+      });
     };
-    EXPECT_EQ(paint(0), DrawnWhole(c.scene, 0));
+    EXPECT_EQ(paint(0), DrawnWhole(c, 0));
     EXPECT_EQ(cache.Redrawn(), QRegion(QRect(QPoint(0, 0), kFrame)));
     const QImage after = paint(1);
-    EXPECT_EQ(after, DrawnWhole(c.scene, 1));
+    EXPECT_EQ(after, DrawnWhole(c, 1));
     if (c.mostRedrawn >= 0) {
       EXPECT_LE(Area(cache.Redrawn()), c.mostRedrawn);
     }
@@ -152,7 +169,7 @@ TEST(FrameCache, KeptFrameMatchesTheFrameDrawnWhole) {
 
 TEST(FrameCache, NewSizeOrRatioDrawsWhole) {
   CFrameCache cache;
-  const auto scene = [](QPainter& p, const QRect&) { p.drawLine(0, 0, 100, 100); };
+  const auto scene = [](QPainter& p, const QRect&, int) { p.drawLine(0, 0, 100, 100); };
   cache.Update(kFrame, 1.0, scene);
   cache.Update(kFrame, 1.0, scene);
   EXPECT_TRUE(cache.Redrawn().isEmpty());
@@ -168,6 +185,28 @@ TEST(FrameCache, NewSizeOrRatioDrawsWhole) {
 }
 
 // ---- the drawing view's frame -----------------------------------------------------------------
+
+// The frame as the view drew it before it kept one: the whole client area
+// asked for, on whatever the window held.
+QImage DrawnWhole(CQuantoraDoc& doc, const CViewport& viewport, uint16_t flags, bool dots) {
+  QImage image(kFrame, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::magenta);
+  QPainter painter(&image);
+  painter.setTransform(viewport.LogicalToDeviceTransform());
+  CDrawContext dc(painter, false);
+  const QRect logical = viewport.LogicalToDeviceTransform()
+                            .inverted()
+                            .mapRect(QRectF(QRect(QPoint(0, 0), kFrame)))
+                            .toAlignedRect()
+                            .adjusted(-1, -1, 1, 1);
+  dc.SetVisibleRect(logical);
+  CDrawingRenderer::Options options;
+  options.stepGrid = dots;
+  options.drawFlags = flags;
+  options.area = logical;
+  CDrawingRenderer::Render(dc, doc, options);
+  return image;
+}
 
 // A 12 m x 8 m room with a column and its wall dimensions, fitted into a
 // 640 x 400 view: cells some thirty pixels wide, their labels readable.
@@ -209,27 +248,7 @@ struct Room {
     for (auto& corner : column->GetPointList()) corner->x += dx;
     viewscene::LayOut(doc, system);
   }
-  // The frame as the view drew it before it kept one: the whole client area
-  // asked for, on whatever the window held.
-  QImage DrawnWhole(bool dots) {
-    QImage image(kFrame, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    painter.setTransform(viewport.LogicalToDeviceTransform());
-    CDrawContext dc(painter, false);
-    const QRect logical = viewport.LogicalToDeviceTransform()
-                              .inverted()
-                              .mapRect(QRectF(QRect(QPoint(0, 0), kFrame)))
-                              .toAlignedRect()
-                              .adjusted(-1, -1, 1, 1);
-    dc.SetVisibleRect(logical);
-    CDrawingRenderer::Options options;
-    options.stepGrid = dots;
-    options.drawFlags = flags;
-    options.area = logical;
-    CDrawingRenderer::Render(dc, doc, options);
-    return image;
-  }
+  QImage DrawnWhole(bool dots) { return ::DrawnWhole(doc, viewport, flags, dots); }
 
   CQuantoraDoc doc;
   CGridSystem* system = nullptr;
@@ -291,6 +310,25 @@ TEST(ViewFrame, EditsRedrawTheirPlaceWithThePixelsOfAWholeFrame) {
       EXPECT_TRUE(frame.Redrawn().isEmpty()) << "nothing changed since";
     }
   }
+}
+
+// With several systems their layers interleave: all of them are drawn as
+// the top, over an empty ground.
+TEST(ViewFrame, SeveralSystemsKeepTheirOrder) {
+  CQuantoraDoc doc;
+  viewscene::TwoRooms(doc);
+  CViewport viewport;
+  viewport.SetClientSize(kFrame);
+  viewport.SetDotsPerInch(96.0);
+  CViewZoom(doc, viewport).BestFit(0xFF);
+  CViewFrame frame;
+  EXPECT_EQ(frame.Paint(doc, viewport, 0xFF, false), DrawnWhole(doc, viewport, 0xFF, false));
+  CGridSystem* first = doc.GetActiveSpace()->GetGridSystems().GetHead();
+  CColumn* column = first->GetColumns().GetList().GetHead();
+  for (auto& corner : column->GetPointList()) corner->x += 600;
+  viewscene::LayOut(doc, first);
+  EXPECT_EQ(frame.Paint(doc, viewport, 0xFF, false), DrawnWhole(doc, viewport, 0xFF, false));
+  EXPECT_FALSE(frame.Redrawn().isEmpty());
 }
 
 }  // namespace
