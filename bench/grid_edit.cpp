@@ -26,6 +26,7 @@
 #include "view/editadapter.h"
 #include "view/editcontroller.h"
 #include "view/roomtools.h"
+#include "view/viewframe.h"
 #include "view/viewport.h"
 #include "view/viewzoom.h"
 
@@ -67,6 +68,12 @@ void GridEditStep(benchmark::State& state) {
 }
 BENCHMARK(GridEditStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+qint64 RegionArea(const QRegion& region) {
+  qint64 area = 0;
+  for (const QRect& r : region) area += static_cast<qint64>(r.width()) * r.height();
+  return area;
+}
+
 class QuietAdapter : public IEditAdapter {
  public:
   void ShowHint(int) override {}
@@ -77,7 +84,7 @@ class QuietAdapter : public IEditAdapter {
 };
 
 // A column 600 mm square moved back and forth by one module through the
-// move tool, then the results and the whole room in a 1920 x 1080 view.
+// move tool, then the results and the 1920 x 1080 frame of the view.
 void ColumnMove(benchmark::State& state) {
   const double side = static_cast<double>(state.range(0)) * 1000.0;
   CQuantoraDoc doc;
@@ -98,15 +105,16 @@ void ColumnMove(benchmark::State& state) {
   viewport.SetClientSize(image.size());
   viewport.SetDotsPerInch(96.0);
   CViewZoom(doc, viewport).BestFit(0xFF);
+  CViewFrame frame;
   const auto paint = [&] {
-    image.fill(Qt::white);
+    const QImage& drawn = frame.Paint(doc, viewport, 0xFF, false);
+    // Onto the screen, as the view's paint does.
     QPainter painter(&image);
-    painter.setTransform(viewport.LogicalToDeviceTransform());
-    CDrawContext dc(painter, false);
-    dc.SetVisibleRect(viewport.ClientLogicalRect().Normalized());
-    CDrawingRenderer::Options options;
-    CDrawingRenderer::Render(dc, doc, options);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), drawn);
   };
+  // The room as the view first shows it.
+  paint();
   benchsupport::Fastest whole, layout, results, repaint;
   const auto left = [column] {
     double x = column->GetFirstPoint().x;
@@ -140,7 +148,22 @@ void ColumnMove(benchmark::State& state) {
     state.SkipWithError("the column did not move");
     return;
   }
+  // The kept frame must be the room drawn whole.
+  QImage full(image.size(), image.format());
+  full.fill(Qt::white);
+  {
+    QPainter painter(&full);
+    painter.setTransform(viewport.LogicalToDeviceTransform());
+    CDrawContext dc(painter, false);
+    dc.SetVisibleRect(viewport.ClientLogicalRect().Normalized());
+    CDrawingRenderer::Render(dc, doc, CDrawingRenderer::Options());
+  }
+  if (full != image) {
+    state.SkipWithError("the repainted frame differs from the room drawn whole");
+    return;
+  }
   state.counters["cells"] = static_cast<double>(system->GetCells().GetCells().GetCount());
+  state.counters["redrawn_px"] = static_cast<double>(RegionArea(frame.Redrawn()));
   state.counters["layout_ms"] = layout.Seconds() * 1e3;
   state.counters["results_ms"] = results.Seconds() * 1e3;
   state.counters["repaint_ms"] = repaint.Seconds() * 1e3;

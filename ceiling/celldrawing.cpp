@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "ceiling/cellgeometry.h"
@@ -18,6 +20,7 @@
 #include "core/quantoraapp.h"
 #include "geometry/drawcontext.h"
 #include "geometry/linebatch.h"
+#include "geometry/paintsignature.h"
 #include "geometry/transfer.h"
 
 namespace {
@@ -166,11 +169,41 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
     return culling &&
            (run.maxX < vMinX || run.minX > vMaxX || run.maxY < vMinY || run.minY > vMaxY);
   };
+  // Signing, the plain outlines are signed by their corners.
+  std::optional<CSignedItems> signedOutlines;
+  if (CPaintSignature* signature = dc.Signature()) {
+    const uint64_t base = CPaintSignature::Key()
+                              .Add(painter.pen())
+                              .Add(painter.deviceTransform())
+                              .Add(static_cast<int>(painter.hasClipping()))
+                              .Add(painter.opacity())
+                              .Add(static_cast<int>(painter.compositionMode()))
+                              .Add(static_cast<int>(painter.renderHints()))
+                              .Add(static_cast<int>(transfer.GetZoom()))
+                              .Add(transfer.GetOffset().x, transfer.GetOffset().y)
+                              .Value();
+    signedOutlines.emplace(*signature, painter, transfer, base, 0.0,
+                           CPaintSignature::Reach(painter.pen(), painter.deviceTransform()));
+  }
   for (const CCells::Run& run : cells.GetRuns()) {
     if (outside(run)) continue;
     auto it = run.first;
     for (int n = 0; n < run.count; ++n, ++it) {
       const auto& cell = *it;
+      if (signedOutlines && cell->GetType() == 0 && number <= 0) {
+        CPaintSignature::Key key;
+        float minX = std::numeric_limits<float>::max(), minY = minX;
+        float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+        for (const auto& c : cell->GetCorners()) {
+          key.Add(c->x, c->y);
+          minX = std::min(minX, c->x);
+          maxX = std::max(maxX, c->x);
+          minY = std::min(minY, c->y);
+          maxY = std::max(maxY, c->y);
+        }
+        if (minX <= maxX) signedOutlines->Add(minX, minY, maxX, maxY, key.Value());
+        continue;
+      }
       if (cell->GetType() == 0 && number <= 0) {
         // Converted first, then tested against the visible part.
         corners.clear();

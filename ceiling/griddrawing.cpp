@@ -9,6 +9,7 @@
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/linebatch.h"
+#include "geometry/paintsignature.h"
 #include "geometry/transfer.h"
 
 namespace {
@@ -24,6 +25,21 @@ QPen MakePen(Qt::PenStyle style, int width, const QColor& colour) {
 
 // Distance of the joint mark's base from its apex beyond the mark size, mm.
 constexpr int kJointMarkBase = 20;
+
+// What besides the items decides how a layer is drawn: the pen the caller
+// left, the mapping to the device and the painter's drawing state.
+CPaintSignature::Key LayerKey(const QPainter& painter, const CTransfer& transfer) {
+  CPaintSignature::Key key;
+  key.Add(painter.pen())
+      .Add(painter.deviceTransform())
+      .Add(static_cast<int>(painter.hasClipping()))
+      .Add(painter.opacity())
+      .Add(static_cast<int>(painter.compositionMode()))
+      .Add(static_cast<int>(painter.renderHints()))
+      .Add(static_cast<int>(transfer.GetZoom()))
+      .Add(transfer.GetOffset().x, transfer.GetOffset().y);
+  return key;
+}
 
 }  // namespace
 
@@ -61,6 +77,47 @@ void CGridDrawing::DrawLineList(const CGridSettings& settings, const CGridSettin
   const double margin = kJointMarkSize + kJointMarkBase + (band ? settings.GetBandLength() : 0.0) +
                         transfer.LogicalToWorldLength(10);
   const bool culling = dc.VisibleModelRect(transfer, margin, minX, minY, maxX, maxY);
+
+  if (CPaintSignature* signature = dc.Signature()) {
+    // Each piece signs what decides its strokes and marks.
+    const uint64_t base = LayerKey(painter, transfer)
+                              .Add(static_cast<int>(flags))
+                              .Add(static_cast<int>(band))
+                              .Add(settings.GetBandLength())
+                              .Add(static_cast<int>(highlight))
+                              .Value();
+    const QTransform toDevice = painter.deviceTransform();
+    const double reach = std::max({CPaintSignature::Reach(entryPen, toDevice),
+                                   CPaintSignature::Reach(mainRunnerPen, toDevice),
+                                   CPaintSignature::Reach(channelPen, toDevice)});
+    CSignedItems items(*signature, painter, transfer, base, margin, reach);
+    for (const auto& seg : list) {
+      const uint8_t kind = seg->GetKind();
+      const bool drawn = (kind == CCeils::KindMainRunner && (flags & FlagMainRunners)) ||
+                         (kind == CCeils::KindLongCrossTee && (flags & FlagLongCrossTees)) ||
+                         (kind == CCeils::KindShortCrossTee && (flags & FlagShortCrossTees)) ||
+                         (kind == CCeils::KindChannel && (flags & FlagChannels));
+      if (!drawn) continue;
+      const CDPoint start = seg->GetStart();
+      const CDPoint end = seg->GetEnd();
+      const bool continues = hasPrevious && previousEnd == start;
+      const bool middle = band && seg->GetState() == CCeils::StateBandMiddle;
+      const bool picked = highlight && seg->GetNumber() == pickedRow;
+      const uint64_t key = CPaintSignature::Key()
+                               .Add(start.x, start.y)
+                               .Add(end.x, end.y)
+                               .Add(static_cast<uint64_t>(kind) | uint64_t{middle} << 8 |
+                                    uint64_t{picked} << 9 | uint64_t{continues} << 10)
+                               .Value();
+      items.Add(std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x),
+                std::max(start.y, end.y), key);
+      hasPrevious = true;
+      previousEnd = end;
+    }
+    items.Finish();
+    if ((flags & FlagHangers) && penMode == PenModeOther) DrawHangerMarks(settings, dc, transfer);
+    return;
+  }
 
   // Lines are collected per pen and drawn together; the picked row last, on
   // top.
@@ -152,8 +209,28 @@ void CGridDrawing::DrawJointMark(CDrawContext& dc, CDPoint start, CDPoint end,
 void CGridDrawing::DrawHangerMarks(const CGridSettings& settings, CDrawContext& dc,
                                    const CTransfer& transfer) {
   QPainter& painter = dc.Painter();
+  const QPen markPen = MakePen(Qt::SolidLine, 5, QColor(0, 127, 0));
+  if (CPaintSignature* signature = dc.Signature()) {
+    const double reach = CPaintSignature::Reach(markPen, painter.deviceTransform());
+    const uint64_t base = LayerKey(painter, transfer).Add(markPen).Value();
+    CSignedItems items(*signature, painter, transfer, base, 1.0, reach);
+    for (const auto& mark : settings.GetHangerMarks()) {
+      const CDPoint a = mark->GetSymbolStart(), b = mark->GetSymbolEnd();
+      const CDPoint p = mark->GetPosition();
+      const float half = static_cast<float>(mark->GetSymbolLength() / 2.0);
+      const uint64_t key = CPaintSignature::Key()
+                               .Add(a.x, a.y)
+                               .Add(b.x, b.y)
+                               .Add(p.x, p.y)
+                               .Add(mark->GetSymbolLength())
+                               .Value();
+      items.Add(std::min({a.x, b.x, p.x - half}), std::min({a.y, b.y, p.y - half}),
+                std::max({a.x, b.x, p.x + half}), std::max({a.y, b.y, p.y + half}), key);
+    }
+    return;
+  }
   const QPen previous = painter.pen();
-  CLineBatch batch(painter, MakePen(Qt::SolidLine, 5, QColor(0, 127, 0)));
+  CLineBatch batch(painter, markPen);
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   const bool culling = dc.VisibleModelRect(transfer, 200.0, minX, minY, maxX, maxY);
   for (const auto& mark : settings.GetHangerMarks()) {

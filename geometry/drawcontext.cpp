@@ -3,12 +3,18 @@
 #include <QPagedPaintDevice>
 #include <algorithm>
 
+#include "geometry/paintsignature.h"
 #include "geometry/transfer.h"
 
-CDrawContext::CDrawContext(QPainter& painter) : m_painter(painter) {
-  // Printers and PDF writers are the paged devices.
-  m_printing = dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr;
-}
+CDrawContext::CDrawContext(QPainter& painter)
+    : CDrawContext(painter,
+                   // Printers and PDF writers are the paged devices.
+                   dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr) {}
+
+CDrawContext::CDrawContext(QPainter& painter, bool printing)
+    : m_painter(painter),
+      m_printing(printing),
+      m_signature(dynamic_cast<CPaintSignature*>(painter.device())) {}
 
 QPoint CDrawContext::LogicalToDevice(const QPoint& logical) const {
   return m_painter.worldTransform().map(logical);

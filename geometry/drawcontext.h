@@ -11,15 +11,19 @@
 #include <QTransform>
 
 class CTransfer;
+class CPaintSignature;
 
 class CDrawContext {
  public:
   // Printing is taken from the device: printers and PDF writers print.
   explicit CDrawContext(QPainter& painter);
-  CDrawContext(QPainter& painter, bool printing) : m_painter(painter), m_printing(printing) {}
+  CDrawContext(QPainter& painter, bool printing);
 
   QPainter& Painter() const { return m_painter; }
   bool IsPrinting() const { return m_printing; }
+  // The signature the painter draws to, or null: layers of many items may
+  // sign them there themselves instead of drawing them.
+  CPaintSignature* Signature() const { return m_signature; }
 
   // The part of the drawing that can be seen, in logical units (normalised,
   // y up). A null rectangle, the default, means everything is drawn. Drawing
@@ -48,5 +52,6 @@ class CDrawContext {
  private:
   QPainter& m_painter;
   bool m_printing = false;
+  CPaintSignature* m_signature = nullptr;
   QRect m_visible;
 };

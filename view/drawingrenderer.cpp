@@ -48,13 +48,19 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   const int mode = document.GetEditMode();
   const QRect area = options.area.isNull() ? dc.VisibleRect() : options.area.normalized();
 
+  auto& systems = space->GetGridSystems();
+  const int count = static_cast<int>(systems.GetCount());
+  // The outlines and cells of a single system lie under everything else.
+  const bool ground = options.layers != Options::kTop && count <= 1;
+  const bool top = options.layers != Options::kGround;
+  const bool underTop = count <= 1 ? ground : top;
+
   painter.save();
-  if (options.fill && !area.isEmpty()) painter.fillRect(area, Qt::white);
+  if (options.fill && options.layers != Options::kTop && !area.isEmpty())
+    painter.fillRect(area, Qt::white);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
 
-  auto& systems = space->GetGridSystems();
-  const int count = static_cast<int>(systems.GetCount());
   CPolyShape* edited = document.GetEditedShape();
   int number = 0;
   for (const auto& system : systems) {
@@ -64,10 +70,12 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     const bool visible = ShapeVisible(room, dc, transfer) || room.IsEmpty();
     const CGridSettings& settings = system->GetSettings();
     const double module = std::min(settings.GetModuleWidth(), settings.GetModuleLength());
-    if (visible && (flags & kDrawShape) && !(mode == EditMode::kNewRoom && edited == &room))
+    if (underTop && visible && (flags & kDrawShape) &&
+        !(mode == EditMode::kNewRoom && edited == &room))
       room.Draw(dc, CPolyShape::NormalMode, transfer);
-    if (visible && (flags & kDrawCells))
+    if (underTop && visible && (flags & kDrawCells))
       Draw(system->GetCells(), dc, &space->GetServices(), transfer, count > 1 ? number : 0, module);
+    if (!top) continue;
     if (visible && (flags & kDrawShape)) system->GetColumns().Draw(dc, mode, transfer);
     if (edited && (flags & kDrawShape)) {
       const int editMode = (mode == EditMode::kNewRoom || mode == EditMode::kNewColumn)
@@ -79,6 +87,10 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     if (visible && (flags & kDrawCells)) DrawSelection(system->GetCells(), dc, transfer, module);
   }
 
+  if (!top) {
+    painter.restore();
+    return;
+  }
   if (flags & kDrawDimensions) DrawDimLines(document, dc, transfer);
   DrawLegend(space->GetLegend(), dc, transfer, &space->GetServices(), &space->GetGridSystems());
   if (AnnotationHook()) AnnotationHook()(*space, dc, transfer);

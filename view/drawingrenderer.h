@@ -47,6 +47,12 @@ class CDrawingRenderer {
     bool fill = true;
     // The transform to draw through; null for the active space's.
     const CTransfer* transfer = nullptr;
+    // Which part: everything, or the ground or the top of a drawing drawn
+    // in two goes (the ground first, the top over it). The ground is the
+    // room outlines and cells of a space of one system; with more systems
+    // all of it is the top.
+    enum Layers : uint8_t { kAllLayers, kGround, kTop };
+    Layers layers = kAllLayers;
   };
 
   // Draws the annotation shapes of a space; installed by the annotations.

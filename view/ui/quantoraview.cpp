@@ -34,6 +34,7 @@
 #include "view/drawingrenderer.h"
 #include "view/ui/viewcommands.h"
 #include "view/updatereminder.h"
+#include "view/viewframe.h"
 #include "view/viewzoom.h"
 
 QUANTORA_STRINGS(
@@ -388,18 +389,29 @@ void CQuantoraView::paintEvent(QPaintEvent* event) {
   // Shown as it is now: later sizes are the user's and keep the zoom.
   m_fitPending = false;
   QPainter painter(viewport());
-  painter.setTransform(m_viewport.LogicalToDeviceTransform());
-  CDrawContext dc(painter, false);
-  // The part to paint, in logical units.
-  const QRectF area =
-      m_viewport.LogicalToDeviceTransform().inverted().mapRect(QRectF(event->rect()));
-  const QRect logical = area.toAlignedRect().adjusted(-1, -1, 1, 1);
-  dc.SetVisibleRect(logical);
-  CDrawingRenderer::Options options;
-  options.drawFlags = m_drawFlags;
-  options.stepGrid = m_stepGrid;
-  options.area = logical;
-  CDrawingRenderer::Render(dc, m_doc, options);
+  if (m_viewport.ClientSize() == viewport()->size()) {
+    // The kept frame, drawn again where the drawing changed.
+    const QImage& frame =
+        m_frame.Paint(m_doc, m_viewport, m_drawFlags, m_stepGrid, viewport()->devicePixelRatioF());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), frame);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  } else {
+    // Not laid out yet: the part asked for, drawn directly.
+    m_frame.Clear();
+    painter.setTransform(m_viewport.LogicalToDeviceTransform());
+    CDrawContext dc(painter, false);
+    // The part to paint, in logical units.
+    const QRectF area =
+        m_viewport.LogicalToDeviceTransform().inverted().mapRect(QRectF(event->rect()));
+    const QRect logical = area.toAlignedRect().adjusted(-1, -1, 1, 1);
+    dc.SetVisibleRect(logical);
+    CDrawingRenderer::Options options;
+    options.drawFlags = m_drawFlags;
+    options.stepGrid = m_stepGrid;
+    options.area = logical;
+    CDrawingRenderer::Render(dc, m_doc, options);
+  }
 
   if (const auto& band = m_controller.RubberBand()) {
     const CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();

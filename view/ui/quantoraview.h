@@ -17,6 +17,7 @@
 #include "view/editadapter.h"
 #include "view/editcontroller.h"
 #include "view/viewcommandrules.h"
+#include "view/viewframe.h"
 #include "view/viewport.h"
 
 class CQuantoraDoc;
@@ -186,6 +187,8 @@ class CQuantoraView : public QAbstractScrollArea,
   CQuantoraDoc& m_doc;
   CViewport m_viewport;
   CEditController m_controller;
+  // The drawing as last painted, drawn again where it changes.
+  CViewFrame m_frame;
   uint16_t m_drawFlags = 0xFF;
   bool m_stepGrid = true;
   bool m_initialised = false;
