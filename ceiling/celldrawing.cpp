@@ -195,11 +195,11 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
         float minX = std::numeric_limits<float>::max(), minY = minX;
         float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
         for (const auto& c : cell->GetCorners()) {
-          key.Add(c->x, c->y);
-          minX = std::min(minX, c->x);
-          maxX = std::max(maxX, c->x);
-          minY = std::min(minY, c->y);
-          maxY = std::max(maxY, c->y);
+          key.Add(c.x, c.y);
+          minX = std::min(minX, c.x);
+          maxX = std::max(maxX, c.x);
+          minY = std::min(minY, c.y);
+          maxY = std::max(maxY, c.y);
         }
         if (minX <= maxX) signedOutlines->Add(minX, minY, maxX, maxY, key.Value());
         continue;

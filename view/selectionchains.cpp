@@ -2,10 +2,10 @@
 // opens, in the order the drawing's things are tested.
 #include "ceiling/cellselection.h"
 #include "ceiling/gridrows.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "view/editcontroller.h"
-#include "view/legend.h"
 
 using Menu = IEditAdapter::Menu;
 
