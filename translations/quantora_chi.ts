@@ -2001,18 +2001,6 @@ North America: +1 800 000 0000</source>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>打印设置(&amp;R)...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>更改打印机和打印选项</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>打印设置</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>退出(&amp;X)</translation>
         </message>
@@ -2227,6 +2215,18 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Page Setup</source>
             <translation>页面设置</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>打印设置(&amp;R)...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>更改打印机和打印选项</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>打印设置</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

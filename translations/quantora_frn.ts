@@ -2001,18 +2001,6 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>&amp;Configuration de l'impression...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Modifier l'imprimante et les options d'impression</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Configuration de l'impression</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Quitter</translation>
         </message>
@@ -2227,6 +2215,18 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Mise en page</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>&amp;Configuration de l'impression...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Modifier l'imprimante et les options d'impression</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Configuration de l'impression</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

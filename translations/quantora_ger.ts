@@ -2001,18 +2001,6 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Drucker ein&amp;richten...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Drucker und Druckoptionen ändern</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Drucker einrichten</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Beenden</translation>
         </message>
@@ -2227,6 +2215,18 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Seite einrichten</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Drucker ein&amp;richten...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Drucker und Druckoptionen ändern</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Drucker einrichten</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

@@ -2001,18 +2001,6 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Afdruk&amp;instellingen...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Wijzigt de printer en de afdrukopties</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Afdrukinstellingen</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>A&amp;fsluiten</translation>
         </message>
@@ -2227,6 +2215,18 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Pagina-instelling</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Afdruk&amp;instellingen...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Wijzigt de printer en de afdrukopties</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Afdrukinstellingen</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

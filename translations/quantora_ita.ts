@@ -2001,18 +2001,6 @@ Nord America: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Imposta&amp;zioni di stampa...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Modifica la stampante e le opzioni di stampa</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Impostazioni di stampa</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>Esc&amp;i</translation>
         </message>
@@ -2227,6 +2215,18 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Imposta pagina</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Imposta&amp;zioni di stampa...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Modifica la stampante e le opzioni di stampa</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Impostazioni di stampa</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

@@ -2001,18 +2001,6 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Ustawienia wyd&amp;ruku...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Zmień drukarkę i opcje drukowania</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Ustawienia wydruku</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>Za&amp;kończ</translation>
         </message>
@@ -2227,6 +2215,18 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Ustawienia strony</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Ustawienia wyd&amp;ruku...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Zmień drukarkę i opcje drukowania</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Ustawienia wydruku</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

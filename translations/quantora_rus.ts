@@ -2001,18 +2001,6 @@ North America: +1 800 000 0000</source>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Пара&amp;метры печати...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Изменить принтер и параметры печати</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Параметры печати</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>В&amp;ыход</translation>
         </message>
@@ -2227,6 +2215,18 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Page Setup</source>
             <translation>Параметры страницы</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Пара&amp;метры печати...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Изменить принтер и параметры печати</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Параметры печати</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

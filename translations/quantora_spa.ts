@@ -2001,18 +2001,6 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Con&amp;figurar impresión...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Cambia la impresora y las opciones de impresión</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Configurar impresión</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Salir</translation>
         </message>
@@ -2227,6 +2215,18 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Configurar página</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Con&amp;figurar impresión...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Cambia la impresora y las opciones de impresión</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Configurar impresión</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

@@ -2001,18 +2001,6 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>Nastavenie t&amp;lače...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Zmeniť tlačiareň a možnosti tlače</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Nastavenie tlače</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Koniec</translation>
         </message>
@@ -2227,6 +2215,18 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Nastavenie strany</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>Nastavenie t&amp;lače...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Zmeniť tlačiareň a možnosti tlače</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Nastavenie tlače</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

@@ -2001,18 +2001,6 @@ North America: +1 800 000 0000</translation>
             <translation>&amp;4</translation>
         </message>
         <message>
-            <source>P&amp;rint Setup...</source>
-            <translation>P&amp;rint Setup...</translation>
-        </message>
-        <message>
-            <source>Change the printer and printing options</source>
-            <translation>Change the printer and printing options</translation>
-        </message>
-        <message>
-            <source>Print Setup</source>
-            <translation>Print Setup</translation>
-        </message>
-        <message>
             <source>E&amp;xit</source>
             <translation>E&amp;xit</translation>
         </message>
@@ -2227,6 +2215,18 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Page Setup</source>
             <translation>Page Setup</translation>
+        </message>
+        <message>
+            <source>P&amp;rint Setup...</source>
+            <translation>P&amp;rint Setup...</translation>
+        </message>
+        <message>
+            <source>Change the printer and printing options</source>
+            <translation>Change the printer and printing options</translation>
+        </message>
+        <message>
+            <source>Print Setup</source>
+            <translation>Print Setup</translation>
         </message>
         <message>
             <source>&amp;Print...</source>

@@ -1,9 +1,11 @@
 #include "shell/ui/shellcommands.h"
 
+#include <QKeySequence>
 #include <Qt>
 
 #include "platform/commandregistry.h"
 #include "platform/stringtable.h"
+#include "shell/ui/mainframe.h"
 
 QUANTORA_STRINGS(shellcommands, {
                                     {2002, "OnDraw"},
@@ -65,3 +67,120 @@ const std::vector<ToolBar>& ToolBars() {
 }
 
 }  // namespace shellcommands
+
+// The commands of the application, the main window and the projects, run by
+// the main window.
+namespace {
+using K = QKeySequence;
+using Command = CCommandDefinition;
+}  // namespace
+
+const TCommandTable<CMainFrame>& CMainFrame::ApplicationCommands() {
+  // clang-format off
+  static const TCommandTable<CMainFrame> table({
+      {Command{57600, "&New", "Create a new project", "New", "document-new|:/icons/new.svg", {}, false, K::New}
+         .In("File", 101).In("toolbar/mainToolBar", 101),
+       &CMainFrame::OnFileNew},
+      {Command{57601, "&Open...", "Open an existing project", "Open", "document-open|:/icons/open.svg", {}, false, K::Open}
+         .In("File", 102).In("toolbar/mainToolBar", 102),
+       &CMainFrame::OnFileOpen},
+      {Command{57616, "&1", "Open this project", nullptr}
+         .In("File", 310),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      {Command{57617, "&2", "Open this project", nullptr}
+         .In("File", 311),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      {Command{57618, "&3", "Open this project", nullptr}
+         .In("File", 312),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      {Command{57619, "&4", "Open this project", nullptr}
+         .In("File", 313),
+       &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
+      // Defined by printing, with the drawing view.
+      {shellcommands::kFilePrintSetup, &CMainFrame::OnPrintSetup},
+      {Command{57665, "E&xit", "Quit the application; prompts to save projects", "Exit", "application-exit", {}, false, K::Quit}
+         .In("File", 414),
+       &CMainFrame::OnAppExit},
+      {Command{57664, "&About Ceiling Quantora from Korvandel...", "Display program information, version number and copyright", "About", "help-about|:/icons/about.svg"}
+         .In("Help", 204).In("toolbar/mainToolBar", 611),
+       &CMainFrame::OnAbout},
+      {Command{57666, "&Help Topics", "List Help topics", "Help Topics", "help-contents|:/icons/help.svg"}
+         .In("Help", 101).In("toolbar/mainToolBar", 612),
+       &CMainFrame::OnHelp},
+      {Command{57670, "&Help", "Display help for the current task or command", "Help", nullptr, {K(Qt::Key_F1)}}
+         .In("Help", 102),
+       &CMainFrame::OnHelp},
+  });
+  // clang-format on
+  return table;
+}
+
+const TCommandTable<CMainFrame>& CMainFrame::FrameCommands() {
+  // clang-format off
+  static const TCommandTable<CMainFrame> table({
+      {Command{59392, "&Toolbar", "Show or hide the toolbar", "Toolbar", nullptr, {}, true}
+         .In("View/Toolbars", 101),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32787, "&OnDraw", "Show or hide the OnDraw toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 102),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{58454, "T&ools", "Show or hide the Tools toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 103),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32793, "&Edit Point", "Show or hide the Edit Point toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 104),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32800, "Edit &Grid Row", "Show or hide the Edit Grid Row toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 105),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32796, "&Zoom", "Show or hide the Zoom toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 106),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{143, "&Results", "Show or hide the Results toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 107),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32803, "&Columns", "Show or hide the Columns toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 108),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32836, "&Dimlines", "Show or hide the Dimlines toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 109),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{32799, "&Paint", "Show or hide the Paint toolbar", nullptr, nullptr, {}, true}
+         .In("View/Toolbars", 110),
+       &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
+      {Command{59393, "&Status Bar", "Show or hide the status bar", "Status Bar", nullptr, {}, true}
+         .In("View", 102),
+       &CMainFrame::OnToggleStatusBar, &CMainFrame::StatusBarState},
+      {Command{57680, "Ne&xt Pane", "Switch to the next window pane", "Next Pane", nullptr, {K(Qt::Key_F6)}},
+       &CMainFrame::OnSwitchPane, &CMainFrame::HasWindowState},
+      {Command{57681, "Pre&vious Pane", "Switch back to the previous window pane", "Previous Pane", nullptr, {K(Qt::SHIFT | Qt::Key_F6)}},
+       &CMainFrame::OnSwitchPane, &CMainFrame::HasWindowState},
+      {shellcommands::kContextHelp, nullptr, &CMainFrame::NeverEnabled},
+  });
+  // clang-format on
+  return table;
+}
+
+const TCommandTable<CMainFrame>& CMainFrame::DocumentCommands() {
+  // clang-format off
+  static const TCommandTable<CMainFrame> table({
+      {Command{57602, "&Close", "Close the active project", "Close", "window-close", {}, false, K::Close}
+         .In("File", 103),
+       &CMainFrame::OnFileClose},
+      {Command{57603, "&Save", "Save the active project", "Save", "document-save|:/icons/save.svg", {}, false, K::Save}
+         .In("File", 104).In("toolbar/mainToolBar", 103),
+       &CMainFrame::OnFileSave},
+      {Command{57604, "Save &As...", "Save the active project with a new name", "Save As", "document-save-as", {}, false, K::SaveAs}
+         .In("File", 105),
+       &CMainFrame::OnFileSaveAs},
+  });
+  // clang-format on
+  return table;
+}
+
+namespace {
+// Defined when the program loads, before the menus are made.
+const bool kShellCommandsDefined = !CMainFrame::ApplicationCommands().Rows().empty() &&
+                                   !CMainFrame::FrameCommands().Rows().empty() &&
+                                   !CMainFrame::DocumentCommands().Rows().empty();
+}  // namespace
