@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <Qt>
+#include <string>
 #include <vector>
 
 #include "ceiling/cellselection.h"
@@ -364,6 +365,59 @@ TEST_F(EditControllerTest, RightButtonClosesTheOutlineOnlyWithoutCrossing) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+}
+
+TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
+  // A state that takes everything and notes what it was given.
+  struct CRecordingState : CEditState {
+    std::vector<std::string>* log;
+    explicit CRecordingState(std::vector<std::string>* l) : log(l) {}
+    void Enter(CEditController&) override { log->push_back("enter"); }
+    bool Exit(CEditController&) override {
+      log->push_back("exit");
+      return true;
+    }
+    void Cancel(CEditController&) override { log->push_back("cancel"); }
+    bool EscCancels(const CEditController&) const override { return true; }
+    bool LeftDown(CEditController&, const CFPoint&) override {
+      log->push_back("down");
+      return true;
+    }
+    bool LeftUp(CEditController&, const CFPoint&) override {
+      log->push_back("up");
+      return true;
+    }
+    bool Move(CEditController&, const CFPoint&) override {
+      log->push_back("move");
+      return true;
+    }
+    bool Key(CEditController&, int key) override {
+      if (key == Qt::Key_Escape) return false;
+      log->push_back("key");
+      return true;
+    }
+    void DoubleClick(CEditController&, const CFPoint&) override { log->push_back("double"); }
+    Menu RightDown(CEditController&, const CFPoint&) override {
+      log->push_back("right");
+      return Menu::Legend;
+    }
+    void RightUp(CEditController&, const CFPoint&) override { log->push_back("right up"); }
+  };
+  std::vector<std::string> log;
+  c.RegisterState(CEditController::kMoveLegend, std::make_unique<CRecordingState>(&log));
+  ASSERT_TRUE(c.EnterMode(CEditController::kMoveLegend));
+  const CFPoint p(100, 100);
+  c.LeftDown(p);
+  c.Move(p);
+  c.LeftUp(p);
+  c.DoubleClick(p);
+  EXPECT_EQ(c.RightDown(p), Menu::Legend);
+  c.RightUp(p);
+  EXPECT_TRUE(c.Key(Qt::Key_A));
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "move", "up", "double", "right",
+                                           "right up", "key", "cancel", "exit"}));
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
 }
 
 }  // namespace
