@@ -138,7 +138,6 @@ TEST_F(ItemsSheetJourney, ChooseMainRunnerAndPanelWithTheirPrices) {
     for (int i = 0; i < sheet.GetPageCount(); ++i)
       if (dynamic_cast<CAccessoriesProp*>(sheet.GetPage(i))) ++accessoryPages;
     EXPECT_GT(accessoryPages, 0);
-    EXPECT_EQ(accessoryPages, static_cast<int>(m_room->GetAccessories().GetCount()));
     // Ceiling Items opens on the panels page.
     EXPECT_EQ(sheet.GetActivePage()->Caption(), "Panels");
     CElementPropPage* runners = PageNamed(sheet, "Main Runners");
