@@ -275,7 +275,7 @@ void ReportSize(benchmark::State& state) {
   state.counters["file_MB"] = double(bytes) / (1 << 20);
 }
 
-// The first pass: the layers offered to the user.
+// The first step: the layers offered to the user, each one's geometry kept.
 void BM_ListLayers(benchmark::State& state) {
   const QString path = Drawing();
   for (auto _ : state) {
@@ -290,7 +290,7 @@ void BM_ListLayers(benchmark::State& state) {
   ReportSize(state);
 }
 
-// The second pass: one layer's lines and polylines, and the joining.
+// The second step: one layer's outlines from what the first kept, joined.
 void BM_ReadLayerAndJoin(benchmark::State& state) {
   const QString path = Drawing();
   CDxfImport import;

@@ -11,10 +11,11 @@
 
 class CDxfImportPrompt;
 
-// Reads a drawing in two steps that keep little in memory: readLayers()
-// lists the layers in one pass over the file and notes where each layer's
-// entities are; readLayer() then reads only those of one layer (the whole
-// file again if it changed in between) and joins its closed outlines.
+// Reads a drawing in two steps: readLayers() lists the layers in one pass
+// over the file and keeps each layer's lines and polylines (or, where that
+// cannot stand for reading the layer, where its entities are); readLayer()
+// then joins one layer's closed outlines from what was kept, reading the
+// file again only for such a layer or when the file changed in between.
 // Either step leaves the object as it was when the drawing cannot be read
 // and returns the reason as a message.
 class QUANTORA_IMPORT_EXPORT CDxfImport {

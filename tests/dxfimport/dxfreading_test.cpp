@@ -1,6 +1,8 @@
 // Reading drawings: line ends, group pairs, layers, model space, refusals.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <clocale>
 
 #include "dxfdrawingtext.h"
@@ -332,4 +334,76 @@ TEST(DxfReading, ALayerReadsWhereTheListingFoundItsEntities) {
   double largest = 0;
   for (double v : import.getSelectedLayer()->polygons[0].values) largest = std::max(largest, v);
   EXPECT_EQ(largest, 40.0);
+}
+
+// The listing keeps every layer's geometry so that reading a layer needs no
+// second pass: what it gives must be what reading the file gives, for
+// entities the listing cannot take as they stand too (they send the layer
+// back to the file).
+TEST(DxfReading, KeptLayersGiveWhatReadingTheFileGives) {
+  const Pairs rooms =
+      Join({Rectangle("A", 0, 0, 40, 30), Line("B", 0, 0, 5, 0),
+            LwPolyline("A", {{200, 0}, {240, 0, {{42, "0.5"}}}, {240, 30}},
+                       {{210, "0"}, {220, "0"}, {230, "-1"}}),
+            LwPolyline("A", {{300, 0}, {340, 0}, {340, 30}}, {{210, "1"}, {220, "0"}, {230, "0"}}),
+            Rectangle("b", 500, 0, 540, 30)});
+  const struct {
+    const char* name;
+    Pairs entities;
+  } cases[] = {
+      {"plain entities", rooms},
+      {"a second layer group",
+       Join({rooms,
+             {{0, "LINE"}, {8, "B"}, {10, "0"}, {20, "0"}, {8, "A"}, {11, "40"}, {21, "0"}}})},
+      {"coordinates before the layer group",
+       Join({rooms,
+             Line("A", 100, 0, 140, 0),
+             Line("A", 140, 0, 140, 30),
+             {{0, "LINE"}, {10, "140"}, {20, "30"}, {11, "100"}, {21, "0"}, {8, "A"}}})},
+      {"an embedded object", Join({rooms,
+                                   Line("A", 100, 0, 140, 0),
+                                   Line("A", 140, 0, 140, 30),
+                                   {{0, "LINE"},
+                                    {101, "Embedded Object"},
+                                    {8, "A"},
+                                    {10, "140"},
+                                    {20, "30"},
+                                    {11, "100"},
+                                    {21, "0"}}})},
+      {"a line without its end", Join({rooms, {{0, "LINE"}, {8, "A"}, {10, "0"}, {20, "50"}}})},
+      {"a damaged number", Join({rooms, Line("b", 0, 0, 1, 0, {{10, "1,5"}})})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files;
+    const QString path = files.write(Drawing({"A", "B"}, c.entities));
+    CDxfImport probe;
+    ASSERT_TRUE(probe.readLayers(path));
+    for (int layer = 0; layer < int(probe.getLayers().size()); ++layer) {
+      SCOPED_TRACE(layer);
+      CDxfImport kept;
+      ASSERT_TRUE(kept.readLayers(path));
+      QString keptError;
+      const bool keptOk = kept.readLayer(path, layer, 1.0, &keptError);
+      // A file changed since the listing is read whole.
+      CDxfImport whole;
+      ASSERT_TRUE(whole.readLayers(path));
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(file.setFileTime(QFileInfo(path).lastModified().addSecs(10),
+                                   QFileDevice::FileModificationTime));
+      file.close();
+      QString wholeError;
+      const bool wholeOk = whole.readLayer(path, layer, 1.0, &wholeError);
+      ASSERT_EQ(keptOk, wholeOk);
+      EXPECT_EQ(keptError, wholeError);
+      if (!keptOk) continue;
+      EXPECT_EQ(kept.getSkippedPolylines(), whole.getSkippedPolylines());
+      const auto& keptPolygons = kept.getSelectedLayer()->polygons;
+      const auto& wholePolygons = whole.getSelectedLayer()->polygons;
+      ASSERT_EQ(keptPolygons.size(), wholePolygons.size());
+      for (size_t i = 0; i < keptPolygons.size(); ++i)
+        EXPECT_EQ(keptPolygons[i].values, wholePolygons[i].values) << i;
+    }
+  }
 }
