@@ -21,13 +21,13 @@ CCeils::CCeils(const CDPoint& start, const CDPoint& end, uint8_t kind, uint16_t 
     : m_kind(kind), m_number(number), m_length(Distance(start, end)), m_start(start), m_end(end) {}
 
 void CCeils::LimitLengthTo(const CFPoint& point) {
-  const float d = Distance(m_start, point);
+  const float d = Distance(GetStart(), point);
   if (d < m_length) m_length = d;
 }
 
 bool CCeils::SnapToEndPoint(CFPoint& point, const CTransfer& transfer) const {
   const double tol = transfer.LogicalToWorldLength(kSnapTolerance);
-  for (const CDPoint* end : {&m_start, &m_end}) {
+  for (const End* end : {&m_start, &m_end}) {
     if (std::fabs(point.x - end->x) < tol && std::fabs(point.y - end->y) < tol) {
       point.x = end->x;
       point.y = end->y;
@@ -40,14 +40,18 @@ bool CCeils::SnapToEndPoint(CFPoint& point, const CTransfer& transfer) const {
 void CCeils::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_kind << m_number;
-    m_start.Serialize(ar);
-    m_end.Serialize(ar);
+    GetStart().Serialize(ar);
+    GetEnd().Serialize(ar);
   } else {
     ar >> m_kind >> m_number;
-    m_start.Serialize(ar);
-    m_end.Serialize(ar);
+    CDPoint start;
+    CDPoint end;
+    start.Serialize(ar);
+    end.Serialize(ar);
+    m_start = End(start);
+    m_end = End(end);
     // The state is not stored.
     m_state = StatePlain;
   }
-  m_length = Distance(m_start, m_end);
+  m_length = Distance(GetStart(), GetEnd());
 }

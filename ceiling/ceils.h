@@ -47,8 +47,8 @@ class CCeils : public CObject {
   void SetLength(float length) { m_length = length; }
   uint8_t GetState() const { return m_state; }
   void SetState(uint8_t state) { m_state = state; }
-  CDPoint GetStart() const { return m_start; }
-  CDPoint GetEnd() const { return m_end; }
+  CDPoint GetStart() const { return m_start.Point(); }
+  CDPoint GetEnd() const { return m_end.Point(); }
 
   // Shortens the stored length to the distance from the start to `point` when
   // that is shorter; the end points stay where they are.
@@ -58,10 +58,26 @@ class CCeils : public CObject {
   bool SnapToEndPoint(CFPoint& point, const CTransfer& transfer) const;
 
  private:
+  // An end point kept as plain values: a large hall has a million pieces.
+  struct End {
+    float x = 0.0f;
+    float y = 0.0f;
+    int32_t flag = 1;
+    End() = default;
+    explicit End(const CDPoint& p) : x(p.x), y(p.y), flag(p.flag) {}
+    CDPoint Point() const {
+      CDPoint p;
+      p.x = x;
+      p.y = y;
+      p.flag = flag;
+      return p;
+    }
+  };
+
   uint8_t m_kind = KindUnclassified;
   uint16_t m_number = 0;
   float m_length = 0.0f;
-  CDPoint m_start;
-  CDPoint m_end;
+  End m_start;
+  End m_end;
   uint8_t m_state = StatePlain;
 };

@@ -153,231 +153,242 @@ QString CGridLayout::Refusal(const CGridSystem& system, int full) {
   return QString();
 }
 
-CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
-  Report report;
-  CGridSystem& system = m_system;
+namespace {
+
+// The edge detail of the system's text decides how its channel lines are
+// made.
+struct EdgeDetail {
+  bool h4j4 = false;
+  bool hookOn = false;
+  // H2J2 and QV2: two offset lists either side of each channel axis.
+  bool pairedChannels = false;
+
+  explicit EdgeDetail(const QString& systemText)
+      : h4j4(systemText.contains("H4J4")),
+        hookOn(systemText.contains("Hook-on")),
+        pairedChannels(!h4j4 && !hookOn &&
+                       (systemText.contains("H2J2") || systemText.contains("QV2"))) {}
+};
+
+// Band grid: told by the extra information of the main runner. The band
+// length stays when the flag goes.
+void SetBandGridFromMainRunner(CGridSystem& system, const CGridLayout::Options& options) {
   CGridSettings& settings = system.GetSettings();
-  CRoofShape& outline = system.GetRoofShape();
-  CColumns& columns = system.GetColumns();
-  CCells& cells = system.GetCells();
-  const bool fullLayout = full == 1;
-
-  // 1. A system without grid is not laid out.
-  if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return report;
-
-  // 2. The outline and the columns must be sound; nothing changes otherwise.
-  if (!outline.NoEdgeCrossings() || !columns.AreValid(outline)) {
-    ShowMessage(kMessageLinesIntersected, IUserInterface::Ok, IUserInterface::Exclamation);
-    report.result = Result::InvalidOutline;
-    return report;
-  }
-
-  const QString systemText = settings.GetSystemText();
-  const bool h4j4 = systemText.contains("H4J4");
-  const bool hookOn = systemText.contains("Hook-on");
-  const bool pairedChannels =
-      !h4j4 && !hookOn && (systemText.contains("H2J2") || systemText.contains("QV2"));
-
-  // 3. Band grid: told by the extra information of the main runner. The
-  // band length stays when the flag goes.
   settings.SetBandGrid(0);
   const CGridElement& mainRunner = system.GetMainRunner();
-  if (system.UsesExtraInfo() && !mainRunner.GetItemNumber().isEmpty()) {
-    QString extra;
-    const bool found = options.findMainRunnerExtra
-                           ? options.findMainRunnerExtra(mainRunner.GetItemNumber(), extra)
-                           : LookUpMainRunnerExtra(mainRunner.GetItemNumber(), extra);
-    if (found && extra.contains("Bandraster")) {
-      settings.SetBandGrid(1);
-      settings.SetBandLength(mainRunner.GetHeight());
+  if (!system.UsesExtraInfo() || mainRunner.GetItemNumber().isEmpty()) return;
+  QString extra;
+  const bool found = options.findMainRunnerExtra
+                         ? options.findMainRunnerExtra(mainRunner.GetItemNumber(), extra)
+                         : LookUpMainRunnerExtra(mainRunner.GetItemNumber(), extra);
+  if (found && extra.contains("Bandraster")) {
+    settings.SetBandGrid(1);
+    settings.SetBandLength(mainRunner.GetHeight());
+  }
+}
+
+// The loop that generates the main, cross and channel lines: while a main
+// end meets a cross end, the grid is shifted by 1 mm and generated again.
+class LineLoop {
+ public:
+  LineLoop(CGridSystem& system, bool fullLayout, const EdgeDetail& edge,
+           CGridLayout::Report& report)
+      : m_settings(system.GetSettings()),
+        m_cellPoints(system.GetCells().GetScratch().cellPoints),
+        m_source{m_settings, system.GetRoofShape(), &system.GetColumns(), &m_cellPoints},
+        m_full(fullLayout),
+        m_edge(edge),
+        m_report(report) {}
+
+  // Runs the passes; false when a family of lines was refused (shown).
+  bool Run();
+
+ private:
+  void Generate(LineList& list, int direction, int* counter, int mode);
+  // The channel lines of the pass, at the cross lines' angle.
+  void GenerateChannelLines();
+  // Whether the lines of this pass are kept.
+  bool LastPass();
+
+  CGridSettings& m_settings;
+  std::vector<CDPoint>& m_cellPoints;
+  const CLineSource m_source;
+  const bool m_full;
+  const EdgeDetail m_edge;
+  CGridLayout::Report& m_report;
+  // The first refusal of a pass and the family it refused.
+  CLineGeneration::Status m_generated = CLineGeneration::kGenerated;
+  int m_failedDirection = 0;
+};
+
+void LineLoop::Generate(LineList& list, int direction, int* counter, int mode) {
+  const auto status = CLineGeneration::GenerateGridLines(m_source, list, direction, counter, mode);
+  if (status != CLineGeneration::kGenerated && m_generated == CLineGeneration::kGenerated) {
+    m_generated = status;
+    m_failedDirection = direction;
+  }
+}
+
+void LineLoop::GenerateChannelLines() {
+  LineList& channelLines = m_settings.GetChannelLines();
+  channelLines.RemoveAll();
+  if (m_edge.h4j4 || m_edge.hookOn) {
+    Generate(channelLines, 2, nullptr, 1);
+    CGridCutting::SetKindOfAll(CCeils::KindChannel, channelLines);
+    return;
+  }
+  if (!m_edge.pairedChannels) return;
+  // Two lists of lines 75 mm (measured across the lines) either side of
+  // the channel axis, split at the main lines and merged by turns.
+  const int a = NormalAngle(m_settings.GetGridAngle());
+  const double d = (a == 90 || a == 270 || a == 180 || a == 0)
+                       ? 75.0
+                       : 75.0 / std::sin((90 - a) / kDegreesPerRadian);
+  const float c = m_settings.GetChannelShift();
+  LineList listA;
+  LineList listB;
+  int counter = 0;
+  m_settings.SetChannelShift(static_cast<float>(c - d));
+  Generate(listA, 2, &counter, 1);
+  m_settings.SetChannelShift(static_cast<float>(c + d));
+  Generate(listB, 2, &counter, 2);
+  CLineGeneration::SplitOffsetLineAtMainLines(m_settings, listA);
+  CLineGeneration::SplitOffsetLineAtMainLines(m_settings, listB);
+  CLineGeneration::MergeOffsetLineLists(m_settings, listA, listB);
+  m_settings.SetChannelShift(c);
+  CGridCutting::SetKindOfAll(CCeils::KindChannel, channelLines);
+  CLineGeneration::UpdateSegmentLengths(channelLines);
+}
+
+bool LineLoop::LastPass() {
+  if (m_generated != CLineGeneration::kGenerated) return true;
+  // A partial layout keeps the main and cross lines, which the last full
+  // layout tested before it cut them into pieces; shifting could not
+  // change them, so one pass is all there is.
+  if (!m_full || CLineGeneration::HasNoCoincidentEnds(m_settings)) return true;
+  // The passes are bounded: once the grid has been shifted by a whole
+  // module it repeats itself. The lines of the last pass are kept.
+  if (m_report.linePasses >= CGridLayout::MaxShiftPasses(m_settings)) {
+    m_report.shiftCapped = true;
+    return true;
+  }
+  return false;
+}
+
+bool LineLoop::Run() {
+  // The end points for the cell tracing, of the last pass only.
+  m_cellPoints.clear();
+  for (;;) {
+    ++m_report.linePasses;
+    if (m_full) {
+      m_cellPoints.clear();
+      Generate(m_settings.GetMainLines(), 0, nullptr, 1);
+      CGridLayout::MarkFirstAndLastRows(m_settings);
+      CGridLayout::ApplyStoredRowKinds(m_settings, m_settings.GetMainLines());
     }
+    // Cross and channel lines run at the angle of the main lines plus 90.
+    AdvanceAngle(m_settings, 90);
+    if (m_full) Generate(m_settings.GetCrossLines(), 1, nullptr, 1);
+    GenerateChannelLines();
+    const bool last = LastPass();
+    // The shift is taken at the cross lines' angle, before the angle goes
+    // back: the shift setters do not read the angle, so the order only
+    // follows the way the loop has always run.
+    if (!last) {
+      if (m_edge.h4j4) {
+        // The main lines of these systems follow the channel shift.
+        m_settings.SetChannelShift(static_cast<float>(m_settings.GetChannelShift() + 1.0));
+      } else {
+        m_settings.SetGridShift(m_settings.GetMainRunnerShift() + 1, m_settings.GetCrossTeeShift());
+      }
+    }
+    AdvanceAngle(m_settings, -90);
+    if (last) break;
   }
-
-  // Spacings that would never let a family of lines end, and layouts past
-  // what any real ceiling needs, are refused before anything is regenerated.
-  if (const QString refusal = Refusal(system, full); !refusal.isEmpty()) {
-    ShowMessage(refusal, IUserInterface::Ok, IUserInterface::Exclamation);
-    report.result = Result::Refused;
-    return report;
+  if (m_generated != CLineGeneration::kGenerated) {
+    ShowMessage(CLineGeneration::SpacingMessage(m_generated, m_failedDirection), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    return false;
   }
+  return true;
+}
 
-  // 4. Progress: ten steps, fifteen when the cells are traced as well.
-  ProgressScope progress(CStringTable::Load(kMessageProcessing), options.buildPanelCells ? 15 : 10);
+// The nets of the main and cross lines, and the cells traced from them
+// when asked for.
+void BuildNetAndCells(CGridSystem& system, const CGridLayout::Options& options,
+                      CGridLayout::Report& report, ProgressScope& progress) {
+  CGridSettings& settings = system.GetSettings();
+  CCells& cells = system.GetCells();
+  const int angle = NormalAngle(settings.GetGridAngle());
+  BuildNet(cells, settings.GetMainLines(), settings.GetCrossLines(), 0, 1, 0);
   progress.Step();
-
-  // 5.
-  if (fullLayout) {
-    cells.RemoveAll();
-    outline.Normalize();
-    progress.Step();
+  // The reversal flag follows the direction in which the generator runs
+  // the lines, which repeats every 180 degrees (a grid at 270 is the grid
+  // at 90).
+  BuildNet(cells, settings.GetCrossLines(), settings.GetMainLines(), 1, 2,
+           (angle % 180) < 90 ? 1 : 0);
+  progress.Step();
+  // The cells are traced from the net alone, before the lines are cut
+  // into pieces: the trace uses the net up and frees it, and the pieces
+  // then take the memory it held.
+  cells.SetGridReady(1);
+  if (options.buildPanelCells) {
+    report.cellsTraced = true;
+    report.cellStatus = BuildPanelCells(cells, system.GetRoofShape(), system.GetColumns(), settings,
+                                        &system.GetPanels(), options.services, &UserInterface());
+  } else {
+    cells.ReleaseOldCells();
   }
+}
 
-  // 6. Line loop: while a main end meets a cross end, shift by 1 mm.
+// The main and cross lines split where they cross, and the runners (main
+// lines, or channel lines of H4J4 and Hook-on systems) cut into stock
+// lengths.
+void CutLines(CGridSystem& system, const EdgeDetail& edge, ProgressScope& progress) {
+  CGridSettings& settings = system.GetSettings();
   LineList& mainLines = settings.GetMainLines();
   LineList& crossLines = settings.GetCrossLines();
   LineList& channelLines = settings.GetChannelLines();
-  // The end points for the cell tracing, of the last pass only.
-  std::vector<CDPoint>& cellPoints = cells.GetScratch().cellPoints;
-  cellPoints.clear();
-  const CLineSource source{settings, outline, &columns, &cellPoints};
-  const int maxPasses = MaxShiftPasses(settings);
-  CLineGeneration::Status generated = CLineGeneration::kGenerated;
-  int failedDirection = 0;
-  auto generate = [&](LineList& list, int direction, int* counter, int mode) {
-    const auto status = CLineGeneration::GenerateGridLines(source, list, direction, counter, mode);
-    if (status != CLineGeneration::kGenerated && generated == CLineGeneration::kGenerated) {
-      generated = status;
-      failedDirection = direction;
-    }
-  };
-  for (;;) {
-    ++report.linePasses;
-    if (fullLayout) {
-      cellPoints.clear();
-      generate(mainLines, 0, nullptr, 1);
-      MarkFirstAndLastRows(settings);
-      ApplyStoredRowKinds(settings, mainLines);
-    }
-    // Cross and channel lines run at the angle of the main lines plus 90.
-    AdvanceAngle(settings, 90);
-    if (fullLayout) generate(crossLines, 1, nullptr, 1);
-    channelLines.RemoveAll();
-    if (h4j4 || hookOn) {
-      generate(channelLines, 2, nullptr, 1);
-      CGridCutting::SetKindOfAll(CCeils::KindChannel, channelLines);
-    } else if (pairedChannels) {
-      // Two lists of lines 75 mm (measured across the lines) either side of
-      // the channel axis, split at the main lines and merged by turns.
-      const int a = NormalAngle(settings.GetGridAngle());
-      const double d = (a == 90 || a == 270 || a == 180 || a == 0)
-                           ? 75.0
-                           : 75.0 / std::sin((90 - a) / kDegreesPerRadian);
-      const float c = settings.GetChannelShift();
-      LineList listA;
-      LineList listB;
-      int counter = 0;
-      settings.SetChannelShift(static_cast<float>(c - d));
-      generate(listA, 2, &counter, 1);
-      settings.SetChannelShift(static_cast<float>(c + d));
-      generate(listB, 2, &counter, 2);
-      CLineGeneration::SplitOffsetLineAtMainLines(settings, listA);
-      CLineGeneration::SplitOffsetLineAtMainLines(settings, listB);
-      CLineGeneration::MergeOffsetLineLists(settings, listA, listB);
-      settings.SetChannelShift(c);
-      CGridCutting::SetKindOfAll(CCeils::KindChannel, channelLines);
-      CLineGeneration::UpdateSegmentLengths(channelLines);
-    }
-    if (generated != CLineGeneration::kGenerated) {
-      AdvanceAngle(settings, -90);
-      break;
-    }
-    // A partial layout keeps the main and cross lines, which the last full
-    // layout tested before it cut them into pieces; shifting could not
-    // change them, so one pass is all there is.
-    if (!fullLayout || CLineGeneration::HasNoCoincidentEnds(settings)) {
-      AdvanceAngle(settings, -90);
-      break;
-    }
-    // The passes are bounded: once the grid has been shifted by a whole
-    // module it repeats itself. The lines of the last pass are kept.
-    if (report.linePasses >= maxPasses) {
-      AdvanceAngle(settings, -90);
-      report.shiftCapped = true;
-      break;
-    }
-    if (h4j4) {
-      // The main lines of these systems follow the channel shift.
-      settings.SetChannelShift(static_cast<float>(settings.GetChannelShift() + 1.0));
-    } else {
-      settings.SetGridShift(settings.GetMainRunnerShift() + 1, settings.GetCrossTeeShift());
-    }
-    AdvanceAngle(settings, -90);
-  }
-  if (generated != CLineGeneration::kGenerated) {
-    ShowMessage(CLineGeneration::SpacingMessage(generated, failedDirection), IUserInterface::Ok,
-                IUserInterface::Exclamation);
-    report.result = Result::Refused;
-    return report;
-  }
-  if (fullLayout) {
-    for (const CDPoint& p : cellPoints) cells.AddPoint(p);
-  }
-
-  // 7. Borders, net, cross-tee split and stock lengths.
+  const double shortLength = system.GetShortCrossTee().GetLength();
+  CGridCutting::SplitAtCrossings(settings, mainLines, crossLines, 0, 0, shortLength);
   progress.Step();
-  const int angle = NormalAngle(settings.GetGridAngle());
-  if (fullLayout) {
-    if (options.borders) UpdateBorderSizes(settings, outline, *options.borders);
-    progress.Step();
-    BuildNet(cells, mainLines, crossLines, 0, 1, 0);
-    progress.Step();
-    // The reversal flag follows the direction in which the generator runs
-    // the lines, which repeats every 180 degrees (a grid at 270 is the grid
-    // at 90).
-    BuildNet(cells, crossLines, mainLines, 1, 2, (angle % 180) < 90 ? 1 : 0);
-    progress.Step();
-    // The cells are traced from the net alone, before the lines are cut
-    // into pieces: the trace uses the net up and frees it, and the pieces
-    // then take the memory it held.
-    cells.SetGridReady(1);
-    if (options.buildPanelCells) {
-      report.cellsTraced = true;
-      report.cellStatus = BuildPanelCells(cells, outline, columns, settings, &system.GetPanels(),
-                                          options.services, &UserInterface());
-    } else {
-      cells.ReleaseOldCells();
-    }
-    const double shortLength = system.GetShortCrossTee().GetLength();
-    CGridCutting::SplitAtCrossings(settings, mainLines, crossLines, 0, 0, shortLength);
-    progress.Step();
-    CGridCutting::SplitAtCrossings(settings, crossLines, mainLines, 0, 1, shortLength);
-    progress.Step();
-    const CGridElement& channel = system.GetChannel();
-    if (h4j4) {
-      CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength());
-      CGridCutting::CutChannels(settings, channelLines, channel.GetLength());
-      CGridCutting::SetKindOfAll(CCeils::KindMainRunner, channelLines);
-      CGridCutting::SetKindOfAll(CCeils::KindChannel, mainLines);
-    } else if (hookOn) {
-      CGridCutting::SetKindOfAll(CCeils::KindMainRunner, channelLines);
-      CGridCutting::SetKindOfAll(CCeils::KindChannel, mainLines);
-      CGridCutting::CutMainRunners(settings, mainRunner, channelLines, mainRunner.GetLength());
-      CGridCutting::CutChannels(settings, mainLines, channel.GetLength());
-    } else {
-      CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength());
-    }
-  }
-
-  // 8. Hanger marks. A partial layout keeps the main lines, so their marks
-  // are placed again too rather than left out until the next full layout.
+  CGridCutting::SplitAtCrossings(settings, crossLines, mainLines, 0, 1, shortLength);
   progress.Step();
+  const CGridElement& mainRunner = system.GetMainRunner();
+  const CGridElement& channel = system.GetChannel();
+  if (edge.h4j4) {
+    CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength());
+    CGridCutting::CutChannels(settings, channelLines, channel.GetLength());
+    CGridCutting::SetKindOfAll(CCeils::KindMainRunner, channelLines);
+    CGridCutting::SetKindOfAll(CCeils::KindChannel, mainLines);
+  } else if (edge.hookOn) {
+    CGridCutting::SetKindOfAll(CCeils::KindMainRunner, channelLines);
+    CGridCutting::SetKindOfAll(CCeils::KindChannel, mainLines);
+    CGridCutting::CutMainRunners(settings, mainRunner, channelLines, mainRunner.GetLength());
+    CGridCutting::CutChannels(settings, mainLines, channel.GetLength());
+  } else {
+    CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength());
+  }
+}
+
+// Hanger marks along the runners. A partial layout keeps the main lines,
+// so their marks are placed again too rather than left out until the next
+// full layout.
+void PlaceHangerMarks(CGridSystem& system, const EdgeDetail& edge) {
+  CGridSettings& settings = system.GetSettings();
   settings.RemoveHangerMarks();
-  if (h4j4 || hookOn) {
-    CHangerPlacement::PlaceHangers(settings, channelLines, 0, 0);
+  if (edge.h4j4 || edge.hookOn) {
+    CHangerPlacement::PlaceHangers(settings, settings.GetChannelLines(), 0, 0);
   } else if (system.IsPlankLayoutWithoutGrid()) {
-    CHangerPlacement::PlaceHangersWithoutGrid(settings, crossLines, 0, 0,
+    CHangerPlacement::PlaceHangersWithoutGrid(settings, settings.GetCrossLines(), 0, 0,
                                               system.GetLongCrossTee().GetItemNumber());
   } else {
-    CHangerPlacement::PlaceHangers(settings, mainLines, 0, 0);
+    CHangerPlacement::PlaceHangers(settings, settings.GetMainLines(), 0, 0);
   }
+}
 
-  // 9. The grid is there.
-  settings.SetHasGrid();
-
-  // 10. Hook-on channels were only needed to place the hangers.
-  if (hookOn) channelLines.RemoveAll();
-
-  // 11. The half of each band beyond its middle line holds no cross tees
-  // and no cells.
-  if (settings.IsBandGrid() && settings.GetBandLength() > 0.0) {
-    CLineGeneration::RemoveBandCrossSegments(crossLines, mainLines);
-    CLineGeneration::RemoveBandCells(cells, mainLines);
-  }
-
-  // 12.
-  progress.Step();
-  report.result = Result::Done;
-
+// What the user is told about a layout that was done but is not whole.
+void ShowLayoutWarnings(const CGridLayout::Report& report) {
   if (report.shiftCapped) {
     ShowMessage(QCoreApplication::translate(
                     "CGridLayout",
@@ -394,6 +405,76 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
                     "ceiling system is incomplete."),
                 IUserInterface::Ok, IUserInterface::Exclamation);
   }
+}
+
+}  // namespace
+
+CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
+  Report report;
+  CGridSystem& system = m_system;
+  CGridSettings& settings = system.GetSettings();
+  CRoofShape& outline = system.GetRoofShape();
+  CCells& cells = system.GetCells();
+  const bool fullLayout = full == 1;
+
+  // A system without grid is not laid out.
+  if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return report;
+  // The outline and the columns must be sound; nothing changes otherwise.
+  if (!outline.NoEdgeCrossings() || !system.GetColumns().AreValid(outline)) {
+    ShowMessage(kMessageLinesIntersected, IUserInterface::Ok, IUserInterface::Exclamation);
+    report.result = Result::InvalidOutline;
+    return report;
+  }
+  const EdgeDetail edge(settings.GetSystemText());
+  SetBandGridFromMainRunner(system, options);
+  // Spacings that would never let a family of lines end, and layouts past
+  // what any real ceiling needs, are refused before anything is regenerated.
+  if (const QString refusal = Refusal(system, full); !refusal.isEmpty()) {
+    ShowMessage(refusal, IUserInterface::Ok, IUserInterface::Exclamation);
+    report.result = Result::Refused;
+    return report;
+  }
+
+  // Ten progress steps, fifteen when the cells are traced as well.
+  ProgressScope progress(CStringTable::Load(kMessageProcessing), options.buildPanelCells ? 15 : 10);
+  progress.Step();
+  if (fullLayout) {
+    cells.RemoveAll();
+    outline.Normalize();
+    progress.Step();
+  }
+
+  if (!LineLoop(system, fullLayout, edge, report).Run()) {
+    report.result = Result::Refused;
+    return report;
+  }
+  if (fullLayout) {
+    for (const CDPoint& p : cells.GetScratch().cellPoints) cells.AddPoint(p);
+  }
+
+  progress.Step();
+  if (fullLayout) {
+    if (options.borders) UpdateBorderSizes(settings, outline, *options.borders);
+    progress.Step();
+    BuildNetAndCells(system, options, report, progress);
+    CutLines(system, edge, progress);
+  }
+  progress.Step();
+  PlaceHangerMarks(system, edge);
+  settings.SetHasGrid();
+
+  // Hook-on channels were only needed to place the hangers.
+  if (edge.hookOn) settings.GetChannelLines().RemoveAll();
+  // The half of each band beyond its middle line holds no cross tees and
+  // no cells.
+  if (settings.IsBandGrid() && settings.GetBandLength() > 0.0) {
+    CLineGeneration::RemoveBandCrossSegments(settings.GetCrossLines(), settings.GetMainLines());
+    CLineGeneration::RemoveBandCells(cells, settings.GetMainLines());
+  }
+
+  progress.Step();
+  report.result = Result::Done;
+  ShowLayoutWarnings(report);
   return report;
 }
 

@@ -282,6 +282,247 @@ QString CLineGeneration::SpacingMessage(Status status, int direction) {
   }
 }
 
+namespace {
+
+// The shift of a family of lines: H4J4 systems swap the channel shift and
+// the main-runner shift.
+float ShiftOf(const CGridSettings& settings, int direction) {
+  const bool h4j4 = IsH4J4(settings);
+  if (direction == 0)
+    return h4j4 ? settings.GetChannelShift() : static_cast<float>(settings.GetMainRunnerShift());
+  if (direction == 1) return static_cast<float>(settings.GetCrossTeeShift());
+  return h4j4 ? static_cast<float>(settings.GetMainRunnerShift()) : settings.GetChannelShift();
+}
+
+// One family of parallel lines walked across the frame of the room (1 mm
+// outside the outline on every side), one line per step.
+class LineWalk {
+ public:
+  LineWalk(const CLineSource& source, int direction, int angle, const CFPoint& min,
+           const CFPoint& max, double yref)
+      : m_source(source),
+        m_settings(source.settings),
+        m_direction(direction),
+        m_angle(angle),
+        m_s(SpacingOf(m_settings, direction, angle)),
+        m_horizontal(m_s.orientation == Orientation::Horizontal),
+        m_vertical(m_s.orientation == Orientation::Vertical),
+        m_xmin(min.x),
+        m_ymin(min.y),
+        m_xmax(max.x),
+        m_ymax(max.y),
+        m_yref(yref),
+        m_sh(ShiftOf(m_settings, direction)) {
+    const uint16_t type = m_settings.GetSystemType();
+    const int closeRunners = m_settings.GetCloseMainRunners();
+    m_kind = (direction == 0 && (type == CGridSettings::TypePlanks || closeRunners)) ? 1 : 0;
+    m_alternate = type == CGridSettings::TypeTiles && direction == 0 && closeRunners == 0;
+  }
+
+  // Places the line before the first one.
+  void Start();
+  // Whether the walk has passed the frame.
+  bool Done() const;
+  // Moves on to the next line: a period, or half a band.
+  void Step();
+  // The pieces of the line inside the room, at the head of `list`.
+  void AddPieces(LineList& list);
+  // Whether the channel line just made is the last one; shortens the step
+  // to it where the rule asks.
+  bool LastChannelLine(int* counter, int mode, bool counterSet);
+
+ private:
+  double Border() const;
+
+  const CLineSource& m_source;
+  const CGridSettings& m_settings;
+  const int m_direction;
+  const int m_angle;
+  Spacing m_s;
+  const bool m_horizontal;
+  const bool m_vertical;
+  const float m_xmin;
+  const float m_ymin;
+  const float m_xmax;
+  const float m_ymax;
+  const double m_yref;
+  const float m_sh;
+  // A horizontal line at m_y; any other from (m_x0, ymin) to (m_x1, ymax).
+  double m_y = 0.0;
+  double m_x0 = 0.0;
+  double m_x1 = 0.0;
+  // Band grids: the edge line of a band was placed (f1), then its middle
+  // line (f2).
+  bool m_f1 = false;
+  bool m_f2 = false;
+  int m_row = 0;
+  uint8_t m_kind = 0;
+  bool m_alternate = false;
+  std::vector<std::unique_ptr<CDPoint>> m_points;
+};
+
+// Half the leftover of whole periods, or more when that would leave a strip
+// narrower than the minimum border panel.
+double LineWalk::Border() const {
+  const double standardModule = m_settings.GetMeasurementSystem() == 2 ? 609.6 : 600.0;
+  const float period = m_s.period;
+  const float channelMaxBorder = m_settings.GetChannelMaxBorder();
+  const double n =
+      m_horizontal ? (m_ymax - m_ymin - 2.0) / period : (m_xmax - m_xmin - 2.0) / period;
+  const double k = std::trunc(n);
+  const double r0 = n > 1.0 ? (n - k) * period : 0.0;
+  double r = 0.0;
+  if (m_direction == 2) {
+    r = (r0 > standardModule && r0 <= 2.0 * channelMaxBorder) ? r0 / 2.0 : channelMaxBorder;
+  } else if (r0 != 0.0 || (n > 1.0 && m_settings.GetSystemType() == CGridSettings::TypePlanks)) {
+    const double minBorder = m_horizontal ? m_settings.GetMinBorderY() : m_settings.GetMinBorderX();
+    r = (2.0 * minBorder <= r0) ? r0 / 2.0 : r0 / 2.0 + m_s.Step() / 2.0;
+    if (m_s.band) r += m_horizontal ? m_s.b / 2.0 : m_s.b;
+  }
+  return r;
+}
+
+void LineWalk::Start() {
+  const double r = Border();
+  const float period = m_s.period;
+  if (m_horizontal) {
+    m_y = std::trunc(m_ymin) + 1 + r - 2.0 * period + m_sh;
+  } else {
+    m_x0 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymin, m_yref) + m_sh;
+    m_x1 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymax, m_yref) + m_sh;
+    // A large shift would take many single steps back; jump most of the way.
+    const double ahead = std::max(m_x0, m_x1) - m_xmin;
+    if (ahead > 1000.0 * period) {
+      const double jumps = std::floor(ahead / period) - 2.0;
+      m_x0 -= jumps * period;
+      m_x1 -= jumps * period;
+    }
+    while (m_xmin < m_x0 || m_xmin < m_x1) {
+      m_x0 -= period;
+      m_x1 -= period;
+    }
+  }
+  // A border that puts a line right on the start of the frame moves the
+  // lines up by one period. Oblique lines are left as they are.
+  const int z = CGridCrossings::TruncToInt(RoundHalfUp(r, 2) + m_sh);
+  if (m_vertical && (z == 0 || z == CGridCrossings::TruncToInt(m_s.stepX))) {
+    m_x0 += period;
+    m_x1 += period;
+  } else if (m_horizontal && (z == 0 || z == CGridCrossings::TruncToInt(m_s.stepY))) {
+    m_y += 2.0 * period;
+    if (m_sh > 0) m_y -= period;
+  }
+}
+
+bool LineWalk::Done() const {
+  // The middle and far lines of a band are placed whatever the frame.
+  if (m_s.band && (m_f1 || m_f2)) return false;
+  if (m_horizontal) return m_y >= m_ymax;
+  return m_x0 + m_s.stepX >= m_xmax && m_x1 + m_s.stepX >= m_xmax;
+}
+
+void LineWalk::Step() {
+  if (m_s.band && (m_f1 || m_f2)) {
+    if (m_f2) m_f2 = false;
+    if (m_f1) {
+      m_f1 = false;
+      m_f2 = true;
+    }
+    if (m_horizontal) {
+      m_y += m_s.b / 2.0;
+    } else {
+      const double half = std::fabs((m_s.b / 2.0) / CosineOf(m_angle));
+      m_x0 += half;
+      m_x1 += half;
+    }
+    return;
+  }
+  m_f1 = true;
+  if (m_horizontal) {
+    m_y += m_s.stepY;
+  } else {
+    m_x0 += m_s.stepX;
+    m_x1 += m_s.stepX;
+  }
+}
+
+void LineWalk::AddPieces(LineList& list) {
+  CFPoint f = m_horizontal ? CFPoint(m_xmin, m_y) : CFPoint(m_x0, m_ymin);
+  CFPoint g = m_horizontal ? CFPoint(m_xmax, m_y) : CFPoint(m_x1, m_ymax);
+  m_points.clear();
+  int result =
+      CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns, f, g, m_points);
+  // Through a corner: try the line 1 mm further on, keeping its position.
+  while (result == CGridCrossings::kThroughCorner) {
+    m_points.clear();
+    if (m_horizontal) {
+      f.y = static_cast<float>(f.y + 1.0);
+      g.y = static_cast<float>(g.y + 1.0);
+    } else {
+      f.x = static_cast<float>(f.x + 1.0);
+      g.x = static_cast<float>(g.x + 1.0);
+    }
+    result =
+        CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns, f, g, m_points);
+  }
+  if (result == CGridCrossings::kCrossings) {
+    CPolyShape::SortPoints(m_points, m_vertical ? 1 : 2);
+    if (m_alternate) m_kind = static_cast<uint8_t>(1 - m_kind);
+    for (std::size_t i = 0; i + 1 < m_points.size(); i += 2) {
+      // Where a column stands flush with a wall, the line enters the room
+      // and the column at one point: there is no piece between them.
+      if (Distance(*m_points[i], *m_points[i + 1]) < kSamePoint) continue;
+      CCeils piece(*m_points[i], *m_points[i + 1], m_kind, static_cast<uint16_t>(m_row));
+      if (m_s.band) {
+        piece.SetState(m_f2   ? CCeils::StateBandMiddle
+                       : m_f1 ? CCeils::StateBandFirstEdge
+                              : CCeils::StateBandFarEdge);
+      }
+      if (m_direction != 2 && m_source.cellPoints) {
+        m_source.cellPoints->push_back(piece.GetStart());
+        m_source.cellPoints->push_back(piece.GetEnd());
+      }
+      list.AddHead(std::make_unique<CCeils>(piece));
+    }
+    ++m_row;
+  }
+  m_points.clear();
+}
+
+bool LineWalk::LastChannelLine(int* counter, int mode, bool counterSet) {
+  // The last channel line goes halfway to the frame, or at the channel
+  // maximum border from it.
+  const float channelMaxBorder = m_settings.GetChannelMaxBorder();
+  if (m_horizontal) {
+    const double next = m_y + m_s.stepY;
+    if ((next > m_ymax || m_ymax - next < 300.0) &&
+        (m_y < m_ymax - channelMaxBorder || counterSet)) {
+      if (mode == 1 || counterSet) {
+        const double rest = m_ymax - m_y;
+        m_s.stepY = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
+                                                                     : rest / 2.0);
+      }
+      if (counter) *counter = 1;
+      return true;
+    }
+  } else if (m_vertical) {
+    const double next = m_x0 + m_s.stepX;
+    const bool before = m_x0 < m_xmax - channelMaxBorder && m_x1 < m_xmax - channelMaxBorder;
+    if ((next > m_xmax || m_xmax - next < 300.0) && (before || counterSet)) {
+      if (mode == 1 || counterSet) {
+        const double rest = m_xmax - m_x0;
+        m_s.stepX = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
+                                                                     : rest / 2.0);
+      }
+      if (counter) *counter = 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& source,
                                                            LineList& list, int direction,
                                                            int* counter, int mode) {
@@ -290,194 +531,28 @@ CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& so
   list.RemoveAll();
   const Status status = CheckSpacing(settings, source.outline, direction, angle);
   if (status != kGenerated) return status;
-
-  Spacing s = SpacingOf(settings, direction, angle);
-  const bool horizontal = s.orientation == Orientation::Horizontal;
-  const bool vertical = s.orientation == Orientation::Vertical;
-  const bool counterSet = counter && *counter != 0;
-
-  float sh = 0.0f;
-  const bool h4j4 = IsH4J4(settings);
-  if (direction == 0) {
-    sh = h4j4 ? settings.GetChannelShift() : static_cast<float>(settings.GetMainRunnerShift());
-  } else if (direction == 1) {
-    sh = static_cast<float>(settings.GetCrossTeeShift());
-  } else {
-    sh = h4j4 ? static_cast<float>(settings.GetMainRunnerShift()) : settings.GetChannelShift();
-  }
-
-  // Frame: 1 mm outside the outline on every side.
   CFPoint min;
   CFPoint max;
   CDPoint leftmost;
   if (!source.outline.GetBoundingRect(min, max, &leftmost, true)) return kGenerated;
-  const float xmin = min.x;
-  const float ymin = min.y;
-  const float xmax = max.x;
-  const float ymax = max.y;
-  const double yref = leftmost.y;
-  const double standardModule = settings.GetMeasurementSystem() == 2 ? 609.6 : 600.0;
-  const float period = s.period;
-  const float channelMaxBorder = settings.GetChannelMaxBorder();
 
-  // Border: half the leftover of whole periods, or more when that would
-  // leave a strip narrower than the minimum border panel.
-  const double n = horizontal ? (ymax - ymin - 2.0) / period : (xmax - xmin - 2.0) / period;
-  const double k = std::trunc(n);
-  const double r0 = n > 1.0 ? (n - k) * period : 0.0;
-  double r = 0.0;
-  if (direction == 2) {
-    r = (r0 > standardModule && r0 <= 2.0 * channelMaxBorder) ? r0 / 2.0 : channelMaxBorder;
-  } else if (r0 != 0.0 || (n > 1.0 && settings.GetSystemType() == CGridSettings::TypePlanks)) {
-    const double minBorder = horizontal ? settings.GetMinBorderY() : settings.GetMinBorderX();
-    r = (2.0 * minBorder <= r0) ? r0 / 2.0 : r0 / 2.0 + s.Step() / 2.0;
-    if (s.band) r += horizontal ? s.b / 2.0 : s.b;
-  }
-
-  // Start line.
-  double y = 0.0;
-  double x0 = 0.0;
-  double x1 = 0.0;
-  if (horizontal) {
-    y = std::trunc(ymin) + 1 + r - 2.0 * period + sh;
-  } else {
-    x0 = xmin + 1.0 + r + AngleOffset(s, angle, ymin, yref) + sh;
-    x1 = xmin + 1.0 + r + AngleOffset(s, angle, ymax, yref) + sh;
-    // A large shift would take many single steps back; jump most of the way.
-    const double ahead = std::max(x0, x1) - xmin;
-    if (ahead > 1000.0 * period) {
-      const double jumps = std::floor(ahead / period) - 2.0;
-      x0 -= jumps * period;
-      x1 -= jumps * period;
-    }
-    while (xmin < x0 || xmin < x1) {
-      x0 -= period;
-      x1 -= period;
-    }
-  }
-
-  // A border that puts a line right on the start of the frame moves the
-  // lines up by one period. Oblique lines are left as they are.
-  const int z = CGridCrossings::TruncToInt(RoundHalfUp(r, 2) + sh);
-  if (vertical && (z == 0 || z == CGridCrossings::TruncToInt(s.stepX))) {
-    x0 += period;
-    x1 += period;
-  } else if (horizontal && (z == 0 || z == CGridCrossings::TruncToInt(s.stepY))) {
-    y += 2.0 * period;
-    if (sh > 0) y -= period;
-  }
-
-  int row = 0;
-  const uint16_t type = settings.GetSystemType();
-  const int closeRunners = settings.GetCloseMainRunners();
-  uint8_t kind = (direction == 0 && (type == CGridSettings::TypePlanks || closeRunners)) ? 1 : 0;
-  const bool alternate = type == CGridSettings::TypeTiles && direction == 0 && closeRunners == 0;
-  bool f1 = false;
-  bool f2 = false;
+  LineWalk walk(source, direction, angle, min, max, leftmost.y);
+  walk.Start();
+  const bool counterSet = counter && *counter != 0;
   bool lastLine = false;
   // Each pass moves the line forward, so the loop ends; the bound only
   // guards against a shift far outside the room.
   const long long passLimit = 4 * static_cast<long long>(kMaxLinesPerFamily);
   long long pass = 0;
-  std::vector<std::unique_ptr<CDPoint>> points;
   for (; pass < passLimit; ++pass) {
-    if (!(s.band && (f1 || f2))) {
-      if (horizontal) {
-        if (y >= ymax) break;
-      } else if (x0 + s.stepX >= xmax && x1 + s.stepX >= xmax) {
-        break;
-      }
-    }
-    if (s.band && (f1 || f2)) {
-      if (f2) f2 = false;
-      if (f1) {
-        f1 = false;
-        f2 = true;
-      }
-      if (horizontal) {
-        y += s.b / 2.0;
-      } else {
-        const double half = std::fabs((s.b / 2.0) / CosineOf(angle));
-        x0 += half;
-        x1 += half;
-      }
-    } else {
-      f1 = true;
-      if (horizontal) {
-        y += s.stepY;
-      } else {
-        x0 += s.stepX;
-        x1 += s.stepX;
-      }
-    }
-
-    CFPoint f = horizontal ? CFPoint(xmin, y) : CFPoint(x0, ymin);
-    CFPoint g = horizontal ? CFPoint(xmax, y) : CFPoint(x1, ymax);
-    points.clear();
-    int result = CGridCrossings::GetLineIntersections(source.outline, source.columns, f, g, points);
-    // Through a corner: try the line 1 mm further on, keeping its position.
-    while (result == CGridCrossings::kThroughCorner) {
-      points.clear();
-      if (horizontal) {
-        f.y = static_cast<float>(f.y + 1.0);
-        g.y = static_cast<float>(g.y + 1.0);
-      } else {
-        f.x = static_cast<float>(f.x + 1.0);
-        g.x = static_cast<float>(g.x + 1.0);
-      }
-      result = CGridCrossings::GetLineIntersections(source.outline, source.columns, f, g, points);
-    }
-    if (result == CGridCrossings::kCrossings) {
-      CPolyShape::SortPoints(points, vertical ? 1 : 2);
-      if (alternate) kind = static_cast<uint8_t>(1 - kind);
-      for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
-        // Where a column stands flush with a wall, the line enters the room
-        // and the column at one point: there is no piece between them.
-        if (Distance(*points[i], *points[i + 1]) < kSamePoint) continue;
-        CCeils piece(*points[i], *points[i + 1], kind, static_cast<uint16_t>(row));
-        if (s.band) {
-          piece.SetState(f2   ? CCeils::StateBandMiddle
-                         : f1 ? CCeils::StateBandFirstEdge
-                              : CCeils::StateBandFarEdge);
-        }
-        if (direction != 2 && source.cellPoints) {
-          source.cellPoints->push_back(piece.GetStart());
-          source.cellPoints->push_back(piece.GetEnd());
-        }
-        list.AddHead(std::make_unique<CCeils>(piece));
-      }
-      ++row;
-    }
-    points.clear();
-
+    if (walk.Done()) break;
+    walk.Step();
+    walk.AddPieces(list);
     if (direction != 2) continue;
+    // A channel line found to be the last is still made (once the step
+    // to it is set), then the walk stops.
     if (lastLine) break;
-    // The last channel line goes halfway to the frame, or at the channel
-    // maximum border from it.
-    if (horizontal) {
-      const double next = y + s.stepY;
-      if ((next > ymax || ymax - next < 300.0) && (y < ymax - channelMaxBorder || counterSet)) {
-        if (mode == 1 || counterSet) {
-          const double rest = ymax - y;
-          s.stepY = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
-                                                                     : rest / 2.0);
-        }
-        if (counter) *counter = 1;
-        lastLine = true;
-      }
-    } else if (vertical) {
-      const double next = x0 + s.stepX;
-      const bool before = x0 < xmax - channelMaxBorder && x1 < xmax - channelMaxBorder;
-      if ((next > xmax || xmax - next < 300.0) && (before || counterSet)) {
-        if (mode == 1 || counterSet) {
-          const double rest = xmax - x0;
-          s.stepX = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
-                                                                     : rest / 2.0);
-        }
-        if (counter) *counter = 1;
-        lastLine = true;
-      }
-    }
+    lastLine = walk.LastChannelLine(counter, mode, counterSet);
   }
   if (pass >= passLimit) {
     list.RemoveAll();

@@ -13,7 +13,9 @@ class CNetPoint : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
   CNetPoint() = default;
-  CNetPoint(double px, double py) : x(px), y(py) {}
+  // Nodes lie at float positions (the grid's and the outline's); a position
+  // is kept as a float.
+  CNetPoint(double px, double py) : x(static_cast<float>(px)), y(static_cast<float>(py)) {}
   CNetPoint(const CNetPoint&) = delete;
   CNetPoint& operator=(const CNetPoint&) = delete;
   ~CNetPoint() override;
@@ -38,6 +40,6 @@ class CNetPoint : public CObject {
   CNetPoint* back1 = nullptr;        // previous node along a line of the first list
   CNetPoint* outlineNext = nullptr;  // next node of a closed outline ring; null for grid nodes
   int32_t joined = 0;                // 1 on an outline node a grid node was merged into
-  double x = 0.0;
-  double y = 0.0;
+  float x = 0.0f;
+  float y = 0.0f;
 };

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Empty blocks kept per pool for the next burst; more go back to the store
-// below, their pages to the system.
-constexpr std::size_t kKeepEmpty = 4096;
 // Pools by slot size, in steps of 8 bytes.
 constexpr std::size_t kLargestSlot = 512;
 // Blocks are cut from slabs of this size, mapped from the system in one go:
@@ -19,14 +16,16 @@ constexpr std::size_t kLargestSlot = 512;
 // up to its size again in alignment.
 constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
 // Blocks let go by the pools whose memory is kept for the next layout
-// (64 MiB): the layout of a large hall, made again after an edit, reuses
-// them instead of taking fresh pages from the system.
-constexpr std::size_t kResidentSpare = 4096;
+// (128 MiB, more than the largest real hall holds at once): the layout of
+// a large hall, made again after an edit, reuses them instead of taking
+// fresh pages from the system.
+constexpr std::size_t kResidentSpare = 8192;
 
 }  // namespace
 
 // Blocks no pool holds, for any pool: the rest of the newest slab and the
-// blocks pools let go (whose pages went back to the system).
+// blocks pools let go (kept with their pages, or with their pages given
+// back to the system).
 struct CChunkPool::Store {
   char* next = nullptr;
   char* end = nullptr;
@@ -114,25 +113,15 @@ void* CChunkPool::AllocateSlow() {
 #ifdef QUANTORA_POOL_BYPASS
   return ::operator new(m_size);
 #else
-  Block* block = nullptr;
-  if (!m_empty.empty()) {
-    block = m_empty.back();
-    m_empty.pop_back();
-  } else {
-    Store& store = SharedStore();
-    // Room to keep every block, in the pool or in the store, is made before
-    // a block is taken, so that nothing is allocated while objects are
-    // freed.
-    const std::size_t want = std::min(m_blocks + 1, kKeepEmpty);
-    if (m_empty.capacity() < want)
-      m_empty.reserve(std::min(std::max(want, 2 * m_empty.capacity()), kKeepEmpty));
-    const bool fresh = store.Empty();
-    if (fresh) store.Reserve(s_blocks + 1);
-    block = static_cast<Block*>(store.Take(kBlockBytes));
-    if (fresh) ++s_blocks;
-    block->pool = this;
-    ++m_blocks;
-  }
+  Store& store = SharedStore();
+  // Room to keep every block in the store is made before a block is taken,
+  // so that nothing is allocated while objects are freed.
+  const bool fresh = store.Empty();
+  if (fresh) store.Reserve(s_blocks + 1);
+  Block* block = static_cast<Block*>(store.Take(kBlockBytes));
+  if (fresh) ++s_blocks;
+  block->pool = this;
+  ++m_blocks;
   block->live = 0;
   // The block left behind goes back to the empty ones when its last object
   // is freed.
@@ -155,12 +144,8 @@ void CChunkPool::Freed(Block* block) noexcept {
     m_next = block->Slots();
     return;
   }
-  if (m_empty.size() < kKeepEmpty) {
-    // Room for the kept blocks is made when a block is made, so that
-    // nothing is allocated while objects are freed.
-    m_empty.push_back(block);
-    return;
-  }
+  // Any pool may take it next: a layout frees its net, say, and the
+  // pieces of another size it makes next take that memory.
   SharedStore().Give(block, kBlockBytes);
   --m_blocks;
 }

@@ -58,8 +58,11 @@ class CChunkPool {
     return AllocateSlow();
   }
 
-  // Blocks held by the pool, in use or kept empty (for tests).
+  // Blocks held by the pool (for tests).
   std::size_t GetBlockCount() const { return m_blocks; }
+  // Blocks taken from the system by all pools together, whether held by a
+  // pool now or let go for any pool to take (for tests).
+  static std::size_t GetSystemBlockCount() { return s_blocks; }
 
  private:
   // Blocks are aligned to their size, so that the block of an object is
@@ -90,9 +93,6 @@ class CChunkPool {
   char* m_next = nullptr;
   char* m_end = nullptr;
   uint32_t* m_live = nullptr;
-  // Blocks all of whose objects were freed, kept for use again; the last
-  // freed, most likely still in the cache, is used first.
-  std::vector<Block*> m_empty;
   std::size_t m_blocks = 0;
 };
 

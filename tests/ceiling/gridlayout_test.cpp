@@ -491,12 +491,9 @@ TEST_F(GridLayoutTest, LayingOutAgainGivesWhatAFirstLayoutGives) {
 TEST_F(GridLayoutTest, RepeatedLayoutsTakeNoMoreMemory) {
   SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", 30);
   SetRectangle(Room(), 0, 0, 9000, 7000);
-  auto blocks = [] {
-    return std::vector<size_t>{
-        CChunkPool::ForSize(sizeof(CNetPoint), alignof(CNetPoint)).GetBlockCount(),
-        CChunkPool::ForSize(sizeof(CCell), alignof(CCell)).GetBlockCount(),
-        CChunkPool::ForSize(sizeof(CCeils), alignof(CCeils)).GetBlockCount()};
-  };
+  // Blocks a pool lets go serve pools of every size: what counts is what
+  // all of them took from the system.
+  auto blocks = [] { return CChunkPool::GetSystemBlockCount(); };
   ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
   ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
   const auto settled = blocks();

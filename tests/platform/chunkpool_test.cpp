@@ -73,6 +73,23 @@ TEST(ChunkPoolTest, BurstsLieInOrderAndReuseTheirBlocks) {
   }
   EXPECT_EQ(pool.GetBlockCount(), blocks);
 }
+
+// A burst of one size freed leaves its blocks to a burst of another size
+// (a layout's net, then its grid pieces): the second takes nothing more
+// from the system.
+TEST(ChunkPoolTest, FreedBlocksServeEverySize) {
+  CChunkPool& small = CChunkPool::ForSize(40, 8);
+  CChunkPool& large = CChunkPool::ForSize(200, 8);
+  std::vector<void*> slots;
+  for (int i = 0; i < 20000; ++i) slots.push_back(large.Allocate());
+  for (void* p : slots) CChunkPool::Release(p);
+  const size_t taken = CChunkPool::GetSystemBlockCount();
+  slots.clear();
+  // Fewer bytes than the large burst had, in more objects.
+  for (int i = 0; i < 80000; ++i) slots.push_back(small.Allocate());
+  EXPECT_EQ(CChunkPool::GetSystemBlockCount(), taken);
+  for (void* p : slots) CChunkPool::Release(p);
+}
 #endif
 
 TEST(ChunkPoolTest, PooledListsSpliceIntoOneAnother) {
