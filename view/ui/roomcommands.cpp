@@ -410,10 +410,7 @@ void CRoomCommands::NewColumn(int id) {
   if (!doc.GetActiveGridSystem() && doc.GetGridSystemCount() == 1) doc.ActivateFirstGridSystem();
   if (!doc.GetActiveGridSystem()) return;
   // An unfinished column goes before the next starts.
-  if (controller.Mode() == CEditController::kNewColumn) {
-    m_newColumn->Cancel(controller);
-    controller.SetMode(CEditController::kIdle);
-  }
+  if (controller.Mode() == CEditController::kNewColumn) controller.GiveUpTool();
   m_newColumn->kind = id == ViewCommand::ColumnRounded ? 2 : 0;
   controller.EnterMode(CEditController::kNewColumn);
   m_view.Repaint();
