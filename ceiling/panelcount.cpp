@@ -221,6 +221,25 @@ int CountCellsInAreaRange(const CCells& cells, int lowPercent, int highPercent, 
   return counted;
 }
 
+void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercent,
+                            const int* highPercent, double panelArea, int* counted,
+                            double* areaSum) {
+  for (int i = 0; i < count; ++i) {
+    counted[i] = 0;
+    areaSum[i] = 0.0;
+  }
+  for (const auto& cell : cells.GetCells()) {
+    const double a = std::fabs(GetArea(*cell));
+    const double p = a / panelArea * 100;
+    for (int i = 0; i < count; ++i) {
+      if (lowPercent[i] < p && p <= highPercent[i]) {
+        ++counted[i];
+        areaSum[i] += a;
+      }
+    }
+  }
+}
+
 bool AreSelectedCellsFull(const CCells& cells, double panelArea) {
   for (const CCell* cell : cells.GetSelection())
     if (GetArea(*cell) < panelArea - 0.05 * panelArea) return false;

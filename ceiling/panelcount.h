@@ -23,6 +23,12 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
 // `highPercent` of the panel area; `areaSum` receives their summed area.
 int CountCellsInAreaRange(const CCells& cells, int lowPercent, int highPercent, double panelArea,
                           double* areaSum);
+// The same for `count` ranges at once, in one walk over the cells: range i
+// runs above `lowPercent[i]` up to `highPercent[i]`; its count goes to
+// `counted[i]` and its summed area to `areaSum[i]`.
+void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercent,
+                            const int* highPercent, double panelArea, int* counted,
+                            double* areaSum);
 
 // FALSE as soon as a selected cell is smaller than 95 % of the panel area.
 bool AreSelectedCellsFull(const CCells& cells, double panelArea);

@@ -131,11 +131,21 @@ void CTakeoff::AddCutPieces() {
   };
   // Whole panels (within 1 %) leave no waste; the cut ones leave the rest of
   // their panels.
-  for (const Range& r : {Range{99, 101, "( 100%)", false}, Range{50, 99, "(> 50%)", true},
-                         Range{0, 50, "(< 50%)", true}}) {
-    double used = 0.0;
-    const int counted =
-        CountCellsInAreaRange(m_system.GetCells(), r.low, r.high, area, r.wasted ? &used : nullptr);
+  const Range ranges[] = {Range{99, 101, "( 100%)", false}, Range{50, 99, "(> 50%)", true},
+                          Range{0, 50, "(< 50%)", true}};
+  constexpr int kRanges = 3;
+  int low[kRanges], high[kRanges], counts[kRanges];
+  double areas[kRanges];
+  for (int i = 0; i < kRanges; ++i) {
+    low[i] = ranges[i].low;
+    high[i] = ranges[i].high;
+  }
+  // All three counted in one walk over the cells.
+  CountCellsInAreaRanges(m_system.GetCells(), kRanges, low, high, area, counts, areas);
+  for (int i = 0; i < kRanges; ++i) {
+    const Range& r = ranges[i];
+    const double used = r.wasted ? areas[i] : 0.0;
+    const int counted = counts[i];
     const double c = counted > 0 ? counted : 0;
     const double waste = r.wasted ? c * area - used : 0.0;
     m_results.AddResultRow(panel.GetName() + QLatin1String(r.label), item, nullptr,

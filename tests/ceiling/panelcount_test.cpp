@@ -214,12 +214,25 @@ TEST(PanelCount, AreaRanges) {
     int count;
     double sum;
   };
-  for (const Case& c :
-       {Case{99, 101, 1, 360000}, Case{50, 99, 1, 356400}, Case{0, 50, 2, 288000}}) {
+  const Case cases[] = {{99, 101, 1, 360000}, {50, 99, 1, 356400}, {0, 50, 2, 288000}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.low);
     double sum = -1;
     EXPECT_EQ(CountCellsInAreaRange(cells, c.low, c.high, a, &sum), c.count);
     EXPECT_EQ(sum, c.sum);
+  }
+  // All ranges in one walk give the same.
+  int low[3], high[3], counts[3];
+  double sums[3];
+  for (int i = 0; i < 3; ++i) {
+    low[i] = cases[i].low;
+    high[i] = cases[i].high;
+  }
+  CountCellsInAreaRanges(cells, 3, low, high, a, counts, sums);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cases[i].low);
+    EXPECT_EQ(counts[i], cases[i].count);
+    EXPECT_EQ(sums[i], cases[i].sum);
   }
 }
 
