@@ -288,9 +288,13 @@ class TCommandTable {
       if (row.command.text) CCommandRegistry::Define(row.command);
   }
 
-  void Bind(Controller& controller, CCommandTarget& target) const {
+  // `take`, when given, picks the rows to bind by their ids (a command whose
+  // handler needs something another folder may not have installed).
+  void Bind(Controller& controller, CCommandTarget& target,
+            const std::function<bool(int id)>& take = {}) const {
     Controller* c = &controller;
     for (const Row& row : m_rows) {
+      if (take && !take(row.command.id)) continue;
       const bool runs = row.run || row.runId;
       const Rule rule = row.rule ? row.rule : runs ? m_defaultRule : nullptr;
       CCommandTarget::Rule update;

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the program's own toolbar icons (simple 16x16 SVG drawings) into
-shell/ui/resources/icons and the resource list shell/ui/resources/icons.qrc."""
+"""Writes the program's own toolbar icons (simple 16x16 SVG drawings) and their
+resource lists: the main window's into shell/ui/resources (icons.qrc), the
+drawing view's into view/ui/resources (view.qrc)."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, '..', 'shell', 'ui', 'resources')
+SHELL = os.path.join(HERE, '..', 'shell', 'ui', 'resources')
+VIEW = os.path.join(HERE, '..', 'view', 'ui', 'resources')
+# The main window's icons; every other one belongs to the drawing view.
+SHELL_ICONS = {'about', 'help', 'logo', 'new', 'open', 'save'}
 
 INK = '#2e3436'
 BLUE = '#3465a4'
@@ -99,17 +103,21 @@ ICONS = {
     'logo': f'<rect x="1.5" y="1.5" width="13" height="13" rx="2" fill="{BLUE}" stroke="{BLUE}"/>' + grid.replace(BLUE, '#ffffff'),
 }
 
-def main():
-    os.makedirs(os.path.join(OUT, 'icons'), exist_ok=True)
-    names = sorted(ICONS)
+def write(out, qrc, names):
+    os.makedirs(os.path.join(out, 'icons'), exist_ok=True)
     for name in names:
-        with open(os.path.join(OUT, 'icons', name + '.svg'), 'w') as f:
+        with open(os.path.join(out, 'icons', name + '.svg'), 'w') as f:
             f.write(svg(ICONS[name]))
-    with open(os.path.join(OUT, 'icons.qrc'), 'w') as f:
+    with open(os.path.join(out, qrc), 'w') as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/">\n')
         for name in names:
             f.write(f'  <file>icons/{name}.svg</file>\n')
         f.write('</qresource>\n</RCC>\n')
+
+def main():
+    names = sorted(ICONS)
+    write(SHELL, 'icons.qrc', [n for n in names if n in SHELL_ICONS])
+    write(VIEW, 'view.qrc', [n for n in names if n not in SHELL_ICONS])
 
 if __name__ == '__main__':
     main()

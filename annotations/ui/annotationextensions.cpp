@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPolygon>
 
-#include "annotations/annotationcommands.h"
 #include "annotations/annotationpicker.h"
 #include "annotations/annotationstore.h"
 #include "annotations/annotationtools.h"

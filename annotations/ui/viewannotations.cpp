@@ -2,7 +2,6 @@
 
 #include <QMenu>
 
-#include "annotations/annotationcommands.h"
 #include "annotations/annotationtools.h"
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
@@ -11,6 +10,69 @@
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
 
+namespace {
+using Command = CCommandDefinition;
+using A = CAnnotationTools;
+using V = CViewAnnotations;
+}  // namespace
+
+const TCommandTable<CViewAnnotations>& CViewAnnotations::Commands() {
+  // clang-format off
+  static const TCommandTable<CViewAnnotations> table({
+      {Command{A::kCmdLine, "&Line", "Draw a line", "Line", nullptr, {}, true}
+           .In("Paint", 101).In("toolbar/paintToolBar", 101),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdRect, "&Rectangle", "Draw a rectangle", "Rectangle", nullptr, {}, true}
+           .In("Paint", 102).In("toolbar/paintToolBar", 102),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdRoundRect, "R&ound Rectangle", "Draw a rectangle with round corners", "Round Rectangle", nullptr, {}, true}
+           .In("Paint", 103).In("toolbar/paintToolBar", 103),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdCircle, "&Circle", "Draw a circle from its centre", "Circle", nullptr, {}, true}
+           .In("Paint", 104).In("toolbar/paintToolBar", 104),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdArrow, "&Arrow", "Draw an arrow", "Arrow", nullptr, {}, true}
+           .In("Paint", 105).In("toolbar/paintToolBar", 105),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdDoubleArrow, "&Double Arrow", "Draw an arrow with two heads", "Double Arrow", nullptr, {}, true}
+           .In("Paint", 106).In("toolbar/paintToolBar", 106),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdText, "&Text", "Write a text on the plan", "Text", nullptr, {}, true}
+           .In("Paint", 108).In("toolbar/paintToolBar", 108),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdPolygon, "&Polygon", "Draw a line through several points; the right button ends it", "Polygon", nullptr, {}, true}
+           .In("Paint", 107).In("toolbar/paintToolBar", 107),
+       &V::RunTool, &V::ToolRule},
+      {Command{A::kCmdGallery, "&Gallery ...", "Insert a shape kept in the gallery", "Gallery"}
+           .In("Paint", 209),
+       &V::OpenGallery},
+      // The shape context menu.
+      {Command{A::kCmdWeight1, "&1", "Thin line", "Line weight 1"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdWeight2, "&2", "Medium line", "Line weight 2"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdWeight3, "&3", "Thick line", "Line weight 3"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdMove, "Move", "Move the shape with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdMovePoint, "Move point", "Move the polygon's point with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdColor, "Colour", "Choose the shape's colour"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdChangeText, "Change text", "Change the text"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdCopy, "Copy", "Copy the shape"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdDelete, "Delete", "Delete the shape"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{A::kCmdAddToGallery, "Add to gallery", "Keep the shape in the gallery"}, &V::RunShapeCommand, &V::ShapeRule},
+  });
+  // clang-format on
+  return table;
+}
+
+// Copy and Paste are defined with the view's commands.
+const TCommandTable<CViewAnnotations>& CViewAnnotations::CopyPasteCommands() {
+  static const TCommandTable<CViewAnnotations> table({
+      {ViewCommand::Copy, &V::Copy, &V::ViewRule},
+      {ViewCommand::Paste, &V::Paste, &V::ViewRule},
+  });
+  return table;
+}
+
+void DefineAnnotationCommands() { CViewAnnotations::Commands(); }
+
 CViewAnnotations::CViewAnnotations(CQuantoraView& view)
     : QObject(&view),
       m_view(view),
@@ -18,22 +80,42 @@ CViewAnnotations::CViewAnnotations(CQuantoraView& view)
       m_picker(view.GetDocument(), m_paintView) {
   setObjectName(QStringLiteral("annotations"));
   view.Controller().SetAnnotationPicker(&m_picker);
-  RegisterAnnotationCommands(
-      view, [this] { RunGalleryDialog(m_view.GetDocument(), m_paintView, nullptr); });
-  RegisterAnnotationContextCommands(
-      view, [this] { return Manager(); }, m_paintView);
-  const auto rule = [this](int id) {
-    return
-        [this, id](CCommandState& s) { CViewCommandRules::Update(id, m_view.CommandContext(), s); };
-  };
+  Commands().Bind(*this, view);
   // The column commands take Copy and Paste over and do the shapes' part
   // through the picker; without them these do it alone.
-  if (!view.Handles(ViewCommand::Copy))
-    view.On(
-        ViewCommand::Copy, [this] { m_picker.Copy(); }, rule(ViewCommand::Copy));
-  if (!view.Handles(ViewCommand::Paste))
-    view.On(
-        ViewCommand::Paste, [this] { m_picker.Paste(); }, rule(ViewCommand::Paste));
+  CopyPasteCommands().Bind(*this, view, [&view](int id) { return !view.Handles(id); });
+}
+
+void CViewAnnotations::RunTool(int id) { CAnnotationTools::RunPaintCommand(id); }
+
+void CViewAnnotations::ToolRule(int id, CCommandState& state) {
+  state.enabled = CAnnotationTools::IsPaintCommandEnabled(id);
+  state.checked = CAnnotationTools::IsPaintCommandChecked(id);
+}
+
+void CViewAnnotations::OpenGallery() {
+  RunGalleryDialog(m_view.GetDocument(), m_paintView, nullptr);
+}
+
+void CViewAnnotations::RunShapeCommand(int id) {
+  CPaintManager* manager = Manager();
+  if (manager && manager->HasSelection())
+    CAnnotationTools::RunContextCommand(id, *manager, m_paintView);
+}
+
+void CViewAnnotations::ShapeRule(int id, CCommandState& state) {
+  state.enabled = false;
+  CPaintManager* manager = Manager();
+  if (!manager || !manager->HasSelection()) return;
+  for (const CAnnotationTools::MenuItem& item : CAnnotationTools::ContextMenu(*manager))
+    if (item.id == id) state.enabled = item.enabled;
+}
+
+void CViewAnnotations::Copy() { m_picker.Copy(); }
+void CViewAnnotations::Paste() { m_picker.Paste(); }
+
+void CViewAnnotations::ViewRule(int id, CCommandState& state) {
+  CViewCommandRules::Update(id, m_view.CommandContext(), state);
 }
 
 CPaintManager* CViewAnnotations::Manager() {

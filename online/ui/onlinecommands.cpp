@@ -1,8 +1,7 @@
 #include "online/ui/onlinecommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
-#include <QWidget>
 
 #include "core/quantoraapp.h"
 #include "online/onlineserver.h"
@@ -15,6 +14,22 @@
 #include "platform/commandregistry.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
+
+COnlineCommands::COnlineCommands(QWidget* parent) : QObject(parent), m_owner(parent) {
+  setObjectName(QStringLiteral("onlineCommands"));
+}
+
+void COnlineCommands::InternetUpdate() { onlinecommands::InternetUpdate(m_owner.data()); }
+
+void COnlineCommands::OpenWebSite() { onlinecommands::OpenWebSite(); }
+
+const TCommandTable<COnlineCommands>& COnlineCommands::Commands() {
+  static const TCommandTable<COnlineCommands> table({
+      {32853, &COnlineCommands::InternetUpdate},
+      {18503, &COnlineCommands::OpenWebSite},
+  });
+  return table;
+}
 
 namespace onlinecommands {
 
@@ -51,9 +66,9 @@ int RemindOfUpdate(QWidget* parent) {
 }
 
 void RegisterCommands(CCommandTarget& target, QWidget* parent) {
-  QPointer<QWidget> owner(parent);
-  target.On(32853, [owner] { InternetUpdate(owner.data()); });
-  target.On(18503, [] { OpenWebSite(); });
+  auto* commands = new COnlineCommands(parent);
+  if (!parent) commands->setParent(QCoreApplication::instance());
+  COnlineCommands::Commands().Bind(*commands, target);
 }
 
 void StartUsageHistory() {

@@ -1,10 +1,28 @@
 #pragma once
 // The online commands of the menus and the first display of a drawing view.
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
-class CCommandTarget;
-class QWidget;
+#include "platform/commandregistry.h"
+
+// The application's online commands: Tools > Internet Update and the web
+// site of the Help menu (both defined with the drawing view's commands).
+class COnlineCommands : public QObject {
+ public:
+  // `parent` owns the commands and is the update dialog's parent.
+  explicit COnlineCommands(QWidget* parent);
+
+  void InternetUpdate();
+  void OpenWebSite();
+
+  static const TCommandTable<COnlineCommands>& Commands();
+
+ private:
+  QPointer<QWidget> m_owner;
+};
 
 namespace onlinecommands {
 
@@ -23,7 +41,8 @@ void SendByEmail(QWidget* parent, const QString& body, const QString& subject,
 int RemindOfUpdate(QWidget* parent);
 
 // The handlers of Internet Update (32853) and the web site (18503) on
-// `target` (the application's; a view that handles them comes first).
+// `target` (the application's; a view that handles them comes first). The
+// commands live as long as `parent`, or the application without one.
 void RegisterCommands(CCommandTarget& target, QWidget* parent);
 
 // Start-up: the application's usage history takes the per-user "DATA" folder.

@@ -64,20 +64,31 @@ bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
   return cells.Apply();
 }
 
+CChangeCellsCommand::CChangeCellsCommand(CQuantoraView& view) : QObject(&view), m_view(view) {
+  setObjectName(QStringLiteral("changeCellsCommand"));
+  Commands().Bind(*this, view);
+}
+
+const TCommandTable<CChangeCellsCommand>& CChangeCellsCommand::Commands() {
+  static const TCommandTable<CChangeCellsCommand> table(
+      {{ViewCommand::ChangePanelType, &CChangeCellsCommand::ChangeCells}},
+      &CChangeCellsCommand::Rule);
+  return table;
+}
+
+void CChangeCellsCommand::ChangeCells() {
+  if (RunChangeCells(m_view.GetDocument(), &m_view)) m_view.Repaint();
+}
+
+void CChangeCellsCommand::Rule(int id, CCommandState& state) {
+  CViewCommandRules::Update(id, m_view.CommandContext(), state);
+}
+
 void InstallChangeCellsCommand() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  CQuantoraView::AddInstaller([](CQuantoraView& view) {
-    view.On(
-        ViewCommand::ChangePanelType,
-        [&view] {
-          if (RunChangeCells(view.GetDocument(), &view)) view.Repaint();
-        },
-        [&view](CCommandState& s) {
-          CViewCommandRules::Update(ViewCommand::ChangePanelType, view.CommandContext(), s);
-        });
-  });
+  CQuantoraView::AddInstaller([](CQuantoraView& view) { new CChangeCellsCommand(view); });
 }
 
 }  // namespace systemdialogs

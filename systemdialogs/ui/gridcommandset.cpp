@@ -1,50 +1,91 @@
 #include "systemdialogs/ui/gridcommandset.h"
 
+#include <utility>
+
 #include "document/quantoradoc.h"
-#include "platform/commandregistry.h"
 #include "systemdialogs/gridcommands.h"
 
 namespace systemdialogs {
 
-void RegisterGridCommands(CCommandTarget& target, const GridCommandHost& host) {
-  const auto doc = host.document;
-  const auto open = [host] { return host.modelessDialogOpen && host.modelessDialogOpen(); };
-  const auto repaint = [host] {
-    if (host.repaint) host.repaint();
-  };
-  const auto rule = [host, doc](int id, std::function<bool(CQuantoraDoc&)> can) {
-    return [host, doc, id, can](CCommandState& s) {
-      if (host.rule) {
-        host.rule(id, s);
-        return;
-      }
-      CQuantoraDoc* d = doc ? doc() : nullptr;
-      s.enabled = d && can(*d);
-    };
-  };
-  const auto run = [doc, repaint](std::function<void(CQuantoraDoc&)> act) {
-    return [doc, repaint, act] {
-      if (CQuantoraDoc* d = doc ? doc() : nullptr) {
-        act(*d);
-        repaint();
-      }
-    };
-  };
-  using C = CGridCommands;
-  target.On(C::IdGridNew, run([host](CQuantoraDoc& d) {
-              C::OnGridNew(d, host.guideSpecRequest ? host.guideSpecRequest() : nullptr);
-            }),
-            rule(C::IdGridNew, [open](CQuantoraDoc& d) { return C::CanGridNew(d, open()); }));
-  target.On(C::IdGridEdit, run(&C::OnGridEdit),
-            rule(C::IdGridEdit, [open](CQuantoraDoc& d) { return C::CanGridEdit(d, open()); }));
-  target.On(
-      C::IdCeilingItems, run(&C::OnCeilingItems),
-      rule(C::IdCeilingItems, [open](CQuantoraDoc& d) { return C::CanCeilingItems(d, open()); }));
-  target.On(C::IdChangeMainRunner, run(&C::OnChangeMainRunner),
-            rule(C::IdChangeMainRunner, &C::CanChangeMainRunner));
-  target.On(
-      C::IdCreatePanels, run(&C::OnCreatePanels),
-      rule(C::IdCreatePanels, [open](CQuantoraDoc& d) { return C::CanCreatePanels(d, open()); }));
+using C = CGridCommands;
+
+const TCommandTable<CGridCommandSet>& CGridCommandSet::Commands() {
+  static const TCommandTable<CGridCommandSet> table(
+      {
+          {C::IdGridNew, &CGridCommandSet::GridNew},
+          {C::IdGridEdit, &CGridCommandSet::GridEdit},
+          {C::IdCeilingItems, &CGridCommandSet::CeilingItems},
+          {C::IdChangeMainRunner, &CGridCommandSet::ChangeMainRunner},
+          {C::IdCreatePanels, &CGridCommandSet::CreatePanels},
+      },
+      &CGridCommandSet::Rule);
+  return table;
+}
+
+CGridCommandSet::CGridCommandSet(GridCommandHost host, QObject* parent)
+    : QObject(parent), m_host(std::move(host)) {
+  setObjectName(QStringLiteral("gridCommands"));
+}
+
+void CGridCommandSet::Bind(CCommandTarget& target) { Commands().Bind(*this, target); }
+
+CQuantoraDoc* CGridCommandSet::Document() const {
+  return m_host.document ? m_host.document() : nullptr;
+}
+
+bool CGridCommandSet::DialogOpen() const {
+  return m_host.modelessDialogOpen && m_host.modelessDialogOpen();
+}
+
+void CGridCommandSet::Run(void (*act)(CQuantoraDoc&)) {
+  CQuantoraDoc* doc = Document();
+  if (!doc) return;
+  act(*doc);
+  if (m_host.repaint) m_host.repaint();
+}
+
+void CGridCommandSet::GridNew() {
+  CQuantoraDoc* doc = Document();
+  if (!doc) return;
+  C::OnGridNew(*doc, m_host.guideSpecRequest ? m_host.guideSpecRequest() : nullptr);
+  if (m_host.repaint) m_host.repaint();
+}
+
+void CGridCommandSet::GridEdit() { Run(&C::OnGridEdit); }
+void CGridCommandSet::CeilingItems() { Run(&C::OnCeilingItems); }
+void CGridCommandSet::ChangeMainRunner() { Run(&C::OnChangeMainRunner); }
+void CGridCommandSet::CreatePanels() { Run(&C::OnCreatePanels); }
+
+void CGridCommandSet::Rule(int id, CCommandState& state) {
+  if (m_host.rule) {
+    m_host.rule(id, state);
+    return;
+  }
+  CQuantoraDoc* doc = Document();
+  if (!doc) {
+    state.enabled = false;
+    return;
+  }
+  const bool open = DialogOpen();
+  switch (id) {
+    case C::IdGridNew:
+      state.enabled = C::CanGridNew(*doc, open);
+      break;
+    case C::IdGridEdit:
+      state.enabled = C::CanGridEdit(*doc, open);
+      break;
+    case C::IdCeilingItems:
+      state.enabled = C::CanCeilingItems(*doc, open);
+      break;
+    case C::IdChangeMainRunner:
+      state.enabled = C::CanChangeMainRunner(*doc);
+      break;
+    case C::IdCreatePanels:
+      state.enabled = C::CanCreatePanels(*doc, open);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace systemdialogs

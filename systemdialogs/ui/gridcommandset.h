@@ -3,11 +3,12 @@
 // project: their handlers and, unless the host gives its own, their update
 // rules. The commands' texts are defined with the view's catalogue.
 
+#include <QObject>
 #include <functional>
 
-class CCommandTarget;
+#include "platform/commandregistry.h"
+
 class CQuantoraDoc;
-struct CCommandState;
 
 namespace systemdialogs {
 
@@ -25,9 +26,30 @@ struct GridCommandHost {
   std::function<void(int id, CCommandState& state)> rule;
 };
 
-// Registers Tools > Ceiling Grid > New and Edit, Tools > Ceiling Items,
-// Edit Grid Row > Change From/To Main Runner and the panel creation on
-// `target`.
-void RegisterGridCommands(CCommandTarget& target, const GridCommandHost& host);
+// Tools > Ceiling Grid > New and Edit, Tools > Ceiling Items, Edit Grid Row >
+// Change From/To Main Runner and the panel creation, for one host.
+class CGridCommandSet : public QObject {
+ public:
+  explicit CGridCommandSet(GridCommandHost host, QObject* parent = nullptr);
+
+  // Gives the handlers and rules to `target`, which must not outlive this.
+  void Bind(CCommandTarget& target);
+
+  void GridNew();
+  void GridEdit();
+  void CeilingItems();
+  void ChangeMainRunner();
+  void CreatePanels();
+  void Rule(int id, CCommandState& state);
+
+  static const TCommandTable<CGridCommandSet>& Commands();
+
+ private:
+  CQuantoraDoc* Document() const;
+  bool DialogOpen() const;
+  void Run(void (*act)(CQuantoraDoc&));
+
+  GridCommandHost m_host;
+};
 
 }  // namespace systemdialogs

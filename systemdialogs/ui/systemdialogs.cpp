@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <utility>
 
 #include "document/quantoradoc.h"
 #include "systemdialogs/gridcommands.h"
@@ -55,7 +56,7 @@ void Install(QWidget* parent) {
     host.rule = [&view](int id, CCommandState& s) {
       CViewCommandRules::Update(id, view.CommandContext(), s);
     };
-    RegisterGridCommands(view, host);
+    (new CGridCommandSet(std::move(host), &view))->Bind(view);
   });
   // The view runs Tools > Predefined Systems itself and opens this dialog.
   CQuantoraView::SetDialogHook(CGridCommands::IdPredefinedSystems, [](CQuantoraView& view) {

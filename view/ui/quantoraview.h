@@ -121,6 +121,9 @@ class CQuantoraView : public QAbstractScrollArea,
   QMenu* CreateContextMenu(Menu menu, QWidget* parent);
   // The commands the view runs or decides the state of.
   static const TCommandTable<CQuantoraView>& Commands();
+  // The commands that open another folder's dialog, taken by the view only
+  // when that folder installed the dialog (else they go on along the route).
+  static const TCommandTable<CQuantoraView>& DialogCommands();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -194,21 +194,28 @@ const TCommandTable<CQuantoraView>& CQuantoraView::Commands() {
   return table;
 }
 
+// The icons the rows above name.
+static void InitViewResources() { Q_INIT_RESOURCE(view); }
+
 namespace {
-// The view's commands are defined when the program loads, before the menus
-// are made.
-const bool kViewCommandsDefined = !CQuantoraView::Commands().Rows().empty();
+// The view's commands and their icons are there when the program loads,
+// before the menus are made.
+const bool kViewCommandsDefined = (InitViewResources(), !CQuantoraView::Commands().Rows().empty());
 }  // namespace
+
+const TCommandTable<CQuantoraView>& CQuantoraView::DialogCommands() {
+  static const TCommandTable<CQuantoraView> table({
+      {ViewCommand::Options, &CQuantoraView::RunDialog},
+      {ViewCommand::ProjectDetails, &CQuantoraView::RunDialog},
+      {ViewCommand::InternetUpdate, &CQuantoraView::RunDialog},
+      {ViewCommand::PredefinedSystems, &CQuantoraView::OnPredefinedSystems},
+  });
+  return table;
+}
 
 void CQuantoraView::InstallCommands() {
   Commands().Bind(*this, *this);
-  // Commands that open the dialogs of other parts: taken here only when the
-  // dialog's part installed it, else they go on along the route.
-  for (int id : {int(ViewCommand::Options), int(ViewCommand::ProjectDetails),
-                 int(ViewCommand::InternetUpdate)})
-    if (DialogHooks().count(id)) OnRange(id, id, [this](int command) { RunDialog(command); });
-  if (DialogHooks().count(ViewCommand::PredefinedSystems))
-    On(ViewCommand::PredefinedSystems, [this] { OnPredefinedSystems(); });
+  DialogCommands().Bind(*this, *this, [](int id) { return DialogHooks().count(id) > 0; });
 }
 
 void CQuantoraView::CommandRule(int id, CCommandState& state) {

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "annotations/annotationcommands.h"
 #include "annotations/annotationpicker.h"
 #include "annotations/annotationstore.h"
 #include "annotations/annotationtools.h"

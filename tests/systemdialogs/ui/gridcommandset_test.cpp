@@ -29,7 +29,8 @@ TEST_F(GridCommandSetTest, HandlersAndRulesFollowTheDocument) {
   host.modelessDialogOpen = [&] { return dialogOpen; };
   host.guideSpecRequest = [&] { return &request; };
   host.repaint = [&] { ++repaints; };
-  systemdialogs::RegisterGridCommands(target, host);
+  systemdialogs::CGridCommandSet commands(host);
+  commands.Bind(target);
 
   CCommandState state;
   ASSERT_TRUE(target.Update(CGridCommands::IdGridNew, state));
@@ -51,7 +52,8 @@ TEST_F(GridCommandSetTest, HandlersAndRulesFollowTheDocument) {
   // A host's own rules decide the state.
   host.rule = [](int id, CCommandState& s) { s.enabled = id == CGridCommands::IdGridEdit; };
   CCommandTarget hosted;
-  systemdialogs::RegisterGridCommands(hosted, host);
+  systemdialogs::CGridCommandSet hostedCommands(host);
+  hostedCommands.Bind(hosted);
   hosted.Update(CGridCommands::IdGridEdit, state);
   EXPECT_TRUE(state.enabled);
   hosted.Update(CGridCommands::IdGridNew, state);
