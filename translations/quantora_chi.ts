@@ -1925,6 +1925,206 @@ North America: +1 800 000 0000</source>
             <translation>无法完成该命令。</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>直线(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>绘制直线</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>直线</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>矩形(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>绘制矩形</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>矩形</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>圆角矩形(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>绘制圆角矩形</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>圆角矩形</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>圆(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>从圆心绘制圆</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>圆</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>箭头(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>绘制箭头</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>箭头</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>双箭头(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>绘制双头箭头</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>双箭头</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>文字(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>在图纸上书写文字</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文字</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>多段线(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>通过多个点绘制线条；单击右键结束</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>多段线</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>图库(&amp;G)...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>插入图库中保存的图形</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>图库</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>细线</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>线宽 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>中线</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>线宽 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>粗线</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>线宽 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>移动</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>用鼠标移动图形</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>移动点</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>用鼠标移动多边形的点</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>选择图形的颜色</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>更改文字</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>修改文字</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>复制图形</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>删除图形</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>添加到图库</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>将图形保存到图库</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>导出结果(&amp;E)...</translation>
         </message>
@@ -1981,20 +2181,8 @@ North America: +1 800 000 0000</source>
             <translation>打开</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>打开此项目</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>复制所选柱子或形状</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>复制</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -1925,6 +1925,206 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>La commande n'a pas pu être exécutée.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Ligne</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Tracer une ligne</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Rectangle</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Tracer un rectangle</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>Rectangle ar&amp;rondi</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Tracer un rectangle aux coins arrondis</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Rectangle arrondi</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Cercle</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Tracer un cercle à partir de son centre</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Cercle</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>&amp;Flèche</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Tracer une flèche</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Flèche</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>&amp;Double flèche</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Tracer une flèche à deux pointes</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Double flèche</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Texte</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Écrire un texte sur le plan</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>&amp;Polygone</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Tracer une ligne par plusieurs points ; le bouton droit la termine</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Polygone</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Galerie ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Insérer une forme conservée dans la galerie</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Trait fin</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Épaisseur de trait 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Trait moyen</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Épaisseur de trait 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Trait épais</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Épaisseur de trait 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Déplacer</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Déplacer la forme avec la souris</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Déplacer le point</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Déplacer le point du polygone avec la souris</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Choisir la couleur de la forme</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Modifier le texte</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Modifier le texte</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Copier la forme</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Supprimer la forme</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Ajouter à la galerie</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Conserver la forme dans la galerie</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>&amp;Exporter les résultats...</translation>
         </message>
@@ -1981,20 +2181,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Ouvrir</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Ouvrir ce projet</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Copier le poteau ou la forme sélectionné(e)</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copier</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

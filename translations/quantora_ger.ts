@@ -1925,6 +1925,206 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Der Befehl konnte nicht ausgeführt werden.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Linie</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Eine Linie zeichnen</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Linie</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Rechteck</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Ein Rechteck zeichnen</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rechteck</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>Abgerundetes Rechte&amp;ck</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Ein Rechteck mit runden Ecken zeichnen</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Abgerundetes Rechteck</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Kreis</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Einen Kreis vom Mittelpunkt aus zeichnen</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Kreis</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>&amp;Pfeil</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Einen Pfeil zeichnen</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Pfeil</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>&amp;Doppelpfeil</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Einen Pfeil mit zwei Spitzen zeichnen</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Doppelpfeil</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Text</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Einen Text in den Plan schreiben</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>P&amp;olygon</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Eine Linie durch mehrere Punkte zeichnen; die rechte Maustaste beendet sie</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Polygon</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Galerie ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Eine in der Galerie gespeicherte Form einfügen</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerie</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Dünne Linie</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Linienstärke 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Mittlere Linie</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Linienstärke 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Dicke Linie</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Linienstärke 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Verschieben</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Die Form mit der Maus verschieben</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Punkt verschieben</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Den Punkt des Polygons mit der Maus verschieben</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Die Farbe der Form wählen</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Text ändern</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Den Text ändern</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Die Form kopieren</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Die Form löschen</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Zur Galerie hinzufügen</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Die Form in der Galerie speichern</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>Ergebnisse &amp;exportieren...</translation>
         </message>
@@ -1981,20 +2181,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Öffnen</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Dieses Projekt öffnen</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Die gewählte Stütze oder Form kopieren</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -1925,6 +1925,206 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>De opdracht kon niet worden voltooid.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Lijn</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Een lijn tekenen</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Lijn</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Rechthoek</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Een rechthoek tekenen</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rechthoek</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>Afgeronde re&amp;chthoek</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Een rechthoek met ronde hoeken tekenen</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Afgeronde rechthoek</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Cirkel</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Een cirkel vanuit het middelpunt tekenen</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Cirkel</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>&amp;Pijl</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Een pijl tekenen</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Pijl</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>&amp;Dubbele pijl</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Een pijl met twee punten tekenen</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Dubbele pijl</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Tekst</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Een tekst op de tekening schrijven</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>P&amp;olygoon</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Een lijn door meerdere punten tekenen; de rechtermuisknop beëindigt hem</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Polygoon</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Galerij ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Een in de galerij bewaarde vorm invoegen</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galerij</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Dunne lijn</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Lijndikte 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Middelmatige lijn</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Lijndikte 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Dikke lijn</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Lijndikte 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Verplaatsen</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>De vorm met de muis verplaatsen</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Punt verplaatsen</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Het punt van de polygoon met de muis verplaatsen</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Kleur</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>De kleur van de vorm kiezen</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Tekst wijzigen</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>De tekst wijzigen</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>De vorm kopiëren</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>De vorm verwijderen</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Aan galerij toevoegen</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>De vorm in de galerij bewaren</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>Resultaten &amp;exporteren...</translation>
         </message>
@@ -1981,20 +2181,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Openen</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Opent dit project</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Kopieert de geselecteerde kolom of vorm</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopiëren</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

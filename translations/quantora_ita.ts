@@ -1925,6 +1925,206 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impossibile completare il comando.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Linea</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Disegna una linea</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Linea</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Rettangolo</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Disegna un rettangolo</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rettangolo</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>Rettangolo arr&amp;otondato</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Disegna un rettangolo con gli angoli arrotondati</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Rettangolo arrotondato</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Cerchio</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Disegna un cerchio dal suo centro</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Cerchio</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>&amp;Freccia</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Disegna una freccia</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Freccia</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>&amp;Doppia freccia</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Disegna una freccia con due punte</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Doppia freccia</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Testo</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Scrivi un testo sulla pianta</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Testo</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>&amp;Poligono</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Disegna una linea per più punti; il tasto destro la termina</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Poligono</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Galleria ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Inserisci una forma conservata nella galleria</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galleria</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Linea sottile</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Spessore linea 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Linea media</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Spessore linea 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Linea spessa</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Spessore linea 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Sposta</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Sposta la forma con il mouse</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Sposta punto</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Sposta il punto del poligono con il mouse</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Scegli il colore della forma</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Modifica testo</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Modifica il testo</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Copia la forma</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Elimina la forma</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Aggiungi alla galleria</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Conserva la forma nella galleria</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>&amp;Esporta risultati...</translation>
         </message>
@@ -1981,20 +2181,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Apri</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Apre questo progetto</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Copia il pilastro o la forma selezionata</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copia</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -1925,6 +1925,206 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Nie można wykonać polecenia.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Linia</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Narysuj linię</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Linia</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Prostokąt</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Narysuj prostokąt</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Prostokąt</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>Prostokąt z&amp;aokrąglony</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Narysuj prostokąt o zaokrąglonych narożnikach</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Prostokąt zaokrąglony</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Okrąg</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Narysuj okrąg od środka</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Okrąg</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>&amp;Strzałka</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Narysuj strzałkę</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Strzałka</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>Po&amp;dwójna strzałka</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Narysuj strzałkę z dwoma grotami</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Podwójna strzałka</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Tekst</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Napisz tekst na rysunku</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Tekst</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>&amp;Wielokąt</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Narysuj linię przez kilka punktów; prawy przycisk ją kończy</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Wielokąt</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Galeria ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Wstaw kształt zapisany w galerii</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galeria</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Cienka linia</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Grubość linii 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Średnia linia</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Grubość linii 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Gruba linia</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Grubość linii 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Przesuń</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Przesuń kształt myszą</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Przesuń punkt</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Przesuń punkt wielokąta myszą</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Kolor</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Wybierz kolor kształtu</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Zmień tekst</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Zmień tekst</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiuj</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Kopiuj kształt</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Usuń kształt</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Dodaj do galerii</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Zapisz kształt w galerii</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>&amp;Eksportuj wyniki...</translation>
         </message>
@@ -1981,20 +2181,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Otwórz</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Otwórz ten projekt</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Kopiuj wybrany słup lub kształt</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopiuj</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -1925,6 +1925,206 @@ North America: +1 800 000 0000</source>
             <translation>Не удалось выполнить команду.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Линия</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Нарисовать линию</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Линия</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Прямоугольник</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Нарисовать прямоугольник</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Прямоугольник</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>&amp;Скруглённый прямоугольник</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Нарисовать прямоугольник со скруглёнными углами</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Скруглённый прямоугольник</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Окружность</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Нарисовать окружность от центра</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Окружность</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>С&amp;трелка</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Нарисовать стрелку</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Стрелка</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>&amp;Двойная стрелка</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Нарисовать стрелку с двумя остриями</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Двойная стрелка</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>Т&amp;екст</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Написать текст на плане</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Текст</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>&amp;Многоугольник</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Нарисовать линию через несколько точек; правая кнопка завершает её</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Многоугольник</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Галерея ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Вставить фигуру из галереи</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Галерея</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Тонкая линия</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Толщина линии 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Средняя линия</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Толщина линии 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Толстая линия</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Толщина линии 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Переместить</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Переместить фигуру мышью</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Переместить точку</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Переместить точку многоугольника мышью</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Цвет</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Выбрать цвет фигуры</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Изменить текст</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Изменить текст</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Копировать фигуру</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Удалить фигуру</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Добавить в галерею</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Сохранить фигуру в галерее</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>&amp;Экспорт результатов...</translation>
         </message>
@@ -1981,20 +2181,8 @@ North America: +1 800 000 0000</source>
             <translation>Открыть</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Открыть этот проект</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Копировать выбранную колонну или фигуру</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -1925,6 +1925,206 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>No se ha podido completar el comando.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Línea</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Dibujar una línea</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Línea</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Rectángulo</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Dibujar un rectángulo</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rectángulo</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>Rectángulo red&amp;ondeado</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Dibujar un rectángulo con esquinas redondeadas</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Rectángulo redondeado</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Círculo</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Dibujar un círculo desde su centro</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Círculo</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>&amp;Flecha</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Dibujar una flecha</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Flecha</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>Flecha &amp;doble</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Dibujar una flecha con dos puntas</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Flecha doble</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Texto</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Escribir un texto en el plano</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>&amp;Polígono</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Dibujar una línea por varios puntos; el botón derecho la termina</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Polígono</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Galería ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Insertar una forma guardada en la galería</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galería</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Línea fina</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Grosor de línea 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Línea media</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Grosor de línea 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Línea gruesa</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Grosor de línea 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Mover</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Mover la forma con el ratón</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Mover punto</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Mover el punto del polígono con el ratón</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Elegir el color de la forma</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Cambiar texto</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Cambiar el texto</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Copiar la forma</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Eliminar la forma</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Añadir a la galería</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Guardar la forma en la galería</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>&amp;Exportar resultados...</translation>
         </message>
@@ -1981,20 +2181,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Abrir</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Abre este proyecto</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Copia el pilar o la forma seleccionada</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -1925,6 +1925,206 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Príkaz sa nepodarilo dokončiť.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>Či&amp;ara</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Nakresliť čiaru</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Čiara</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Obdĺžnik</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Nakresliť obdĺžnik</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Obdĺžnik</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>Za&amp;oblený obdĺžnik</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Nakresliť obdĺžnik so zaoblenými rohmi</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Zaoblený obdĺžnik</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Kruh</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Nakresliť kruh od stredu</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Kruh</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>Ší&amp;pka</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Nakresliť šípku</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Šípka</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>&amp;Dvojitá šípka</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Nakresliť šípku s dvoma hrotmi</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Dvojitá šípka</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Text</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Napísať text do plánu</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>&amp;Mnohouholník</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Nakresliť čiaru cez viac bodov; pravé tlačidlo ju ukončí</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Mnohouholník</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Galéria ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Vložiť tvar uložený v galérii</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Galéria</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Tenká čiara</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Hrúbka čiary 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Stredná čiara</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Hrúbka čiary 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Hrubá čiara</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Hrúbka čiary 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Presunúť</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Presunúť tvar myšou</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Presunúť bod</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Presunúť bod mnohouholníka myšou</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Farba</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Vybrať farbu tvaru</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Zmeniť text</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Zmeniť text</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopírovať</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Kopírovať tvar</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Odstrániť</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Odstrániť tvar</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Pridať do galérie</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Uložiť tvar do galérie</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>&amp;Exportovať výsledky...</translation>
         </message>
@@ -1981,20 +2181,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Otvoriť</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Otvoriť tento projekt</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Kopírovať vybraný stĺp alebo tvar</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Kopírovať</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -1925,6 +1925,206 @@ North America: +1 800 000 0000</translation>
             <translation>The command could not be completed.</translation>
         </message>
         <message>
+            <source>&amp;Line</source>
+            <translation>&amp;Line</translation>
+        </message>
+        <message>
+            <source>Draw a line</source>
+            <translation>Draw a line</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Line</translation>
+        </message>
+        <message>
+            <source>&amp;Rectangle</source>
+            <translation>&amp;Rectangle</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle</source>
+            <translation>Draw a rectangle</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>R&amp;ound Rectangle</source>
+            <translation>R&amp;ound Rectangle</translation>
+        </message>
+        <message>
+            <source>Draw a rectangle with round corners</source>
+            <translation>Draw a rectangle with round corners</translation>
+        </message>
+        <message>
+            <source>Round Rectangle</source>
+            <translation>Round Rectangle</translation>
+        </message>
+        <message>
+            <source>&amp;Circle</source>
+            <translation>&amp;Circle</translation>
+        </message>
+        <message>
+            <source>Draw a circle from its centre</source>
+            <translation>Draw a circle from its center</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Circle</translation>
+        </message>
+        <message>
+            <source>&amp;Arrow</source>
+            <translation>&amp;Arrow</translation>
+        </message>
+        <message>
+            <source>Draw an arrow</source>
+            <translation>Draw an arrow</translation>
+        </message>
+        <message>
+            <source>Arrow</source>
+            <translation>Arrow</translation>
+        </message>
+        <message>
+            <source>&amp;Double Arrow</source>
+            <translation>&amp;Double Arrow</translation>
+        </message>
+        <message>
+            <source>Draw an arrow with two heads</source>
+            <translation>Draw an arrow with two heads</translation>
+        </message>
+        <message>
+            <source>Double Arrow</source>
+            <translation>Double Arrow</translation>
+        </message>
+        <message>
+            <source>&amp;Text</source>
+            <translation>&amp;Text</translation>
+        </message>
+        <message>
+            <source>Write a text on the plan</source>
+            <translation>Write a text on the plan</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>&amp;Polygon</source>
+            <translation>&amp;Polygon</translation>
+        </message>
+        <message>
+            <source>Draw a line through several points; the right button ends it</source>
+            <translation>Draw a line through several points; the right button ends it</translation>
+        </message>
+        <message>
+            <source>Polygon</source>
+            <translation>Polygon</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery ...</source>
+            <translation>&amp;Gallery ...</translation>
+        </message>
+        <message>
+            <source>Insert a shape kept in the gallery</source>
+            <translation>Insert a shape kept in the gallery</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+        <message>
+            <source>&amp;1</source>
+            <translation>&amp;1</translation>
+        </message>
+        <message>
+            <source>Thin line</source>
+            <translation>Thin line</translation>
+        </message>
+        <message>
+            <source>Line weight 1</source>
+            <translation>Line weight 1</translation>
+        </message>
+        <message>
+            <source>&amp;2</source>
+            <translation>&amp;2</translation>
+        </message>
+        <message>
+            <source>Medium line</source>
+            <translation>Medium line</translation>
+        </message>
+        <message>
+            <source>Line weight 2</source>
+            <translation>Line weight 2</translation>
+        </message>
+        <message>
+            <source>&amp;3</source>
+            <translation>&amp;3</translation>
+        </message>
+        <message>
+            <source>Thick line</source>
+            <translation>Thick line</translation>
+        </message>
+        <message>
+            <source>Line weight 3</source>
+            <translation>Line weight 3</translation>
+        </message>
+        <message>
+            <source>Move</source>
+            <translation>Move</translation>
+        </message>
+        <message>
+            <source>Move the shape with the mouse</source>
+            <translation>Move the shape with the mouse</translation>
+        </message>
+        <message>
+            <source>Move point</source>
+            <translation>Move point</translation>
+        </message>
+        <message>
+            <source>Move the polygon's point with the mouse</source>
+            <translation>Move the polygon's point with the mouse</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Choose the shape's colour</source>
+            <translation>Choose the shape's color</translation>
+        </message>
+        <message>
+            <source>Change text</source>
+            <translation>Change text</translation>
+        </message>
+        <message>
+            <source>Change the text</source>
+            <translation>Change the text</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Copy the shape</source>
+            <translation>Copy the shape</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Delete the shape</source>
+            <translation>Delete the shape</translation>
+        </message>
+        <message>
+            <source>Add to gallery</source>
+            <translation>Add to gallery</translation>
+        </message>
+        <message>
+            <source>Keep the shape in the gallery</source>
+            <translation>Keep the shape in the gallery</translation>
+        </message>
+        <message>
             <source>&amp;Export Results...</source>
             <translation>&amp;Export Results...</translation>
         </message>
@@ -1981,20 +2181,8 @@ North America: +1 800 000 0000</translation>
             <translation>Open</translation>
         </message>
         <message>
-            <source>&amp;1</source>
-            <translation>&amp;1</translation>
-        </message>
-        <message>
             <source>Open this project</source>
             <translation>Open this project</translation>
-        </message>
-        <message>
-            <source>&amp;2</source>
-            <translation>&amp;2</translation>
-        </message>
-        <message>
-            <source>&amp;3</source>
-            <translation>&amp;3</translation>
         </message>
         <message>
             <source>&amp;4</source>
@@ -3031,10 +3219,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Copy the selected column or shape</source>
             <translation>Copy the selected column or shape</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
