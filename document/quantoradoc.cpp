@@ -175,6 +175,7 @@ void CQuantoraDoc::ResetAfterLoad() {
   // Every other mode belongs to a tool or a selection that no file holds.
   if (m_editMode != EditMode::kIdle && m_editMode != EditMode::kAreaOnly)
     m_editMode = EditMode::kIdle;
+  if (m_modeEntry) m_modeEntry->EditModeReset(m_editMode);
   for (auto& space : m_spaces) space->SetDocument(this);
   m_activeSpace = m_spaces.GetHead();
 }
@@ -527,6 +528,20 @@ void CQuantoraDoc::SetModifiedAndUpdate() {
   m_recalculate = 1;
   SetModifiedFlag(true);
   UpdateAllViews(nullptr);
+}
+
+bool CQuantoraDoc::ChangeEditMode(int mode) {
+  if (m_modeEntry) return m_modeEntry->ChangeEditMode(mode);
+  m_editMode = mode;
+  return true;
+}
+
+void CQuantoraDoc::AttachModeEntry(IEditModeEntry* entry) {
+  if (!m_modeEntry) m_modeEntry = entry;
+}
+
+void CQuantoraDoc::DetachModeEntry(IEditModeEntry* entry) {
+  if (m_modeEntry == entry) m_modeEntry = nullptr;
 }
 
 bool CQuantoraDoc::IsSelectionMode() const { return EditMode::IsToolMode(m_editMode); }

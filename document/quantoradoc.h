@@ -152,7 +152,17 @@ class CQuantoraDoc : public CUndo {
   void SetModifiedAndUpdate();
 
   int GetEditMode() const { return m_editMode; }
+  // Stores the mode as it is: the mode entry's own bookkeeping. Everything
+  // else changes the mode with ChangeEditMode.
   void SetEditMode(int mode) { m_editMode = mode; }
+  // Changes the mode through the drawing view's entry when one edits the
+  // document (FALSE when the current mode refused to end); without a view
+  // the mode is stored.
+  bool ChangeEditMode(int mode);
+  // The entry the mode changes go through; null when no view edits the
+  // document. The first one set stays until it is taken away.
+  void AttachModeEntry(IEditModeEntry* entry);
+  void DetachModeEntry(IEditModeEntry* entry);
   // Whether a tool is at work in the current edit mode.
   bool IsSelectionMode() const;
   uint16_t GetDrawFlags() const { return m_drawFlags; }
@@ -293,6 +303,7 @@ class CQuantoraDoc : public CUndo {
   CAdress m_userAdress;
   CAdress m_customerAdress;
   int m_editMode = EditMode::kIdle;
+  IEditModeEntry* m_modeEntry = nullptr;
   CResults m_results;
   int m_resultsDisplayCycle = 0;
   uint8_t m_savePrompt = 1;

@@ -41,7 +41,7 @@ void CColumnRotation::BackToIdle() {
   if (m_controller)
     m_controller->SetMode(EditMode::kIdle);
   else
-    m_doc.SetEditMode(EditMode::kIdle);
+    m_doc.ChangeEditMode(EditMode::kIdle);
 }
 
 void CColumnRotation::Restore() {

@@ -23,7 +23,7 @@ class CColumnRotation {
   static constexpr int kMaxAngle = 360;
 
   // With a controller the turn's end goes back to idle through it; without
-  // one (no view) the document's mode is set.
+  // one through the document's mode entry.
   explicit CColumnRotation(CQuantoraDoc& doc, CEditController* controller = nullptr);
   CColumnRotation(const CColumnRotation&) = delete;
   CColumnRotation& operator=(const CColumnRotation&) = delete;

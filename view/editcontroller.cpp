@@ -48,6 +48,14 @@ class CZoomRectState : public CEditState {
   bool SnapsPress() const override { return false; }
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool IsTemporary() const override { return true; }
+  // Over a suspended tool the commands stay as the tool lets them, but for
+  // a second zoom window.
+  CModeCommands Commands(const CEditController& c) const override {
+    const CModeCommands own = CEditState::Commands(c);
+    const std::optional<int> suspended = c.SuspendedMode();
+    if (!suspended) return own;
+    return c.State(*suspended).Commands(c).Features() & ~CModeCommands::kZoomWindow;
+  }
 };
 
 // The modes whose tools are drawn by other parts of the program until they
@@ -207,20 +215,28 @@ CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
   m_states[kGridSelected] = std::make_unique<CSelectState>(idle);
   m_states[kAreaOnly] = std::make_unique<CSelectState>(idle | F::kAreaProject);
   m_states[kColumnSelected] = std::make_unique<CSelectState>(idle | F::kCornerEdits);
-  // The rotate dialog runs over the selection as a tool.
-  m_states[kRotateColumn] = std::make_unique<CSelectState>(tool);
+  // The rotate dialog runs over the selection as a tool; it is no drawing
+  // tool that a zoom window could suspend.
+  m_states[kRotateColumn] = std::make_unique<CSelectState>(tool & ~F::kZoomWindow);
   m_states[kZoomRect] = std::make_unique<CZoomRectState>();
   // A room's outline being drawn leaves no outline to delete or dimension.
-  m_states[kNewRoom] = std::make_unique<CToolState>(kNewRoom, 0);
-  m_states[kNewColumn] =
-      std::make_unique<CToolState>(kNewColumn, F::kOutlineCommands | F::kNewColumnTool);
+  m_states[kNewRoom] = std::make_unique<CToolState>(kNewRoom, F::kZoomWindow);
+  m_states[kNewColumn] = std::make_unique<CToolState>(
+      kNewColumn, F::kOutlineCommands | F::kNewColumnTool | F::kZoomWindow);
   m_states[kNewLegend] = std::make_unique<CToolState>(kNewLegend, tool | F::kNewLegendTool);
   for (int mode : {kPointEdit, kMoveColumn, kNewDimHorizontal, kNewDimVertical, kNewDimSlant,
                    kMoveDimLine, kMoveLegend, kResizeLegend, kPasteColumns})
     m_states[mode] = std::make_unique<CToolState>(mode, tool);
+  m_doc.AttachModeEntry(this);
 }
 
-CEditController::~CEditController() = default;
+CEditController::~CEditController() { m_doc.DetachModeEntry(this); }
+
+void CEditController::EditModeReset(int mode) {
+  // No tool waits under a temporary one any more.
+  (void)mode;
+  m_suspended.reset();
+}
 
 const CTransfer& CEditController::Transfer() const { return m_doc.GetActiveSpace()->GetTransfer(); }
 

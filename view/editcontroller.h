@@ -25,7 +25,7 @@ class CGridSystem;
 class CQuantoraDoc;
 class CTransfer;
 
-class CEditController {
+class CEditController : private IEditModeEntry {
  public:
   using enum EditMode::Mode;
   // Hit tolerances, logical units: walls, dimension lines, columns and grid
@@ -92,6 +92,8 @@ class CEditController {
   void GiveUpTool();
   // A tool waits under a temporary one.
   bool HasSuspendedTool() const { return m_suspended.has_value(); }
+  // The mode of the tool waiting under a temporary one, if any.
+  std::optional<int> SuspendedMode() const { return m_suspended; }
   // A new outline was finished or abandoned by the new-shape dialog.
   void OutlineFinished();
   // A click at the exact model point `p` (typed, not snapped) for the
@@ -160,6 +162,9 @@ class CEditController {
   // How the mode changes: the old state left and the new entered; the old
   // kept for later under a temporary tool; the kept one given back.
   enum class Transition { Leave, Suspend, Resume };
+  // The document's mode changes come here.
+  bool ChangeEditMode(int mode) override { return SetMode(mode); }
+  void EditModeReset(int mode) override;
   bool ChangeMode(int mode, Transition how);
   // The suspended tool goes on; FALSE when none waits.
   bool ResumeSuspended();

@@ -63,10 +63,11 @@ class CEditState {
     return false;
   }
   // What the window's commands may do in this state; a tool at work lets
-  // nothing else begin.
+  // nothing else begin but a zoom window, and a temporary tool not even that.
   virtual CModeCommands Commands(const CEditController& controller) const {
     (void)controller;
-    return CModeCommands::kTool;
+    return IsTemporary() ? CModeCommands::kTool & ~CModeCommands::kZoomWindow
+                         : CModeCommands::kTool;
   }
   // A temporary tool (the zoom rectangle) suspends the tool at work and
   // gives it back when it is done, instead of cancelling it.

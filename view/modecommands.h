@@ -29,10 +29,13 @@ class CModeCommands {
     kNewColumnTool = 1u << 6,
     // The tool of a new legend is at work: its command is checked.
     kNewLegendTool = 1u << 7,
+    // A zoom window may begin: it suspends the drawing tool at work, which
+    // goes on when the window is done.
+    kZoomWindow = 1u << 8,
   };
 
   // A tool at work: everything but beginning something else.
-  static constexpr uint32_t kTool = kOutlineCommands | kItemDialogs;
+  static constexpr uint32_t kTool = kOutlineCommands | kItemDialogs | kZoomWindow;
   // Nothing at work.
   static constexpr uint32_t kIdle = kStartTools | kTool;
 

@@ -153,7 +153,7 @@ void CRoomTools::ClearRooms(CQuantoraDoc& doc) {
   doc.SetEditedShape(nullptr);
   while (CGridSystem* system = space->GetGridSystems().GetHead()) doc.DeleteGridSystem(system);
   doc.DeleteAllDimLines();
-  doc.SetEditMode(EditMode::kIdle);
+  doc.ChangeEditMode(EditMode::kIdle);
 }
 
 CGridSystem* CRoomTools::AppendSystem(CQuantoraDoc& doc) {

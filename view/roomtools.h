@@ -198,8 +198,11 @@ class CNewRoomState : public CEditState {
   // The double click selects nothing; the right button closes the outline.
   void DoubleClick(CEditController& c, const CFPoint& point) override;
   IEditAdapter::Menu RightDown(CEditController& c, const CFPoint& point) override;
-  // No outline to delete or dimension, no item dialogs while it is drawn.
-  CModeCommands Commands(const CEditController&) const override { return 0; }
+  // No outline to delete or dimension, no item dialogs while it is drawn;
+  // a zoom window may suspend it.
+  CModeCommands Commands(const CEditController&) const override {
+    return CModeCommands::kZoomWindow;
+  }
   const CPolyShape* SnapCorners(const CEditController& c) const override;
 };
 
@@ -219,9 +222,11 @@ class CNewColumnState : public CEditState {
   // Esc gives the column up unless the new-shape dialog draws it (its Close
   // does).
   bool EscCancels(const CEditController& c) const override;
-  // No item dialogs while the column is drawn; its kind's command checked.
+  // No item dialogs while the column is drawn; its kind's command checked; a
+  // zoom window may suspend it.
   CModeCommands Commands(const CEditController&) const override {
-    return CModeCommands::kOutlineCommands | CModeCommands::kNewColumnTool;
+    return CModeCommands::kOutlineCommands | CModeCommands::kNewColumnTool |
+           CModeCommands::kZoomWindow;
   }
   // The double click selects nothing; the right button closes a polygonal
   // column.

@@ -242,7 +242,7 @@ bool ViewRule(int id, const CViewCommandContext& c, CCommandState& s) {
       Set(s, graphics && c.systems > 0);
       return true;
     case ZoomCustom:
-      Set(s, graphics && c.mode.Has(CModeCommands::kStartTools) && c.systems > 0);
+      Set(s, graphics && c.mode.Has(CModeCommands::kZoomWindow) && c.systems > 0);
       return true;
     default:
       return false;

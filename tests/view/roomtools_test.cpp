@@ -144,6 +144,51 @@ TEST_F(RoomToolsTest, ARefusedExitKeepsTheMode) {
   EXPECT_EQ(c.Mode(), CEditController::kNewLegend);
 }
 
+TEST_F(RoomToolsTest, TheDocumentsModeChangesGoThroughTheController) {
+  // Clearing the rooms leaves the tool at work as the controller would: its
+  // exit runs and may refuse; without a controller the mode is stored.
+  struct CLogged : CEditState {
+    bool refuse = false;
+    int exits = 0;
+    bool Exit(CEditController&) override {
+      ++exits;
+      return !refuse;
+    }
+  };
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    auto owned = std::make_unique<CLogged>();
+    CLogged* state = owned.get();
+    state->refuse = refuse;
+    c.RegisterState(CEditController::kNewLegend, std::move(owned));
+    doc.SetEditMode(CEditController::kNewLegend);
+    CRoomTools::ClearRooms(doc);
+    EXPECT_EQ(state->exits, 1);
+    EXPECT_EQ(c.Mode(), refuse ? CEditController::kNewLegend : CEditController::kIdle);
+  }
+  CQuantoraDoc alone;
+  alone.SetEditMode(CEditController::kNewLegend);
+  CRoomTools::ClearRooms(alone);
+  EXPECT_EQ(alone.GetEditMode(), CEditController::kIdle);
+}
+
+TEST_F(RoomToolsTest, AnUndoStepLeavesNoToolWaitingUnderTheZoomWindow) {
+  doc.CheckPoint();
+  CRoomTools::StartNewPolygon(c);
+  for (auto [x, y] : {std::pair{0, 0}, {6000, 0}}) Click(x, y);
+  doc.CheckPoint();
+  ASSERT_TRUE(c.EnterMode(CEditController::kZoomRect));
+  ASSERT_TRUE(c.HasSuspendedTool());
+  doc.Undo();
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  EXPECT_FALSE(c.HasSuspendedTool());
+  // A later zoom window from idle goes back to idle, not to the lost tool.
+  ASSERT_TRUE(c.EnterMode(CEditController::kZoomRect));
+  c.LeftDown(CFPoint(0, 0));
+  c.LeftUp(CFPoint(3000, -3000));
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+}
+
 TEST_F(RoomToolsTest, TypedCornersAndTheEndsOfTheNewShapeDialog) {
   doc.GetSettings().SetAutoDimension(1);
   CGridSystem* system = CRoomTools::StartNewPolygon(c);

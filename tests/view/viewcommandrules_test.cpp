@@ -71,7 +71,14 @@ TEST(ViewCommandRules, Table) {
       {"zoom in, text mode", ZoomIn, [](auto& c) { c.textMode = true; }, false, false},
       {"best fit, no system", ZoomBestFit, [](auto& c) { c.systems = 0; }, false, false},
       {"custom zoom in a tool", ZoomCustom, [](auto& c) { c.mode = In(EditMode::kMoveColumn); },
-       false, false},
+       true, false},
+      {"custom zoom drawing an outline", ZoomCustom,
+       [](auto& c) { c.mode = In(EditMode::kNewRoom); }, true, false},
+      {"custom zoom in a zoom window", ZoomCustom,
+       [](auto& c) { c.mode = In(EditMode::kZoomRect); }, false, false},
+      {"custom zoom in the rotate dialog", ZoomCustom,
+       [](auto& c) { c.mode = In(EditMode::kRotateColumn); }, false, false},
+      {"custom zoom, no system", ZoomCustom, [](auto& c) { c.systems = 0; }, false, false},
       {"1:50 always", Zoom1To50,
        [](auto& c) {
          c.textMode = true;

@@ -3,7 +3,7 @@
 // rectangle from its dialog replacing it, a column pasted, undo and redo, a
 // corner placed with the point edit dialog's Use Mouse, a column turned in
 // the rotate dialog (cancelled, then kept) and the legend placed and moved
-// with the pointer put on it.
+// with the pointer put on it; a zoom window in the middle of a polygon.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -243,6 +243,56 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(7500, 1000));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(legend.GetFirstCorner(), CFPoint(7500, 1000));
+}
+
+TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  ASSERT_TRUE(registry.Execute(ViewCommand::ShapePolygonal));
+  ASSERT_NE(TopLevel<CDlgNewShape>(), nullptr);
+  const auto click = [&](double x, double y) {
+    MoveTo(Pixel(x, y));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(x, y));
+  };
+  click(0, 0);
+  click(4000, 0);
+  CRoofShape& room = doc.GetActiveGridSystem()->GetRoofShape();
+  ASSERT_EQ(room.GetPointCount(), 2);
+
+  // Zoom Window from its action while the polygon tool is at work.
+  QAction* zoomWindow = registry.Action(ViewCommand::ZoomCustom);
+  ASSERT_NE(zoomWindow, nullptr);
+  registry.UpdateAllActions();
+  ASSERT_TRUE(zoomWindow->isEnabled());
+  const int zoomBefore = doc.GetActiveSpace()->GetTransfer().GetZoom();
+  zoomWindow->trigger();
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
+  EXPECT_TRUE(view->Controller().HasSuspendedTool());
+  registry.UpdateAllActions();
+  EXPECT_FALSE(zoomWindow->isEnabled());
+
+  // The band: its press and release add no corner.
+  const QPoint from = Pixel(-1000, 1000);
+  const QPoint to = Pixel(2000, -1000);
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(to), view->viewport()->mapToGlobal(QPointF(to)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &drag);
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+  EXPECT_NE(doc.GetActiveSpace()->GetTransfer().GetZoom(), zoomBefore);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+  EXPECT_FALSE(view->Controller().HasSuspendedTool());
+  EXPECT_EQ(room.GetPointCount(), 2);
+  ASSERT_NE(TopLevel<CDlgNewShape>(), nullptr);
+
+  // The polygon goes on and closes on its first corner.
+  click(4000, -3000);
+  click(0, -3000);
+  ASSERT_EQ(room.GetPointCount(), 4);
+  click(0, 0);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
+  EXPECT_EQ(Sorted(room),
+            (std::vector<std::pair<float, float>>{{0, -3000}, {0, 0}, {4000, -3000}, {4000, 0}}));
 }
 
 }  // namespace
