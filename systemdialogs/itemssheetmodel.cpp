@@ -160,17 +160,16 @@ QString CItemsSheetModel::Caption() const {
   return caption;
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::MakePage(const QString& caption,
-                                                           CElement* element,
-                                                           CElementPageModel::Measure measure,
-                                                           double globalDiscount) {
-  return std::make_unique<CItemPageModel>(
+std::unique_ptr<CElementPropPageModel> CItemsSheetModel::MakePage(
+    const QString& caption, CElement* element, CElementPriceModel::Measure measure,
+    double globalDiscount) {
+  return std::make_unique<CElementPropPageModel>(
       caption, element, measure, App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
       m_doc.GetSettings().GetCurrency(), globalDiscount, m_local.get());
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page,
-                                                                 int index) {
+std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page,
+                                                                        int index) {
   CGridElement* element = nullptr;
   switch (page.elementKind) {
     case CElement::KindChannel:
@@ -186,7 +185,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
       element = &m_system.GetShortCrossTee();
       break;
   }
-  auto model = MakePage(CaptionOf(page.captionId), element, CElementPageModel::Measure::Length,
+  auto model = MakePage(CaptionOf(page.captionId), element, CElementPriceModel::Measure::Length,
                         m_doc.GetSettings().GetCosts().discount);
   if (page.elementKind == CElement::KindMainRunner || page.elementKind == CElement::KindChannel)
     model->SetHistoryKind(&m_system, QStringLiteral("G"));
@@ -194,8 +193,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
     model->SetHistoryKind(&m_system, QStringLiteral("C"));
   if (page.elementKind == CElement::KindMainRunner)
     model->SetAfterConfirm([this, element](const QString& oldItemNr) {
-      ApplyGridComponentChange(m_system, true, CElementPageModel::NormaliseItemNr(oldItemNr),
-                               CElementPageModel::NormaliseItemNr(element->GetItemNumber()),
+      ApplyGridComponentChange(m_system, true, CElementPriceModel::NormaliseItemNr(oldItemNr),
+                               CElementPriceModel::NormaliseItemNr(element->GetItemNumber()),
                                element->GetHeight(), App().IsMetric(), App().GetUnits(),
                                [](const QString& item) {
                                  QString extra;
@@ -233,7 +232,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
     f.mainItemNr = m_links->Ask(CItemsSheetLinks::MainRunnerItemNr, index);
     std::vector<ProductRow> rows;
     for (const GridRow& r : FilterGridRows(all, f)) {
-      rows.push_back({CElementPageModel::NormaliseItemNr(r.itemNr),
+      rows.push_back({CElementPriceModel::NormaliseItemNr(r.itemNr),
                       r.name,
                       r.price,
                       r.instTime,
@@ -259,8 +258,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateGridPage(const ItemsShee
   return model;
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString& panelFilter,
-                                                                   CPanels* panels) {
+std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreatePanelsPage(
+    const QString& panelFilter, CPanels* panels) {
   if (!panels) panels = &m_system.GetPanels();
   auto model = std::make_unique<CPanelsPropModel>(
       QStringLiteral("Panels"), panels, App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
@@ -329,7 +328,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePanelsPage(const QString
   return model;
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
+std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateHangersPage() {
   auto model = std::make_unique<CHangersPropModel>(
       QStringLiteral("Hangers"), &m_system.GetHanger(), &m_system.GetHangerAccessories(),
       App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(), m_doc.GetSettings().GetCurrency(),
@@ -372,7 +371,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
     std::vector<HangerRow> accessories;
     for (const CAccessories& a : page->WorkingAccessories()) {
       HangerRow r;
-      r.itemNr = CElementPageModel::NormaliseItemNr(a.GetItemNumber());
+      r.itemNr = CElementPriceModel::NormaliseItemNr(a.GetItemNumber());
       r.extra = extra(r.itemNr);
       accessories.push_back(r);
     }
@@ -383,8 +382,8 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateHangersPage() {
   return model;
 }
 
-std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
-  std::vector<std::unique_ptr<CItemPageModel>> pages;
+std::vector<std::unique_ptr<CElementPropPageModel>> CItemsSheetModel::CreatePages() {
+  std::vector<std::unique_ptr<CElementPropPageModel>> pages;
   m_links = std::make_unique<CItemsSheetLinks>(
       m_system, [](const QString& item, const QString& type, const QString& subType) {
         QString extra;
@@ -392,7 +391,7 @@ std::vector<std::unique_ptr<CItemPageModel>> CItemsSheetModel::CreatePages() {
         return extra;
       });
   for (const ItemsSheetPage& p : m_plan.pages) {
-    std::unique_ptr<CItemPageModel> model;
+    std::unique_ptr<CElementPropPageModel> model;
     switch (p.kind) {
       case ItemsSheetPage::Grid:
         model = CreateGridPage(p, static_cast<int>(pages.size()));
@@ -441,10 +440,10 @@ QString CItemsSheetModel::MainRunnerExtra(const QString& itemNr) {
   return extra;
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePerimeterPage() {
+std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreatePerimeterPage() {
   auto model =
       MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
-               CElementPageModel::Measure::Length, m_doc.GetSettings().GetCosts().discount);
+               CElementPriceModel::Measure::Length, m_doc.GetSettings().GetCosts().discount);
   if (!m_products) return model;
   // The trims of the system's edge detail that fit the main runner's
   // corrosion class.
@@ -467,9 +466,10 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreatePerimeterPage() {
   return model;
 }
 
-std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateAccessoryPage(const ItemsSheetPage& p) {
+std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateAccessoryPage(
+    const ItemsSheetPage& p) {
   CAccessories* a = m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
-  auto model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPageModel::Measure::Piece,
+  auto model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPriceModel::Measure::Piece,
                         m_doc.GetSettings().GetCosts().discount);
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
@@ -487,7 +487,7 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateAccessoryPage(const Item
           !ForEdgeDetail(row, c.edgeCode))
         return false;
       const QString item =
-          CElementPageModel::NormaliseItemNr(row.GetFieldString(QStringLiteral("ITEM_NR")));
+          CElementPriceModel::NormaliseItemNr(row.GetFieldString(QStringLiteral("ITEM_NR")));
       QString extra;
       if (!App().FindExtraData(item, QStringLiteral("ACCESSORY"), QString(), QString(), extra))
         extra.clear();
@@ -500,21 +500,22 @@ std::unique_ptr<CItemPageModel> CItemsSheetModel::CreateAccessoryPage(const Item
   return model;
 }
 
-void CItemsSheetModel::ConnectColours(const std::vector<std::unique_ptr<CItemPageModel>>& pages) {
+void CItemsSheetModel::ConnectColours(
+    const std::vector<std::unique_ptr<CElementPropPageModel>>& pages) {
   if (!m_colours) return;
-  auto grid = std::make_shared<std::vector<CItemPageModel*>>();
+  auto grid = std::make_shared<std::vector<CElementPropPageModel*>>();
   for (std::size_t i = 0; i < pages.size() && i < m_plan.pages.size(); ++i)
     if (m_plan.pages[i].kind == ItemsSheetPage::Grid) grid->push_back(pages[i].get());
   CDatabase* db = m_products.get();
   for (std::size_t i = 0; i < pages.size() && i < m_plan.pages.size(); ++i) {
-    CItemPageModel* page = pages[i].get();
+    CElementPropPageModel* page = pages[i].get();
     QString table;
     switch (m_plan.pages[i].kind) {
       case ItemsSheetPage::Grid:
         table = QStringLiteral("GRIDS");
         page->SetColourData(m_colours.get(), [grid, page] {
           std::vector<QString> colours;
-          for (CItemPageModel* other : *grid)
+          for (CElementPropPageModel* other : *grid)
             if (other != page) colours.push_back(other->Colour());
           return colours;
         });
@@ -535,10 +536,11 @@ void CItemsSheetModel::ConnectColours(const std::vector<std::unique_ptr<CItemPag
 
 void CItemsSheetModel::Confirmed() { m_system.UpdateDefaultAccessories(); }
 
-std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantoraDoc& document,
-                                                CLocalPrices* local, bool modularFits) {
-  auto model = std::make_unique<CItemPageModel>(
-      QStringLiteral("Light"), light, CElementPageModel::Measure::Length, App().GetUnits(),
+std::unique_ptr<CElementPropPageModel> CreateLightPage(CElement* light,
+                                                       const CQuantoraDoc& document,
+                                                       CLocalPrices* local, bool modularFits) {
+  auto model = std::make_unique<CElementPropPageModel>(
+      QStringLiteral("Light"), light, CElementPriceModel::Measure::Length, App().GetUnits(),
       document.GetSettings().GetCarpenterRate(), document.GetSettings().GetCurrency(), 0.0, local);
   // Without a local price the price stays what the light had.
   const double price = light ? light->GetUnitPrice() : 0.0;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/elementproppagemodel.h"
 #include "systemdialogs/itemssheetlinks.h"
 #include "systemdialogs/itemssheetplan.h"
 
@@ -35,14 +35,14 @@ class CItemsSheetModel {
   // One page model per page of the plan, in the same order; the caller owns
   // them (the sheet's pages take them over) and keeps them while Links()
   // is used.
-  std::vector<std::unique_ptr<CItemPageModel>> CreatePages();
+  std::vector<std::unique_ptr<CElementPropPageModel>> CreatePages();
   // How the pages of CreatePages() follow each other; null before.
   CItemsSheetLinks* Links() const { return m_links.get(); }
   // A page model for the panels of the system (or for `panels`, a working
   // copy), its "Type:" list set to `panelFilter` ("All" or empty for every
   // product range).
-  std::unique_ptr<CItemPageModel> CreatePanelsPage(const QString& panelFilter,
-                                                   CPanels* panels = nullptr);
+  std::unique_ptr<CElementPropPageModel> CreatePanelsPage(const QString& panelFilter,
+                                                          CPanels* panels = nullptr);
   void SetPanelFilter(const QString& filter) { m_panelFilter = filter; }
 
   // After the sheet was confirmed: the system's automatic accessories.
@@ -52,19 +52,19 @@ class CItemsSheetModel {
   CDatabase* ProductDatabase() const { return m_products.get(); }
 
  private:
-  std::unique_ptr<CItemPageModel> MakePage(const QString& caption, CElement* element,
-                                           CElementPageModel::Measure measure,
-                                           double globalDiscount);
-  std::unique_ptr<CItemPageModel> CreateGridPage(const ItemsSheetPage& page, int index);
-  std::unique_ptr<CItemPageModel> CreateHangersPage();
-  std::unique_ptr<CItemPageModel> CreatePerimeterPage();
-  std::unique_ptr<CItemPageModel> CreateAccessoryPage(const ItemsSheetPage& page);
+  std::unique_ptr<CElementPropPageModel> MakePage(const QString& caption, CElement* element,
+                                                  CElementPriceModel::Measure measure,
+                                                  double globalDiscount);
+  std::unique_ptr<CElementPropPageModel> CreateGridPage(const ItemsSheetPage& page, int index);
+  std::unique_ptr<CElementPropPageModel> CreateHangersPage();
+  std::unique_ptr<CElementPropPageModel> CreatePerimeterPage();
+  std::unique_ptr<CElementPropPageModel> CreateAccessoryPage(const ItemsSheetPage& page);
   // The extra information of the main runner that hangers, trims and
   // accessories go by, as the grid pages answer; `height` in mm.
   QString MainRunnerItem(bool plankLayoutWithoutGrid, double* height = nullptr) const;
   static QString MainRunnerExtra(const QString& itemNr);
   // The colour lists of the grid, panels and perimeter pages.
-  void ConnectColours(const std::vector<std::unique_ptr<CItemPageModel>>& pages);
+  void ConnectColours(const std::vector<std::unique_ptr<CElementPropPageModel>>& pages);
 
   CQuantoraDoc& m_doc;
   CGridSystem& m_system;
@@ -80,5 +80,6 @@ class CItemsSheetModel {
 // The page of the light fitting of selected cells: "(none)", "Spot Light"
 // (item number "1") and, when `modularFits`, "Modular Light" ("2"); prices
 // and times come from the local prices only.
-std::unique_ptr<CItemPageModel> CreateLightPage(CElement* light, const CQuantoraDoc& document,
-                                                CLocalPrices* local, bool modularFits);
+std::unique_ptr<CElementPropPageModel> CreateLightPage(CElement* light,
+                                                       const CQuantoraDoc& document,
+                                                       CLocalPrices* local, bool modularFits);

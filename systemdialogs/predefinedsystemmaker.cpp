@@ -79,7 +79,7 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
 
   CItemsSheetModel sheet(m_doc, *system);
   if (!sheet.Open()) return Fail(error, QStringLiteral("the product database cannot be opened"));
-  std::vector<std::unique_ptr<CItemPageModel>> pages = sheet.CreatePages();
+  std::vector<std::unique_ptr<CElementPropPageModel>> pages = sheet.CreatePages();
   CItemsSheetLinks* links = sheet.Links();
   if (!links) return Fail(error, QStringLiteral("the sheet has no pages"));
   links->Open();
@@ -90,7 +90,7 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
     const auto it = wanted.find(StartCode(links->Plan(page)));
     if (it == wanted.end()) continue;
     links->Activate(page);
-    CItemPageModel& model = *links->Model(page);
+    CElementPropPageModel& model = *links->Model(page);
     QStringList listed;
     int index = -1;
     for (std::size_t r = 0; r < model.Rows().size(); ++r) {

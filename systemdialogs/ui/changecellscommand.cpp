@@ -34,7 +34,7 @@ bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
   CItemsSheetModel sheetModel(document, system);
   sheetModel.Open();
   // The pages edit the working copies, not the system's own panel.
-  std::unique_ptr<CItemPageModel> panelsCopy =
+  std::unique_ptr<CElementPropPageModel> panelsCopy =
       sheetModel.CreatePanelsPage(itemssheet::AllFilter(), &cells.Panels());
   auto lightModel =
       CreateLightPage(&cells.Light(), document, sheetModel.LocalPrices(), cells.ModularLightFits());

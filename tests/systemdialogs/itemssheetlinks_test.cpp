@@ -70,7 +70,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
     ADD_FAILURE() << "no page " << name.toStdString();
     return 0;
   }
-  CItemPageModel& Model(const QString& name) const { return *m_links->Model(Page(name)); }
+  CElementPropPageModel& Model(const QString& name) const { return *m_links->Model(Page(name)); }
   QStringList Items(const QString& name) const {
     QStringList items;
     for (const ProductRow& r : Model(name).Rows()) items << r.itemNr;
@@ -78,7 +78,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
   }
   // Chooses the listed product `item` on the page, as the user would.
   void Choose(const QString& name, const QString& item) {
-    CItemPageModel& m = Model(name);
+    CElementPropPageModel& m = Model(name);
     if (item.isEmpty()) {
       m.Choose(0);
       return;
@@ -95,7 +95,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
 
   CGridSystem* m_system = nullptr;
   std::unique_ptr<CItemsSheetModel> m_model;
-  std::vector<std::unique_ptr<CItemPageModel>> m_pages;
+  std::vector<std::unique_ptr<CElementPropPageModel>> m_pages;
   CItemsSheetLinks* m_links = nullptr;
   QList<int> m_changed;
   QStringList m_events;

@@ -167,7 +167,7 @@ class ItemsTakeoff : public SystemDialogsTest {
       const int page = Page(*links, name);
       ASSERT_GE(page, 0) << name.toStdString() << " is not in the sheet: " << Names(*links);
       links->Activate(page);
-      CItemPageModel& m = *links->Model(page);
+      CElementPropPageModel& m = *links->Model(page);
       int index = 0;
       for (std::size_t i = 0; i < m.Rows().size(); ++i)
         if (m.Rows()[i].itemNr == item) index = static_cast<int>(i) + 1;
@@ -187,7 +187,7 @@ class ItemsTakeoff : public SystemDialogsTest {
     model.Confirmed();
   }
 
-  static std::string Offered(const CItemPageModel& m) {
+  static std::string Offered(const CElementPropPageModel& m) {
     std::string out;
     for (const ProductRow& r : m.Rows()) out += r.itemNr.toStdString() + " ";
     return out;

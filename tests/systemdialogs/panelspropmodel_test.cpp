@@ -28,7 +28,7 @@ class PanelsPage : public LaidOutRoomTest {
   }
 
   std::unique_ptr<CPanelsPropModel> Page(const QString& filter, CPanels* panels = nullptr) {
-    std::unique_ptr<CItemPageModel> page = m_sheet->CreatePanelsPage(filter, panels);
+    std::unique_ptr<CElementPropPageModel> page = m_sheet->CreatePanelsPage(filter, panels);
     auto* p = dynamic_cast<CPanelsPropModel*>(page.get());
     EXPECT_NE(p, nullptr);
     page.release();

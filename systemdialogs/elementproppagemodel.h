@@ -11,7 +11,7 @@
 
 #include "ceiling/carton.h"
 #include "systemdialogs/colourchoice.h"
-#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
 
 class CColorData;
 class CDatabase;
@@ -38,17 +38,17 @@ struct ProductRow {
   bool localPrice = false;
 };
 
-class CItemPageModel {
+class CElementPropPageModel {
  public:
-  CItemPageModel(QString caption, CElement* element, CElementPageModel::Measure measure,
-                 int displayUnits, double carpenterRate, const QString& currency,
-                 double globalDiscount, CLocalPrices* local);
-  virtual ~CItemPageModel() = default;
+  CElementPropPageModel(QString caption, CElement* element, CElementPriceModel::Measure measure,
+                        int displayUnits, double carpenterRate, const QString& currency,
+                        double globalDiscount, CLocalPrices* local);
+  virtual ~CElementPropPageModel() = default;
 
   QString Caption() const { return m_caption; }
   CElement* Element() const { return m_element; }
-  CElementPageModel& Fields() { return m_fields; }
-  const CElementPageModel& Fields() const { return m_fields; }
+  CElementPriceModel& Fields() { return m_fields; }
+  const CElementPriceModel& Fields() const { return m_fields; }
 
   // The list: "(none)" first, then the rows.
   void SetRows(std::vector<ProductRow> rows);
@@ -141,7 +141,7 @@ class CItemPageModel {
  private:
   QString m_caption;
   CElement* m_element;
-  CElementPageModel m_fields;
+  CElementPriceModel m_fields;
   double m_globalDiscount;
   CLocalPrices* m_local;
   std::vector<ProductRow> m_rows;

@@ -1,4 +1,4 @@
-#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include "platform/database.h"
 #include "settings/localprices.h"
 #include "systemdialogs/colourchoice.h"
-#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/elementproppagemodel.h"
 #include "systemdialogstest.h"
 
 namespace {
 
-using Measure = CElementPageModel::Measure;
+using Measure = CElementPriceModel::Measure;
 
-TEST(ElementPageModel, CostsFollowPriceDiscountAndTime) {
-  CElementPageModel m(Measure::Length, 0, 20.0, "EUR");
+TEST(ElementPriceModel, CostsFollowPriceDiscountAndTime) {
+  CElementPriceModel m(Measure::Length, 0, 20.0, "EUR");
   m.SetValues(10.0, 10.0, 0.25);
   EXPECT_EQ(m.MaterialCostText(), "9.00");
   EXPECT_EQ(m.LabourCostText(), "5.00");
@@ -32,7 +32,7 @@ TEST(ElementPageModel, CostsFollowPriceDiscountAndTime) {
   EXPECT_EQ(m.MaterialCostText(), "5.00");
 }
 
-TEST(ElementPageModel, ImperialDisplayConvertsOnlyTheEditedField) {
+TEST(ElementPriceModel, ImperialDisplayConvertsOnlyTheEditedField) {
   struct Case {
     int units;
     Measure measure;
@@ -49,7 +49,7 @@ TEST(ElementPageModel, ImperialDisplayConvertsOnlyTheEditedField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
-    CElementPageModel m(c.measure, c.units, 20.0, "EUR");
+    CElementPriceModel m(c.measure, c.units, 20.0, "EUR");
     m.SetValues(c.stored, 0, c.stored);
     EXPECT_EQ(m.PriceText(), c.shown);
     EXPECT_EQ(m.TimeText(), c.shown);
@@ -60,7 +60,7 @@ TEST(ElementPageModel, ImperialDisplayConvertsOnlyTheEditedField) {
     EXPECT_EQ(m.GetInstTime(), c.stored);
   }
   // 10.00 per metre stays 10.00 per metre however often the page shows it.
-  CElementPageModel m(Measure::Length, 3, 20.0, "EUR");
+  CElementPriceModel m(Measure::Length, 3, 20.0, "EUR");
   m.SetValues(10.0, 0, 0.5);
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(m.EditDiscount(m.DiscountText()));
   EXPECT_EQ(m.GetPrice(), 10.0);
@@ -71,8 +71,8 @@ TEST(ElementPageModel, ImperialDisplayConvertsOnlyTheEditedField) {
   EXPECT_EQ(m.GetInstTime(), 0.5);
 }
 
-TEST(ElementPageModel, ChoiceItemNumbersAndLinks) {
-  CElementPageModel m(Measure::Length, 0, 20.0, "EUR");
+TEST(ElementPriceModel, ChoiceItemNumbersAndLinks) {
+  CElementPriceModel m(Measure::Length, 0, 20.0, "EUR");
   for (const char* nr : {"", "-1", "-2"}) {
     m.SetItemNr(nr);
     EXPECT_FALSE(m.IsChoiceMade()) << nr;
@@ -80,8 +80,8 @@ TEST(ElementPageModel, ChoiceItemNumbersAndLinks) {
   m.SetItemNr(" G24 MR36 ");
   EXPECT_EQ(m.GetItemNr(), "G24MR36");
   EXPECT_TRUE(m.IsChoiceMade());
-  EXPECT_TRUE(CElementPageModel::SameItemNr("G24 -MR36", "G24-MR36"));
-  EXPECT_FALSE(CElementPageModel::SameItemNr("G24-MR36", "G24-MR375"));
+  EXPECT_TRUE(CElementPriceModel::SameItemNr("G24 -MR36", "G24-MR36"));
+  EXPECT_FALSE(CElementPriceModel::SameItemNr("G24-MR36", "G24-MR375"));
 
   struct Link {
     const char* text;
@@ -108,14 +108,14 @@ class ElementPagePrices : public SystemDialogsTest {
 
 TEST_F(ElementPagePrices, OnePriceRuleLocalFirstElseCatalogueLessDiscount) {
   CLocalPrices local(&m_db, "EUR");
-  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "G24-MR36", 10.0, 10.0), 9.0);
-  EXPECT_DOUBLE_EQ(CElementPageModel::ResolveTime(&local, "G24-MR36", 0.25), 0.25);
+  EXPECT_DOUBLE_EQ(CElementPriceModel::ResolvePrice(&local, "G24-MR36", 10.0, 10.0), 9.0);
+  EXPECT_DOUBLE_EQ(CElementPriceModel::ResolveTime(&local, "G24-MR36", 0.25), 0.25);
   ASSERT_TRUE(local.StoreItemPrice(7.5, "G24-MR36"));
   ASSERT_TRUE(local.StoreItemInstallTime(0.4, "G24-MR36"));
   // Found under the same normalised number, whatever blanks the row has.
-  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "G24 -MR36", 10.0, 10.0), 7.5);
-  EXPECT_DOUBLE_EQ(CElementPageModel::ResolveTime(&local, "G24-MR36 ", 0.25), 0.4);
-  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(nullptr, "G24-MR36", 10.0, 0.0), 10.0);
+  EXPECT_DOUBLE_EQ(CElementPriceModel::ResolvePrice(&local, "G24 -MR36", 10.0, 10.0), 7.5);
+  EXPECT_DOUBLE_EQ(CElementPriceModel::ResolveTime(&local, "G24-MR36 ", 0.25), 0.4);
+  EXPECT_DOUBLE_EQ(CElementPriceModel::ResolvePrice(nullptr, "G24-MR36", 10.0, 0.0), 10.0);
 }
 
 // Catalogue prices are in the product database's currency: every page shows
@@ -129,13 +129,13 @@ TEST_F(ElementPagePrices, CataloguePricesReachEveryPageInTheLocalCurrency) {
   };
   for (const Case& c : {Case{0.95, 0, 1.90}, Case{10.0, 10, 18.0}, Case{0.95, 10, 1.71},
                         Case{0.3333, 0, 0.67}, Case{double(4.1f), 0, 8.2}})
-    EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "QH-1", c.catalogue, c.discount),
+    EXPECT_DOUBLE_EQ(CElementPriceModel::ResolvePrice(&local, "QH-1", c.catalogue, c.discount),
                      c.expected)
         << c.catalogue << " less " << c.discount << " %";
   EXPECT_DOUBLE_EQ(VariantPrice({"White (WH)", "QH-1-WH", 0.95}, &local, 0), 1.90);
 
   CHangers hanger;
-  CItemPageModel page("Hangers", &hanger, Measure::Piece, 0, 20.0, "GBP", 10.0, &local);
+  CElementPropPageModel page("Hangers", &hanger, Measure::Piece, 0, 20.0, "GBP", 10.0, &local);
   ProductRow own{"1", "Spot Light", 3.0, 0.1, {}, {}, {}, {}};
   own.localPrice = true;
   page.SetRows({{"QH-1", "Hanger", 0.95, 0.08, {}, {}, {}, {}}, own});
@@ -148,7 +148,7 @@ TEST_F(ElementPagePrices, CataloguePricesReachEveryPageInTheLocalCurrency) {
 
   // A local price is taken as it is, to two decimals.
   ASSERT_TRUE(local.StoreItemPrice(7.456, "QH-1"));
-  EXPECT_DOUBLE_EQ(CElementPageModel::ResolvePrice(&local, "QH-1", 0.95, 10), 7.46);
+  EXPECT_DOUBLE_EQ(CElementPriceModel::ResolvePrice(&local, "QH-1", 0.95, 10), 7.46);
 }
 
 TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtAll) {
@@ -157,16 +157,16 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
   element.SetItemNumber("-1");
   element.SetUnitPrice(2.0);
   {
-    CItemPageModel page("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
-                        &local);
+    CElementPropPageModel page("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR",
+                               0.0, &local);
     page.SetRows({{"G24-LCT12", "Tee 1200", 1.2, 0.01, {}, {}, {}, {}}});
     page.Choose(1);
     EXPECT_EQ(page.Fields().GetItemNr(), "G24-LCT12");
     EXPECT_EQ(element.GetItemNumber(), "-1");  // no Confirm: the element is untouched
   }
   EXPECT_EQ(Rows("ITEM_PRICES"), 0);
-  CItemPageModel none("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
-                      &local);
+  CElementPropPageModel none("Long Cross Sections", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
+                             &local);
   element.GetCarton().SetPiecesPerCarton(20);
   none.Choose(0);
   none.Confirm();
@@ -175,8 +175,8 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
   EXPECT_EQ(Rows("ITEM_INST_TIMES"), 0);
   EXPECT_FALSE(none.Fields().IsChoiceMade());
 
-  CItemPageModel chosen("Long Cross Sections", &element, Measure::Length, 3, 20.0, "EUR", 0.0,
-                        &local);
+  CElementPropPageModel chosen("Long Cross Sections", &element, Measure::Length, 3, 20.0, "EUR",
+                               0.0, &local);
   ProductRow tee{"G24-LCT12", "Tee 1200", 10.0, 0.01, {}, {}, {}, {}};
   tee.carton.SetPiecesPerCarton(40);
   tee.carton.SetCartonWeight(7.2);
@@ -196,7 +196,8 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
 
 TEST_F(ElementPagePrices, RestoreDefaultsTakesTheCatalogueValuesWithoutDiscount) {
   CGridElement element;
-  CItemPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 10.0, nullptr);
+  CElementPropPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 10.0,
+                             nullptr);
   page.SetRows({{"A", "A", 4.0, 0.02, {}, {}, {}, {}}, {"B", "B", 5.0, 0.03, {}, {}, {}, {}}});
   page.Choose(2);
   ASSERT_TRUE(page.Fields().EditPrice("9"));
@@ -238,7 +239,8 @@ TEST_F(ElementPagePrices, OnlyAConfirmedNewChoiceGoesToTheUsageHistory) {
     records.clear();
     CGridElement element;
     element.SetItemNumber(c.before);
-    CItemPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 0.0, &local);
+    CElementPropPageModel page("Main Runners", &element, Measure::Length, 0, 20.0, "EUR", 0.0,
+                               &local);
     page.SetHistoryKind(&system, "G");
     page.SetRows({{"G24-MR36", "Main runner", 1.0, 0.01, {}, {}, {}, {}}});
     page.Choose(c.choice);

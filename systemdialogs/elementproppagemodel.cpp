@@ -1,4 +1,4 @@
-#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/elementproppagemodel.h"
 
 #include <QLocale>
 #include <QSet>
@@ -15,10 +15,10 @@
 #include "platform/database.h"
 #include "settings/localprices.h"
 
-CItemPageModel::CItemPageModel(QString caption, CElement* element,
-                               CElementPageModel::Measure measure, int displayUnits,
-                               double carpenterRate, const QString& currency, double globalDiscount,
-                               CLocalPrices* local)
+CElementPropPageModel::CElementPropPageModel(QString caption, CElement* element,
+                                             CElementPriceModel::Measure measure, int displayUnits,
+                                             double carpenterRate, const QString& currency,
+                                             double globalDiscount, CLocalPrices* local)
     : m_caption(std::move(caption)),
       m_element(element),
       m_fields(measure, displayUnits, carpenterRate, currency),
@@ -27,39 +27,39 @@ CItemPageModel::CItemPageModel(QString caption, CElement* element,
   if (m_element) m_fields.LoadFrom(*m_element);
 }
 
-void CItemPageModel::SetRows(std::vector<ProductRow> rows) { m_rows = std::move(rows); }
+void CElementPropPageModel::SetRows(std::vector<ProductRow> rows) { m_rows = std::move(rows); }
 
-QStringList CItemPageModel::ListTexts() const {
+QStringList CElementPropPageModel::ListTexts() const {
   QStringList texts{QStringLiteral("(none)")};
   for (const ProductRow& r : m_rows) texts << r.name;
   return texts;
 }
 
-int CItemPageModel::CurrentIndex() const {
+int CElementPropPageModel::CurrentIndex() const {
   for (std::size_t i = 0; i < m_rows.size(); ++i)
-    if (CElementPageModel::SameItemNr(m_rows[i].itemNr, m_fields.GetItemNr()))
+    if (CElementPriceModel::SameItemNr(m_rows[i].itemNr, m_fields.GetItemNr()))
       return static_cast<int>(i) + 1;
   return 0;
 }
 
-void CItemPageModel::Choose(int listIndex) {
+void CElementPropPageModel::Choose(int listIndex) {
   const QString oldItemNr = m_fields.GetItemNr();
   Select(listIndex);
   if (m_choiceHook) m_choiceHook(oldItemNr);
 }
 
-void CItemPageModel::ClearChoice() {
+void CElementPropPageModel::ClearChoice() {
   Select(0);
   m_fields.SetValues(0, 0, 0);
 }
 
-void CItemPageModel::MarkListStale(bool sticky) {
+void CElementPropPageModel::MarkListStale(bool sticky) {
   if (!m_reload) return;  // a fixed list
   m_stale = true;
   m_staleSticky = m_staleSticky || sticky;
 }
 
-bool CItemPageModel::ReloadIfStale() {
+bool CElementPropPageModel::ReloadIfStale() {
   if (!m_stale || !m_reload) return false;
   m_stale = m_staleSticky;
   // The chosen row is kept by value: a choice missing from the new list
@@ -68,7 +68,7 @@ bool CItemPageModel::ReloadIfStale() {
   return true;
 }
 
-void CItemPageModel::Select(int listIndex) {
+void CElementPropPageModel::Select(int listIndex) {
   m_chosenRow.reset();
   if (listIndex <= 0 || listIndex > static_cast<int>(m_rows.size())) {
     m_chosen = 0;
@@ -85,7 +85,7 @@ void CItemPageModel::Select(int listIndex) {
   m_fields.SetItemNr(r.itemNr);
   m_fields.SetName(r.name);
   m_fields.SetValues(RowPrice(r), m_fields.GetDiscount(),
-                     CElementPageModel::ResolveTime(m_local, r.itemNr, r.instTime));
+                     CElementPriceModel::ResolveTime(m_local, r.itemNr, r.instTime));
   if (m_colourData) {
     FillColours(r.colourKey.isEmpty() ? r.itemNr : r.colourKey);
     const int start = FirstSharedColour(
@@ -94,16 +94,16 @@ void CItemPageModel::Select(int listIndex) {
   }
 }
 
-double CItemPageModel::RowPrice(const ProductRow& r) const {
+double CElementPropPageModel::RowPrice(const ProductRow& r) const {
   if (!r.localPrice)
-    return CElementPageModel::ResolvePrice(m_local, r.itemNr, r.price, m_globalDiscount);
+    return CElementPriceModel::ResolvePrice(m_local, r.itemNr, r.price, m_globalDiscount);
   double price = r.price;
   if (m_local && m_local->ReadItemPrice(&price, r.itemNr)) return RoundTo2Decimals(price);
   return r.price;
 }
 
-void CItemPageModel::SetColourData(const CColorData* data,
-                                   std::function<std::vector<QString>()> otherGridColours) {
+void CElementPropPageModel::SetColourData(const CColorData* data,
+                                          std::function<std::vector<QString>()> otherGridColours) {
   m_colourData = data;
   m_otherGridColours = std::move(otherGridColours);
   m_colour.clear();
@@ -119,32 +119,32 @@ void CItemPageModel::SetColourData(const CColorData* data,
   }
 }
 
-void CItemPageModel::FillColours(const QString& key) {
+void CElementPropPageModel::FillColours(const QString& key) {
   m_colours = ColourVariants(m_colourData, key);
   m_colour = m_colours.empty() ? QString::fromLatin1(kUnknownColour) : QString();
 }
 
-const ProductRow* CItemPageModel::ChosenRow() const {
+const ProductRow* CElementPropPageModel::ChosenRow() const {
   return m_chosen > 0 && m_chosenRow ? &*m_chosenRow : nullptr;
 }
 
-QString CItemPageModel::ChoiceNotice() const {
+QString CElementPropPageModel::ChoiceNotice() const {
   const ProductRow* row = ChosenRow();
   return row && m_choiceNotice ? m_choiceNotice(*row) : QString();
 }
 
-int CItemPageModel::ColourIndex() const {
+int CElementPropPageModel::ColourIndex() const {
   for (std::size_t i = 0; i < m_colours.size(); ++i)
     if (m_colours[i].colour == m_colour) return static_cast<int>(i);
   return -1;
 }
 
-bool CItemPageModel::ColourMixes(int index) const {
+bool CElementPropPageModel::ColourMixes(int index) const {
   if (index < 0 || index >= static_cast<int>(m_colours.size()) || !m_otherGridColours) return false;
   return !AllAcceptColour(m_otherGridColours(), m_colours[static_cast<std::size_t>(index)].colour);
 }
 
-void CItemPageModel::ChooseColour(int index) {
+void CElementPropPageModel::ChooseColour(int index) {
   if (index < 0 || index >= static_cast<int>(m_colours.size())) return;
   const ColourVariant& v = m_colours[static_cast<std::size_t>(index)];
   m_colour = v.colour;
@@ -153,31 +153,31 @@ void CItemPageModel::ChooseColour(int index) {
                      m_fields.GetInstTime());
 }
 
-void CItemPageModel::RestoreDefaults() {
-  const int i = CItemPageModel::CurrentIndex();
+void CElementPropPageModel::RestoreDefaults() {
+  const int i = CElementPropPageModel::CurrentIndex();
   if (i <= 0) {
     m_fields.SetValues(m_fields.GetPrice(), 0, m_fields.GetInstTime());
     return;
   }
   const ProductRow& r = m_rows[static_cast<std::size_t>(i - 1)];
-  m_fields.SetValues(r.localPrice ? r.price : CElementPageModel::CataloguePrice(r.price, 0), 0,
+  m_fields.SetValues(r.localPrice ? r.price : CElementPriceModel::CataloguePrice(r.price, 0), 0,
                      r.instTime);
 }
 
-QString CItemPageModel::DataSheetLink() const {
-  const int i = CItemPageModel::CurrentIndex();
+QString CElementPropPageModel::DataSheetLink() const {
+  const int i = CElementPropPageModel::CurrentIndex();
   if (i <= 0) return {};
   const QString link = m_rows[static_cast<std::size_t>(i - 1)].dataSheet;
   return IsOpenableDataSheetLink(link) ? link.trimmed() : QString();
 }
 
-QString CItemPageModel::Humidity() const {
+QString CElementPropPageModel::Humidity() const {
   if (const ProductRow* row = ChosenRow()) return row->humidity;
   if (m_chosen == 0 || !m_element) return {};
   return m_element->GetCarton().GetHumidity();
 }
 
-void CItemPageModel::Confirm() {
+void CElementPropPageModel::Confirm() {
   if (m_element) {
     const QString oldItemNr = m_element->GetItemNumber();
     if (m_chosen == 0) {
@@ -204,7 +204,7 @@ void CItemPageModel::Confirm() {
     }
     const QString itemNr = m_fields.GetItemNr();
     if (m_historySystem && !itemNr.isEmpty() &&
-        !CElementPageModel::SameItemNr(itemNr, m_element->GetItemNumber()))
+        !CElementPriceModel::SameItemNr(itemNr, m_element->GetItemNumber()))
       m_historySystem->LogSelectionToHistory(itemNr, m_historyKind);
     if (const ProductRow* row = ChosenRow()) {
       m_element->GetCarton() = row->carton;
@@ -247,7 +247,7 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
     if (keep && !keep(*rs)) continue;
     ProductRow r;
     r.colourKey = rs->GetFieldString(QStringLiteral("ITEM_NR"));
-    r.itemNr = CElementPageModel::NormaliseItemNr(r.colourKey);
+    r.itemNr = CElementPriceModel::NormaliseItemNr(r.colourKey);
     if (r.itemNr.isEmpty() || seen.contains(r.itemNr)) continue;
     seen.insert(r.itemNr);
     r.name = rs->GetFieldString(QStringLiteral("NAME"));

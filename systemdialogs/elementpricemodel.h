@@ -10,14 +10,14 @@
 class CElement;
 class CLocalPrices;
 
-class CElementPageModel {
+class CElementPriceModel {
  public:
   // How a page counts its product: per metre, per square metre or per piece.
   enum class Measure { Length, Area, Piece };
 
   // `displayUnits`: 0 mm, 1 m, 2 in, 3 ft (inches count as feet here).
-  CElementPageModel(Measure measure, int displayUnits, double carpenterRate,
-                    const QString& currency);
+  CElementPriceModel(Measure measure, int displayUnits, double carpenterRate,
+                     const QString& currency);
 
   Measure GetMeasure() const { return m_measure; }
   bool IsImperial() const;

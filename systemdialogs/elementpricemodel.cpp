@@ -1,4 +1,4 @@
-#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
 
 #include <QLocale>
 #include <QUrl>
@@ -21,33 +21,33 @@ bool ParseNumber(const QString& text, double* value) {
 }
 }  // namespace
 
-CElementPageModel::CElementPageModel(Measure measure, int displayUnits, double carpenterRate,
-                                     const QString& currency)
+CElementPriceModel::CElementPriceModel(Measure measure, int displayUnits, double carpenterRate,
+                                       const QString& currency)
     : m_measure(measure),
       m_units(displayUnits),
       m_carpenterRate(carpenterRate),
       m_currency(currency) {}
 
-bool CElementPageModel::IsImperial() const { return m_units != 0 && m_units != 1; }
+bool CElementPriceModel::IsImperial() const { return m_units != 0 && m_units != 1; }
 
-double CElementPageModel::Factor() const {
+double CElementPriceModel::Factor() const {
   if (!IsImperial() || m_measure == Measure::Piece) return 1.0;
   return m_measure == Measure::Area ? kSquareFeetPerSquareMetre : kFeetPerMetre;
 }
 
-void CElementPageModel::SetValues(double price, double discount, double instTime) {
+void CElementPriceModel::SetValues(double price, double discount, double instTime) {
   m_price = price;
   m_discount = discount;
   m_instTime = instTime;
 }
 
-void CElementPageModel::LoadFrom(const CElement& element) {
+void CElementPriceModel::LoadFrom(const CElement& element) {
   m_itemNr = NormaliseItemNr(element.GetItemNumber());
   m_name = element.GetName();
   SetValues(element.GetUnitPrice(), element.GetDiscount(), element.GetInstallationTime());
 }
 
-void CElementPageModel::WriteTo(CElement& element) const {
+void CElementPriceModel::WriteTo(CElement& element) const {
   element.SetItemNumber(m_itemNr);
   element.SetName(m_name);
   element.SetUnitPrice(m_price);
@@ -55,17 +55,17 @@ void CElementPageModel::WriteTo(CElement& element) const {
   element.SetInstallationTime(m_instTime);
 }
 
-QString CElementPageModel::Format2(double value) {
+QString CElementPriceModel::Format2(double value) {
   return QLocale::c().toString(RoundHalfUp(value, 2), 'f', 2);
 }
 
-double CElementPageModel::ToDisplay(double stored) const { return stored / Factor(); }
+double CElementPriceModel::ToDisplay(double stored) const { return stored / Factor(); }
 
-QString CElementPageModel::PriceText() const { return Format2(ToDisplay(m_price)); }
-QString CElementPageModel::DiscountText() const { return Format2(m_discount); }
-QString CElementPageModel::TimeText() const { return Format2(ToDisplay(m_instTime)); }
+QString CElementPriceModel::PriceText() const { return Format2(ToDisplay(m_price)); }
+QString CElementPriceModel::DiscountText() const { return Format2(m_discount); }
+QString CElementPriceModel::TimeText() const { return Format2(ToDisplay(m_instTime)); }
 
-bool CElementPageModel::EditPrice(const QString& text) {
+bool CElementPriceModel::EditPrice(const QString& text) {
   if (text.trimmed().isEmpty()) return true;
   double v = 0;
   if (!ParseNumber(text, &v)) return false;
@@ -73,7 +73,7 @@ bool CElementPageModel::EditPrice(const QString& text) {
   return true;
 }
 
-bool CElementPageModel::EditDiscount(const QString& text) {
+bool CElementPriceModel::EditDiscount(const QString& text) {
   if (text.trimmed().isEmpty()) return true;
   double v = 0;
   if (!ParseNumber(text, &v)) return false;
@@ -81,7 +81,7 @@ bool CElementPageModel::EditDiscount(const QString& text) {
   return true;
 }
 
-bool CElementPageModel::EditTime(const QString& text) {
+bool CElementPriceModel::EditTime(const QString& text) {
   if (text.trimmed().isEmpty()) return true;
   double v = 0;
   if (!ParseNumber(text, &v)) return false;
@@ -89,18 +89,18 @@ bool CElementPageModel::EditTime(const QString& text) {
   return true;
 }
 
-QString CElementPageModel::MaterialCostText() const {
+QString CElementPriceModel::MaterialCostText() const {
   const double cost = RoundTo2Decimals(m_price - m_discount / 100.0 * m_price);
   return Format2(ToDisplay(cost));
 }
 
-QString CElementPageModel::LabourCostText() const {
+QString CElementPriceModel::LabourCostText() const {
   return Format2(ToDisplay(RoundTo2Decimals(m_instTime * m_carpenterRate)));
 }
 
-QString CElementPageModel::CarpenterRateText() const { return Format2(m_carpenterRate); }
+QString CElementPriceModel::CarpenterRateText() const { return Format2(m_carpenterRate); }
 
-QString CElementPageModel::UnitText() const {
+QString CElementPriceModel::UnitText() const {
   switch (m_measure) {
     case Measure::Piece:
       return {};
@@ -112,55 +112,55 @@ QString CElementPageModel::UnitText() const {
   return IsImperial() ? QStringLiteral("ft.") : QStringLiteral("m");
 }
 
-QString CElementPageModel::PriceLabel() const {
+QString CElementPriceModel::PriceLabel() const {
   const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
   return QStringLiteral("Price (%1/%2):").arg(m_currency, unit);
 }
 
-QString CElementPageModel::TimeLabel() const {
+QString CElementPriceModel::TimeLabel() const {
   const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
   return QStringLiteral("Inst. Time (hour/%1):").arg(unit);
 }
 
-QString CElementPageModel::CostLabel() const {
+QString CElementPriceModel::CostLabel() const {
   const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
   return QStringLiteral("Cost (%1/%2):").arg(m_currency, unit);
 }
 
-bool CElementPageModel::IsChoiceMade() const {
+bool CElementPriceModel::IsChoiceMade() const {
   if (m_itemNr.isEmpty()) return false;
   bool ok = false;
   const double v = QLocale::c().toDouble(m_itemNr, &ok);
   return !(ok && v < 0);
 }
 
-double CElementPageModel::CataloguePrice(double catalogue, double discount) {
+double CElementPriceModel::CataloguePrice(double catalogue, double discount) {
   return RoundTo2Decimals(ToLocalCurrency(catalogue - catalogue * discount / 100.0));
 }
 
-double CElementPageModel::ResolvePrice(CLocalPrices* local, const QString& itemNr, double catalogue,
-                                       double globalDiscount) {
+double CElementPriceModel::ResolvePrice(CLocalPrices* local, const QString& itemNr,
+                                        double catalogue, double globalDiscount) {
   double price = 0;
   if (local && local->ReadItemPrice(&price, NormaliseItemNr(itemNr)))
     return RoundTo2Decimals(price);
   return CataloguePrice(catalogue, globalDiscount);
 }
 
-double CElementPageModel::ResolveTime(CLocalPrices* local, const QString& itemNr,
-                                      double catalogue) {
+double CElementPriceModel::ResolveTime(CLocalPrices* local, const QString& itemNr,
+                                       double catalogue) {
   double time = 0;
   if (local && local->ReadItemInstallTime(&time, NormaliseItemNr(itemNr))) return time;
   return catalogue;
 }
 
-bool CElementPageModel::StoreLocal(CLocalPrices* local) const {
+bool CElementPriceModel::StoreLocal(CLocalPrices* local) const {
   if (!local || !CLocalPrices::IsArticleNumber(m_itemNr)) return false;
   const bool price = local->StoreItemPrice(m_price, m_itemNr);
   const bool time = local->StoreItemInstallTime(m_instTime, m_itemNr);
   return price && time;
 }
 
-QString CElementPageModel::NormaliseItemNr(const QString& itemNr) {
+QString CElementPriceModel::NormaliseItemNr(const QString& itemNr) {
   QString out;
   out.reserve(itemNr.size());
   for (QChar c : itemNr)
@@ -168,7 +168,7 @@ QString CElementPageModel::NormaliseItemNr(const QString& itemNr) {
   return out;
 }
 
-bool CElementPageModel::SameItemNr(const QString& a, const QString& b) {
+bool CElementPriceModel::SameItemNr(const QString& a, const QString& b) {
   return NormaliseItemNr(a) == NormaliseItemNr(b);
 }
 
