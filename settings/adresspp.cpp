@@ -7,7 +7,7 @@
 #include "core/quantoraapp.h"
 #include "document/adress.h"
 #include "platform/database.h"
-#include "settings/generalprop.h"
+#include "settings/generalpropmodel.h"
 #include "settings/languageprop.h"
 
 namespace {

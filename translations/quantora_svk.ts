@@ -1316,7 +1316,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CGeneralPropPage</name>
+        <name>CGeneralProp</name>
         <message>
             <source>General</source>
             <translation>Všeobecné</translation>

@@ -15,7 +15,7 @@
 #include "platform/ui/iconcombobox.h"
 #include "platform/ui/propertysheet.h"
 #include "settings/languagelibrary.h"
-#include "settings/ui/generalproppage.h"
+#include "settings/ui/generalprop.h"
 
 CLanguagePropPage::CLanguagePropPage(CGeneralSettings* settings, QWidget* parent)
     : COptionPage(tr("Regional Settings"), parent),
@@ -131,7 +131,7 @@ void CLanguagePropPage::OnLanguageChanged(int index) {
   // The General page follows with the unit of the language.
   if (CPropertySheet* sheet = Sheet()) {
     for (int i = 0; i < sheet->GetPageCount(); ++i)
-      if (auto* general = qobject_cast<CGeneralPropPage*>(sheet->GetPage(i)))
+      if (auto* general = qobject_cast<CGeneralProp*>(sheet->GetPage(i)))
         general->SetUnits(CLanguageProp::UnitsForLanguage(m_model.SelectedLanguageCode()));
   }
 }

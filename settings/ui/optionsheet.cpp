@@ -7,7 +7,7 @@
 #include "settings/ui/adressppage.h"
 #include "settings/ui/ceilingcostproppage.h"
 #include "settings/ui/currencyproppage.h"
-#include "settings/ui/generalproppage.h"
+#include "settings/ui/generalprop.h"
 #include "settings/ui/languageproppage.h"
 #include "settings/ui/reportproppage.h"
 
@@ -43,7 +43,7 @@ std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSetti
   sheet->setObjectName(QStringLiteral("optionSheet"));
   sheet->SetApplyButtonShown(false);
   sheet->SetHelpButtonShown(false);
-  sheet->AddPage(new CGeneralPropPage(settings));
+  sheet->AddPage(new CGeneralProp(settings));
   sheet->AddPage(new CCurrencyPropPage(settings));
   sheet->AddPage(new CReportPropPage(settings));
   sheet->AddPage(LanguagePage(settings));

@@ -7,7 +7,7 @@
 #include "settings/adresspp.h"
 #include "settings/ceilingcostprop.h"
 #include "settings/currencyprop.h"
-#include "settings/generalprop.h"
+#include "settings/generalpropmodel.h"
 #include "settings/languagelibrary.h"
 #include "settings/languageprop.h"
 #include "settings/optionfield.h"
@@ -24,7 +24,7 @@ using GeneralPage = SettingsTest;
 TEST_F(GeneralPage, UnitSwitchShowsTheProfileDefaultStepOfTheNewUnit) {
   CGeneralSettings settings;
   settings.SetDrawingStep(1000.0f, 1000.0f);
-  CGeneralProp page(&settings);
+  CGeneralPropModel page(&settings);
   page.OnInitDialog();
   EXPECT_EQ(page.m_units, 0);
   EXPECT_FLOAT_EQ(page.m_stepX, 1000.0f);
@@ -64,7 +64,7 @@ TEST_F(GeneralPage, OkStoresStepsInHundredthsUnderTheKeyOfTheUnit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
     CGeneralSettings settings;
-    CGeneralProp page(&settings);
+    CGeneralPropModel page(&settings);
     page.OnInitDialog();
     page.m_units = c.units;
     page.m_stepX = page.m_stepY = c.step;
@@ -80,7 +80,7 @@ TEST_F(GeneralPage, OkStoresTheSwitchesInTheApplicationTheProfileAndTheSettings)
   CGeneralSettings settings;
   settings.SetDrawingStep(500.0f, 400.0f);
   App().SetUseTrainingCards(1);
-  CGeneralProp page(&settings);
+  CGeneralPropModel page(&settings);
   page.OnInitDialog();
   EXPECT_FALSE(page.m_hideStartUpMenu);
   EXPECT_FALSE(page.m_noWizardAssistant);
@@ -100,7 +100,7 @@ TEST_F(GeneralPage, OkStoresTheSwitchesInTheApplicationTheProfileAndTheSettings)
 
 TEST_F(GeneralPage, ReadingTheStartUpSwitchKeepsTheOpenedFromFileMark) {
   App().SetDocumentOpenedFromFile();
-  CGeneralProp page(nullptr);
+  CGeneralPropModel page(nullptr);
   page.OnInitDialog();
   EXPECT_FALSE(page.m_hideStartUpMenu);
   // The mark is still there for the start-up menu's own question.
@@ -108,7 +108,7 @@ TEST_F(GeneralPage, ReadingTheStartUpSwitchKeepsTheOpenedFromFileMark) {
 }
 
 TEST_F(GeneralPage, StepsOfZeroOrLessAreRefused) {
-  CGeneralProp page(nullptr);
+  CGeneralPropModel page(nullptr);
   page.OnInitDialog();
   for (float bad : {0.0f, -5.0f}) {
     m_ui.messages.clear();
@@ -121,7 +121,7 @@ TEST_F(GeneralPage, StepsOfZeroOrLessAreRefused) {
 
 TEST_F(GeneralPage, GridFontIsStoredAtOnce) {
   SetProfile(kGeneral, "GRIDFONTSIZE", "-15");
-  CGeneralProp page(nullptr);
+  CGeneralPropModel page(nullptr);
   page.OnInitDialog();
   EXPECT_EQ(FontRecordHeight(page.GridFont()), -15);
   QFont chosen("DejaVu Sans");

@@ -1,4 +1,4 @@
-#include "settings/generalprop.h"
+#include "settings/generalpropmodel.h"
 
 #include <cmath>
 
@@ -43,9 +43,9 @@ void SetFontRecordHeight(QFont& font, int height) {
   if (height != 0) font.setPointSizeF(std::abs(height) * 72.0 / 96.0);
 }
 
-CGeneralProp::CGeneralProp(CGeneralSettings* settings) : m_settings(settings) {}
+CGeneralPropModel::CGeneralPropModel(CGeneralSettings* settings) : m_settings(settings) {}
 
-void CGeneralProp::OnInitDialog() {
+void CGeneralPropModel::OnInitDialog() {
   m_units = App().GetUnits();
   if (m_settings) {
     m_stepX = static_cast<float>(LengthFromMm(m_settings->GetStepX(), m_units));
@@ -59,7 +59,7 @@ void CGeneralProp::OnInitDialog() {
   m_gridFont = App().GetProfileString(kGeneral, QStringLiteral("GRIDFONTNAME"), QString());
 }
 
-bool CGeneralProp::SetUnits(int unit) {
+bool CGeneralPropModel::SetUnits(int unit) {
   if (unit == m_units) return false;
   m_units = unit;
   double x = 0.0, y = 0.0;
@@ -69,7 +69,7 @@ bool CGeneralProp::SetUnits(int unit) {
   return true;
 }
 
-QFont CGeneralProp::GridFont() const {
+QFont CGeneralPropModel::GridFont() const {
   QFont font;
   const QString face = App().GetProfileString(kGeneral, QStringLiteral("GRIDFONTNAME"), QString());
   if (!face.isEmpty()) font.setFamily(face);
@@ -77,13 +77,13 @@ QFont CGeneralProp::GridFont() const {
   return font;
 }
 
-void CGeneralProp::SetGridFont(const QFont& font) {
+void CGeneralPropModel::SetGridFont(const QFont& font) {
   m_gridFont = font.family();
   App().WriteProfileString(kGeneral, QStringLiteral("GRIDFONTNAME"), m_gridFont);
   App().WriteProfileInt(kGeneral, QStringLiteral("GRIDFONTSIZE"), FontRecordHeight(font));
 }
 
-bool CGeneralProp::CheckValues() const {
+bool CGeneralPropModel::CheckValues() const {
   // A step of 0 would make every drawing snap fail; a negative one can't be
   // stored as "%u".
   if (!(m_stepX > 0.0f) || !(m_stepY > 0.0f) || !std::isfinite(m_stepX) ||
@@ -95,7 +95,7 @@ bool CGeneralProp::CheckValues() const {
   return true;
 }
 
-void CGeneralProp::OnOK() {
+void CGeneralPropModel::OnOK() {
   const double x = LengthToMm(m_stepX, m_units);
   const double y = LengthToMm(m_stepY, m_units);
   if (m_settings) {

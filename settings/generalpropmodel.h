@@ -8,11 +8,11 @@
 
 class CGeneralSettings;
 
-class CGeneralProp {
+class CGeneralPropModel {
  public:
   // `settings` is the active document's (may be null: nothing is read or
   // stored there then).
-  explicit CGeneralProp(CGeneralSettings* settings);
+  explicit CGeneralPropModel(CGeneralSettings* settings);
 
   // Reads every value (the page's initialisation).
   void OnInitDialog();

@@ -1,4 +1,4 @@
-#include "settings/ui/generalproppage.h"
+#include "settings/ui/generalprop.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 
 #include "platform/ui/custfontdialog.h"
 
-CGeneralPropPage::CGeneralPropPage(CGeneralSettings* settings, QWidget* parent)
+CGeneralProp::CGeneralProp(CGeneralSettings* settings, QWidget* parent)
     : COptionPage(tr("General"), parent), m_model(settings) {
   setObjectName(QStringLiteral("generalPage"));
 
@@ -92,14 +92,14 @@ CGeneralPropPage::CGeneralPropPage(CGeneralSettings* settings, QWidget* parent)
   layout->addStretch(1);
 }
 
-void CGeneralPropPage::OnInitPage() {
+void CGeneralProp::OnInitPage() {
   m_model.OnInitDialog();
   Load();
   if (m_pendingUnit >= 0) SetUnits(m_pendingUnit);
   m_pendingUnit = -1;
 }
 
-void CGeneralPropPage::Load() {
+void CGeneralProp::Load() {
   if (QAbstractButton* b = m_unitButtons->button(m_model.m_units)) b->setChecked(true);
   ShowFloat(m_stepX, m_model.m_stepX);
   ShowFloat(m_stepY, m_model.m_stepY);
@@ -109,7 +109,7 @@ void CGeneralPropPage::Load() {
   m_gridFont->setText(m_model.m_gridFont);
 }
 
-bool CGeneralPropPage::ReadControls() {
+bool CGeneralProp::ReadControls() {
   double x = 0.0, y = 0.0;
   if (!ReadReal(m_stepX, x) || !ReadReal(m_stepY, y)) return false;
   m_model.m_stepX = static_cast<float>(x);
@@ -120,7 +120,7 @@ bool CGeneralPropPage::ReadControls() {
   return true;
 }
 
-void CGeneralPropPage::OnUnitClicked(int unit) {
+void CGeneralProp::OnUnitClicked(int unit) {
   // The steps are replaced by the new unit's defaults, so a wrong number
   // typed in them does not matter here.
   m_model.m_hideStartUpMenu = m_hideStartUpMenu->isChecked();
@@ -128,7 +128,7 @@ void CGeneralPropPage::OnUnitClicked(int unit) {
   if (m_model.SetUnits(unit)) Load();
 }
 
-void CGeneralPropPage::SetUnits(int unit) {
+void CGeneralProp::SetUnits(int unit) {
   if (!IsInitialized()) {
     // Not shown yet: the switch follows its initialisation.
     m_pendingUnit = unit;
@@ -138,7 +138,7 @@ void CGeneralPropPage::SetUnits(int unit) {
   if (QAbstractButton* b = m_unitButtons->button(m_model.m_units)) b->setChecked(true);
 }
 
-void CGeneralPropPage::OnChangeFont() {
+void CGeneralProp::OnChangeFont() {
   // Face and size can be chosen, the style not.
   CCustFontDialog dialog(false, true, m_model.GridFont(), this);
   dialog.setWindowTitle(tr("Results Grid Font"));
@@ -147,6 +147,6 @@ void CGeneralPropPage::OnChangeFont() {
   m_gridFont->setText(m_model.m_gridFont);
 }
 
-bool CGeneralPropPage::OnKillActive() { return ReadControls() && m_model.CheckValues(); }
+bool CGeneralProp::OnKillActive() { return ReadControls() && m_model.CheckValues(); }
 
-void CGeneralPropPage::OnOK() { m_model.OnOK(); }
+void CGeneralProp::OnOK() { m_model.OnOK(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The General option page: display unit, drawing step, results-grid font and
-// the start-up switches, over CGeneralProp.
+// the start-up switches, over CGeneralPropModel.
 
-#include "settings/generalprop.h"
+#include "settings/generalpropmodel.h"
 #include "settings/ui/optionpage.h"
 
 class QButtonGroup;
@@ -10,16 +10,16 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-class CGeneralPropPage : public COptionPage {
+class CGeneralProp : public COptionPage {
   Q_OBJECT
 
  public:
-  explicit CGeneralPropPage(CGeneralSettings* settings, QWidget* parent = nullptr);
+  explicit CGeneralProp(CGeneralSettings* settings, QWidget* parent = nullptr);
 
   // Switches to unit code `unit` as a click on its button does (the Regional
   // Settings page calls it when the language changes).
   void SetUnits(int unit);
-  CGeneralProp& Model() { return m_model; }
+  CGeneralPropModel& Model() { return m_model; }
 
   void OnInitPage() override;
   bool OnKillActive() override;
@@ -32,7 +32,7 @@ class CGeneralPropPage : public COptionPage {
   void OnUnitClicked(int unit);
   void OnChangeFont();
 
-  CGeneralProp m_model;
+  CGeneralPropModel m_model;
   QButtonGroup* m_unitButtons;
   QLineEdit* m_stepX;
   QLineEdit* m_stepY;
