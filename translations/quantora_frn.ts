@@ -482,7 +482,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCurrencyPropPage</name>
+        <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
             <translation>Paramètres de TVA</translation>

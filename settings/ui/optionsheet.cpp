@@ -6,7 +6,7 @@
 #include "platform/uiseam.h"
 #include "settings/ui/adressppage.h"
 #include "settings/ui/ceilingcostproppage.h"
-#include "settings/ui/currencyproppage.h"
+#include "settings/ui/currencyprop.h"
 #include "settings/ui/generalprop.h"
 #include "settings/ui/languageproppage.h"
 #include "settings/ui/reportproppage.h"
@@ -44,7 +44,7 @@ std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSetti
   sheet->SetApplyButtonShown(false);
   sheet->SetHelpButtonShown(false);
   sheet->AddPage(new CGeneralProp(settings));
-  sheet->AddPage(new CCurrencyPropPage(settings));
+  sheet->AddPage(new CCurrencyProp(settings));
   sheet->AddPage(new CReportPropPage(settings));
   sheet->AddPage(LanguagePage(settings));
   sheet->AddPage(new CCeilingCostPropPage(settings ? &settings->GetCosts() : nullptr));

@@ -6,7 +6,7 @@
 #include "platform/stringtable.h"
 #include "settings/adresspp.h"
 #include "settings/ceilingcostprop.h"
-#include "settings/currencyprop.h"
+#include "settings/currencypropmodel.h"
 #include "settings/generalpropmodel.h"
 #include "settings/languagelibrary.h"
 #include "settings/languageprop.h"
@@ -149,7 +149,7 @@ TEST_F(CostPages, ValuesAreReadAsTheOldReaderDidAndWrittenInTheirFormats) {
   EXPECT_EQ(Profile(kGeneral, "LABOUR_COST_FOREMAN"), "12.2500000000");
   EXPECT_EQ(Profile(kGeneral, "LABOUR_COST_CARPENTER"), "0.0000000000");
 
-  CCurrencyProp tax;
+  CCurrencyPropModel tax;
   tax.OnInitDialog();
   tax.m_taxOnLabour = 7.5;
   tax.OnOK();

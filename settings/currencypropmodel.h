@@ -3,10 +3,10 @@
 
 class CGeneralSettings;
 
-class CCurrencyProp {
+class CCurrencyPropModel {
  public:
   // The settings are not used.
-  explicit CCurrencyProp(CGeneralSettings* settings = nullptr) : m_settings(settings) {}
+  explicit CCurrencyPropModel(CGeneralSettings* settings = nullptr) : m_settings(settings) {}
 
   void OnInitDialog();
   void OnOK();

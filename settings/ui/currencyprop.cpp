@@ -1,11 +1,11 @@
-#include "settings/ui/currencyproppage.h"
+#include "settings/ui/currencyprop.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CCurrencyPropPage::CCurrencyPropPage(CGeneralSettings* settings, QWidget* parent)
+CCurrencyProp::CCurrencyProp(CGeneralSettings* settings, QWidget* parent)
     : COptionPage(tr("Tax Settings"), parent), m_model(settings) {
   setObjectName(QStringLiteral("taxPage"));
   m_labour = NumberEdit(QStringLiteral("taxOnLabour"), tr("Tax on labour, in percent"));
@@ -22,14 +22,14 @@ CCurrencyPropPage::CCurrencyPropPage(CGeneralSettings* settings, QWidget* parent
   layout->addStretch(1);
 }
 
-void CCurrencyPropPage::OnInitPage() {
+void CCurrencyProp::OnInitPage() {
   m_model.OnInitDialog();
   Show(m_labour, m_model.m_taxOnLabour);
   Show(m_other, m_model.m_taxOther);
   Show(m_panels, m_model.m_taxPanels);
 }
 
-bool CCurrencyPropPage::OnKillActive() {
+bool CCurrencyProp::OnKillActive() {
   return ReadReal(m_labour, m_model.m_taxOnLabour) && ReadReal(m_other, m_model.m_taxOther) &&
          ReadReal(m_panels, m_model.m_taxPanels);
 }

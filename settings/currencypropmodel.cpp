@@ -1,4 +1,4 @@
-#include "settings/currencyprop.h"
+#include "settings/currencypropmodel.h"
 
 #include "core/quantoraapp.h"
 #include "settings/optionfield.h"
@@ -19,13 +19,13 @@ void Write(const char* key, double value) {
 
 }  // namespace
 
-void CCurrencyProp::OnInitDialog() {
+void CCurrencyPropModel::OnInitDialog() {
   m_taxOnLabour = Read("TAX_ON_LABOUR");
   m_taxOther = Read("VAT");
   m_taxPanels = Read("VAT2");
 }
 
-void CCurrencyProp::OnOK() {
+void CCurrencyPropModel::OnOK() {
   Write("TAX_ON_LABOUR", m_taxOnLabour);
   Write("VAT", m_taxOther);
   Write("VAT2", m_taxPanels);
