@@ -1728,7 +1728,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CReportPropPage</name>
+        <name>CReportProp</name>
         <message>
             <source>Paths</source>
             <translation>Пути</translation>

@@ -9,7 +9,7 @@
 #include "settings/ui/currencyprop.h"
 #include "settings/ui/generalprop.h"
 #include "settings/ui/languageproppage.h"
-#include "settings/ui/reportproppage.h"
+#include "settings/ui/reportprop.h"
 
 QUANTORA_STRINGS(optionsheet, {
                                   {150, "Program Options"},
@@ -45,7 +45,7 @@ std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSetti
   sheet->SetHelpButtonShown(false);
   sheet->AddPage(new CGeneralProp(settings));
   sheet->AddPage(new CCurrencyProp(settings));
-  sheet->AddPage(new CReportPropPage(settings));
+  sheet->AddPage(new CReportProp(settings));
   sheet->AddPage(LanguagePage(settings));
   sheet->AddPage(new CCeilingCostPropPage(settings ? &settings->GetCosts() : nullptr));
   sheet->AddPage(new CAdressPPage(userAdress, CStringTable::Load(140), true));

@@ -11,7 +11,7 @@
 #include "settings/languagelibrary.h"
 #include "settings/languageprop.h"
 #include "settings/optionfield.h"
-#include "settings/reportprop.h"
+#include "settings/reportpropmodel.h"
 #include "settingstestenv.h"
 
 namespace {
@@ -183,7 +183,7 @@ TEST_F(PathsPage, BrowseAndOk) {
   App().SetTemplatePath("/templates");
   SetProfile(kGeneral, "GRIDSYSTEMSPATH", "/presets");
   SetProfile(kGeneral, "LANGUAGE_PROGRAM", "USA");
-  CReportProp page;
+  CReportPropModel page;
   page.OnInitDialog();
   // The stored folder, not the one with the language folder added.
   EXPECT_EQ(page.m_gridSystemsPath, "/presets");

@@ -1,4 +1,4 @@
-#include "settings/reportprop.h"
+#include "settings/reportpropmodel.h"
 
 #include "core/quantoraapp.h"
 #include "platform/uiseam.h"
@@ -7,7 +7,7 @@ namespace {
 const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
 }
 
-void CReportProp::OnInitDialog() {
+void CReportPropModel::OnInitDialog() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   m_templateName = app.GetTemplateName();
   m_templatePath = app.GetTemplatePath();
@@ -16,14 +16,14 @@ void CReportProp::OnInitDialog() {
       app.GetProfileString(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), QStringLiteral("."));
 }
 
-bool CReportProp::OnBrowse() {
+bool CReportPropModel::OnBrowse() {
   const QString folder = UserInterface().ChooseFolder(m_templatePath);
   if (folder.isEmpty()) return false;
   m_templatePath = folder;
   return true;
 }
 
-void CReportProp::OnOK() {
+void CReportPropModel::OnOK() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.SetTemplatePath(m_templatePath);
   app.SetTemplateName(m_templateName);

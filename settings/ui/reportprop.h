@@ -1,25 +1,25 @@
 #pragma once
-// The Paths page, over CReportProp.
+// The Paths page, over CReportPropModel.
 
-#include "settings/reportprop.h"
+#include "settings/reportpropmodel.h"
 #include "settings/ui/optionpage.h"
 
 class QLabel;
 class QLineEdit;
 
-class CReportPropPage : public COptionPage {
+class CReportProp : public COptionPage {
   Q_OBJECT
 
  public:
-  explicit CReportPropPage(CGeneralSettings* settings = nullptr, QWidget* parent = nullptr);
-  CReportProp& Model() { return m_model; }
+  explicit CReportProp(CGeneralSettings* settings = nullptr, QWidget* parent = nullptr);
+  CReportPropModel& Model() { return m_model; }
 
   void OnInitPage() override;
   bool OnKillActive() override;
   void OnOK() override { m_model.OnOK(); }
 
  private:
-  CReportProp m_model;
+  CReportPropModel m_model;
   QLineEdit* m_templatePath;
   QLabel* m_templateName;
   QLineEdit* m_gridSystemsPath;

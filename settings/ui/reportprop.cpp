@@ -1,4 +1,4 @@
-#include "settings/ui/reportproppage.h"
+#include "settings/ui/reportprop.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CReportPropPage::CReportPropPage(CGeneralSettings* settings, QWidget* parent)
+CReportProp::CReportProp(CGeneralSettings* settings, QWidget* parent)
     : COptionPage(tr("Paths"), parent), m_model(settings) {
   setObjectName(QStringLiteral("pathsPage"));
   auto* box = new QGroupBox(tr("Report Template Source Path"), this);
@@ -43,14 +43,14 @@ CReportPropPage::CReportPropPage(CGeneralSettings* settings, QWidget* parent)
   layout->addStretch(1);
 }
 
-void CReportPropPage::OnInitPage() {
+void CReportProp::OnInitPage() {
   m_model.OnInitDialog();
   m_templatePath->setText(m_model.m_templatePath);
   m_templateName->setText(m_model.m_templateName);
   m_gridSystemsPath->setText(m_model.m_gridSystemsPath);
 }
 
-bool CReportPropPage::OnKillActive() {
+bool CReportProp::OnKillActive() {
   m_model.m_templatePath = m_templatePath->text();
   m_model.m_gridSystemsPath = m_gridSystemsPath->text();
   return true;

@@ -6,10 +6,10 @@
 
 class CGeneralSettings;
 
-class CReportProp {
+class CReportPropModel {
  public:
   // The settings are not used.
-  explicit CReportProp(CGeneralSettings* settings = nullptr) : m_settings(settings) {}
+  explicit CReportPropModel(CGeneralSettings* settings = nullptr) : m_settings(settings) {}
 
   void OnInitDialog();
   // "Browse...": a folder choice starting at the template folder; a confirmed
