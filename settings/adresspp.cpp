@@ -8,7 +8,7 @@
 #include "document/adress.h"
 #include "platform/database.h"
 #include "settings/generalpropmodel.h"
-#include "settings/languageprop.h"
+#include "settings/languagepropmodel.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void CAdressPP::FillCountryCombo() {
 void CAdressPP::OnInitDialog(const QString& localeIdentifier) {
   FillCountryCombo();
   QString key = App().GetProfileString(kUser, QStringLiteral("COUNTRY_ORIG"), QString());
-  if (key.isEmpty()) key = CLanguageProp::CountryForLocale(localeIdentifier);
+  if (key.isEmpty()) key = CLanguagePropModel::CountryForLocale(localeIdentifier);
   if (m_countries.empty()) return;
   m_countryIndex = 0;
   const int count = static_cast<int>(m_countries.size());

@@ -1471,7 +1471,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CLanguagePropPage</name>
+        <name>CLanguageProp</name>
         <message>
             <source>Regional Settings</source>
             <translation>Configuración regional</translation>

@@ -8,7 +8,7 @@
 #include "settings/ui/ceilingcostproppage.h"
 #include "settings/ui/currencyprop.h"
 #include "settings/ui/generalprop.h"
-#include "settings/ui/languageproppage.h"
+#include "settings/ui/languageprop.h"
 #include "settings/ui/reportprop.h"
 
 QUANTORA_STRINGS(optionsheet, {
@@ -25,8 +25,8 @@ std::function<void()>& UpdateHandler() {
   return handler;
 }
 
-CLanguagePropPage* LanguagePage(CGeneralSettings* settings) {
-  auto* page = new CLanguagePropPage(settings);
+CLanguageProp* LanguagePage(CGeneralSettings* settings) {
+  auto* page = new CLanguageProp(settings);
   page->Model().OpenUpdateDialog = [] {
     if (UpdateHandler()) UpdateHandler()();
   };

@@ -9,7 +9,7 @@
 #include "settings/currencypropmodel.h"
 #include "settings/generalpropmodel.h"
 #include "settings/languagelibrary.h"
-#include "settings/languageprop.h"
+#include "settings/languagepropmodel.h"
 #include "settings/optionfield.h"
 #include "settings/reportpropmodel.h"
 #include "settingstestenv.h"
@@ -214,7 +214,7 @@ class CountryPages : public SettingsTest {
                "\n[GENERAL_OPTIONS]\nLANGUAGE_PATH=" + Path("lang").toUtf8() + "\n");
     App().SetDataFileName(Path("db/data_eng.db"));
   }
-  static QStringList Names(const CLanguageProp& page) {
+  static QStringList Names(const CLanguagePropModel& page) {
     QStringList names;
     for (const auto& c : page.m_countries) names << c.name;
     return names;
@@ -226,7 +226,7 @@ class CountryPages : public SettingsTest {
 };
 
 TEST_F(CountryPages, CountryListHoldsAvailableRowsSortedAndNamedInTheLanguage) {
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.FillCountryCombo("ENG");
   EXPECT_EQ(Names(page),
             QStringList({"Canada", "Ireland", "Netherlands", "United Kingdom", "United States"}));
@@ -239,7 +239,7 @@ TEST_F(CountryPages, CountryListHoldsAvailableRowsSortedAndNamedInTheLanguage) {
 }
 
 TEST_F(CountryPages, LanguageListOffersOnlyPacksOfTheProgramsRelease) {
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.FillLanguageList();
   ASSERT_EQ(page.m_languages.size(), 1u);
   EXPECT_EQ(page.m_languages[0].code, "ENG");
@@ -248,15 +248,15 @@ TEST_F(CountryPages, LanguageListOffersOnlyPacksOfTheProgramsRelease) {
   page.FillLanguageList();
   ASSERT_EQ(page.m_languages.size(), 2u);
   EXPECT_EQ(page.m_languages[1].code, "DEU");
-  EXPECT_EQ(CLanguageProp::LanguageCodeFromName(page.m_languages[1].name), "DEU");
-  EXPECT_EQ(CLanguageProp::LanguageCodeFromName("Klingon"), "ENG");
+  EXPECT_EQ(CLanguagePropModel::LanguageCodeFromName(page.m_languages[1].name), "DEU");
+  EXPECT_EQ(CLanguagePropModel::LanguageCodeFromName("Klingon"), "ENG");
 }
 
 TEST_F(CountryPages, InitSelectsTheProfilesCountryAndTheRateRule) {
   SetProfile(kDatabase, "COUNTRY", "Ireland");
   SetProfile(kGeneral, "CURRENCY", "GBP");
   SetProfile(kGeneral, "1DEMEQTO", "0.85");
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("0409");
   ASSERT_GE(page.m_countryIndex, 0);
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Ireland");
@@ -281,7 +281,7 @@ TEST_F(CountryPages, InitSelectsTheProfilesCountryAndTheRateRule) {
 TEST_F(CountryPages, ApplySettingsWritesLanguageCountryFilesAndCurrency) {
   CGeneralSettings settings;
   settings.SetCurrency("???");
-  CLanguageProp page(&settings);
+  CLanguagePropModel page(&settings);
   page.OnInitDialog("");
   // No country in the profile: the United Kingdom.
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "United Kingdom");
@@ -315,7 +315,7 @@ TEST_F(CountryPages, UnavailableCountryAndUnknownCurrencyLeaveTheProfileAlone) {
   SetProfile(kDatabase, "COUNTRY_LOCALIZED", "Poland");
   SetProfile(kGeneral, "CURRENCY", "PLN");
   App().SetDataFileName(Path("db/missing.db"));
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("");
   EXPECT_EQ(page.m_countryIndex, -1);
   EXPECT_EQ(page.m_dataFileCurrency, "???");
@@ -331,7 +331,7 @@ TEST_F(CountryPages, UnavailableCountryAndUnknownCurrencyLeaveTheProfileAlone) {
 TEST_F(CountryPages, MissingDataFileOffersTheDownloadAndRestoresTheProfileNames) {
   SetProfile(kDatabase, "NAME", "data_eng.db");
   QFile::remove(Path("db/data_usa.db"));
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("");
   int opened = 0;
   page.OpenUpdateDialog = [&] {
@@ -351,7 +351,7 @@ TEST_F(CountryPages, MissingDataFileOffersTheDownloadAndRestoresTheProfileNames)
 
 TEST_F(CountryPages, LanguageChangeKeepsTheCountryAndAsksForARestart) {
   InstallPack("release", "DEU");
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("");
   page.OnCountryChanged(Names(page).indexOf("Netherlands"));
   m_ui.messages.clear();
@@ -361,8 +361,8 @@ TEST_F(CountryPages, LanguageChangeKeepsTheCountryAndAsksForARestart) {
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Niederlande");
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_EQ(m_ui.messages[0].text, CStringTable::Load(18465));
-  EXPECT_EQ(CLanguageProp::UnitsForLanguage("USA"), 2);
-  EXPECT_EQ(CLanguageProp::UnitsForLanguage("DEU"), 0);
+  EXPECT_EQ(CLanguagePropModel::UnitsForLanguage("USA"), 2);
+  EXPECT_EQ(CLanguagePropModel::UnitsForLanguage("DEU"), 0);
 }
 
 TEST_F(CountryPages, PendingInstallationTakesTheLocaleAndAppliesAtOnce) {
@@ -370,7 +370,7 @@ TEST_F(CountryPages, PendingInstallationTakesTheLocaleAndAppliesAtOnce) {
              "\n[SETUP]\nREINSTALLED=stamp-2\n");
   ASSERT_TRUE(DetectReinstallation(false));
   SetProfile(kGeneral, "CURRENCY", "GBP");
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("1009");  // Canada
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Canada");
   EXPECT_TRUE(m_ui.messages.empty());

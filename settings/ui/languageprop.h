@@ -1,8 +1,8 @@
 #pragma once
-// The Regional Settings page, over CLanguageProp. The first step of the
+// The Regional Settings page, over CLanguagePropModel. The first step of the
 // first-start wizard.
 
-#include "settings/languageprop.h"
+#include "settings/languagepropmodel.h"
 #include "settings/ui/optionpage.h"
 
 class CIconComboBox;
@@ -10,12 +10,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CLanguagePropPage : public COptionPage {
+class CLanguageProp : public COptionPage {
   Q_OBJECT
 
  public:
-  explicit CLanguagePropPage(CGeneralSettings* settings = nullptr, QWidget* parent = nullptr);
-  CLanguageProp& Model() { return m_model; }
+  explicit CLanguageProp(CGeneralSettings* settings = nullptr, QWidget* parent = nullptr);
+  CLanguagePropModel& Model() { return m_model; }
 
   // The user's locale as four hexadecimal digits; tests set their own.
   void SetLocaleIdentifier(const QString& identifier) { m_locale = identifier; }
@@ -36,7 +36,7 @@ class CLanguagePropPage : public COptionPage {
   void OnCountryChanged(int index);
   void OnCurrencyEdited(const QString& text);
 
-  CLanguageProp m_model;
+  CLanguagePropModel m_model;
   QString m_locale;
   bool m_loading = false;
   CIconComboBox* m_languages;

@@ -1,4 +1,4 @@
-#include "settings/ui/languageproppage.h"
+#include "settings/ui/languageprop.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,7 +17,7 @@
 #include "settings/languagelibrary.h"
 #include "settings/ui/generalprop.h"
 
-CLanguagePropPage::CLanguagePropPage(CGeneralSettings* settings, QWidget* parent)
+CLanguageProp::CLanguageProp(CGeneralSettings* settings, QWidget* parent)
     : COptionPage(tr("Regional Settings"), parent),
       m_model(settings),
       m_locale(CLanguageLibrary::LocaleIdentifier(QLocale::system())) {
@@ -76,7 +76,7 @@ CLanguagePropPage::CLanguagePropPage(CGeneralSettings* settings, QWidget* parent
           [this](const QString& t) { OnCurrencyEdited(t); });
 }
 
-QIcon CLanguagePropPage::LanguageIcon(const QString& code) {
+QIcon CLanguageProp::LanguageIcon(const QString& code) {
   // A small label in a colour of its own for each language.
   const size_t hue = qHash(code) % 360;
   QPixmap pixmap(32, 32);
@@ -95,22 +95,23 @@ QIcon CLanguagePropPage::LanguageIcon(const QString& code) {
   return QIcon(pixmap);
 }
 
-void CLanguagePropPage::OnInitPage() {
+void CLanguageProp::OnInitPage() {
   m_model.OnInitDialog(m_locale);
   Load();
 }
 
-void CLanguagePropPage::FillCountries() {
+void CLanguageProp::FillCountries() {
   m_countries->clear();
-  for (const CLanguageProp::Country& c : m_model.m_countries) m_countries->addItem(c.name, c.id);
+  for (const CLanguagePropModel::Country& c : m_model.m_countries)
+    m_countries->addItem(c.name, c.id);
   m_countries->setCurrentIndex(m_model.m_countryIndex);
 }
 
-void CLanguagePropPage::Load() {
+void CLanguageProp::Load() {
   m_loading = true;
   m_languages->clear();
   // The icons are drawn here rather than loaded from files.
-  for (const CLanguageProp::Language& l : m_model.m_languages)
+  for (const CLanguagePropModel::Language& l : m_model.m_languages)
     m_languages->QComboBox::addItem(LanguageIcon(l.code), l.name, l.code);
   m_languages->setCurrentIndex(m_model.m_languageIndex);
   FillCountries();
@@ -123,7 +124,7 @@ void CLanguagePropPage::Load() {
   m_loading = false;
 }
 
-void CLanguagePropPage::OnLanguageChanged(int index) {
+void CLanguageProp::OnLanguageChanged(int index) {
   m_model.OnLanguageChanged(index);
   m_loading = true;
   FillCountries();
@@ -132,11 +133,11 @@ void CLanguagePropPage::OnLanguageChanged(int index) {
   if (CPropertySheet* sheet = Sheet()) {
     for (int i = 0; i < sheet->GetPageCount(); ++i)
       if (auto* general = qobject_cast<CGeneralProp*>(sheet->GetPage(i)))
-        general->SetUnits(CLanguageProp::UnitsForLanguage(m_model.SelectedLanguageCode()));
+        general->SetUnits(CLanguagePropModel::UnitsForLanguage(m_model.SelectedLanguageCode()));
   }
 }
 
-void CLanguagePropPage::OnCountryChanged(int index) {
+void CLanguageProp::OnCountryChanged(int index) {
   m_model.OnCountryChanged(index);
   m_rateLabel->setText(m_model.RateLabel());
   Show(m_rate, m_model.m_rate);
@@ -144,26 +145,26 @@ void CLanguagePropPage::OnCountryChanged(int index) {
   m_currency->setText(m_model.m_currency);
 }
 
-void CLanguagePropPage::OnCurrencyEdited(const QString& text) {
+void CLanguageProp::OnCurrencyEdited(const QString& text) {
   m_model.OnCurrencyChanged(text);
   if (!m_model.m_rateEnabled) Show(m_rate, m_model.m_rate);
   m_rate->setEnabled(m_model.m_rateEnabled);
 }
 
-bool CLanguagePropPage::OnSetActive() {
+bool CLanguageProp::OnSetActive() {
   if (Sheet() && Sheet()->IsWizardMode()) Sheet()->SetWizardButtons(CPropertySheet::WizardNext);
   return true;
 }
 
-bool CLanguagePropPage::OnKillActive() {
+bool CLanguageProp::OnKillActive() {
   m_model.m_currency = m_currency->text();
   return ReadReal(m_rate, m_model.m_rate) && ReadReal(m_discount2, m_model.m_discount2) &&
          ReadReal(m_discount, m_model.m_discount);
 }
 
-void CLanguagePropPage::OnOK() { m_model.OnOK(); }
+void CLanguageProp::OnOK() { m_model.OnOK(); }
 
-int CLanguagePropPage::OnWizardNext() {
+int CLanguageProp::OnWizardNext() {
   OnOK();
   return kWizardDefault;
 }

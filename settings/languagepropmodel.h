@@ -9,7 +9,7 @@
 
 class CGeneralSettings;
 
-class CLanguageProp {
+class CLanguagePropModel {
  public:
   struct Language {
     QString code;  // "ENG", "USA", ...
@@ -22,7 +22,7 @@ class CLanguageProp {
   };
 
   // `settings` is the active document's; null in the first-start wizard.
-  explicit CLanguageProp(CGeneralSettings* settings = nullptr);
+  explicit CLanguagePropModel(CGeneralSettings* settings = nullptr);
 
   // Name string of a language list entry → its code; "ENG" when none fits.
   static QString LanguageCodeFromName(const QString& name);

@@ -1,4 +1,4 @@
-#include "settings/languageprop.h"
+#include "settings/languagepropmodel.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -86,9 +86,9 @@ std::unique_ptr<CDatabase> OpenSettings() {
 
 }  // namespace
 
-CLanguageProp::CLanguageProp(CGeneralSettings* settings) : m_settings(settings) {}
+CLanguagePropModel::CLanguagePropModel(CGeneralSettings* settings) : m_settings(settings) {}
 
-QString CLanguageProp::LanguageCodeFromName(const QString& name) {
+QString CLanguagePropModel::LanguageCodeFromName(const QString& name) {
   for (const char* code : kNameOrder) {
     const int id = CLanguageLibrary::LanguageNameId(QString::fromLatin1(code));
     if (id && CStringTable::Load(id) == name) return QString::fromLatin1(code);
@@ -96,13 +96,13 @@ QString CLanguageProp::LanguageCodeFromName(const QString& name) {
   return QStringLiteral("ENG");
 }
 
-QString CLanguageProp::CountryForLocale(const QString& identifier) {
+QString CLanguagePropModel::CountryForLocale(const QString& identifier) {
   for (const LocaleCountry& e : kLocaleCountries)
     if (identifier == QLatin1String(e.identifier)) return QString::fromUtf8(e.country);
   return QString();
 }
 
-void CLanguageProp::FillLanguageList() {
+void CLanguagePropModel::FillLanguageList() {
   m_languages.clear();
   const QString folder = ReadSetupValue(kGeneral, QStringLiteral("LANGUAGE_PATH"));
   for (const LanguageEntry& e : kLanguageList) {
@@ -113,13 +113,13 @@ void CLanguageProp::FillLanguageList() {
   }
 }
 
-QString CLanguageProp::SelectedLanguageCode() const {
+QString CLanguagePropModel::SelectedLanguageCode() const {
   if (m_languageIndex < 0 || m_languageIndex >= static_cast<int>(m_languages.size()))
     return QStringLiteral("ENG");
   return LanguageCodeFromName(m_languages[m_languageIndex].name);
 }
 
-void CLanguageProp::FillCountryCombo(const QString& code) {
+void CLanguagePropModel::FillCountryCombo(const QString& code) {
   m_countries.clear();
   m_countryIndex = -1;
   std::unique_ptr<CDatabase> db = OpenSettings();
@@ -145,7 +145,7 @@ void CLanguageProp::FillCountryCombo(const QString& code) {
   }
 }
 
-void CLanguageProp::SelectCountry(const QString& key) {
+void CLanguagePropModel::SelectCountry(const QString& key) {
   m_countryIndex = -1;
   std::unique_ptr<CDatabase> db = OpenSettings();
   if (!db) return;
@@ -160,7 +160,7 @@ void CLanguageProp::SelectCountry(const QString& key) {
     }
 }
 
-void CLanguageProp::ReadSelectedCountry() {
+void CLanguagePropModel::ReadSelectedCountry() {
   m_countryRead = false;
   if (m_countryIndex < 0 || m_countryIndex >= static_cast<int>(m_countries.size())) return;
   std::unique_ptr<CDatabase> db = OpenSettings();
@@ -187,7 +187,7 @@ void CLanguageProp::ReadSelectedCountry() {
   m_countryRead = true;
 }
 
-bool CLanguageProp::CheckDataFile(const QString& fileName) {
+bool CLanguagePropModel::CheckDataFile(const QString& fileName) {
   const QString path = SharedFolder() + u'/' + fileName;
   if (IsPlainFileName(fileName) && files::FileExists(path)) return true;
   if (ShowMessage(CStringTable::Load(18590) + QStringLiteral("\n ") + path,
@@ -197,7 +197,7 @@ bool CLanguageProp::CheckDataFile(const QString& fileName) {
   return false;
 }
 
-void CLanguageProp::UpdateRateField() {
+void CLanguagePropModel::UpdateRateField() {
   if (m_currency == m_dataFileCurrency) {
     m_rate = 1.0;
     m_rateEnabled = false;
@@ -206,7 +206,7 @@ void CLanguageProp::UpdateRateField() {
   }
 }
 
-void CLanguageProp::OnInitDialog(const QString& localeIdentifier) {
+void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
   auto text = [](const QString& section, const char* key, const char* def) {
     return App().GetProfileString(section, QString::fromLatin1(key), QString::fromLatin1(def));
   };
@@ -258,7 +258,7 @@ void CLanguageProp::OnInitDialog(const QString& localeIdentifier) {
   m_rateEnabled = false;
 }
 
-void CLanguageProp::OnLanguageChanged(int index) {
+void CLanguagePropModel::OnLanguageChanged(int index) {
   if (index < 0 || index >= static_cast<int>(m_languages.size())) return;
   m_languageIndex = index;
   if (!DetectReinstallation(false)) ShowMessage(18465);
@@ -269,7 +269,7 @@ void CLanguageProp::OnLanguageChanged(int index) {
     if (id >= 0 && m_countries[i].id == id) m_countryIndex = i;
 }
 
-void CLanguageProp::OnCountryChanged(int index) {
+void CLanguagePropModel::OnCountryChanged(int index) {
   if (index < 0 || index >= static_cast<int>(m_countries.size())) return;
   m_countryIndex = index;
   ReadSelectedCountry();
@@ -295,19 +295,19 @@ void CLanguageProp::OnCountryChanged(int index) {
   UpdateRateField();
 }
 
-void CLanguageProp::OnCurrencyChanged(const QString& code) {
+void CLanguagePropModel::OnCurrencyChanged(const QString& code) {
   m_currency = code;
   UpdateRateField();
 }
 
-void CLanguageProp::OnOK() {
+void CLanguagePropModel::OnOK() {
   App().WriteProfileString(kGeneral, QStringLiteral("DISCOUNT"), COptionField::Decimal(m_discount));
   App().WriteProfileString(kGeneral, QStringLiteral("DISCOUNT2"),
                            COptionField::Decimal(m_discount2));
   ApplySettings();
 }
 
-void CLanguageProp::ApplySettings() {
+void CLanguagePropModel::ApplySettings() {
   const QString language = SelectedLanguageCode();
   App().WriteProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), language);
   // Without a country read from the settings database (none available, or
