@@ -388,7 +388,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCeilingCostPropPage</name>
+        <name>CCeilingCostProp</name>
         <message>
             <source>Ceiling Cost Settings Default Values</source>
             <translation>Koszty sufitu – wartości domyślne</translation>

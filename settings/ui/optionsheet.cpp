@@ -5,7 +5,7 @@
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "settings/ui/adressppage.h"
-#include "settings/ui/ceilingcostproppage.h"
+#include "settings/ui/ceilingcostprop.h"
 #include "settings/ui/currencyprop.h"
 #include "settings/ui/generalprop.h"
 #include "settings/ui/languageprop.h"
@@ -47,7 +47,7 @@ std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSetti
   sheet->AddPage(new CCurrencyProp(settings));
   sheet->AddPage(new CReportProp(settings));
   sheet->AddPage(LanguagePage(settings));
-  sheet->AddPage(new CCeilingCostPropPage(settings ? &settings->GetCosts() : nullptr));
+  sheet->AddPage(new CCeilingCostProp(settings ? &settings->GetCosts() : nullptr));
   sheet->AddPage(new CAdressPPage(userAdress, CStringTable::Load(140), true));
   return sheet;
 }
@@ -64,7 +64,7 @@ std::unique_ptr<CPropertySheet> CreateFirstStartWizard(QWidget* parent) {
   sheet->SetApplyButtonShown(false);
   sheet->SetHelpButtonShown(false);
   sheet->AddPage(LanguagePage(nullptr));
-  sheet->AddPage(new CCeilingCostPropPage(nullptr));
+  sheet->AddPage(new CCeilingCostProp(nullptr));
   return sheet;
 }
 

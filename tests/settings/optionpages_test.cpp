@@ -5,7 +5,7 @@
 #include "document/generalsettings.h"
 #include "platform/stringtable.h"
 #include "settings/adresspp.h"
-#include "settings/ceilingcostprop.h"
+#include "settings/ceilingcostpropmodel.h"
 #include "settings/currencypropmodel.h"
 #include "settings/generalpropmodel.h"
 #include "settings/languagelibrary.h"
@@ -137,7 +137,7 @@ using CostPages = SettingsTest;
 TEST_F(CostPages, ValuesAreReadAsTheOldReaderDidAndWrittenInTheirFormats) {
   SetProfile(kGeneral, "WASTE", "7.5");
   SetProfile(kGeneral, "LABOUR_COST_FOREMAN", "12.25");
-  CCeilingCostProp cost;
+  CCeilingCostPropModel cost;
   cost.OnInitDialog();
   EXPECT_EQ(cost.m_waste, 7);
   EXPECT_EQ(cost.m_profit, 0);
@@ -158,7 +158,7 @@ TEST_F(CostPages, ValuesAreReadAsTheOldReaderDidAndWrittenInTheirFormats) {
 }
 
 TEST_F(CostPages, DefaultsOfAnEmptyProfile) {
-  CCeilingCostProp cost;
+  CCeilingCostPropModel cost;
   cost.OnInitDialog();
   EXPECT_EQ(cost.m_waste, 5);
   EXPECT_EQ(cost.m_atticStock, 0);

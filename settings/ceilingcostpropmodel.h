@@ -5,10 +5,10 @@
 
 struct CCostBlock;
 
-class CCeilingCostProp {
+class CCeilingCostPropModel {
  public:
   // The cost block is not used; it is null in the first-start wizard.
-  explicit CCeilingCostProp(CCostBlock* costs = nullptr) : m_costs(costs) {}
+  explicit CCeilingCostPropModel(CCostBlock* costs = nullptr) : m_costs(costs) {}
 
   void OnInitDialog();
   void OnOK();

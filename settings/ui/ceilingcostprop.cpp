@@ -1,4 +1,4 @@
-#include "settings/ui/ceilingcostproppage.h"
+#include "settings/ui/ceilingcostprop.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 
 #include "platform/ui/propertysheet.h"
 
-CCeilingCostPropPage::CCeilingCostPropPage(CCostBlock* costs, QWidget* parent)
+CCeilingCostProp::CCeilingCostProp(CCostBlock* costs, QWidget* parent)
     : COptionPage(tr("Ceiling Cost Settings Default Values"), parent), m_model(costs) {
   setObjectName(QStringLiteral("ceilingCostPage"));
   m_carpenter =
@@ -50,7 +50,7 @@ CCeilingCostPropPage::CCeilingCostPropPage(CCostBlock* costs, QWidget* parent)
   layout->addStretch(1);
 }
 
-void CCeilingCostPropPage::OnInitPage() {
+void CCeilingCostProp::OnInitPage() {
   m_model.OnInitDialog();
   Show(m_carpenter, m_model.m_carpenterRate);
   Show(m_foreman, m_model.m_foremanRate);
@@ -62,13 +62,13 @@ void CCeilingCostPropPage::OnInitPage() {
   Show(m_profit, m_model.m_profit);
 }
 
-bool CCeilingCostPropPage::OnSetActive() {
+bool CCeilingCostProp::OnSetActive() {
   if (Sheet() && Sheet()->IsWizardMode())
     Sheet()->SetWizardButtons(CPropertySheet::WizardBack | CPropertySheet::WizardFinish);
   return true;
 }
 
-bool CCeilingCostPropPage::OnKillActive() {
+bool CCeilingCostProp::OnKillActive() {
   // In the order of the fields on the page.
   return ReadReal(m_carpenter, m_model.m_carpenterRate) &&
          ReadReal(m_foreman, m_model.m_foremanRate) &&
@@ -80,9 +80,9 @@ bool CCeilingCostPropPage::OnKillActive() {
          ReadUnsigned(m_profit, m_model.m_profit);
 }
 
-void CCeilingCostPropPage::OnOK() { m_model.OnOK(); }
+void CCeilingCostProp::OnOK() { m_model.OnOK(); }
 
-bool CCeilingCostPropPage::OnWizardFinish() {
+bool CCeilingCostProp::OnWizardFinish() {
   OnOK();
   return true;
 }

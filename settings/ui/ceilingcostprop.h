@@ -1,18 +1,18 @@
 #pragma once
-// The cost defaults of new projects, over CCeilingCostProp. The last step of
+// The cost defaults of new projects, over CCeilingCostPropModel. The last step of
 // the first-start wizard.
 
-#include "settings/ceilingcostprop.h"
+#include "settings/ceilingcostpropmodel.h"
 #include "settings/ui/optionpage.h"
 
 class QLineEdit;
 
-class CCeilingCostPropPage : public COptionPage {
+class CCeilingCostProp : public COptionPage {
   Q_OBJECT
 
  public:
-  explicit CCeilingCostPropPage(CCostBlock* costs = nullptr, QWidget* parent = nullptr);
-  CCeilingCostProp& Model() { return m_model; }
+  explicit CCeilingCostProp(CCostBlock* costs = nullptr, QWidget* parent = nullptr);
+  CCeilingCostPropModel& Model() { return m_model; }
 
   void OnInitPage() override;
   bool OnSetActive() override;
@@ -21,7 +21,7 @@ class CCeilingCostPropPage : public COptionPage {
   bool OnWizardFinish() override;
 
  private:
-  CCeilingCostProp m_model;
+  CCeilingCostPropModel m_model;
   QLineEdit* m_waste;
   QLineEdit* m_atticStock;
   QLineEdit* m_carpenter;

@@ -1,4 +1,4 @@
-#include "settings/ceilingcostprop.h"
+#include "settings/ceilingcostpropmodel.h"
 
 #include "core/quantoraapp.h"
 #include "settings/optionfield.h"
@@ -18,7 +18,7 @@ void Write(const char* key, const QString& value) {
 
 }  // namespace
 
-void CCeilingCostProp::OnInitDialog() {
+void CCeilingCostPropModel::OnInitDialog() {
   m_waste = COptionField::ProfileInt(Read("WASTE", "5"));
   m_atticStock = COptionField::ProfileInt(Read("ATTIC_STOCK", "0"));
   m_overheadOnLabour = COptionField::ProfileInt(Read("OVERHEAD_ON_LABOUR", "0"));
@@ -29,7 +29,7 @@ void CCeilingCostProp::OnInitDialog() {
   m_nonSkilledRate = COptionField::ProfileReal(Read("LABOUR_COST_NON_SKILLED", "0"));
 }
 
-void CCeilingCostProp::OnOK() {
+void CCeilingCostPropModel::OnOK() {
   Write("WASTE", COptionField::Whole(m_waste));
   Write("ATTIC_STOCK", COptionField::Whole(m_atticStock));
   Write("LABOUR_COST_CARPENTER", COptionField::Decimal(m_carpenterRate));
