@@ -281,7 +281,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAdressPPage</name>
+        <name>CAdressPP</name>
         <message>
             <source>The country of the address</source>
             <translation>Il paese dell'indirizzo</translation>

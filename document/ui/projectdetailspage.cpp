@@ -9,7 +9,7 @@
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/ui/propertysheet.h"
-#include "settings/ui/adressppage.h"
+#include "settings/ui/adresspp.h"
 
 QUANTORA_STRINGS(projectdetailspage, {{18467, "Project Details"}, {17708, "Customer Info"}})
 
@@ -52,6 +52,6 @@ bool RunProjectDetailsSheet(CQuantoraDoc& document, QWidget* parent) {
   sheet.SetApplyButtonShown(false);
   sheet.SetHelpButtonShown(false);
   sheet.AddPage(new CProjectDetailsPage(&document.GetProjectDetails()));
-  sheet.AddPage(new CAdressPPage(&document.GetCustomerAdress(), CStringTable::Load(17708), false));
+  sheet.AddPage(new CAdressPP(&document.GetCustomerAdress(), CStringTable::Load(17708), false));
   return sheet.exec() == QDialog::Accepted;
 }

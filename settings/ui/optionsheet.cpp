@@ -4,7 +4,7 @@
 #include "platform/stringtable.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
-#include "settings/ui/adressppage.h"
+#include "settings/ui/adresspp.h"
 #include "settings/ui/ceilingcostprop.h"
 #include "settings/ui/currencyprop.h"
 #include "settings/ui/generalprop.h"
@@ -48,7 +48,7 @@ std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSetti
   sheet->AddPage(new CReportProp(settings));
   sheet->AddPage(LanguagePage(settings));
   sheet->AddPage(new CCeilingCostProp(settings ? &settings->GetCosts() : nullptr));
-  sheet->AddPage(new CAdressPPage(userAdress, CStringTable::Load(140), true));
+  sheet->AddPage(new CAdressPP(userAdress, CStringTable::Load(140), true));
   return sheet;
 }
 

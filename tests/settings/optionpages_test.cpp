@@ -4,7 +4,7 @@
 #include "document/adress.h"
 #include "document/generalsettings.h"
 #include "platform/stringtable.h"
-#include "settings/adresspp.h"
+#include "settings/adressppmodel.h"
 #include "settings/ceilingcostpropmodel.h"
 #include "settings/currencypropmodel.h"
 #include "settings/generalpropmodel.h"
@@ -400,14 +400,14 @@ TEST_F(CountryPages, AddressCountryPreselection) {
     SetProfile("USER_ADRESS", "COUNTRY_ORIG", c.countryOrig);
     CAdress record;
     record.SetCountry(c.recordCountry);
-    CAdressPP page(&record, "Address", c.userPage);
+    CAdressPPModel page(&record, "Address", c.userPage);
     page.OnInitDialog(c.locale);
     ASSERT_GE(page.m_countryIndex, 0);
     EXPECT_EQ(page.m_countries[page.m_countryIndex].name, c.selected);
   }
   // Unavailable rows are listed here.
   CAdress record;
-  CAdressPP page(&record, "Address", true);
+  CAdressPPModel page(&record, "Address", true);
   page.FillCountryCombo();
   EXPECT_EQ(page.m_countries.size(), 6u);
 }
@@ -415,7 +415,7 @@ TEST_F(CountryPages, AddressCountryPreselection) {
 TEST_F(CountryPages, AddressOkCopiesTheRecordAndWritesTheUserProfile) {
   CAdress record;
   record.Set("Acme", "Ann", "1 Road", "", "Town 1", "", "123", "ann@example.com");
-  CAdressPP page(&record, "User Address", true);
+  CAdressPPModel page(&record, "User Address", true);
   page.OnInitDialog("");
   page.m_street2 = "Floor 2";
   page.m_show = false;
@@ -441,7 +441,7 @@ TEST_F(CountryPages, AddressOkCopiesTheRecordAndWritesTheUserProfile) {
   // The customer page writes nothing of the address to the profile.
   CAdress customer;
   customer.Set("Client", "", "", "", "", "", "", "");
-  CAdressPP customerPage(&customer, "Customer Info", false);
+  CAdressPPModel customerPage(&customer, "Customer Info", false);
   customerPage.OnInitDialog("");
   customerPage.OnOK();
   EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Acme");
@@ -452,7 +452,7 @@ TEST_F(CountryPages, AddressFontIsStoredAsChosenInTheSectionOfThePage) {
   SetProfile("USER_ADRESS", "FONT_HEIGHT", "-16");
   SetProfile("USER_ADRESS", "FONT_WEIGHT", "700");
   CAdress record;
-  CAdressPP page(&record, "User Address", true);
+  CAdressPPModel page(&record, "User Address", true);
   QFont initial = page.Font();
   EXPECT_EQ(FontRecordHeight(initial), -16);
   EXPECT_EQ(initial.weight(), QFont::Bold);
@@ -463,7 +463,7 @@ TEST_F(CountryPages, AddressFontIsStoredAsChosenInTheSectionOfThePage) {
   EXPECT_EQ(Profile("USER_ADRESS", "FONT_WEIGHT"), "700");
   EXPECT_EQ(Profile("USER_ADRESS", "FONT_NAME"), page.m_fontFace);
 
-  CAdressPP customer(&record, "Customer Info", false);
+  CAdressPPModel customer(&record, "Customer Info", false);
   QFont italic = customer.Font();
   EXPECT_EQ(FontRecordHeight(italic), -12);  // the default
   italic.setItalic(true);

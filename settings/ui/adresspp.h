@@ -1,7 +1,7 @@
 #pragma once
-// The Address page of the user or a customer, over CAdressPP.
+// The Address page of the user or a customer, over CAdressPPModel.
 
-#include "settings/adresspp.h"
+#include "settings/adressppmodel.h"
 #include "settings/ui/optionpage.h"
 
 class QCheckBox;
@@ -9,12 +9,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CAdressPPage : public COptionPage {
+class CAdressPP : public COptionPage {
   Q_OBJECT
 
  public:
-  CAdressPPage(CAdress* address, const QString& caption, bool userPage, QWidget* parent = nullptr);
-  CAdressPP& Model() { return m_model; }
+  CAdressPP(CAdress* address, const QString& caption, bool userPage, QWidget* parent = nullptr);
+  CAdressPPModel& Model() { return m_model; }
   void SetLocaleIdentifier(const QString& identifier) { m_locale = identifier; }
 
   void OnInitPage() override;
@@ -24,7 +24,7 @@ class CAdressPPage : public COptionPage {
  private:
   QLineEdit* Edit(const char* name);
 
-  CAdressPP m_model;
+  CAdressPPModel m_model;
   QString m_locale;
   QLabel* m_companyLabel;
   QLabel* m_contactLabel;

@@ -1,4 +1,4 @@
-#include "settings/adresspp.h"
+#include "settings/adressppmodel.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -18,7 +18,7 @@ CQuantoraApp& App() { return CQuantoraApp::Instance(); }
 
 }  // namespace
 
-CAdressPP::CAdressPP(CAdress* address, const QString& caption, bool userPage)
+CAdressPPModel::CAdressPPModel(CAdress* address, const QString& caption, bool userPage)
     : m_caption(caption), m_userPage(userPage), m_address(address) {
   if (!address) return;
   m_company = address->GetCompany();
@@ -33,7 +33,7 @@ CAdressPP::CAdressPP(CAdress* address, const QString& caption, bool userPage)
   m_fontFace = address->GetFontName();
 }
 
-void CAdressPP::FillCountryCombo() {
+void CAdressPPModel::FillCountryCombo() {
   m_countries.clear();
   m_countryIndex = -1;
   const QString language = App().GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
@@ -55,7 +55,7 @@ void CAdressPP::FillCountryCombo() {
   }
 }
 
-void CAdressPP::OnInitDialog(const QString& localeIdentifier) {
+void CAdressPPModel::OnInitDialog(const QString& localeIdentifier) {
   FillCountryCombo();
   QString key = App().GetProfileString(kUser, QStringLiteral("COUNTRY_ORIG"), QString());
   if (key.isEmpty()) key = CLanguagePropModel::CountryForLocale(localeIdentifier);
@@ -82,11 +82,11 @@ void CAdressPP::OnInitDialog(const QString& localeIdentifier) {
     }
 }
 
-QString CAdressPP::FontSection() const {
+QString CAdressPPModel::FontSection() const {
   return m_userPage ? kUser : QStringLiteral("CUSTOMER_ADRESS");
 }
 
-QFont CAdressPP::Font() const {
+QFont CAdressPPModel::Font() const {
   const QString section = FontSection();
   QFont font;
   if (!m_fontFace.isEmpty()) font.setFamily(m_fontFace);
@@ -97,7 +97,7 @@ QFont CAdressPP::Font() const {
   return font;
 }
 
-void CAdressPP::SetFont(const QFont& font) {
+void CAdressPPModel::SetFont(const QFont& font) {
   const QString section = FontSection();
   m_fontFace = font.family();
   App().WriteProfileString(section, QStringLiteral("FONT_NAME"), m_fontFace);
@@ -107,7 +107,7 @@ void CAdressPP::SetFont(const QFont& font) {
   App().WriteProfileInt(section, QStringLiteral("FONT_WEIGHT"), static_cast<int>(font.weight()));
 }
 
-void CAdressPP::OnOK() {
+void CAdressPPModel::OnOK() {
   const bool selected =
       m_countryIndex >= 0 && m_countryIndex < static_cast<int>(m_countries.size());
   // Without an entry (no settings database) the country typed before stays.

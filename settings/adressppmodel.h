@@ -10,7 +10,7 @@
 
 class CAdress;
 
-class CAdressPP {
+class CAdressPPModel {
  public:
   struct Country {
     QString name;  // in the program language
@@ -18,7 +18,7 @@ class CAdressPP {
   };
 
   // Copies the record's values into the page. `caption` is the page's title.
-  CAdressPP(CAdress* address, const QString& caption, bool userPage);
+  CAdressPPModel(CAdress* address, const QString& caption, bool userPage);
 
   void FillCountryCombo();
   // `localeIdentifier` (four hexadecimal digits) chooses the country when the

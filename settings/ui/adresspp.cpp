@@ -1,4 +1,4 @@
-#include "settings/ui/adressppage.h"
+#include "settings/ui/adresspp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,7 @@ QUANTORA_STRINGS(adressppage, {
                                   {18506, "Contact:"},
                               })
 
-CAdressPPage::CAdressPPage(CAdress* address, const QString& caption, bool userPage, QWidget* parent)
+CAdressPP::CAdressPP(CAdress* address, const QString& caption, bool userPage, QWidget* parent)
     : COptionPage(caption, parent),
       m_model(address, caption, userPage),
       m_locale(CLanguageLibrary::LocaleIdentifier(QLocale::system())) {
@@ -78,13 +78,13 @@ CAdressPPage::CAdressPPage(CAdress* address, const QString& caption, bool userPa
   grid->setColumnMinimumWidth(1, 260);
 }
 
-QLineEdit* CAdressPPage::Edit(const char* name) {
+QLineEdit* CAdressPP::Edit(const char* name) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QString::fromLatin1(name));
   return edit;
 }
 
-void CAdressPPage::OnInitPage() {
+void CAdressPP::OnInitPage() {
   m_company->setText(m_model.m_company);
   m_contact->setText(m_model.m_contact);
   m_street->setText(m_model.m_street);
@@ -94,13 +94,13 @@ void CAdressPPage::OnInitPage() {
   m_email->setText(m_model.m_email);
   m_show->setChecked(m_model.m_show);
   m_model.OnInitDialog(m_locale);
-  for (const CAdressPP::Country& c : m_model.m_countries) m_country->addItem(c.name, c.key);
+  for (const CAdressPPModel::Country& c : m_model.m_countries) m_country->addItem(c.name, c.key);
   m_country->setCurrentIndex(m_model.m_countryIndex);
   // The user's company comes from the installation.
   m_company->setEnabled(!m_model.m_userPage);
 }
 
-bool CAdressPPage::OnKillActive() {
+bool CAdressPP::OnKillActive() {
   m_model.m_company = m_company->text();
   m_model.m_contact = m_contact->text();
   m_model.m_street = m_street->text();
