@@ -1656,7 +1656,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CProjectDetailsPage</name>
+        <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
             <translation>Podstawowe dane</translation>

@@ -1656,7 +1656,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CProjectDetailsPage</name>
+        <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
             <translation>Основные сведения</translation>

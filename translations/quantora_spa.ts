@@ -1656,7 +1656,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CProjectDetailsPage</name>
+        <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
             <translation>Datos básicos</translation>

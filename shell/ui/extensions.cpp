@@ -14,7 +14,7 @@
 #include "ceiling/gridsystem.h"
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
-#include "document/ui/projectdetailspage.h"
+#include "document/ui/projectdetailspp.h"
 #include "online/ui/onlinecommands.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"

@@ -1,4 +1,4 @@
-#include "document/ui/projectdetailspage.h"
+#include "document/ui/projectdetailspp.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -13,14 +13,14 @@
 
 QUANTORA_STRINGS(projectdetailspage, {{18467, "Project Details"}, {17708, "Customer Info"}})
 
-CProjectDetailsPage::CProjectDetailsPage(CProjectDetails* details, QWidget* parent)
+CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details, QWidget* parent)
     : CPropertyPage(tr("Basic Info"), parent), m_model(details) {
   setObjectName(QStringLiteral("projectDetailsPage"));
 }
 
-QString CProjectDetailsPage::DateFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
+QString CProjectDetailsPP::DateFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
 
-void CProjectDetailsPage::OnInitPage() {
+void CProjectDetailsPP::OnInitPage() {
   auto* form = new QFormLayout(this);
   m_name = new QLineEdit(m_model.m_strName, this);
   m_name->setObjectName(QStringLiteral("projectName"));
@@ -38,7 +38,7 @@ void CProjectDetailsPage::OnInitPage() {
   m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
 }
 
-void CProjectDetailsPage::OnOK() {
+void CProjectDetailsPP::OnOK() {
   if (m_name) {
     m_model.m_strName = m_name->text();
     m_model.TakeDate(m_date->date(), DateFormat());
@@ -51,7 +51,7 @@ bool RunProjectDetailsSheet(CQuantoraDoc& document, QWidget* parent) {
   sheet.setObjectName(QStringLiteral("projectDetailsSheet"));
   sheet.SetApplyButtonShown(false);
   sheet.SetHelpButtonShown(false);
-  sheet.AddPage(new CProjectDetailsPage(&document.GetProjectDetails()));
+  sheet.AddPage(new CProjectDetailsPP(&document.GetProjectDetails()));
   sheet.AddPage(new CAdressPP(&document.GetCustomerAdress(), CStringTable::Load(17708), false));
   return sheet.exec() == QDialog::Accepted;
 }

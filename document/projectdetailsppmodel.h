@@ -7,9 +7,9 @@
 
 class CProjectDetails;
 
-class CProjectDetailsPP {
+class CProjectDetailsPPModel {
  public:
-  explicit CProjectDetailsPP(CProjectDetails* details = nullptr);
+  explicit CProjectDetailsPPModel(CProjectDetails* details = nullptr);
 
   QString m_strName;
   QString m_strDate;

@@ -2,18 +2,18 @@
 // The "Project Details" sheet: the "Basic Info" page (project name and date)
 // and the customer's address.
 
-#include "document/projectdetailspp.h"
+#include "document/projectdetailsppmodel.h"
 #include "platform/ui/propertypage.h"
 
 class CQuantoraDoc;
 class QDateEdit;
 class QLineEdit;
 
-class CProjectDetailsPage : public CPropertyPage {
+class CProjectDetailsPP : public CPropertyPage {
   Q_OBJECT
  public:
-  explicit CProjectDetailsPage(CProjectDetails* details, QWidget* parent = nullptr);
-  CProjectDetailsPP& Model() { return m_model; }
+  explicit CProjectDetailsPP(CProjectDetails* details, QWidget* parent = nullptr);
+  CProjectDetailsPPModel& Model() { return m_model; }
   // The text format of the date: the user's short date format.
   static QString DateFormat();
 
@@ -22,7 +22,7 @@ class CProjectDetailsPage : public CPropertyPage {
   void OnOK() override;
 
  private:
-  CProjectDetailsPP m_model;
+  CProjectDetailsPPModel m_model;
   QLineEdit* m_name = nullptr;
   QDateEdit* m_date = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "document/projectdetailspp.h"
+#include "document/projectdetailsppmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(ProjectDetailsPP, DateShownAndWrittenOnlyOnOK) {
   details.projectName = QStringLiteral("Hall");
   {
     // Never set: today; after OK the record holds it as text.
-    CProjectDetailsPP page(&details);
+    CProjectDetailsPPModel page(&details);
     EXPECT_EQ(page.DateToShow(format, today), today);
     page.m_strName = QStringLiteral("Hall B");
     page.TakeDate(page.DateToShow(format, today), format);
@@ -23,12 +23,12 @@ TEST(ProjectDetailsPP, DateShownAndWrittenOnlyOnOK) {
   EXPECT_EQ(details.projectName, "Hall B");
   EXPECT_EQ(details.date, "12.12.2026");
 
-  CProjectDetailsPP again(&details);
+  CProjectDetailsPPModel again(&details);
   EXPECT_EQ(again.DateToShow(format, today.addDays(3)), today);
   details.date = QStringLiteral("not a date");
-  EXPECT_EQ(CProjectDetailsPP(&details).DateToShow(format, today), today);
+  EXPECT_EQ(CProjectDetailsPPModel(&details).DateToShow(format, today), today);
 
-  CProjectDetailsPP none;  // without a record OK writes nothing
+  CProjectDetailsPPModel none;  // without a record OK writes nothing
   none.m_strName = QStringLiteral("x");
   none.OnOK();
 }

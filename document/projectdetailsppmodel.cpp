@@ -1,25 +1,25 @@
-#include "document/projectdetailspp.h"
+#include "document/projectdetailsppmodel.h"
 
 #include "document/projectdetails.h"
 
-CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details) : m_details(details) {
+CProjectDetailsPPModel::CProjectDetailsPPModel(CProjectDetails* details) : m_details(details) {
   if (details) {
     m_strName = details->projectName;
     m_strDate = details->date;
   }
 }
 
-QDate CProjectDetailsPP::DateToShow(const QString& format, QDate today) const {
+QDate CProjectDetailsPPModel::DateToShow(const QString& format, QDate today) const {
   if (m_strDate.trimmed().isEmpty()) return today;
   const QDate date = QDate::fromString(m_strDate.trimmed(), format);
   return date.isValid() ? date : today;
 }
 
-void CProjectDetailsPP::TakeDate(QDate date, const QString& format) {
+void CProjectDetailsPPModel::TakeDate(QDate date, const QString& format) {
   m_strDate = date.toString(format);
 }
 
-void CProjectDetailsPP::OnOK() {
+void CProjectDetailsPPModel::OnOK() {
   if (!m_details) return;
   m_details->projectName = m_strName;
   m_details->date = m_strDate;
