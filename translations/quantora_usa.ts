@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_GB">
     <context>
-        <name>CAboutBox</name>
+        <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
             <translation>About Ceiling Quantora</translation>
@@ -15,7 +15,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAboutDlg</name>
+        <name>CAboutDlgModel</name>
         <message>
             <source>Version %1</source>
             <translation>Version %1</translation>

@@ -26,7 +26,7 @@
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
-#include "shell/ui/aboutbox.h"
+#include "shell/ui/aboutdlg.h"
 #include "shell/ui/extensions.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/lockkeys.h"

@@ -10,7 +10,7 @@
 #include "platform/uiseam.h"
 #include "profilefixture.h"
 #include "quantoraversion.h"
-#include "shell/aboutdlg.h"
+#include "shell/aboutdlgmodel.h"
 #include "shell/dlghelpinfo.h"
 #include "shell/dlgstartupmenu.h"
 
@@ -28,13 +28,13 @@ class ShellDialogs : public ProfileFixture {
 
 TEST(AboutDlg, TitleYearsAndVersion) {
   const QString release = QLatin1String(quantoraversion::kRelease);
-  EXPECT_EQ(CAboutDlg::ExpandTitle("Ceiling Quantora 3.1 \u00a9 2005-XXXX", 2026),
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("Ceiling Quantora 3.1 \u00a9 2005-XXXX", 2026),
             "Ceiling Quantora " + release + " \u00a9 2026-2026");
-  EXPECT_EQ(CAboutDlg::ExpandTitle("2006, 2007 and 2008", 2031), "2031, 2031 and 2008");
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("2006, 2007 and 2008", 2031), "2031, 2031 and 2008");
   // Without a placeholder only the version changes.
-  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora 3.1", 2026), "Quantora " + release);
-  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora", 2026), "Quantora");
-  EXPECT_EQ(CAboutDlg::BuildId("3.0.2.2"), "Build ID: 3.0.2.2");
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("Quantora 3.1", 2026), "Quantora " + release);
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("Quantora", 2026), "Quantora");
+  EXPECT_EQ(CAboutDlgModel::BuildId("3.0.2.2"), "Build ID: 3.0.2.2");
 }
 
 // The version the credits show is the generated header's release, and the
@@ -47,8 +47,8 @@ TEST(AboutDlg, OneVersionEverywhere) {
                          .arg(quantoraversion::kPatch));
   EXPECT_EQ(QLatin1String(quantoraversion::kBuildId),
             release + QLatin1Char('.') + QString::number(quantoraversion::kBuild));
-  EXPECT_EQ(CAboutDlg::TextOf(CAboutDlg::Credits().at(1)), "Version " + release);
-  for (const QString& line : CAboutDlg::Credits()) {
+  EXPECT_EQ(CAboutDlgModel::TextOf(CAboutDlgModel::Credits().at(1)), "Version " + release);
+  for (const QString& line : CAboutDlgModel::Credits()) {
     if (line.contains(QLatin1String("Version"))) {
       EXPECT_TRUE(line.contains(release)) << line.toStdString();
     }
@@ -56,38 +56,38 @@ TEST(AboutDlg, OneVersionEverywhere) {
 }
 
 TEST(AboutDlg, CreditKindsByTheirLastCharacter) {
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Title") + QChar(9)), CAboutDlg::GroupTitle);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Top") + QChar(10)), CAboutDlg::TopTitle);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Group") + QChar(13)), CAboutDlg::TopGroup);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("bmp") + QChar(8)), CAboutDlg::Picture);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Text") + QChar(12)), CAboutDlg::Normal);
-  EXPECT_EQ(CAboutDlg::StyleOf(CAboutDlg::TopTitle).height, 21);
-  EXPECT_TRUE(CAboutDlg::StyleOf(CAboutDlg::TopTitle).underline);
-  EXPECT_EQ(CAboutDlg::StyleOf(CAboutDlg::TopGroup).colour, QColor(255, 255, 0));
-  EXPECT_EQ(CAboutDlg::TextOf(QString("Text") + QChar(12)), "Text");
-  EXPECT_EQ(CAboutDlg::Credits().size(), CAboutDlg::kCreditCount);
-  for (const QString& line : CAboutDlg::Credits())
-    EXPECT_NE(CAboutDlg::KindOf(line), CAboutDlg::Picture) << line.toStdString();
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Title") + QChar(9)), CAboutDlgModel::GroupTitle);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Top") + QChar(10)), CAboutDlgModel::TopTitle);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Group") + QChar(13)), CAboutDlgModel::TopGroup);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("bmp") + QChar(8)), CAboutDlgModel::Picture);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Text") + QChar(12)), CAboutDlgModel::Normal);
+  EXPECT_EQ(CAboutDlgModel::StyleOf(CAboutDlgModel::TopTitle).height, 21);
+  EXPECT_TRUE(CAboutDlgModel::StyleOf(CAboutDlgModel::TopTitle).underline);
+  EXPECT_EQ(CAboutDlgModel::StyleOf(CAboutDlgModel::TopGroup).colour, QColor(255, 255, 0));
+  EXPECT_EQ(CAboutDlgModel::TextOf(QString("Text") + QChar(12)), "Text");
+  EXPECT_EQ(CAboutDlgModel::Credits().size(), CAboutDlgModel::kCreditCount);
+  for (const QString& line : CAboutDlgModel::Credits())
+    EXPECT_NE(CAboutDlgModel::KindOf(line), CAboutDlgModel::Picture) << line.toStdString();
 }
 
 TEST(AboutDlg, LinesEnterEveryLineHeightTicksAndWrapAround) {
-  CAboutDlg about;
+  CAboutDlgModel about;
   about.Start();
   int firstEntry = 0;
   for (int tick = 1; tick <= 15 && !firstEntry; ++tick)
     if (about.Tick()) firstEntry = tick;
   EXPECT_EQ(firstEntry, 15);
-  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[0]);
+  EXPECT_EQ(about.m_currentLine, CAboutDlgModel::Credits()[0]);
   EXPECT_EQ(about.m_scrolled, 1);
   about.Painted();  // a group title: 17 pixels high
   EXPECT_EQ(about.m_lineHeight, 17);
   int ticks = 0;
   while (!about.Tick()) ++ticks;
   EXPECT_EQ(ticks + 1, 17);
-  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[1]);
+  EXPECT_EQ(about.m_currentLine, CAboutDlgModel::Credits()[1]);
   // Blank lines keep the height of the line before; after the last line the
   // credits start again at the first.
-  for (int entered = 2; entered < CAboutDlg::kCreditCount;) {
+  for (int entered = 2; entered < CAboutDlgModel::kCreditCount;) {
     if (about.Tick()) {
       ++entered;
       const int before = about.m_lineHeight;
@@ -100,7 +100,7 @@ TEST(AboutDlg, LinesEnterEveryLineHeightTicksAndWrapAround) {
   EXPECT_EQ(about.m_nextIndex, 0);
   while (!about.Tick()) {
   }
-  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[0]);
+  EXPECT_EQ(about.m_currentLine, CAboutDlgModel::Credits()[0]);
 }
 
 TEST_F(ShellDialogs, ManualOfTheLanguageWithTheEnglishFallback) {

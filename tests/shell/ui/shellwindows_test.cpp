@@ -18,7 +18,7 @@
 #include "platform/uiseam.h"
 #include "profilefixture.h"
 #include "quantoraversion.h"
-#include "shell/ui/aboutbox.h"
+#include "shell/ui/aboutdlg.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/optionscommand.h"
 #include "shell/ui/startupmenudialog.h"
@@ -130,7 +130,7 @@ TEST_F(ShellWindows, HelpDialogIsShownOnce) {
 }
 
 TEST_F(ShellWindows, AboutBoxShowsTitleBuildAndScrollingCredits) {
-  CAboutBox box;
+  CAboutDlg box;
   const QString year = QString::number(QDate::currentDate().year());
   auto* title = box.findChild<QLabel*>("title");
   EXPECT_TRUE(title->text().contains(year));
@@ -181,7 +181,7 @@ TEST_F(ShellWindows, EveryShellWindowOpensReadyForTheKeyboard) {
   CStartUpMenuDialog menu(&result);
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&menu, "startItems"));
   menu.reject();
-  CAboutBox about;
+  CAboutDlg about;
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&about, "emailLink"));
   CHelpInfoDialog help;
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&help, "openPdfHelp"));

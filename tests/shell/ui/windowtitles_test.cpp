@@ -22,7 +22,7 @@
 #include "platform/uiseam.h"
 #include "profilefixture.h"
 #include "results/ui/dlgceilingreport.h"
-#include "shell/ui/aboutbox.h"
+#include "shell/ui/aboutdlg.h"
 #include "shell/ui/helpinfodialog.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/startupmenudialog.h"
@@ -108,7 +108,7 @@ TEST_F(WindowTitles, EveryWindowSaysWhatItIs) {
       return std::make_unique<CDxfImportDlg>(import);
     });
   }
-  Check("about", [] { return std::make_unique<CAboutBox>(); });
+  Check("about", [] { return std::make_unique<CAboutDlg>(); });
   Check("help", [] { return std::make_unique<CHelpInfoDialog>(); });
   int result = -1;
   Check("start-up menu", [&result] { return std::make_unique<CStartUpMenuDialog>(&result); });

@@ -1,4 +1,4 @@
-#include "shell/ui/aboutbox.h"
+#include "shell/ui/aboutdlg.h"
 
 #include <QApplication>
 #include <QBasicTimer>
@@ -29,7 +29,7 @@ CCreditsView::~CCreditsView() = default;
 
 void CCreditsView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!m_stopped) m_timer->start(CAboutDlg::kTimerMs, this);
+  if (!m_stopped) m_timer->start(CAboutDlgModel::kTimerMs, this);
 }
 
 void CCreditsView::hideEvent(QHideEvent* event) {
@@ -55,12 +55,12 @@ void CCreditsView::Step() {
   m_model.Tick();
   const int w = width(), h = height();
   const QString line = m_model.m_currentLine;
-  if (!line.isEmpty() && CAboutDlg::KindOf(line) == CAboutDlg::Picture) {
+  if (!line.isEmpty() && CAboutDlgModel::KindOf(line) == CAboutDlgModel::Picture) {
     // The program carries no pictures for credit lines.
     m_timer->stop();
     m_stopped = true;
     ShowMessage(QStringLiteral("The picture resource \"%1\" could not be found.")
-                    .arg(CAboutDlg::TextOf(line)));
+                    .arg(CAboutDlgModel::TextOf(line)));
     return;
   }
   // Everything moves up a pixel; the new bottom row is painted.
@@ -71,7 +71,7 @@ void CCreditsView::Step() {
   else
     p.fillRect(QRect(0, h - 1, w, 1), Qt::black);
   if (!line.isEmpty()) {
-    const CAboutDlg::Style style = CAboutDlg::StyleOf(CAboutDlg::KindOf(line));
+    const CAboutDlgModel::Style style = CAboutDlgModel::StyleOf(CAboutDlgModel::KindOf(line));
     QFont font(CQuantoraApp::Instance().GetLanguageFontFace());
     font.setWeight(static_cast<QFont::Weight>(style.weight));
     font.setUnderline(style.underline);
@@ -86,7 +86,7 @@ void CCreditsView::Step() {
     p.setClipRect(QRect(0, h - 1, w, 1));
     const int top = h - m_model.m_scrolled;
     p.drawText(QRect(0, top, w, style.height + 4),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, CAboutDlg::TextOf(line));
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, CAboutDlgModel::TextOf(line));
   }
   m_model.Painted();
   update();
@@ -100,7 +100,7 @@ void CCreditsView::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, m_canvas);
 }
 
-CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("aboutBox"));
   setWindowTitle(tr("About Ceiling Quantora"));
 
@@ -110,13 +110,13 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(appIcon.pixmap(48, 48));
 
   auto* title =
-      new QLabel(CAboutDlg::ExpandTitle(tr("Ceiling Quantora Version %1\n"
-                                           "Copyright \u00a9 2005-XXXX Quantora")
-                                            .arg(QLatin1String(quantoraversion::kRelease)),
-                                        QDate::currentDate().year()),
+      new QLabel(CAboutDlgModel::ExpandTitle(tr("Ceiling Quantora Version %1\n"
+                                                "Copyright \u00a9 2005-XXXX Quantora")
+                                                 .arg(QLatin1String(quantoraversion::kRelease)),
+                                             QDate::currentDate().year()),
                  this);
   title->setObjectName(QStringLiteral("title"));
-  auto* build = new QLabel(CAboutDlg::BuildId(QLatin1String(quantoraversion::kBuildId)), this);
+  auto* build = new QLabel(CAboutDlgModel::BuildId(QLatin1String(quantoraversion::kBuildId)), this);
   build->setObjectName(QStringLiteral("buildId"));
   build->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* system = new QLabel(QSysInfo::prettyProductName(), this);
@@ -154,6 +154,6 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void ShowAboutBox(QWidget* parent) {
-  CAboutBox box(parent);
+  CAboutDlg box(parent);
   box.exec();
 }

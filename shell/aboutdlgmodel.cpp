@@ -1,4 +1,4 @@
-#include "shell/aboutdlg.h"
+#include "shell/aboutdlgmodel.h"
 
 #include <QCoreApplication>
 
@@ -8,42 +8,42 @@ namespace {
 
 // A credit line in the program language, with its kind mark.
 QString Line(const char* text, QChar kind) {
-  return QCoreApplication::translate("CAboutDlg", text) + kind;
+  return QCoreApplication::translate("CAboutDlgModel", text) + kind;
 }
 
 }  // namespace
 
-const QStringList& CAboutDlg::Credits() {
+const QStringList& CAboutDlgModel::Credits() {
   // \t group title, \n top title, \r top group, \f normal text, \b picture.
   static const QStringList credits = {
       QStringLiteral("Ceiling Quantora\t"),
-      QCoreApplication::translate("CAboutDlg", "Version %1")
+      QCoreApplication::translate("CAboutDlgModel", "Version %1")
               .arg(QLatin1String(quantoraversion::kRelease)) +
           u'\t',
       QString(),
       QStringLiteral("Copyright \u00a9 Quantora\f"),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "All rights reserved."), u'\f'),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Suspended ceiling planning and take-off"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "All rights reserved."), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "Suspended ceiling planning and take-off"), u'\f'),
       QString(),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Programmed by "), u'\t'),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "The Quantora developers"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "Programmed by "), u'\t'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "The Quantora developers"), u'\f'),
       QString(),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Built with the Qt toolkit"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "Built with the Qt toolkit"), u'\f'),
       QStringLiteral("Copyright \u00a9 The Qt Company Ltd.\f"),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "and other contributors"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "and other contributors"), u'\f'),
       QString(),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "SQLite is in the public domain"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "SQLite is in the public domain"), u'\f'),
       QString(),
       QString(),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "Thanks to "), u'\t'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "Thanks to "), u'\t'),
       QString(),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "The ceiling systems division"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "The ceiling systems division"), u'\f'),
       QString(),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "everyone who tested and reported"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "everyone who tested and reported"), u'\f'),
       QString(),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "our planners"), u'\f'),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "our installers"), u'\f'),
-      Line(QT_TRANSLATE_NOOP("CAboutDlg", "our customers"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "our planners"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "our installers"), u'\f'),
+      Line(QT_TRANSLATE_NOOP("CAboutDlgModel", "our customers"), u'\f'),
       QString(),
       QString(),
       QString(),
@@ -53,7 +53,7 @@ const QStringList& CAboutDlg::Credits() {
   return credits;
 }
 
-CAboutDlg::Kind CAboutDlg::KindOf(const QString& line) {
+CAboutDlgModel::Kind CAboutDlgModel::KindOf(const QString& line) {
   if (line.isEmpty()) return Normal;
   switch (line.back().unicode()) {
     case 8:
@@ -69,7 +69,7 @@ CAboutDlg::Kind CAboutDlg::KindOf(const QString& line) {
   }
 }
 
-CAboutDlg::Style CAboutDlg::StyleOf(Kind kind) {
+CAboutDlgModel::Style CAboutDlgModel::StyleOf(Kind kind) {
   switch (kind) {
     case GroupTitle:
       return {17, 700, false, Qt::white};
@@ -84,9 +84,11 @@ CAboutDlg::Style CAboutDlg::StyleOf(Kind kind) {
   return {15, 100, false, Qt::white};
 }
 
-QString CAboutDlg::TextOf(const QString& line) { return line.isEmpty() ? line : line.chopped(1); }
+QString CAboutDlgModel::TextOf(const QString& line) {
+  return line.isEmpty() ? line : line.chopped(1);
+}
 
-QString CAboutDlg::ExpandTitle(const QString& text, int year) {
+QString CAboutDlgModel::ExpandTitle(const QString& text, int year) {
   QString title = text;
   const QString y = QString::number(year);
   for (const char* placeholder : {"XXXX", "2005", "2006", "2007"})
@@ -95,11 +97,11 @@ QString CAboutDlg::ExpandTitle(const QString& text, int year) {
   return title;
 }
 
-QString CAboutDlg::BuildId(const QString& productVersion) {
+QString CAboutDlgModel::BuildId(const QString& productVersion) {
   return QStringLiteral("Build ID: ") + productVersion;
 }
 
-void CAboutDlg::Start() {
+void CAboutDlgModel::Start() {
   m_pictureMode = false;
   m_nextIndex = 0;
   m_tickCounter = 1;
@@ -110,7 +112,7 @@ void CAboutDlg::Start() {
   m_currentLine.clear();
 }
 
-bool CAboutDlg::Tick() {
+bool CAboutDlgModel::Tick() {
   bool entered = false;
   if (!m_pictureMode) {
     if (m_lineHeight > 0 && m_tickCounter % m_lineHeight == 0) {
@@ -128,7 +130,7 @@ bool CAboutDlg::Tick() {
   return entered;
 }
 
-void CAboutDlg::Painted() {
+void CAboutDlgModel::Painted() {
   if (!m_currentLine.isEmpty() && KindOf(m_currentLine) != Picture)
     m_lineHeight = StyleOf(KindOf(m_currentLine)).height;
   m_firstPaint = false;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class CAboutDlg {
+class CAboutDlgModel {
  public:
   // Kinds of credit lines, by their last character.
   enum Kind { Picture, GroupTitle, TopTitle, TopGroup, Normal };

@@ -1,11 +1,11 @@
 #pragma once
 // Help > About: the program title with its years, the build id, the system's
-// name, two links and the scrolling credits, over CAboutDlg.
+// name, two links and the scrolling credits, over CAboutDlgModel.
 
 #include <QDialog>
 #include <QPixmap>
 
-#include "shell/aboutdlg.h"
+#include "shell/aboutdlgmodel.h"
 
 class QBasicTimer;
 
@@ -17,7 +17,7 @@ class CCreditsView : public QWidget {
   explicit CCreditsView(QWidget* parent = nullptr);
   ~CCreditsView() override;
   QSize sizeHint() const override { return QSize(320, 180); }
-  const CAboutDlg& Model() const { return m_model; }
+  const CAboutDlgModel& Model() const { return m_model; }
   // One step of the animation, as the timer does it.
   void Step();
 
@@ -29,17 +29,17 @@ class CCreditsView : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  CAboutDlg m_model;
+  CAboutDlgModel m_model;
   QPixmap m_canvas;
   std::unique_ptr<QBasicTimer> m_timer;
   bool m_stopped = false;
 };
 
-class CAboutBox : public QDialog {
+class CAboutDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CAboutBox(QWidget* parent = nullptr);
+  explicit CAboutDlg(QWidget* parent = nullptr);
 };
 
 // Shows the About box modally.
