@@ -1444,7 +1444,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHelpInfoDialog</name>
+        <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
             <translation>Ayuda</translation>

@@ -11,7 +11,7 @@
 #include "profilefixture.h"
 #include "quantoraversion.h"
 #include "shell/aboutdlgmodel.h"
-#include "shell/dlghelpinfo.h"
+#include "shell/dlghelpinfomodel.h"
 #include "shell/dlgstartupmenu.h"
 
 namespace {
@@ -119,7 +119,8 @@ TEST_F(ShellDialogs, ManualOfTheLanguageWithTheEnglishFallback) {
       {"deu", "User_Manual_English.pdf"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CDlgHelpInfo::ManualPath(c.language, folder), folder + "/" + c.file) << c.language;
+    EXPECT_EQ(CDlgHelpInfoModel::ManualPath(c.language, folder), folder + "/" + c.file)
+        << c.language;
 }
 
 TEST_F(ShellDialogs, OpeningTheManualReportsWhatFails) {
@@ -131,21 +132,21 @@ TEST_F(ShellDialogs, OpeningTheManualReportsWhatFails) {
     return true;
   };
   // No manual at all: reported, nothing opened.
-  EXPECT_FALSE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_FALSE(CDlgHelpInfoModel::OpenPdfHelp(open));
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_TRUE(m_ui.messages[0].text.contains("User_Manual_English.pdf"));
   EXPECT_TRUE(opened.isEmpty());
 
   Touch("User_Manual_English.pdf");
-  EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_TRUE(CDlgHelpInfoModel::OpenPdfHelp(open));
   EXPECT_EQ(opened, QStringList({m_dir.filePath("User_Manual_English.pdf")}));
   Touch("User_Manual_Deutch.pdf");
-  EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_TRUE(CDlgHelpInfoModel::OpenPdfHelp(open));
   EXPECT_EQ(opened.back(), m_dir.filePath("User_Manual_Deutch.pdf"));
   EXPECT_EQ(m_ui.messages.size(), 1u);
 
   // A desktop without a viewer.
-  EXPECT_FALSE(CDlgHelpInfo::OpenPdfHelp([](const QString&) { return false; }));
+  EXPECT_FALSE(CDlgHelpInfoModel::OpenPdfHelp([](const QString&) { return false; }));
   EXPECT_EQ(m_ui.messages.size(), 2u);
   EXPECT_EQ(CloseHelpWindows(), 0);
 }
@@ -160,7 +161,7 @@ TEST_F(ShellDialogs, TheBuiltManualOpensFromTheHelpFolder) {
   QStringList opened;
   for (const char* language : {"ENG", "USA", "DEU"}) {
     App().WriteProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", language);
-    EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp([&](const QString& path) {
+    EXPECT_TRUE(CDlgHelpInfoModel::OpenPdfHelp([&](const QString& path) {
       opened << path;
       return true;
     })) << language;

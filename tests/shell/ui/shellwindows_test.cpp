@@ -19,7 +19,7 @@
 #include "profilefixture.h"
 #include "quantoraversion.h"
 #include "shell/ui/aboutdlg.h"
-#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/dlghelpinfo.h"
 #include "shell/ui/optionscommand.h"
 #include "shell/ui/startupmenudialog.h"
 
@@ -114,7 +114,7 @@ TEST_F(ShellWindows, StartUpMenuActsOnOneClickOnAnIcon) {
 TEST_F(ShellWindows, HelpDialogIsShownOnce) {
   int dialogs = 0;
   QTimer::singleShot(0, [&] {
-    CHelpInfoDialog* first = HelpDialogShown();
+    CDlgHelpInfo* first = HelpDialogShown();
     ASSERT_NE(first, nullptr);
     ++dialogs;
     ShowHelpDialog(nullptr);  // F1 while it is open: the same one
@@ -183,7 +183,7 @@ TEST_F(ShellWindows, EveryShellWindowOpensReadyForTheKeyboard) {
   menu.reject();
   CAboutDlg about;
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&about, "emailLink"));
-  CHelpInfoDialog help;
+  CDlgHelpInfo help;
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&help, "openPdfHelp"));
 }
 

@@ -23,7 +23,7 @@
 #include "profilefixture.h"
 #include "results/ui/dlgceilingreport.h"
 #include "shell/ui/aboutdlg.h"
-#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/dlghelpinfo.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/startupmenudialog.h"
 #include "view/ui/dimlinepropdlg.h"
@@ -109,7 +109,7 @@ TEST_F(WindowTitles, EveryWindowSaysWhatItIs) {
     });
   }
   Check("about", [] { return std::make_unique<CAboutDlg>(); });
-  Check("help", [] { return std::make_unique<CHelpInfoDialog>(); });
+  Check("help", [] { return std::make_unique<CDlgHelpInfo>(); });
   int result = -1;
   Check("start-up menu", [&result] { return std::make_unique<CStartUpMenuDialog>(&result); });
   Check("update interval", [] { return std::make_unique<CDlgUpdateInterval>(); });

@@ -1,4 +1,4 @@
-#include "shell/dlghelpinfo.h"
+#include "shell/dlghelpinfomodel.h"
 
 #include "core/quantoraapp.h"
 #include "platform/files.h"
@@ -20,7 +20,7 @@ constexpr Manual kManuals[] = {
 
 }  // namespace
 
-QString CDlgHelpInfo::ManualPath(const QString& language, const QString& helpFolder) {
+QString CDlgHelpInfoModel::ManualPath(const QString& language, const QString& helpFolder) {
   for (const Manual& m : kManuals) {
     if (language != QLatin1String(m.language)) continue;
     const QString path = helpFolder + u'/' + QLatin1String(m.file);
@@ -29,7 +29,7 @@ QString CDlgHelpInfo::ManualPath(const QString& language, const QString& helpFol
   return helpFolder + QStringLiteral("/User_Manual_English.pdf");
 }
 
-bool CDlgHelpInfo::OpenPdfHelp(const std::function<bool(const QString&)>& open) {
+bool CDlgHelpInfoModel::OpenPdfHelp(const std::function<bool(const QString&)>& open) {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString general = QStringLiteral("GENERAL_OPTIONS");
   const QString path = ManualPath(

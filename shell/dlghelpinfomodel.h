@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-class CDlgHelpInfo {
+class CDlgHelpInfoModel {
  public:
   // The manual for `language` in `helpFolder`: the language's own when it
   // has one and the file is there, else the English manual.

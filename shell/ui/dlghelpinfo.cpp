@@ -1,4 +1,4 @@
-#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/dlghelpinfo.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -8,13 +8,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "shell/dlghelpinfo.h"
+#include "shell/dlghelpinfomodel.h"
 
 namespace {
-QPointer<CHelpInfoDialog> g_shown;
+QPointer<CDlgHelpInfo> g_shown;
 }
 
-CHelpInfoDialog::CHelpInfoDialog(QWidget* parent) : QDialog(parent) {
+CDlgHelpInfo::CDlgHelpInfo(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("helpDialog"));
   setWindowTitle(tr("Help"));
   auto* contacts =
@@ -38,8 +38,8 @@ CHelpInfoDialog::CHelpInfoDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(buttons);
 }
 
-void CHelpInfoDialog::OnOpenPdfHelp() {
-  CDlgHelpInfo::OpenPdfHelp(
+void CDlgHelpInfo::OnOpenPdfHelp() {
+  CDlgHelpInfoModel::OpenPdfHelp(
       [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 }
 
@@ -49,10 +49,10 @@ void ShowHelpDialog(QWidget* parent) {
     g_shown->activateWindow();
     return;
   }
-  CHelpInfoDialog dialog(parent);
+  CDlgHelpInfo dialog(parent);
   g_shown = &dialog;
   dialog.exec();
   g_shown = nullptr;
 }
 
-CHelpInfoDialog* HelpDialogShown() { return g_shown.data(); }
+CDlgHelpInfo* HelpDialogShown() { return g_shown.data(); }

@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
-class CHelpInfoDialog : public QDialog {
+class CDlgHelpInfo : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CHelpInfoDialog(QWidget* parent = nullptr);
+  explicit CDlgHelpInfo(QWidget* parent = nullptr);
 
   // "Open PDF Help file".
   void OnOpenPdfHelp();
@@ -17,4 +17,4 @@ class CHelpInfoDialog : public QDialog {
 // Shows the Help dialog modally, unless it is shown already.
 void ShowHelpDialog(QWidget* parent);
 // The dialog being shown, null when none is.
-CHelpInfoDialog* HelpDialogShown();
+CDlgHelpInfo* HelpDialogShown();
