@@ -1846,7 +1846,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CStartUpMenuDialog</name>
+        <name>CDlgStartUpMenu</name>
         <message>
             <source>&amp;Open Existing Project ...</source>
             <translation>打开现有项目(&amp;O) ...</translation>

@@ -1846,7 +1846,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CStartUpMenuDialog</name>
+        <name>CDlgStartUpMenu</name>
         <message>
             <source>&amp;Open Existing Project ...</source>
             <translation>&amp;Apri progetto esistente ...</translation>

@@ -1846,7 +1846,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CStartUpMenuDialog</name>
+        <name>CDlgStartUpMenu</name>
         <message>
             <source>&amp;Open Existing Project ...</source>
             <translation>&amp;Otvoriť existujúci projekt ...</translation>

@@ -12,7 +12,7 @@
 #include "quantoraversion.h"
 #include "shell/aboutdlgmodel.h"
 #include "shell/dlghelpinfomodel.h"
-#include "shell/dlgstartupmenu.h"
+#include "shell/dlgstartupmenumodel.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST_F(ShellDialogs, TheBuiltManualOpensFromTheHelpFolder) {
 
 TEST_F(ShellDialogs, StartUpMenuChoices) {
   int result = -5;
-  CDlgStartUpMenu menu(&result);
+  CDlgStartUpMenuModel menu(&result);
   menu.OnInitDialog();
   EXPECT_FALSE(menu.OnEnter(-1));  // nothing selected: no choice
   EXPECT_EQ(result, -5);
@@ -206,7 +206,7 @@ TEST_F(ShellDialogs, StartUpMenuChoices) {
   EXPECT_EQ(result, 7);
   menu.OnExit();
   EXPECT_EQ(result, 8);
-  EXPECT_EQ(CDlgStartUpMenu::Items()[3].textId, 17726);
+  EXPECT_EQ(CDlgStartUpMenuModel::Items()[3].textId, 17726);
 }
 
 TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
@@ -227,7 +227,7 @@ TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
   for (const Case& c : cases) {
     App().SetUseTrainingCards(c.cardsBefore ? 1 : 0);
     int result = 0;
-    CDlgStartUpMenu menu(&result);
+    CDlgStartUpMenuModel menu(&result);
     menu.OnInitDialog();
     EXPECT_FALSE(menu.m_disableWizard);
     EXPECT_FALSE(menu.m_doNotShow);
@@ -244,7 +244,7 @@ TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
   }
   // The fast-selection box starts as the application has it.
   App().SetUseFastSystemSelection(1);
-  CDlgStartUpMenu menu(nullptr);
+  CDlgStartUpMenuModel menu(nullptr);
   menu.OnInitDialog();
   EXPECT_TRUE(menu.m_fastSelection);
 }

@@ -20,8 +20,8 @@
 #include "quantoraversion.h"
 #include "shell/ui/aboutdlg.h"
 #include "shell/ui/dlghelpinfo.h"
+#include "shell/ui/dlgstartupmenu.h"
 #include "shell/ui/optionscommand.h"
-#include "shell/ui/startupmenudialog.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
   {
     // Esc: no choice, nothing stored.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     Click(menu.findChild<QCheckBox*>("doNotShow"));
     QTest::keyClick(&menu, Qt::Key_Escape);
@@ -49,7 +49,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
   {
     // "Exit Application" with "Do not show" ticked.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     Click(menu.findChild<QCheckBox*>("doNotShow"));
     QTest::mouseClick(menu.findChild<QPushButton*>("exitApplication"), Qt::LeftButton);
@@ -61,7 +61,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
   {
     // Enter on an item is a choice and stores the options too.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     Click(menu.findChild<QCheckBox*>("disableWizard"));
     auto* list = menu.findChild<QListWidget*>("startItems");
@@ -76,14 +76,14 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
     // A double-click on an item; the close box keeps the options but
     // makes no choice.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     auto* list = menu.findChild<QListWidget*>("startItems");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        list->visualItemRect(list->item(4)).center());
     EXPECT_EQ(result, 5);
     result = -1;
-    CStartUpMenuDialog again(&result);
+    CDlgStartUpMenu again(&result);
     again.show();
     Click(again.findChild<QCheckBox*>("fastSelection"));
     again.close();
@@ -94,7 +94,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
 
 TEST_F(ShellWindows, StartUpMenuActsOnOneClickOnAnIcon) {
   int result = -1;
-  CStartUpMenuDialog menu(&result);
+  CDlgStartUpMenu menu(&result);
   menu.show();
   auto* list = menu.findChild<QListWidget*>("startItems");
   // A click beside the icons chooses nothing and leaves the menu open.
@@ -178,7 +178,7 @@ TEST_F(ShellWindows, OptionsMarkTheProjectModifiedOnlyAfterOk) {
 
 TEST_F(ShellWindows, EveryShellWindowOpensReadyForTheKeyboard) {
   int result = -1;
-  CStartUpMenuDialog menu(&result);
+  CDlgStartUpMenu menu(&result);
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&menu, "startItems"));
   menu.reject();
   CAboutDlg about;

@@ -24,8 +24,8 @@
 #include "results/ui/dlgceilingreport.h"
 #include "shell/ui/aboutdlg.h"
 #include "shell/ui/dlghelpinfo.h"
+#include "shell/ui/dlgstartupmenu.h"
 #include "shell/ui/mainframe.h"
-#include "shell/ui/startupmenudialog.h"
 #include "view/ui/dimlinepropdlg.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/shapedialogs.h"
@@ -111,7 +111,7 @@ TEST_F(WindowTitles, EveryWindowSaysWhatItIs) {
   Check("about", [] { return std::make_unique<CAboutDlg>(); });
   Check("help", [] { return std::make_unique<CDlgHelpInfo>(); });
   int result = -1;
-  Check("start-up menu", [&result] { return std::make_unique<CStartUpMenuDialog>(&result); });
+  Check("start-up menu", [&result] { return std::make_unique<CDlgStartUpMenu>(&result); });
   Check("update interval", [] { return std::make_unique<CDlgUpdateInterval>(); });
   Check(
       "e-mail configuration", [] { return std::make_unique<CDlgEmailConfig>(); },

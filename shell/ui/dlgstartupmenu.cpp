@@ -1,4 +1,4 @@
-#include "shell/ui/startupmenudialog.h"
+#include "shell/ui/dlgstartupmenu.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,11 +23,11 @@ std::function<void(QWidget*)>& UpdatesHandler() {
 
 }  // namespace
 
-void CStartUpMenuDialog::SetCheckForUpdatesHandler(std::function<void(QWidget*)> open) {
+void CDlgStartUpMenu::SetCheckForUpdatesHandler(std::function<void(QWidget*)> open) {
   UpdatesHandler() = std::move(open);
 }
 
-QIcon CStartUpMenuDialog::ItemIcon(int index) {
+QIcon CDlgStartUpMenu::ItemIcon(int index) {
   // Simple pictures of the six ways to start, on a light tile.
   QPixmap pixmap(72, 72);
   pixmap.fill(Qt::transparent);
@@ -100,8 +100,7 @@ QIcon CStartUpMenuDialog::ItemIcon(int index) {
   return QIcon(pixmap);
 }
 
-CStartUpMenuDialog::CStartUpMenuDialog(int* result, QWidget* parent)
-    : QDialog(parent), m_model(result) {
+CDlgStartUpMenu::CDlgStartUpMenu(int* result, QWidget* parent) : QDialog(parent), m_model(result) {
   setObjectName(QStringLiteral("startUpMenu"));
   setWindowTitle(CStringTable::Load(195));
   m_model.OnInitDialog();
@@ -115,8 +114,8 @@ CStartUpMenuDialog::CStartUpMenuDialog(int* result, QWidget* parent)
   m_list->setWordWrap(true);
   m_list->setGridSize(QSize(130, 120));
   m_list->setMinimumSize(3 * 130 + 24, 2 * 120 + 16);
-  for (int i = 0; i < static_cast<int>(CDlgStartUpMenu::Items().size()); ++i) {
-    const CDlgStartUpMenu::Item& item = CDlgStartUpMenu::Items()[i];
+  for (int i = 0; i < static_cast<int>(CDlgStartUpMenuModel::Items().size()); ++i) {
+    const CDlgStartUpMenuModel::Item& item = CDlgStartUpMenuModel::Items()[i];
     auto* entry = new QListWidgetItem(ItemIcon(i), CStringTable::Load(item.textId), m_list);
     entry->setToolTip(QStringLiteral("<p style='max-width:300px'>%1</p>")
                           .arg(CStringTable::Load(item.tipId).toHtmlEscaped()));
@@ -173,7 +172,7 @@ CStartUpMenuDialog::CStartUpMenuDialog(int* result, QWidget* parent)
   m_list->setFocus();
 }
 
-void CStartUpMenuDialog::Finish(bool accepted) {
+void CDlgStartUpMenu::Finish(bool accepted) {
   m_finished = true;
   m_model.m_doNotShow = m_doNotShow->isChecked();
   m_model.m_disableWizard = m_disableWizard->isChecked();
@@ -182,7 +181,7 @@ void CStartUpMenuDialog::Finish(bool accepted) {
   done(accepted ? Accepted : Rejected);
 }
 
-bool CStartUpMenuDialog::eventFilter(QObject* watched, QEvent* event) {
+bool CDlgStartUpMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
@@ -209,7 +208,7 @@ bool CStartUpMenuDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void CStartUpMenuDialog::closeEvent(QCloseEvent* event) {
+void CDlgStartUpMenu::closeEvent(QCloseEvent* event) {
   // The close box ends the menu without a choice but keeps the options.
   m_model.m_doNotShow = m_doNotShow->isChecked();
   m_model.m_disableWizard = m_disableWizard->isChecked();
@@ -220,7 +219,7 @@ void CStartUpMenuDialog::closeEvent(QCloseEvent* event) {
 
 int RunStartUpMenu(QWidget* parent) {
   int result = 0;
-  CStartUpMenuDialog menu(&result, parent);
+  CDlgStartUpMenu menu(&result, parent);
   menu.exec();
   return result;
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-class CDlgStartUpMenu {
+class CDlgStartUpMenuModel {
  public:
   struct Item {
     int result;  // reported to the caller
@@ -19,7 +19,7 @@ class CDlgStartUpMenu {
   static const std::array<Item, 6>& Items();
 
   // `result` receives the choice; it is written only by a choice.
-  explicit CDlgStartUpMenu(int* result);
+  explicit CDlgStartUpMenuModel(int* result);
 
   // Both boxes start unchecked; fast selection as the application has it.
   void OnInitDialog();

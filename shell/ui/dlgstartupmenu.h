@@ -1,22 +1,22 @@
 #pragma once
-// The start-up menu, over CDlgStartUpMenu: six ways to start as large icons,
+// The start-up menu, over CDlgStartUpMenuModel: six ways to start as large icons,
 // opening a project, leaving the program, a check for new product data and
 // three options.
 
 #include <QDialog>
 #include <functional>
 
-#include "shell/dlgstartupmenu.h"
+#include "shell/dlgstartupmenumodel.h"
 
 class QCheckBox;
 class QListWidget;
 
-class CStartUpMenuDialog : public QDialog {
+class CDlgStartUpMenu : public QDialog {
   Q_OBJECT
 
  public:
   // `result` receives the choice (1 to 8); it is left alone without one.
-  explicit CStartUpMenuDialog(int* result, QWidget* parent = nullptr);
+  explicit CDlgStartUpMenu(int* result, QWidget* parent = nullptr);
 
   // Opens the product-data update dialog; without one the button is hidden.
   static void SetCheckForUpdatesHandler(std::function<void(QWidget*)> open);
@@ -32,7 +32,7 @@ class CStartUpMenuDialog : public QDialog {
   // Reads the boxes and stores the options, then ends the dialog.
   void Finish(bool accepted);
 
-  CDlgStartUpMenu m_model;
+  CDlgStartUpMenuModel m_model;
   QListWidget* m_list;
   QCheckBox* m_doNotShow;
   QCheckBox* m_disableWizard;

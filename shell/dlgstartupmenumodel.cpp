@@ -1,4 +1,4 @@
-#include "shell/dlgstartupmenu.h"
+#include "shell/dlgstartupmenumodel.h"
 
 #include "core/quantoraapp.h"
 #include "platform/stringtable.h"
@@ -30,7 +30,7 @@ QUANTORA_STRINGS(
          "automatic assistance - Professional Mode."},
     })
 
-const std::array<CDlgStartUpMenu::Item, 6>& CDlgStartUpMenu::Items() {
+const std::array<CDlgStartUpMenuModel::Item, 6>& CDlgStartUpMenuModel::Items() {
   static const std::array<Item, 6> items = {{{1, 17723, 32881},
                                              {2, 17724, 32882},
                                              {3, 17725, 32883},
@@ -40,29 +40,29 @@ const std::array<CDlgStartUpMenu::Item, 6>& CDlgStartUpMenu::Items() {
   return items;
 }
 
-CDlgStartUpMenu::CDlgStartUpMenu(int* result) : m_result(result) {}
+CDlgStartUpMenuModel::CDlgStartUpMenuModel(int* result) : m_result(result) {}
 
-void CDlgStartUpMenu::OnInitDialog() {
+void CDlgStartUpMenuModel::OnInitDialog() {
   m_doNotShow = false;
   m_disableWizard = false;
   m_fastSelection = CQuantoraApp::Instance().GetUseFastSystemSelection() == 1;
 }
 
-void CDlgStartUpMenu::Choose(int result) {
+void CDlgStartUpMenuModel::Choose(int result) {
   if (m_result) *m_result = result;
 }
 
-void CDlgStartUpMenu::OnDoubleClick(int index) {
+void CDlgStartUpMenuModel::OnDoubleClick(int index) {
   Choose(index >= 0 && index < 5 ? index + 1 : kProfessional);
 }
 
-bool CDlgStartUpMenu::OnEnter(int index) {
+bool CDlgStartUpMenuModel::OnEnter(int index) {
   if (index < 0 || index >= static_cast<int>(Items().size())) return false;
   Choose(index + 1);
   return true;
 }
 
-void CDlgStartUpMenu::StoreOptions() {
+void CDlgStartUpMenuModel::StoreOptions() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString general = QStringLiteral("GENERAL_OPTIONS");
   app.SetUseFastSystemSelection(m_fastSelection ? 1 : 0);
