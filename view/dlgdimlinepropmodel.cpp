@@ -1,21 +1,21 @@
-#include "view/dimlinepropform.h"
+#include "view/dlgdimlinepropmodel.h"
 
 #include "document/dimline.h"
 #include "platform/stringtable.h"
 
-QUANTORA_STRINGS(dimlinepropform, {{CDimLinePropForm::kStyleNone, "None"},
-                                   {CDimLinePropForm::kStyleSolid, "Solid"},
-                                   {CDimLinePropForm::kStyleDashed, "Dashed"}})
+QUANTORA_STRINGS(dimlinepropform, {{CDlgDimLinePropModel::kStyleNone, "None"},
+                                   {CDlgDimLinePropModel::kStyleSolid, "Solid"},
+                                   {CDlgDimLinePropModel::kStyleDashed, "Dashed"}})
 
-CDimLinePropForm::CDimLinePropForm(const CDimLine& line)
+CDlgDimLinePropModel::CDlgDimLinePropModel(const CDimLine& line)
     : m_textBelow(line.GetTextSide() < 1 ? 1 : 0), m_style(line.GetSideLineStyle()) {}
 
-QStringList CDimLinePropForm::StyleItems() {
+QStringList CDlgDimLinePropModel::StyleItems() {
   return {CStringTable::Load(kStyleNone), CStringTable::Load(kStyleSolid),
           CStringTable::Load(kStyleDashed)};
 }
 
-bool CDimLinePropForm::Apply(CDimLine& line) const {
+bool CDlgDimLinePropModel::Apply(CDimLine& line) const {
   bool changed = false;
   if (m_style >= 0 && m_style <= 2 && line.GetSideLineStyle() != m_style) {
     line.SetSideLineStyle(static_cast<uint8_t>(m_style));

@@ -1,5 +1,5 @@
 // The values of the dimension-line properties dialog applied to a line.
-#include "view/dimlinepropform.h"
+#include "view/dlgdimlinepropmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 
 namespace {
 
-TEST(DimLinePropForm, ReadsTheLineAndAppliesOnlyWhatChanged) {
+TEST(DlgDimLinePropModel, ReadsTheLineAndAppliesOnlyWhatChanged) {
   CDimLine line(CDPoint(0, 0), CDPoint(4000, 0), CDPoint(0, 0), CDPoint(4000, 0), 5000,
                 CDimLine::Horizontal);
   const int side = line.GetTextSide();
-  CDimLinePropForm form(line);
+  CDlgDimLinePropModel form(line);
   EXPECT_EQ(form.TextBelow(), side < 1 ? 1 : 0);
   EXPECT_EQ(form.Style(), line.GetSideLineStyle());
-  EXPECT_EQ(CDimLinePropForm::StyleItems(), QStringList({"None", "Solid", "Dashed"}));
+  EXPECT_EQ(CDlgDimLinePropModel::StyleItems(), QStringList({"None", "Solid", "Dashed"}));
   // Untouched values change nothing.
   EXPECT_FALSE(form.Apply(line));
   EXPECT_EQ(line.GetTextSide(), side);

@@ -6,14 +6,14 @@
 
 class CDimLine;
 
-class CDimLinePropForm {
+class CDlgDimLinePropModel {
  public:
   // Item texts of the side-line styles, in the order of their values.
   static constexpr int kStyleNone = 18594;
   static constexpr int kStyleSolid = 18595;
   static constexpr int kStyleDashed = 18596;
 
-  explicit CDimLinePropForm(const CDimLine& line);
+  explicit CDlgDimLinePropModel(const CDimLine& line);
   static QStringList StyleItems();
 
   // 0 text above the line, 1 below.
