@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class CLegendFontForm {
+class CLegendPropModel {
  public:
   static constexpr int kSheetTitle = 18548;
   static constexpr int kDefaultPoints = 20;

@@ -1,9 +1,9 @@
-#include "view/legendfontform.h"
+#include "view/legendpropmodel.h"
 
 #include "core/quantoraapp.h"
 #include "platform/stringtable.h"
 
-QUANTORA_STRINGS(legendfontform, {{CLegendFontForm::kSheetTitle, "Properties"}})
+QUANTORA_STRINGS(legendfontform, {{CLegendPropModel::kSheetTitle, "Properties"}})
 
 namespace {
 
@@ -13,7 +13,7 @@ const QString kFontSizeKey = QStringLiteral("FONT_SIZE");
 
 }  // namespace
 
-void CLegendFontForm::Load(int dpiY) {
+void CLegendPropModel::Load(int dpiY) {
   CQuantoraApp& app = CQuantoraApp::Instance();
   m_face = app.GetProfileString(kSection, kFontNameKey, app.GetLanguageFontFace());
   m_height = app.GetProfileInt(kSection, kFontSizeKey, 0);
@@ -21,13 +21,13 @@ void CLegendFontForm::Load(int dpiY) {
   if (m_height == 0) m_height = -((kDefaultPoints * dpiY + 36) / 72);
 }
 
-void CLegendFontForm::Save() const {
+void CLegendPropModel::Save() const {
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.WriteProfileString(kSection, kFontNameKey, m_face);
   app.WriteProfileInt(kSection, kFontSizeKey, m_height);
 }
 
-void CLegendFontForm::SetFont(const QString& face, int height) {
+void CLegendPropModel::SetFont(const QString& face, int height) {
   m_face = face;
   m_height = height;
 }
