@@ -1,4 +1,4 @@
-#include "view/shapeforms.h"
+#include "view/shapedialogmodels.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ bool ParseLengthText(const QString& text, int unit, double& mm) {
   return true;
 }
 
-CRectShapeForm::CRectShapeForm(int unit) : m_unit(unit) {
+CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
   if (unit == 2) {
     m_width = LengthToMm(200.0, 2);
     m_depth = LengthToMm(180.0, 2);
@@ -44,7 +44,7 @@ CRectShapeForm::CRectShapeForm(int unit) : m_unit(unit) {
   }
 }
 
-bool CNewShapeForm::SetOffsetText(const QString& x, const QString& y) {
+bool CDlgNewShapeModel::SetOffsetText(const QString& x, const QString& y) {
   double nx = 0, ny = 0;
   if (!ParseLengthText(x, m_unit, nx) || !ParseLengthText(y, m_unit, ny)) return false;
   m_x = nx;
@@ -53,7 +53,7 @@ bool CNewShapeForm::SetOffsetText(const QString& x, const QString& y) {
   return true;
 }
 
-void CNewShapeForm::Polar() {
+void CDlgNewShapeModel::Polar() {
   double length = 0;
   int angle = 0;
   CPolyShape::GetSegmentLengthAndAngle(CFPoint(0, 0), CFPoint(m_x, m_y), length, angle);
@@ -61,7 +61,7 @@ void CNewShapeForm::Polar() {
   m_angle = angle;
 }
 
-bool CNewShapeForm::SetPolarText(const QString& distance, const QString& angle) {
+bool CDlgNewShapeModel::SetPolarText(const QString& distance, const QString& angle) {
   double d = 0;
   const std::optional<long long> a = numbers::ParseInt(angle.trimmed());
   if (!ParseLengthText(distance, m_unit, d) || !a) return false;
@@ -76,22 +76,22 @@ bool CNewShapeForm::SetPolarText(const QString& distance, const QString& angle) 
   return true;
 }
 
-void CNewShapeForm::FromMouse(const CFPoint& last, const CFPoint& pointer) {
+void CDlgNewShapeModel::FromMouse(const CFPoint& last, const CFPoint& pointer) {
   if (m_mouseDisabled) return;
   m_x = double(pointer.x) - last.x;
   m_y = double(pointer.y) - last.y;
   Polar();
 }
 
-CFPoint CNewShapeForm::NextCorner(const CFPoint& last) const {
+CFPoint CDlgNewShapeModel::NextCorner(const CFPoint& last) const {
   return CFPoint(double(last.x) + m_x, double(last.y) + m_y);
 }
 
-void CPointEditForm::FromPoint(const CFPoint& p) {
+void CDlgEditCeilingsModel::FromPoint(const CFPoint& p) {
   m_dx = double(p.x) - m_start.x;
   m_dy = double(p.y) - m_start.y;
 }
 
-CFPoint CPointEditForm::Target() const {
+CFPoint CDlgEditCeilingsModel::Target() const {
   return CFPoint(double(m_start.x) + m_dx, double(m_start.y) + m_dy);
 }

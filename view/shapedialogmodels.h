@@ -17,10 +17,10 @@ QString LengthText(double mm, int unit);
 // Text typed in the display unit as millimetres; empty when not a number.
 bool ParseLengthText(const QString& text, int unit, double& mm);
 
-class CRectShapeForm {
+class CDlgRectShapeModel {
  public:
   static constexpr int kMessageSize = 32900;
-  explicit CRectShapeForm(int unit);
+  explicit CDlgRectShapeModel(int unit);
   int Unit() const { return m_unit; }
   double Width() const { return m_width; }
   double Depth() const { return m_depth; }
@@ -38,9 +38,9 @@ class CRectShapeForm {
   double m_depth;
 };
 
-class CNewShapeForm {
+class CDlgNewShapeModel {
  public:
-  explicit CNewShapeForm(int unit) : m_unit(unit) {}
+  explicit CDlgNewShapeModel(int unit) : m_unit(unit) {}
   int Unit() const { return m_unit; }
   // The offset of the next corner from the last one, mm.
   CFPoint Offset() const { return CFPoint(m_x, m_y); }
@@ -75,9 +75,9 @@ class CNewShapeForm {
   bool m_mouseDisabled = false;
 };
 
-class CPointEditForm {
+class CDlgEditCeilingsModel {
  public:
-  CPointEditForm(int unit, const CFPoint& start) : m_unit(unit), m_start(start) {}
+  CDlgEditCeilingsModel(int unit, const CFPoint& start) : m_unit(unit), m_start(start) {}
   const CFPoint& Start() const { return m_start; }
   double Dx() const { return m_dx; }
   double Dy() const { return m_dy; }

@@ -1,10 +1,10 @@
 // The room-shape dialogs' models: exact millimetres, rounded texts, fields
 // that follow each other only on the user's edits.
-#include "view/shapeforms.h"
+#include "view/shapedialogmodels.h"
 
 #include <gtest/gtest.h>
 
-TEST(ShapeForms, TextsRoundToTheUnitsPrecisionOnly) {
+TEST(ShapeDialogModels, TextsRoundToTheUnitsPrecisionOnly) {
   struct Case {
     double mm;
     int unit;
@@ -16,23 +16,23 @@ TEST(ShapeForms, TextsRoundToTheUnitsPrecisionOnly) {
   for (const Case& c : cases) EXPECT_EQ(LengthText(c.mm, c.unit), c.text) << c.mm << " " << c.unit;
 }
 
-TEST(ShapeForms, RectangleDefaultsAndRefusals) {
-  CRectShapeForm mm(0);
+TEST(ShapeDialogModels, RectangleDefaultsAndRefusals) {
+  CDlgRectShapeModel mm(0);
   EXPECT_EQ(mm.Width(), 5000.0);
   EXPECT_EQ(mm.Depth(), 4000.0);
   EXPECT_EQ(mm.WidthText(), "5000");
-  CRectShapeForm inches(2);
+  CDlgRectShapeModel inches(2);
   EXPECT_EQ(inches.WidthText(), "200.00");
   EXPECT_EQ(inches.DepthText(), "180.00");
   EXPECT_DOUBLE_EQ(inches.Width(), 5080.0);
 
-  CRectShapeForm m(1);
+  CDlgRectShapeModel m(1);
   EXPECT_TRUE(m.SetWidthText("2.5004"));
   // Exact millimetres kept, the text rounded.
   EXPECT_NEAR(m.Width(), 2500.4, 1e-9);
   EXPECT_EQ(m.WidthText(), "2.500");
   for (const char* bad : {"0", "-1", "0.0000"}) {
-    CRectShapeForm f(1);
+    CDlgRectShapeModel f(1);
     ASSERT_TRUE(f.SetDepthText(bad));
     EXPECT_FALSE(f.IsValid()) << bad;
   }
@@ -41,8 +41,8 @@ TEST(ShapeForms, RectangleDefaultsAndRefusals) {
   EXPECT_EQ(m.Depth(), 4000.0);
 }
 
-TEST(ShapeForms, NewShapeOffsetAndPolarFollowEachOther) {
-  CNewShapeForm f(0);
+TEST(ShapeDialogModels, NewShapeOffsetAndPolarFollowEachOther) {
+  CDlgNewShapeModel f(0);
   ASSERT_TRUE(f.SetOffsetText("3000", "-4000"));
   EXPECT_EQ(f.DistanceText(), "5000");
   EXPECT_EQ(f.Angle(), 53);
@@ -54,8 +54,8 @@ TEST(ShapeForms, NewShapeOffsetAndPolarFollowEachOther) {
   EXPECT_FALSE(f.SetPolarText("x", "10"));
 }
 
-TEST(ShapeForms, NewShapeInMetresKeepsMillimetresFromTheMouse) {
-  CNewShapeForm f(1);
+TEST(ShapeDialogModels, NewShapeInMetresKeepsMillimetresFromTheMouse) {
+  CDlgNewShapeModel f(1);
   f.FromMouse(CFPoint(0, 0), CFPoint(1234.4f, 0));
   EXPECT_EQ(f.XText(), "1.234");
   EXPECT_NEAR(f.X(), 1234.4, 1e-3);
@@ -65,8 +65,8 @@ TEST(ShapeForms, NewShapeInMetresKeepsMillimetresFromTheMouse) {
   EXPECT_NEAR(f.X(), 1234.4, 1e-3);
 }
 
-TEST(ShapeForms, PointEditDisplacement) {
-  CPointEditForm f(3, CFPoint(1000, 1000));
+TEST(ShapeDialogModels, PointEditDisplacement) {
+  CDlgEditCeilingsModel f(3, CFPoint(1000, 1000));
   EXPECT_TRUE(f.IsZero());
   f.FromPoint(CFPoint(1304.8f, 1000));
   EXPECT_EQ(f.XText(), "1.00");
