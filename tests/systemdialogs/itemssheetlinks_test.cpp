@@ -8,7 +8,7 @@
 #include "ceiling/accessories.h"
 #include "itemssheetpagenames.h"
 #include "systemdialogs/dlggridmodel.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 #include "systemdialogstest.h"
 
 namespace {
@@ -43,7 +43,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
   }
 
   void Build() {
-    m_model = std::make_unique<CItemsSheetModel>(m_doc, *m_system);
+    m_model = std::make_unique<CSelectPropertySheetModel>(m_doc, *m_system);
     ASSERT_TRUE(m_model->Open());
     m_pages = m_model->CreatePages();
     m_links = m_model->Links();
@@ -94,7 +94,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
   void Activate(const QString& name) { m_links->Activate(Page(name)); }
 
   CGridSystem* m_system = nullptr;
-  std::unique_ptr<CItemsSheetModel> m_model;
+  std::unique_ptr<CSelectPropertySheetModel> m_model;
   std::vector<std::unique_ptr<CElementPropPageModel>> m_pages;
   CItemsSheetLinks* m_links = nullptr;
   QList<int> m_changed;

@@ -18,7 +18,7 @@
 #include "systemdialogs/changecellsmodel.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/hangerspropmodel.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 #include "systemdialogstest.h"
 
 namespace {
@@ -157,7 +157,7 @@ class ItemsTakeoff : public SystemDialogsTest {
   void ChooseAndConfirm(CGridSystem& system,
                         const std::vector<std::pair<QString, QString>>& choices,
                         const QString& hangerAccessory = {}) {
-    CItemsSheetModel model(m_doc, system);
+    CSelectPropertySheetModel model(m_doc, system);
     ASSERT_TRUE(model.Open());
     auto pages = model.CreatePages();
     CItemsSheetLinks* links = model.Links();
@@ -387,7 +387,7 @@ TEST_P(SampleAccessorySlots, OfferTheirOwnProducts) {
       m.OnSelChangeSystemType(static_cast<int>(t));
       ASSERT_TRUE(m.ApplyToGridSystem())
           << (m_ui.messages.empty() ? "" : m_ui.messages.back().text.toStdString());
-      CItemsSheetModel model(m_doc, *system);
+      CSelectPropertySheetModel model(m_doc, *system);
       ASSERT_TRUE(model.Open());
       auto pages = model.CreatePages();
       CItemsSheetLinks* links = model.Links();

@@ -1,4 +1,4 @@
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 
 #include <QLocale>
 
@@ -131,14 +131,14 @@ QString AccessoryTableType(int type) {
 }
 }  // namespace
 
-CItemsSheetModel::CItemsSheetModel(CQuantoraDoc& document, CGridSystem& system)
+CSelectPropertySheetModel::CSelectPropertySheetModel(CQuantoraDoc& document, CGridSystem& system)
     : m_doc(document), m_system(system), m_panelFilter(itemssheet::AllFilter()) {
   m_plan = BuildItemsSheetPlan(ItemsSheetInput::FromSystem(system));
 }
 
-CItemsSheetModel::~CItemsSheetModel() = default;
+CSelectPropertySheetModel::~CSelectPropertySheetModel() = default;
 
-bool CItemsSheetModel::Open() {
+bool CSelectPropertySheetModel::Open() {
   if (!App().IsDatabaseEnabled()) return false;
   m_products = App().OpenDatabase(App().GetMainDataFile());
   if (!m_products) return false;
@@ -153,14 +153,14 @@ bool CItemsSheetModel::Open() {
   return true;
 }
 
-QString CItemsSheetModel::Caption() const {
+QString CSelectPropertySheetModel::Caption() const {
   QString caption = Text(148, "Ceiling Items");
   const QString module = m_system.GetSettings().FormatModule();
   if (!module.isEmpty()) caption += QStringLiteral(", ") + module;
   return caption;
 }
 
-std::unique_ptr<CElementPropPageModel> CItemsSheetModel::MakePage(
+std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::MakePage(
     const QString& caption, CElement* element, CElementPriceModel::Measure measure,
     double globalDiscount) {
   return std::make_unique<CElementPropPageModel>(
@@ -168,8 +168,8 @@ std::unique_ptr<CElementPropPageModel> CItemsSheetModel::MakePage(
       m_doc.GetSettings().GetCurrency(), globalDiscount, m_local.get());
 }
 
-std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateGridPage(const ItemsSheetPage& page,
-                                                                        int index) {
+std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateGridPage(
+    const ItemsSheetPage& page, int index) {
   CGridElement* element = nullptr;
   switch (page.elementKind) {
     case CElement::KindChannel:
@@ -258,7 +258,7 @@ std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateGridPage(const It
   return model;
 }
 
-std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreatePanelsPage(
+std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreatePanelsPage(
     const QString& panelFilter, CPanels* panels) {
   if (!panels) panels = &m_system.GetPanels();
   auto model = std::make_unique<CPanelsPropModel>(
@@ -328,7 +328,7 @@ std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreatePanelsPage(
   return model;
 }
 
-std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateHangersPage() {
+std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateHangersPage() {
   auto model = std::make_unique<CHangersPropModel>(
       QStringLiteral("Hangers"), &m_system.GetHanger(), &m_system.GetHangerAccessories(),
       App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(), m_doc.GetSettings().GetCurrency(),
@@ -382,7 +382,7 @@ std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateHangersPage() {
   return model;
 }
 
-std::vector<std::unique_ptr<CElementPropPageModel>> CItemsSheetModel::CreatePages() {
+std::vector<std::unique_ptr<CElementPropPageModel>> CSelectPropertySheetModel::CreatePages() {
   std::vector<std::unique_ptr<CElementPropPageModel>> pages;
   m_links = std::make_unique<CItemsSheetLinks>(
       m_system, [](const QString& item, const QString& type, const QString& subType) {
@@ -426,13 +426,14 @@ std::vector<std::unique_ptr<CElementPropPageModel>> CItemsSheetModel::CreatePage
   return pages;
 }
 
-QString CItemsSheetModel::MainRunnerItem(bool plankLayoutWithoutGrid, double* height) const {
+QString CSelectPropertySheetModel::MainRunnerItem(bool plankLayoutWithoutGrid,
+                                                  double* height) const {
   if (height) *height = QLocale::c().toDouble(m_links->Ask(CItemsSheetLinks::MainRunnerHeight));
   return m_links->Ask(plankLayoutWithoutGrid ? CItemsSheetLinks::LongCrossTeeItemNr
                                              : CItemsSheetLinks::MainRunnerItemNr);
 }
 
-QString CItemsSheetModel::MainRunnerExtra(const QString& itemNr) {
+QString CSelectPropertySheetModel::MainRunnerExtra(const QString& itemNr) {
   QString extra;
   if (!CLocalPrices::IsArticleNumber(itemNr) ||
       !App().FindExtraData(itemNr, QStringLiteral("GRIDS"), QStringLiteral("MR"), QString(), extra))
@@ -440,7 +441,7 @@ QString CItemsSheetModel::MainRunnerExtra(const QString& itemNr) {
   return extra;
 }
 
-std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreatePerimeterPage() {
+std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreatePerimeterPage() {
   auto model =
       MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
                CElementPriceModel::Measure::Length, m_doc.GetSettings().GetCosts().discount);
@@ -466,7 +467,7 @@ std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreatePerimeterPage() {
   return model;
 }
 
-std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateAccessoryPage(
+std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateAccessoryPage(
     const ItemsSheetPage& p) {
   CAccessories* a = m_system.GetAccessories().GetAt(static_cast<std::size_t>(p.accessoryIndex));
   auto model = MakePage(AccessoryCaption(p.accessoryType), a, CElementPriceModel::Measure::Piece,
@@ -500,7 +501,7 @@ std::unique_ptr<CElementPropPageModel> CItemsSheetModel::CreateAccessoryPage(
   return model;
 }
 
-void CItemsSheetModel::ConnectColours(
+void CSelectPropertySheetModel::ConnectColours(
     const std::vector<std::unique_ptr<CElementPropPageModel>>& pages) {
   if (!m_colours) return;
   auto grid = std::make_shared<std::vector<CElementPropPageModel*>>();
@@ -534,7 +535,7 @@ void CItemsSheetModel::ConnectColours(
   }
 }
 
-void CItemsSheetModel::Confirmed() { m_system.UpdateDefaultAccessories(); }
+void CSelectPropertySheetModel::Confirmed() { m_system.UpdateDefaultAccessories(); }
 
 std::unique_ptr<CElementPropPageModel> CreateLightPage(CElement* light,
                                                        const CQuantoraDoc& document,

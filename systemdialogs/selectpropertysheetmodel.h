@@ -18,10 +18,10 @@ class CLocalPrices;
 class CPanels;
 class CQuantoraDoc;
 
-class CItemsSheetModel {
+class CSelectPropertySheetModel {
  public:
-  CItemsSheetModel(CQuantoraDoc& document, CGridSystem& system);
-  ~CItemsSheetModel();
+  CSelectPropertySheetModel(CQuantoraDoc& document, CGridSystem& system);
+  ~CSelectPropertySheetModel();
 
   // Opens the databases. False (nothing to show) when database access is off,
   // the product database cannot be opened, or the project's currency is not
