@@ -345,7 +345,7 @@ std::optional<CTreatmentChoice> CAcusticDlgModel::TreatmentChoice(int editRow) c
                                          rows[std::size_t(editRow)].name, m_sheet.Units());
 }
 
-std::optional<CCeilingTreatmentChoice> CAcusticDlgModel::CeilingChoice(int editRow) const {
+std::optional<CDlgNewTreatCeilingModel> CAcusticDlgModel::CeilingChoice(int editRow) const {
   if (!DatabaseAvailable() || !IsCeiling()) return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain || chain->empty()) return std::nullopt;
@@ -356,11 +356,11 @@ std::optional<CCeilingTreatmentChoice> CAcusticDlgModel::CeilingChoice(int editR
     name = rows[std::size_t(editRow)].name;
   }
   CRoomReverberation rt(m_sheet.Room(), m_sheet.RoomTypes());
-  CCeilingTreatmentChoice::Room figures;
+  CDlgNewTreatCeilingModel::Room figures;
   figures.absorption = rt.countAbsorptionWithoutCeiling(figures.volume);
   figures.recommended = rt.getReferenceTime();
-  return CCeilingTreatmentChoice(Rows(CAcousticDatabase::CeilingTreatments), chain,
-                                 TruncHundredths(GrossArea()), name, figures, m_sheet.Units());
+  return CDlgNewTreatCeilingModel(Rows(CAcousticDatabase::CeilingTreatments), chain,
+                                  TruncHundredths(GrossArea()), name, figures, m_sheet.Units());
 }
 
 void CAcusticDlgModel::Changed(Stale what) {
@@ -449,7 +449,7 @@ bool CAcusticDlgModel::ApplyTreatment(const CTreatmentChoice& choice) {
   return done;
 }
 
-bool CAcusticDlgModel::ApplyCeilingTreatment(const CCeilingTreatmentChoice& choice,
+bool CAcusticDlgModel::ApplyCeilingTreatment(const CDlgNewTreatCeilingModel& choice,
                                              const QString& editedName) {
   if (!IsCeiling() || choice.Name().isEmpty()) return false;
   const auto entry =

@@ -14,7 +14,7 @@
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticsheetmodel.h"
 #include "acoustic/basematchoice.h"
-#include "acoustic/ceilingtreatmentchoice.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
 #include "acoustic/treatmentchoice.h"
 
 class CAcousticDatabase;
@@ -106,7 +106,7 @@ class ACOUSTIC_EXPORT CAcusticDlgModel {
   std::optional<CTreatmentChoice> OpeningChoice(CTreatmentChoice::OpeningKind kind,
                                                 int editRow = -1) const;
   std::optional<CTreatmentChoice> TreatmentChoice(int editRow = -1) const;
-  std::optional<CCeilingTreatmentChoice> CeilingChoice(int editRow = -1) const;
+  std::optional<CDlgNewTreatCeilingModel> CeilingChoice(int editRow = -1) const;
   bool IsCeiling() const { return HasSurface() && Surface().kind == SurfaceKind::Ceiling; }
 
   // The commands after their dialog's OK; true when the model changed.
@@ -114,7 +114,7 @@ class ACOUSTIC_EXPORT CAcusticDlgModel {
   bool ChangeBasicMaterial(const QString& name);
   bool ApplyOpening(const CTreatmentChoice& choice, CTreatmentChoice::OpeningKind kind);
   bool ApplyTreatment(const CTreatmentChoice& choice);
-  bool ApplyCeilingTreatment(const CCeilingTreatmentChoice& choice, const QString& editedName);
+  bool ApplyCeilingTreatment(const CDlgNewTreatCeilingModel& choice, const QString& editedName);
   bool RemoveOpening(int row);
   bool RemoveTreatment(int row);
   void ClearAllSelections();

@@ -8,7 +8,7 @@
 
 #include "acoustic/acousticstrings.h"
 #include "acoustic/basematchoice.h"
-#include "acoustic/ceilingtreatmentchoice.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
 #include "acoustic/treatmentchoice.h"
 #include "acoustictestrooms.h"
 #include "platform/database.h"
@@ -233,7 +233,7 @@ CMaterialChain CeilingChain() {
   return {Material("slab", 0.1, 16e6, 80), Material("mid", 0.5, 4e6, 20)};
 }
 
-QStringList Names(const std::vector<CCeilingTreatmentChoice::ListRow>& rows) {
+QStringList Names(const std::vector<CDlgNewTreatCeilingModel::ListRow>& rows) {
   QStringList names;
   for (const auto& r : rows) names << r.name;
   return names;
@@ -246,8 +246,8 @@ TEST(CeilingTreatmentChoice, TimesOrderAndRowsWithoutATime) {
   const CMaterialChain chain = CeilingChain();
   // V = 60 m³; nothing else absorbs: a product that absorbs nothing gives
   // α·S + A′ = 0 and shows "-", last.
-  CCeilingTreatmentChoice::Room room{60e9, 0.0, 0.5};
-  CCeilingTreatmentChoice choice(db.rows(), &chain, 20e6, QString(), room, 1);
+  CDlgNewTreatCeilingModel::Room room{60e9, 0.0, 0.5};
+  CDlgNewTreatCeilingModel choice(db.rows(), &chain, 20e6, QString(), room, 1);
   EXPECT_EQ(choice.SurfaceText(), "16.00");
   EXPECT_EQ(choice.AvailableText(), "16.00");
   EXPECT_EQ(choice.PercentText(), "80.00");
@@ -262,7 +262,7 @@ TEST(CeilingTreatmentChoice, TimesOrderAndRowsWithoutATime) {
   EXPECT_EQ(choice.Coefficients(QString()), QStringList(7, "-"));
 
   // Without a room type R is −1: every difference is the time plus 1.
-  CCeilingTreatmentChoice noType(db.rows(), &chain, 20e6, QString(), {60e9, 0.0, -1.0}, 1);
+  CDlgNewTreatCeilingModel noType(db.rows(), &chain, 20e6, QString(), {60e9, 0.0, -1.0}, 1);
   EXPECT_EQ(noType.Rows()[0].text, "0.68(1.679)");
   // An area of 0 leaves only rows without a time.
   noType.SetSurfaceText("0");
@@ -273,9 +273,9 @@ TEST(CeilingTreatmentChoice, TimesOrderAndRowsWithoutATime) {
 TEST(CeilingTreatmentChoice, SurfaceTextAndOkChecks) {
   Products db(kCeilingRows);
   const CMaterialChain chain = CeilingChain();
-  CCeilingTreatmentChoice::Room room{60e9, 10e6, 0.6};
+  CDlgNewTreatCeilingModel::Room room{60e9, 10e6, 0.6};
   CScopedRecordingUserInterface ui;
-  CCeilingTreatmentChoice choice(db.rows(), &chain, 20e6, QString(), room, 1);
+  CDlgNewTreatCeilingModel choice(db.rows(), &chain, 20e6, QString(), room, 1);
   EXPECT_TRUE(choice.SetSurfaceText("5"));
   EXPECT_EQ(choice.PercentText(), "25.00");
   EXPECT_TRUE(choice.SetSurfaceText("5."));  // the list follows, the percent waits
@@ -305,9 +305,9 @@ TEST(CeilingTreatmentChoice, SurfaceTextAndOkChecks) {
   EXPECT_EQ(choice.ReplacedName(), "mid");
 
   // Editing "mid" starts at its area with its own area free.
-  CCeilingTreatmentChoice edit(db.rows(), &chain, 20e6, "MID", room, 1);
+  CDlgNewTreatCeilingModel edit(db.rows(), &chain, 20e6, "MID", room, 1);
   EXPECT_EQ(edit.SurfaceText(), "0.00");  // "MID" is no entry: names compare exactly
-  CCeilingTreatmentChoice editMid(db.rows(), &chain, 20e6, "mid", room, 1);
+  CDlgNewTreatCeilingModel editMid(db.rows(), &chain, 20e6, "mid", room, 1);
   EXPECT_EQ(editMid.SurfaceText(), "4.00");
   EXPECT_EQ(editMid.AvailableText(), "20.00");
   EXPECT_EQ(editMid.InitialRow(editMid.Rows()), 1);  // soft, mid, slab, dead

@@ -7,7 +7,7 @@
 #include "acoustic/acoustic.h"
 #include "acoustic/acousticdatabase.h"
 #include "acoustic/basematchoice.h"
-#include "acoustic/ceilingtreatmentchoice.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
 #include "acoustic/materialinfo.h"
 #include "acoustic/treatmentchoice.h"
 #include "acoustic/ui/acousticsheet.h"
@@ -29,8 +29,8 @@ TEST(AcousticKeys, EveryWindowOpensReadyForTheKeyboard) {
   CBaseMatChoice base(db.recordset(CAcousticDatabase::WallMaterials), QString(), &chain);
   auto treatment = CTreatmentChoice::NewTreatment(db.recordset(CAcousticDatabase::WallTreatments),
                                                   &chain, 10e6, false, 1);
-  CCeilingTreatmentChoice ceiling(db.recordset(CAcousticDatabase::CeilingTreatments), &chain, 20e6,
-                                  QString(), {50e9, 5e6, 0.6}, 1);
+  CDlgNewTreatCeilingModel ceiling(db.recordset(CAcousticDatabase::CeilingTreatments), &chain, 20e6,
+                                   QString(), {50e9, 5e6, 0.6}, 1);
   InstallAcousticSheet();
   CAcoustic acoustic;
   CAcousticRoom room;

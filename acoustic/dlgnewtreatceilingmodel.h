@@ -12,7 +12,7 @@
 
 class CRecordset;
 
-class ACOUSTIC_EXPORT CCeilingTreatmentChoice {
+class ACOUSTIC_EXPORT CDlgNewTreatCeilingModel {
  public:
   // The room figures the times are computed from: net volume V (mm³), the
   // equivalent absorption at 500 Hz of everything but the ceiling A′ (mm²)
@@ -36,8 +36,8 @@ class ACOUSTIC_EXPORT CCeilingTreatmentChoice {
 
   // `chain` is the ceiling's list (basic material first), `totalMm2` the
   // ceiling's area, `name` the treatment edited (empty: a new one).
-  CCeilingTreatmentChoice(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
-                          const QString& name, Room room, int units);
+  CDlgNewTreatCeilingModel(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
+                           const QString& name, Room room, int units);
 
   // False without the list of products (message 3 "The file is corrupt.",
   // the dialog closes).

@@ -1,4 +1,4 @@
-#include "acoustic/ceilingtreatmentchoice.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +21,9 @@ QString WithUnit(const char* text, int units) {
 
 }  // namespace
 
-CCeilingTreatmentChoice::CCeilingTreatmentChoice(CRecordset* rows, const CMaterialChain* chain,
-                                                 double totalMm2, const QString& name, Room room,
-                                                 int units)
+CDlgNewTreatCeilingModel::CDlgNewTreatCeilingModel(CRecordset* rows, const CMaterialChain* chain,
+                                                   double totalMm2, const QString& name, Room room,
+                                                   int units)
     : m_rows(rows), m_chain(chain), m_room(room), m_units(units), m_name(name) {
   m_total = Round2(AreaFromMm2(totalMm2, Unit()));
   m_replace = !name.isEmpty();
@@ -49,23 +49,23 @@ CCeilingTreatmentChoice::CCeilingTreatmentChoice(CRecordset* rows, const CMateri
   rows->MoveFirst();
 }
 
-int CCeilingTreatmentChoice::Unit() const { return acousticunits::ConversionUnit(m_units); }
+int CDlgNewTreatCeilingModel::Unit() const { return acousticunits::ConversionUnit(m_units); }
 
-const CMaterialInfo* CCeilingTreatmentChoice::Find(const QString& name) const {
+const CMaterialInfo* CDlgNewTreatCeilingModel::Find(const QString& name) const {
   return m_chain ? findMaterial(name, *m_chain) : nullptr;
 }
 
-QString CCeilingTreatmentChoice::SurfaceLabel() const { return WithUnit("Surface", m_units); }
-QString CCeilingTreatmentChoice::TotalLabel() const { return WithUnit("Total surface ", m_units); }
-QString CCeilingTreatmentChoice::AvailableLabel() const {
+QString CDlgNewTreatCeilingModel::SurfaceLabel() const { return WithUnit("Surface", m_units); }
+QString CDlgNewTreatCeilingModel::TotalLabel() const { return WithUnit("Total surface ", m_units); }
+QString CDlgNewTreatCeilingModel::AvailableLabel() const {
   return WithUnit("Available surf. ", m_units);
 }
-QString CCeilingTreatmentChoice::SurfaceText() const { return m_surfaceText; }
-QString CCeilingTreatmentChoice::PercentText() const { return Fixed(m_percent, 2); }
-QString CCeilingTreatmentChoice::TotalText() const { return Fixed(m_total, 2); }
-QString CCeilingTreatmentChoice::AvailableText() const { return Fixed(m_available, 2); }
+QString CDlgNewTreatCeilingModel::SurfaceText() const { return m_surfaceText; }
+QString CDlgNewTreatCeilingModel::PercentText() const { return Fixed(m_percent, 2); }
+QString CDlgNewTreatCeilingModel::TotalText() const { return Fixed(m_total, 2); }
+QString CDlgNewTreatCeilingModel::AvailableText() const { return Fixed(m_available, 2); }
 
-std::vector<CCeilingTreatmentChoice::ListRow> CCeilingTreatmentChoice::Rows() const {
+std::vector<CDlgNewTreatCeilingModel::ListRow> CDlgNewTreatCeilingModel::Rows() const {
   const double s = AreaToMm2(m_surface, Unit());
   std::vector<ListRow> rows;
   for (const Product& p : m_products) {
@@ -95,7 +95,7 @@ std::vector<CCeilingTreatmentChoice::ListRow> CCeilingTreatmentChoice::Rows() co
   return rows;
 }
 
-int CCeilingTreatmentChoice::InitialRow(const std::vector<ListRow>& rows) const {
+int CDlgNewTreatCeilingModel::InitialRow(const std::vector<ListRow>& rows) const {
   if (rows.empty()) return -1;
   if (m_replace) {
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -104,13 +104,13 @@ int CCeilingTreatmentChoice::InitialRow(const std::vector<ListRow>& rows) const 
   return 0;
 }
 
-QStringList CCeilingTreatmentChoice::Coefficients(const QString& name) const {
+QStringList CDlgNewTreatCeilingModel::Coefficients(const QString& name) const {
   for (const Product& p : m_products)
     if (p.name == name) return p.values;
   return QStringList(7, QStringLiteral("-"));
 }
 
-bool CCeilingTreatmentChoice::SetSurfaceText(const QString& text) {
+bool CDlgNewTreatCeilingModel::SetSurfaceText(const QString& text) {
   m_surfaceText = text;
   const double v = numbertext::LeadingNumber(text);
   m_surface = v;
@@ -123,7 +123,7 @@ bool CCeilingTreatmentChoice::SetSurfaceText(const QString& text) {
   return true;
 }
 
-bool CCeilingTreatmentChoice::Accept(const QString& selected) {
+bool CDlgNewTreatCeilingModel::Accept(const QString& selected) {
   const bool basic = m_chain && !m_chain->empty() && m_chain->front().name == selected;
   if (basic) {
     acousticstrings::Show(4);
@@ -160,6 +160,6 @@ bool CCeilingTreatmentChoice::Accept(const QString& selected) {
   return true;
 }
 
-double CCeilingTreatmentChoice::ResultSurface() const {
+double CDlgNewTreatCeilingModel::ResultSurface() const {
   return AreaToMm2(Round2(m_surface), Unit());
 }
