@@ -9,7 +9,7 @@
 #include "acoustic/acousticstrings.h"
 #include "acoustic/basematchoice.h"
 #include "acoustic/dlgnewtreatceilingmodel.h"
-#include "acoustic/treatmentchoice.h"
+#include "acoustic/dlgnewtreatmentmodel.h"
 #include "acoustictestrooms.h"
 #include "platform/database.h"
 #include "platform/uiseam.h"
@@ -88,7 +88,7 @@ TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   Products db(kWallRows);
   const CMaterialChain chain = WallChain();
   const CMaterialChain doors = {Material("door", 0.1, 1.5e6, 15)};
-  auto add = CTreatmentChoice::NewTreatment(db.rows(), &chain, 10e6, false, 1);
+  auto add = CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 10e6, false, 1);
   EXPECT_EQ(add.Caption(), "New Treatment");
   EXPECT_EQ(add.SurfaceText(), "8.00");  // the basic material's remainder
   EXPECT_EQ(add.AvailableText(), "8.00");
@@ -97,30 +97,31 @@ TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   EXPECT_EQ(add.SurfaceLabel(), "Surface (m2):");
   EXPECT_EQ(add.InitialIndex(add.Names()), 0);
 
-  auto edit = CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "felt", 1);
+  auto edit = CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "felt", 1);
   EXPECT_EQ(edit.Caption(), "Edit Treatment");
   EXPECT_EQ(edit.InitialIndex(edit.Names()), 2);  // prefix search ignores case
 
-  auto editFelt = CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 3);
+  auto editFelt = CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 3);
   EXPECT_EQ(editFelt.SurfaceText(), "21.53");  // 2 m² in sf
   EXPECT_EQ(editFelt.AvailableText(), "107.64");
   EXPECT_EQ(editFelt.AvailableLabel(), "Available surf. (sf):");
 
   CMaterialChain objects = {Material("chair", 0.3, 12, 0)};
-  auto object = CTreatmentChoice::EditTreatment(db.rows(), &objects, 0, true, "chair", 1);
+  auto object = CDlgNewTreatmentModel::EditTreatment(db.rows(), &objects, 0, true, "chair", 1);
   EXPECT_EQ(object.Caption(), "Edit Object");
   EXPECT_EQ(object.SurfaceText(), "12.00");
   EXPECT_EQ(object.SurfaceLabel(), "Number:");
-  EXPECT_EQ(CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1).SurfaceText(), "1.00");
+  EXPECT_EQ(CDlgNewTreatmentModel::NewTreatment(db.rows(), &objects, 0, true, 1).SurfaceText(),
+            "1.00");
 
-  auto door =
-      CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 2, CTreatmentChoice::Doors, 1);
+  auto door = CDlgNewTreatmentModel::NewOpening(db.rows(), &chain, 10e6, &doors, 2,
+                                                CDlgNewTreatmentModel::Doors, 1);
   EXPECT_EQ(door.SurfaceText(), "0.00");
-  auto window = CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, nullptr, 2,
-                                             CTreatmentChoice::Windows, 1);
+  auto window = CDlgNewTreatmentModel::NewOpening(db.rows(), &chain, 10e6, nullptr, 2,
+                                                  CDlgNewTreatmentModel::Windows, 1);
   EXPECT_EQ(window.SurfaceText(), "8.00");
-  auto editDoor = CTreatmentChoice::EditOpening(db.rows(), &chain, 10e6, &doors, 2,
-                                                CTreatmentChoice::Doors, "door", 1);
+  auto editDoor = CDlgNewTreatmentModel::EditOpening(db.rows(), &chain, 10e6, &doors, 2,
+                                                     CDlgNewTreatmentModel::Doors, "door", 1);
   EXPECT_EQ(editDoor.SurfaceText(), "1.50");
   EXPECT_EQ(editDoor.AvailableText(), "9.50");
 
@@ -130,7 +131,7 @@ TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   // A negative area shows while typing but reads as 0; a zero total shows 0 %.
   EXPECT_EQ(add.PercentWhileTyping("-2"), "0.00");
   EXPECT_EQ(add.PercentWhileTyping("2.5"), "25.00");
-  auto noTotal = CTreatmentChoice::NewTreatment(db.rows(), &chain, 0.0, false, 1);
+  auto noTotal = CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 0.0, false, 1);
   EXPECT_EQ(noTotal.PercentWhileTyping("2.5"), "0.00");
   EXPECT_EQ(noTotal.PercentText(), "0.00");
 }
@@ -187,13 +188,15 @@ TEST(TreatmentChoice, OkChecks) {
     CScopedRecordingUserInterface ui;
     for (Answer a : c.answers) ui.answers.push_back(a);
     CMaterialChain objects = {Material("chair", 0.3, 2, 0)};
-    CTreatmentChoice choice =
-        c.start == NewTreatment ? CTreatmentChoice::NewTreatment(db.rows(), &chain, 10e6, false, 1)
+    CDlgNewTreatmentModel choice =
+        c.start == NewTreatment
+            ? CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 10e6, false, 1)
         : c.start == EditFelt
-            ? CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1)
-        : c.start == NewObject ? CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1)
-                               : CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 1,
-                                                              CTreatmentChoice::Doors, 1);
+            ? CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1)
+        : c.start == NewObject
+            ? CDlgNewTreatmentModel::NewTreatment(db.rows(), &objects, 0, true, 1)
+            : CDlgNewTreatmentModel::NewOpening(db.rows(), &chain, 10e6, &doors, 1,
+                                                CDlgNewTreatmentModel::Doors, 1);
     EXPECT_EQ(choice.Accept(c.selected, c.area), c.accepted) << c.what;
     EXPECT_EQ(LastMessage(ui), c.message ? Load(c.message) : QString()) << c.what;
     EXPECT_EQ(choice.EditFlag(), c.editFlag) << c.what;
@@ -202,7 +205,8 @@ TEST(TreatmentChoice, OkChecks) {
       EXPECT_DOUBLE_EQ(choice.ResultSurface(), QString(c.area).toDouble() * 1e6) << c.what;
     }
   }
-  CTreatmentChoice none = CTreatmentChoice::NewTreatment(db.rows(), &chain, 10e6, false, 1);
+  CDlgNewTreatmentModel none =
+      CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 10e6, false, 1);
   ASSERT_TRUE(none.Accept("", "1"));
   EXPECT_EQ(none.Name(), "NOTHING_SELECTED");
 }
@@ -213,7 +217,7 @@ TEST(TreatmentChoice, EditingOntoAnotherEntryOfTheSameAreaIsRefused) {
   chain.push_back(Material("fabric", 0.7, 2e6, 20));
   chain.front().surface = 6e6;
   CScopedRecordingUserInterface ui;
-  auto edit = CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1);
+  auto edit = CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1);
   EXPECT_FALSE(edit.Accept("fabric", "2"));
   EXPECT_EQ(LastMessage(ui), Load(7));
   EXPECT_FALSE(edit.Accept("fabric", "3"));  // another entry, whatever the area

@@ -8,8 +8,8 @@
 #include "acoustic/acousticdatabase.h"
 #include "acoustic/basematchoice.h"
 #include "acoustic/dlgnewtreatceilingmodel.h"
+#include "acoustic/dlgnewtreatmentmodel.h"
 #include "acoustic/materialinfo.h"
-#include "acoustic/treatmentchoice.h"
 #include "acoustic/ui/acousticsheet.h"
 #include "acoustic/ui/basematdlg.h"
 #include "acoustic/ui/newtreatceilingdlg.h"
@@ -27,8 +27,8 @@ TEST(AcousticKeys, EveryWindowOpensReadyForTheKeyboard) {
   CAcousticDatabase db(SampleDatabase());
   const CMaterialChain chain = {CMaterialInfo("Plaster on masonry", 10e6, 0.0)};
   CBaseMatChoice base(db.recordset(CAcousticDatabase::WallMaterials), QString(), &chain);
-  auto treatment = CTreatmentChoice::NewTreatment(db.recordset(CAcousticDatabase::WallTreatments),
-                                                  &chain, 10e6, false, 1);
+  auto treatment = CDlgNewTreatmentModel::NewTreatment(
+      db.recordset(CAcousticDatabase::WallTreatments), &chain, 10e6, false, 1);
   CDlgNewTreatCeilingModel ceiling(db.recordset(CAcousticDatabase::CeilingTreatments), &chain, 20e6,
                                    QString(), {50e9, 5e6, 0.6}, 1);
   InstallAcousticSheet();

@@ -70,8 +70,8 @@ TEST(TreatmentDialog, PercentFollowsTheTypedArea) {
   if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
   CAcousticDatabase db(SampleDatabase());
   const CMaterialChain chain = {Entry("Plaster on masonry", 10e6)};
-  auto choice = CTreatmentChoice::NewTreatment(db.recordset(CAcousticDatabase::WallTreatments),
-                                               &chain, 10e6, false, 1);
+  auto choice = CDlgNewTreatmentModel::NewTreatment(db.recordset(CAcousticDatabase::WallTreatments),
+                                                    &chain, 10e6, false, 1);
   CDlgNewTreatment dlg(choice);
   EXPECT_FALSE(dlg.Combo()->SelectedText().isEmpty());
   dlg.SurfaceEdit()->selectAll();

@@ -1,4 +1,4 @@
-#include "acoustic/treatmentchoice.h"
+#include "acoustic/dlgnewtreatmentmodel.h"
 
 #include <cmath>
 
@@ -13,15 +13,16 @@ using acousticstrings::Load;
 using numbertext::Fixed;
 using numbertext::Round2;
 
-CTreatmentChoice::CTreatmentChoice(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
-                                   int units)
+CDlgNewTreatmentModel::CDlgNewTreatmentModel(CRecordset* rows, const CMaterialChain* chain,
+                                             double totalMm2, int units)
     : m_rows(rows), m_chain(chain), m_units(units) {
   m_total = Round2(ToDisplay(totalMm2));
 }
 
-CTreatmentChoice CTreatmentChoice::NewTreatment(CRecordset* rows, const CMaterialChain* chain,
-                                                double totalMm2, bool object, int units) {
-  CTreatmentChoice c(rows, chain, totalMm2, units);
+CDlgNewTreatmentModel CDlgNewTreatmentModel::NewTreatment(CRecordset* rows,
+                                                          const CMaterialChain* chain,
+                                                          double totalMm2, bool object, int units) {
+  CDlgNewTreatmentModel c(rows, chain, totalMm2, units);
   c.m_object = object;
   if (object) {
     c.m_surface = 1.0;
@@ -33,10 +34,11 @@ CTreatmentChoice CTreatmentChoice::NewTreatment(CRecordset* rows, const CMateria
   return c;
 }
 
-CTreatmentChoice CTreatmentChoice::EditTreatment(CRecordset* rows, const CMaterialChain* chain,
-                                                 double totalMm2, bool object, const QString& name,
-                                                 int units) {
-  CTreatmentChoice c(rows, chain, totalMm2, units);
+CDlgNewTreatmentModel CDlgNewTreatmentModel::EditTreatment(CRecordset* rows,
+                                                           const CMaterialChain* chain,
+                                                           double totalMm2, bool object,
+                                                           const QString& name, int units) {
+  CDlgNewTreatmentModel c(rows, chain, totalMm2, units);
   c.m_object = object;
   c.m_edit = true;
   c.m_name = c.m_previous = name;
@@ -52,10 +54,10 @@ CTreatmentChoice CTreatmentChoice::EditTreatment(CRecordset* rows, const CMateri
   return c;
 }
 
-CTreatmentChoice CTreatmentChoice::NewOpening(CRecordset* rows, const CMaterialChain* chain,
-                                              double totalMm2, const CMaterialChain* openings,
-                                              int surfaceIndex, OpeningKind kind, int units) {
-  CTreatmentChoice c(rows, chain, totalMm2, units);
+CDlgNewTreatmentModel CDlgNewTreatmentModel::NewOpening(
+    CRecordset* rows, const CMaterialChain* chain, double totalMm2, const CMaterialChain* openings,
+    int surfaceIndex, OpeningKind kind, int units) {
+  CDlgNewTreatmentModel c(rows, chain, totalMm2, units);
   static const CMaterialChain kNone;
   c.m_openings = openings ? openings : &kNone;
   c.m_surfaceIndex = surfaceIndex;
@@ -66,11 +68,10 @@ CTreatmentChoice CTreatmentChoice::NewOpening(CRecordset* rows, const CMaterialC
   return c;
 }
 
-CTreatmentChoice CTreatmentChoice::EditOpening(CRecordset* rows, const CMaterialChain* chain,
-                                               double totalMm2, const CMaterialChain* openings,
-                                               int surfaceIndex, OpeningKind kind,
-                                               const QString& name, int units) {
-  CTreatmentChoice c = NewOpening(rows, chain, totalMm2, openings, surfaceIndex, kind, units);
+CDlgNewTreatmentModel CDlgNewTreatmentModel::EditOpening(
+    CRecordset* rows, const CMaterialChain* chain, double totalMm2, const CMaterialChain* openings,
+    int surfaceIndex, OpeningKind kind, const QString& name, int units) {
+  CDlgNewTreatmentModel c = NewOpening(rows, chain, totalMm2, openings, surfaceIndex, kind, units);
   c.m_edit = true;
   c.m_name = c.m_previous = name;
   const CMaterialInfo* entry = c.Find(name);
@@ -81,58 +82,58 @@ CTreatmentChoice CTreatmentChoice::EditOpening(CRecordset* rows, const CMaterial
   return c;
 }
 
-int CTreatmentChoice::Unit() const { return acousticunits::ConversionUnit(m_units); }
+int CDlgNewTreatmentModel::Unit() const { return acousticunits::ConversionUnit(m_units); }
 
-double CTreatmentChoice::ToDisplay(double mm2) const { return AreaFromMm2(mm2, Unit()); }
+double CDlgNewTreatmentModel::ToDisplay(double mm2) const { return AreaFromMm2(mm2, Unit()); }
 
-double CTreatmentChoice::BasicSurface() const {
+double CDlgNewTreatmentModel::BasicSurface() const {
   return m_chain && !m_chain->empty() && !m_object ? m_chain->front().surface : 0.0;
 }
 
-const CMaterialInfo* CTreatmentChoice::Find(const QString& name) const {
+const CMaterialInfo* CDlgNewTreatmentModel::Find(const QString& name) const {
   const CMaterialChain* list = List();
   return list ? findMaterial(name, *list) : nullptr;
 }
 
-double CTreatmentChoice::ReadSurface(const QString& text) const {
+double CDlgNewTreatmentModel::ReadSurface(const QString& text) const {
   const double v = numbertext::LeadingNumber(text);
   return v < 0.0 ? 0.0 : v;
 }
 
-double CTreatmentChoice::PercentOf(double surface) const {
+double CDlgNewTreatmentModel::PercentOf(double surface) const {
   if (m_object || !(m_total > 0.0)) return 0.0;
   return std::trunc(surface / m_total * 10000.0) / 100.0;
 }
 
-QString CTreatmentChoice::Caption() const {
+QString CDlgNewTreatmentModel::Caption() const {
   if (m_edit) return Load(m_object ? 51 : 50);
   return Load(m_object ? 49 : 52);
 }
 
-QString CTreatmentChoice::SurfaceLabel() const {
+QString CDlgNewTreatmentModel::SurfaceLabel() const {
   if (m_object) return Load(46);
   return QStringLiteral("Surface ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
          QLatin1Char(':');
 }
 
-QString CTreatmentChoice::TotalLabel() const {
+QString CDlgNewTreatmentModel::TotalLabel() const {
   return QStringLiteral("Total surface ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
          QLatin1Char(':');
 }
 
-QString CTreatmentChoice::AvailableLabel() const {
+QString CDlgNewTreatmentModel::AvailableLabel() const {
   return QStringLiteral("Available surf. ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
          QLatin1Char(':');
 }
 
-QString CTreatmentChoice::TotalText() const { return Fixed(m_total, 2); }
-QString CTreatmentChoice::AvailableText() const { return Fixed(m_available, 2); }
-QString CTreatmentChoice::SurfaceText() const { return Fixed(m_surface, 2); }
-QString CTreatmentChoice::PercentText() const { return Fixed(m_percent, 2); }
+QString CDlgNewTreatmentModel::TotalText() const { return Fixed(m_total, 2); }
+QString CDlgNewTreatmentModel::AvailableText() const { return Fixed(m_available, 2); }
+QString CDlgNewTreatmentModel::SurfaceText() const { return Fixed(m_surface, 2); }
+QString CDlgNewTreatmentModel::PercentText() const { return Fixed(m_percent, 2); }
 
-QStringList CTreatmentChoice::Names() const { return SortedNames(m_rows); }
+QStringList CDlgNewTreatmentModel::Names() const { return SortedNames(m_rows); }
 
-int CTreatmentChoice::InitialIndex(const QStringList& names) const {
+int CDlgNewTreatmentModel::InitialIndex(const QStringList& names) const {
   if (names.isEmpty()) return -1;
   if (m_edit) {
     for (int i = 0; i < names.size(); ++i)
@@ -141,7 +142,7 @@ int CTreatmentChoice::InitialIndex(const QStringList& names) const {
   return 0;
 }
 
-QStringList CTreatmentChoice::Coefficients(const QString& name) const {
+QStringList CDlgNewTreatmentModel::Coefficients(const QString& name) const {
   QStringList texts;
   if (!m_rows) return texts;
   for (m_rows->MoveFirst(); !m_rows->IsEOF(); m_rows->MoveNext()) {
@@ -154,18 +155,18 @@ QStringList CTreatmentChoice::Coefficients(const QString& name) const {
   return texts;
 }
 
-QString CTreatmentChoice::PercentWhileTyping(const QString& surfaceText) const {
+QString CDlgNewTreatmentModel::PercentWhileTyping(const QString& surfaceText) const {
   const double s = ReadSurface(surfaceText);
   return Fixed(m_total > 0.0 ? s / m_total * 100.0 : 0.0, 2);
 }
 
-void CTreatmentChoice::LeaveSurface(const QString& surfaceText) {
+void CDlgNewTreatmentModel::LeaveSurface(const QString& surfaceText) {
   if (m_object) return;
   m_surface = ReadSurface(surfaceText);
   m_percent = PercentOf(m_surface);
 }
 
-bool CTreatmentChoice::Accept(const QString& selected, const QString& surfaceText) {
+bool CDlgNewTreatmentModel::Accept(const QString& selected, const QString& surfaceText) {
   if (selected.isEmpty()) {
     m_name = NothingSelected();
     return true;
@@ -205,6 +206,6 @@ bool CTreatmentChoice::Accept(const QString& selected, const QString& surfaceTex
   return true;
 }
 
-double CTreatmentChoice::ResultSurface() const {
+double CDlgNewTreatmentModel::ResultSurface() const {
   return m_object ? m_surface : AreaToMm2(m_surface, Unit());
 }

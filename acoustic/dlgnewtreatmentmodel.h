@@ -12,7 +12,7 @@
 
 class CRecordset;
 
-class ACOUSTIC_EXPORT CTreatmentChoice {
+class ACOUSTIC_EXPORT CDlgNewTreatmentModel {
  public:
   enum OpeningKind { Doors = 0, Windows = 1 };
   // The name an OK without a chosen material returns.
@@ -21,20 +21,20 @@ class ACOUSTIC_EXPORT CTreatmentChoice {
   // `chain` is the surface's list (basic material first; for objects the
   // objects), `totalMm2` the surface's gross area, `units` the display unit
   // code (0/1 metric, else imperial).
-  static CTreatmentChoice NewTreatment(CRecordset* rows, const CMaterialChain* chain,
-                                       double totalMm2, bool object, int units);
-  static CTreatmentChoice EditTreatment(CRecordset* rows, const CMaterialChain* chain,
-                                        double totalMm2, bool object, const QString& name,
-                                        int units);
+  static CDlgNewTreatmentModel NewTreatment(CRecordset* rows, const CMaterialChain* chain,
+                                            double totalMm2, bool object, int units);
+  static CDlgNewTreatmentModel EditTreatment(CRecordset* rows, const CMaterialChain* chain,
+                                             double totalMm2, bool object, const QString& name,
+                                             int units);
   // `openings` is the surface's list of doors or windows (by `kind`);
   // `surfaceIndex` −1 floor, 0 ceiling, else the wall number.
-  static CTreatmentChoice NewOpening(CRecordset* rows, const CMaterialChain* chain, double totalMm2,
-                                     const CMaterialChain* openings, int surfaceIndex,
-                                     OpeningKind kind, int units);
-  static CTreatmentChoice EditOpening(CRecordset* rows, const CMaterialChain* chain,
-                                      double totalMm2, const CMaterialChain* openings,
-                                      int surfaceIndex, OpeningKind kind, const QString& name,
-                                      int units);
+  static CDlgNewTreatmentModel NewOpening(CRecordset* rows, const CMaterialChain* chain,
+                                          double totalMm2, const CMaterialChain* openings,
+                                          int surfaceIndex, OpeningKind kind, int units);
+  static CDlgNewTreatmentModel EditOpening(CRecordset* rows, const CMaterialChain* chain,
+                                           double totalMm2, const CMaterialChain* openings,
+                                           int surfaceIndex, OpeningKind kind, const QString& name,
+                                           int units);
 
   // False without a list of materials (the dialog shows message 3 "The file
   // is corrupt." and closes).
@@ -78,7 +78,7 @@ class ACOUSTIC_EXPORT CTreatmentChoice {
   bool EditFlag() const { return m_edit; }
 
  private:
-  CTreatmentChoice(CRecordset* rows, const CMaterialChain* chain, double totalMm2, int units);
+  CDlgNewTreatmentModel(CRecordset* rows, const CMaterialChain* chain, double totalMm2, int units);
   int Unit() const;
   double ToDisplay(double mm2) const;
   double ReadSurface(const QString& text) const;
