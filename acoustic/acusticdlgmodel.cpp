@@ -289,15 +289,15 @@ CRecordset* CAcusticDlgModel::TreatmentRecordset() const {
   }
 }
 
-std::optional<CBaseMatChoice> CAcusticDlgModel::BaseMaterialChoice(bool change) const {
+std::optional<CBaseMatDlgModel> CAcusticDlgModel::BaseMaterialChoice(bool change) const {
   if (!DatabaseAvailable() || !HasSurface() || Surface().kind == SurfaceKind::Objects)
     return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain) return std::nullopt;
   if (!change)
-    return chain->empty() ? std::optional(CBaseMatChoice(BasicRecordset())) : std::nullopt;
+    return chain->empty() ? std::optional(CBaseMatDlgModel(BasicRecordset())) : std::nullopt;
   if (chain->empty()) return std::nullopt;
-  return CBaseMatChoice(BasicRecordset(), chain->front().name, chain);
+  return CBaseMatDlgModel(BasicRecordset(), chain->front().name, chain);
 }
 
 std::optional<CDlgNewTreatmentModel> CAcusticDlgModel::OpeningChoice(

@@ -13,7 +13,7 @@
 
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticsheetmodel.h"
-#include "acoustic/basematchoice.h"
+#include "acoustic/basematdlgmodel.h"
 #include "acoustic/dlgnewtreatceilingmodel.h"
 #include "acoustic/dlgnewtreatmentmodel.h"
 
@@ -102,7 +102,7 @@ class ACOUSTIC_EXPORT CAcusticDlgModel {
   Enabling Enabled(int basicRow, int treatmentRow) const;
 
   // Dialog models of the commands; nullopt when the command cannot run.
-  std::optional<CBaseMatChoice> BaseMaterialChoice(bool change) const;
+  std::optional<CBaseMatDlgModel> BaseMaterialChoice(bool change) const;
   std::optional<CDlgNewTreatmentModel> OpeningChoice(CDlgNewTreatmentModel::OpeningKind kind,
                                                      int editRow = -1) const;
   std::optional<CDlgNewTreatmentModel> TreatmentChoice(int editRow = -1) const;

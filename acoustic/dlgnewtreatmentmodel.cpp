@@ -5,7 +5,7 @@
 #include "acoustic/acousticdatabase.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/acousticunits.h"
-#include "acoustic/basematchoice.h"
+#include "acoustic/basematdlgmodel.h"
 #include "acoustic/numbertext.h"
 #include "acoustic/sameentry.h"
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "acoustic/acousticstrings.h"
-#include "acoustic/basematchoice.h"
+#include "acoustic/basematdlgmodel.h"
 #include "acoustic/dlgnewtreatceilingmodel.h"
 #include "acoustic/dlgnewtreatmentmodel.h"
 #include "acoustictestrooms.h"
@@ -67,7 +67,7 @@ TEST(BaseMaterialChoice, AcceptsOnlyDatabaseNamesThatAreNoTreatment) {
   Products db(kWallRows);
   const CMaterialChain chain = WallChain();
   CScopedRecordingUserInterface ui;
-  CBaseMatChoice change(db.rows(), "plaster", &chain);
+  CBaseMatDlgModel change(db.rows(), "plaster", &chain);
   EXPECT_EQ(change.Names(), QStringList({"door", "fabric", "Felt", "plaster"}));
   EXPECT_EQ(change.Name(), "plaster");
   EXPECT_FALSE(change.Accept("PLASTER"));  // silently: only exact names
@@ -79,9 +79,9 @@ TEST(BaseMaterialChoice, AcceptsOnlyDatabaseNamesThatAreNoTreatment) {
   EXPECT_TRUE(change.Accept("fabric"));
   EXPECT_EQ(change.Name(), "fabric");
 
-  CBaseMatChoice fresh(db.rows());
+  CBaseMatDlgModel fresh(db.rows());
   EXPECT_TRUE(fresh.Accept("Felt"));  // nothing to clash with on a new surface
-  EXPECT_FALSE(CBaseMatChoice(nullptr).Usable());
+  EXPECT_FALSE(CBaseMatDlgModel(nullptr).Usable());
 }
 
 TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {

@@ -6,7 +6,7 @@
 
 #include "acoustic/acoustic.h"
 #include "acoustic/acousticdatabase.h"
-#include "acoustic/basematchoice.h"
+#include "acoustic/basematdlgmodel.h"
 #include "acoustic/dlgnewtreatceilingmodel.h"
 #include "acoustic/dlgnewtreatmentmodel.h"
 #include "acoustic/materialinfo.h"
@@ -26,7 +26,7 @@ TEST(AcousticKeys, EveryWindowOpensReadyForTheKeyboard) {
   if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
   CAcousticDatabase db(SampleDatabase());
   const CMaterialChain chain = {CMaterialInfo("Plaster on masonry", 10e6, 0.0)};
-  CBaseMatChoice base(db.recordset(CAcousticDatabase::WallMaterials), QString(), &chain);
+  CBaseMatDlgModel base(db.recordset(CAcousticDatabase::WallMaterials), QString(), &chain);
   auto treatment = CDlgNewTreatmentModel::NewTreatment(
       db.recordset(CAcousticDatabase::WallTreatments), &chain, 10e6, false, 1);
   CDlgNewTreatCeilingModel ceiling(db.recordset(CAcousticDatabase::CeilingTreatments), &chain, 20e6,

@@ -10,13 +10,13 @@
 
 class CRecordset;
 
-class ACOUSTIC_EXPORT CBaseMatChoice {
+class ACOUSTIC_EXPORT CBaseMatDlgModel {
  public:
   // A new basic material.
-  explicit CBaseMatChoice(CRecordset* rows) : m_rows(rows) {}
+  explicit CBaseMatDlgModel(CRecordset* rows) : m_rows(rows) {}
   // A change of the basic material `current` of the surface whose list is
   // `chain` (basic material first, then its treatments).
-  CBaseMatChoice(CRecordset* rows, const QString& current, const CMaterialChain* chain)
+  CBaseMatDlgModel(CRecordset* rows, const QString& current, const CMaterialChain* chain)
       : m_rows(rows), m_chain(chain), m_change(true), m_name(current) {}
 
   // False without a list of materials; the dialog then cannot be shown.

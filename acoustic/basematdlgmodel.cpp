@@ -1,4 +1,4 @@
-#include "acoustic/basematchoice.h"
+#include "acoustic/basematdlgmodel.h"
 
 #include <algorithm>
 
@@ -17,9 +17,9 @@ QStringList SortedNames(CRecordset* rows) {
   return names;
 }
 
-QStringList CBaseMatChoice::Names() const { return SortedNames(m_rows); }
+QStringList CBaseMatDlgModel::Names() const { return SortedNames(m_rows); }
 
-bool CBaseMatChoice::Accept(const QString& name) {
+bool CBaseMatDlgModel::Accept(const QString& name) {
   if (!m_rows) return false;
   bool found = false;
   for (m_rows->MoveFirst(); !m_rows->IsEOF() && !found; m_rows->MoveNext())
