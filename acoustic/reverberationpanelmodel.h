@@ -15,7 +15,7 @@
 
 class ISoundPlayer;
 
-class ACOUSTIC_EXPORT CReverberationDisplay {
+class ACOUSTIC_EXPORT CReverberationPanelModel {
  public:
   // Icons of the buttons, by number.
   static constexpr int kComputedIcon = 348;  // green dot
@@ -25,10 +25,10 @@ class ACOUSTIC_EXPORT CReverberationDisplay {
   static constexpr int kDefaultBand = 2;
 
   // Follows `model`'s staleness (it takes the model's stale listener).
-  CReverberationDisplay(CAcousticSheetModel& model, ISoundPlayer& player);
-  ~CReverberationDisplay();
-  CReverberationDisplay(const CReverberationDisplay&) = delete;
-  CReverberationDisplay& operator=(const CReverberationDisplay&) = delete;
+  CReverberationPanelModel(CAcousticSheetModel& model, ISoundPlayer& player);
+  ~CReverberationPanelModel();
+  CReverberationPanelModel(const CReverberationPanelModel&) = delete;
+  CReverberationPanelModel& operator=(const CReverberationPanelModel&) = delete;
 
   // The items of the frequency list: "125" ... "4000", "NRC".
   static QStringList BandNames();

@@ -1,4 +1,4 @@
-#include "acoustic/reverberationdisplay.h"
+#include "acoustic/reverberationpanelmodel.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -26,7 +26,7 @@ void Zero(CAcousticRoom& room, std::initializer_list<int> sets) {
 
 }  // namespace
 
-CReverberationDisplay::CReverberationDisplay(CAcousticSheetModel& model, ISoundPlayer& player)
+CReverberationPanelModel::CReverberationPanelModel(CAcousticSheetModel& model, ISoundPlayer& player)
     : m_model(model), m_player(player) {
   m_model.SetStaleListener([this](CAcousticSheetModel::Stale what) {
     if (what == CAcousticSheetModel::Stale::Cleared) m_shown = -1;
@@ -34,21 +34,21 @@ CReverberationDisplay::CReverberationDisplay(CAcousticSheetModel& model, ISoundP
   });
 }
 
-CReverberationDisplay::~CReverberationDisplay() { m_model.SetStaleListener(nullptr); }
+CReverberationPanelModel::~CReverberationPanelModel() { m_model.SetStaleListener(nullptr); }
 
-QStringList CReverberationDisplay::BandNames() {
+QStringList CReverberationPanelModel::BandNames() {
   return {QStringLiteral("125"),  QStringLiteral("250"),  QStringLiteral("500"),
           QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("4000"),
           QStringLiteral("NRC")};
 }
 
-void CReverberationDisplay::SetBand(int band) {
+void CReverberationPanelModel::SetBand(int band) {
   if (band < 0 || band >= CAcousticRoom::kColumns || band == m_band) return;
   m_band = band;
   Changed();
 }
 
-bool CReverberationDisplay::ComputeWithMessages(int set) {
+bool CReverberationPanelModel::ComputeWithMessages(int set) {
   if (m_model.CurrentRoom() < 0) return false;
   const bool ok = m_model.Compute(set, 1) == 1;
   if (ok)
@@ -59,7 +59,7 @@ bool CReverberationDisplay::ComputeWithMessages(int set) {
   return ok;
 }
 
-void CReverberationDisplay::ComputeSilently() {
+void CReverberationPanelModel::ComputeSilently() {
   if (m_model.CurrentRoom() < 0) return;
   if (m_model.Compute(CAcousticRoom::Untreated, 0) != 1)
     Zero(m_model.Room(),
@@ -69,20 +69,20 @@ void CReverberationDisplay::ComputeSilently() {
   Changed();
 }
 
-QString CReverberationDisplay::ResultText(int set) const {
+QString CReverberationPanelModel::ResultText(int set) const {
   if (m_model.CurrentRoom() < 0) return QStringLiteral("? s");
   return m_model.ResultText(set, m_band);
 }
 
-int CReverberationDisplay::ComputeIcon(int set) const {
+int CReverberationPanelModel::ComputeIcon(int set) const {
   return CanPlay(set) ? kComputedIcon : kStaleIcon;
 }
 
-bool CReverberationDisplay::CanPlay(int set) const {
+bool CReverberationPanelModel::CanPlay(int set) const {
   return m_model.CurrentRoom() >= 0 && m_model.Computed(set);
 }
 
-bool CReverberationDisplay::Play(int set) {
+bool CReverberationPanelModel::Play(int set) {
   if (!ComputeWithMessages(set)) return false;
   CRoomReverberation rt(m_model.Room(), m_model.RoomTypes());
   // A room whose type matches no record plays speech.
@@ -91,7 +91,7 @@ bool CReverberationDisplay::Play(int set) {
   return PlayDemoSound(m_model.Room().results[std::size_t(set)][2], speech);
 }
 
-QString CReverberationDisplay::DemoFileName(double seconds) {
+QString CReverberationPanelModel::DemoFileName(double seconds) {
   struct Limit {
     double below;
     const char* file;
@@ -104,13 +104,13 @@ QString CReverberationDisplay::DemoFileName(double seconds) {
   return QStringLiteral("rt50s.wav");  // 3.25 s and above, and not a number
 }
 
-QString CReverberationDisplay::SoundFolder() {
+QString CReverberationPanelModel::SoundFolder() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   return app.GetProfileString(kGeneral, kWavsPath,
                               app.SetupProfile().GetString(kGeneral, kWavsPath));
 }
 
-bool CReverberationDisplay::PlayDemoSound(double seconds, bool speech) {
+bool CReverberationPanelModel::PlayDemoSound(double seconds, bool speech) {
   const QString folder = SoundFolder();
   if (folder.isEmpty()) {
     UserInterface().MessageBox(
@@ -135,6 +135,6 @@ bool CReverberationDisplay::PlayDemoSound(double seconds, bool speech) {
   return true;
 }
 
-void CReverberationDisplay::Changed() const {
+void CReverberationPanelModel::Changed() const {
   if (m_onChange) m_onChange();
 }

@@ -1,4 +1,4 @@
-#include "acoustic/reverberationdisplay.h"
+#include "acoustic/reverberationpanelmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -91,13 +91,13 @@ TEST(ReverberationDisplay, FileByTime) {
       {nan, "rt50s.wav"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CReverberationDisplay::DemoFileName(c.seconds), c.file) << c.seconds;
+    EXPECT_EQ(CReverberationPanelModel::DemoFileName(c.seconds), c.file) << c.seconds;
 }
 
 TEST_F(ReverberationDisplayTest, SoundComesFromTheLanguageFolderElseSilentlyFromEng) {
   CAcousticData data = PlainRoom();
   CAcousticSheetModel model(data, 1);
-  CReverberationDisplay display(model, m_player);
+  CReverberationPanelModel display(model, m_player);
   const QString own = MakeFile("sounds/DEU/SPEECH/rt10s.wav");
   const QString eng = MakeFile("sounds/ENG/MUSIC/rt10s.wav");
   SetSounds(Sounds(), "DEU");
@@ -121,7 +121,7 @@ TEST_F(ReverberationDisplayTest, SoundComesFromTheLanguageFolderElseSilentlyFrom
 TEST_F(ReverberationDisplayTest, EmptySoundFolderWarnsAndPlaysNothing) {
   CAcousticData data = PlainRoom();
   CAcousticSheetModel model(data, 1);
-  CReverberationDisplay display(model, m_player);
+  CReverberationPanelModel display(model, m_player);
   SetSounds(QString(), "ENG");
   EXPECT_FALSE(display.PlayDemoSound(1.0, false));
   ASSERT_EQ(m_ui.messages.size(), 1u);
@@ -137,9 +137,9 @@ TEST_F(ReverberationDisplayTest, WithoutAProfileValueTheInstallationFolderIsUsed
   setup.write(("[GENERAL_OPTIONS]\nACOUSTICWAVSPATH=" + Sounds() + "\n").toUtf8());
   setup.close();
   App().ResetProfiles();
-  EXPECT_EQ(CReverberationDisplay::SoundFolder(), Sounds());
+  EXPECT_EQ(CReverberationPanelModel::SoundFolder(), Sounds());
   SetSounds(QStringLiteral("/elsewhere"), "ENG");
-  EXPECT_EQ(CReverberationDisplay::SoundFolder(), "/elsewhere");
+  EXPECT_EQ(CReverberationPanelModel::SoundFolder(), "/elsewhere");
 }
 
 // The loudspeaker plays the 500 Hz time of its kind; speech only for a room
@@ -160,7 +160,7 @@ TEST_F(ReverberationDisplayTest, SpeechOrMusicByTheRoomType) {
     data.rooms[0].roomType = c.roomType;
     CAcousticSheetModel model(data, 1, {Type("Office", c.demo)});
     CFakePlayer player;
-    CReverberationDisplay display(model, player);
+    CReverberationPanelModel display(model, player);
     EXPECT_TRUE(display.Play(CAcousticRoom::Untreated)) << c.demo;
     EXPECT_EQ(player.played, QStringList(c.expected)) << c.demo << " " << c.roomType;
   }
@@ -171,7 +171,7 @@ TEST_F(ReverberationDisplayTest, AFailedComputationPlaysNothing) {
   SetSounds(Sounds(), "ENG");
   CAcousticData data = PlainRoom();
   CAcousticSheetModel model(data, 1);
-  CReverberationDisplay display(model, m_player);
+  CReverberationPanelModel display(model, m_player);
   EXPECT_FALSE(display.Play(CAcousticRoom::Treated));  // no treatment
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_EQ(m_ui.messages[0].text, "No treatment selected.");
@@ -185,7 +185,7 @@ TEST_F(ReverberationDisplayTest, MarksFollowComputationsAndStaleness) {
   data.rooms.push_back(PlainRoom().rooms[0]);
   CAcousticRoom& room = data.rooms[0];
   CAcousticSheetModel model(data, 1);
-  CReverberationDisplay display(model, m_player);
+  CReverberationPanelModel display(model, m_player);
   int changes = 0;
   display.SetChangeListener([&] { ++changes; });
   using R = CAcousticRoom;
@@ -250,7 +250,7 @@ TEST_F(ReverberationDisplayTest, MissingMaterialIsReportedAndZeroesTheResult) {
   room.results[CAcousticRoom::Change].fill(9.0);
   room.results[CAcousticRoom::AverageAlpha].fill(9.0);
   CAcousticSheetModel model(data, 1);
-  CReverberationDisplay display(model, m_player);
+  CReverberationPanelModel display(model, m_player);
   EXPECT_FALSE(display.ComputeWithoutTreatment());
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_EQ(m_ui.messages[0].text, "No material selected for wall no. 3.");
@@ -266,7 +266,7 @@ TEST_F(ReverberationDisplayTest, LeavingThePageComputesSilently) {
   CAcousticRoom& room = data.rooms[0];
   room.results[CAcousticRoom::Treated].fill(9.0);
   CAcousticSheetModel model(data, 1);
-  CReverberationDisplay display(model, m_player);
+  CReverberationPanelModel display(model, m_player);
   display.ComputeSilently();
   EXPECT_TRUE(m_ui.messages.empty());
   EXPECT_TRUE(display.CanPlay(CAcousticRoom::Untreated));
