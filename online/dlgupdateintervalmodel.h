@@ -6,12 +6,12 @@
 #include <QString>
 #include <functional>
 
-class CUpdateInterval {
+class CDlgUpdateIntervalModel {
  public:
   enum Choice { CheckNow = 0, Tomorrow = 1, OneWeek = 2, OneMonth = 3 };
 
   // The text names INTERVALDATAUPDATE (default 60); the choice starts at 0.
-  CUpdateInterval();
+  CDlgUpdateIntervalModel();
   QString MessageText() const { return m_message; }
   static QString MessageTemplate();
 

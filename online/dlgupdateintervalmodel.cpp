@@ -1,4 +1,4 @@
-#include "online/updateinterval.h"
+#include "online/dlgupdateintervalmodel.h"
 
 #include "core/quantoraapp.h"
 #include "online/onlineserver.h"
@@ -7,20 +7,20 @@ namespace {
 const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
 }
 
-QString CUpdateInterval::MessageTemplate() {
+QString CDlgUpdateIntervalModel::MessageTemplate() {
   return QStringLiteral(
       "Your product data is more than %1 days old. Would you like to check the Internet for a new "
       "version?");
 }
 
-CUpdateInterval::CUpdateInterval() {
+CDlgUpdateIntervalModel::CDlgUpdateIntervalModel() {
   const int days =
       CQuantoraApp::Instance().GetProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
   m_message = MessageTemplate().arg(days);
 }
 
-void CUpdateInterval::Apply(int choice, const std::function<void()>& runUpdate,
-                            const QDate& today) const {
+void CDlgUpdateIntervalModel::Apply(int choice, const std::function<void()>& runUpdate,
+                                    const QDate& today) const {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString interval = QStringLiteral("INTERVALDATAUPDATE");
   switch (choice) {
