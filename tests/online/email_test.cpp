@@ -9,11 +9,11 @@
 #include <atomic>
 #include <memory>
 
+#include "online/dlgsendemailmodel.h"
 #include "online/emailconfig.h"
 #include "online/emailmessage.h"
 #include "online/emailsettings.h"
 #include "online/secretstore.h"
-#include "online/sendemail.h"
 #include "online/smtpsender.h"
 #include "onlinefixture.h"
 #include "platform/profile.h"
@@ -381,7 +381,7 @@ TEST_F(SmtpTest, AuthenticationOnlyOverTls) {
     EXPECT_EQ(!sessions[0].data.isEmpty(), c.delivered);
     if (c.kind == CSmtpResult::Protocol) {
       EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 4u);
-      EXPECT_TRUE(CSendEmail::FailureText(r).startsWith(
+      EXPECT_TRUE(CDlgSendEmailModel::FailureText(r).startsWith(
           QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
               .arg(r.code)));
     }
@@ -395,8 +395,8 @@ TEST_F(SmtpTest, RefusedLoginNamesTheServersAnswer) {
   m_settings.password = "wrong";
   const CSmtpResult r = Send(server);
   EXPECT_EQ(r.kind, CSmtpResult::Protocol);
-  EXPECT_TRUE(CSendEmail::FailureText(r).contains("535 5.7.8 Authentication failed"));
-  EXPECT_FALSE(CSendEmail::FailureText(r).contains("wrong"));
+  EXPECT_TRUE(CDlgSendEmailModel::FailureText(r).contains("535 5.7.8 Authentication failed"));
+  EXPECT_FALSE(CDlgSendEmailModel::FailureText(r).contains("wrong"));
 }
 
 TEST_F(SmtpTest, RefusedRecipientIsAProtocolError) {
@@ -417,7 +417,7 @@ TEST_F(SmtpTest, UnreachableHostGivesTheSystemsText) {
   EXPECT_EQ(r.kind, CSmtpResult::System);
   EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 7u);
   EXPECT_LT(r.code, 0);
-  const QString text = CSendEmail::FailureText(r);
+  const QString text = CDlgSendEmailModel::FailureText(r);
   EXPECT_TRUE(text.startsWith(
       QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
           .arg(r.code)));
@@ -588,7 +588,7 @@ TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
     SmtpServer::Script script;
     script.offerSmtpUtf8 = offered;
     SmtpServer server(script);
-    CSendEmail send(QString::fromUtf8("Gr\u00fc\u00dfe"), "Results", QString(), "me");
+    CDlgSendEmailModel send(QString::fromUtf8("Gr\u00fc\u00dfe"), "Results", QString(), "me");
     send.settings.host = "127.0.0.1";
     send.settings.port = server.Port();
     send.settings.senderAddress = "me@example.com";
@@ -596,7 +596,7 @@ TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
     CSmtpOptions options;
     options.caFile = testservers::CaFile();
     options.connectTimeoutSeconds = 5;
-    const CSendEmail::Outcome outcome = send.Send(options);
+    const CDlgSendEmailModel::Outcome outcome = send.Send(options);
     EXPECT_EQ(outcome.sent, offered) << outcome.message.toStdString();
     for (int i = 0; i < 500 && server.Sessions().size() < (offered ? 2 : 1); ++i)
       QThread::msleep(10);
@@ -616,15 +616,16 @@ TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
 }
 
 TEST_F(EmailSettingsTest, EmptyProfileAsksForTheConfiguration) {
-  CSendEmail send("body", "subject", "file.html", "me");
+  CDlgSendEmailModel send("body", "subject", "file.html", "me");
   EXPECT_EQ(send.settings.port, 25);
   EXPECT_EQ(send.settings.charset, "utf-8");
-  EXPECT_EQ(send.CheckReady(), CSendEmail::Readiness::NeedsHost);
-  EXPECT_EQ(CSendEmail::ReadinessMessage(send.CheckReady()), CStringTable::Load(18582));
+  EXPECT_EQ(send.CheckReady(), CDlgSendEmailModel::Readiness::NeedsHost);
+  EXPECT_EQ(CDlgSendEmailModel::ReadinessMessage(send.CheckReady()), CStringTable::Load(18582));
   App().WriteProfileString("SMTP Settings", "Host", "mail.example.com");
-  EXPECT_EQ(CSendEmail("", "", "", "").CheckReady(), CSendEmail::Readiness::NeedsSenderAddress);
+  EXPECT_EQ(CDlgSendEmailModel("", "", "", "").CheckReady(),
+            CDlgSendEmailModel::Readiness::NeedsSenderAddress);
   App().WriteProfileString("USER_ADRESS", "EMAIL", "me@example.com");
-  EXPECT_EQ(CSendEmail("", "", "", "").CheckReady(), CSendEmail::Readiness::Ready);
+  EXPECT_EQ(CDlgSendEmailModel("", "", "", "").CheckReady(), CDlgSendEmailModel::Readiness::Ready);
 }
 
 TEST(EmailConfig, ChecksAndChoices) {

@@ -8,11 +8,11 @@
 #include "online/emailsettings.h"
 #include "online/smtpsender.h"
 
-class CSendEmail {
+class CDlgSendEmailModel {
  public:
   // Reads the settings (profile and secret store).
-  CSendEmail(const QString& body, const QString& subject, const QString& files,
-             const QString& fromText);
+  CDlgSendEmailModel(const QString& body, const QString& subject, const QString& files,
+                     const QString& fromText);
 
   enum class Readiness {
     Ready,

@@ -1,4 +1,4 @@
-#include "online/sendemail.h"
+#include "online/dlgsendemailmodel.h"
 
 #include "platform/stringtable.h"
 
@@ -29,21 +29,21 @@ QString Substitute(const QString& text, const QStringList& args) {
 
 }  // namespace
 
-CSendEmail::CSendEmail(const QString& bodyText, const QString& subjectText,
-                       const QString& filesText, const QString& from)
+CDlgSendEmailModel::CDlgSendEmailModel(const QString& bodyText, const QString& subjectText,
+                                       const QString& filesText, const QString& from)
     : files(filesText),
       subject(subjectText),
       body(bodyText),
       fromText(from),
       settings(CEmailSettings::Load()) {}
 
-CSendEmail::Readiness CSendEmail::CheckReady() const {
+CDlgSendEmailModel::Readiness CDlgSendEmailModel::CheckReady() const {
   if (settings.host.trimmed().isEmpty()) return Readiness::NeedsHost;
   if (settings.senderAddress.trimmed().isEmpty()) return Readiness::NeedsSenderAddress;
   return Readiness::Ready;
 }
 
-QString CSendEmail::ReadinessMessage(Readiness readiness) {
+QString CDlgSendEmailModel::ReadinessMessage(Readiness readiness) {
   switch (readiness) {
     case Readiness::NeedsHost:
       return CStringTable::Load(18582);
@@ -56,7 +56,7 @@ QString CSendEmail::ReadinessMessage(Readiness readiness) {
   return QString();
 }
 
-CEmailMessage CSendEmail::CreateMessage() const {
+CEmailMessage CDlgSendEmailModel::CreateMessage() const {
   CEmailMessage m;
   m.fromAddress = settings.senderAddress.trimmed();
   m.fromName = settings.senderName;
@@ -73,14 +73,14 @@ CEmailMessage CSendEmail::CreateMessage() const {
   return m;
 }
 
-QString CSendEmail::FailureText(const CSmtpResult& result) {
+QString CDlgSendEmailModel::FailureText(const CSmtpResult& result) {
   if (result.kind == CSmtpResult::Protocol)
     return Substitute(CStringTable::Load(548), {QString::number(result.code), result.text});
   return Substitute(CStringTable::Load(549),
                     {QString::number(result.code), result.text, result.response});
 }
 
-CSendEmail::Outcome CSendEmail::Send(const CSmtpOptions& options) const {
+CDlgSendEmailModel::Outcome CDlgSendEmailModel::Send(const CSmtpOptions& options) const {
   Outcome outcome;
   const auto failed = [&outcome](const CSmtpResult& result) {
     outcome.cancelled = result.kind == CSmtpResult::Cancelled;
