@@ -9,8 +9,8 @@
 #include <atomic>
 #include <memory>
 
+#include "online/dlgemailconfigmodel.h"
 #include "online/dlgsendemailmodel.h"
-#include "online/emailconfig.h"
 #include "online/emailmessage.h"
 #include "online/emailsettings.h"
 #include "online/secretstore.h"
@@ -629,61 +629,61 @@ TEST_F(EmailSettingsTest, EmptyProfileAsksForTheConfiguration) {
 }
 
 TEST(EmailConfig, ChecksAndChoices) {
-  CEmailConfig config;
+  CDlgEmailConfigModel config;
   EXPECT_EQ(config.charset, "iso-8859-1");
   EXPECT_EQ(config.encodingDisplay, "Western European (ISO)");
-  ASSERT_EQ(CEmailConfig::Charsets().size(), 22u);
+  ASSERT_EQ(CDlgEmailConfigModel::Charsets().size(), 22u);
 
   // The account fields follow the method.
-  EXPECT_FALSE(CEmailConfig::AccountFieldsEnabled(0));
-  EXPECT_TRUE(CEmailConfig::AccountFieldsEnabled(2));
+  EXPECT_FALSE(CDlgEmailConfigModel::AccountFieldsEnabled(0));
+  EXPECT_TRUE(CDlgEmailConfigModel::AccountFieldsEnabled(2));
 
-  CEmailConfig::Input in;
+  CDlgEmailConfigModel::Input in;
   in.port = "25";
   in.host = "mail.example.com";
   in.authIndex = 2;  // AUTH LOGIN
   QString message;
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Username);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::Username);
   EXPECT_EQ(message, "Please specify a valid user name.");
 
   in.authIndex = 0;
   for (const char* port : {"0", "32001", "x", ""}) {
     in.port = port;
-    EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Port) << port;
+    EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::Port) << port;
   }
   in.port = "32000";
   in.host = " ";
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Host);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::Host);
   EXPECT_EQ(message, "Please specify a valid SMTP host.");
   in.host = "mail.example.com";
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.port, 32000);
 
   // A stored method no entry has shows "???"; OK without a choice stores 0.
-  EXPECT_EQ(CEmailConfig::IndexOfData(CEmailConfig::AuthEntries(), 7), -1);
+  EXPECT_EQ(CDlgEmailConfigModel::IndexOfData(CDlgEmailConfigModel::AuthEntries(), 7), -1);
   in.authIndex = -1;
   config.auth = 7;
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.auth, 0);
 
   // A chosen character set sets its name; a typed one keeps the previous.
   in.encodingIndex = 18;
   in.encodingText = "Unicode (UTF-8)";
-  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  ASSERT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.charset, "utf-8");
   in.encodingIndex = -1;
   in.encodingText = "Klingon";
-  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  ASSERT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.charset, "utf-8");
   EXPECT_EQ(config.encodingDisplay, "Klingon");
 
   // The any-address entry stores an empty bound address.
-  in.bindText = CEmailConfig::AnyAddressText();
-  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  in.bindText = CDlgEmailConfigModel::AnyAddressText();
+  ASSERT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_TRUE(config.boundAddress.isEmpty());
-  EXPECT_EQ(CEmailConfig::BindEntries().value(0), "ANY_IP_ADDRESS");
-  EXPECT_EQ(CEmailConfig::MatchEntry({"ANY_IP_ADDRESS", "10.0.0.2"}, "10.0"), 1);
-  EXPECT_EQ(CEmailConfig::MatchEntry({"ANY_IP_ADDRESS"}, "any"), 0);
+  EXPECT_EQ(CDlgEmailConfigModel::BindEntries().value(0), "ANY_IP_ADDRESS");
+  EXPECT_EQ(CDlgEmailConfigModel::MatchEntry({"ANY_IP_ADDRESS", "10.0.0.2"}, "10.0"), 1);
+  EXPECT_EQ(CDlgEmailConfigModel::MatchEntry({"ANY_IP_ADDRESS"}, "any"), 0);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "online/emailsettings.h"
 
-class CEmailConfig {
+class CDlgEmailConfigModel {
  public:
   struct Entry {
     int stringId;
@@ -43,7 +43,7 @@ class CEmailConfig {
   // The account fields are usable unless the first entry ("None") is selected.
   static bool AccountFieldsEnabled(int authIndex) { return authIndex != 0; }
 
-  CEmailConfig();
+  CDlgEmailConfigModel();
   // The values of the settings, a stored any-address as its text.
   void Load(const CEmailSettings& settings);
   // The values back into the settings; the any-address text becomes

@@ -1,4 +1,4 @@
-#include "online/emailconfig.h"
+#include "online/dlgemailconfigmodel.h"
 
 #include <QNetworkInterface>
 
@@ -38,10 +38,10 @@ QUANTORA_STRINGS(emailconfig, {{18549, "Arabic (Windows)"},
                                {18580, "Please specify a valid SMTP host."},
                                {18581, "Please specify a valid user name."}})
 
-QString CEmailConfig::Entry::Text() const { return CStringTable::Load(stringId); }
-QString CEmailConfig::Charset::Text() const { return CStringTable::Load(stringId); }
+QString CDlgEmailConfigModel::Entry::Text() const { return CStringTable::Load(stringId); }
+QString CDlgEmailConfigModel::Charset::Text() const { return CStringTable::Load(stringId); }
 
-const std::vector<CEmailConfig::Charset>& CEmailConfig::Charsets() {
+const std::vector<CDlgEmailConfigModel::Charset>& CDlgEmailConfigModel::Charsets() {
   static const std::vector<Charset> rows = {
       {18549, "windows-1256"}, {18550, "windows-1257"}, {18551, "iso-8859-2"},
       {18552, "windows-1250"}, {18553, "gb2312"},       {18554, "hz-gb-2312"},
@@ -54,19 +54,19 @@ const std::vector<CEmailConfig::Charset>& CEmailConfig::Charsets() {
   return rows;
 }
 
-const std::vector<CEmailConfig::Entry>& CEmailConfig::AuthEntries() {
+const std::vector<CDlgEmailConfigModel::Entry>& CDlgEmailConfigModel::AuthEntries() {
   static const std::vector<Entry> entries = {{18571, 0}, {18572, 1}, {18573, 2}, {18574, 3}};
   return entries;
 }
 
-const std::vector<CEmailConfig::Entry>& CEmailConfig::PriorityEntries() {
+const std::vector<CDlgEmailConfigModel::Entry>& CDlgEmailConfigModel::PriorityEntries() {
   static const std::vector<Entry> entries = {{18575, 0}, {18576, 1}, {18577, 2}, {18578, 3}};
   return entries;
 }
 
-QString CEmailConfig::AnyAddressText() { return CStringTable::Load(18579); }
+QString CDlgEmailConfigModel::AnyAddressText() { return CStringTable::Load(18579); }
 
-QStringList CEmailConfig::BindEntries() {
+QStringList CDlgEmailConfigModel::BindEntries() {
   QStringList entries{AnyAddressText()};
   for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
     if (address.protocol() == QAbstractSocket::IPv4Protocol) entries << address.toString();
@@ -74,21 +74,21 @@ QStringList CEmailConfig::BindEntries() {
   return entries;
 }
 
-int CEmailConfig::IndexOfData(const std::vector<Entry>& entries, int data) {
+int CDlgEmailConfigModel::IndexOfData(const std::vector<Entry>& entries, int data) {
   for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
     if (entries[static_cast<size_t>(i)].data == data) return i;
   return -1;
 }
 
-int CEmailConfig::MatchEntry(const QStringList& entries, const QString& text) {
+int CDlgEmailConfigModel::MatchEntry(const QStringList& entries, const QString& text) {
   for (int i = 0; i < entries.size(); ++i)
     if (entries[i].startsWith(text, Qt::CaseInsensitive)) return i;
   return -1;
 }
 
-CEmailConfig::CEmailConfig() : encodingDisplay(CStringTable::Load(18569)) {}
+CDlgEmailConfigModel::CDlgEmailConfigModel() : encodingDisplay(CStringTable::Load(18569)) {}
 
-void CEmailConfig::Load(const CEmailSettings& s) {
+void CDlgEmailConfigModel::Load(const CEmailSettings& s) {
   port = s.port;
   host = s.host;
   auth = s.auth;
@@ -103,7 +103,7 @@ void CEmailConfig::Load(const CEmailSettings& s) {
   priority = s.priority;
 }
 
-void CEmailConfig::Store(CEmailSettings& s) const {
+void CDlgEmailConfigModel::Store(CEmailSettings& s) const {
   s.port = port;
   s.host = host;
   s.auth = auth;
@@ -118,7 +118,7 @@ void CEmailConfig::Store(CEmailSettings& s) const {
   s.priority = priority;
 }
 
-CEmailConfig::Field CEmailConfig::Apply(const Input& in, QString& message) {
+CDlgEmailConfigModel::Field CDlgEmailConfigModel::Apply(const Input& in, QString& message) {
   bool ok = false;
   const int newPort = in.port.trimmed().toInt(&ok);
   if (!ok || newPort < 1 || newPort > 32000) {
