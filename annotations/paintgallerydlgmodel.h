@@ -11,11 +11,11 @@ class CQuantoraDoc;
 class IPaintView;
 class QPainter;
 
-class CPaintGalleryList {
+class CPaintGalleryDlgModel {
  public:
   // Inserted shapes go to the active space of `document`, whose transform
   // also scales polygon previews; `view` is repainted.
-  CPaintGalleryList(CPaintGallery& gallery, CQuantoraDoc* document, IPaintView* view);
+  CPaintGalleryDlgModel(CPaintGallery& gallery, CQuantoraDoc* document, IPaintView* view);
 
   // Sorted as a sorted list box sorts: letter case aside, ties in the order
   // the entries were added.

@@ -1,4 +1,4 @@
-#include "annotations/paintgallerylist.h"
+#include "annotations/paintgallerydlgmodel.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -35,8 +35,8 @@ void DrawHeadPixels(QPainter& painter, const QPoint& tip, const QPoint& tail) {
 
 }  // namespace
 
-CPaintGalleryList::CPaintGalleryList(CPaintGallery& gallery, CQuantoraDoc* document,
-                                     IPaintView* view)
+CPaintGalleryDlgModel::CPaintGalleryDlgModel(CPaintGallery& gallery, CQuantoraDoc* document,
+                                             IPaintView* view)
     : m_gallery(gallery), m_document(document), m_view(view) {
   for (const auto& entry : gallery.GetList()) m_names << entry->name;
   std::stable_sort(m_names.begin(), m_names.end(), [](const QString& a, const QString& b) {
@@ -45,11 +45,11 @@ CPaintGalleryList::CPaintGalleryList(CPaintGallery& gallery, CQuantoraDoc* docum
   if (!m_names.isEmpty()) m_selection = 0;
 }
 
-void CPaintGalleryList::Select(int index) {
+void CPaintGalleryDlgModel::Select(int index) {
   m_selection = index >= 0 && index < m_names.size() ? index : -1;
 }
 
-void CPaintGalleryList::Delete() {
+void CPaintGalleryDlgModel::Delete() {
   if (m_selection < 0) return;
   const int index = m_selection;
   m_gallery.RemoveEntry(m_gallery.FindEntry(m_names[index]));
@@ -58,7 +58,7 @@ void CPaintGalleryList::Delete() {
   m_gallery.SetModified(true);
 }
 
-bool CPaintGalleryList::Insert() {
+bool CPaintGalleryDlgModel::Insert() {
   if (m_selection < 0 || !m_document) return false;
   const CPaintGallery::CNode* entry = m_gallery.FindEntry(m_names[m_selection]);
   if (!entry) return false;
@@ -72,7 +72,7 @@ bool CPaintGalleryList::Insert() {
   return true;
 }
 
-void CPaintGalleryList::DrawPreview(QPainter& painter, const QRect& rc) const {
+void CPaintGalleryDlgModel::DrawPreview(QPainter& painter, const QRect& rc) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(Qt::black, 0));

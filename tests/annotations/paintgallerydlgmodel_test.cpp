@@ -1,5 +1,5 @@
 // The gallery dialog's list: order, Delete, Insert and the preview.
-#include "annotations/paintgallerylist.h"
+#include "annotations/paintgallerydlgmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class GalleryList : public AnnotationTest {
 };
 
 TEST_F(GalleryList, NamesAreSortedWithoutLetterCaseAndTheFirstSelected) {
-  CPaintGalleryList empty(gallery, doc.get(), &view);
+  CPaintGalleryDlgModel empty(gallery, doc.get(), &view);
   EXPECT_TRUE(empty.Names().isEmpty());
   EXPECT_EQ(empty.Selection(), -1);
   EXPECT_FALSE(empty.ButtonsEnabled());
@@ -39,7 +39,7 @@ TEST_F(GalleryList, NamesAreSortedWithoutLetterCaseAndTheFirstSelected) {
   EXPECT_FALSE(empty.Insert());
 
   for (const char* name : {"beta", "Alpha", "alpha", "Gamma"}) AddEntry(name);
-  CPaintGalleryList list(gallery, doc.get(), &view);
+  CPaintGalleryDlgModel list(gallery, doc.get(), &view);
   EXPECT_EQ(list.Names(), (QStringList{"Alpha", "alpha", "beta", "Gamma"}));
   EXPECT_EQ(list.Selection(), 0);
   EXPECT_TRUE(list.ButtonsEnabled());
@@ -49,7 +49,7 @@ TEST_F(GalleryList, DeletingTheLastTheMiddleAndTheOnlyItem) {
   for (const char* name : {"a", "b", "c"}) AddEntry(name);
   gallery.SetModified(false);
   {
-    CPaintGalleryList list(gallery, doc.get(), &view);
+    CPaintGalleryDlgModel list(gallery, doc.get(), &view);
     list.Select(2);
     list.Delete();
     EXPECT_EQ(list.Names(), (QStringList{"a", "b"}));
@@ -59,7 +59,7 @@ TEST_F(GalleryList, DeletingTheLastTheMiddleAndTheOnlyItem) {
   }
   AddEntry("c");
   {
-    CPaintGalleryList list(gallery, doc.get(), &view);
+    CPaintGalleryDlgModel list(gallery, doc.get(), &view);
     list.Select(1);
     list.Delete();
     EXPECT_EQ(list.Names(), (QStringList{"a", "c"}));
@@ -80,7 +80,7 @@ TEST_F(GalleryList, InsertPastesAtTheOriginAndRestoresTheCopyBuffer) {
   copied->SetColor(0xABCDEF);
   CPaintManager::CopyToBuffer(*copied);
 
-  CPaintGalleryList list(gallery, doc.get(), &view);
+  CPaintGalleryDlgModel list(gallery, doc.get(), &view);
   ASSERT_TRUE(list.Insert());
   ASSERT_EQ(Manager().GetShapes().size(), 1u);
   EXPECT_EQ(static_cast<CPaintText&>(Last()).GetText(), "Exit");
@@ -118,7 +118,7 @@ TEST_F(GalleryList, PreviewsFillTheInnerBox) {
     gallery.Clear();
     ui.textAnswers.push_back("x");
     ASSERT_TRUE(gallery.AddShape(*MakeShape(c.kind, c.points)));
-    CPaintGalleryList list(gallery, doc.get(), &view);
+    CPaintGalleryDlgModel list(gallery, doc.get(), &view);
     QImage image(rc.size(), QImage::Format_ARGB32);
     image.fill(Qt::red);
     QPainter painter(&image);
