@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "annotations/textquestion.h"
+#include "annotations/textdlgmodel.h"
 #include "annotations/ui/textdlg.h"
 #include "document/dimline.h"
 #include "document/quantoradoc.h"
@@ -95,12 +95,12 @@ TEST_F(WindowTitles, EveryWindowSaysWhatItIs) {
         "rectangular shape", [unit] { return std::make_unique<CDlgRectShape>(unit); },
         "Rectangular Shape");
   Check(
-      "annotation text", [] { return std::make_unique<CTextDlg>(CTextQuestion::kAnnotationText); },
+      "annotation text", [] { return std::make_unique<CTextDlg>(CTextDlgModel::kAnnotationText); },
       "Text Annotation");
   Check(
-      "gallery name", [] { return std::make_unique<CTextDlg>(CTextQuestion::kGalleryName); },
+      "gallery name", [] { return std::make_unique<CTextDlg>(CTextDlgModel::kGalleryName); },
       "New Gallery Item");
-  Check("system name", [] { return std::make_unique<CTextDlg>(CTextQuestion::kSystemName); });
+  Check("system name", [] { return std::make_unique<CTextDlg>(CTextDlgModel::kSystemName); });
   for (int units : {0, 2}) {
     Check("DXF import", [units] {
       CDxfImport import;

@@ -7,13 +7,13 @@
 
 #include <QString>
 
-class CTextQuestion {
+class CTextDlgModel {
  public:
   enum Mode { kAnnotationText = 0, kGalleryName = 1, kSystemName = 2 };
   static constexpr int kStringSystemName = 18520;
   static constexpr int kMaxNameLength = 200;
 
-  explicit CTextQuestion(int mode = kAnnotationText, const QString& text = QString())
+  explicit CTextDlgModel(int mode = kAnnotationText, const QString& text = QString())
       : m_mode(mode), m_text(text) {}
 
   int GetMode() const { return m_mode; }

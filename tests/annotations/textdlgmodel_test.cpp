@@ -1,5 +1,5 @@
 // The one-line text question behind the text dialog.
-#include "annotations/textquestion.h"
+#include "annotations/textdlgmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(TextQuestion, CaptionAndLabelByMode) {
                        Case{1, "New Gallery Item", "Type the name of the new gallery item:"},
                        Case{2, "New Ceiling System Name", "Name:"}}) {
     SCOPED_TRACE(c.mode);
-    CTextQuestion q(c.mode);
+    CTextDlgModel q(c.mode);
     EXPECT_EQ(q.Caption(), c.caption);
     EXPECT_EQ(q.Label(), c.label);
   }
@@ -30,7 +30,7 @@ TEST(TextQuestion, EmptyTextsAreRefusedInEveryMode) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
     CScopedRecordingUserInterface ui;
-    CTextQuestion q(mode, "kept");
+    CTextDlgModel q(mode, "kept");
     EXPECT_FALSE(q.Confirm(QString()));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Enter a text and press OK, or press Cancel.");
@@ -59,12 +59,12 @@ TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
                        Case{1, "Office", true}, Case{1, "../x", true}}) {
     SCOPED_TRACE(c.name);
     CScopedRecordingUserInterface ui;
-    CTextQuestion q(c.mode);
+    CTextDlgModel q(c.mode);
     EXPECT_EQ(q.Confirm(QString::fromLatin1(c.name)), c.accepted);
     EXPECT_EQ(ui.messages.size(), c.accepted ? 0u : 1u);
   }
   CScopedRecordingUserInterface ui;
-  CTextQuestion q(2);
+  CTextDlgModel q(2);
   EXPECT_TRUE(q.Confirm(QString(200, u'a')));
   EXPECT_FALSE(q.Confirm(QString(201, u'a')));
   ui.messages.clear();

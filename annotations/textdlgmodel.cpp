@@ -1,13 +1,13 @@
-#include "annotations/textquestion.h"
+#include "annotations/textdlgmodel.h"
 
 #include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
-QUANTORA_STRINGS(textquestion, {{CTextQuestion::kStringSystemName, "New Ceiling System Name"}});
+QUANTORA_STRINGS(textquestion, {{CTextDlgModel::kStringSystemName, "New Ceiling System Name"}});
 
-QString CTextQuestion::Caption() const {
+QString CTextDlgModel::Caption() const {
   switch (m_mode) {
     case kSystemName:
       return CStringTable::Load(kStringSystemName);
@@ -18,7 +18,7 @@ QString CTextQuestion::Caption() const {
   }
 }
 
-QString CTextQuestion::Label() const {
+QString CTextDlgModel::Label() const {
   switch (m_mode) {
     case kSystemName:
       return QStringLiteral("Name:");
@@ -29,11 +29,11 @@ QString CTextQuestion::Label() const {
   }
 }
 
-QString CTextQuestion::SystemFilePath(const QString& name) {
+QString CTextDlgModel::SystemFilePath(const QString& name) {
   return CQuantoraApp::Instance().GetGridSystemsFolder() + u'/' + name + QStringLiteral(".egs");
 }
 
-bool CTextQuestion::IsPlainFileName(const QString& name) {
+bool CTextDlgModel::IsPlainFileName(const QString& name) {
   if (name.trimmed().isEmpty() || name.size() > kMaxNameLength) return false;
   if (name.startsWith(u'.') || name.contains(QStringLiteral(".."))) return false;
   for (const QChar c : name)
@@ -41,7 +41,7 @@ bool CTextQuestion::IsPlainFileName(const QString& name) {
   return true;
 }
 
-bool CTextQuestion::Confirm(const QString& typed) {
+bool CTextDlgModel::Confirm(const QString& typed) {
   if (typed.isEmpty()) {
     UserInterface().MessageBox(QStringLiteral("Enter a text and press OK, or press Cancel."),
                                IUserInterface::Ok, IUserInterface::Exclamation,
