@@ -5,7 +5,7 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
-QUANTORA_STRINGS(textquestion, {{CTextDlgModel::kStringSystemName, "New Ceiling System Name"}});
+QUANTORA_STRINGS(textdlgmodel, {{CTextDlgModel::kStringSystemName, "New Ceiling System Name"}});
 
 QString CTextDlgModel::Caption() const {
   switch (m_mode) {

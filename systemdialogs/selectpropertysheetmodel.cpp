@@ -26,7 +26,7 @@
 #include "systemdialogs/perimeterrows.h"
 
 QUANTORA_STRINGS(
-    itemssheetmodel,
+    selectpropertysheetmodel,
     {{137, "Short Cross Sections"},
      {141, "Long Cross Sections"},
      {142, "The grid items have different colours. Do you really want items of different colours?"},

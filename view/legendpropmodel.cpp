@@ -3,7 +3,7 @@
 #include "core/quantoraapp.h"
 #include "platform/stringtable.h"
 
-QUANTORA_STRINGS(legendfontform, {{CLegendPropModel::kSheetTitle, "Properties"}})
+QUANTORA_STRINGS(legendpropmodel, {{CLegendPropModel::kSheetTitle, "Properties"}})
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/propertysheet.h"
 #include "settings/ui/adresspp.h"
 
-QUANTORA_STRINGS(projectdetailspage, {{18467, "Project Details"}, {17708, "Customer Info"}})
+QUANTORA_STRINGS(projectdetailspp, {{18467, "Project Details"}, {17708, "Customer Info"}})
 
 CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details, QWidget* parent)
     : CPropertyPage(tr("Basic Info"), parent), m_model(details) {

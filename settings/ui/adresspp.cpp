@@ -12,12 +12,12 @@
 #include "platform/ui/custfontdialog.h"
 #include "settings/languagelibrary.h"
 
-QUANTORA_STRINGS(adressppage, {
-                                  {140, "User Address"},
-                                  {17708, "Customer Info"},
-                                  {18505, "Client:"},
-                                  {18506, "Contact:"},
-                              })
+QUANTORA_STRINGS(adresspp, {
+                               {140, "User Address"},
+                               {17708, "Customer Info"},
+                               {18505, "Client:"},
+                               {18506, "Contact:"},
+                           })
 
 CAdressPP::CAdressPP(CAdress* address, const QString& caption, bool userPage, QWidget* parent)
     : COptionPage(caption, parent),
