@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>如需关于吊顶系统和本程序的咨询，请联系您所在国家的销售办事处。
+
+英国和爱尔兰：+44 20 0000 0000
+比荷卢：+31 20 000 0000
+北美：+1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>打开 PDF 帮助文件(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>以程序语言打开用户手册</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>桌面没有可保存密码的密码库。密码仅保留到程序结束，下次启动后须重新输入。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>打开现有项目(&amp;O) ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>退出程序(&amp;X)</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>立即检查新产品数据(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>使用“选择吊顶系统(&amp;S)”对话框从预定义系统中选择</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>下次不显示此启动菜单(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>禁用向导助手(&amp;W)</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>最大长度:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>帮助</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>如需关于吊顶系统和本程序的咨询，请联系您所在国家的销售办事处。
-
-英国和爱尔兰：+44 20 0000 0000
-比荷卢：+31 20 000 0000
-北美：+1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>打开 PDF 帮助文件(&amp;O)</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>以程序语言打开用户手册</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Version</source>
             <translation>版本</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>打开现有项目(&amp;O) ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>退出程序(&amp;X)</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>立即检查新产品数据(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>使用“选择吊顶系统(&amp;S)”对话框从预定义系统中选择</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>下次不显示此启动菜单(&amp;D)</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>禁用向导助手(&amp;W)</translation>
         </message>
     </context>
     <context>

@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>Pour tout conseil sur les systèmes de plafond et sur ce programme, veuillez contacter le bureau commercial de votre pays.
+
+Royaume-Uni et Irlande : +44 20 0000 0000
+Benelux : +31 20 000 0000
+Amérique du Nord : +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Ouvrir le fichier d'aide PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Ouvrir le manuel d'utilisation dans la langue du programme</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>Le bureau n'a pas de trousseau pouvant conserver le mot de passe. Il est conservé jusqu'à la fermeture du programme et devra être ressaisi au prochain démarrage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Ouvrir un projet existant ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>&amp;Quitter l'application</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Rechercher de nouvelles données produits maintenant</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Utiliser la boîte « &amp;Sélection du système de plafond » pour choisir parmi les systèmes prédéfinis</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>Ne &amp;pas afficher ce menu de démarrage la prochaine fois</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Désactiver l'&amp;assistant</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Longueur max. :</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Aide</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>Pour tout conseil sur les systèmes de plafond et sur ce programme, veuillez contacter le bureau commercial de votre pays.
-
-Royaume-Uni et Irlande : +44 20 0000 0000
-Benelux : +31 20 000 0000
-Amérique du Nord : +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Ouvrir le fichier d'aide PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Ouvrir le manuel d'utilisation dans la langue du programme</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Version</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Ouvrir un projet existant ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>&amp;Quitter l'application</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Rechercher de nouvelles données produits maintenant</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Utiliser la boîte « &amp;Sélection du système de plafond » pour choisir parmi les systèmes prédéfinis</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>Ne &amp;pas afficher ce menu de démarrage la prochaine fois</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Désactiver l'&amp;assistant</translation>
         </message>
     </context>
     <context>

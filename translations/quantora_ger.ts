@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>Für Beratung zu Deckensystemen und zu diesem Programm wenden Sie sich bitte an das Vertriebsbüro Ihres Landes.
+
+Vereinigtes Königreich und Irland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Nordamerika: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>PDF-Hilfedatei ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Das Benutzerhandbuch in der Programmsprache öffnen</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>Der Desktop hat keinen Passwortspeicher, der das Passwort aufbewahren kann. Es wird bis zum Programmende aufbewahrt und muss nach dem nächsten Start erneut eingegeben werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>Vorhandenes Projekt ö&amp;ffnen ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>Anwendung &amp;beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>Jetzt nach neuen Produktdaten &amp;suchen</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Mit dem Dialog „&amp;Deckensystem wählen“ aus vordefinierten Systemen wählen</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>Dieses Startmenü beim nächsten Mal &amp;nicht anzeigen</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>&amp;Assistenten deaktivieren</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Länge max.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Hilfe</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>Für Beratung zu Deckensystemen und zu diesem Programm wenden Sie sich bitte an das Vertriebsbüro Ihres Landes.
-
-Vereinigtes Königreich und Irland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-Nordamerika: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>PDF-Hilfedatei ö&amp;ffnen</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Das Benutzerhandbuch in der Programmsprache öffnen</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Version</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>Vorhandenes Projekt ö&amp;ffnen ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>Anwendung &amp;beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>Jetzt nach neuen Produktdaten &amp;suchen</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Mit dem Dialog „&amp;Deckensystem wählen“ aus vordefinierten Systemen wählen</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>Dieses Startmenü beim nächsten Mal &amp;nicht anzeigen</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>&amp;Assistenten deaktivieren</translation>
         </message>
     </context>
     <context>

@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>Voor advies over plafondsystemen en over dit programma kunt u contact opnemen met het verkoopkantoor in uw land.
+
+Verenigd Koninkrijk en Ierland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Noord-Amerika: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>PDF-help&amp;bestand openen</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Opent de gebruikershandleiding in de programmataal</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>Het bureaublad heeft geen wachtwoordopslag die het wachtwoord kan bewaren. Het wordt bewaard tot het programma wordt afgesloten en moet na de volgende start opnieuw worden ingevoerd.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>Bestaand project &amp;openen ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>Toepassing &amp;afsluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Nu op nieuwe productgegevens controleren</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Gebruik het venster "Plafondsysteem &amp;kiezen" om uit vooraf gedefinieerde systemen te kiezen</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>Dit start&amp;menu de volgende keer niet tonen</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>&amp;Wizard uitschakelen</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Lengte max.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>Voor advies over plafondsystemen en over dit programma kunt u contact opnemen met het verkoopkantoor in uw land.
-
-Verenigd Koninkrijk en Ierland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-Noord-Amerika: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>PDF-help&amp;bestand openen</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Opent de gebruikershandleiding in de programmataal</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Versie</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>Bestaand project &amp;openen ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>Toepassing &amp;afsluiten</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Nu op nieuwe productgegevens controleren</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Gebruik het venster "Plafondsysteem &amp;kiezen" om uit vooraf gedefinieerde systemen te kiezen</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>Dit start&amp;menu de volgende keer niet tonen</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>&amp;Wizard uitschakelen</translation>
         </message>
     </context>
     <context>

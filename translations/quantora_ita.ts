@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Guida</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>Per consulenza sui sistemi di controsoffitto e su questo programma, contattare l'ufficio commerciale del proprio paese.
+
+Regno Unito e Irlanda: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Nord America: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Apri file guida PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Apre il manuale utente nella lingua del programma</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>Il desktop non dispone di un portachiavi in cui conservare la password. La password viene conservata fino alla chiusura del programma e dovrà essere reinserita al prossimo avvio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Apri progetto esistente ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>&amp;Esci dall'applicazione</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Cerca ora nuovi dati prodotto</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Usare la finestra "&amp;Seleziona sistema di controsoffitto" per scegliere tra i sistemi predefiniti</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;Non mostrare più questo menu di avvio</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Disattiva procedura &amp;guidata</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Lunghezza max:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Guida</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>Per consulenza sui sistemi di controsoffitto e su questo programma, contattare l'ufficio commerciale del proprio paese.
-
-Regno Unito e Irlanda: +44 20 0000 0000
-Benelux: +31 20 000 0000
-Nord America: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Apri file guida PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Apre il manuale utente nella lingua del programma</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Versione</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Apri progetto esistente ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>&amp;Esci dall'applicazione</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Cerca ora nuovi dati prodotto</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Usare la finestra "&amp;Seleziona sistema di controsoffitto" per scegliere tra i sistemi predefiniti</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;Non mostrare più questo menu di avvio</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Disattiva procedura &amp;guidata</translation>
         </message>
     </context>
     <context>

@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Pomoc</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>Aby uzyskać poradę dotyczącą systemów sufitowych i tego programu, skontaktuj się z biurem sprzedaży w swoim kraju.
+
+Wielka Brytania i Irlandia: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Ameryka Północna: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Otwórz plik pomocy PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Otwórz instrukcję obsługi w języku programu</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>Pulpit nie ma magazynu haseł, w którym można przechować hasło. Hasło jest przechowywane do zamknięcia programu i po następnym uruchomieniu trzeba je wprowadzić ponownie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Otwórz istniejący projekt ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>&amp;Zakończ program</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Sprawdź teraz nowe dane produktów</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Użyj okna „&amp;Wybór systemu sufitowego”, aby wybrać z systemów predefiniowanych</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;Nie pokazuj tego menu startowego następnym razem</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Wyłącz &amp;kreatora</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Długość maks.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Pomoc</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>Aby uzyskać poradę dotyczącą systemów sufitowych i tego programu, skontaktuj się z biurem sprzedaży w swoim kraju.
-
-Wielka Brytania i Irlandia: +44 20 0000 0000
-Benelux: +31 20 000 0000
-Ameryka Północna: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Otwórz plik pomocy PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Otwórz instrukcję obsługi w języku programu</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Wersja</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Otwórz istniejący projekt ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>&amp;Zakończ program</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Sprawdź teraz nowe dane produktów</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Użyj okna „&amp;Wybór systemu sufitowego”, aby wybrać z systemów predefiniowanych</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;Nie pokazuj tego menu startowego następnym razem</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Wyłącz &amp;kreatora</translation>
         </message>
     </context>
     <context>

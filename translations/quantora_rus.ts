@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>За консультацией по потолочным системам и по этой программе обращайтесь в отдел продаж вашей страны.
+
+Великобритания и Ирландия: +44 20 0000 0000
+Бенилюкс: +31 20 000 0000
+Северная Америка: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Открыть справку PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Открыть руководство пользователя на языке программы</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>На рабочем столе нет хранилища паролей, в котором можно сохранить пароль. Пароль хранится до завершения программы, и после следующего запуска его нужно ввести снова.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Открыть существующий проект ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>В&amp;ыйти из программы</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Проверить новые данные о продуктах сейчас</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Окно «&amp;Выбор потолочной системы» для выбора из типовых систем</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;Не показывать это стартовое меню в следующий раз</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Отключить &amp;мастер-помощник</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Длина макс.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Справка</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>За консультацией по потолочным системам и по этой программе обращайтесь в отдел продаж вашей страны.
-
-Великобритания и Ирландия: +44 20 0000 0000
-Бенилюкс: +31 20 000 0000
-Северная Америка: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Открыть справку PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Открыть руководство пользователя на языке программы</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Version</source>
             <translation>Версия</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Открыть существующий проект ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>В&amp;ыйти из программы</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Проверить новые данные о продуктах сейчас</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Окно «&amp;Выбор потолочной системы» для выбора из типовых систем</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;Не показывать это стартовое меню в следующий раз</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Отключить &amp;мастер-помощник</translation>
         </message>
     </context>
     <context>

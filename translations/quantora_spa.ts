@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>Para asesoramiento sobre sistemas de techo y sobre este programa, póngase en contacto con la oficina comercial de su país.
+
+Reino Unido e Irlanda: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Norteamérica: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Abrir archivo de ayuda PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Abre el manual de usuario en el idioma del programa</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>El escritorio no tiene un almacén de contraseñas que pueda guardar la contraseña. Se guarda hasta que se cierra el programa y habrá que introducirla de nuevo tras el próximo inicio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Abrir proyecto existente ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>Sa&amp;lir de la aplicación</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Buscar nuevos datos de producto ahora</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Use el diálogo "&amp;Seleccionar sistema de techo" para elegir entre sistemas predefinidos</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;No mostrar este menú de inicio la próxima vez</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>&amp;Desactivar asistente</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Longitud máx.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Ayuda</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>Para asesoramiento sobre sistemas de techo y sobre este programa, póngase en contacto con la oficina comercial de su país.
-
-Reino Unido e Irlanda: +44 20 0000 0000
-Benelux: +31 20 000 0000
-Norteamérica: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Abrir archivo de ayuda PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Abre el manual de usuario en el idioma del programa</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Versión</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Abrir proyecto existente ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>Sa&amp;lir de la aplicación</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Buscar nuevos datos de producto ahora</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Use el diálogo "&amp;Seleccionar sistema de techo" para elegir entre sistemas predefinidos</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;No mostrar este menú de inicio la próxima vez</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>&amp;Desactivar asistente</translation>
         </message>
     </context>
     <context>

@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Pomocník</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>S otázkami k stropným systémom a k tomuto programu sa obráťte na obchodné zastúpenie vo vašej krajine.
+
+Veľká Británia a Írsko: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Severná Amerika: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Otvoriť pomocníka PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Otvoriť používateľskú príručku v jazyku programu</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>Pracovné prostredie nemá úložisko hesiel, do ktorého by sa dalo heslo uložiť. Heslo sa uchová do ukončenia programu a po ďalšom spustení ho treba zadať znova.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Otvoriť existujúci projekt ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>U&amp;končiť aplikáciu</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Skontrolovať nové údaje o produktoch teraz</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Na výber z preddefinovaných systémov použite okno „&amp;Výber stropného systému“</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;Nezobrazovať túto úvodnú ponuku nabudúce</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Vypnúť spr&amp;ievodcu</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Dĺžka max.:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Pomocník</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>S otázkami k stropným systémom a k tomuto programu sa obráťte na obchodné zastúpenie vo vašej krajine.
-
-Veľká Británia a Írsko: +44 20 0000 0000
-Benelux: +31 20 000 0000
-Severná Amerika: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Otvoriť pomocníka PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Otvoriť používateľskú príručku v jazyku programu</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Verzia</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Otvoriť existujúci projekt ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>U&amp;končiť aplikáciu</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Skontrolovať nové údaje o produktoch teraz</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Na výber z preddefinovaných systémov použite okno „&amp;Výber stropného systému“</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;Nezobrazovať túto úvodnú ponuku nabudúce</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Vypnúť spr&amp;ievodcu</translation>
         </message>
     </context>
     <context>

@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Open PDF Help file</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Open the user manual in the program language</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1180,6 +1207,33 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</source>
             <translation>The desktop has no password store that can keep the password. It is kept until the program ends and must be entered again after the next start.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Open Existing Project ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>E&amp;xit Application</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Check for new product data now</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;Do not show this start-up menu next time</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Disable &amp;Wizard assistant</translation>
         </message>
     </context>
     <context>
@@ -1441,33 +1495,6 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Length Max:</source>
             <translation>Length Max:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgHelpInfo</name>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Open PDF Help file</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Open the user manual in the program language</translation>
         </message>
     </context>
     <context>
@@ -1843,33 +1870,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Version</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDlgStartUpMenu</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Open Existing Project ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>E&amp;xit Application</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Check for new product data now</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;Do not show this start-up menu next time</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Disable &amp;Wizard assistant</translation>
         </message>
     </context>
     <context>
