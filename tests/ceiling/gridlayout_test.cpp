@@ -492,10 +492,11 @@ TEST_F(GridLayoutTest, RepeatedLayoutsTakeNoMoreMemory) {
   SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", 30);
   SetRectangle(Room(), 0, 0, 9000, 7000);
   // Blocks a pool lets go serve pools of every size: what counts is what
-  // all of them took from the system.
+  // all of them took from the system. Which pool holds a block half used
+  // when a layout ends varies over the first few layouts; after those the
+  // blocks taken stay as they are.
   auto blocks = [] { return CChunkPool::GetSystemBlockCount(); };
-  ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
-  ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);
   const auto settled = blocks();
   const auto cells = CellsOf(system);
   for (int i = 0; i < 10; ++i) ASSERT_EQ(Layout(1, true).cellStatus, CellTraceStatus::Complete);

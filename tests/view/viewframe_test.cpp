@@ -277,7 +277,7 @@ TEST(ViewFrame, EditsRedrawTheirPlaceWithThePixelsOfAWholeFrame) {
        [](Room& r) { r.CellAt(7500, 5100)->SetType(0); }, true},
       // Each large layer alone, without a new layout.
       {"a cell's corner moved", none,
-       [](Room& r) { r.CellAt(9300, 900)->GetCorners().GetHead()->x += 150; }, true},
+       [](Room& r) { r.CellAt(9300, 900)->GetCorners().front().x += 150; }, true},
       {"a piece of a main line moved", none, [](Room& r) { r.MovePiece(40); }, true},
       {"a hanger mark moved", none, [](Room& r) { r.MoveMark(40); }, true},
       {"a row picked", none,
