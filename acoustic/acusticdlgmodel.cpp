@@ -289,19 +289,19 @@ CRecordset* CAcusticDlgModel::TreatmentRecordset() const {
   }
 }
 
-std::optional<CBaseMatChoice> CAcusticDlgModel::BaseMaterialChoice(bool change) const {
+std::optional<CBaseMatDlgModel> CAcusticDlgModel::BaseMaterialChoice(bool change) const {
   if (!DatabaseAvailable() || !HasSurface() || Surface().kind == SurfaceKind::Objects)
     return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain) return std::nullopt;
   if (!change)
-    return chain->empty() ? std::optional(CBaseMatChoice(BasicRecordset())) : std::nullopt;
+    return chain->empty() ? std::optional(CBaseMatDlgModel(BasicRecordset())) : std::nullopt;
   if (chain->empty()) return std::nullopt;
-  return CBaseMatChoice(BasicRecordset(), chain->front().name, chain);
+  return CBaseMatDlgModel(BasicRecordset(), chain->front().name, chain);
 }
 
-std::optional<CTreatmentChoice> CAcusticDlgModel::OpeningChoice(CTreatmentChoice::OpeningKind kind,
-                                                                int editRow) const {
+std::optional<CDlgNewTreatmentModel> CAcusticDlgModel::OpeningChoice(
+    CDlgNewTreatmentModel::OpeningKind kind, int editRow) const {
   if (!DatabaseAvailable() || !HasSurface()) return std::nullopt;
   const SurfaceRef s = Surface();
   if (s.kind == SurfaceKind::Objects || s.kind == SurfaceKind::Column) return std::nullopt;
@@ -313,23 +313,23 @@ std::optional<CTreatmentChoice> CAcusticDlgModel::OpeningChoice(CTreatmentChoice
     if (editRow >= int(rows.size()) || rows[std::size_t(editRow)].kind == BasicRow)
       return std::nullopt;
     name = rows[std::size_t(editRow)].name;
-    kind = rows[std::size_t(editRow)].kind == WindowRow ? CTreatmentChoice::Windows
-                                                        : CTreatmentChoice::Doors;
+    kind = rows[std::size_t(editRow)].kind == WindowRow ? CDlgNewTreatmentModel::Windows
+                                                        : CDlgNewTreatmentModel::Doors;
   }
   const SurfaceOpenings* o = m_sheet.Room().surfaceOpenings(s);
   const CMaterialChain* list =
-      o ? (kind == CTreatmentChoice::Windows ? &o->windows : &o->doors) : nullptr;
-  CRecordset* rows = Rows(kind == CTreatmentChoice::Windows ? CAcousticDatabase::WindowList
-                                                            : CAcousticDatabase::DoorList);
+      o ? (kind == CDlgNewTreatmentModel::Windows ? &o->windows : &o->doors) : nullptr;
+  CRecordset* rows = Rows(kind == CDlgNewTreatmentModel::Windows ? CAcousticDatabase::WindowList
+                                                                 : CAcousticDatabase::DoorList);
   const double total = TruncHundredths(GrossArea());
   if (editRow >= 0)
-    return CTreatmentChoice::EditOpening(rows, chain, total, list, SurfaceIndex(), kind, name,
-                                         m_sheet.Units());
-  return CTreatmentChoice::NewOpening(rows, chain, total, list, SurfaceIndex(), kind,
-                                      m_sheet.Units());
+    return CDlgNewTreatmentModel::EditOpening(rows, chain, total, list, SurfaceIndex(), kind, name,
+                                              m_sheet.Units());
+  return CDlgNewTreatmentModel::NewOpening(rows, chain, total, list, SurfaceIndex(), kind,
+                                           m_sheet.Units());
 }
 
-std::optional<CTreatmentChoice> CAcusticDlgModel::TreatmentChoice(int editRow) const {
+std::optional<CDlgNewTreatmentModel> CAcusticDlgModel::TreatmentChoice(int editRow) const {
   if (!DatabaseAvailable() || !HasSurface() || IsCeiling()) return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain) return std::nullopt;
@@ -337,15 +337,15 @@ std::optional<CTreatmentChoice> CAcusticDlgModel::TreatmentChoice(int editRow) c
   if (!object && chain->empty()) return std::nullopt;
   const double total = GrossArea();
   if (editRow < 0)
-    return CTreatmentChoice::NewTreatment(TreatmentRecordset(), chain, total, object,
-                                          m_sheet.Units());
+    return CDlgNewTreatmentModel::NewTreatment(TreatmentRecordset(), chain, total, object,
+                                               m_sheet.Units());
   const auto rows = TreatmentRows();
   if (editRow >= int(rows.size())) return std::nullopt;
-  return CTreatmentChoice::EditTreatment(TreatmentRecordset(), chain, total, object,
-                                         rows[std::size_t(editRow)].name, m_sheet.Units());
+  return CDlgNewTreatmentModel::EditTreatment(TreatmentRecordset(), chain, total, object,
+                                              rows[std::size_t(editRow)].name, m_sheet.Units());
 }
 
-std::optional<CCeilingTreatmentChoice> CAcusticDlgModel::CeilingChoice(int editRow) const {
+std::optional<CDlgNewTreatCeilingModel> CAcusticDlgModel::CeilingChoice(int editRow) const {
   if (!DatabaseAvailable() || !IsCeiling()) return std::nullopt;
   const CMaterialChain* chain = Chain();
   if (!chain || chain->empty()) return std::nullopt;
@@ -356,11 +356,11 @@ std::optional<CCeilingTreatmentChoice> CAcusticDlgModel::CeilingChoice(int editR
     name = rows[std::size_t(editRow)].name;
   }
   CRoomReverberation rt(m_sheet.Room(), m_sheet.RoomTypes());
-  CCeilingTreatmentChoice::Room figures;
+  CDlgNewTreatCeilingModel::Room figures;
   figures.absorption = rt.countAbsorptionWithoutCeiling(figures.volume);
   figures.recommended = rt.getReferenceTime();
-  return CCeilingTreatmentChoice(Rows(CAcousticDatabase::CeilingTreatments), chain,
-                                 TruncHundredths(GrossArea()), name, figures, m_sheet.Units());
+  return CDlgNewTreatCeilingModel(Rows(CAcousticDatabase::CeilingTreatments), chain,
+                                  TruncHundredths(GrossArea()), name, figures, m_sheet.Units());
 }
 
 void CAcusticDlgModel::Changed(Stale what) {
@@ -408,11 +408,11 @@ bool CAcusticDlgModel::ChangeBasicMaterial(const QString& name) {
   return true;
 }
 
-bool CAcusticDlgModel::ApplyOpening(const CTreatmentChoice& choice,
-                                    CTreatmentChoice::OpeningKind kind) {
-  if (choice.Name() == CTreatmentChoice::NothingSelected() || !HasSurface()) return false;
-  CRecordset* rows = Rows(kind == CTreatmentChoice::Windows ? CAcousticDatabase::WindowList
-                                                            : CAcousticDatabase::DoorList);
+bool CAcusticDlgModel::ApplyOpening(const CDlgNewTreatmentModel& choice,
+                                    CDlgNewTreatmentModel::OpeningKind kind) {
+  if (choice.Name() == CDlgNewTreatmentModel::NothingSelected() || !HasSurface()) return false;
+  CRecordset* rows = Rows(kind == CDlgNewTreatmentModel::Windows ? CAcousticDatabase::WindowList
+                                                                 : CAcousticDatabase::DoorList);
   const auto entry =
       CAcousticDatabase::makeEntry(rows, choice.Name(), choice.ResultSurface(), choice.Percent());
   if (!entry) {
@@ -420,7 +420,7 @@ bool CAcusticDlgModel::ApplyOpening(const CTreatmentChoice& choice,
     return false;
   }
   const auto editorKind =
-      kind == CTreatmentChoice::Windows ? CSurfaceEditor::Window : CSurfaceEditor::Door;
+      kind == CDlgNewTreatmentModel::Windows ? CSurfaceEditor::Window : CSurfaceEditor::Door;
   CSurfaceEditor editor(m_sheet.Room());
   const bool done =
       choice.PreviousName().isEmpty()
@@ -430,8 +430,8 @@ bool CAcusticDlgModel::ApplyOpening(const CTreatmentChoice& choice,
   return done;
 }
 
-bool CAcusticDlgModel::ApplyTreatment(const CTreatmentChoice& choice) {
-  if (choice.Name() == CTreatmentChoice::NothingSelected() || !HasSurface()) return false;
+bool CAcusticDlgModel::ApplyTreatment(const CDlgNewTreatmentModel& choice) {
+  if (choice.Name() == CDlgNewTreatmentModel::NothingSelected() || !HasSurface()) return false;
   const bool objects = Surface().kind == SurfaceKind::Objects;
   auto entry = CAcousticDatabase::makeEntry(TreatmentRecordset(), choice.Name(),
                                             choice.ResultSurface(), choice.Percent());
@@ -449,7 +449,7 @@ bool CAcusticDlgModel::ApplyTreatment(const CTreatmentChoice& choice) {
   return done;
 }
 
-bool CAcusticDlgModel::ApplyCeilingTreatment(const CCeilingTreatmentChoice& choice,
+bool CAcusticDlgModel::ApplyCeilingTreatment(const CDlgNewTreatCeilingModel& choice,
                                              const QString& editedName) {
   if (!IsCeiling() || choice.Name().isEmpty()) return false;
   const auto entry =

@@ -13,9 +13,9 @@
 
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticsheetmodel.h"
-#include "acoustic/basematchoice.h"
-#include "acoustic/ceilingtreatmentchoice.h"
-#include "acoustic/treatmentchoice.h"
+#include "acoustic/basematdlgmodel.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
+#include "acoustic/dlgnewtreatmentmodel.h"
 
 class CAcousticDatabase;
 class CRecordset;
@@ -102,19 +102,19 @@ class ACOUSTIC_EXPORT CAcusticDlgModel {
   Enabling Enabled(int basicRow, int treatmentRow) const;
 
   // Dialog models of the commands; nullopt when the command cannot run.
-  std::optional<CBaseMatChoice> BaseMaterialChoice(bool change) const;
-  std::optional<CTreatmentChoice> OpeningChoice(CTreatmentChoice::OpeningKind kind,
-                                                int editRow = -1) const;
-  std::optional<CTreatmentChoice> TreatmentChoice(int editRow = -1) const;
-  std::optional<CCeilingTreatmentChoice> CeilingChoice(int editRow = -1) const;
+  std::optional<CBaseMatDlgModel> BaseMaterialChoice(bool change) const;
+  std::optional<CDlgNewTreatmentModel> OpeningChoice(CDlgNewTreatmentModel::OpeningKind kind,
+                                                     int editRow = -1) const;
+  std::optional<CDlgNewTreatmentModel> TreatmentChoice(int editRow = -1) const;
+  std::optional<CDlgNewTreatCeilingModel> CeilingChoice(int editRow = -1) const;
   bool IsCeiling() const { return HasSurface() && Surface().kind == SurfaceKind::Ceiling; }
 
   // The commands after their dialog's OK; true when the model changed.
   bool AddBasicMaterial(const QString& name);
   bool ChangeBasicMaterial(const QString& name);
-  bool ApplyOpening(const CTreatmentChoice& choice, CTreatmentChoice::OpeningKind kind);
-  bool ApplyTreatment(const CTreatmentChoice& choice);
-  bool ApplyCeilingTreatment(const CCeilingTreatmentChoice& choice, const QString& editedName);
+  bool ApplyOpening(const CDlgNewTreatmentModel& choice, CDlgNewTreatmentModel::OpeningKind kind);
+  bool ApplyTreatment(const CDlgNewTreatmentModel& choice);
+  bool ApplyCeilingTreatment(const CDlgNewTreatCeilingModel& choice, const QString& editedName);
   bool RemoveOpening(int row);
   bool RemoveTreatment(int row);
   void ClearAllSelections();

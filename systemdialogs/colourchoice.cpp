@@ -2,7 +2,7 @@
 
 #include "ceiling/colordata.h"
 #include "platform/database.h"
-#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
 #include "systemdialogs/gridrowfilter.h"
 
 std::vector<ColourVariant> ColourVariants(const CColorData* data, const QString& key) {
@@ -34,7 +34,7 @@ int FirstSharedColour(const std::vector<ColourVariant>& variants,
 }
 
 double VariantPrice(const ColourVariant& variant, CLocalPrices* local, double globalDiscount) {
-  return CElementPageModel::ResolvePrice(local, variant.itemNrExt, variant.price, globalDiscount);
+  return CElementPriceModel::ResolvePrice(local, variant.itemNrExt, variant.price, globalDiscount);
 }
 
 QString ItemNameByColour(CDatabase& db, const QString& table, const QString& itemNr,

@@ -6,7 +6,7 @@
 
 #include "geometry/rounding.h"
 #include "platform/database.h"
-#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ std::vector<GridRow> FilterGridRows(const std::vector<GridRow>& rows, const Grid
   std::vector<GridRow> out;
   QSet<QString> seen;
   for (const GridRow& r : rows) {
-    const QString item = CElementPageModel::NormaliseItemNr(r.itemNr);
+    const QString item = CElementPriceModel::NormaliseItemNr(r.itemNr);
     // Edge detail, length and neighbour system (the list's base filter).
     if (f.useEdgeFilter && !channel) {
       if (!r.forEdgeDetail.contains(f.edgeCode, Qt::CaseInsensitive)) continue;

@@ -4,7 +4,7 @@
 
 #include "geometry/stringhelpers.h"
 #include "platform/database.h"
-#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/productrowfields.h"
 
@@ -37,7 +37,7 @@ std::vector<HangerRow> ReadHangerRows(CDatabase& db, const QString& edgeCode,
   const auto length = [&](const char* f) { return row.Length(f); };
   for (; !rs->IsEOF(); rs->MoveNext()) {
     HangerRow r;
-    r.itemNr = CElementPageModel::NormaliseItemNr(text("ITEM_NR"));
+    r.itemNr = CElementPriceModel::NormaliseItemNr(text("ITEM_NR"));
     r.name = text("NAME");
     r.forEdgeDetail = text("FOR_EDGE_DETAIL");
     r.forHanger = text("FOR_HANGER");
@@ -99,7 +99,7 @@ std::vector<HangerRow> HangerAccessories(const std::vector<HangerRow>& rows,
     if (!more.isEmpty()) list += (list.isEmpty() ? QString() : QStringLiteral(",")) + more;
     for (const QString& token : list.split(QLatin1Char(','))) {
       // Item numbers are compared without blanks on both sides.
-      if (token.isEmpty() || !CElementPageModel::SameItemNr(token, hanger.itemNr)) continue;
+      if (token.isEmpty() || !CElementPriceModel::SameItemNr(token, hanger.itemNr)) continue;
       if (Has(r.extra, "Connection") && c.plenumDepth < hanger.maxLength) continue;
       if (!band) {
         if (Has(r.extra, "Bandraster") && !Has(r.extra, "Normal")) continue;

@@ -14,8 +14,8 @@ CHangersPropModel::CHangersPropModel(QString caption, CHangers* hanger,
                                      CGridSystem::AccessoryList* accessories, int displayUnits,
                                      double carpenterRate, const QString& currency,
                                      double globalDiscount, CLocalPrices* local)
-    : CItemPageModel(std::move(caption), hanger, CElementPageModel::Measure::Piece, displayUnits,
-                     carpenterRate, currency, globalDiscount, local),
+    : CElementPropPageModel(std::move(caption), hanger, CElementPriceModel::Measure::Piece,
+                            displayUnits, carpenterRate, currency, globalDiscount, local),
       m_hanger(hanger),
       m_systemAccessories(accessories),
       m_units(displayUnits),
@@ -97,31 +97,31 @@ void CHangersPropModel::RebuildEntries() {
     m_entries.push_back({r.itemNr, r.name});
   // Ticked accessories that the hanger no longer offers stay in the list.
   for (const CAccessories& a : m_working) {
-    const QString itemNr = CElementPageModel::NormaliseItemNr(a.GetItemNumber());
+    const QString itemNr = CElementPriceModel::NormaliseItemNr(a.GetItemNumber());
     bool listed = false;
     for (const HangerAccessoryEntry& e : m_entries)
-      listed = listed || CElementPageModel::SameItemNr(e.itemNr, itemNr);
+      listed = listed || CElementPriceModel::SameItemNr(e.itemNr, itemNr);
     if (!listed) m_entries.push_back({itemNr, a.GetName()});
   }
 }
 
 const HangerRow* CHangersPropModel::AccessoryRow(const QString& itemNr) const {
   for (const HangerRow& r : m_accessoryRows)
-    if (CElementPageModel::SameItemNr(r.itemNr, itemNr)) return &r;
+    if (CElementPriceModel::SameItemNr(r.itemNr, itemNr)) return &r;
   return nullptr;
 }
 
 CAccessories* CHangersPropModel::WorkingAccessory(const QString& itemNr) {
   for (CAccessories& a : m_working)
-    if (CElementPageModel::SameItemNr(a.GetItemNumber(), itemNr)) return &a;
+    if (CElementPriceModel::SameItemNr(a.GetItemNumber(), itemNr)) return &a;
   return nullptr;
 }
 
 bool CHangersPropModel::IsTicked(int entry) const {
   if (entry < 0 || entry >= static_cast<int>(m_entries.size())) return false;
   for (const CAccessories& a : m_working)
-    if (CElementPageModel::SameItemNr(a.GetItemNumber(),
-                                      m_entries[static_cast<std::size_t>(entry)].itemNr))
+    if (CElementPriceModel::SameItemNr(a.GetItemNumber(),
+                                       m_entries[static_cast<std::size_t>(entry)].itemNr))
       return true;
   return false;
 }
@@ -172,7 +172,7 @@ void CHangersPropModel::SelectEntry(int entry) {
   m_editingHanger = false;
   m_selected = entry;
   const HangerAccessoryEntry& e = m_entries[static_cast<std::size_t>(entry)];
-  CElementPageModel& f = Fields();
+  CElementPriceModel& f = Fields();
   f.SetItemNr(e.itemNr);
   f.SetName(e.name);
   if (const CAccessories* a = WorkingAccessory(e.itemNr)) {
@@ -190,8 +190,8 @@ void CHangersPropModel::SelectEntry(int entry) {
   }
   m_minLength = MmText(row->minLength);
   m_maxLength = MmText(row->maxLength);
-  f.SetValues(CElementPageModel::ResolvePrice(m_localPrices, row->itemNr, row->price, m_discount),
-              0, CElementPageModel::ResolveTime(m_localPrices, row->itemNr, row->instTime));
+  f.SetValues(CElementPriceModel::ResolvePrice(m_localPrices, row->itemNr, row->price, m_discount),
+              0, CElementPriceModel::ResolveTime(m_localPrices, row->itemNr, row->instTime));
 }
 
 void CHangersPropModel::SetTicked(int entry, bool ticked) {
@@ -199,12 +199,12 @@ void CHangersPropModel::SetTicked(int entry, bool ticked) {
   if (m_editingHanger || m_selected != entry) SelectEntry(entry);
   StoreEditedValues();
   const QString itemNr = m_entries[static_cast<std::size_t>(entry)].itemNr;
-  CElementPageModel& f = Fields();
+  CElementPriceModel& f = Fields();
   m_minLength = m_maxLength = QStringLiteral("-");
   if (!ticked) {
     // The fields still show the accessory's values.
     for (auto it = m_working.begin(); it != m_working.end(); ++it)
-      if (CElementPageModel::SameItemNr(it->GetItemNumber(), itemNr)) {
+      if (CElementPriceModel::SameItemNr(it->GetItemNumber(), itemNr)) {
         m_working.erase(it);
         break;
       }
@@ -232,7 +232,7 @@ void CHangersPropModel::KeepChosenHanger() {
   m_chosenHanger.reset();
   if (const ProductRow* row = ChosenRow())
     for (const HangerRow& r : m_hangers)
-      if (CElementPageModel::SameItemNr(r.itemNr, row->itemNr)) {
+      if (CElementPriceModel::SameItemNr(r.itemNr, row->itemNr)) {
         m_chosenHanger = r;
         break;
       }
@@ -241,7 +241,7 @@ void CHangersPropModel::KeepChosenHanger() {
 void CHangersPropModel::ClearChoice() {
   StoreEditedValues();
   ShowHanger();
-  CItemPageModel::ClearChoice();
+  CElementPropPageModel::ClearChoice();
   m_hangerFields = Fields();
   m_chosenHanger.reset();
   m_working.clear();
@@ -252,7 +252,7 @@ void CHangersPropModel::ClearChoice() {
 void CHangersPropModel::Choose(int listIndex) {
   StoreEditedValues();
   ShowHanger();
-  CItemPageModel::Choose(listIndex);
+  CElementPropPageModel::Choose(listIndex);
   m_hangerFields = Fields();
   KeepChosenHanger();
   // Another hanger: its own accessories, none ticked.
@@ -263,13 +263,13 @@ void CHangersPropModel::Choose(int listIndex) {
 
 void CHangersPropModel::RestoreDefaults() {
   if (m_editingHanger) {
-    CItemPageModel::RestoreDefaults();
+    CElementPropPageModel::RestoreDefaults();
     StoreEditedValues();
     return;
   }
-  CElementPageModel& f = Fields();
+  CElementPriceModel& f = Fields();
   if (const HangerRow* row = AccessoryRow(f.GetItemNr()))
-    f.SetValues(CElementPageModel::CataloguePrice(row->price, 0), 0, row->instTime);
+    f.SetValues(CElementPriceModel::CataloguePrice(row->price, 0), 0, row->instTime);
   else
     f.SetValues(f.GetPrice(), 0, f.GetInstTime());
   StoreEditedValues();
@@ -278,13 +278,13 @@ void CHangersPropModel::RestoreDefaults() {
 void CHangersPropModel::Confirm() {
   StoreEditedValues();
   ShowHanger();
-  CItemPageModel::Confirm();
+  CElementPropPageModel::Confirm();
   if (!m_systemAccessories) return;
   // The working copies go back at the head one by one: the system's order.
   m_systemAccessories->RemoveAll();
   for (const CAccessories& a : m_working) {
     m_systemAccessories->AddHead(std::make_unique<CAccessories>(a));
-    CElementPageModel local(CElementPageModel::Measure::Piece, m_units, 0, QString());
+    CElementPriceModel local(CElementPriceModel::Measure::Piece, m_units, 0, QString());
     local.LoadFrom(a);
     local.StoreLocal(m_localPrices);
   }

@@ -12,8 +12,8 @@
 
 #include "ceiling/accessories.h"
 #include "ceiling/gridsystem.h"
+#include "systemdialogs/elementproppagemodel.h"
 #include "systemdialogs/hangerrows.h"
-#include "systemdialogs/itempagemodel.h"
 
 class CHangers;
 
@@ -22,7 +22,7 @@ struct HangerAccessoryEntry {
   QString name;
 };
 
-class CHangersPropModel : public CItemPageModel {
+class CHangersPropModel : public CElementPropPageModel {
  public:
   // `accessories`: the hanger's accessory list of the ceiling system.
   CHangersPropModel(QString caption, CHangers* hanger, CGridSystem::AccessoryList* accessories,
@@ -98,8 +98,8 @@ class CHangersPropModel : public CItemPageModel {
   std::vector<CAccessories> m_working;
   std::vector<HangerAccessoryEntry> m_entries;
   bool m_editingHanger = true;
-  int m_selected = -1;               // selected check-list entry
-  int m_current = -1;                // selected entry that is ticked: its values are edited
-  CElementPageModel m_hangerFields;  // the hanger's fields while an accessory shows
-  QString m_minLength, m_maxLength;  // mm text, "-" or empty
+  int m_selected = -1;                // selected check-list entry
+  int m_current = -1;                 // selected entry that is ticked: its values are edited
+  CElementPriceModel m_hangerFields;  // the hanger's fields while an accessory shows
+  QString m_minLength, m_maxLength;   // mm text, "-" or empty
 };

@@ -8,8 +8,8 @@
 #include "ceiling/gridsystem.h"
 #include "ceiling/panels.h"
 #include "settings/localprices.h"
-#include "systemdialogs/elementpagemodel.h"
-#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
+#include "systemdialogs/elementproppagemodel.h"
 
 namespace {
 bool Has(const QString& text, const char* word) { return text.contains(QLatin1String(word)); }
@@ -18,7 +18,7 @@ bool Has(const QString& text, const char* word) { return text.contains(QLatin1St
 CItemsSheetLinks::CItemsSheetLinks(const CGridSystem& system, Extra extra)
     : m_system(system), m_extra(std::move(extra)) {}
 
-void CItemsSheetLinks::AddPage(const ItemsSheetPage& plan, CItemPageModel* model) {
+void CItemsSheetLinks::AddPage(const ItemsSheetPage& plan, CElementPropPageModel* model) {
   const int index = static_cast<int>(m_pages.size());
   m_pages.push_back({plan, model});
   m_order.push_back(index);
@@ -49,7 +49,7 @@ void CItemsSheetLinks::AddPage(const ItemsSheetPage& plan, CItemPageModel* model
 
 void CItemsSheetLinks::Connect() {
   for (int i = 0; i < PageCount(); ++i) {
-    CItemPageModel* model = Model(i);
+    CElementPropPageModel* model = Model(i);
     if (!model) continue;
     switch (Plan(i).kind) {
       case ItemsSheetPage::Grid:
@@ -89,12 +89,12 @@ void CItemsSheetLinks::Changed(int page) const {
 // ---- answers ----------------------------------------------------------------
 
 QString CItemsSheetLinks::ItemNr(int page) const {
-  const QString item = CElementPageModel::NormaliseItemNr(Model(page)->Fields().GetItemNr());
+  const QString item = CElementPriceModel::NormaliseItemNr(Model(page)->Fields().GetItemNr());
   return CLocalPrices::IsArticleNumber(item) ? item : QString();
 }
 
 QString CItemsSheetLinks::SystemOf(int page) const {
-  const CItemPageModel* m = Model(page);
+  const CElementPropPageModel* m = Model(page);
   if (m->IsUntouched()) {
     const auto* e = dynamic_cast<const CGridElement*>(m->Element());
     return e ? e->GetSystem() : QString();
@@ -107,7 +107,7 @@ QString CItemsSheetLinks::SystemOf(int page) const {
 }
 
 double CItemsSheetLinks::HeightOf(int page) const {
-  const CItemPageModel* m = Model(page);
+  const CElementPropPageModel* m = Model(page);
   if (m->IsUntouched()) {
     const auto* e = dynamic_cast<const CGridElement*>(m->Element());
     return e ? e->GetHeight() : 0.0;
@@ -212,14 +212,14 @@ void CItemsSheetLinks::OnGridChoice(int page, const QString& oldItemNr) {
   m_heights[page] = HeightOf(page);
   const QString item = ItemNr(page);
   const QString old = CLocalPrices::IsArticleNumber(oldItemNr)
-                          ? CElementPageModel::NormaliseItemNr(oldItemNr)
+                          ? CElementPriceModel::NormaliseItemNr(oldItemNr)
                           : QString();
   if (item.isEmpty()) {
     // "(none)": the other grid pages reload, nothing else.
     Notify(ReloadGridLists, page);
     return;
   }
-  const bool changed = !CElementPageModel::SameItemNr(item, old);
+  const bool changed = !CElementPriceModel::SameItemNr(item, old);
   if (changed) Notify(ReloadGridLists, page);
   const QString oldExtra = MainExtra(old), newExtra = MainExtra(item);
   const auto differ = [&](const char* word) { return Has(oldExtra, word) != Has(newExtra, word); };
@@ -307,8 +307,8 @@ void CItemsSheetLinks::UpdateConnectorPages(bool fromElements) {
   if (code != QLatin1String("F") && code != QLatin1String("H2J2") && code != QLatin1String("QV2"))
     return;
   if (m_mainRunnerPage < 0) return;
-  const CItemPageModel* main = Model(m_mainRunnerPage);
-  const QString item = CElementPageModel::NormaliseItemNr(
+  const CElementPropPageModel* main = Model(m_mainRunnerPage);
+  const QString item = CElementPriceModel::NormaliseItemNr(
       fromElements ? (main->Element() ? main->Element()->GetItemNumber() : QString())
                    : main->Fields().GetItemNr());
   if (Has(MainExtra(item), "Bandraster")) {
@@ -324,8 +324,8 @@ void CItemsSheetLinks::UpdateConnectorPages(bool fromElements) {
 
 void CItemsSheetLinks::UpdateHookOnClipPages(bool fromElements) {
   if (EdgeCode() != QLatin1String("HN3") || m_mainRunnerPage < 0) return;
-  const CItemPageModel* main = Model(m_mainRunnerPage);
-  const QString item = CElementPageModel::NormaliseItemNr(
+  const CElementPropPageModel* main = Model(m_mainRunnerPage);
+  const QString item = CElementPriceModel::NormaliseItemNr(
       fromElements ? (main->Element() ? main->Element()->GetItemNumber() : QString())
                    : main->Fields().GetItemNr());
   if (Has(MainExtra(item), "HookOn3_V2")) {
@@ -340,8 +340,8 @@ void CItemsSheetLinks::UpdateHookOnClipPages(bool fromElements) {
 
 void CItemsSheetLinks::UpdateWedgePages(bool fromElements) {
   if (m_panelsPage < 0 || m_perimeterPage < 0) return;
-  const CItemPageModel* panels = Model(m_panelsPage);
-  const CItemPageModel* trim = Model(m_perimeterPage);
+  const CElementPropPageModel* panels = Model(m_panelsPage);
+  const CElementPropPageModel* trim = Model(m_perimeterPage);
   QString panel, trimItem, range;
   if (fromElements) {
     panel = panels->Element() ? panels->Element()->GetItemNumber() : QString();

@@ -20,7 +20,7 @@
 #include "systemdialogs/itemssheetplan.h"
 
 class CGridSystem;
-class CItemPageModel;
+class CElementPropPageModel;
 
 class CItemsSheetLinks {
  public:
@@ -58,14 +58,14 @@ class CItemsSheetLinks {
 
   // The pages in sheet order, then the registered main-runner page (-1 for
   // none). Connect() once all are added.
-  void AddPage(const ItemsSheetPage& plan, CItemPageModel* model);
+  void AddPage(const ItemsSheetPage& plan, CElementPropPageModel* model);
   void SetMainRunnerPage(int page) { m_mainRunnerPage = page; }
   void Connect();
   void SetListener(Listener listener) { m_listener = std::move(listener); }
 
   int PageCount() const { return static_cast<int>(m_pages.size()); }
   const ItemsSheetPage& Plan(int page) const { return m_pages[Index(page)].plan; }
-  CItemPageModel* Model(int page) const { return m_pages[Index(page)].model; }
+  CElementPropPageModel* Model(int page) const { return m_pages[Index(page)].model; }
   // The pages in the sheet, in sheet order.
   const std::vector<int>& SheetOrder() const { return m_order; }
   bool InSheet(int page) const;
@@ -94,7 +94,7 @@ class CItemsSheetLinks {
  private:
   struct Page {
     ItemsSheetPage plan;
-    CItemPageModel* model = nullptr;
+    CElementPropPageModel* model = nullptr;
   };
 
   static std::size_t Index(int page) { return static_cast<std::size_t>(page); }

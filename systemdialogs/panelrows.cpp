@@ -10,7 +10,7 @@
 #include "geometry/rounding.h"
 #include "platform/database.h"
 #include "systemdialogs/colourchoice.h"
-#include "systemdialogs/elementpagemodel.h"
+#include "systemdialogs/elementpricemodel.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/productrowfields.h"
@@ -24,7 +24,7 @@ PanelRow ReadPanelRow(const CRecordset& rs) {
   const auto number = [&](const char* f) { return row.Number(f); };
   const auto length = [&](const char* f) { return row.Length(f); };
   PanelRow r;
-  r.itemNr = CElementPageModel::NormaliseItemNr(text("ITEM_NR"));
+  r.itemNr = CElementPriceModel::NormaliseItemNr(text("ITEM_NR"));
   r.name = text("NAME");
   r.panelType = text("PANEL_TYPE").trimmed();
   r.edgeDetail = text("EDGE_DETAIL");

@@ -17,8 +17,8 @@ bool HasColourCode(const QString& colour) { return !ExtractBracketCode(colour).i
 CPanelsPropModel::CPanelsPropModel(QString caption, CPanels* panels, int displayUnits,
                                    double carpenterRate, const QString& currency,
                                    double globalDiscount, CLocalPrices* local)
-    : CItemPageModel(std::move(caption), panels, CElementPageModel::Measure::Area, displayUnits,
-                     carpenterRate, currency, globalDiscount, local),
+    : CElementPropPageModel(std::move(caption), panels, CElementPriceModel::Measure::Area,
+                            displayUnits, carpenterRate, currency, globalDiscount, local),
       m_panels(panels),
       m_filter(itemssheet::AllFilter()) {
   if (m_panels) LoadData(*m_panels);
@@ -64,7 +64,7 @@ int CPanelsPropModel::RowOfListIndex(int listIndex) const {
 }
 
 int CPanelsPropModel::CurrentIndex() const {
-  const int row = CItemPageModel::CurrentIndex() - 1;
+  const int row = CElementPropPageModel::CurrentIndex() - 1;
   for (std::size_t i = 0; i < m_visible.size(); ++i)
     if (m_visible[i] == row) return static_cast<int>(i) + 1;
   return 0;
@@ -72,7 +72,7 @@ int CPanelsPropModel::CurrentIndex() const {
 
 void CPanelsPropModel::Choose(int listIndex) {
   const int row = RowOfListIndex(listIndex);
-  CItemPageModel::Choose(row + 1);
+  CElementPropPageModel::Choose(row + 1);
   if (row < 0) {
     // A panel without a product.
     LoadData(CPanels());
@@ -87,13 +87,13 @@ void CPanelsPropModel::Choose(int listIndex) {
 }
 
 void CPanelsPropModel::ChooseColour(int index) {
-  CItemPageModel::ChooseColour(index);
+  CElementPropPageModel::ChooseColour(index);
   if (index >= 0 && index < static_cast<int>(Colours().size()) && HasColourCode(Colour()))
     m_reflectance.clear();
 }
 
 void CPanelsPropModel::Confirm() {
-  CItemPageModel::Confirm();
+  CElementPropPageModel::Confirm();
   if (!m_panels) return;
   m_panels->SetSoundAbsorption(numbers::ParseLeadingDouble(m_absorption));
   m_panels->SetSoundAttenuation(numbers::ParseLeadingDouble(m_attenuation));

@@ -8,12 +8,12 @@
 #include <QStringList>
 #include <vector>
 
-#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/elementproppagemodel.h"
 #include "systemdialogs/panelrows.h"
 
 class CPanels;
 
-class CPanelsPropModel : public CItemPageModel {
+class CPanelsPropModel : public CElementPropPageModel {
  public:
   CPanelsPropModel(QString caption, CPanels* panels, int displayUnits, double carpenterRate,
                    const QString& currency, double globalDiscount, CLocalPrices* local);

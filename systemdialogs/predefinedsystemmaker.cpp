@@ -9,7 +9,7 @@
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
 #include "systemdialogs/dlggridmodel.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
                            .arg(spec.module, Texts(grid.m_moduleList).join(QStringLiteral(", "))));
   if (!grid.ApplyToGridSystem()) return Fail(error, QStringLiteral("the layout was refused"));
 
-  CItemsSheetModel sheet(m_doc, *system);
+  CSelectPropertySheetModel sheet(m_doc, *system);
   if (!sheet.Open()) return Fail(error, QStringLiteral("the product database cannot be opened"));
-  std::vector<std::unique_ptr<CItemPageModel>> pages = sheet.CreatePages();
+  std::vector<std::unique_ptr<CElementPropPageModel>> pages = sheet.CreatePages();
   CItemsSheetLinks* links = sheet.Links();
   if (!links) return Fail(error, QStringLiteral("the sheet has no pages"));
   links->Open();
@@ -90,7 +90,7 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
     const auto it = wanted.find(StartCode(links->Plan(page)));
     if (it == wanted.end()) continue;
     links->Activate(page);
-    CItemPageModel& model = *links->Model(page);
+    CElementPropPageModel& model = *links->Model(page);
     QStringList listed;
     int index = -1;
     for (std::size_t r = 0; r < model.Rows().size(); ++r) {

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
     <context>
-        <name>CAboutBox</name>
+        <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
             <translation>关于 Ceiling Quantora</translation>
@@ -15,7 +15,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAboutDlg</name>
+        <name>CAboutDlgModel</name>
         <message>
             <source>Version %1</source>
             <translation>版本 %1</translation>
@@ -281,7 +281,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAdressPPage</name>
+        <name>CAdressPP</name>
         <message>
             <source>The country of the address</source>
             <translation>地址所在国家</translation>
@@ -388,7 +388,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCeilingCostPropPage</name>
+        <name>CCeilingCostProp</name>
         <message>
             <source>Ceiling Cost Settings Default Values</source>
             <translation>吊顶成本设置默认值</translation>
@@ -482,7 +482,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCurrencyPropPage</name>
+        <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
             <translation>税费设置</translation>
@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>如需关于吊顶系统和本程序的咨询，请联系您所在国家的销售办事处。
+
+英国和爱尔兰：+44 20 0000 0000
+比荷卢：+31 20 000 0000
+北美：+1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>打开 PDF 帮助文件(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>以程序语言打开用户手册</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1183,6 +1210,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>打开现有项目(&amp;O) ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>退出程序(&amp;X)</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>立即检查新产品数据(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>使用“选择吊顶系统(&amp;S)”对话框从预定义系统中选择</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>下次不显示此启动菜单(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>禁用向导助手(&amp;W)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgUpdateInterval</name>
         <message>
             <source>Internet Data File Update</source>
@@ -1316,7 +1370,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CGeneralPropPage</name>
+        <name>CGeneralProp</name>
         <message>
             <source>General</source>
             <translation>常规</translation>
@@ -1444,34 +1498,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHelpInfoDialog</name>
-        <message>
-            <source>Help</source>
-            <translation>帮助</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>如需关于吊顶系统和本程序的咨询，请联系您所在国家的销售办事处。
-
-英国和爱尔兰：+44 20 0000 0000
-比荷卢：+31 20 000 0000
-北美：+1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>打开 PDF 帮助文件(&amp;O)</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>以程序语言打开用户手册</translation>
-        </message>
-    </context>
-    <context>
-        <name>CLanguagePropPage</name>
+        <name>CLanguageProp</name>
         <message>
             <source>Regional Settings</source>
             <translation>区域设置</translation>
@@ -1656,7 +1683,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CProjectDetailsPage</name>
+        <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
             <translation>基本信息</translation>
@@ -1728,7 +1755,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CReportPropPage</name>
+        <name>CReportProp</name>
         <message>
             <source>Paths</source>
             <translation>路径</translation>
@@ -1843,33 +1870,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Version</source>
             <translation>版本</translation>
-        </message>
-    </context>
-    <context>
-        <name>CStartUpMenuDialog</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>打开现有项目(&amp;O) ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>退出程序(&amp;X)</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>立即检查新产品数据(&amp;C)</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>使用“选择吊顶系统(&amp;S)”对话框从预定义系统中选择</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>下次不显示此启动菜单(&amp;D)</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>禁用向导助手(&amp;W)</translation>
         </message>
     </context>
     <context>

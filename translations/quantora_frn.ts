@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
     <context>
-        <name>CAboutBox</name>
+        <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
             <translation>À propos de Ceiling Quantora</translation>
@@ -15,7 +15,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAboutDlg</name>
+        <name>CAboutDlgModel</name>
         <message>
             <source>Version %1</source>
             <translation>Version %1</translation>
@@ -281,7 +281,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAdressPPage</name>
+        <name>CAdressPP</name>
         <message>
             <source>The country of the address</source>
             <translation>Le pays de l'adresse</translation>
@@ -388,7 +388,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCeilingCostPropPage</name>
+        <name>CCeilingCostProp</name>
         <message>
             <source>Ceiling Cost Settings Default Values</source>
             <translation>Valeurs par défaut des coûts du plafond</translation>
@@ -482,7 +482,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCurrencyPropPage</name>
+        <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
             <translation>Paramètres de TVA</translation>
@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>Pour tout conseil sur les systèmes de plafond et sur ce programme, veuillez contacter le bureau commercial de votre pays.
+
+Royaume-Uni et Irlande : +44 20 0000 0000
+Benelux : +31 20 000 0000
+Amérique du Nord : +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Ouvrir le fichier d'aide PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Ouvrir le manuel d'utilisation dans la langue du programme</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1183,6 +1210,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Ouvrir un projet existant ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>&amp;Quitter l'application</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Rechercher de nouvelles données produits maintenant</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Utiliser la boîte « &amp;Sélection du système de plafond » pour choisir parmi les systèmes prédéfinis</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>Ne &amp;pas afficher ce menu de démarrage la prochaine fois</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Désactiver l'&amp;assistant</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgUpdateInterval</name>
         <message>
             <source>Internet Data File Update</source>
@@ -1316,7 +1370,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CGeneralPropPage</name>
+        <name>CGeneralProp</name>
         <message>
             <source>General</source>
             <translation>Général</translation>
@@ -1444,34 +1498,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHelpInfoDialog</name>
-        <message>
-            <source>Help</source>
-            <translation>Aide</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>Pour tout conseil sur les systèmes de plafond et sur ce programme, veuillez contacter le bureau commercial de votre pays.
-
-Royaume-Uni et Irlande : +44 20 0000 0000
-Benelux : +31 20 000 0000
-Amérique du Nord : +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Ouvrir le fichier d'aide PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Ouvrir le manuel d'utilisation dans la langue du programme</translation>
-        </message>
-    </context>
-    <context>
-        <name>CLanguagePropPage</name>
+        <name>CLanguageProp</name>
         <message>
             <source>Regional Settings</source>
             <translation>Paramètres régionaux</translation>
@@ -1656,7 +1683,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CProjectDetailsPage</name>
+        <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
             <translation>Infos de base</translation>
@@ -1728,7 +1755,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CReportPropPage</name>
+        <name>CReportProp</name>
         <message>
             <source>Paths</source>
             <translation>Chemins</translation>
@@ -1843,33 +1870,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Version</translation>
-        </message>
-    </context>
-    <context>
-        <name>CStartUpMenuDialog</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Ouvrir un projet existant ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>&amp;Quitter l'application</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Rechercher de nouvelles données produits maintenant</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Utiliser la boîte « &amp;Sélection du système de plafond » pour choisir parmi les systèmes prédéfinis</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>Ne &amp;pas afficher ce menu de démarrage la prochaine fois</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Désactiver l'&amp;assistant</translation>
         </message>
     </context>
     <context>

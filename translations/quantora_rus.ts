@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_GB">
     <context>
-        <name>CAboutBox</name>
+        <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
             <translation>О программе Ceiling Quantora</translation>
@@ -15,7 +15,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAboutDlg</name>
+        <name>CAboutDlgModel</name>
         <message>
             <source>Version %1</source>
             <translation>Версия %1</translation>
@@ -281,7 +281,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAdressPPage</name>
+        <name>CAdressPP</name>
         <message>
             <source>The country of the address</source>
             <translation>Страна адреса</translation>
@@ -388,7 +388,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCeilingCostPropPage</name>
+        <name>CCeilingCostProp</name>
         <message>
             <source>Ceiling Cost Settings Default Values</source>
             <translation>Стоимость потолка: значения по умолчанию</translation>
@@ -482,7 +482,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCurrencyPropPage</name>
+        <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
             <translation>Налоги</translation>
@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>За консультацией по потолочным системам и по этой программе обращайтесь в отдел продаж вашей страны.
+
+Великобритания и Ирландия: +44 20 0000 0000
+Бенилюкс: +31 20 000 0000
+Северная Америка: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Открыть справку PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Открыть руководство пользователя на языке программы</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1183,6 +1210,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Открыть существующий проект ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>В&amp;ыйти из программы</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Проверить новые данные о продуктах сейчас</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Окно «&amp;Выбор потолочной системы» для выбора из типовых систем</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;Не показывать это стартовое меню в следующий раз</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Отключить &amp;мастер-помощник</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgUpdateInterval</name>
         <message>
             <source>Internet Data File Update</source>
@@ -1316,7 +1370,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CGeneralPropPage</name>
+        <name>CGeneralProp</name>
         <message>
             <source>General</source>
             <translation>Общие</translation>
@@ -1444,34 +1498,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHelpInfoDialog</name>
-        <message>
-            <source>Help</source>
-            <translation>Справка</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>За консультацией по потолочным системам и по этой программе обращайтесь в отдел продаж вашей страны.
-
-Великобритания и Ирландия: +44 20 0000 0000
-Бенилюкс: +31 20 000 0000
-Северная Америка: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Открыть справку PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Открыть руководство пользователя на языке программы</translation>
-        </message>
-    </context>
-    <context>
-        <name>CLanguagePropPage</name>
+        <name>CLanguageProp</name>
         <message>
             <source>Regional Settings</source>
             <translation>Региональные настройки</translation>
@@ -1656,7 +1683,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CProjectDetailsPage</name>
+        <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
             <translation>Основные сведения</translation>
@@ -1728,7 +1755,7 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
-        <name>CReportPropPage</name>
+        <name>CReportProp</name>
         <message>
             <source>Paths</source>
             <translation>Пути</translation>
@@ -1843,33 +1870,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Version</source>
             <translation>Версия</translation>
-        </message>
-    </context>
-    <context>
-        <name>CStartUpMenuDialog</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Открыть существующий проект ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>В&amp;ыйти из программы</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Проверить новые данные о продуктах сейчас</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Окно «&amp;Выбор потолочной системы» для выбора из типовых систем</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;Не показывать это стартовое меню в следующий раз</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Отключить &amp;мастер-помощник</translation>
         </message>
     </context>
     <context>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="en_GB">
     <context>
-        <name>CAboutBox</name>
+        <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
             <translation>O programe Ceiling Quantora</translation>
@@ -15,7 +15,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAboutDlg</name>
+        <name>CAboutDlgModel</name>
         <message>
             <source>Version %1</source>
             <translation>Verzia %1</translation>
@@ -281,7 +281,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CAdressPPage</name>
+        <name>CAdressPP</name>
         <message>
             <source>The country of the address</source>
             <translation>Krajina adresy</translation>
@@ -388,7 +388,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCeilingCostPropPage</name>
+        <name>CCeilingCostProp</name>
         <message>
             <source>Ceiling Cost Settings Default Values</source>
             <translation>Náklady na strop – predvolené hodnoty</translation>
@@ -482,7 +482,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CCurrencyPropPage</name>
+        <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
             <translation>Nastavenie dane</translation>
@@ -930,6 +930,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgHelpInfo</name>
+        <message>
+            <source>Help</source>
+            <translation>Pomocník</translation>
+        </message>
+        <message>
+            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
+
+United Kingdom and Ireland: +44 20 0000 0000
+Benelux: +31 20 000 0000
+North America: +1 800 000 0000</source>
+            <translation>S otázkami k stropným systémom a k tomuto programu sa obráťte na obchodné zastúpenie vo vašej krajine.
+
+Veľká Británia a Írsko: +44 20 0000 0000
+Benelux: +31 20 000 0000
+Severná Amerika: +1 800 000 0000</translation>
+        </message>
+        <message>
+            <source>&amp;Open PDF Help file</source>
+            <translation>&amp;Otvoriť pomocníka PDF</translation>
+        </message>
+        <message>
+            <source>Open the user manual in the program language</source>
+            <translation>Otvoriť používateľskú príručku v jazyku programu</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgNewShape</name>
         <message>
             <source>New Polygonal Shape</source>
@@ -1183,6 +1210,33 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgStartUpMenu</name>
+        <message>
+            <source>&amp;Open Existing Project ...</source>
+            <translation>&amp;Otvoriť existujúci projekt ...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit Application</source>
+            <translation>U&amp;končiť aplikáciu</translation>
+        </message>
+        <message>
+            <source>&amp;Check for new product data now</source>
+            <translation>&amp;Skontrolovať nové údaje o produktoch teraz</translation>
+        </message>
+        <message>
+            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
+            <translation>Na výber z preddefinovaných systémov použite okno „&amp;Výber stropného systému“</translation>
+        </message>
+        <message>
+            <source>&amp;Do not show this start-up menu next time</source>
+            <translation>&amp;Nezobrazovať túto úvodnú ponuku nabudúce</translation>
+        </message>
+        <message>
+            <source>Disable &amp;Wizard assistant</source>
+            <translation>Vypnúť spr&amp;ievodcu</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgUpdateInterval</name>
         <message>
             <source>Internet Data File Update</source>
@@ -1316,7 +1370,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CGeneralPropPage</name>
+        <name>CGeneralProp</name>
         <message>
             <source>General</source>
             <translation>Všeobecné</translation>
@@ -1444,34 +1498,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
-        <name>CHelpInfoDialog</name>
-        <message>
-            <source>Help</source>
-            <translation>Pomocník</translation>
-        </message>
-        <message>
-            <source>For advice on ceiling systems and on this program, please contact the sales office of your country.
-
-United Kingdom and Ireland: +44 20 0000 0000
-Benelux: +31 20 000 0000
-North America: +1 800 000 0000</source>
-            <translation>S otázkami k stropným systémom a k tomuto programu sa obráťte na obchodné zastúpenie vo vašej krajine.
-
-Veľká Británia a Írsko: +44 20 0000 0000
-Benelux: +31 20 000 0000
-Severná Amerika: +1 800 000 0000</translation>
-        </message>
-        <message>
-            <source>&amp;Open PDF Help file</source>
-            <translation>&amp;Otvoriť pomocníka PDF</translation>
-        </message>
-        <message>
-            <source>Open the user manual in the program language</source>
-            <translation>Otvoriť používateľskú príručku v jazyku programu</translation>
-        </message>
-    </context>
-    <context>
-        <name>CLanguagePropPage</name>
+        <name>CLanguageProp</name>
         <message>
             <source>Regional Settings</source>
             <translation>Miestne nastavenia</translation>
@@ -1656,7 +1683,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CProjectDetailsPage</name>
+        <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
             <translation>Základné údaje</translation>
@@ -1728,7 +1755,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
-        <name>CReportPropPage</name>
+        <name>CReportProp</name>
         <message>
             <source>Paths</source>
             <translation>Cesty</translation>
@@ -1843,33 +1870,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Version</source>
             <translation>Verzia</translation>
-        </message>
-    </context>
-    <context>
-        <name>CStartUpMenuDialog</name>
-        <message>
-            <source>&amp;Open Existing Project ...</source>
-            <translation>&amp;Otvoriť existujúci projekt ...</translation>
-        </message>
-        <message>
-            <source>E&amp;xit Application</source>
-            <translation>U&amp;končiť aplikáciu</translation>
-        </message>
-        <message>
-            <source>&amp;Check for new product data now</source>
-            <translation>&amp;Skontrolovať nové údaje o produktoch teraz</translation>
-        </message>
-        <message>
-            <source>Use the "&amp;Select Ceiling System" dialog to choose from predefined systems</source>
-            <translation>Na výber z preddefinovaných systémov použite okno „&amp;Výber stropného systému“</translation>
-        </message>
-        <message>
-            <source>&amp;Do not show this start-up menu next time</source>
-            <translation>&amp;Nezobrazovať túto úvodnú ponuku nabudúce</translation>
-        </message>
-        <message>
-            <source>Disable &amp;Wizard assistant</source>
-            <translation>Vypnúť spr&amp;ievodcu</translation>
         </message>
     </context>
     <context>

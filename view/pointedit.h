@@ -12,7 +12,7 @@
 #include "geometry/polyshape.h"
 #include "view/editstate.h"
 #include "view/roomtools.h"
-#include "view/shapeforms.h"
+#include "view/shapedialogmodels.h"
 
 class CEditController;
 
@@ -25,8 +25,8 @@ class CPointEdit {
   // Edits the selected corner of `shape` (the document's edited outline).
   CPointEdit(CEditController& c, CPolyShape& shape, bool insert, int unit);
 
-  CPointEditForm& Form() { return m_form; }
-  const CPointEditForm& Form() const { return m_form; }
+  CDlgEditCeilingsModel& Form() { return m_form; }
+  const CDlgEditCeilingsModel& Form() const { return m_form; }
   int GetStep() const { return m_step; }
   CPolyShape& Shape() { return m_shape; }
   // The edit mode when the edit began, given back when it ends by OK.
@@ -89,7 +89,7 @@ class CPointEdit {
   CPolyShape m_original;
   int m_step;
   CPolyShape::POSITION m_pos;
-  CPointEditForm m_form;
+  CDlgEditCeilingsModel m_form;
   int m_entryMode;
   // A rounded column is rebuilt in its box when the edit began.
   CFPoint m_boxMin;

@@ -437,16 +437,16 @@ void CAcusticDlg::OnEditBasicList() {
     if (m_window->ChangeBasicMaterial(choice->Name())) AfterChange();
     return;
   }
-  auto choice = m_window->OpeningChoice(CTreatmentChoice::Windows, row);
+  auto choice = m_window->OpeningChoice(CDlgNewTreatmentModel::Windows, row);
   if (!choice || CDlgNewTreatment::Run(*choice, this) != QDialog::Accepted) return;
   const auto kind = m_window->BasicRows()[std::size_t(row)].kind == CAcusticDlgModel::WindowRow
-                        ? CTreatmentChoice::Windows
-                        : CTreatmentChoice::Doors;
+                        ? CDlgNewTreatmentModel::Windows
+                        : CDlgNewTreatmentModel::Doors;
   if (m_window->ApplyOpening(*choice, kind)) AfterChange();
 }
 
 void CAcusticDlg::OnAddOpening(bool window) {
-  const auto kind = window ? CTreatmentChoice::Windows : CTreatmentChoice::Doors;
+  const auto kind = window ? CDlgNewTreatmentModel::Windows : CDlgNewTreatmentModel::Doors;
   auto choice = m_window->OpeningChoice(kind);
   if (!choice || CDlgNewTreatment::Run(*choice, this) != QDialog::Accepted) return;
   if (m_window->ApplyOpening(*choice, kind)) AfterChange();

@@ -7,7 +7,7 @@
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/simplecombo.h"
 
-CBaseMatDlg::CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent)
+CBaseMatDlg::CBaseMatDlg(CBaseMatDlgModel& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
   setWindowTitle(QStringLiteral("Basic Surface Material"));
   auto* layout = new QVBoxLayout(this);
@@ -36,7 +36,7 @@ void CBaseMatDlg::accept() {
   if (m_choice.Accept(m_combo->EditText())) QDialog::accept();
 }
 
-int CBaseMatDlg::Run(CBaseMatChoice& choice, QWidget* parent) {
+int CBaseMatDlg::Run(CBaseMatDlgModel& choice, QWidget* parent) {
   if (!choice.Usable()) {
     acousticstrings::Show(3);
     return QDialog::Rejected;

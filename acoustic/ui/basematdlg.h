@@ -1,25 +1,25 @@
 #pragma once
 // The base material dialog: one name from the acoustic database for a
-// surface's basic material, over CBaseMatChoice.
+// surface's basic material, over CBaseMatDlgModel.
 
 #include <QDialog>
 
-#include "acoustic/basematchoice.h"
+#include "acoustic/basematdlgmodel.h"
 
 class CSimpleCombo;
 
 class CBaseMatDlg : public QDialog {
   Q_OBJECT
  public:
-  CBaseMatDlg(CBaseMatChoice& choice, QWidget* parent = nullptr);
+  CBaseMatDlg(CBaseMatDlgModel& choice, QWidget* parent = nullptr);
   CSimpleCombo* Combo() const { return m_combo; }
   // Shows the dialog; without a list of materials message 3 "The file is corrupt."
   // instead.
-  static int Run(CBaseMatChoice& choice, QWidget* parent);
+  static int Run(CBaseMatDlgModel& choice, QWidget* parent);
 
   void accept() override;
 
  private:
-  CBaseMatChoice& m_choice;
+  CBaseMatDlgModel& m_choice;
   CSimpleCombo* m_combo = nullptr;
 };

@@ -15,7 +15,7 @@
 
 using acousticstrings::Load;
 
-CDlgNewTreatCeiling::CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidget* parent)
+CDlgNewTreatCeiling::CDlgNewTreatCeiling(CDlgNewTreatCeilingModel& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
   setWindowTitle(tr("Ceiling Treatment Selection"));
   auto* layout = new QVBoxLayout(this);
@@ -123,7 +123,7 @@ void CDlgNewTreatCeiling::accept() {
   if (m_choice.Accept(SelectedName())) QDialog::accept();
 }
 
-int CDlgNewTreatCeiling::Run(CCeilingTreatmentChoice& choice, QWidget* parent) {
+int CDlgNewTreatCeiling::Run(CDlgNewTreatCeilingModel& choice, QWidget* parent) {
   if (!choice.Usable()) {
     acousticstrings::Show(3);
     return QDialog::Rejected;

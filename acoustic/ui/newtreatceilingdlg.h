@@ -1,11 +1,11 @@
 #pragma once
 // The ceiling treatment selection dialog: every ceiling product with the
 // reverberation time at 500 Hz it would give, best first on request, over
-// CCeilingTreatmentChoice.
+// CDlgNewTreatCeilingModel.
 
 #include <QDialog>
 
-#include "acoustic/ceilingtreatmentchoice.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
 
 class CToolTipListCtrl;
 class QCheckBox;
@@ -15,10 +15,10 @@ class QLineEdit;
 class CDlgNewTreatCeiling : public QDialog {
   Q_OBJECT
  public:
-  CDlgNewTreatCeiling(CCeilingTreatmentChoice& choice, QWidget* parent = nullptr);
+  CDlgNewTreatCeiling(CDlgNewTreatCeilingModel& choice, QWidget* parent = nullptr);
   // Shows the dialog; without the list of products message 3 "The file is corrupt."
   // instead.
-  static int Run(CCeilingTreatmentChoice& choice, QWidget* parent);
+  static int Run(CDlgNewTreatCeilingModel& choice, QWidget* parent);
 
   CToolTipListCtrl* List() const { return m_list; }
   QLineEdit* SurfaceEdit() const { return m_surface; }
@@ -30,7 +30,7 @@ class CDlgNewTreatCeiling : public QDialog {
   QString SelectedName() const;
   void ShowCoefficients();
 
-  CCeilingTreatmentChoice& m_choice;
+  CDlgNewTreatCeilingModel& m_choice;
   CToolTipListCtrl* m_list = nullptr;
   QLineEdit* m_surface = nullptr;
   QLineEdit* m_percent = nullptr;

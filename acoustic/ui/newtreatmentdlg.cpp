@@ -33,7 +33,7 @@ QWidget* MakeCoefficientGroup(QWidget* parent, QLabel* (&values)[7]) {
   return group;
 }
 
-CDlgNewTreatment::CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent)
+CDlgNewTreatment::CDlgNewTreatment(CDlgNewTreatmentModel& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
   setWindowTitle(choice.Caption());
   auto* layout = new QVBoxLayout(this);
@@ -115,7 +115,7 @@ void CDlgNewTreatment::accept() {
   if (m_choice.Accept(m_combo->SelectedText(), m_surface->text())) QDialog::accept();
 }
 
-int CDlgNewTreatment::Run(CTreatmentChoice& choice, QWidget* parent) {
+int CDlgNewTreatment::Run(CDlgNewTreatmentModel& choice, QWidget* parent) {
   if (!choice.Usable()) {
     acousticstrings::Show(3);
     return QDialog::Rejected;

@@ -1,11 +1,11 @@
 #pragma once
 // The treatment and object dialog (also for doors and windows): a material
 // from the acoustic database, its coefficients, and the area it covers or
-// the number of objects, over CTreatmentChoice.
+// the number of objects, over CDlgNewTreatmentModel.
 
 #include <QDialog>
 
-#include "acoustic/treatmentchoice.h"
+#include "acoustic/dlgnewtreatmentmodel.h"
 
 class CSimpleCombo;
 class QLabel;
@@ -14,10 +14,10 @@ class QLineEdit;
 class CDlgNewTreatment : public QDialog {
   Q_OBJECT
  public:
-  CDlgNewTreatment(CTreatmentChoice& choice, QWidget* parent = nullptr);
+  CDlgNewTreatment(CDlgNewTreatmentModel& choice, QWidget* parent = nullptr);
   // Shows the dialog; without a list of materials message 3 "The file is corrupt."
   // instead.
-  static int Run(CTreatmentChoice& choice, QWidget* parent);
+  static int Run(CDlgNewTreatmentModel& choice, QWidget* parent);
 
   CSimpleCombo* Combo() const { return m_combo; }
   QLineEdit* SurfaceEdit() const { return m_surface; }
@@ -29,7 +29,7 @@ class CDlgNewTreatment : public QDialog {
  private:
   void ShowCoefficients(const QString& name);
 
-  CTreatmentChoice& m_choice;
+  CDlgNewTreatmentModel& m_choice;
   CSimpleCombo* m_combo = nullptr;
   QLineEdit* m_surface = nullptr;
   QLineEdit* m_percent = nullptr;

@@ -26,7 +26,7 @@ CReverberationPanel::CReverberationPanel(CAcousticSheetModel& model, ISoundPlaye
   auto* bandLabel = new QLabel(tr("&Freq.:"), this);
   m_band = new QComboBox(this);
   m_band->setObjectName(QStringLiteral("frequency"));
-  m_band->addItems(CReverberationDisplay::BandNames());
+  m_band->addItems(CReverberationPanelModel::BandNames());
   m_band->setToolTip(tr("Octave band (Hz) of the times shown"));
   m_band->setStatusTip(m_band->toolTip());
   bandLabel->setBuddy(m_band);
@@ -64,7 +64,7 @@ void CReverberationPanel::Build(int set, const QString& caption, QWidget* parent
   time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* sound = new CSXButton(QString(), parent);
   sound->setObjectName(QStringLiteral("sound") + suffix);
-  sound->SetIcon(CReverberationDisplay::kSoundIcon, 16, 16);
+  sound->SetIcon(CReverberationPanelModel::kSoundIcon, 16, 16);
   sound->setToolTip(untreated ? tr("Hear how a room with the 500 Hz time without treatment sounds")
                               : tr("Hear how a room with the 500 Hz time with treatment sounds"));
   sound->setStatusTip(sound->toolTip());

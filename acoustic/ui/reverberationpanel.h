@@ -2,11 +2,11 @@
 // The reverberation times on the Data Window: the frequency list, the compute
 // buttons without and with treatment with their green or grey marks, the two
 // times and the loudspeaker buttons that play the demonstration sounds. A
-// thin form over CReverberationDisplay.
+// thin form over CReverberationPanelModel.
 
 #include <QGroupBox>
 
-#include "acoustic/reverberationdisplay.h"
+#include "acoustic/reverberationpanelmodel.h"
 
 class CSXButton;
 class QComboBox;
@@ -19,7 +19,7 @@ class CReverberationPanel : public QGroupBox {
   // Without a `player` the panel plays through Qt Multimedia.
   explicit CReverberationPanel(CAcousticSheetModel& model, ISoundPlayer* player = nullptr,
                                QWidget* parent = nullptr);
-  CReverberationDisplay& Display() { return m_display; }
+  CReverberationPanelModel& Display() { return m_display; }
   // The row of the time with treatment, which the page places by the
   // treatment list.
   QWidget* TreatedRow() const { return m_treatedRow; }
@@ -31,7 +31,7 @@ class CReverberationPanel : public QGroupBox {
   void Build(int set, const QString& caption, QWidget* parent, QLayout* layout);
 
   ISoundPlayer* m_ownPlayer = nullptr;  // a child object, when none was given
-  CReverberationDisplay m_display;
+  CReverberationPanelModel m_display;
   QComboBox* m_band = nullptr;
   QWidget* m_treatedRow = nullptr;
   CSXButton* m_compute[2] = {};

@@ -10,7 +10,7 @@ namespace {
 // The preview box: paints the selected entry through the list.
 class PreviewBox : public QWidget {
  public:
-  PreviewBox(const CPaintGalleryList& list, QWidget* parent) : QWidget(parent), m_list(list) {
+  PreviewBox(const CPaintGalleryDlgModel& list, QWidget* parent) : QWidget(parent), m_list(list) {
     setObjectName(QStringLiteral("preview"));
     setMinimumSize(180, 110);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -23,7 +23,7 @@ class PreviewBox : public QWidget {
   }
 
  private:
-  const CPaintGalleryList& m_list;
+  const CPaintGalleryDlgModel& m_list;
 };
 
 }  // namespace

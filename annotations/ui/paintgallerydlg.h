@@ -1,12 +1,12 @@
 #pragma once
 // The gallery dialog behind Paint > Gallery: the entries by name, a preview
 // of the selected one, Delete, and Insert into the active space of the
-// view's document. What it does is CPaintGalleryList's.
+// view's document. What it does is CPaintGalleryDlgModel's.
 
 #include <QDialog>
 #include <QWidget>
 
-#include "annotations/paintgallerylist.h"
+#include "annotations/paintgallerydlgmodel.h"
 
 class CPaintGallery;
 class QListWidget;
@@ -18,7 +18,7 @@ class CPaintGalleryDlg : public QDialog {
   CPaintGalleryDlg(CPaintGallery& gallery, CQuantoraDoc* document, IPaintView* view,
                    QWidget* parent = nullptr);
 
-  CPaintGalleryList& List() { return m_list; }
+  CPaintGalleryDlgModel& List() { return m_list; }
 
  private:
   void Reload();
@@ -26,7 +26,7 @@ class CPaintGalleryDlg : public QDialog {
   void OnDelete();
   void OnInsert();
 
-  CPaintGalleryList m_list;
+  CPaintGalleryDlgModel m_list;
   QListWidget* m_names;
   QWidget* m_preview;
   QPushButton* m_insert;

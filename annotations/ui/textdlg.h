@@ -1,11 +1,11 @@
 #pragma once
 // The small modal dialog that asks for one line of text: an annotation's
 // text, the name of a new gallery entry or of a predefined ceiling system.
-// What it accepts is CTextQuestion's decision.
+// What it accepts is CTextDlgModel's decision.
 
 #include <QDialog>
 
-#include "annotations/textquestion.h"
+#include "annotations/textdlgmodel.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ class QLineEdit;
 class CTextDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit CTextDlg(int mode = CTextQuestion::kAnnotationText, const QString& text = QString(),
+  explicit CTextDlg(int mode = CTextDlgModel::kAnnotationText, const QString& text = QString(),
                     QWidget* parent = nullptr);
 
   const QString& GetText() const { return m_question.GetText(); }
@@ -24,7 +24,7 @@ class CTextDlg : public QDialog {
   void accept() override;
 
  private:
-  CTextQuestion m_question;
+  CTextDlgModel m_question;
   QLabel* m_label;
   QLineEdit* m_edit;
 };

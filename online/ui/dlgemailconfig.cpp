@@ -23,8 +23,9 @@ QComboBox* EditableCombo(QWidget* parent, const char* name) {
 }
 
 // Selects the entry of `data`, or shows "???" when no entry has it.
-void SelectByData(QComboBox* box, const std::vector<CEmailConfig::Entry>& entries, int data) {
-  const int index = CEmailConfig::IndexOfData(entries, data);
+void SelectByData(QComboBox* box, const std::vector<CDlgEmailConfigModel::Entry>& entries,
+                  int data) {
+  const int index = CDlgEmailConfigModel::IndexOfData(entries, data);
   box->setCurrentIndex(index);
   if (index < 0) box->setEditText(QStringLiteral("???"));
 }
@@ -45,7 +46,7 @@ CDlgEmailConfig::CDlgEmailConfig(QWidget* parent) : QDialog(parent) {
   auto* sender = new QGroupBox(tr("Sender"), this);
   auto* senderForm = new QFormLayout(sender);
   m_auth = EditableCombo(sender, "Auth");
-  for (const auto& e : CEmailConfig::AuthEntries()) m_auth->addItem(e.Text(), e.data);
+  for (const auto& e : CDlgEmailConfigModel::AuthEntries()) m_auth->addItem(e.Text(), e.data);
   m_auth->setToolTip(tr("How the server checks who you are"));
   senderForm->addRow(tr("&Authentication Method"), m_auth);
   m_user = new QLineEdit(sender);
@@ -82,11 +83,12 @@ CDlgEmailConfig::CDlgEmailConfig(QWidget* parent) : QDialog(parent) {
   m_bind->setToolTip(tr("Local address to send from"));
   miscForm->addRow(tr("&Bind To"), m_bind);
   m_encoding = EditableCombo(misc, "Encoding");
-  for (int row = 0; row < static_cast<int>(CEmailConfig::Charsets().size()); ++row)
-    m_encoding->addItem(CEmailConfig::Charsets()[static_cast<size_t>(row)].Text(), row);
+  for (int row = 0; row < static_cast<int>(CDlgEmailConfigModel::Charsets().size()); ++row)
+    m_encoding->addItem(CDlgEmailConfigModel::Charsets()[static_cast<size_t>(row)].Text(), row);
   miscForm->addRow(tr("&Encoding"), m_encoding);
   m_priority = EditableCombo(misc, "Priority");
-  for (const auto& e : CEmailConfig::PriorityEntries()) m_priority->addItem(e.Text(), e.data);
+  for (const auto& e : CDlgEmailConfigModel::PriorityEntries())
+    m_priority->addItem(e.Text(), e.data);
   miscForm->addRow(tr("Message P&riority"), m_priority);
   m_mime = new QCheckBox(tr("Send all messages &MIME encoded"), misc);
   m_mime->setObjectName(QStringLiteral("Mime"));
@@ -114,39 +116,39 @@ void CDlgEmailConfig::showEvent(QShowEvent* event) {
 void CDlgEmailConfig::load() {
   m_loaded = true;
   m_bind->clear();
-  m_bind->addItems(CEmailConfig::BindEntries());
-  const QString bound =
-      m_model.boundAddress.isEmpty() ? CEmailConfig::AnyAddressText() : m_model.boundAddress;
+  m_bind->addItems(CDlgEmailConfigModel::BindEntries());
+  const QString bound = m_model.boundAddress.isEmpty() ? CDlgEmailConfigModel::AnyAddressText()
+                                                       : m_model.boundAddress;
   m_port->setText(QString::number(m_model.port));
   m_host->setText(m_model.host);
   m_autodial->setChecked(m_model.autodial);
   m_mime->setChecked(m_model.mime);
   QStringList encodings;
   for (int i = 0; i < m_encoding->count(); ++i) encodings << m_encoding->itemText(i);
-  const int encoding = CEmailConfig::MatchEntry(encodings, m_model.encodingDisplay);
+  const int encoding = CDlgEmailConfigModel::MatchEntry(encodings, m_model.encodingDisplay);
   m_encoding->setCurrentIndex(encoding);
   if (encoding < 0) m_encoding->setEditText(m_model.encodingDisplay);
   QStringList binds;
   for (int i = 0; i < m_bind->count(); ++i) binds << m_bind->itemText(i);
-  const int bind = CEmailConfig::MatchEntry(binds, bound);
+  const int bind = CDlgEmailConfigModel::MatchEntry(binds, bound);
   m_bind->setCurrentIndex(bind);
   if (bind < 0) m_bind->setEditText(bound);
-  SelectByData(m_auth, CEmailConfig::AuthEntries(), m_model.auth);
-  SelectByData(m_priority, CEmailConfig::PriorityEntries(), m_model.priority);
+  SelectByData(m_auth, CDlgEmailConfigModel::AuthEntries(), m_model.auth);
+  SelectByData(m_priority, CDlgEmailConfigModel::PriorityEntries(), m_model.priority);
   m_user->setText(m_model.username);
   m_password->setText(m_model.password);
   updateAccountFields();
 }
 
 void CDlgEmailConfig::updateAccountFields() {
-  const bool on = CEmailConfig::AccountFieldsEnabled(m_auth->currentIndex());
+  const bool on = CDlgEmailConfigModel::AccountFieldsEnabled(m_auth->currentIndex());
   for (QWidget* w : {static_cast<QWidget*>(m_userLabel), static_cast<QWidget*>(m_user),
                      static_cast<QWidget*>(m_passwordLabel), static_cast<QWidget*>(m_password)})
     w->setEnabled(on);
 }
 
 void CDlgEmailConfig::accept() {
-  CEmailConfig::Input in;
+  CDlgEmailConfigModel::Input in;
   in.port = m_port->text();
   in.host = m_host->text();
   in.autodial = m_autodial->isChecked();
@@ -159,14 +161,14 @@ void CDlgEmailConfig::accept() {
   in.username = m_user->text();
   in.password = m_password->text();
   QString message;
-  const CEmailConfig::Field field = m_model.Apply(in, message);
-  if (field == CEmailConfig::Field::None) {
+  const CDlgEmailConfigModel::Field field = m_model.Apply(in, message);
+  if (field == CDlgEmailConfigModel::Field::None) {
     QDialog::accept();
     return;
   }
   ShowMessage(message, IUserInterface::Ok, IUserInterface::Exclamation);
-  QWidget* focus = field == CEmailConfig::Field::Port   ? static_cast<QWidget*>(m_port)
-                   : field == CEmailConfig::Field::Host ? static_cast<QWidget*>(m_host)
-                                                        : static_cast<QWidget*>(m_user);
+  QWidget* focus = field == CDlgEmailConfigModel::Field::Port   ? static_cast<QWidget*>(m_port)
+                   : field == CDlgEmailConfigModel::Field::Host ? static_cast<QWidget*>(m_host)
+                                                                : static_cast<QWidget*>(m_user);
   focus->setFocus();
 }

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "online/emailconfig.h"
+#include "online/dlgemailconfigmodel.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,8 +17,8 @@ class CDlgEmailConfig : public QDialog {
  public:
   explicit CDlgEmailConfig(QWidget* parent = nullptr);
   // The values shown; fill them before exec(), read them after OK.
-  CEmailConfig& Model() { return m_model; }
-  const CEmailConfig& Model() const { return m_model; }
+  CDlgEmailConfigModel& Model() { return m_model; }
+  const CDlgEmailConfigModel& Model() const { return m_model; }
 
  public slots:
   void accept() override;
@@ -30,7 +30,7 @@ class CDlgEmailConfig : public QDialog {
   void load();
   void updateAccountFields();
 
-  CEmailConfig m_model;
+  CDlgEmailConfigModel m_model;
   QComboBox* m_auth = nullptr;
   QLabel* m_userLabel = nullptr;
   QLineEdit* m_user = nullptr;

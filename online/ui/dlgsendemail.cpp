@@ -133,18 +133,18 @@ void CDlgSendEmail::setSending(bool on) {
 void CDlgSendEmail::send() {
   if (m_worker) return;
   readFields();
-  const CSendEmail::Readiness ready = m_model.CheckReady();
-  if (ready != CSendEmail::Readiness::Ready) {
+  const CDlgSendEmailModel::Readiness ready = m_model.CheckReady();
+  if (ready != CDlgSendEmailModel::Readiness::Ready) {
     // Everything typed stays; the user sends again after the settings.
-    ShowMessage(CSendEmail::ReadinessMessage(ready), IUserInterface::Ok,
+    ShowMessage(CDlgSendEmailModel::ReadinessMessage(ready), IUserInterface::Ok,
                 IUserInterface::Exclamation);
-    if (ready == CSendEmail::Readiness::NeedsHost) configure();
+    if (ready == CDlgSendEmailModel::Readiness::NeedsHost) configure();
     return;
   }
   m_cancel = false;
   CSmtpOptions options = m_options;
   options.cancel = &m_cancel;
-  const CSendEmail model = m_model;
+  const CDlgSendEmailModel model = m_model;
   setSending(true);
   m_worker = QThread::create([this, model, options] { m_outcome = model.Send(options); });
   connect(m_worker, &QThread::finished, this, &CDlgSendEmail::sendFinished);

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <atomic>
 
-#include "online/sendemail.h"
+#include "online/dlgsendemailmodel.h"
 #include "online/smtpsender.h"
 
 class QLineEdit;
@@ -24,7 +24,7 @@ class CDlgSendEmail : public QDialog {
 
   // The CA and time-outs of the connection (tests give their own CA).
   void SetSmtpOptions(const CSmtpOptions& options) { m_options = options; }
-  const CSendEmail& Model() const { return m_model; }
+  const CDlgSendEmailModel& Model() const { return m_model; }
   // Shown after the settings were saved when no store keeps the password.
   static QString PasswordForRunOnlyText();
 
@@ -38,10 +38,10 @@ class CDlgSendEmail : public QDialog {
   void sendFinished();
   void setSending(bool on);
 
-  CSendEmail m_model;
+  CDlgSendEmailModel m_model;
   CSmtpOptions m_options;
   std::atomic_bool m_cancel{false};
-  CSendEmail::Outcome m_outcome;
+  CDlgSendEmailModel::Outcome m_outcome;
   QThread* m_worker = nullptr;
   QLineEdit* m_from = nullptr;
   QLineEdit* m_to = nullptr;

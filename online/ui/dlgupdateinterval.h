@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "online/updateinterval.h"
+#include "online/dlgupdateintervalmodel.h"
 
 class QButtonGroup;
 
@@ -21,7 +21,7 @@ class CDlgUpdateInterval : public QDialog {
   void accept() override;
 
  private:
-  CUpdateInterval m_model;
+  CDlgUpdateIntervalModel m_model;
   QButtonGroup* m_choices = nullptr;
   std::function<void()> m_runUpdate;
 };

@@ -4,12 +4,12 @@
 #include "platform/stringtable.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
-#include "settings/ui/adressppage.h"
-#include "settings/ui/ceilingcostproppage.h"
-#include "settings/ui/currencyproppage.h"
-#include "settings/ui/generalproppage.h"
-#include "settings/ui/languageproppage.h"
-#include "settings/ui/reportproppage.h"
+#include "settings/ui/adresspp.h"
+#include "settings/ui/ceilingcostprop.h"
+#include "settings/ui/currencyprop.h"
+#include "settings/ui/generalprop.h"
+#include "settings/ui/languageprop.h"
+#include "settings/ui/reportprop.h"
 
 QUANTORA_STRINGS(optionsheet, {
                                   {150, "Program Options"},
@@ -25,8 +25,8 @@ std::function<void()>& UpdateHandler() {
   return handler;
 }
 
-CLanguagePropPage* LanguagePage(CGeneralSettings* settings) {
-  auto* page = new CLanguagePropPage(settings);
+CLanguageProp* LanguagePage(CGeneralSettings* settings) {
+  auto* page = new CLanguageProp(settings);
   page->Model().OpenUpdateDialog = [] {
     if (UpdateHandler()) UpdateHandler()();
   };
@@ -43,12 +43,12 @@ std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSetti
   sheet->setObjectName(QStringLiteral("optionSheet"));
   sheet->SetApplyButtonShown(false);
   sheet->SetHelpButtonShown(false);
-  sheet->AddPage(new CGeneralPropPage(settings));
-  sheet->AddPage(new CCurrencyPropPage(settings));
-  sheet->AddPage(new CReportPropPage(settings));
+  sheet->AddPage(new CGeneralProp(settings));
+  sheet->AddPage(new CCurrencyProp(settings));
+  sheet->AddPage(new CReportProp(settings));
   sheet->AddPage(LanguagePage(settings));
-  sheet->AddPage(new CCeilingCostPropPage(settings ? &settings->GetCosts() : nullptr));
-  sheet->AddPage(new CAdressPPage(userAdress, CStringTable::Load(140), true));
+  sheet->AddPage(new CCeilingCostProp(settings ? &settings->GetCosts() : nullptr));
+  sheet->AddPage(new CAdressPP(userAdress, CStringTable::Load(140), true));
   return sheet;
 }
 
@@ -64,7 +64,7 @@ std::unique_ptr<CPropertySheet> CreateFirstStartWizard(QWidget* parent) {
   sheet->SetApplyButtonShown(false);
   sheet->SetHelpButtonShown(false);
   sheet->AddPage(LanguagePage(nullptr));
-  sheet->AddPage(new CCeilingCostPropPage(nullptr));
+  sheet->AddPage(new CCeilingCostProp(nullptr));
   return sheet;
 }
 

@@ -14,7 +14,7 @@
 #include "ceiling/gridsystem.h"
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
-#include "document/ui/projectdetailspage.h"
+#include "document/ui/projectdetailspp.h"
 #include "online/ui/onlinecommands.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"
@@ -26,9 +26,9 @@
 #include "results/ui/guidespecification.h"
 #include "results/ui/resultsview.h"
 #include "settings/ui/optionsheet.h"
+#include "shell/ui/dlgstartupmenu.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
-#include "shell/ui/startupmenudialog.h"
 #include "shell/ui/wheelwnd.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
@@ -162,7 +162,7 @@ void InstallExtensions() {
   CQuantoraView::SetDialogHook(CQuantoraView::kDialogUpdateInterval, [](CQuantoraView& view) {
     return onlinecommands::RemindOfUpdate(&view);
   });
-  CStartUpMenuDialog::SetCheckForUpdatesHandler(
+  CDlgStartUpMenu::SetCheckForUpdatesHandler(
       [](QWidget* parent) { onlinecommands::InternetUpdate(parent); });
   SetProductDataUpdateHandler([] { onlinecommands::InternetUpdate(nullptr); });
   CStartUpController::SetHook(CStartUpController::Hook::UsageHistoryStart, [] {

@@ -13,7 +13,7 @@
 #include "settings/localprices.h"
 #include "systemdialogs/changecellsmodel.h"
 #include "systemdialogs/itemssheet.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/itemssheetpages.h"
 #include "systemdialogs/ui/lightprop.h"
@@ -31,10 +31,10 @@ bool RunChangeCells(CQuantoraDoc& document, QWidget* parent) {
 
   // The panels page lists the products of the system's market; the light
   // page has its three fixed entries.
-  CItemsSheetModel sheetModel(document, system);
+  CSelectPropertySheetModel sheetModel(document, system);
   sheetModel.Open();
   // The pages edit the working copies, not the system's own panel.
-  std::unique_ptr<CItemPageModel> panelsCopy =
+  std::unique_ptr<CElementPropPageModel> panelsCopy =
       sheetModel.CreatePanelsPage(itemssheet::AllFilter(), &cells.Panels());
   auto lightModel =
       CreateLightPage(&cells.Light(), document, sheetModel.LocalPrices(), cells.ModularLightFits());

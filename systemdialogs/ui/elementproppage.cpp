@@ -17,7 +17,7 @@
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 
-CElementPropPage::CElementPropPage(std::unique_ptr<CItemPageModel> model, QWidget* parent)
+CElementPropPage::CElementPropPage(std::unique_ptr<CElementPropPageModel> model, QWidget* parent)
     // A "&" of a caption ("C&W Wedges") is text, not a mnemonic.
     : CPropertyPage(QString(model->Caption()).replace(QLatin1Char('&'), QLatin1String("&&")),
                     parent),
@@ -42,7 +42,7 @@ void CElementPropPage::UpdateTabLight() { SetTabIcon(LightIcon(m_model->Fields()
 
 void CElementPropPage::OnInitPage() {
   m_model->ReloadIfStale();
-  const CElementPageModel& f = m_model->Fields();
+  const CElementPriceModel& f = m_model->Fields();
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   m_form = form;
@@ -169,7 +169,7 @@ bool CElementPropPage::OnSetActive() {
 }
 
 void CElementPropPage::ShowValues() {
-  const CElementPageModel& f = m_model->Fields();
+  const CElementPriceModel& f = m_model->Fields();
   m_itemNr->setText(f.GetItemNr());
   FillColourList();
   m_price->setText(f.PriceText());

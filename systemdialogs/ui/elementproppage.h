@@ -1,14 +1,14 @@
 #pragma once
 // A page of the "Ceiling Items" sheet: the product list of one element with
 // its item number, price, discount, installation time and the two costs. A
-// thin form over CItemPageModel; the element changes only when the sheet is
+// thin form over CElementPropPageModel; the element changes only when the sheet is
 // confirmed.
 
 #include <QPointer>
 #include <memory>
 
 #include "platform/ui/propertypage.h"
-#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/elementproppagemodel.h"
 
 class QComboBox;
 class QFormLayout;
@@ -19,10 +19,11 @@ class QPushButton;
 class CElementPropPage : public CPropertyPage {
   Q_OBJECT
  public:
-  explicit CElementPropPage(std::unique_ptr<CItemPageModel> model, QWidget* parent = nullptr);
+  explicit CElementPropPage(std::unique_ptr<CElementPropPageModel> model,
+                            QWidget* parent = nullptr);
   ~CElementPropPage() override;
 
-  CItemPageModel& Model() { return *m_model; }
+  CElementPropPageModel& Model() { return *m_model; }
   // Green when a product is chosen, red otherwise.
   static QIcon LightIcon(bool chosen);
   void UpdateTabLight();
@@ -57,7 +58,7 @@ class CElementPropPage : public CPropertyPage {
   void FillColourList();
   void ShowCosts();
 
-  std::unique_ptr<CItemPageModel> m_model;
+  std::unique_ptr<CElementPropPageModel> m_model;
   QFormLayout* m_form = nullptr;
   QComboBox* m_products = nullptr;
   QComboBox* m_colours = nullptr;  // grid, panels and perimeter pages

@@ -8,7 +8,7 @@
 #include <QListWidget>
 
 CHangersProp::CHangersProp(std::unique_ptr<CHangersPropModel> model, QWidget* parent)
-    : CElementPropPage(std::unique_ptr<CItemPageModel>(model.get()), parent),
+    : CElementPropPage(std::unique_ptr<CElementPropPageModel>(model.get()), parent),
       m_hangers(model.release()) {}
 
 void CHangersProp::OnInitPage() {

@@ -7,7 +7,7 @@
 #include "systemdialogs/ui/panelsprop.h"
 #include "systemdialogs/ui/perimeterprop.h"
 
-CElementPropPage* NewItemsSheetPage(std::unique_ptr<CItemPageModel> model) {
+CElementPropPage* NewItemsSheetPage(std::unique_ptr<CElementPropPageModel> model) {
   if (auto* hangers = dynamic_cast<CHangersPropModel*>(model.get())) {
     model.release();
     return new CHangersProp(std::unique_ptr<CHangersPropModel>(hangers));

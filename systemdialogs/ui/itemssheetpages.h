@@ -6,6 +6,6 @@
 #include <memory>
 
 class CElementPropPage;
-class CItemPageModel;
+class CElementPropPageModel;
 
-CElementPropPage* NewItemsSheetPage(std::unique_ptr<CItemPageModel> model);
+CElementPropPage* NewItemsSheetPage(std::unique_ptr<CElementPropPageModel> model);

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 CPanelsProp::CPanelsProp(std::unique_ptr<CPanelsPropModel> model, QWidget* parent)
-    : CElementPropPage(std::unique_ptr<CItemPageModel>(model.get()), parent),
+    : CElementPropPage(std::unique_ptr<CElementPropPageModel>(model.get()), parent),
       m_panels(model.release()) {}
 
 void CPanelsProp::OnInitPage() {

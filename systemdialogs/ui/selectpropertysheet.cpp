@@ -7,8 +7,8 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "systemdialogs/itemssheetlinks.h"
-#include "systemdialogs/itemssheetmodel.h"
 #include "systemdialogs/panelrows.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/itemssheetpages.h"
 
@@ -16,8 +16,8 @@ QUANTORA_STRINGS(
     selectpropertysheet,
     {{145, "An anti-corrosive grid should be used: select a grid with a resistance of 100% RH."}})
 
-CSelectPropertySheet::CSelectPropertySheet(std::unique_ptr<CItemsSheetModel> model, int startPage,
-                                           QWidget* parent)
+CSelectPropertySheet::CSelectPropertySheet(std::unique_ptr<CSelectPropertySheetModel> model,
+                                           int startPage, QWidget* parent)
     : CPropertySheet(model->Caption(), parent), m_model(std::move(model)) {
   setObjectName(QStringLiteral("itemsSheet"));
   SetApplyButtonShown(false);
@@ -96,10 +96,10 @@ void CSelectPropertySheet::HidePage(int index) {
 
 int CSelectPropertySheet::Run(CQuantoraDoc& document, CGridSystem& system,
                               const QString& panelFilter, int startPage, QWidget* parent) {
-  auto model = std::make_unique<CItemsSheetModel>(document, system);
+  auto model = std::make_unique<CSelectPropertySheetModel>(document, system);
   if (!model->Open()) return 2;
   model->SetPanelFilter(panelFilter);
-  CItemsSheetModel* raw = model.get();
+  CSelectPropertySheetModel* raw = model.get();
   CSelectPropertySheet sheet(std::move(model), startPage, parent);
   const int result = sheet.exec() == QDialog::Accepted ? 1 : 2;
   if (result == 1) raw->Confirmed();

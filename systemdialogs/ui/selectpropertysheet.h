@@ -1,6 +1,6 @@
 #pragma once
 // The "Ceiling Items" sheet: one page per element of a ceiling system, built
-// by CItemsSheetModel. OK writes every page that was shown; Cancel changes
+// by CSelectPropertySheetModel. OK writes every page that was shown; Cancel changes
 // nothing.
 
 #include <map>
@@ -11,14 +11,14 @@
 
 class CElementPropPage;
 class CGridSystem;
-class CItemsSheetModel;
+class CSelectPropertySheetModel;
 class CQuantoraDoc;
 
 class CSelectPropertySheet : public CPropertySheet {
   Q_OBJECT
  public:
   // The model must have been opened; the sheet takes it over.
-  CSelectPropertySheet(std::unique_ptr<CItemsSheetModel> model, int startPage,
+  CSelectPropertySheet(std::unique_ptr<CSelectPropertySheetModel> model, int startPage,
                        QWidget* parent = nullptr);
   ~CSelectPropertySheet() override;
 
@@ -27,14 +27,14 @@ class CSelectPropertySheet : public CPropertySheet {
   static int Run(CQuantoraDoc& document, CGridSystem& system, const QString& panelFilter,
                  int startPage, QWidget* parent);
 
-  CItemsSheetModel& Model() { return *m_model; }
+  CSelectPropertySheetModel& Model() { return *m_model; }
 
  private:
   void ShowPage(int index);
   void HidePage(int index);
   void VisitPage(CPropertyPage* page);
 
-  std::unique_ptr<CItemsSheetModel> m_model;
+  std::unique_ptr<CSelectPropertySheetModel> m_model;
   // Every page by its place in the plan, also while it is out of the sheet.
   std::vector<CElementPropPage*> m_pages;
   std::map<int, std::unique_ptr<CPropertyPage>> m_outOfSheet;

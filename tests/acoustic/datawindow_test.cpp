@@ -45,7 +45,8 @@ class DataWindowTest : public ::testing::Test {
     if (!choice || !choice->Accept(name, area)) return false;
     return model->ApplyTreatment(*choice);
   }
-  bool AddOpening(CTreatmentChoice::OpeningKind kind, const QString& name, const QString& area) {
+  bool AddOpening(CDlgNewTreatmentModel::OpeningKind kind, const QString& name,
+                  const QString& area) {
     auto choice = model->OpeningChoice(kind);
     if (!choice || !choice->Accept(name, area)) return false;
     return model->ApplyOpening(*choice, kind);
@@ -158,11 +159,11 @@ TEST_F(DataWindowTest, DoorOnTheFloorAndWindows) {
   Open();
   if (IsSkipped()) return;
   model->Select({1, CAcusticDlgModel::FloorKind, 0});
-  EXPECT_FALSE(model->OpeningChoice(CTreatmentChoice::Doors));  // no basic material yet
+  EXPECT_FALSE(model->OpeningChoice(CDlgNewTreatmentModel::Doors));  // no basic material yet
   ASSERT_TRUE(model->AddBasicMaterial("Vinyl on concrete"));
   stale.clear();
-  ASSERT_TRUE(AddOpening(CTreatmentChoice::Doors, "Solid timber door", "2"));
-  ASSERT_TRUE(AddOpening(CTreatmentChoice::Windows, "Window, double glazed", "1.5"));
+  ASSERT_TRUE(AddOpening(CDlgNewTreatmentModel::Doors, "Solid timber door", "2"));
+  ASSERT_TRUE(AddOpening(CDlgNewTreatmentModel::Windows, "Window, double glazed", "1.5"));
   const auto rows = model->BasicRows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].value, "16.50");
@@ -174,11 +175,11 @@ TEST_F(DataWindowTest, DoorOnTheFloorAndWindows) {
   EXPECT_TRUE(model->Enabled(2, -1).removeOpening);
 
   // Editing the door through its row.
-  auto edit = model->OpeningChoice(CTreatmentChoice::Windows, 2);
+  auto edit = model->OpeningChoice(CDlgNewTreatmentModel::Windows, 2);
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->SurfaceText(), "2.00");
   ASSERT_TRUE(edit->Accept("Glazed door", "2.5"));
-  ASSERT_TRUE(model->ApplyOpening(*edit, CTreatmentChoice::Doors));
+  ASSERT_TRUE(model->ApplyOpening(*edit, CDlgNewTreatmentModel::Doors));
   EXPECT_EQ(model->BasicRows()[2].name, "Glazed door");
   EXPECT_EQ(model->BasicRows()[0].value, "16.00");
 
@@ -252,7 +253,7 @@ TEST_F(DataWindowTest, RoomTypeRangeAndClearAll) {
   ASSERT_TRUE(AddTreatment("Fabric wall panel 25 mm", "1"));
   model->Select({1, CAcusticDlgModel::FloorKind, 0});
   ASSERT_TRUE(model->AddBasicMaterial("Vinyl on concrete"));
-  ASSERT_TRUE(AddOpening(CTreatmentChoice::Doors, "Solid timber door", "2"));
+  ASSERT_TRUE(AddOpening(CDlgNewTreatmentModel::Doors, "Solid timber door", "2"));
   stale.clear();
   EXPECT_TRUE(model->Enabled(-1, -1).clearAll);
   model->ClearAllSelections();

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "acoustic/acousticstrings.h"
-#include "acoustic/basematchoice.h"
-#include "acoustic/ceilingtreatmentchoice.h"
-#include "acoustic/treatmentchoice.h"
+#include "acoustic/basematdlgmodel.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
+#include "acoustic/dlgnewtreatmentmodel.h"
 #include "acoustictestrooms.h"
 #include "platform/database.h"
 #include "platform/uiseam.h"
@@ -67,7 +67,7 @@ TEST(BaseMaterialChoice, AcceptsOnlyDatabaseNamesThatAreNoTreatment) {
   Products db(kWallRows);
   const CMaterialChain chain = WallChain();
   CScopedRecordingUserInterface ui;
-  CBaseMatChoice change(db.rows(), "plaster", &chain);
+  CBaseMatDlgModel change(db.rows(), "plaster", &chain);
   EXPECT_EQ(change.Names(), QStringList({"door", "fabric", "Felt", "plaster"}));
   EXPECT_EQ(change.Name(), "plaster");
   EXPECT_FALSE(change.Accept("PLASTER"));  // silently: only exact names
@@ -79,16 +79,16 @@ TEST(BaseMaterialChoice, AcceptsOnlyDatabaseNamesThatAreNoTreatment) {
   EXPECT_TRUE(change.Accept("fabric"));
   EXPECT_EQ(change.Name(), "fabric");
 
-  CBaseMatChoice fresh(db.rows());
+  CBaseMatDlgModel fresh(db.rows());
   EXPECT_TRUE(fresh.Accept("Felt"));  // nothing to clash with on a new surface
-  EXPECT_FALSE(CBaseMatChoice(nullptr).Usable());
+  EXPECT_FALSE(CBaseMatDlgModel(nullptr).Usable());
 }
 
 TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   Products db(kWallRows);
   const CMaterialChain chain = WallChain();
   const CMaterialChain doors = {Material("door", 0.1, 1.5e6, 15)};
-  auto add = CTreatmentChoice::NewTreatment(db.rows(), &chain, 10e6, false, 1);
+  auto add = CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 10e6, false, 1);
   EXPECT_EQ(add.Caption(), "New Treatment");
   EXPECT_EQ(add.SurfaceText(), "8.00");  // the basic material's remainder
   EXPECT_EQ(add.AvailableText(), "8.00");
@@ -97,30 +97,31 @@ TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   EXPECT_EQ(add.SurfaceLabel(), "Surface (m2):");
   EXPECT_EQ(add.InitialIndex(add.Names()), 0);
 
-  auto edit = CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "felt", 1);
+  auto edit = CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "felt", 1);
   EXPECT_EQ(edit.Caption(), "Edit Treatment");
   EXPECT_EQ(edit.InitialIndex(edit.Names()), 2);  // prefix search ignores case
 
-  auto editFelt = CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 3);
+  auto editFelt = CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 3);
   EXPECT_EQ(editFelt.SurfaceText(), "21.53");  // 2 m² in sf
   EXPECT_EQ(editFelt.AvailableText(), "107.64");
   EXPECT_EQ(editFelt.AvailableLabel(), "Available surf. (sf):");
 
   CMaterialChain objects = {Material("chair", 0.3, 12, 0)};
-  auto object = CTreatmentChoice::EditTreatment(db.rows(), &objects, 0, true, "chair", 1);
+  auto object = CDlgNewTreatmentModel::EditTreatment(db.rows(), &objects, 0, true, "chair", 1);
   EXPECT_EQ(object.Caption(), "Edit Object");
   EXPECT_EQ(object.SurfaceText(), "12.00");
   EXPECT_EQ(object.SurfaceLabel(), "Number:");
-  EXPECT_EQ(CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1).SurfaceText(), "1.00");
+  EXPECT_EQ(CDlgNewTreatmentModel::NewTreatment(db.rows(), &objects, 0, true, 1).SurfaceText(),
+            "1.00");
 
-  auto door =
-      CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 2, CTreatmentChoice::Doors, 1);
+  auto door = CDlgNewTreatmentModel::NewOpening(db.rows(), &chain, 10e6, &doors, 2,
+                                                CDlgNewTreatmentModel::Doors, 1);
   EXPECT_EQ(door.SurfaceText(), "0.00");
-  auto window = CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, nullptr, 2,
-                                             CTreatmentChoice::Windows, 1);
+  auto window = CDlgNewTreatmentModel::NewOpening(db.rows(), &chain, 10e6, nullptr, 2,
+                                                  CDlgNewTreatmentModel::Windows, 1);
   EXPECT_EQ(window.SurfaceText(), "8.00");
-  auto editDoor = CTreatmentChoice::EditOpening(db.rows(), &chain, 10e6, &doors, 2,
-                                                CTreatmentChoice::Doors, "door", 1);
+  auto editDoor = CDlgNewTreatmentModel::EditOpening(db.rows(), &chain, 10e6, &doors, 2,
+                                                     CDlgNewTreatmentModel::Doors, "door", 1);
   EXPECT_EQ(editDoor.SurfaceText(), "1.50");
   EXPECT_EQ(editDoor.AvailableText(), "9.50");
 
@@ -130,7 +131,7 @@ TEST(TreatmentChoice, StartValuesFollowWhatIsEdited) {
   // A negative area shows while typing but reads as 0; a zero total shows 0 %.
   EXPECT_EQ(add.PercentWhileTyping("-2"), "0.00");
   EXPECT_EQ(add.PercentWhileTyping("2.5"), "25.00");
-  auto noTotal = CTreatmentChoice::NewTreatment(db.rows(), &chain, 0.0, false, 1);
+  auto noTotal = CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 0.0, false, 1);
   EXPECT_EQ(noTotal.PercentWhileTyping("2.5"), "0.00");
   EXPECT_EQ(noTotal.PercentText(), "0.00");
 }
@@ -187,13 +188,15 @@ TEST(TreatmentChoice, OkChecks) {
     CScopedRecordingUserInterface ui;
     for (Answer a : c.answers) ui.answers.push_back(a);
     CMaterialChain objects = {Material("chair", 0.3, 2, 0)};
-    CTreatmentChoice choice =
-        c.start == NewTreatment ? CTreatmentChoice::NewTreatment(db.rows(), &chain, 10e6, false, 1)
+    CDlgNewTreatmentModel choice =
+        c.start == NewTreatment
+            ? CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 10e6, false, 1)
         : c.start == EditFelt
-            ? CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1)
-        : c.start == NewObject ? CTreatmentChoice::NewTreatment(db.rows(), &objects, 0, true, 1)
-                               : CTreatmentChoice::NewOpening(db.rows(), &chain, 10e6, &doors, 1,
-                                                              CTreatmentChoice::Doors, 1);
+            ? CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1)
+        : c.start == NewObject
+            ? CDlgNewTreatmentModel::NewTreatment(db.rows(), &objects, 0, true, 1)
+            : CDlgNewTreatmentModel::NewOpening(db.rows(), &chain, 10e6, &doors, 1,
+                                                CDlgNewTreatmentModel::Doors, 1);
     EXPECT_EQ(choice.Accept(c.selected, c.area), c.accepted) << c.what;
     EXPECT_EQ(LastMessage(ui), c.message ? Load(c.message) : QString()) << c.what;
     EXPECT_EQ(choice.EditFlag(), c.editFlag) << c.what;
@@ -202,7 +205,8 @@ TEST(TreatmentChoice, OkChecks) {
       EXPECT_DOUBLE_EQ(choice.ResultSurface(), QString(c.area).toDouble() * 1e6) << c.what;
     }
   }
-  CTreatmentChoice none = CTreatmentChoice::NewTreatment(db.rows(), &chain, 10e6, false, 1);
+  CDlgNewTreatmentModel none =
+      CDlgNewTreatmentModel::NewTreatment(db.rows(), &chain, 10e6, false, 1);
   ASSERT_TRUE(none.Accept("", "1"));
   EXPECT_EQ(none.Name(), "NOTHING_SELECTED");
 }
@@ -213,7 +217,7 @@ TEST(TreatmentChoice, EditingOntoAnotherEntryOfTheSameAreaIsRefused) {
   chain.push_back(Material("fabric", 0.7, 2e6, 20));
   chain.front().surface = 6e6;
   CScopedRecordingUserInterface ui;
-  auto edit = CTreatmentChoice::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1);
+  auto edit = CDlgNewTreatmentModel::EditTreatment(db.rows(), &chain, 10e6, false, "Felt", 1);
   EXPECT_FALSE(edit.Accept("fabric", "2"));
   EXPECT_EQ(LastMessage(ui), Load(7));
   EXPECT_FALSE(edit.Accept("fabric", "3"));  // another entry, whatever the area
@@ -233,7 +237,7 @@ CMaterialChain CeilingChain() {
   return {Material("slab", 0.1, 16e6, 80), Material("mid", 0.5, 4e6, 20)};
 }
 
-QStringList Names(const std::vector<CCeilingTreatmentChoice::ListRow>& rows) {
+QStringList Names(const std::vector<CDlgNewTreatCeilingModel::ListRow>& rows) {
   QStringList names;
   for (const auto& r : rows) names << r.name;
   return names;
@@ -246,8 +250,8 @@ TEST(CeilingTreatmentChoice, TimesOrderAndRowsWithoutATime) {
   const CMaterialChain chain = CeilingChain();
   // V = 60 m³; nothing else absorbs: a product that absorbs nothing gives
   // α·S + A′ = 0 and shows "-", last.
-  CCeilingTreatmentChoice::Room room{60e9, 0.0, 0.5};
-  CCeilingTreatmentChoice choice(db.rows(), &chain, 20e6, QString(), room, 1);
+  CDlgNewTreatCeilingModel::Room room{60e9, 0.0, 0.5};
+  CDlgNewTreatCeilingModel choice(db.rows(), &chain, 20e6, QString(), room, 1);
   EXPECT_EQ(choice.SurfaceText(), "16.00");
   EXPECT_EQ(choice.AvailableText(), "16.00");
   EXPECT_EQ(choice.PercentText(), "80.00");
@@ -262,7 +266,7 @@ TEST(CeilingTreatmentChoice, TimesOrderAndRowsWithoutATime) {
   EXPECT_EQ(choice.Coefficients(QString()), QStringList(7, "-"));
 
   // Without a room type R is −1: every difference is the time plus 1.
-  CCeilingTreatmentChoice noType(db.rows(), &chain, 20e6, QString(), {60e9, 0.0, -1.0}, 1);
+  CDlgNewTreatCeilingModel noType(db.rows(), &chain, 20e6, QString(), {60e9, 0.0, -1.0}, 1);
   EXPECT_EQ(noType.Rows()[0].text, "0.68(1.679)");
   // An area of 0 leaves only rows without a time.
   noType.SetSurfaceText("0");
@@ -273,9 +277,9 @@ TEST(CeilingTreatmentChoice, TimesOrderAndRowsWithoutATime) {
 TEST(CeilingTreatmentChoice, SurfaceTextAndOkChecks) {
   Products db(kCeilingRows);
   const CMaterialChain chain = CeilingChain();
-  CCeilingTreatmentChoice::Room room{60e9, 10e6, 0.6};
+  CDlgNewTreatCeilingModel::Room room{60e9, 10e6, 0.6};
   CScopedRecordingUserInterface ui;
-  CCeilingTreatmentChoice choice(db.rows(), &chain, 20e6, QString(), room, 1);
+  CDlgNewTreatCeilingModel choice(db.rows(), &chain, 20e6, QString(), room, 1);
   EXPECT_TRUE(choice.SetSurfaceText("5"));
   EXPECT_EQ(choice.PercentText(), "25.00");
   EXPECT_TRUE(choice.SetSurfaceText("5."));  // the list follows, the percent waits
@@ -305,9 +309,9 @@ TEST(CeilingTreatmentChoice, SurfaceTextAndOkChecks) {
   EXPECT_EQ(choice.ReplacedName(), "mid");
 
   // Editing "mid" starts at its area with its own area free.
-  CCeilingTreatmentChoice edit(db.rows(), &chain, 20e6, "MID", room, 1);
+  CDlgNewTreatCeilingModel edit(db.rows(), &chain, 20e6, "MID", room, 1);
   EXPECT_EQ(edit.SurfaceText(), "0.00");  // "MID" is no entry: names compare exactly
-  CCeilingTreatmentChoice editMid(db.rows(), &chain, 20e6, "mid", room, 1);
+  CDlgNewTreatCeilingModel editMid(db.rows(), &chain, 20e6, "mid", room, 1);
   EXPECT_EQ(editMid.SurfaceText(), "4.00");
   EXPECT_EQ(editMid.AvailableText(), "20.00");
   EXPECT_EQ(editMid.InitialRow(editMid.Rows()), 1);  // soft, mid, slab, dead

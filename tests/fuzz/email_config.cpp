@@ -2,7 +2,7 @@
 // options page does: load, show, apply what it shows, store.
 #include "core/quantoraapp.h"
 #include "fuzzsupport.h"
-#include "online/emailconfig.h"
+#include "online/dlgemailconfigmodel.h"
 #include "online/emailsettings.h"
 #include "online/secretstore.h"
 
@@ -19,15 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app.SetProfilePaths(path, fuzzsupport::Folder().filePath(QStringLiteral("setup.ini")));
   const CEmailSettings settings = CEmailSettings::Load();
   settings.BindAddress();
-  CEmailConfig config;
+  CDlgEmailConfigModel config;
   config.Load(settings);
-  CEmailConfig::Input input;
+  CDlgEmailConfigModel::Input input;
   input.port = QString::number(config.port);
   input.host = config.host;
   input.encodingText = config.encodingDisplay;
   input.bindText = config.boundAddress;
-  input.authIndex = CEmailConfig::IndexOfData(CEmailConfig::AuthEntries(), config.auth);
-  input.priorityIndex = CEmailConfig::IndexOfData(CEmailConfig::PriorityEntries(), config.priority);
+  input.authIndex =
+      CDlgEmailConfigModel::IndexOfData(CDlgEmailConfigModel::AuthEntries(), config.auth);
+  input.priorityIndex =
+      CDlgEmailConfigModel::IndexOfData(CDlgEmailConfigModel::PriorityEntries(), config.priority);
   input.username = config.username;
   input.password = config.password;
   QString message;

@@ -5,7 +5,7 @@
 
 #include "annotations/paintbase.h"
 #include "annotations/paintgallery.h"
-#include "annotations/paintgallerylist.h"
+#include "annotations/paintgallerydlgmodel.h"
 #include "fuzzsupport.h"
 #include "platform/archive.h"
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const CArchiveException&) {
     // The entries read whole stay.
   }
-  CPaintGalleryList list(gallery, nullptr, nullptr);
+  CPaintGalleryDlgModel list(gallery, nullptr, nullptr);
   QImage image(180, 110, QImage::Format_ARGB32);
   QPainter painter(&image);
   for (int i = 0; i < list.Names().size() && i < 16; ++i) {

@@ -9,11 +9,11 @@
 #include <atomic>
 #include <memory>
 
-#include "online/emailconfig.h"
+#include "online/dlgemailconfigmodel.h"
+#include "online/dlgsendemailmodel.h"
 #include "online/emailmessage.h"
 #include "online/emailsettings.h"
 #include "online/secretstore.h"
-#include "online/sendemail.h"
 #include "online/smtpsender.h"
 #include "onlinefixture.h"
 #include "platform/profile.h"
@@ -381,7 +381,7 @@ TEST_F(SmtpTest, AuthenticationOnlyOverTls) {
     EXPECT_EQ(!sessions[0].data.isEmpty(), c.delivered);
     if (c.kind == CSmtpResult::Protocol) {
       EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 4u);
-      EXPECT_TRUE(CSendEmail::FailureText(r).startsWith(
+      EXPECT_TRUE(CDlgSendEmailModel::FailureText(r).startsWith(
           QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
               .arg(r.code)));
     }
@@ -395,8 +395,8 @@ TEST_F(SmtpTest, RefusedLoginNamesTheServersAnswer) {
   m_settings.password = "wrong";
   const CSmtpResult r = Send(server);
   EXPECT_EQ(r.kind, CSmtpResult::Protocol);
-  EXPECT_TRUE(CSendEmail::FailureText(r).contains("535 5.7.8 Authentication failed"));
-  EXPECT_FALSE(CSendEmail::FailureText(r).contains("wrong"));
+  EXPECT_TRUE(CDlgSendEmailModel::FailureText(r).contains("535 5.7.8 Authentication failed"));
+  EXPECT_FALSE(CDlgSendEmailModel::FailureText(r).contains("wrong"));
 }
 
 TEST_F(SmtpTest, RefusedRecipientIsAProtocolError) {
@@ -417,7 +417,7 @@ TEST_F(SmtpTest, UnreachableHostGivesTheSystemsText) {
   EXPECT_EQ(r.kind, CSmtpResult::System);
   EXPECT_EQ((static_cast<uint32_t>(r.code) >> 16) & 0x1FFF, 7u);
   EXPECT_LT(r.code, 0);
-  const QString text = CSendEmail::FailureText(r);
+  const QString text = CDlgSendEmailModel::FailureText(r);
   EXPECT_TRUE(text.startsWith(
       QStringLiteral("An error occurred while sending the message. Error: %1\nDescription: ")
           .arg(r.code)));
@@ -588,7 +588,7 @@ TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
     SmtpServer::Script script;
     script.offerSmtpUtf8 = offered;
     SmtpServer server(script);
-    CSendEmail send(QString::fromUtf8("Gr\u00fc\u00dfe"), "Results", QString(), "me");
+    CDlgSendEmailModel send(QString::fromUtf8("Gr\u00fc\u00dfe"), "Results", QString(), "me");
     send.settings.host = "127.0.0.1";
     send.settings.port = server.Port();
     send.settings.senderAddress = "me@example.com";
@@ -596,7 +596,7 @@ TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
     CSmtpOptions options;
     options.caFile = testservers::CaFile();
     options.connectTimeoutSeconds = 5;
-    const CSendEmail::Outcome outcome = send.Send(options);
+    const CDlgSendEmailModel::Outcome outcome = send.Send(options);
     EXPECT_EQ(outcome.sent, offered) << outcome.message.toStdString();
     for (int i = 0; i < 500 && server.Sessions().size() < (offered ? 2 : 1); ++i)
       QThread::msleep(10);
@@ -616,73 +616,74 @@ TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
 }
 
 TEST_F(EmailSettingsTest, EmptyProfileAsksForTheConfiguration) {
-  CSendEmail send("body", "subject", "file.html", "me");
+  CDlgSendEmailModel send("body", "subject", "file.html", "me");
   EXPECT_EQ(send.settings.port, 25);
   EXPECT_EQ(send.settings.charset, "utf-8");
-  EXPECT_EQ(send.CheckReady(), CSendEmail::Readiness::NeedsHost);
-  EXPECT_EQ(CSendEmail::ReadinessMessage(send.CheckReady()), CStringTable::Load(18582));
+  EXPECT_EQ(send.CheckReady(), CDlgSendEmailModel::Readiness::NeedsHost);
+  EXPECT_EQ(CDlgSendEmailModel::ReadinessMessage(send.CheckReady()), CStringTable::Load(18582));
   App().WriteProfileString("SMTP Settings", "Host", "mail.example.com");
-  EXPECT_EQ(CSendEmail("", "", "", "").CheckReady(), CSendEmail::Readiness::NeedsSenderAddress);
+  EXPECT_EQ(CDlgSendEmailModel("", "", "", "").CheckReady(),
+            CDlgSendEmailModel::Readiness::NeedsSenderAddress);
   App().WriteProfileString("USER_ADRESS", "EMAIL", "me@example.com");
-  EXPECT_EQ(CSendEmail("", "", "", "").CheckReady(), CSendEmail::Readiness::Ready);
+  EXPECT_EQ(CDlgSendEmailModel("", "", "", "").CheckReady(), CDlgSendEmailModel::Readiness::Ready);
 }
 
 TEST(EmailConfig, ChecksAndChoices) {
-  CEmailConfig config;
+  CDlgEmailConfigModel config;
   EXPECT_EQ(config.charset, "iso-8859-1");
   EXPECT_EQ(config.encodingDisplay, "Western European (ISO)");
-  ASSERT_EQ(CEmailConfig::Charsets().size(), 22u);
+  ASSERT_EQ(CDlgEmailConfigModel::Charsets().size(), 22u);
 
   // The account fields follow the method.
-  EXPECT_FALSE(CEmailConfig::AccountFieldsEnabled(0));
-  EXPECT_TRUE(CEmailConfig::AccountFieldsEnabled(2));
+  EXPECT_FALSE(CDlgEmailConfigModel::AccountFieldsEnabled(0));
+  EXPECT_TRUE(CDlgEmailConfigModel::AccountFieldsEnabled(2));
 
-  CEmailConfig::Input in;
+  CDlgEmailConfigModel::Input in;
   in.port = "25";
   in.host = "mail.example.com";
   in.authIndex = 2;  // AUTH LOGIN
   QString message;
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Username);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::Username);
   EXPECT_EQ(message, "Please specify a valid user name.");
 
   in.authIndex = 0;
   for (const char* port : {"0", "32001", "x", ""}) {
     in.port = port;
-    EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Port) << port;
+    EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::Port) << port;
   }
   in.port = "32000";
   in.host = " ";
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::Host);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::Host);
   EXPECT_EQ(message, "Please specify a valid SMTP host.");
   in.host = "mail.example.com";
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.port, 32000);
 
   // A stored method no entry has shows "???"; OK without a choice stores 0.
-  EXPECT_EQ(CEmailConfig::IndexOfData(CEmailConfig::AuthEntries(), 7), -1);
+  EXPECT_EQ(CDlgEmailConfigModel::IndexOfData(CDlgEmailConfigModel::AuthEntries(), 7), -1);
   in.authIndex = -1;
   config.auth = 7;
-  EXPECT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  EXPECT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.auth, 0);
 
   // A chosen character set sets its name; a typed one keeps the previous.
   in.encodingIndex = 18;
   in.encodingText = "Unicode (UTF-8)";
-  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  ASSERT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.charset, "utf-8");
   in.encodingIndex = -1;
   in.encodingText = "Klingon";
-  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  ASSERT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_EQ(config.charset, "utf-8");
   EXPECT_EQ(config.encodingDisplay, "Klingon");
 
   // The any-address entry stores an empty bound address.
-  in.bindText = CEmailConfig::AnyAddressText();
-  ASSERT_EQ(config.Apply(in, message), CEmailConfig::Field::None);
+  in.bindText = CDlgEmailConfigModel::AnyAddressText();
+  ASSERT_EQ(config.Apply(in, message), CDlgEmailConfigModel::Field::None);
   EXPECT_TRUE(config.boundAddress.isEmpty());
-  EXPECT_EQ(CEmailConfig::BindEntries().value(0), "ANY_IP_ADDRESS");
-  EXPECT_EQ(CEmailConfig::MatchEntry({"ANY_IP_ADDRESS", "10.0.0.2"}, "10.0"), 1);
-  EXPECT_EQ(CEmailConfig::MatchEntry({"ANY_IP_ADDRESS"}, "any"), 0);
+  EXPECT_EQ(CDlgEmailConfigModel::BindEntries().value(0), "ANY_IP_ADDRESS");
+  EXPECT_EQ(CDlgEmailConfigModel::MatchEntry({"ANY_IP_ADDRESS", "10.0.0.2"}, "10.0"), 1);
+  EXPECT_EQ(CDlgEmailConfigModel::MatchEntry({"ANY_IP_ADDRESS"}, "any"), 0);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "online/dlgupdateintervalmodel.h"
 #include "online/onlineserver.h"
-#include "online/updateinterval.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"
 #include "onlinefixture.h"
@@ -125,7 +125,7 @@ TEST_F(OnlineChecksTest, MarketPageOnTheServer) {
 }
 
 TEST_F(OnlineChecksTest, ReminderNamesTheIntervalAndAppliesTheChoice) {
-  EXPECT_EQ(CUpdateInterval().MessageText(),
+  EXPECT_EQ(CDlgUpdateIntervalModel().MessageText(),
             "Your product data is more than 60 days old. Would you like to check the Internet for "
             "a new version?");
   const QDate today(2024, 5, 20);
@@ -133,24 +133,24 @@ TEST_F(OnlineChecksTest, ReminderNamesTheIntervalAndAppliesTheChoice) {
     int choice;
     const char* interval;
     bool updateRuns;
-  } cases[] = {{CUpdateInterval::Tomorrow, "1", false},
-               {CUpdateInterval::OneWeek, "7", false},
-               {CUpdateInterval::OneMonth, "30", false},
-               {CUpdateInterval::CheckNow, "<none>", true}};
+  } cases[] = {{CDlgUpdateIntervalModel::Tomorrow, "1", false},
+               {CDlgUpdateIntervalModel::OneWeek, "7", false},
+               {CDlgUpdateIntervalModel::OneMonth, "30", false},
+               {CDlgUpdateIntervalModel::CheckNow, "<none>", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice);
     App().Profile();  // reopen after the previous case
     App().WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE", "");
     App().Profile().Remove("GENERAL_OPTIONS", "INTERVALDATAUPDATE");
     bool ran = false;
-    CUpdateInterval().Apply(
+    CDlgUpdateIntervalModel().Apply(
         c.choice, [&ran] { ran = true; }, today);
     EXPECT_EQ(ran, c.updateRuns);
     EXPECT_EQ(General("INTERVALDATAUPDATE"), c.interval);
     EXPECT_EQ(General("LASTDATAUPDATE"), "20.05.2024");
   }
   App().WriteProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE", 7);
-  EXPECT_TRUE(CUpdateInterval().MessageText().contains("more than 7 days"));
+  EXPECT_TRUE(CDlgUpdateIntervalModel().MessageText().contains("more than 7 days"));
 }
 
 TEST_F(OnlineChecksTest, EmptyIdentifierIsFilledBeforeTheUpload) {

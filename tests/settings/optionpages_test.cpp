@@ -4,14 +4,14 @@
 #include "document/adress.h"
 #include "document/generalsettings.h"
 #include "platform/stringtable.h"
-#include "settings/adresspp.h"
-#include "settings/ceilingcostprop.h"
-#include "settings/currencyprop.h"
-#include "settings/generalprop.h"
+#include "settings/adressppmodel.h"
+#include "settings/ceilingcostpropmodel.h"
+#include "settings/currencypropmodel.h"
+#include "settings/generalpropmodel.h"
 #include "settings/languagelibrary.h"
-#include "settings/languageprop.h"
+#include "settings/languagepropmodel.h"
 #include "settings/optionfield.h"
-#include "settings/reportprop.h"
+#include "settings/reportpropmodel.h"
 #include "settingstestenv.h"
 
 namespace {
@@ -24,7 +24,7 @@ using GeneralPage = SettingsTest;
 TEST_F(GeneralPage, UnitSwitchShowsTheProfileDefaultStepOfTheNewUnit) {
   CGeneralSettings settings;
   settings.SetDrawingStep(1000.0f, 1000.0f);
-  CGeneralProp page(&settings);
+  CGeneralPropModel page(&settings);
   page.OnInitDialog();
   EXPECT_EQ(page.m_units, 0);
   EXPECT_FLOAT_EQ(page.m_stepX, 1000.0f);
@@ -64,7 +64,7 @@ TEST_F(GeneralPage, OkStoresStepsInHundredthsUnderTheKeyOfTheUnit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
     CGeneralSettings settings;
-    CGeneralProp page(&settings);
+    CGeneralPropModel page(&settings);
     page.OnInitDialog();
     page.m_units = c.units;
     page.m_stepX = page.m_stepY = c.step;
@@ -80,7 +80,7 @@ TEST_F(GeneralPage, OkStoresTheSwitchesInTheApplicationTheProfileAndTheSettings)
   CGeneralSettings settings;
   settings.SetDrawingStep(500.0f, 400.0f);
   App().SetUseTrainingCards(1);
-  CGeneralProp page(&settings);
+  CGeneralPropModel page(&settings);
   page.OnInitDialog();
   EXPECT_FALSE(page.m_hideStartUpMenu);
   EXPECT_FALSE(page.m_noWizardAssistant);
@@ -100,7 +100,7 @@ TEST_F(GeneralPage, OkStoresTheSwitchesInTheApplicationTheProfileAndTheSettings)
 
 TEST_F(GeneralPage, ReadingTheStartUpSwitchKeepsTheOpenedFromFileMark) {
   App().SetDocumentOpenedFromFile();
-  CGeneralProp page(nullptr);
+  CGeneralPropModel page(nullptr);
   page.OnInitDialog();
   EXPECT_FALSE(page.m_hideStartUpMenu);
   // The mark is still there for the start-up menu's own question.
@@ -108,7 +108,7 @@ TEST_F(GeneralPage, ReadingTheStartUpSwitchKeepsTheOpenedFromFileMark) {
 }
 
 TEST_F(GeneralPage, StepsOfZeroOrLessAreRefused) {
-  CGeneralProp page(nullptr);
+  CGeneralPropModel page(nullptr);
   page.OnInitDialog();
   for (float bad : {0.0f, -5.0f}) {
     m_ui.messages.clear();
@@ -121,7 +121,7 @@ TEST_F(GeneralPage, StepsOfZeroOrLessAreRefused) {
 
 TEST_F(GeneralPage, GridFontIsStoredAtOnce) {
   SetProfile(kGeneral, "GRIDFONTSIZE", "-15");
-  CGeneralProp page(nullptr);
+  CGeneralPropModel page(nullptr);
   page.OnInitDialog();
   EXPECT_EQ(FontRecordHeight(page.GridFont()), -15);
   QFont chosen("DejaVu Sans");
@@ -137,7 +137,7 @@ using CostPages = SettingsTest;
 TEST_F(CostPages, ValuesAreReadAsTheOldReaderDidAndWrittenInTheirFormats) {
   SetProfile(kGeneral, "WASTE", "7.5");
   SetProfile(kGeneral, "LABOUR_COST_FOREMAN", "12.25");
-  CCeilingCostProp cost;
+  CCeilingCostPropModel cost;
   cost.OnInitDialog();
   EXPECT_EQ(cost.m_waste, 7);
   EXPECT_EQ(cost.m_profit, 0);
@@ -149,7 +149,7 @@ TEST_F(CostPages, ValuesAreReadAsTheOldReaderDidAndWrittenInTheirFormats) {
   EXPECT_EQ(Profile(kGeneral, "LABOUR_COST_FOREMAN"), "12.2500000000");
   EXPECT_EQ(Profile(kGeneral, "LABOUR_COST_CARPENTER"), "0.0000000000");
 
-  CCurrencyProp tax;
+  CCurrencyPropModel tax;
   tax.OnInitDialog();
   tax.m_taxOnLabour = 7.5;
   tax.OnOK();
@@ -158,7 +158,7 @@ TEST_F(CostPages, ValuesAreReadAsTheOldReaderDidAndWrittenInTheirFormats) {
 }
 
 TEST_F(CostPages, DefaultsOfAnEmptyProfile) {
-  CCeilingCostProp cost;
+  CCeilingCostPropModel cost;
   cost.OnInitDialog();
   EXPECT_EQ(cost.m_waste, 5);
   EXPECT_EQ(cost.m_atticStock, 0);
@@ -183,7 +183,7 @@ TEST_F(PathsPage, BrowseAndOk) {
   App().SetTemplatePath("/templates");
   SetProfile(kGeneral, "GRIDSYSTEMSPATH", "/presets");
   SetProfile(kGeneral, "LANGUAGE_PROGRAM", "USA");
-  CReportProp page;
+  CReportPropModel page;
   page.OnInitDialog();
   // The stored folder, not the one with the language folder added.
   EXPECT_EQ(page.m_gridSystemsPath, "/presets");
@@ -214,7 +214,7 @@ class CountryPages : public SettingsTest {
                "\n[GENERAL_OPTIONS]\nLANGUAGE_PATH=" + Path("lang").toUtf8() + "\n");
     App().SetDataFileName(Path("db/data_eng.db"));
   }
-  static QStringList Names(const CLanguageProp& page) {
+  static QStringList Names(const CLanguagePropModel& page) {
     QStringList names;
     for (const auto& c : page.m_countries) names << c.name;
     return names;
@@ -226,7 +226,7 @@ class CountryPages : public SettingsTest {
 };
 
 TEST_F(CountryPages, CountryListHoldsAvailableRowsSortedAndNamedInTheLanguage) {
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.FillCountryCombo("ENG");
   EXPECT_EQ(Names(page),
             QStringList({"Canada", "Ireland", "Netherlands", "United Kingdom", "United States"}));
@@ -239,7 +239,7 @@ TEST_F(CountryPages, CountryListHoldsAvailableRowsSortedAndNamedInTheLanguage) {
 }
 
 TEST_F(CountryPages, LanguageListOffersOnlyPacksOfTheProgramsRelease) {
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.FillLanguageList();
   ASSERT_EQ(page.m_languages.size(), 1u);
   EXPECT_EQ(page.m_languages[0].code, "ENG");
@@ -248,15 +248,15 @@ TEST_F(CountryPages, LanguageListOffersOnlyPacksOfTheProgramsRelease) {
   page.FillLanguageList();
   ASSERT_EQ(page.m_languages.size(), 2u);
   EXPECT_EQ(page.m_languages[1].code, "DEU");
-  EXPECT_EQ(CLanguageProp::LanguageCodeFromName(page.m_languages[1].name), "DEU");
-  EXPECT_EQ(CLanguageProp::LanguageCodeFromName("Klingon"), "ENG");
+  EXPECT_EQ(CLanguagePropModel::LanguageCodeFromName(page.m_languages[1].name), "DEU");
+  EXPECT_EQ(CLanguagePropModel::LanguageCodeFromName("Klingon"), "ENG");
 }
 
 TEST_F(CountryPages, InitSelectsTheProfilesCountryAndTheRateRule) {
   SetProfile(kDatabase, "COUNTRY", "Ireland");
   SetProfile(kGeneral, "CURRENCY", "GBP");
   SetProfile(kGeneral, "1DEMEQTO", "0.85");
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("0409");
   ASSERT_GE(page.m_countryIndex, 0);
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Ireland");
@@ -281,7 +281,7 @@ TEST_F(CountryPages, InitSelectsTheProfilesCountryAndTheRateRule) {
 TEST_F(CountryPages, ApplySettingsWritesLanguageCountryFilesAndCurrency) {
   CGeneralSettings settings;
   settings.SetCurrency("???");
-  CLanguageProp page(&settings);
+  CLanguagePropModel page(&settings);
   page.OnInitDialog("");
   // No country in the profile: the United Kingdom.
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "United Kingdom");
@@ -315,7 +315,7 @@ TEST_F(CountryPages, UnavailableCountryAndUnknownCurrencyLeaveTheProfileAlone) {
   SetProfile(kDatabase, "COUNTRY_LOCALIZED", "Poland");
   SetProfile(kGeneral, "CURRENCY", "PLN");
   App().SetDataFileName(Path("db/missing.db"));
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("");
   EXPECT_EQ(page.m_countryIndex, -1);
   EXPECT_EQ(page.m_dataFileCurrency, "???");
@@ -331,7 +331,7 @@ TEST_F(CountryPages, UnavailableCountryAndUnknownCurrencyLeaveTheProfileAlone) {
 TEST_F(CountryPages, MissingDataFileOffersTheDownloadAndRestoresTheProfileNames) {
   SetProfile(kDatabase, "NAME", "data_eng.db");
   QFile::remove(Path("db/data_usa.db"));
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("");
   int opened = 0;
   page.OpenUpdateDialog = [&] {
@@ -351,7 +351,7 @@ TEST_F(CountryPages, MissingDataFileOffersTheDownloadAndRestoresTheProfileNames)
 
 TEST_F(CountryPages, LanguageChangeKeepsTheCountryAndAsksForARestart) {
   InstallPack("release", "DEU");
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("");
   page.OnCountryChanged(Names(page).indexOf("Netherlands"));
   m_ui.messages.clear();
@@ -361,8 +361,8 @@ TEST_F(CountryPages, LanguageChangeKeepsTheCountryAndAsksForARestart) {
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Niederlande");
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_EQ(m_ui.messages[0].text, CStringTable::Load(18465));
-  EXPECT_EQ(CLanguageProp::UnitsForLanguage("USA"), 2);
-  EXPECT_EQ(CLanguageProp::UnitsForLanguage("DEU"), 0);
+  EXPECT_EQ(CLanguagePropModel::UnitsForLanguage("USA"), 2);
+  EXPECT_EQ(CLanguagePropModel::UnitsForLanguage("DEU"), 0);
 }
 
 TEST_F(CountryPages, PendingInstallationTakesTheLocaleAndAppliesAtOnce) {
@@ -370,7 +370,7 @@ TEST_F(CountryPages, PendingInstallationTakesTheLocaleAndAppliesAtOnce) {
              "\n[SETUP]\nREINSTALLED=stamp-2\n");
   ASSERT_TRUE(DetectReinstallation(false));
   SetProfile(kGeneral, "CURRENCY", "GBP");
-  CLanguageProp page;
+  CLanguagePropModel page;
   page.OnInitDialog("1009");  // Canada
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Canada");
   EXPECT_TRUE(m_ui.messages.empty());
@@ -400,14 +400,14 @@ TEST_F(CountryPages, AddressCountryPreselection) {
     SetProfile("USER_ADRESS", "COUNTRY_ORIG", c.countryOrig);
     CAdress record;
     record.SetCountry(c.recordCountry);
-    CAdressPP page(&record, "Address", c.userPage);
+    CAdressPPModel page(&record, "Address", c.userPage);
     page.OnInitDialog(c.locale);
     ASSERT_GE(page.m_countryIndex, 0);
     EXPECT_EQ(page.m_countries[page.m_countryIndex].name, c.selected);
   }
   // Unavailable rows are listed here.
   CAdress record;
-  CAdressPP page(&record, "Address", true);
+  CAdressPPModel page(&record, "Address", true);
   page.FillCountryCombo();
   EXPECT_EQ(page.m_countries.size(), 6u);
 }
@@ -415,7 +415,7 @@ TEST_F(CountryPages, AddressCountryPreselection) {
 TEST_F(CountryPages, AddressOkCopiesTheRecordAndWritesTheUserProfile) {
   CAdress record;
   record.Set("Acme", "Ann", "1 Road", "", "Town 1", "", "123", "ann@example.com");
-  CAdressPP page(&record, "User Address", true);
+  CAdressPPModel page(&record, "User Address", true);
   page.OnInitDialog("");
   page.m_street2 = "Floor 2";
   page.m_show = false;
@@ -441,7 +441,7 @@ TEST_F(CountryPages, AddressOkCopiesTheRecordAndWritesTheUserProfile) {
   // The customer page writes nothing of the address to the profile.
   CAdress customer;
   customer.Set("Client", "", "", "", "", "", "", "");
-  CAdressPP customerPage(&customer, "Customer Info", false);
+  CAdressPPModel customerPage(&customer, "Customer Info", false);
   customerPage.OnInitDialog("");
   customerPage.OnOK();
   EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Acme");
@@ -452,7 +452,7 @@ TEST_F(CountryPages, AddressFontIsStoredAsChosenInTheSectionOfThePage) {
   SetProfile("USER_ADRESS", "FONT_HEIGHT", "-16");
   SetProfile("USER_ADRESS", "FONT_WEIGHT", "700");
   CAdress record;
-  CAdressPP page(&record, "User Address", true);
+  CAdressPPModel page(&record, "User Address", true);
   QFont initial = page.Font();
   EXPECT_EQ(FontRecordHeight(initial), -16);
   EXPECT_EQ(initial.weight(), QFont::Bold);
@@ -463,7 +463,7 @@ TEST_F(CountryPages, AddressFontIsStoredAsChosenInTheSectionOfThePage) {
   EXPECT_EQ(Profile("USER_ADRESS", "FONT_WEIGHT"), "700");
   EXPECT_EQ(Profile("USER_ADRESS", "FONT_NAME"), page.m_fontFace);
 
-  CAdressPP customer(&record, "Customer Info", false);
+  CAdressPPModel customer(&record, "Customer Info", false);
   QFont italic = customer.Font();
   EXPECT_EQ(FontRecordHeight(italic), -12);  // the default
   italic.setItalic(true);

@@ -10,9 +10,9 @@
 #include "platform/uiseam.h"
 #include "profilefixture.h"
 #include "quantoraversion.h"
-#include "shell/aboutdlg.h"
-#include "shell/dlghelpinfo.h"
-#include "shell/dlgstartupmenu.h"
+#include "shell/aboutdlgmodel.h"
+#include "shell/dlghelpinfomodel.h"
+#include "shell/dlgstartupmenumodel.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ class ShellDialogs : public ProfileFixture {
 
 TEST(AboutDlg, TitleYearsAndVersion) {
   const QString release = QLatin1String(quantoraversion::kRelease);
-  EXPECT_EQ(CAboutDlg::ExpandTitle("Ceiling Quantora 3.1 \u00a9 2005-XXXX", 2026),
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("Ceiling Quantora 3.1 \u00a9 2005-XXXX", 2026),
             "Ceiling Quantora " + release + " \u00a9 2026-2026");
-  EXPECT_EQ(CAboutDlg::ExpandTitle("2006, 2007 and 2008", 2031), "2031, 2031 and 2008");
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("2006, 2007 and 2008", 2031), "2031, 2031 and 2008");
   // Without a placeholder only the version changes.
-  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora 3.1", 2026), "Quantora " + release);
-  EXPECT_EQ(CAboutDlg::ExpandTitle("Quantora", 2026), "Quantora");
-  EXPECT_EQ(CAboutDlg::BuildId("3.0.2.2"), "Build ID: 3.0.2.2");
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("Quantora 3.1", 2026), "Quantora " + release);
+  EXPECT_EQ(CAboutDlgModel::ExpandTitle("Quantora", 2026), "Quantora");
+  EXPECT_EQ(CAboutDlgModel::BuildId("3.0.2.2"), "Build ID: 3.0.2.2");
 }
 
 // The version the credits show is the generated header's release, and the
@@ -47,8 +47,8 @@ TEST(AboutDlg, OneVersionEverywhere) {
                          .arg(quantoraversion::kPatch));
   EXPECT_EQ(QLatin1String(quantoraversion::kBuildId),
             release + QLatin1Char('.') + QString::number(quantoraversion::kBuild));
-  EXPECT_EQ(CAboutDlg::TextOf(CAboutDlg::Credits().at(1)), "Version " + release);
-  for (const QString& line : CAboutDlg::Credits()) {
+  EXPECT_EQ(CAboutDlgModel::TextOf(CAboutDlgModel::Credits().at(1)), "Version " + release);
+  for (const QString& line : CAboutDlgModel::Credits()) {
     if (line.contains(QLatin1String("Version"))) {
       EXPECT_TRUE(line.contains(release)) << line.toStdString();
     }
@@ -56,38 +56,38 @@ TEST(AboutDlg, OneVersionEverywhere) {
 }
 
 TEST(AboutDlg, CreditKindsByTheirLastCharacter) {
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Title") + QChar(9)), CAboutDlg::GroupTitle);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Top") + QChar(10)), CAboutDlg::TopTitle);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Group") + QChar(13)), CAboutDlg::TopGroup);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("bmp") + QChar(8)), CAboutDlg::Picture);
-  EXPECT_EQ(CAboutDlg::KindOf(QString("Text") + QChar(12)), CAboutDlg::Normal);
-  EXPECT_EQ(CAboutDlg::StyleOf(CAboutDlg::TopTitle).height, 21);
-  EXPECT_TRUE(CAboutDlg::StyleOf(CAboutDlg::TopTitle).underline);
-  EXPECT_EQ(CAboutDlg::StyleOf(CAboutDlg::TopGroup).colour, QColor(255, 255, 0));
-  EXPECT_EQ(CAboutDlg::TextOf(QString("Text") + QChar(12)), "Text");
-  EXPECT_EQ(CAboutDlg::Credits().size(), CAboutDlg::kCreditCount);
-  for (const QString& line : CAboutDlg::Credits())
-    EXPECT_NE(CAboutDlg::KindOf(line), CAboutDlg::Picture) << line.toStdString();
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Title") + QChar(9)), CAboutDlgModel::GroupTitle);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Top") + QChar(10)), CAboutDlgModel::TopTitle);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Group") + QChar(13)), CAboutDlgModel::TopGroup);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("bmp") + QChar(8)), CAboutDlgModel::Picture);
+  EXPECT_EQ(CAboutDlgModel::KindOf(QString("Text") + QChar(12)), CAboutDlgModel::Normal);
+  EXPECT_EQ(CAboutDlgModel::StyleOf(CAboutDlgModel::TopTitle).height, 21);
+  EXPECT_TRUE(CAboutDlgModel::StyleOf(CAboutDlgModel::TopTitle).underline);
+  EXPECT_EQ(CAboutDlgModel::StyleOf(CAboutDlgModel::TopGroup).colour, QColor(255, 255, 0));
+  EXPECT_EQ(CAboutDlgModel::TextOf(QString("Text") + QChar(12)), "Text");
+  EXPECT_EQ(CAboutDlgModel::Credits().size(), CAboutDlgModel::kCreditCount);
+  for (const QString& line : CAboutDlgModel::Credits())
+    EXPECT_NE(CAboutDlgModel::KindOf(line), CAboutDlgModel::Picture) << line.toStdString();
 }
 
 TEST(AboutDlg, LinesEnterEveryLineHeightTicksAndWrapAround) {
-  CAboutDlg about;
+  CAboutDlgModel about;
   about.Start();
   int firstEntry = 0;
   for (int tick = 1; tick <= 15 && !firstEntry; ++tick)
     if (about.Tick()) firstEntry = tick;
   EXPECT_EQ(firstEntry, 15);
-  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[0]);
+  EXPECT_EQ(about.m_currentLine, CAboutDlgModel::Credits()[0]);
   EXPECT_EQ(about.m_scrolled, 1);
   about.Painted();  // a group title: 17 pixels high
   EXPECT_EQ(about.m_lineHeight, 17);
   int ticks = 0;
   while (!about.Tick()) ++ticks;
   EXPECT_EQ(ticks + 1, 17);
-  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[1]);
+  EXPECT_EQ(about.m_currentLine, CAboutDlgModel::Credits()[1]);
   // Blank lines keep the height of the line before; after the last line the
   // credits start again at the first.
-  for (int entered = 2; entered < CAboutDlg::kCreditCount;) {
+  for (int entered = 2; entered < CAboutDlgModel::kCreditCount;) {
     if (about.Tick()) {
       ++entered;
       const int before = about.m_lineHeight;
@@ -100,7 +100,7 @@ TEST(AboutDlg, LinesEnterEveryLineHeightTicksAndWrapAround) {
   EXPECT_EQ(about.m_nextIndex, 0);
   while (!about.Tick()) {
   }
-  EXPECT_EQ(about.m_currentLine, CAboutDlg::Credits()[0]);
+  EXPECT_EQ(about.m_currentLine, CAboutDlgModel::Credits()[0]);
 }
 
 TEST_F(ShellDialogs, ManualOfTheLanguageWithTheEnglishFallback) {
@@ -119,7 +119,8 @@ TEST_F(ShellDialogs, ManualOfTheLanguageWithTheEnglishFallback) {
       {"deu", "User_Manual_English.pdf"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CDlgHelpInfo::ManualPath(c.language, folder), folder + "/" + c.file) << c.language;
+    EXPECT_EQ(CDlgHelpInfoModel::ManualPath(c.language, folder), folder + "/" + c.file)
+        << c.language;
 }
 
 TEST_F(ShellDialogs, OpeningTheManualReportsWhatFails) {
@@ -131,21 +132,21 @@ TEST_F(ShellDialogs, OpeningTheManualReportsWhatFails) {
     return true;
   };
   // No manual at all: reported, nothing opened.
-  EXPECT_FALSE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_FALSE(CDlgHelpInfoModel::OpenPdfHelp(open));
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_TRUE(m_ui.messages[0].text.contains("User_Manual_English.pdf"));
   EXPECT_TRUE(opened.isEmpty());
 
   Touch("User_Manual_English.pdf");
-  EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_TRUE(CDlgHelpInfoModel::OpenPdfHelp(open));
   EXPECT_EQ(opened, QStringList({m_dir.filePath("User_Manual_English.pdf")}));
   Touch("User_Manual_Deutch.pdf");
-  EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp(open));
+  EXPECT_TRUE(CDlgHelpInfoModel::OpenPdfHelp(open));
   EXPECT_EQ(opened.back(), m_dir.filePath("User_Manual_Deutch.pdf"));
   EXPECT_EQ(m_ui.messages.size(), 1u);
 
   // A desktop without a viewer.
-  EXPECT_FALSE(CDlgHelpInfo::OpenPdfHelp([](const QString&) { return false; }));
+  EXPECT_FALSE(CDlgHelpInfoModel::OpenPdfHelp([](const QString&) { return false; }));
   EXPECT_EQ(m_ui.messages.size(), 2u);
   EXPECT_EQ(CloseHelpWindows(), 0);
 }
@@ -160,7 +161,7 @@ TEST_F(ShellDialogs, TheBuiltManualOpensFromTheHelpFolder) {
   QStringList opened;
   for (const char* language : {"ENG", "USA", "DEU"}) {
     App().WriteProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", language);
-    EXPECT_TRUE(CDlgHelpInfo::OpenPdfHelp([&](const QString& path) {
+    EXPECT_TRUE(CDlgHelpInfoModel::OpenPdfHelp([&](const QString& path) {
       opened << path;
       return true;
     })) << language;
@@ -182,7 +183,7 @@ TEST_F(ShellDialogs, TheBuiltManualOpensFromTheHelpFolder) {
 
 TEST_F(ShellDialogs, StartUpMenuChoices) {
   int result = -5;
-  CDlgStartUpMenu menu(&result);
+  CDlgStartUpMenuModel menu(&result);
   menu.OnInitDialog();
   EXPECT_FALSE(menu.OnEnter(-1));  // nothing selected: no choice
   EXPECT_EQ(result, -5);
@@ -205,7 +206,7 @@ TEST_F(ShellDialogs, StartUpMenuChoices) {
   EXPECT_EQ(result, 7);
   menu.OnExit();
   EXPECT_EQ(result, 8);
-  EXPECT_EQ(CDlgStartUpMenu::Items()[3].textId, 17726);
+  EXPECT_EQ(CDlgStartUpMenuModel::Items()[3].textId, 17726);
 }
 
 TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
@@ -226,7 +227,7 @@ TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
   for (const Case& c : cases) {
     App().SetUseTrainingCards(c.cardsBefore ? 1 : 0);
     int result = 0;
-    CDlgStartUpMenu menu(&result);
+    CDlgStartUpMenuModel menu(&result);
     menu.OnInitDialog();
     EXPECT_FALSE(menu.m_disableWizard);
     EXPECT_FALSE(menu.m_doNotShow);
@@ -243,7 +244,7 @@ TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
   }
   // The fast-selection box starts as the application has it.
   App().SetUseFastSystemSelection(1);
-  CDlgStartUpMenu menu(nullptr);
+  CDlgStartUpMenuModel menu(nullptr);
   menu.OnInitDialog();
   EXPECT_TRUE(menu.m_fastSelection);
 }

@@ -10,7 +10,7 @@
 #include "laidoutroomtest.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "ceiling/colordata.h"
 #include "ceiling/gridelement.h"
 #include "settings/localprices.h"
-#include "systemdialogs/itempagemodel.h"
+#include "systemdialogs/elementproppagemodel.h"
 #include "systemdialogstest.h"
 
 namespace {
@@ -111,10 +111,10 @@ TEST_F(ColourChoice, GridPagesStartWithTheSharedColourAndWriteTheChosenOne) {
   CGridElement mainRunner, crossTee;
   mainRunner.SetItemNumber("-1");
   crossTee.SetItemNumber("-1");
-  CItemPageModel main("Main Runners", &mainRunner, CElementPageModel::Measure::Length, 0, 20.0,
-                      "EUR", 0.0, &local);
-  CItemPageModel tee("Cross Tees", &crossTee, CElementPageModel::Measure::Length, 0, 20.0, "EUR",
-                     0.0, &local);
+  CElementPropPageModel main("Main Runners", &mainRunner, CElementPriceModel::Measure::Length, 0,
+                             20.0, "EUR", 0.0, &local);
+  CElementPropPageModel tee("Cross Tees", &crossTee, CElementPriceModel::Measure::Length, 0, 20.0,
+                            "EUR", 0.0, &local);
   main.SetColourData(&data, [&] { return std::vector<QString>{tee.Colour()}; });
   tee.SetColourData(&data, [&] { return std::vector<QString>{main.Colour()}; });
   main.SetNameByColour([&](const QString& key, const QString& colour) {
@@ -143,8 +143,8 @@ TEST_F(ColourChoice, GridPagesStartWithTheSharedColourAndWriteTheChosenOne) {
 
   // A product without variants shows the unknown colour and keeps its price.
   CGridElement other;
-  CItemPageModel none("Main Runners", &other, CElementPageModel::Measure::Length, 0, 20.0, "EUR",
-                      0.0, &local);
+  CElementPropPageModel none("Main Runners", &other, CElementPriceModel::Measure::Length, 0, 20.0,
+                             "EUR", 0.0, &local);
   none.SetColourData(&data);
   none.SetRows({{"XX", "Unknown", 4.0, 0.1, {}, {}, {}, "XX"}});
   none.Choose(1);

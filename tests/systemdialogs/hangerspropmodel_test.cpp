@@ -48,7 +48,7 @@ class HangersPage : public SystemDialogsTest {
     return page;
   }
 
-  static int ListIndexOf(const CItemPageModel& page, const QString& itemNr) {
+  static int ListIndexOf(const CElementPropPageModel& page, const QString& itemNr) {
     for (std::size_t i = 0; i < page.Rows().size(); ++i)
       if (page.Rows()[i].itemNr == itemNr) return static_cast<int>(i) + 1;
     ADD_FAILURE() << itemNr.toStdString();

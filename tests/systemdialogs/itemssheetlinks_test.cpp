@@ -8,7 +8,7 @@
 #include "ceiling/accessories.h"
 #include "itemssheetpagenames.h"
 #include "systemdialogs/dlggridmodel.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 #include "systemdialogstest.h"
 
 namespace {
@@ -43,7 +43,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
   }
 
   void Build() {
-    m_model = std::make_unique<CItemsSheetModel>(m_doc, *m_system);
+    m_model = std::make_unique<CSelectPropertySheetModel>(m_doc, *m_system);
     ASSERT_TRUE(m_model->Open());
     m_pages = m_model->CreatePages();
     m_links = m_model->Links();
@@ -70,7 +70,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
     ADD_FAILURE() << "no page " << name.toStdString();
     return 0;
   }
-  CItemPageModel& Model(const QString& name) const { return *m_links->Model(Page(name)); }
+  CElementPropPageModel& Model(const QString& name) const { return *m_links->Model(Page(name)); }
   QStringList Items(const QString& name) const {
     QStringList items;
     for (const ProductRow& r : Model(name).Rows()) items << r.itemNr;
@@ -78,7 +78,7 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
   }
   // Chooses the listed product `item` on the page, as the user would.
   void Choose(const QString& name, const QString& item) {
-    CItemPageModel& m = Model(name);
+    CElementPropPageModel& m = Model(name);
     if (item.isEmpty()) {
       m.Choose(0);
       return;
@@ -94,8 +94,8 @@ class ItemsSheetLinksTest : public SystemDialogsTest {
   void Activate(const QString& name) { m_links->Activate(Page(name)); }
 
   CGridSystem* m_system = nullptr;
-  std::unique_ptr<CItemsSheetModel> m_model;
-  std::vector<std::unique_ptr<CItemPageModel>> m_pages;
+  std::unique_ptr<CSelectPropertySheetModel> m_model;
+  std::vector<std::unique_ptr<CElementPropPageModel>> m_pages;
   CItemsSheetLinks* m_links = nullptr;
   QList<int> m_changed;
   QStringList m_events;

@@ -18,7 +18,7 @@
 #include "systemdialogs/changecellsmodel.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/hangerspropmodel.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 #include "systemdialogstest.h"
 
 namespace {
@@ -157,7 +157,7 @@ class ItemsTakeoff : public SystemDialogsTest {
   void ChooseAndConfirm(CGridSystem& system,
                         const std::vector<std::pair<QString, QString>>& choices,
                         const QString& hangerAccessory = {}) {
-    CItemsSheetModel model(m_doc, system);
+    CSelectPropertySheetModel model(m_doc, system);
     ASSERT_TRUE(model.Open());
     auto pages = model.CreatePages();
     CItemsSheetLinks* links = model.Links();
@@ -167,7 +167,7 @@ class ItemsTakeoff : public SystemDialogsTest {
       const int page = Page(*links, name);
       ASSERT_GE(page, 0) << name.toStdString() << " is not in the sheet: " << Names(*links);
       links->Activate(page);
-      CItemPageModel& m = *links->Model(page);
+      CElementPropPageModel& m = *links->Model(page);
       int index = 0;
       for (std::size_t i = 0; i < m.Rows().size(); ++i)
         if (m.Rows()[i].itemNr == item) index = static_cast<int>(i) + 1;
@@ -187,7 +187,7 @@ class ItemsTakeoff : public SystemDialogsTest {
     model.Confirmed();
   }
 
-  static std::string Offered(const CItemPageModel& m) {
+  static std::string Offered(const CElementPropPageModel& m) {
     std::string out;
     for (const ProductRow& r : m.Rows()) out += r.itemNr.toStdString() + " ";
     return out;
@@ -387,7 +387,7 @@ TEST_P(SampleAccessorySlots, OfferTheirOwnProducts) {
       m.OnSelChangeSystemType(static_cast<int>(t));
       ASSERT_TRUE(m.ApplyToGridSystem())
           << (m_ui.messages.empty() ? "" : m_ui.messages.back().text.toStdString());
-      CItemsSheetModel model(m_doc, *system);
+      CSelectPropertySheetModel model(m_doc, *system);
       ASSERT_TRUE(model.Open());
       auto pages = model.CreatePages();
       CItemsSheetLinks* links = model.Links();

@@ -9,7 +9,7 @@
 #include "laidoutroomtest.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
-#include "systemdialogs/itemssheetmodel.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class PanelsPage : public LaidOutRoomTest {
     LaidOutRoomTest::SetUp();
     App().SetLocalDataFileName(CopyDatabase("local_data.db"));
     m_system = LaidOutRoom(6000, 4800);
-    m_sheet = std::make_unique<CItemsSheetModel>(m_doc, *m_system);
+    m_sheet = std::make_unique<CSelectPropertySheetModel>(m_doc, *m_system);
     ASSERT_TRUE(m_sheet->Open());
   }
   void TearDown() override {
@@ -28,7 +28,7 @@ class PanelsPage : public LaidOutRoomTest {
   }
 
   std::unique_ptr<CPanelsPropModel> Page(const QString& filter, CPanels* panels = nullptr) {
-    std::unique_ptr<CItemPageModel> page = m_sheet->CreatePanelsPage(filter, panels);
+    std::unique_ptr<CElementPropPageModel> page = m_sheet->CreatePanelsPage(filter, panels);
     auto* p = dynamic_cast<CPanelsPropModel*>(page.get());
     EXPECT_NE(p, nullptr);
     page.release();
@@ -51,7 +51,7 @@ class PanelsPage : public LaidOutRoomTest {
   }
 
   CGridSystem* m_system = nullptr;
-  std::unique_ptr<CItemsSheetModel> m_sheet;
+  std::unique_ptr<CSelectPropertySheetModel> m_sheet;
 };
 
 TEST_F(PanelsPage, TypeListNarrowsThePanelsByProductRange) {

@@ -25,7 +25,7 @@ CDlgDimLineProp::CDlgDimLineProp(CQuantoraDoc& doc, CDimLine& line, QWidget* par
   layout->addWidget(m_below);
   auto* form = new QFormLayout;
   m_style = new QComboBox(this);
-  const QStringList items = CDimLinePropForm::StyleItems();
+  const QStringList items = CDlgDimLinePropModel::StyleItems();
   for (int i = 0; i < items.size(); ++i) m_style->addItem(items[i], i);
   m_style->setCurrentIndex(m_style->findData(m_form.Style()));
   m_style->setToolTip(tr("How the lines to the measured points are drawn"));

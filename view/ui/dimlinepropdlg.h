@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "view/dimlinepropform.h"
+#include "view/dlgdimlinepropmodel.h"
 
 class CDimLine;
 class CQuantoraDoc;
@@ -22,7 +22,7 @@ class CDlgDimLineProp : public QDialog {
  private:
   CQuantoraDoc& m_doc;
   CDimLine& m_line;
-  CDimLinePropForm m_form;
+  CDlgDimLinePropModel m_form;
   QRadioButton* m_above;
   QRadioButton* m_below;
   QComboBox* m_style;

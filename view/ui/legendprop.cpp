@@ -59,7 +59,7 @@ void CLegendProp::ChangeFont() {
 }
 
 bool RunLegendProperties(QWidget* parent) {
-  CPropertySheet sheet(CStringTable::Load(CLegendFontForm::kSheetTitle), parent);
+  CPropertySheet sheet(CStringTable::Load(CLegendPropModel::kSheetTitle), parent);
   sheet.SetApplyButtonShown(false);
   sheet.AddPage(new CLegendProp);
   return sheet.exec() == QDialog::Accepted;

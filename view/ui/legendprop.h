@@ -2,7 +2,7 @@
 // The "Legend" page: the legend's current font and a button to change it.
 
 #include "platform/ui/propertypage.h"
-#include "view/legendfontform.h"
+#include "view/legendpropmodel.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ class CLegendProp : public CPropertyPage {
   Q_OBJECT
  public:
   explicit CLegendProp(QWidget* parent = nullptr);
-  CLegendFontForm& Form() { return m_form; }
+  CLegendPropModel& Form() { return m_form; }
   QLabel* FaceLabel() const { return m_faceLabel; }
   void OnInitPage() override;
   void OnOK() override;
@@ -21,7 +21,7 @@ class CLegendProp : public CPropertyPage {
  private:
   void ChangeFont();
 
-  CLegendFontForm m_form;
+  CLegendPropModel m_form;
   QLabel* m_faceLabel;
   QPushButton* m_change;
 };

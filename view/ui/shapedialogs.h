@@ -9,7 +9,7 @@
 #include "geometry/polyshape.h"
 #include "view/columnrotation.h"
 #include "view/pointedit.h"
-#include "view/shapeforms.h"
+#include "view/shapedialogmodels.h"
 
 class CColumn;
 class CQuantoraView;
@@ -21,13 +21,13 @@ class CDlgRectShape : public QDialog {
   Q_OBJECT
  public:
   CDlgRectShape(int unit, QWidget* parent = nullptr);
-  const CRectShapeForm& Form() const { return m_form; }
+  const CDlgRectShapeModel& Form() const { return m_form; }
   QLineEdit* WidthEdit() const { return m_width; }
   QLineEdit* DepthEdit() const { return m_depth; }
   void accept() override;
 
  private:
-  CRectShapeForm m_form;
+  CDlgRectShapeModel m_form;
   QLineEdit* m_width;
   QLineEdit* m_depth;
 };
@@ -37,7 +37,7 @@ class CDlgNewShape : public QDialog {
  public:
   CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, QWidget* parent = nullptr);
   ~CDlgNewShape() override;
-  CNewShapeForm& Form() { return m_form; }
+  CDlgNewShapeModel& Form() { return m_form; }
   // The pointer moved: the fields follow unless the mouse is disabled;
   // TRUE while disabled.
   bool FromMouse(const CFPoint& last, const CFPoint& pointer);
@@ -56,7 +56,7 @@ class CDlgNewShape : public QDialog {
   void Close(bool finished);
   CQuantoraView& m_view;
   CPolyShape& m_outline;
-  CNewShapeForm m_form;
+  CDlgNewShapeModel m_form;
   QLineEdit* m_x;
   QLineEdit* m_y;
   QLineEdit* m_distance;
@@ -74,7 +74,7 @@ class CDlgEditCeilings : public QDialog {
   CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool insert, int unit,
                    QWidget* parent = nullptr);
   CPointEdit& Edit() { return m_edit; }
-  CPointEditForm& Form() { return m_edit.Form(); }
+  CDlgEditCeilingsModel& Form() { return m_edit.Form(); }
   // Applies the typed displacement; FALSE when refused (message shown).
   bool Apply() { return m_edit.Apply(); }
   void accept() override;

@@ -6,10 +6,10 @@
 
 #include "acoustic/acoustic.h"
 #include "acoustic/acousticdatabase.h"
-#include "acoustic/basematchoice.h"
-#include "acoustic/ceilingtreatmentchoice.h"
+#include "acoustic/basematdlgmodel.h"
+#include "acoustic/dlgnewtreatceilingmodel.h"
+#include "acoustic/dlgnewtreatmentmodel.h"
 #include "acoustic/materialinfo.h"
-#include "acoustic/treatmentchoice.h"
 #include "acoustic/ui/acousticsheet.h"
 #include "acoustic/ui/basematdlg.h"
 #include "acoustic/ui/newtreatceilingdlg.h"
@@ -26,11 +26,11 @@ TEST(AcousticKeys, EveryWindowOpensReadyForTheKeyboard) {
   if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
   CAcousticDatabase db(SampleDatabase());
   const CMaterialChain chain = {CMaterialInfo("Plaster on masonry", 10e6, 0.0)};
-  CBaseMatChoice base(db.recordset(CAcousticDatabase::WallMaterials), QString(), &chain);
-  auto treatment = CTreatmentChoice::NewTreatment(db.recordset(CAcousticDatabase::WallTreatments),
-                                                  &chain, 10e6, false, 1);
-  CCeilingTreatmentChoice ceiling(db.recordset(CAcousticDatabase::CeilingTreatments), &chain, 20e6,
-                                  QString(), {50e9, 5e6, 0.6}, 1);
+  CBaseMatDlgModel base(db.recordset(CAcousticDatabase::WallMaterials), QString(), &chain);
+  auto treatment = CDlgNewTreatmentModel::NewTreatment(
+      db.recordset(CAcousticDatabase::WallTreatments), &chain, 10e6, false, 1);
+  CDlgNewTreatCeilingModel ceiling(db.recordset(CAcousticDatabase::CeilingTreatments), &chain, 20e6,
+                                   QString(), {50e9, 5e6, 0.6}, 1);
   InstallAcousticSheet();
   CAcoustic acoustic;
   CAcousticRoom room;

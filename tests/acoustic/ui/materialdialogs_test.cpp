@@ -40,7 +40,7 @@ TEST(CeilingTreatmentDialog, ListFollowsTheAreaAndTheOrderSwitch) {
   CRecordset* rows = db.recordset(CAcousticDatabase::CeilingTreatments);
   ASSERT_NE(rows, nullptr);
   const CMaterialChain chain = {Entry("Plaster ceiling", 20e6)};
-  CCeilingTreatmentChoice choice(rows, &chain, 20e6, QString(), {50e9, 5e6, 0.6}, 1);
+  CDlgNewTreatCeilingModel choice(rows, &chain, 20e6, QString(), {50e9, 5e6, 0.6}, 1);
   CDlgNewTreatCeiling dlg(choice);
   CToolTipListCtrl* list = dlg.List();
   ASSERT_EQ(list->topLevelItemCount(), int(choice.Products().size()));
@@ -58,7 +58,7 @@ TEST(CeilingTreatmentDialog, ListFollowsTheAreaAndTheOrderSwitch) {
   // No area left and nothing else absorbing: no time can be given. Typing
   // an area fills the list again; typing 0 leaves it as it is.
   const CMaterialChain covered = {Entry("Plaster ceiling", 0.0)};
-  CCeilingTreatmentChoice bare(rows, &covered, 20e6, QString(), {50e9, 0.0, 0.6}, 1);
+  CDlgNewTreatCeilingModel bare(rows, &covered, 20e6, QString(), {50e9, 0.0, 0.6}, 1);
   CDlgNewTreatCeiling bareDlg(bare);
   for (const QString& text : Column(bareDlg.List(), 1)) EXPECT_EQ(text, "-");
   bareDlg.SurfaceEdit()->selectAll();
@@ -70,8 +70,8 @@ TEST(TreatmentDialog, PercentFollowsTheTypedArea) {
   if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
   CAcousticDatabase db(SampleDatabase());
   const CMaterialChain chain = {Entry("Plaster on masonry", 10e6)};
-  auto choice = CTreatmentChoice::NewTreatment(db.recordset(CAcousticDatabase::WallTreatments),
-                                               &chain, 10e6, false, 1);
+  auto choice = CDlgNewTreatmentModel::NewTreatment(db.recordset(CAcousticDatabase::WallTreatments),
+                                                    &chain, 10e6, false, 1);
   CDlgNewTreatment dlg(choice);
   EXPECT_FALSE(dlg.Combo()->SelectedText().isEmpty());
   dlg.SurfaceEdit()->selectAll();

@@ -194,7 +194,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
 }
 
 TEST_F(AnnotationJourney, TextDialogRefusesAnEmptyTextAndCancelsQuietly) {
-  CTextDlg dialog(CTextQuestion::kGalleryName);
+  CTextDlg dialog(CTextDlgModel::kGalleryName);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "New Gallery Item");
   QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);

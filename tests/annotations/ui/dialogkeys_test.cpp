@@ -21,9 +21,9 @@ TEST(AnnotationKeys, EveryWindowOpensReadyForTheKeyboard) {
     QString firstField;
   };
   const Case cases[] = {
-      {"text", [&] { CTextDlg::Ask(CTextQuestion::kAnnotationText, text); }, "text"},
-      {"gallery name", [&] { CTextDlg::Ask(CTextQuestion::kGalleryName, text); }, "text"},
-      {"system name", [&] { CTextDlg::Ask(CTextQuestion::kSystemName, text); }, "text"},
+      {"text", [&] { CTextDlg::Ask(CTextDlgModel::kAnnotationText, text); }, "text"},
+      {"gallery name", [&] { CTextDlg::Ask(CTextDlgModel::kGalleryName, text); }, "text"},
+      {"system name", [&] { CTextDlg::Ask(CTextDlgModel::kSystemName, text); }, "text"},
       {"gallery",
        [&] {
          CPaintGalleryDlg gallery(CPaintGallery::Instance(), &doc, &view.PaintView(), &view);

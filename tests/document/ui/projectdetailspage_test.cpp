@@ -1,6 +1,4 @@
 // The "Project Details" sheet through its widgets, offscreen.
-#include "document/ui/projectdetailspage.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include <QTimer>
 
 #include "document/quantoradoc.h"
+#include "document/ui/projectdetailspp.h"
 #include "keywalk.h"
 #include "platform/ui/propertysheet.h"
 
@@ -48,7 +47,7 @@ TEST(ProjectDetailsSheet, OkWritesNameAndDateCancelNothing) {
   EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
   EXPECT_EQ(doc.GetProjectDetails().projectName, "Hall B");
   EXPECT_EQ(doc.GetProjectDetails().date,
-            QDate(2026, 3, 4).toString(CProjectDetailsPage::DateFormat()));
+            QDate(2026, 3, 4).toString(CProjectDetailsPP::DateFormat()));
 }
 
 TEST(ProjectDetailsSheet, OpensWithTheCursorInTheProjectName) {

@@ -18,10 +18,10 @@
 #include "platform/uiseam.h"
 #include "profilefixture.h"
 #include "quantoraversion.h"
-#include "shell/ui/aboutbox.h"
-#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/aboutdlg.h"
+#include "shell/ui/dlghelpinfo.h"
+#include "shell/ui/dlgstartupmenu.h"
 #include "shell/ui/optionscommand.h"
-#include "shell/ui/startupmenudialog.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
   {
     // Esc: no choice, nothing stored.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     Click(menu.findChild<QCheckBox*>("doNotShow"));
     QTest::keyClick(&menu, Qt::Key_Escape);
@@ -49,7 +49,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
   {
     // "Exit Application" with "Do not show" ticked.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     Click(menu.findChild<QCheckBox*>("doNotShow"));
     QTest::mouseClick(menu.findChild<QPushButton*>("exitApplication"), Qt::LeftButton);
@@ -61,7 +61,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
   {
     // Enter on an item is a choice and stores the options too.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     Click(menu.findChild<QCheckBox*>("disableWizard"));
     auto* list = menu.findChild<QListWidget*>("startItems");
@@ -76,14 +76,14 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
     // A double-click on an item; the close box keeps the options but
     // makes no choice.
     int result = -1;
-    CStartUpMenuDialog menu(&result);
+    CDlgStartUpMenu menu(&result);
     menu.show();
     auto* list = menu.findChild<QListWidget*>("startItems");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        list->visualItemRect(list->item(4)).center());
     EXPECT_EQ(result, 5);
     result = -1;
-    CStartUpMenuDialog again(&result);
+    CDlgStartUpMenu again(&result);
     again.show();
     Click(again.findChild<QCheckBox*>("fastSelection"));
     again.close();
@@ -94,7 +94,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
 
 TEST_F(ShellWindows, StartUpMenuActsOnOneClickOnAnIcon) {
   int result = -1;
-  CStartUpMenuDialog menu(&result);
+  CDlgStartUpMenu menu(&result);
   menu.show();
   auto* list = menu.findChild<QListWidget*>("startItems");
   // A click beside the icons chooses nothing and leaves the menu open.
@@ -114,7 +114,7 @@ TEST_F(ShellWindows, StartUpMenuActsOnOneClickOnAnIcon) {
 TEST_F(ShellWindows, HelpDialogIsShownOnce) {
   int dialogs = 0;
   QTimer::singleShot(0, [&] {
-    CHelpInfoDialog* first = HelpDialogShown();
+    CDlgHelpInfo* first = HelpDialogShown();
     ASSERT_NE(first, nullptr);
     ++dialogs;
     ShowHelpDialog(nullptr);  // F1 while it is open: the same one
@@ -130,7 +130,7 @@ TEST_F(ShellWindows, HelpDialogIsShownOnce) {
 }
 
 TEST_F(ShellWindows, AboutBoxShowsTitleBuildAndScrollingCredits) {
-  CAboutBox box;
+  CAboutDlg box;
   const QString year = QString::number(QDate::currentDate().year());
   auto* title = box.findChild<QLabel*>("title");
   EXPECT_TRUE(title->text().contains(year));
@@ -178,12 +178,12 @@ TEST_F(ShellWindows, OptionsMarkTheProjectModifiedOnlyAfterOk) {
 
 TEST_F(ShellWindows, EveryShellWindowOpensReadyForTheKeyboard) {
   int result = -1;
-  CStartUpMenuDialog menu(&result);
+  CDlgStartUpMenu menu(&result);
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&menu, "startItems"));
   menu.reject();
-  CAboutBox about;
+  CAboutDlg about;
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&about, "emailLink"));
-  CHelpInfoDialog help;
+  CDlgHelpInfo help;
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&help, "openPdfHelp"));
 }
 

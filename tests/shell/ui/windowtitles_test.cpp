@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "annotations/textquestion.h"
+#include "annotations/textdlgmodel.h"
 #include "annotations/ui/textdlg.h"
 #include "document/dimline.h"
 #include "document/quantoradoc.h"
@@ -22,10 +22,10 @@
 #include "platform/uiseam.h"
 #include "profilefixture.h"
 #include "results/ui/dlgceilingreport.h"
-#include "shell/ui/aboutbox.h"
-#include "shell/ui/helpinfodialog.h"
+#include "shell/ui/aboutdlg.h"
+#include "shell/ui/dlghelpinfo.h"
+#include "shell/ui/dlgstartupmenu.h"
 #include "shell/ui/mainframe.h"
-#include "shell/ui/startupmenudialog.h"
 #include "view/ui/dimlinepropdlg.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/shapedialogs.h"
@@ -95,12 +95,12 @@ TEST_F(WindowTitles, EveryWindowSaysWhatItIs) {
         "rectangular shape", [unit] { return std::make_unique<CDlgRectShape>(unit); },
         "Rectangular Shape");
   Check(
-      "annotation text", [] { return std::make_unique<CTextDlg>(CTextQuestion::kAnnotationText); },
+      "annotation text", [] { return std::make_unique<CTextDlg>(CTextDlgModel::kAnnotationText); },
       "Text Annotation");
   Check(
-      "gallery name", [] { return std::make_unique<CTextDlg>(CTextQuestion::kGalleryName); },
+      "gallery name", [] { return std::make_unique<CTextDlg>(CTextDlgModel::kGalleryName); },
       "New Gallery Item");
-  Check("system name", [] { return std::make_unique<CTextDlg>(CTextQuestion::kSystemName); });
+  Check("system name", [] { return std::make_unique<CTextDlg>(CTextDlgModel::kSystemName); });
   for (int units : {0, 2}) {
     Check("DXF import", [units] {
       CDxfImport import;
@@ -108,10 +108,10 @@ TEST_F(WindowTitles, EveryWindowSaysWhatItIs) {
       return std::make_unique<CDxfImportDlg>(import);
     });
   }
-  Check("about", [] { return std::make_unique<CAboutBox>(); });
-  Check("help", [] { return std::make_unique<CHelpInfoDialog>(); });
+  Check("about", [] { return std::make_unique<CAboutDlg>(); });
+  Check("help", [] { return std::make_unique<CDlgHelpInfo>(); });
   int result = -1;
-  Check("start-up menu", [&result] { return std::make_unique<CStartUpMenuDialog>(&result); });
+  Check("start-up menu", [&result] { return std::make_unique<CDlgStartUpMenu>(&result); });
   Check("update interval", [] { return std::make_unique<CDlgUpdateInterval>(); });
   Check(
       "e-mail configuration", [] { return std::make_unique<CDlgEmailConfig>(); },

@@ -20,7 +20,7 @@ class LegendPropTest : public testing::Test {
 };
 
 TEST_F(LegendPropTest, DefaultIsTwentyPointsOfTheLanguageFace) {
-  CLegendFontForm form;
+  CLegendPropModel form;
   form.Load(96);
   EXPECT_EQ(form.Face(), app.GetLanguageFontFace());
   EXPECT_EQ(form.Height(), -27);

@@ -1,0 +1,70 @@
+#include "annotations/textdlgmodel.h"
+
+#include "core/quantoraapp.h"
+#include "platform/files.h"
+#include "platform/stringtable.h"
+#include "platform/uiseam.h"
+
+QUANTORA_STRINGS(textdlgmodel, {{CTextDlgModel::kStringSystemName, "New Ceiling System Name"}});
+
+QString CTextDlgModel::Caption() const {
+  switch (m_mode) {
+    case kSystemName:
+      return CStringTable::Load(kStringSystemName);
+    case kGalleryName:
+      return QStringLiteral("New Gallery Item");
+    default:
+      return QStringLiteral("Text Annotation");
+  }
+}
+
+QString CTextDlgModel::Label() const {
+  switch (m_mode) {
+    case kSystemName:
+      return QStringLiteral("Name:");
+    case kGalleryName:
+      return QStringLiteral("Type the name of the new gallery item:");
+    default:
+      return QStringLiteral("Text:");
+  }
+}
+
+QString CTextDlgModel::SystemFilePath(const QString& name) {
+  return CQuantoraApp::Instance().GetGridSystemsFolder() + u'/' + name + QStringLiteral(".egs");
+}
+
+bool CTextDlgModel::IsPlainFileName(const QString& name) {
+  if (name.trimmed().isEmpty() || name.size() > kMaxNameLength) return false;
+  if (name.startsWith(u'.') || name.contains(QStringLiteral(".."))) return false;
+  for (const QChar c : name)
+    if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
+  return true;
+}
+
+bool CTextDlgModel::Confirm(const QString& typed) {
+  if (typed.isEmpty()) {
+    UserInterface().MessageBox(QStringLiteral("Enter a text and press OK, or press Cancel."),
+                               IUserInterface::Ok, IUserInterface::Exclamation,
+                               QStringLiteral("Quantora"));
+    return false;
+  }
+  if (m_mode == kSystemName) {
+    if (!IsPlainFileName(typed)) {
+      UserInterface().MessageBox(
+          QStringLiteral("A ceiling system name cannot contain \"/\", \"\\\", \"..\" or "
+                         "control characters, cannot begin with a dot and has at most %1 "
+                         "characters.")
+              .arg(kMaxNameLength),
+          IUserInterface::Ok, IUserInterface::Exclamation, QStringLiteral("Quantora"));
+      return false;
+    }
+    if (files::PathExists(SystemFilePath(typed))) {
+      UserInterface().MessageBox(
+          QStringLiteral("A file with this name already exists. Enter another name."),
+          IUserInterface::Ok);
+      return false;
+    }
+  }
+  m_text = typed;
+  return true;
+}

@@ -1,0 +1,57 @@
+#include "document/ui/projectdetailspp.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "document/quantoradoc.h"
+#include "platform/stringtable.h"
+#include "platform/ui/propertysheet.h"
+#include "settings/ui/adresspp.h"
+
+QUANTORA_STRINGS(projectdetailspp, {{18467, "Project Details"}, {17708, "Customer Info"}})
+
+CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details, QWidget* parent)
+    : CPropertyPage(tr("Basic Info"), parent), m_model(details) {
+  setObjectName(QStringLiteral("projectDetailsPage"));
+}
+
+QString CProjectDetailsPP::DateFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
+
+void CProjectDetailsPP::OnInitPage() {
+  auto* form = new QFormLayout(this);
+  m_name = new QLineEdit(m_model.m_strName, this);
+  m_name->setObjectName(QStringLiteral("projectName"));
+  m_name->setToolTip(tr("The name of the project, as the reports show it"));
+  m_date = new QDateEdit(m_model.DateToShow(DateFormat()), this);
+  m_date->setObjectName(QStringLiteral("projectDate"));
+  m_date->setCalendarPopup(true);
+  m_date->setDisplayFormat(DateFormat());
+  auto* nameLabel = new QLabel(tr("Project &Name:"), this);
+  nameLabel->setBuddy(m_name);
+  auto* dateLabel = new QLabel(tr("&Date:"), this);
+  dateLabel->setBuddy(m_date);
+  form->addRow(nameLabel, m_name);
+  form->addRow(dateLabel, m_date);
+  m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
+}
+
+void CProjectDetailsPP::OnOK() {
+  if (m_name) {
+    m_model.m_strName = m_name->text();
+    m_model.TakeDate(m_date->date(), DateFormat());
+  }
+  m_model.OnOK();
+}
+
+bool RunProjectDetailsSheet(CQuantoraDoc& document, QWidget* parent) {
+  CPropertySheet sheet(CStringTable::Load(18467), parent);
+  sheet.setObjectName(QStringLiteral("projectDetailsSheet"));
+  sheet.SetApplyButtonShown(false);
+  sheet.SetHelpButtonShown(false);
+  sheet.AddPage(new CProjectDetailsPP(&document.GetProjectDetails()));
+  sheet.AddPage(new CAdressPP(&document.GetCustomerAdress(), CStringTable::Load(17708), false));
+  return sheet.exec() == QDialog::Accepted;
+}

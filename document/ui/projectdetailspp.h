@@ -1,0 +1,31 @@
+#pragma once
+// The "Project Details" sheet: the "Basic Info" page (project name and date)
+// and the customer's address.
+
+#include "document/projectdetailsppmodel.h"
+#include "platform/ui/propertypage.h"
+
+class CQuantoraDoc;
+class QDateEdit;
+class QLineEdit;
+
+class CProjectDetailsPP : public CPropertyPage {
+  Q_OBJECT
+ public:
+  explicit CProjectDetailsPP(CProjectDetails* details, QWidget* parent = nullptr);
+  CProjectDetailsPPModel& Model() { return m_model; }
+  // The text format of the date: the user's short date format.
+  static QString DateFormat();
+
+ protected:
+  void OnInitPage() override;
+  void OnOK() override;
+
+ private:
+  CProjectDetailsPPModel m_model;
+  QLineEdit* m_name = nullptr;
+  QDateEdit* m_date = nullptr;
+};
+
+// Runs the sheet on the document's records; true when confirmed.
+bool RunProjectDetailsSheet(CQuantoraDoc& document, QWidget* parent);

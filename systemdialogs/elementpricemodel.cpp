@@ -1,0 +1,180 @@
+#include "systemdialogs/elementpricemodel.h"
+
+#include <QLocale>
+#include <QUrl>
+
+#include "ceiling/element.h"
+#include "geometry/rounding.h"
+#include "settings/localprices.h"
+#include "settings/setupvalues.h"
+
+namespace {
+constexpr double kFeetPerMetre = 3.280839895013;
+constexpr double kSquareFeetPerSquareMetre = 10.763910416708914;
+
+// A number typed into an edit, C locale.
+bool ParseNumber(const QString& text, double* value) {
+  bool ok = false;
+  const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (ok) *value = v;
+  return ok;
+}
+}  // namespace
+
+CElementPriceModel::CElementPriceModel(Measure measure, int displayUnits, double carpenterRate,
+                                       const QString& currency)
+    : m_measure(measure),
+      m_units(displayUnits),
+      m_carpenterRate(carpenterRate),
+      m_currency(currency) {}
+
+bool CElementPriceModel::IsImperial() const { return m_units != 0 && m_units != 1; }
+
+double CElementPriceModel::Factor() const {
+  if (!IsImperial() || m_measure == Measure::Piece) return 1.0;
+  return m_measure == Measure::Area ? kSquareFeetPerSquareMetre : kFeetPerMetre;
+}
+
+void CElementPriceModel::SetValues(double price, double discount, double instTime) {
+  m_price = price;
+  m_discount = discount;
+  m_instTime = instTime;
+}
+
+void CElementPriceModel::LoadFrom(const CElement& element) {
+  m_itemNr = NormaliseItemNr(element.GetItemNumber());
+  m_name = element.GetName();
+  SetValues(element.GetUnitPrice(), element.GetDiscount(), element.GetInstallationTime());
+}
+
+void CElementPriceModel::WriteTo(CElement& element) const {
+  element.SetItemNumber(m_itemNr);
+  element.SetName(m_name);
+  element.SetUnitPrice(m_price);
+  element.SetDiscount(m_discount);
+  element.SetInstallationTime(m_instTime);
+}
+
+QString CElementPriceModel::Format2(double value) {
+  return QLocale::c().toString(RoundHalfUp(value, 2), 'f', 2);
+}
+
+double CElementPriceModel::ToDisplay(double stored) const { return stored / Factor(); }
+
+QString CElementPriceModel::PriceText() const { return Format2(ToDisplay(m_price)); }
+QString CElementPriceModel::DiscountText() const { return Format2(m_discount); }
+QString CElementPriceModel::TimeText() const { return Format2(ToDisplay(m_instTime)); }
+
+bool CElementPriceModel::EditPrice(const QString& text) {
+  if (text.trimmed().isEmpty()) return true;
+  double v = 0;
+  if (!ParseNumber(text, &v)) return false;
+  m_price = v * Factor();
+  return true;
+}
+
+bool CElementPriceModel::EditDiscount(const QString& text) {
+  if (text.trimmed().isEmpty()) return true;
+  double v = 0;
+  if (!ParseNumber(text, &v)) return false;
+  m_discount = v;
+  return true;
+}
+
+bool CElementPriceModel::EditTime(const QString& text) {
+  if (text.trimmed().isEmpty()) return true;
+  double v = 0;
+  if (!ParseNumber(text, &v)) return false;
+  m_instTime = v * Factor();
+  return true;
+}
+
+QString CElementPriceModel::MaterialCostText() const {
+  const double cost = RoundTo2Decimals(m_price - m_discount / 100.0 * m_price);
+  return Format2(ToDisplay(cost));
+}
+
+QString CElementPriceModel::LabourCostText() const {
+  return Format2(ToDisplay(RoundTo2Decimals(m_instTime * m_carpenterRate)));
+}
+
+QString CElementPriceModel::CarpenterRateText() const { return Format2(m_carpenterRate); }
+
+QString CElementPriceModel::UnitText() const {
+  switch (m_measure) {
+    case Measure::Piece:
+      return {};
+    case Measure::Area:
+      return IsImperial() ? QStringLiteral("sf.") : QStringLiteral("m2");
+    case Measure::Length:
+      break;
+  }
+  return IsImperial() ? QStringLiteral("ft.") : QStringLiteral("m");
+}
+
+QString CElementPriceModel::PriceLabel() const {
+  const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
+  return QStringLiteral("Price (%1/%2):").arg(m_currency, unit);
+}
+
+QString CElementPriceModel::TimeLabel() const {
+  const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
+  return QStringLiteral("Inst. Time (hour/%1):").arg(unit);
+}
+
+QString CElementPriceModel::CostLabel() const {
+  const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
+  return QStringLiteral("Cost (%1/%2):").arg(m_currency, unit);
+}
+
+bool CElementPriceModel::IsChoiceMade() const {
+  if (m_itemNr.isEmpty()) return false;
+  bool ok = false;
+  const double v = QLocale::c().toDouble(m_itemNr, &ok);
+  return !(ok && v < 0);
+}
+
+double CElementPriceModel::CataloguePrice(double catalogue, double discount) {
+  return RoundTo2Decimals(ToLocalCurrency(catalogue - catalogue * discount / 100.0));
+}
+
+double CElementPriceModel::ResolvePrice(CLocalPrices* local, const QString& itemNr,
+                                        double catalogue, double globalDiscount) {
+  double price = 0;
+  if (local && local->ReadItemPrice(&price, NormaliseItemNr(itemNr)))
+    return RoundTo2Decimals(price);
+  return CataloguePrice(catalogue, globalDiscount);
+}
+
+double CElementPriceModel::ResolveTime(CLocalPrices* local, const QString& itemNr,
+                                       double catalogue) {
+  double time = 0;
+  if (local && local->ReadItemInstallTime(&time, NormaliseItemNr(itemNr))) return time;
+  return catalogue;
+}
+
+bool CElementPriceModel::StoreLocal(CLocalPrices* local) const {
+  if (!local || !CLocalPrices::IsArticleNumber(m_itemNr)) return false;
+  const bool price = local->StoreItemPrice(m_price, m_itemNr);
+  const bool time = local->StoreItemInstallTime(m_instTime, m_itemNr);
+  return price && time;
+}
+
+QString CElementPriceModel::NormaliseItemNr(const QString& itemNr) {
+  QString out;
+  out.reserve(itemNr.size());
+  for (QChar c : itemNr)
+    if (!c.isSpace()) out.append(c);
+  return out;
+}
+
+bool CElementPriceModel::SameItemNr(const QString& a, const QString& b) {
+  return NormaliseItemNr(a) == NormaliseItemNr(b);
+}
+
+bool IsOpenableDataSheetLink(const QString& link) {
+  const QUrl url(link.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty()) return false;
+  const QString scheme = url.scheme().toLower();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}

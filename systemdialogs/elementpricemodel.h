@@ -1,0 +1,103 @@
+#pragma once
+// What every page of the element property sheet shares: the chosen item
+// number, its price, discount and installation time with the two cost
+// figures, the display per foot or square foot on an imperial display, and
+// the one way a price and a time are found (local price first, else the
+// catalogue less the global discount).
+
+#include <QString>
+
+class CElement;
+class CLocalPrices;
+
+class CElementPriceModel {
+ public:
+  // How a page counts its product: per metre, per square metre or per piece.
+  enum class Measure { Length, Area, Piece };
+
+  // `displayUnits`: 0 mm, 1 m, 2 in, 3 ft (inches count as feet here).
+  CElementPriceModel(Measure measure, int displayUnits, double carpenterRate,
+                     const QString& currency);
+
+  Measure GetMeasure() const { return m_measure; }
+  bool IsImperial() const;
+  // Display units per stored unit: 1, or feet per metre, or square feet per
+  // square metre; never for pieces.
+  double Factor() const;
+
+  // Stored values: per metre, square metre or piece and per hour.
+  double GetPrice() const { return m_price; }
+  double GetDiscount() const { return m_discount; }
+  double GetInstTime() const { return m_instTime; }
+  void SetValues(double price, double discount, double instTime);
+  QString GetItemNr() const { return m_itemNr; }
+  void SetItemNr(const QString& itemNr) { m_itemNr = NormaliseItemNr(itemNr); }
+  QString GetName() const { return m_name; }
+  void SetName(const QString& name) { m_name = name; }
+
+  // Copies item number, name, price, discount and time from or to an element.
+  void LoadFrom(const CElement& element);
+  void WriteTo(CElement& element) const;
+
+  // Texts of the three edits, per display unit with two decimals.
+  QString PriceText() const;
+  QString DiscountText() const;
+  QString TimeText() const;
+  // The user typed into one edit: only that value is taken over, converted
+  // back to the stored unit at full precision. An empty text changes
+  // nothing (true); a text that is no number changes nothing (false).
+  bool EditPrice(const QString& text);
+  bool EditDiscount(const QString& text);
+  bool EditTime(const QString& text);
+
+  // Material cost (discounted price) and labour cost (rate x time) per
+  // display unit, "0.00".
+  QString MaterialCostText() const;
+  QString LabourCostText() const;
+  QString CarpenterRateText() const;
+  // "m2", "m", "sf." or "ft."; empty for pieces.
+  QString UnitText() const;
+  QString PriceLabel() const;  // "Price (EUR/m):"
+  QString TimeLabel() const;   // "Inst. Time (hour/m):"
+  QString CostLabel() const;   // "Cost (EUR/m):"
+
+  // A product is chosen: an item number that is not empty and not negative.
+  bool IsChoiceMade() const;
+
+  // A catalogue price (in the product database's currency) as the project
+  // pays it: less `discount` percent, converted into the local currency by
+  // the rate of the profile, rounded to 2 decimals. Every page turns
+  // catalogue prices into its price this way.
+  static double CataloguePrice(double catalogue, double discount);
+  // The one price of a product for every page: the local price of the item
+  // number when there is one, else CataloguePrice with the global discount
+  // (`globalDiscount` percent); rounded to 2 decimals either way.
+  static double ResolvePrice(CLocalPrices* local, const QString& itemNr, double catalogue,
+                             double globalDiscount);
+  // The local installation time, else the catalogue's.
+  static double ResolveTime(CLocalPrices* local, const QString& itemNr, double catalogue);
+  // Writes price and time to the local prices; nothing for an empty or
+  // placeholder item number. True when both were stored.
+  bool StoreLocal(CLocalPrices* local) const;
+
+  // Item numbers are compared without any blanks.
+  static QString NormaliseItemNr(const QString& itemNr);
+  static bool SameItemNr(const QString& a, const QString& b);
+
+ private:
+  static QString Format2(double value);
+  double ToDisplay(double stored) const;
+
+  Measure m_measure;
+  int m_units;
+  double m_carpenterRate;
+  QString m_currency;
+  QString m_itemNr;
+  QString m_name;
+  double m_price = 0.0;
+  double m_discount = 0.0;
+  double m_instTime = 0.0;
+};
+
+// Data-sheet links are opened only when they are http or https addresses.
+bool IsOpenableDataSheetLink(const QString& link);

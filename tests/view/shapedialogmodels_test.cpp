@@ -1,0 +1,76 @@
+// The room-shape dialogs' models: exact millimetres, rounded texts, fields
+// that follow each other only on the user's edits.
+#include "view/shapedialogmodels.h"
+
+#include <gtest/gtest.h>
+
+TEST(ShapeDialogModels, TextsRoundToTheUnitsPrecisionOnly) {
+  struct Case {
+    double mm;
+    int unit;
+    const char* text;
+  } cases[] = {
+      {1234.5, 0, "1235"}, {-0.4, 0, "0"},    {1234.5, 1, "1.235"},
+      {1000, 2, "39.37"},  {1000, 3, "3.28"}, {0, 1, "0.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LengthText(c.mm, c.unit), c.text) << c.mm << " " << c.unit;
+}
+
+TEST(ShapeDialogModels, RectangleDefaultsAndRefusals) {
+  CDlgRectShapeModel mm(0);
+  EXPECT_EQ(mm.Width(), 5000.0);
+  EXPECT_EQ(mm.Depth(), 4000.0);
+  EXPECT_EQ(mm.WidthText(), "5000");
+  CDlgRectShapeModel inches(2);
+  EXPECT_EQ(inches.WidthText(), "200.00");
+  EXPECT_EQ(inches.DepthText(), "180.00");
+  EXPECT_DOUBLE_EQ(inches.Width(), 5080.0);
+
+  CDlgRectShapeModel m(1);
+  EXPECT_TRUE(m.SetWidthText("2.5004"));
+  // Exact millimetres kept, the text rounded.
+  EXPECT_NEAR(m.Width(), 2500.4, 1e-9);
+  EXPECT_EQ(m.WidthText(), "2.500");
+  for (const char* bad : {"0", "-1", "0.0000"}) {
+    CDlgRectShapeModel f(1);
+    ASSERT_TRUE(f.SetDepthText(bad));
+    EXPECT_FALSE(f.IsValid()) << bad;
+  }
+  EXPECT_FALSE(m.SetDepthText("abc"));
+  EXPECT_FALSE(m.SetDepthText("1,5"));
+  EXPECT_EQ(m.Depth(), 4000.0);
+}
+
+TEST(ShapeDialogModels, NewShapeOffsetAndPolarFollowEachOther) {
+  CDlgNewShapeModel f(0);
+  ASSERT_TRUE(f.SetOffsetText("3000", "-4000"));
+  EXPECT_EQ(f.DistanceText(), "5000");
+  EXPECT_EQ(f.Angle(), 53);
+  ASSERT_TRUE(f.SetPolarText("2000", "90"));
+  EXPECT_EQ(f.XText(), "0");
+  EXPECT_EQ(f.YText(), "-2000");
+  // The corner Add point places is last corner + the exact offset.
+  EXPECT_EQ(f.NextCorner(CFPoint(100, 100)), CFPoint(100, -1900));
+  EXPECT_FALSE(f.SetPolarText("x", "10"));
+}
+
+TEST(ShapeDialogModels, NewShapeInMetresKeepsMillimetresFromTheMouse) {
+  CDlgNewShapeModel f(1);
+  f.FromMouse(CFPoint(0, 0), CFPoint(1234.4f, 0));
+  EXPECT_EQ(f.XText(), "1.234");
+  EXPECT_NEAR(f.X(), 1234.4, 1e-3);
+  EXPECT_EQ(f.NextCorner(CFPoint(0, 0)), CFPoint(1234.4f, 0));
+  f.SetMouseDisabled(true);
+  f.FromMouse(CFPoint(0, 0), CFPoint(9000, 0));
+  EXPECT_NEAR(f.X(), 1234.4, 1e-3);
+}
+
+TEST(ShapeDialogModels, PointEditDisplacement) {
+  CDlgEditCeilingsModel f(3, CFPoint(1000, 1000));
+  EXPECT_TRUE(f.IsZero());
+  f.FromPoint(CFPoint(1304.8f, 1000));
+  EXPECT_EQ(f.XText(), "1.00");
+  EXPECT_EQ(f.Target(), CFPoint(1304.8f, 1000));
+  ASSERT_TRUE(f.SetYText("-1"));
+  EXPECT_NEAR(f.Target().y, 1000 - 304.8, 1e-3);
+}

@@ -1,0 +1,97 @@
+#include "view/shapedialogmodels.h"
+
+#include <cmath>
+
+#include "geometry/polyshape.h"
+#include "platform/numbers.h"
+#include "platform/units.h"
+
+int ShownDecimals(int unit) {
+  switch (unit) {
+    case 0:
+      return 0;
+    case 1:
+      return 3;
+    default:
+      return 2;
+  }
+}
+
+QString LengthText(double mm, int unit) {
+  const int decimals = ShownDecimals(unit);
+  const double value = LengthFromMm(mm, unit);
+  const double scale = std::pow(10.0, decimals);
+  // Half away from zero, so that -0.5 mm shows as -1 and 0.5 as 1.
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  return numbers::FormatFixed(rounded, decimals);
+}
+
+bool ParseLengthText(const QString& text, int unit, double& mm) {
+  const std::optional<double> value = numbers::ParseDouble(text.trimmed());
+  if (!value || !std::isfinite(*value)) return false;
+  mm = LengthToMm(*value, unit);
+  return true;
+}
+
+CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
+  if (unit == 2) {
+    m_width = LengthToMm(200.0, 2);
+    m_depth = LengthToMm(180.0, 2);
+  } else {
+    m_width = 5000.0;
+    m_depth = 4000.0;
+  }
+}
+
+bool CDlgNewShapeModel::SetOffsetText(const QString& x, const QString& y) {
+  double nx = 0, ny = 0;
+  if (!ParseLengthText(x, m_unit, nx) || !ParseLengthText(y, m_unit, ny)) return false;
+  m_x = nx;
+  m_y = ny;
+  Polar();
+  return true;
+}
+
+void CDlgNewShapeModel::Polar() {
+  double length = 0;
+  int angle = 0;
+  CPolyShape::GetSegmentLengthAndAngle(CFPoint(0, 0), CFPoint(m_x, m_y), length, angle);
+  m_distance = std::hypot(m_x, m_y);
+  m_angle = angle;
+}
+
+bool CDlgNewShapeModel::SetPolarText(const QString& distance, const QString& angle) {
+  double d = 0;
+  const std::optional<long long> a = numbers::ParseInt(angle.trimmed());
+  if (!ParseLengthText(distance, m_unit, d) || !a) return false;
+  m_distance = d;
+  m_angle = static_cast<int>(*a % 360);
+  const double radians = m_angle * M_PI / 180.0;
+  // Angles run clockwise from +x with y up (90 points to -y).
+  m_x = d * std::cos(radians);
+  m_y = -d * std::sin(radians);
+  if (std::abs(m_x) < 1e-9) m_x = 0;
+  if (std::abs(m_y) < 1e-9) m_y = 0;
+  return true;
+}
+
+void CDlgNewShapeModel::FromMouse(const CFPoint& last, const CFPoint& pointer) {
+  if (m_mouseDisabled) return;
+  m_x = double(pointer.x) - last.x;
+  m_y = double(pointer.y) - last.y;
+  Polar();
+}
+
+CFPoint CDlgNewShapeModel::NextCorner(const CFPoint& last) const {
+  return CFPoint(double(last.x) + m_x, double(last.y) + m_y);
+}
+
+void CDlgEditCeilingsModel::FromPoint(const CFPoint& p) {
+  m_dx = double(p.x) - m_start.x;
+  m_dy = double(p.y) - m_start.y;
+}
+
+CFPoint CDlgEditCeilingsModel::Target() const {
+  return CFPoint(double(m_start.x) + m_dx, double(m_start.y) + m_dy);
+}
