@@ -110,7 +110,9 @@ def write(out, qrc, names):
             f.write(svg(ICONS[name]))
     with open(os.path.join(out, qrc), 'w') as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/">\n')
-        for name in names:
+        # Drawings kept by hand in the folder (not made here) stay listed.
+        kept = {n[:-4] for n in os.listdir(os.path.join(out, 'icons')) if n.endswith('.svg')}
+        for name in sorted(set(names) | kept):
             f.write(f'  <file>icons/{name}.svg</file>\n')
         f.write('</qresource>\n</RCC>\n')
 

@@ -178,3 +178,22 @@ TEST_F(CommandLayout, EachCommandIsOneActionWhereverItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command's drawn icon (the part after '|', or the whole name when it
+// starts with ":/") is one of the program's resources: a missing file
+// leaves its button with a text instead of a picture.
+TEST_F(CommandLayout, EveryDrawnIconOfACommandIsAResource) {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  for (const auto& [action, where] : ShownActions()) {
+    const int id = CCommandRegistry::CommandId(action);
+    for (const QString& part : registry.IconName(id).split(u'|')) {
+      if (!part.startsWith(QStringLiteral(":/"))) continue;
+      EXPECT_TRUE(QFile::exists(part))
+          << part.toStdString() << " of command " << id << " in " << where.toStdString();
+    }
+  }
+}
+
+}  // namespace
