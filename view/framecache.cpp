@@ -103,63 +103,73 @@ const QImage& CFrameCache::Update(const QSize& size, double ratio, const PaintFu
     paint(painter, whole, 1);
     return m_frame;
   }
-  // Changed tiles, as runs along each row of tiles; which of them changed
-  // in the ground.
-  std::vector<QRect> runs;
-  std::vector<char> groundChanged(m_now[0].size(), 0);
+  // Changed tiles, as runs along each row of tiles: those whose ground
+  // changed, and all that changed. The ground is drawn again only in the
+  // boxes of its own runs, so that a grid line shifting across the room
+  // does not draw the cells under it again.
+  std::vector<QRect> groundRuns, runs;
   const int columns = m_signature->Columns();
+  const auto extend = [](std::vector<QRect>& list, int column, int row) {
+    if (!list.empty() && list.back().top() == row && list.back().right() == column - 1)
+      list.back().setRight(column);
+    else
+      list.emplace_back(column, row, 1, 1);
+  };
   for (size_t i = 0; i < m_now[0].size(); ++i) {
-    groundChanged[i] = m_now[0][i] != m_tiles[0][i];
-    if (!groundChanged[i] && m_now[1][i] == m_tiles[1][i]) continue;
+    const bool groundChanged = m_now[0][i] != m_tiles[0][i];
+    if (!groundChanged && m_now[1][i] == m_tiles[1][i]) continue;
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     m_redrawn += m_signature->TileRect(static_cast<int>(i));
-    if (!runs.empty() && runs.back().top() == row && runs.back().right() == column - 1)
-      runs.back().setRight(column);
-    else
-      runs.emplace_back(column, row, 1, 1);
+    if (groundChanged) extend(groundRuns, column, row);
+    extend(runs, column, row);
   }
   for (int layer = 0; layer < kLayers; ++layer) m_tiles[layer].swap(m_now[layer]);
   constexpr int kSlackTiles = 8;
   constexpr int kTile = CPaintSignature::kTile;
-  for (const QRect& box : Clusters(std::move(runs), kSlackTiles)) {
-    bool ground = false;
-    for (int row = box.top(); row <= box.bottom() && !ground; ++row)
-      for (int column = box.left(); column <= box.right() && !ground; ++column)
-        ground = groundChanged[static_cast<size_t>(row) * static_cast<size_t>(columns) +
-                               static_cast<size_t>(column)];
-    Redraw(QRect(box.x() * kTile, box.y() * kTile, box.width() * kTile, box.height() * kTile)
-               .intersected(m_frame.rect()),
-           paint, ground);
-  }
+  const auto tilePixels = [this](const QRect& box) {
+    return QRect(box.x() * kTile, box.y() * kTile, box.width() * kTile, box.height() * kTile)
+        .intersected(m_frame.rect());
+  };
+  // The ground first, everywhere it changed; then the top over the ground
+  // wherever anything changed.
+  for (const QRect& box : Clusters(std::move(groundRuns), kSlackTiles))
+    RedrawGround(tilePixels(box), paint);
+  for (const QRect& box : Clusters(std::move(runs), kSlackTiles)) RedrawTop(tilePixels(box), paint);
   return m_frame;
 }
 
-void CFrameCache::Redraw(const QRect& box, const PaintFunction& paint, bool ground) {
+void CFrameCache::RedrawGround(const QRect& box, const PaintFunction& paint) {
+  PrepareScratch();
   const double ratio = m_frame.devicePixelRatio();
-  if (m_scratch.size() != m_frame.size()) {
-    m_scratch = QImage(m_frame.size(), m_frame.format());
-    m_scratch.setDevicePixelRatio(ratio);
-  }
   // Drawn on a frame of its own: what is drawn near the box may spill over
   // it, and the pixels beside it stay as they are.
   const QRect limit = Independent(box, ratio);
-  if (ground) {
-    const QRect pixels =
-        QRectF(limit.x() * ratio, limit.y() * ratio, limit.width() * ratio, limit.height() * ratio)
-            .toAlignedRect()
-            .intersected(m_frame.rect());
-    FillWhite(m_scratch, pixels);
-    {
-      QPainter painter(&m_scratch);
-      paint(painter, limit, 0);
-    }
-    CopyBox(m_scratch, m_ground, box);
-  } else {
-    CopyBox(m_ground, m_scratch, box);
+  const QRect pixels =
+      QRectF(limit.x() * ratio, limit.y() * ratio, limit.width() * ratio, limit.height() * ratio)
+          .toAlignedRect()
+          .intersected(m_frame.rect());
+  FillWhite(m_scratch, pixels);
+  {
+    QPainter painter(&m_scratch);
+    paint(painter, limit, 0);
   }
+  CopyBox(m_scratch, m_ground, box);
+}
+
+void CFrameCache::RedrawTop(const QRect& box, const PaintFunction& paint) {
+  PrepareScratch();
+  const QRect limit = Independent(box, m_frame.devicePixelRatio());
+  CopyBox(m_ground, m_scratch, box);
   {
     QPainter painter(&m_scratch);
     paint(painter, limit, 1);
   }
   CopyBox(m_scratch, m_frame, box);
+}
+
+void CFrameCache::PrepareScratch() {
+  if (m_scratch.size() != m_frame.size()) {
+    m_scratch = QImage(m_frame.size(), m_frame.format());
+    m_scratch.setDevicePixelRatio(m_frame.devicePixelRatio());
+  }
 }

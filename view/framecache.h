@@ -47,7 +47,11 @@ class CFrameCache {
  private:
   // Draws the frame again within `box` (device pixels), the ground too when
   // `ground`, and copies that part into the kept frame.
-  void Redraw(const QRect& box, const PaintFunction& paint, bool ground);
+  // The ground layer of `box` (device pixels) drawn again into the kept ground.
+  void RedrawGround(const QRect& box, const PaintFunction& paint);
+  // The top layer of `box` drawn again over the kept ground into the frame.
+  void RedrawTop(const QRect& box, const PaintFunction& paint);
+  void PrepareScratch();
 
   QImage m_frame;
   QImage m_ground;
