@@ -43,7 +43,8 @@ Kept& KeptByThread() {
 
 }  // namespace
 
-CLineBatch::CLineBatch(QPainter& painter, const QPen& pen) : m_painter(painter), m_pen(pen) {
+CLineBatch::CLineBatch(QPainter& painter, const QPen& pen)
+    : m_painter(painter), m_pen(pen), m_merging(Mergeable()) {
   // The largest list kept: a batch of many lines grows no more once it has
   // been drawn before.
   Kept& kept = KeptByThread();
@@ -189,12 +190,14 @@ bool CLineBatch::Mergeable() const {
 
 void CLineBatch::Compact() {
   if (Mergeable()) MergeAxisLines(m_lines, KeptByThread());
+  Forget();
   // Lines that do not merge are let grow: merged again only when they have
   // doubled, which keeps the merging linear in the lines added.
   m_compactAt = std::max<size_t>(kCompactAt, 2 * m_lines.size());
 }
 
 void CLineBatch::Flush() {
+  Forget();
   if (m_lines.empty()) return;
   const QTransform transform = m_painter.worldTransform();
   const bool simple = transform.type() <= QTransform::TxScale && !m_pen.isCosmetic() &&
@@ -220,23 +223,25 @@ void CLineBatch::Flush() {
   }
   // One-pixel lines in device space, side by side across each line.
   const int strands = std::max(1, static_cast<int>(std::lround(width)));
-  std::vector<QLineF>& device = kept.device;
-  device.clear();
-  for (const QLineF& line : m_lines) {
-    const QLineF d = transform.map(line);
-    const bool steep = std::fabs(d.dx()) < std::fabs(d.dy());
-    for (int i = 0; i < strands; ++i) {
-      const double shift = i - (strands - 1) / 2.0;
-      const QPointF step = steep ? QPointF(shift, 0) : QPointF(0, shift);
-      device.emplace_back(QPointF((d.p1() + step).toPoint()), QPointF((d.p2() + step).toPoint()));
-    }
-  }
   QPen pen(m_pen.color());
   pen.setCosmetic(true);
   pen.setWidth(1);
   m_painter.save();
   m_painter.resetTransform();
-  DrawOnePixel(pen, device);
+  if (!DrawStrands(pen, transform, strands)) {
+    std::vector<QLineF>& device = kept.device;
+    device.clear();
+    for (const QLineF& line : m_lines) {
+      const QLineF d = transform.map(line);
+      const bool steep = std::fabs(d.dx()) < std::fabs(d.dy());
+      for (int i = 0; i < strands; ++i) {
+        const double shift = i - (strands - 1) / 2.0;
+        const QPointF step = steep ? QPointF(shift, 0) : QPointF(0, shift);
+        device.emplace_back(QPointF((d.p1() + step).toPoint()), QPointF((d.p2() + step).toPoint()));
+      }
+    }
+    DrawOnePixel(pen, device);
+  }
   m_painter.restore();
   m_lines.clear();
 }
@@ -359,28 +364,38 @@ bool AxisPixels(QPointF a, QPointF b, const QRect& device, QRect& rect) {
 
 }  // namespace
 
+bool CLineBatch::FillsRects(const QPen& pen, QPoint& offset) {
+  const QPaintEngine* engine = m_painter.paintEngine();
+  const QPaintDevice* target = m_painter.device();
+  const QTransform world = m_painter.worldTransform();
+  m_painter.resetTransform();
+  const QTransform toDevice = m_painter.deviceTransform();
+  m_painter.setWorldTransform(world);
+  if (!engine || engine->type() != QPaintEngine::Raster || !target ||
+      pen.capStyle() == Qt::FlatCap || pen.style() != Qt::SolidLine ||
+      m_painter.testRenderHint(QPainter::Antialiasing) ||
+      toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx()) ||
+      toDevice.dy() != std::floor(toDevice.dy()) || target->devicePixelRatio() != 1.0)
+    return false;
+  offset = QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+  return true;
+}
+
 void CLineBatch::DrawOnePixel(const QPen& pen, const std::vector<QLineF>& lines) {
+  const bool clipped = m_painter.hasClipping();
   m_painter.setPen(pen);
   ClipToDevice();
   // Rows and columns of pixels are filled as rectangles, which the engine
   // does far faster than it strokes them; the pixels are the same.
-  const QPaintEngine* engine = m_painter.paintEngine();
-  const QPaintDevice* target = m_painter.device();
-  const QTransform toDevice = m_painter.deviceTransform();
-  const QTransform world = m_painter.worldTransform();
-  m_painter.resetTransform();
-  const QTransform offset = m_painter.deviceTransform();
-  m_painter.setWorldTransform(world);
-  if (!engine || engine->type() != QPaintEngine::Raster || !target ||
-      pen.capStyle() == Qt::FlatCap || pen.style() != Qt::SolidLine ||
-      m_painter.testRenderHint(QPainter::Antialiasing) || offset.type() > QTransform::TxTranslate ||
-      offset.dx() != std::floor(offset.dx()) || offset.dy() != std::floor(offset.dy()) ||
-      target->devicePixelRatio() != 1.0) {
+  QPoint offset;
+  if (!FillsRects(pen, offset)) {
     m_painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     return;
   }
+  const QPaintDevice* target = m_painter.device();
+  const QTransform toDevice = m_painter.deviceTransform();
   const QRect device(0, 0, target->width(), target->height());
-  const int ox = static_cast<int>(offset.dx()), oy = static_cast<int>(offset.dy());
+  const int ox = offset.x(), oy = offset.y();
   // A colour that is not opaque is blended span by span, one span per row,
   // and the engine hands many spans to other threads: columns of it are left
   // to the stroke, which writes their pixels straight.
@@ -404,10 +419,93 @@ void CLineBatch::DrawOnePixel(const QPen& pen, const std::vector<QLineF>& lines)
     if (!rect.isEmpty()) rects.push_back(rect.translated(-ox, -oy));
   }
   if (!stroked.empty()) m_painter.drawLines(stroked.data(), static_cast<int>(stroked.size()));
+  FillRects(pen.color(), rects, offset, clipped);
+}
+
+bool CLineBatch::DrawStrands(const QPen& pen, const QTransform& transform, int strands) {
+  // With no world transform the painter's coordinates are device pixels but
+  // for a whole offset.
+  QPoint offset;
+  if (!FillsRects(pen, offset)) return false;
+  const bool clipped = m_painter.hasClipping();
+  m_painter.setPen(pen);
+  ClipToDevice();
+  const QPaintDevice* target = m_painter.device();
+  const QRect device(0, 0, target->width(), target->height());
+  const int ox = offset.x(), oy = offset.y();
+  const bool opaque = pen.color().alpha() == 255;
+  Kept& kept = KeptByThread();
+  std::vector<QRect>& rects = kept.rects;
+  std::vector<QLineF>& stroked = kept.stroked;
+  rects.clear();
+  stroked.clear();
+  // The mapping is a scale and a shift at most (m11 x + dx, as the
+  // transform maps points).
+  const double m11 = transform.m11(), m22 = transform.m22();
+  const double dx = transform.dx(), dy = transform.dy();
+  const double first = -(strands - 1) / 2.0;
+  for (const QLineF& line : m_lines) {
+    const double x1 = m11 * line.x1() + dx, y1 = m22 * line.y1() + dy;
+    const double x2 = m11 * line.x2() + dx, y2 = m22 * line.y2() + dy;
+    const bool steep = std::fabs(x2 - x1) < std::fabs(y2 - y1);
+    for (int i = 0; i < strands; ++i) {
+      // Each strand at whole pixels, as a point rounds to its pixel.
+      const double shift = i + first;
+      const QPoint a = steep ? QPoint(qRound(x1 + shift), qRound(y1 + 0.0))
+                             : QPoint(qRound(x1 + 0.0), qRound(y1 + shift));
+      const QPoint b = steep ? QPoint(qRound(x2 + shift), qRound(y2 + 0.0))
+                             : QPoint(qRound(x2 + 0.0), qRound(y2 + shift));
+      QRect rect;
+      if (a == b) {
+        rect = QRect(a.x(), a.y(), 1, 1);
+      } else if (!AxisPixels(QPointF(a.x() + ox, a.y() + oy), QPointF(b.x() + ox, b.y() + oy),
+                             device, rect) ||
+                 (!opaque && rect.height() > 1)) {
+        stroked.emplace_back(QPointF(a), QPointF(b));
+        continue;
+      } else {
+        rect.translate(-ox, -oy);
+      }
+      if (!rect.isEmpty()) rects.push_back(rect);
+    }
+  }
+  if (!stroked.empty()) m_painter.drawLines(stroked.data(), static_cast<int>(stroked.size()));
+  FillRects(pen.color(), rects, offset, clipped);
+  return true;
+}
+
+void CLineBatch::FillRects(const QColor& colour, const std::vector<QRect>& rects,
+                           const QPoint& offset, bool clipped) {
   if (rects.empty()) return;
+  // An opaque colour on an image of 32-bit pixels with nothing but the
+  // device's own clip: the pixels the engine's fill would write, written
+  // straight into the image it paints on.
+  QImage* image = dynamic_cast<QImage*>(m_painter.device());
+  const QPaintEngine* engine = m_painter.paintEngine();
+  if (!clipped && image && engine && engine->paintDevice() == image && colour.alpha() == 255 &&
+      m_painter.opacity() == 1.0 &&
+      m_painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+      (image->format() == QImage::Format_ARGB32_Premultiplied ||
+       image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32)) {
+    const QRgb pixel = qPremultiply(colour.rgba64()).toArgb32();
+    // The engine writes into the image's memory as it is, shared or not.
+    uchar* const bits = const_cast<uchar*>(image->constBits());
+    const qsizetype stride = image->bytesPerLine();
+    const QRect bounds = image->rect();
+    for (const QRect& r : rects) {
+      const QRect box = r.translated(offset).intersected(bounds);
+      if (box.isEmpty()) continue;
+      for (int y = box.top(); y <= box.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride) + box.left();
+        std::fill(line, line + box.width(), pixel);
+      }
+    }
+    return;
+  }
+  const QTransform world = m_painter.worldTransform();
   m_painter.resetTransform();
   m_painter.setPen(Qt::NoPen);
-  m_painter.setBrush(pen.color());
+  m_painter.setBrush(colour);
   m_painter.drawRects(rects.data(), static_cast<int>(rects.size()));
   m_painter.setWorldTransform(world);
 }

@@ -17,6 +17,10 @@
 
 #include <QLineF>
 #include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -32,7 +36,9 @@ class CLineBatch {
   CLineBatch& operator=(const CLineBatch&) = delete;
 
   void Add(const QPointF& a, const QPointF& b) {
+    if (m_merging && Join(a, b)) return;
     m_lines.emplace_back(a, b);
+    if (m_merging) Remember();
     if (m_lines.size() >= m_compactAt) Compact();
   }
   // The closed outline of `count` points.
@@ -45,6 +51,36 @@ class CLineBatch {
  private:
   // Whether overlapping lines may be drawn once.
   bool Mergeable() const;
+  // Joins the line from `a` to `b` to the last row (or column) added when
+  // it lies on the same one and overlaps or touches it: pieces of one grid
+  // line come one after the other. False when it does not.
+  bool Join(const QPointF& a, const QPointF& b) {
+    if (a.y() == b.y()) return JoinSpan(m_lastRow, a.y(), a.x(), b.x(), true);
+    if (a.x() == b.x()) return JoinSpan(m_lastColumn, a.x(), a.y(), b.y(), false);
+    return false;
+  }
+  bool JoinSpan(size_t last, double at, double from, double to, bool row) {
+    if (last >= m_lines.size()) return false;
+    QLineF& line = m_lines[last];
+    if (row ? line.y1() != at : line.x1() != at) return false;
+    if (from > to) std::swap(from, to);
+    const double lineFrom = row ? std::min(line.x1(), line.x2()) : std::min(line.y1(), line.y2());
+    const double lineTo = row ? std::max(line.x1(), line.x2()) : std::max(line.y1(), line.y2());
+    if (from > lineTo || lineFrom > to) return false;
+    from = std::min(from, lineFrom);
+    to = std::max(to, lineTo);
+    line = row ? QLineF(from, at, to, at) : QLineF(at, from, at, to);
+    return true;
+  }
+  // Keeps the line just added as the last row or column.
+  void Remember() {
+    const QLineF& line = m_lines.back();
+    if (line.y1() == line.y2())
+      m_lastRow = m_lines.size() - 1;
+    else if (line.x1() == line.x2())
+      m_lastColumn = m_lines.size() - 1;
+  }
+  void Forget() { m_lastRow = m_lastColumn = static_cast<size_t>(-1); }
   // Merges the lines gathered so far, where the pen allows it.
   void Compact();
   // Clips the painter to its device's rectangle, which changes no pixel.
@@ -55,6 +91,19 @@ class CLineBatch {
   bool DrawThin();
   // Draws `lines` with `pen`, a solid cosmetic one-pixel pen.
   void DrawOnePixel(const QPen& pen, const std::vector<QLineF>& lines);
+  // Whether one-pixel rows and columns of `pen` may be filled as rectangles
+  // on the painter's device; `offset` then holds the device pixel of the
+  // painter's origin with no world transform.
+  bool FillsRects(const QPen& pen, QPoint& offset);
+  // Draws the collected lines, mapped by `transform` (a scale and a shift
+  // at most), as `strands` one-pixel lines of `pen` side by side, with the
+  // painter's world transform reset; false, nothing drawn, where rows and
+  // columns cannot be filled as rectangles.
+  bool DrawStrands(const QPen& pen, const QTransform& transform, int strands);
+  // Fills `rects` (painter units with no world transform) with `colour`;
+  // `clipped`: the painter had a clip of its own before the device's.
+  void FillRects(const QColor& colour, const std::vector<QRect>& rects, const QPoint& offset,
+                 bool clipped);
 
   QPainter& m_painter;
   QPen m_pen;
@@ -62,4 +111,8 @@ class CLineBatch {
   // Lines gathered before they are merged.
   static constexpr size_t kCompactAt = size_t{1} << 16;
   size_t m_compactAt = kCompactAt;
+  bool m_merging = false;
+  // The last row and column added, where the next may join them.
+  size_t m_lastRow = static_cast<size_t>(-1);
+  size_t m_lastColumn = static_cast<size_t>(-1);
 };
