@@ -1,6 +1,7 @@
 #include "ceiling/gridcounting.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -14,46 +15,94 @@ constexpr double kNegligibleRest = 1.0;
 // Shorter stock lengths are not real ones.
 constexpr double kMinStockLength = 1.0;
 
-}  // namespace
-
-void CGridCounting::CountStockLengths(const CGridSettings& settings, int64_t* count, double* total,
-                                      int* offcutCount, double* offcutLength, int kind,
-                                      double stock) {
-  COffcutList offcuts;
-  int64_t pieces = 0;
-  if (count) {
-    pieces += CountStockPiecesOfList(settings.GetChannelLines(), offcuts, kind, stock);
-    pieces += CountStockPiecesOfList(settings.GetMainLines(), offcuts, kind, stock);
-    pieces += CountStockPiecesOfList(settings.GetCrossLines(), offcuts, kind, stock);
-    *count = pieces;
+// Stock lengths one piece of `length` takes: the whole ones in it, and one
+// more for its rest unless an offcut has room for the rest. Rests of new
+// stock lengths go to the head of `offcuts`, rests of offcuts to `usedRests`.
+int64_t PiecesFor(double length, double stock, CBoundedOffcuts& offcuts,
+                  CBoundedOffcuts& usedRests) {
+  double rest = 0.0;
+  int64_t pieces = WholeStockLengths(length, stock, &rest);
+  if (rest > kNegligibleRest && !TakeLengthFromOffcutsTo(offcuts, usedRests, rest)) {
+    ++pieces;
+    offcuts.AddHead(stock - rest);
   }
-  if (total) *total = static_cast<double>(pieces) * stock;
+  return pieces;
+}
+
+// The offcuts' count and their total, truncated to whole mm, summed in
+// list order; the list is emptied.
+void DrainOffcuts(COffcutList& offcuts, int& count, double& length) {
   double sum = 0.0;
   int entries = 0;
   while (auto rest = offcuts.RemoveHead()) {
     sum += *rest;
     ++entries;
   }
-  if (offcutCount) *offcutCount = entries;
-  if (offcutLength) *offcutLength = std::trunc(sum);
+  count = entries;
+  length = std::trunc(sum);
+}
+
+}  // namespace
+
+void CGridCounting::CountStockLengths(const CGridSettings& settings, int64_t* count, double* total,
+                                      int* offcutCount, double* offcutLength, int kind,
+                                      double stock) {
+  std::vector<StockCount> counts(1);
+  counts[0].kind = kind;
+  counts[0].stock = stock;
+  // Without a count nothing is counted: no pieces, no offcuts.
+  if (count) {
+    CountStockLengths(settings, counts);
+    *count = counts[0].count;
+  }
+  if (total) *total = static_cast<double>(counts[0].count) * stock;
+  if (offcutCount) *offcutCount = counts[0].offcutCount;
+  if (offcutLength) *offcutLength = counts[0].offcutLength;
+}
+
+void CGridCounting::CountStockLengths(const CGridSettings& settings,
+                                      std::vector<StockCount>& counts) {
+  // Each kind keeps its own offcuts, shared by the three lists in turn.
+  struct Kept {
+    CBoundedOffcuts offcuts;
+    CBoundedOffcuts usedRests;
+  };
+  std::vector<Kept> kept(counts.size());
+  for (StockCount& c : counts) c.count = 0;
+  for (const CGridSettings::LineList* list :
+       {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()}) {
+    for (const auto& seg : *list) {
+      if (IsBandEdge(*seg)) continue;
+      const int kind = seg->GetKind();
+      for (size_t i = 0; i < counts.size(); ++i) {
+        StockCount& c = counts[i];
+        // A stock length that is not a usable length needs nothing.
+        if (c.kind != kind || !(c.stock >= kMinStockLength)) continue;
+        c.count += PiecesFor(seg->GetLength(), c.stock, kept[i].offcuts, kept[i].usedRests);
+      }
+    }
+    // Rests of offcuts cut in this list become usable from the next list on.
+    for (Kept& k : kept) k.offcuts.AppendAll(k.usedRests);
+  }
+  for (size_t i = 0; i < counts.size(); ++i)
+    DrainOffcuts(kept[i].offcuts.list, counts[i].offcutCount, counts[i].offcutLength);
 }
 
 int64_t CGridCounting::CountStockPiecesOfList(const CGridSettings::LineList& list,
                                               COffcutList& offcuts, int kind, double stock) {
   if (!(stock >= kMinStockLength)) return 0;  // also 0, negative and NaN
   int64_t pieces = 0;
-  COffcutList usedRests;
+  // The caller's offcuts, of no known bound.
+  CBoundedOffcuts source, usedRests;
+  source.list.Items().swap(offcuts.Items());
+  source.bound = std::numeric_limits<double>::infinity();
   for (const auto& seg : list) {
     if (seg->GetKind() != kind || IsBandEdge(*seg)) continue;
-    double length = 0.0;
-    pieces += WholeStockLengths(seg->GetLength(), stock, &length);
-    if (length > kNegligibleRest && !TakeLengthFromOffcutsTo(offcuts, usedRests, length)) {
-      ++pieces;
-      offcuts.AddHead(std::make_unique<double>(stock - length));
-    }
+    pieces += PiecesFor(seg->GetLength(), stock, source, usedRests);
   }
   // Rests of offcuts cut in this list become usable from the next list on.
-  offcuts.Items().splice(offcuts.Items().end(), usedRests.Items());
+  source.AppendAll(usedRests);
+  offcuts.Items().swap(source.list.Items());
   return pieces;
 }
 

@@ -3,6 +3,7 @@
 // offcuts, joints and run ends.
 
 #include <cstdint>
+#include <vector>
 
 #include "ceiling/gridsettings.h"
 #include "geometry/offcuts.h"
@@ -15,6 +16,18 @@ class CGridCounting {
   // outputs are skipped; without `count` nothing is counted.
   static void CountStockLengths(const CGridSettings& settings, int64_t* count, double* total,
                                 int* offcutCount, double* offcutLength, int kind, double stock);
+  // One kind's stock length, and what CountStockLengths counts for it.
+  struct StockCount {
+    int kind = 0;
+    double stock = 0.0;
+    int64_t count = 0;
+    int offcutCount = 0;
+    double offcutLength = 0.0;
+  };
+  // The same for several kinds (or stock lengths) at once, each list walked
+  // once: a large hall's lists are far larger than the processor's caches.
+  // Each entry gets what a call of its own would give.
+  static void CountStockLengths(const CGridSettings& settings, std::vector<StockCount>& counts);
   // Stock lengths needed for the pieces of `kind` of one list. Band edge
   // pieces are not counted. Rests of new stock lengths go to the head of
   // `offcuts` at once; rests of used offcuts are appended at the end.

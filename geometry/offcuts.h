@@ -3,6 +3,7 @@
 // a list of the lengths left over in millimetres, owned by the caller.
 
 #include <cstdint>
+#include <limits>
 
 #include "platform/owninglist.h"
 
@@ -14,6 +15,21 @@ using COffcutList = COwningList<double>;
 bool TakeLengthFromOffcuts(COffcutList& offcuts, double length);
 // The same, with the rest going to the head of `target`.
 bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double length);
+
+// An offcut list that knows a length none of its offcuts exceeds, so that a
+// length no offcut can give is refused without a walk through the list: a
+// large hall leaves hundreds of short rests that most cuts never fit into.
+struct CBoundedOffcuts {
+  COffcutList list;
+  // At least the longest offcut; -infinity while there is none.
+  double bound = -std::numeric_limits<double>::infinity();
+
+  void AddHead(double length);
+  // Appends the offcuts of `other` at the end; `other` is left empty.
+  void AppendAll(CBoundedOffcuts& other);
+};
+// TakeLengthFromOffcutsTo over bounded lists: the same offcut is cut.
+bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length);
 
 // Whole stock lengths in `length` (a positive `stock`), by division: the
 // count, at most kMaxStockLengths, and in *rest what is left (below `stock`).

@@ -119,12 +119,18 @@ void CTakeoff::AddGridComponents() {
   const double longStock = m_system.GetLongCrossTee().GetLength();
   const double shortStock = m_system.GetShortCrossTee().GetLength();
 
-  const auto counted = [&](int kind, double stock, Count* n, double* waste) {
-    int64_t count = 0;
-    double offcuts = 0.0;
-    CGridCounting::CountStockLengths(settings, &count, nullptr, nullptr, &offcuts, kind, stock);
+  // The four stock lengths counted below, in one walk of the lists.
+  enum { kChannels, kMainRunners, kLongTees, kShortTees };
+  std::vector<CGridCounting::StockCount> stockCounts(4);
+  stockCounts[kChannels] = {h4j4 ? CCeils::KindMainRunner : CCeils::KindChannel, channelStock};
+  stockCounts[kMainRunners] = {h4j4 ? CCeils::KindChannel : CCeils::KindMainRunner, mainStock};
+  stockCounts[kLongTees] = {CCeils::KindLongCrossTee, longStock};
+  stockCounts[kShortTees] = {CCeils::KindShortCrossTee, shortStock};
+  if (!m_areaOnly) CGridCounting::CountStockLengths(settings, stockCounts);
+  const auto counted = [&](int which, Count* n, double* waste) {
+    const int64_t count = stockCounts[static_cast<size_t>(which)].count;
     *n = count > 0 ? count : 0;
-    *waste = offcuts;
+    *waste = stockCounts[static_cast<size_t>(which)].offcutLength;
   };
   const auto itemOf = [](const CGridElement& e) {
     return e.GetItemNumber() + ColourCode(e.GetColour());
@@ -139,7 +145,7 @@ void CTakeoff::AddGridComponents() {
       n = CeilQuotient(a, m_moduleMax, channelStock);
       if (SystemTextHas("H2J2") || SystemTextHas("QV2")) n *= 2;
     } else {
-      counted(h4j4 ? CCeils::KindMainRunner : CCeils::KindChannel, channelStock, &n, &w);
+      counted(kChannels, &n, &w);
     }
     AddLengthRow(e, itemOf(e), channelStock, n, w,
                  h4j4 ? m_results.GetMainRunnerList() : m_results.GetCrossSectionList(), false);
@@ -159,7 +165,7 @@ void CTakeoff::AddGridComponents() {
         n = CeilQuotient(a, longStock, mainStock);
       }
     } else {
-      counted(h4j4 ? CCeils::KindChannel : CCeils::KindMainRunner, mainStock, &n, &w);
+      counted(kMainRunners, &n, &w);
     }
     AddLengthRow(e, itemOf(e), mainStock, n, w,
                  h4j4 ? m_results.GetCrossSectionList() : m_results.GetMainRunnerList(), false);
@@ -173,7 +179,7 @@ void CTakeoff::AddGridComponents() {
     if (m_areaOnly) {
       n = CeilQuotient(a, shortStock, longStock);
     } else {
-      counted(CCeils::KindLongCrossTee, longStock, &n, &w);
+      counted(kLongTees, &n, &w);
     }
     AddLengthRow(e, itemOf(e), longStock, n, w, m_results.GetCrossSectionList(), true);
   }
@@ -198,7 +204,7 @@ void CTakeoff::AddGridComponents() {
         }
       }
     } else {
-      counted(CCeils::KindShortCrossTee, shortStock, &n, &w);
+      counted(kShortTees, &n, &w);
     }
     if (settings.GetSystemType() != CGridSettings::TypePlanks) {
       AddLengthRow(e, itemOf(e), shortStock, n, w, m_results.GetCrossSectionList(), false);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "gridtestlists.h"
@@ -94,6 +95,38 @@ TEST(CountStockLengths, WithoutACountNothingIsCounted) {
   EXPECT_EQ(total, 0.0);
   EXPECT_EQ(offcutCount, 0);
   EXPECT_EQ(offcutLength, 0.0);
+}
+
+// Several kinds counted in one walk of the lists: each gets what a call of
+// its own gives, also where two entries count one kind with other stocks.
+TEST(CountStockLengths, SeveralKindsAtOnceAsEachAlone) {
+  CGridSettings s;
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> length(10.0, 9000.0);
+  const uint8_t kinds[] = {CCeils::KindMainRunner, CCeils::KindLongCrossTee,
+                           CCeils::KindShortCrossTee, CCeils::KindChannel};
+  for (LineList* list : {&s.GetChannelLines(), &s.GetMainLines(), &s.GetCrossLines()})
+    for (int i = 0; i < 400; ++i) {
+      const uint8_t state = i % 37 == 0 ? CCeils::StateBandFarEdge : CCeils::StatePlain;
+      Add(*list, 0, 0, 0, length(random), kinds[random() % 4], 0, state);
+    }
+  std::vector<CGridCounting::StockCount> counts = {
+      {CCeils::KindMainRunner, 3600.0},   {CCeils::KindLongCrossTee, 1200.0},
+      {CCeils::KindShortCrossTee, 609.6}, {CCeils::KindChannel, 4000.0},
+      {CCeils::KindMainRunner, 3000.0},   {CCeils::KindChannel, 0.0}};
+  CGridCounting::CountStockLengths(s, counts);
+  for (const CGridCounting::StockCount& c : counts) {
+    int64_t count = -1;
+    int offcutCount = -1;
+    double offcutLength = -1;
+    CGridCounting::CountStockLengths(s, &count, nullptr, &offcutCount, &offcutLength, c.kind,
+                                     c.stock);
+    EXPECT_EQ(c.count, count) << c.kind << " " << c.stock;
+    EXPECT_EQ(c.offcutCount, offcutCount) << c.kind << " " << c.stock;
+    EXPECT_EQ(c.offcutLength, offcutLength) << c.kind << " " << c.stock;
+  }
+  EXPECT_GT(counts[0].count, 0);
+  EXPECT_EQ(counts[5].count, 0);  // no usable stock length
 }
 
 TEST(CountJointsOrEnds, JointsAndRunEnds) {
