@@ -20,7 +20,8 @@ class CGridSettings : public CObject {
   // Every layout makes its grid pieces anew: their list nodes come from a
   // pool.
   using LineList = COwningList<CCeils, CPooledAllocator<std::unique_ptr<CCeils>>>;
-  using HangerList = COwningList<CHangersGraphic>;
+  using HangerList =
+      COwningList<CHangersGraphic, CPooledAllocator<std::unique_ptr<CHangersGraphic>>>;
 
   // System types.
   enum : uint16_t { TypeTiles = 4, TypePlanks = 5, TypeNoGrid = 6 };

@@ -6,8 +6,15 @@
 #include "geometry/geomfunctions.h"
 #include "geometry/linebatch.h"
 #include "geometry/transfer.h"
+#include "platform/chunkpool.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CHangersGraphic)
+
+void* CHangersGraphic::operator new(std::size_t size) { return PooledNew<CHangersGraphic>(size); }
+
+void CHangersGraphic::operator delete(void* p, std::size_t size) noexcept {
+  PooledDelete<CHangersGraphic>(p, size);
+}
 
 namespace {
 // Distance of the symbol's ends from the position, along and across the line.

@@ -2,6 +2,8 @@
 // The symbol of one hanger on a grid line: an X across the line, centred on
 // the hanger position. The layout creates the marks; the settings own them.
 
+#include <cstddef>
+
 #include "geometry/dpoint.h"
 #include "platform/archive.h"
 
@@ -17,6 +19,10 @@ class CHangersGraphic : public CObject {
   // `p0` and `p1` are the ends of the grid-line piece, `position` the hanger.
   CHangersGraphic(CDPoint p0, CDPoint p1, CDPoint position);
   ~CHangersGraphic() override = default;
+
+  // Every layout places its hangers anew: the marks come from a pool.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   // Draws the two strokes with the painter's current pen.
   void Draw(CDrawContext& dc, const CTransfer& transfer) const;

@@ -4,30 +4,6 @@
 #include <limits>
 
 QUANTORA_IMPLEMENT_SERIAL(CTransfer)
-
-namespace {
-
-// Drops the fraction toward zero; values beyond the int range (a far-off
-// point at a high zoom) are clamped instead of overflowing.
-int TruncToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-    return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
-
-}  // namespace
-
-QPoint CTransfer::WorldToLogical(const CFPoint& p) const {
-  const double scale = m_zoom / 500.0;
-  // The sum is a float sum, as the model keeps its coordinates.
-  const float sx = p.x + m_offset.x;
-  const float sy = p.y + m_offset.y;
-  return QPoint(TruncToInt(sx * scale), TruncToInt(sy * scale));
-}
-
 CDPoint CTransfer::LogicalToWorld(int x, int y) const {
   const double scale = 500.0 / m_zoom;
   return CDPoint(x * scale - m_offset.x, y * scale - m_offset.y);

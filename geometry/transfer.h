@@ -6,7 +6,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "geometry/dpoint.h"
 
@@ -22,7 +24,13 @@ class CTransfer : public CObject {
   CTransfer& operator=(const CTransfer&) = default;
   ~CTransfer() override = default;
 
-  QPoint WorldToLogical(const CFPoint& p) const;
+  QPoint WorldToLogical(const CFPoint& p) const {
+    const double scale = m_zoom / 500.0;
+    // The sum is a float sum, as the model keeps its coordinates.
+    const float sx = p.x + m_offset.x;
+    const float sy = p.y + m_offset.y;
+    return QPoint(TruncToInt(sx * scale), TruncToInt(sy * scale));
+  }
   QPoint WorldToLogical(CDPoint p) const { return WorldToLogical(static_cast<const CFPoint&>(p)); }
   CDPoint LogicalToWorld(int x, int y) const;
   int WorldToLogicalLength(double length) const;
@@ -56,6 +64,17 @@ class CTransfer : public CObject {
   }
 
  private:
+  // Drops the fraction toward zero; values beyond the int range (a far-off
+  // point at a high zoom) are clamped instead of overflowing.
+  static int TruncToInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+      return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+      return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+  }
+
   CDPoint m_offset;
   int32_t m_zoom = kDefaultZoom;
   int32_t m_textSize = kDefaultTextSize;
