@@ -9,7 +9,7 @@
 
 class CTransfer;
 
-class CCeils : public CObject {
+class CCeils final : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
   // Segment kinds.

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QPoint>
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/drawcontext.h"
 #include "geometry/geomfunctions.h"
@@ -237,6 +238,23 @@ void CGridDrawing::DrawHangerMarks(const CGridSettings& settings, CDrawContext& 
     if (culling) {
       const CDPoint p = mark->GetPosition();
       if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
+    }
+    // Seen from afar a mark falls within one logical unit: both its strokes
+    // are that unit's point, which the solid opaque mark pen draws the same
+    // once as twice. The cross stroke lies within half the symbol's length
+    // of the hanger (a millimetre more for rounding).
+    const CDPoint p = mark->GetPosition(), a = mark->GetSymbolStart(), b = mark->GetSymbolEnd();
+    const double reach = mark->GetSymbolLength() / 2.0 + 1.0;
+    const double x0 = std::min({a.x, b.x, static_cast<float>(p.x - reach)});
+    const double y0 = std::min({a.y, b.y, static_cast<float>(p.y - reach)});
+    const double x1 = std::max({a.x, b.x, static_cast<float>(p.x + reach)});
+    const double y1 = std::max({a.y, b.y, static_cast<float>(p.y + reach)});
+    if (std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)) {
+      const QPoint lo = transfer.WorldToLogical(CFPoint(x0, y0));
+      if (lo == transfer.WorldToLogical(CFPoint(x1, y1))) {
+        batch.Add(lo, lo);
+        continue;
+      }
     }
     mark->AddTo(batch, transfer);
   }

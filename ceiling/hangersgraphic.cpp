@@ -35,21 +35,27 @@ CHangersGraphic::CHangersGraphic(CDPoint p0, CDPoint p1, CDPoint position) : m_p
   m_b.x = second.x;
   m_b.y = second.y;
   m_length = Distance(m_a, m_b);
+  UpdateCross();
+}
+
+void CHangersGraphic::UpdateCross() {
+  CFPoint c1, c2;
+  PerpendicularOffsetPoints(m_a, m_b, m_position, m_length / 2.0, &c1, &c2);
+  m_cross[0] = c1.x;
+  m_cross[1] = c1.y;
+  m_cross[2] = c2.x;
+  m_cross[3] = c2.y;
 }
 
 void CHangersGraphic::Draw(CDrawContext& dc, const CTransfer& transfer) const {
   QPainter& p = dc.Painter();
   p.drawLine(transfer.WorldToLogical(m_a), transfer.WorldToLogical(m_b));
-  CFPoint c1, c2;
-  PerpendicularOffsetPoints(m_a, m_b, m_position, m_length / 2.0, &c1, &c2);
-  p.drawLine(transfer.WorldToLogical(c1), transfer.WorldToLogical(c2));
+  p.drawLine(transfer.WorldToLogical(CrossStart()), transfer.WorldToLogical(CrossEnd()));
 }
 
 void CHangersGraphic::AddTo(CLineBatch& batch, const CTransfer& transfer) const {
   batch.Add(transfer.WorldToLogical(m_a), transfer.WorldToLogical(m_b));
-  CFPoint c1, c2;
-  PerpendicularOffsetPoints(m_a, m_b, m_position, m_length / 2.0, &c1, &c2);
-  batch.Add(transfer.WorldToLogical(c1), transfer.WorldToLogical(c2));
+  batch.Add(transfer.WorldToLogical(CrossStart()), transfer.WorldToLogical(CrossEnd()));
 }
 
 bool CHangersGraphic::SnapToPosition(CFPoint& point, const CTransfer& transfer) const {
@@ -70,4 +76,5 @@ void CHangersGraphic::Serialize(CArchive& ar) {
   m_a.Serialize(ar);
   m_b.Serialize(ar);
   m_position.Serialize(ar);
+  if (!ar.IsStoring()) UpdateCross();
 }

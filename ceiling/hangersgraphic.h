@@ -11,7 +11,7 @@ class CTransfer;
 class CDrawContext;
 class CLineBatch;
 
-class CHangersGraphic : public CObject {
+class CHangersGraphic final : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
   // Used when a mark is read from a file.
@@ -38,8 +38,15 @@ class CHangersGraphic : public CObject {
   double GetSymbolLength() const { return m_length; }
 
  private:
+  // The cross stroke: across the symbol's diagonal through the hanger, as
+  // long as the diagonal. Kept with the mark, which every paint draws.
+  void UpdateCross();
+  CFPoint CrossStart() const { return CFPoint(m_cross[0], m_cross[1]); }
+  CFPoint CrossEnd() const { return CFPoint(m_cross[2], m_cross[3]); }
+
   CDPoint m_a;
   CDPoint m_b;
   CDPoint m_position;
   double m_length = 0.0;
+  float m_cross[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "geometry/drawcontext.h"
+#include "geometry/linebatch.h"
 #include "geometry/transfer.h"
 #include "gridtestlists.h"
 
@@ -187,6 +188,44 @@ TEST(GridDrawing, HangerMarksOnTop) {
     EXPECT_EQ(canvas.At(0, 200), show ? kDarkGreen : kGrey);
     EXPECT_EQ(canvas.At(20, 220), show ? kDarkGreen : kWhite);  // on an arm
   }
+}
+
+// Seen from afar a mark shrinks to a point of the view: drawn as that point,
+// it must give the pixels its two strokes give, wherever it falls against
+// the view's units (on a boundary, across one, within one).
+TEST(GridDrawing, HangerMarksSeenFromAfarAsTheirStrokes) {
+  CGridSettings s;
+  for (int i = 0; i < 40; ++i)
+    for (int j = 0; j < 25; ++j) {
+      const double x = 1000.0 + i * 1733.3 + j * 17.0, y = 900.0 + j * 1201.7 + i * 9.0;
+      const CDPoint p0 = i % 3 ? CDPoint(x, y - 600) : CDPoint(x - 600, y);
+      const CDPoint p1 = i % 3 ? CDPoint(x, y + 600) : CDPoint(x + 600, y);
+      s.GetHangerMarks().AddHead(std::make_unique<CHangersGraphic>(p0, p1, CDPoint(x, y)));
+    }
+  QPen pen(QColor(0, 127, 0));
+  pen.setWidth(5);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  for (int zoom : {1, 2, 3, 7, 11, 40})
+    for (double scale : {0.25, 0.5, 1.0}) {
+      CTransfer transfer;
+      transfer.SetZoom(zoom);
+      const auto draw = [&](bool marks) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(QTransform(scale, 0, 0, -scale, 3.0, 290.0));
+        CDrawContext dc(painter, false);
+        if (marks) {
+          CGridDrawing::DrawHangerMarks(s, dc, transfer);
+        } else {
+          CLineBatch batch(painter, pen);
+          for (const auto& mark : s.GetHangerMarks()) mark->AddTo(batch, transfer);
+        }
+        return image;
+      };
+      EXPECT_EQ(draw(true), draw(false)) << "zoom " << zoom << " scale " << scale;
+    }
 }
 
 TEST(GridDrawing, RestoresTheCallersPen) {
