@@ -5,7 +5,8 @@
 // rooms of 100 m and 320 m, from the click that places it to the repainted
 // frame: layout, results and the whole room painted again. A move should
 // cost in proportion to the room, and in the 100 m room reach the screen
-// within one frame at 60 Hz.
+// within one frame at 60 Hz. The ratio of the two rooms is taken from moves
+// made in turns, so that both see the machine as it runs at that time.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -83,87 +84,115 @@ class QuietAdapter : public IEditAdapter {
   void ZoomToRect(const CFPoint&, const CFPoint&) override {}
 };
 
-// A column 600 mm square moved back and forth by one module through the
-// move tool, then the results and the 1920 x 1080 frame of the view.
-void ColumnMove(benchmark::State& state) {
-  const double side = static_cast<double>(state.range(0)) * 1000.0;
-  CQuantoraDoc doc;
-  CGridSystem* system = AddLaidOutRoom(doc, side, true);
-  const double mid = std::floor(side / 2 / 600) * 600 + 100;
-  CColumn* column = system->GetColumns().AddColumn(0);
-  column->AddHead(CFPoint(mid, mid));
-  column->MakeRectangle(CFPoint(mid + 600, mid + 600));
-  column->Normalize();
-  doc.RecalculateActiveGridSystem(1);
-  CDocumentResults::UpdateResults(doc);
-  QuietAdapter adapter;
-  CEditController controller(doc, adapter);
-  RegisterRoomTools(controller);
-  controller.SetStepSnap(false);
-  CViewport viewport;
-  QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-  viewport.SetClientSize(image.size());
-  viewport.SetDotsPerInch(96.0);
-  CViewZoom(doc, viewport).BestFit(0xFF);
-  CViewFrame frame;
-  const auto paint = [&] {
-    const QImage& drawn = frame.Paint(doc, viewport, 0xFF, false);
-    // Onto the screen, as the view's paint does.
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPointF(0, 0), drawn);
-  };
-  // The room as the view first shows it.
-  paint();
-  benchsupport::Fastest whole, layout, results, repaint;
-  const auto left = [column] {
-    double x = column->GetFirstPoint().x;
-    for (const auto& corner : column->GetPointList()) x = std::min<double>(x, corner->x);
-    return x;
-  };
-  double at = mid;
-  benchmark::IterationCount moves = 0;
-  for (auto _ : state) {
-    const double to = at == mid ? mid + 600 : mid;
-    const double before = left();
+// A room with a column 600 mm square, moved back and forth by one module
+// through the move tool, then the results and the 1920 x 1080 frame of the
+// view: what one move costs, step by step.
+class CMoveRig {
+ public:
+  explicit CMoveRig(double sideMetres)
+      : m_system(AddLaidOutRoom(m_doc, sideMetres * 1000.0, true)),
+        m_mid(std::floor(sideMetres * 1000.0 / 2 / 600) * 600 + 100),
+        m_at(m_mid),
+        m_controller(m_doc, m_adapter),
+        m_image(1920, 1080, QImage::Format_ARGB32_Premultiplied) {
+    m_column = m_system->GetColumns().AddColumn(0);
+    m_column->AddHead(CFPoint(m_mid, m_mid));
+    m_column->MakeRectangle(CFPoint(m_mid + 600, m_mid + 600));
+    m_column->Normalize();
+    m_doc.RecalculateActiveGridSystem(1);
+    CDocumentResults::UpdateResults(m_doc);
+    RegisterRoomTools(m_controller);
+    m_controller.SetStepSnap(false);
+    m_viewport.SetClientSize(m_image.size());
+    m_viewport.SetDotsPerInch(96.0);
+    CViewZoom(m_doc, m_viewport).BestFit(0xFF);
+    // The room as the view first shows it.
+    Paint();
+  }
+
+  // One move, timed step by step; false when the column did not move.
+  bool Move(benchsupport::Fastest& whole, benchsupport::Fastest& layout,
+            benchsupport::Fastest& results, benchsupport::Fastest& repaint) {
+    const double to = m_at == m_mid ? m_mid + 600 : m_mid;
+    const double before = Left();
     whole.Start();
     layout.Start();
-    system->GetColumns().SetSelected(column);
-    controller.EnterMode(CEditController::kMoveColumn);
-    controller.LeftDown(CFPoint(at, at));
-    controller.Move(CFPoint(to, to));
-    controller.LeftDown(CFPoint(to, to));
+    m_system->GetColumns().SetSelected(m_column);
+    m_controller.EnterMode(CEditController::kMoveColumn);
+    m_controller.LeftDown(CFPoint(m_at, m_at));
+    m_controller.Move(CFPoint(to, to));
+    m_controller.LeftDown(CFPoint(to, to));
     layout.Stop();
     results.Start();
-    CDocumentResults::UpdateResults(doc);
+    CDocumentResults::UpdateResults(m_doc);
     results.Stop();
     repaint.Start();
-    paint();
+    Paint();
     repaint.Stop();
     whole.Stop();
-    if (left() == before + (to - at)) ++moves;
-    at = to;
+    const bool moved = Left() == before + (to - m_at);
+    m_at = to;
+    return moved;
   }
+
+  // Whether the kept frame is the room drawn whole.
+  bool FrameIsWhole() {
+    QImage full(m_image.size(), m_image.format());
+    full.fill(Qt::white);
+    {
+      QPainter painter(&full);
+      painter.setTransform(m_viewport.LogicalToDeviceTransform());
+      CDrawContext dc(painter, false);
+      dc.SetVisibleRect(m_viewport.ClientLogicalRect().Normalized());
+      CDrawingRenderer::Render(dc, m_doc, CDrawingRenderer::Options());
+    }
+    return full == m_image;
+  }
+  double Cells() const { return static_cast<double>(m_system->GetCells().GetCells().GetCount()); }
+  double RedrawnPixels() const { return static_cast<double>(RegionArea(m_frame.Redrawn())); }
+
+ private:
+  void Paint() {
+    const QImage& drawn = m_frame.Paint(m_doc, m_viewport, 0xFF, false);
+    // Onto the screen, as the view's paint does.
+    QPainter painter(&m_image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), drawn);
+  }
+  double Left() const {
+    double x = m_column->GetFirstPoint().x;
+    for (const auto& corner : m_column->GetPointList()) x = std::min<double>(x, corner->x);
+    return x;
+  }
+
+  CQuantoraDoc m_doc;
+  CGridSystem* m_system;
+  const double m_mid;
+  double m_at;
+  CColumn* m_column = nullptr;
+  QuietAdapter m_adapter;
+  CEditController m_controller;
+  CViewport m_viewport;
+  QImage m_image;
+  CViewFrame m_frame;
+};
+
+void ColumnMove(benchmark::State& state) {
+  CMoveRig rig(static_cast<double>(state.range(0)));
+  benchsupport::Fastest whole, layout, results, repaint;
+  benchmark::IterationCount moves = 0;
+  for (auto _ : state)
+    if (rig.Move(whole, layout, results, repaint)) ++moves;
   if (moves != state.iterations()) {
     state.SkipWithError("the column did not move");
     return;
   }
-  // The kept frame must be the room drawn whole.
-  QImage full(image.size(), image.format());
-  full.fill(Qt::white);
-  {
-    QPainter painter(&full);
-    painter.setTransform(viewport.LogicalToDeviceTransform());
-    CDrawContext dc(painter, false);
-    dc.SetVisibleRect(viewport.ClientLogicalRect().Normalized());
-    CDrawingRenderer::Render(dc, doc, CDrawingRenderer::Options());
-  }
-  if (full != image) {
+  if (!rig.FrameIsWhole()) {
     state.SkipWithError("the repainted frame differs from the room drawn whole");
     return;
   }
-  state.counters["cells"] = static_cast<double>(system->GetCells().GetCells().GetCount());
-  state.counters["redrawn_px"] = static_cast<double>(RegionArea(frame.Redrawn()));
+  state.counters["cells"] = rig.Cells();
+  state.counters["redrawn_px"] = rig.RedrawnPixels();
   state.counters["layout_ms"] = layout.Seconds() * 1e3;
   state.counters["results_ms"] = results.Seconds() * 1e3;
   state.counters["repaint_ms"] = repaint.Seconds() * 1e3;
@@ -177,6 +206,31 @@ BENCHMARK(ColumnMove)
     ->UseRealTime()
     ->MinTime(2.0);
 
+// The two rooms' moves in turns, a few in one room, then a few in the
+// other: the fastest move of each, taken while the machine ran the same for
+// both, gives their ratio. Run one after the other, a machine that slows
+// down or speeds up in between would change the ratio by as much.
+void ColumnMovePair(benchmark::State& state) {
+  CMoveRig small(100.0), large(320.0);
+  benchsupport::Fastest smallMove, largeMove, unused;
+  bool moved = true;
+  for (auto _ : state) {
+    // Each room's data is in the caches again after its first move.
+    for (int i = 0; i < 8; ++i) moved &= small.Move(smallMove, unused, unused, unused);
+    for (int i = 0; i < 2; ++i) moved &= large.Move(largeMove, unused, unused, unused);
+  }
+  if (!moved) {
+    state.SkipWithError("a column did not move");
+    return;
+  }
+  state.counters["move_100_ms"] = smallMove.Seconds() * 1e3;
+  state.counters["move_320_ms"] = largeMove.Seconds() * 1e3;
+  state.counters["ratio"] = largeMove.Seconds() / smallMove.Seconds();
+  benchsupport::Record("pair_100", smallMove.Seconds() * 1e3);
+  benchsupport::Record("pair_320", largeMove.Seconds() * 1e3);
+}
+BENCHMARK(ColumnMovePair)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,7 +239,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  benchsupport::CheckRatio("column move, 320 m room over 100 m room", "move_320", "move_100", 12);
+  benchsupport::CheckRatio("column move, 320 m room over 100 m room", "pair_320", "pair_100", 12);
   benchsupport::CheckValue("column move in the 320 m room", "move_320", 300, "ms");
   benchsupport::CheckValue("column move in the 100 m room to the repainted frame", "move_100", 16,
                            "ms");
