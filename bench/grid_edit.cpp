@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "bench/benchsupport.h"
 #include "ceiling/column.h"
@@ -207,27 +208,34 @@ BENCHMARK(ColumnMove)
     ->MinTime(2.0);
 
 // The two rooms' moves in turns, a few in one room, then a few in the
-// other: the fastest move of each, taken while the machine ran the same for
-// both, gives their ratio. Run one after the other, a machine that slows
-// down or speeds up in between would change the ratio by as much.
+// other; each turn's fastest move in the large room over that in the small
+// one, and the median of those ratios. Run one after the other, a machine
+// that slows down or speeds up in between would change the ratio by as much.
 void ColumnMovePair(benchmark::State& state) {
   CMoveRig small(100.0), large(320.0);
-  benchsupport::Fastest smallMove, largeMove, unused;
+  benchsupport::Fastest smallBest, largeBest, unused;
+  std::vector<double> ratios;
   bool moved = true;
   for (auto _ : state) {
     // Each room's data is in the caches again after its first move.
-    for (int i = 0; i < 8; ++i) moved &= small.Move(smallMove, unused, unused, unused);
-    for (int i = 0; i < 2; ++i) moved &= large.Move(largeMove, unused, unused, unused);
+    benchsupport::Fastest smallTurn, largeTurn;
+    for (int i = 0; i < 8; ++i) moved &= small.Move(smallTurn, unused, unused, unused);
+    for (int i = 0; i < 2; ++i) moved &= large.Move(largeTurn, unused, unused, unused);
+    ratios.push_back(largeTurn.Seconds() / smallTurn.Seconds());
+    smallBest.Take(smallTurn);
+    largeBest.Take(largeTurn);
   }
   if (!moved) {
     state.SkipWithError("a column did not move");
     return;
   }
-  state.counters["move_100_ms"] = smallMove.Seconds() * 1e3;
-  state.counters["move_320_ms"] = largeMove.Seconds() * 1e3;
-  state.counters["ratio"] = largeMove.Seconds() / smallMove.Seconds();
-  benchsupport::Record("pair_100", smallMove.Seconds() * 1e3);
-  benchsupport::Record("pair_320", largeMove.Seconds() * 1e3);
+  std::sort(ratios.begin(), ratios.end());
+  const size_t n = ratios.size();
+  const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+  state.counters["move_100_ms"] = smallBest.Seconds() * 1e3;
+  state.counters["move_320_ms"] = largeBest.Seconds() * 1e3;
+  state.counters["ratio"] = median;
+  benchsupport::Record("pair_ratio", median);
 }
 BENCHMARK(ColumnMovePair)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 
@@ -239,7 +247,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  benchsupport::CheckRatio("column move, 320 m room over 100 m room", "pair_320", "pair_100", 12);
+  benchsupport::CheckValue("column move, 320 m room over 100 m room", "pair_ratio", 12, "x");
   benchsupport::CheckValue("column move in the 320 m room", "move_320", 300, "ms");
   benchsupport::CheckValue("column move in the 100 m room to the repainted frame", "move_100", 16,
                            "ms");
