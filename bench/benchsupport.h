@@ -27,8 +27,6 @@ class Fastest {
  public:
   void Start() { m_start = ProcessSeconds(); }
   void Stop() { m_best = std::min(m_best, ProcessSeconds() - m_start); }
-  // Keeps the faster of this and `other`.
-  void Take(const Fastest& other) { m_best = std::min(m_best, other.m_best); }
   double Seconds() const { return m_best; }
 
  private:

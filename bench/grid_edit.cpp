@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include "bench/benchsupport.h"
 #include "ceiling/column.h"
@@ -207,37 +207,36 @@ BENCHMARK(ColumnMove)
     ->UseRealTime()
     ->MinTime(2.0);
 
-// The two rooms' moves in turns, a few in one room, then a few in the
-// other; each turn's fastest move in the large room over that in the small
-// one, and the median of those ratios. Run one after the other, a machine
-// that slows down or speeds up in between would change the ratio by as much.
+// The two rooms' moves in turns of half a second each: the fastest move of
+// each room over all its turns, as in a run of its own (a move made long
+// after the first of a turn finds its room in the caches as then), but
+// taken while the machine ran alike for both. Run one after the other, a
+// machine that slows down or speeds up in between changes the ratio by as
+// much.
 void ColumnMovePair(benchmark::State& state) {
   CMoveRig small(100.0), large(320.0);
   benchsupport::Fastest smallBest, largeBest, unused;
-  std::vector<double> ratios;
   bool moved = true;
   for (auto _ : state) {
-    // Each room's data is in the caches again after its first move.
-    benchsupport::Fastest smallTurn, largeTurn;
-    for (int i = 0; i < 8; ++i) moved &= small.Move(smallTurn, unused, unused, unused);
-    for (int i = 0; i < 2; ++i) moved &= large.Move(largeTurn, unused, unused, unused);
-    ratios.push_back(largeTurn.Seconds() / smallTurn.Seconds());
-    smallBest.Take(smallTurn);
-    largeBest.Take(largeTurn);
+    for (int turn = 0; turn < 4; ++turn)
+      for (auto [rig, best] : {std::pair{&small, &smallBest}, {&large, &largeBest}}) {
+        const double until = benchsupport::ProcessSeconds() + 0.5;
+        do {
+          moved &= rig->Move(*best, unused, unused, unused);
+        } while (benchsupport::ProcessSeconds() < until);
+      }
   }
   if (!moved) {
     state.SkipWithError("a column did not move");
     return;
   }
-  std::sort(ratios.begin(), ratios.end());
-  const size_t n = ratios.size();
-  const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
   state.counters["move_100_ms"] = smallBest.Seconds() * 1e3;
   state.counters["move_320_ms"] = largeBest.Seconds() * 1e3;
-  state.counters["ratio"] = median;
-  benchsupport::Record("pair_ratio", median);
+  state.counters["ratio"] = largeBest.Seconds() / smallBest.Seconds();
+  benchsupport::Record("pair_100", smallBest.Seconds() * 1e3);
+  benchsupport::Record("pair_320", largeBest.Seconds() * 1e3);
 }
-BENCHMARK(ColumnMovePair)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
+BENCHMARK(ColumnMovePair)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
@@ -247,7 +246,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  benchsupport::CheckValue("column move, 320 m room over 100 m room", "pair_ratio", 12, "x");
+  benchsupport::CheckRatio("column move, 320 m room over 100 m room", "pair_320", "pair_100", 12);
   benchsupport::CheckValue("column move in the 320 m room", "move_320", 300, "ms");
   benchsupport::CheckValue("column move in the 100 m room to the repainted frame", "move_100", 16,
                            "ms");
