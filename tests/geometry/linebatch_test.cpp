@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -130,6 +132,46 @@ TEST(LineBatch, PensOfAtMostOnePixelGiveTheSamePixelsToTheBit) {
                     DrawSeparate(false, pen, scale, format, clipped))
               << pen.color().name().toStdString() << " scale " << scale << " format " << format
               << (clipped ? " clipped" : "");
+}
+
+// A pen of two to four device pixels is drawn as that many one-pixel lines
+// side by side, each end at a whole pixel: rows and columns of them filled
+// straight as rectangles must give the pixels the engine's stroke of those
+// one-pixel lines gives.
+TEST(LineBatch, WidePensGiveTheEnginesPixelsOfTheirStrands) {
+  for (double width : {2.0, 3.0, 4.0, 5.0})
+    for (double scale : {1.0, 0.5, 0.81})
+      for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32})
+        for (bool clipped : {false, true}) {
+          const QPen pen(QColor(0, 127, 0), width);
+          const QTransform transform(scale, 0, 0, scale, 3.25, 1.5);
+          const QImage batched = DrawSeparate(true, pen, scale, format, clipped);
+          // The strands by hand, stroked by the engine.
+          QImage expected(330, 180, format);
+          expected.fill(QColor(250, 240, 230));
+          QPainter painter(&expected);
+          if (clipped) painter.setClipRect(QRect(17, 9, 250, 140));
+          QPen one(pen.color());
+          one.setCosmetic(true);
+          one.setWidth(1);
+          painter.setPen(one);
+          const int strands = static_cast<int>(std::lround(width * scale));
+          for (const QLineF& l : SeparateLines()) {
+            const QLineF d = transform.map(l);
+            const bool steep = std::fabs(d.dx()) < std::fabs(d.dy());
+            for (int i = 0; i < std::max(1, strands); ++i) {
+              const double shift = i - (strands - 1) / 2.0;
+              const QPointF step = steep ? QPointF(shift, 0) : QPointF(0, shift);
+              painter.drawLine(
+                  QLineF(QPointF((d.p1() + step).toPoint()), QPointF((d.p2() + step).toPoint())));
+            }
+          }
+          painter.end();
+          // Thinner pens are drawn thin, wider ones stroked as they are.
+          if (width * scale <= 1.0 || width * scale > CLineBatch::kMaxEmulatedWidth) continue;
+          EXPECT_EQ(batched, expected) << "width " << width << " scale " << scale << " format "
+                                       << format << (clipped ? " clipped" : "");
+        }
 }
 
 }  // namespace
