@@ -29,7 +29,6 @@ struct Kept {
   std::vector<QLineF> other;
   std::vector<uint32_t> order, count;
   std::vector<uint64_t> keyed, spare;
-  std::vector<QLineF> device;
   std::vector<QRect> rects;
   std::vector<QLineF> stroked;
 };
@@ -228,20 +227,7 @@ void CLineBatch::Flush() {
   pen.setWidth(1);
   m_painter.save();
   m_painter.resetTransform();
-  if (!DrawStrands(pen, transform, strands)) {
-    std::vector<QLineF>& device = kept.device;
-    device.clear();
-    for (const QLineF& line : m_lines) {
-      const QLineF d = transform.map(line);
-      const bool steep = std::fabs(d.dx()) < std::fabs(d.dy());
-      for (int i = 0; i < strands; ++i) {
-        const double shift = i - (strands - 1) / 2.0;
-        const QPointF step = steep ? QPointF(shift, 0) : QPointF(0, shift);
-        device.emplace_back(QPointF((d.p1() + step).toPoint()), QPointF((d.p2() + step).toPoint()));
-      }
-    }
-    DrawOnePixel(pen, device);
-  }
+  DrawStrands(pen, transform, strands);
   m_painter.restore();
   m_lines.clear();
 }
@@ -422,16 +408,16 @@ void CLineBatch::DrawOnePixel(const QPen& pen, const std::vector<QLineF>& lines)
   FillRects(pen.color(), rects, offset, clipped);
 }
 
-bool CLineBatch::DrawStrands(const QPen& pen, const QTransform& transform, int strands) {
+void CLineBatch::DrawStrands(const QPen& pen, const QTransform& transform, int strands) {
   // With no world transform the painter's coordinates are device pixels but
   // for a whole offset.
   QPoint offset;
-  if (!FillsRects(pen, offset)) return false;
+  const bool fills = FillsRects(pen, offset);
   const bool clipped = m_painter.hasClipping();
   m_painter.setPen(pen);
   ClipToDevice();
   const QPaintDevice* target = m_painter.device();
-  const QRect device(0, 0, target->width(), target->height());
+  const QRect device = fills ? QRect(0, 0, target->width(), target->height()) : QRect();
   const int ox = offset.x(), oy = offset.y();
   const bool opaque = pen.color().alpha() == 255;
   Kept& kept = KeptByThread();
@@ -456,6 +442,10 @@ bool CLineBatch::DrawStrands(const QPen& pen, const QTransform& transform, int s
       const QPoint b = steep ? QPoint(qRound(x2 + shift), qRound(y2 + 0.0))
                              : QPoint(qRound(x2 + 0.0), qRound(y2 + shift));
       QRect rect;
+      if (!fills) {
+        stroked.emplace_back(QPointF(a), QPointF(b));
+        continue;
+      }
       if (a == b) {
         rect = QRect(a.x(), a.y(), 1, 1);
       } else if (!AxisPixels(QPointF(a.x() + ox, a.y() + oy), QPointF(b.x() + ox, b.y() + oy),
@@ -471,7 +461,6 @@ bool CLineBatch::DrawStrands(const QPen& pen, const QTransform& transform, int s
   }
   if (!stroked.empty()) m_painter.drawLines(stroked.data(), static_cast<int>(stroked.size()));
   FillRects(pen.color(), rects, offset, clipped);
-  return true;
 }
 
 void CLineBatch::FillRects(const QColor& colour, const std::vector<QRect>& rects,

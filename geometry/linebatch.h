@@ -97,9 +97,8 @@ class CLineBatch {
   bool FillsRects(const QPen& pen, QPoint& offset);
   // Draws the collected lines, mapped by `transform` (a scale and a shift
   // at most), as `strands` one-pixel lines of `pen` side by side, with the
-  // painter's world transform reset; false, nothing drawn, where rows and
-  // columns cannot be filled as rectangles.
-  bool DrawStrands(const QPen& pen, const QTransform& transform, int strands);
+  // painter's world transform reset.
+  void DrawStrands(const QPen& pen, const QTransform& transform, int strands);
   // Fills `rects` (painter units with no world transform) with `colour`;
   // `clipped`: the painter had a clip of its own before the device's.
   void FillRects(const QColor& colour, const std::vector<QRect>& rects, const QPoint& offset,
