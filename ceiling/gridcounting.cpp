@@ -1,7 +1,6 @@
 #include "ceiling/gridcounting.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -86,24 +85,6 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings,
   }
   for (size_t i = 0; i < counts.size(); ++i)
     DrainOffcuts(kept[i].offcuts.list, counts[i].offcutCount, counts[i].offcutLength);
-}
-
-int64_t CGridCounting::CountStockPiecesOfList(const CGridSettings::LineList& list,
-                                              COffcutList& offcuts, int kind, double stock) {
-  if (!(stock >= kMinStockLength)) return 0;  // also 0, negative and NaN
-  int64_t pieces = 0;
-  // The caller's offcuts, of no known bound.
-  CBoundedOffcuts source, usedRests;
-  source.list.Items().swap(offcuts.Items());
-  source.bound = std::numeric_limits<double>::infinity();
-  for (const auto& seg : list) {
-    if (seg->GetKind() != kind || IsBandEdge(*seg)) continue;
-    pieces += PiecesFor(seg->GetLength(), stock, source, usedRests);
-  }
-  // Rests of offcuts cut in this list become usable from the next list on.
-  source.AppendAll(usedRests);
-  offcuts.Items().swap(source.list.Items());
-  return pieces;
 }
 
 int CGridCounting::CountJointsOrEnds(const CGridSettings::LineList& list, uint8_t kind,

@@ -13,7 +13,12 @@ class CGridCounting {
   // Stock lengths needed for the pieces of `kind` of the channel, main and
   // cross lines (in that order, sharing one offcut list), their total length,
   // and the offcuts left (count, and total truncated to whole mm). Null
-  // outputs are skipped; without `count` nothing is counted.
+  // outputs are skipped; without `count` nothing is counted. Band edge
+  // pieces are not counted. A piece's rest is cut from the first offcut
+  // long enough, else from a new stock length whose rest goes to the head
+  // of the offcuts at once; rests of used offcuts join the end of the list
+  // when the list of pieces is done. A stock length that is not a usable
+  // length (below 1 mm) needs nothing.
   static void CountStockLengths(const CGridSettings& settings, int64_t* count, double* total,
                                 int* offcutCount, double* offcutLength, int kind, double stock);
   // One kind's stock length, and what CountStockLengths counts for it.
@@ -28,12 +33,6 @@ class CGridCounting {
   // once: a large hall's lists are far larger than the processor's caches.
   // Each entry gets what a call of its own would give.
   static void CountStockLengths(const CGridSettings& settings, std::vector<StockCount>& counts);
-  // Stock lengths needed for the pieces of `kind` of one list. Band edge
-  // pieces are not counted. Rests of new stock lengths go to the head of
-  // `offcuts` at once; rests of used offcuts are appended at the end.
-  // A stock length that is not a usable length (below 1 mm) needs nothing.
-  static int64_t CountStockPiecesOfList(const CGridSettings::LineList& list, COffcutList& offcuts,
-                                        int kind, double stock);
   // Joints between continuing pieces of `kind`, or with `ends` set the run
   // ends (two per run, any kind). Band edge pieces are skipped.
   static int CountJointsOrEnds(const CGridSettings::LineList& list, uint8_t kind, uint8_t ends);

@@ -14,24 +14,22 @@ namespace {
 using gridtest::Add;
 using LineList = CGridSettings::LineList;
 
-std::vector<double> Values(const COffcutList& offcuts) {
-  std::vector<double> out;
-  for (const auto& v : offcuts) out.push_back(*v);
-  return out;
-}
-
 // 7000 takes two stock lengths and needs a third for its last 1000, leaving
 // 2000; 2500 does not fit into that and takes a fourth, leaving 500.
-TEST(CountStockPiecesOfList, CutsStockLengthsAndKeepsTheRests) {
-  LineList list;
-  Add(list, 0, 0, 0, 7000, CCeils::KindMainRunner);
-  Add(list, 0, 0, 0, 2500, CCeils::KindMainRunner);
-  COffcutList offcuts;
-  EXPECT_EQ(CGridCounting::CountStockPiecesOfList(list, offcuts, 1, 3000.0), 4);
-  EXPECT_EQ(Values(offcuts), (std::vector<double>{500, 2000}));
+TEST(CountStockLengths, CutsStockLengthsAndKeepsTheRests) {
+  CGridSettings s;
+  Add(s.GetMainLines(), 0, 0, 0, 7000, CCeils::KindMainRunner);
+  Add(s.GetMainLines(), 0, 0, 0, 2500, CCeils::KindMainRunner);
+  int64_t count = 0;
+  int offcutCount = 0;
+  double offcutLength = 0;
+  CGridCounting::CountStockLengths(s, &count, nullptr, &offcutCount, &offcutLength, 1, 3000.0);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(offcutCount, 2);
+  EXPECT_EQ(offcutLength, 2500.0);
 }
 
-TEST(CountStockPiecesOfList, WhatCountsAndWhatNeedsNoMaterial) {
+TEST(CountStockLengths, WhatCountsAndWhatNeedsNoMaterial) {
   struct Case {
     double length;
     uint8_t kind;
@@ -55,11 +53,11 @@ TEST(CountStockPiecesOfList, WhatCountsAndWhatNeedsNoMaterial) {
       {3000, 1, CCeils::StatePlain, std::nan(""), 0},
   };
   for (const Case& c : cases) {
-    LineList list;
-    Add(list, 0, 0, 0, c.length, c.kind, 0, c.state);
-    COffcutList offcuts;
-    EXPECT_EQ(CGridCounting::CountStockPiecesOfList(list, offcuts, 1, c.stock), c.pieces)
-        << c.length << " stock " << c.stock;
+    CGridSettings s;
+    Add(s.GetMainLines(), 0, 0, 0, c.length, c.kind, 0, c.state);
+    int64_t count = -1;
+    CGridCounting::CountStockLengths(s, &count, nullptr, nullptr, nullptr, 1, c.stock);
+    EXPECT_EQ(count, c.pieces) << c.length << " stock " << c.stock;
   }
 }
 
