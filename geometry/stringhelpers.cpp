@@ -1,7 +1,5 @@
 #include "geometry/stringhelpers.h"
 
-#include <cmath>
-
 #include "platform/numbers.h"
 
 QString ExtractBracketCode(const QString& text) {
@@ -20,23 +18,23 @@ namespace {
 
 bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
-// The text between the brackets after the first whole-word `key` that is
-// followed by "(". FALSE when there is no such key or no ")".
+// The text between the first "(" after the first whole-word `key` and the
+// next ")". The key may be followed by other text before its "(". FALSE when
+// there is no such key, no "(" after it or no ")" after that.
 bool FindBracketText(const QString& text, const QString& key, QString* inner) {
   if (key.isEmpty()) return false;
-  for (qsizetype k = text.indexOf(key); k >= 0; k = text.indexOf(key, k + 1)) {
-    if (k > 0 && IsWordCharacter(text.at(k - 1))) continue;
-    qsizetype open = k + key.size();
-    while (open < text.size() &&
-           (text.at(open) == QLatin1Char(' ') || text.at(open) == QLatin1Char('\t')))
-      ++open;
-    if (open >= text.size() || text.at(open) != QLatin1Char('(')) continue;
-    const qsizetype close = text.indexOf(QLatin1Char(')'), open + 1);
-    if (close < 0) return false;
-    *inner = text.mid(open + 1, close - open - 1);
-    return true;
-  }
-  return false;
+  qsizetype k = text.indexOf(key);
+  // A key inside a longer word ("Wire" in "WireLength") is not the key.
+  while (k >= 0 && ((k > 0 && IsWordCharacter(text.at(k - 1))) ||
+                    (k + key.size() < text.size() && IsWordCharacter(text.at(k + key.size())))))
+    k = text.indexOf(key, k + 1);
+  if (k < 0) return false;
+  const qsizetype open = text.indexOf(QLatin1Char('('), k + key.size());
+  if (open < 0) return false;
+  const qsizetype close = text.indexOf(QLatin1Char(')'), open + 1);
+  if (close < 0) return false;
+  *inner = text.mid(open + 1, close - open - 1);
+  return true;
 }
 
 }  // namespace
@@ -44,9 +42,10 @@ bool FindBracketText(const QString& text, const QString& key, QString* inner) {
 bool ReadNumberInBrackets(const QString& text, const QString& key, double* value) {
   QString inner;
   if (!FindBracketText(text, key, &inner)) return false;
-  const std::optional<double> number = numbers::ParseDouble(inner);
-  if (!number || !std::isfinite(*number)) return false;
-  if (value) *value = *number;
+  // The leading number, as the C library reads it: blanks skipped, the text
+  // after the number ignored, 0 when no number starts there.
+  const double number = numbers::ParseLeadingDouble(inner);
+  if (value) *value = number;
   return true;
 }
 

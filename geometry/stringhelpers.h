@@ -12,10 +12,13 @@ QString ExtractBracketCode(const QString& text);
 QString RemoveCharacter(const QString& text, QChar c);
 
 // Keyword values such as "Wire(2.5) WireLength(1500)": the key must stand as
-// a whole word (not inside a longer word) and be followed, after optional
-// blanks, by "("; the value runs to the next ")". The first such occurrence
-// counts. FALSE, output unchanged, when there is none, when the ")" is
-// missing, or (for the number) when the text between the brackets is not a
-// number.
+// a whole word (so "Wire" is not found inside "WireLength", whatever order
+// the keys come in); the value lies between the next "(" after it, which may
+// follow other text, and the ")" after that. FALSE, output unchanged, when
+// there is no such key, "(" or ")".
+// The number is the leading number of that value: blanks skipped, any text
+// after it ignored ("Wire( 2.5mm)" gives 2.5), 0 when the value does not
+// start with a number ("Wire(abc)" gives 0 and TRUE). Only decimal numbers
+// are read; one too large for a double reads as 0.
 bool ReadNumberInBrackets(const QString& text, const QString& key, double* value);
 bool ReadTextInBrackets(const QString& text, const QString& key, QString* value);

@@ -45,14 +45,21 @@ TEST(StringHelpersTest, ReadNumberInBrackets) {
       {"Bandraster Expandable (1.5)", "Expandable", true, 1.5},
       {"MinDepth( 300 ) MaxDepth(-1)", "MaxDepth", true, -1},
       {"MinDepth( 300 ) MaxDepth(-1)", "MinDepth", true, 300},
-      {"Wire Bandraster(5)", "Wire", false, 0},  // the key must be followed by "("
+      // The value is the next bracket after the key, wherever it stands.
+      {"Wire Bandraster(5)", "Wire", true, 5},
+      {"Wire: see (3)", "Wire", true, 3},
       {"MyWire(2)", "Wire", false, 0},
+      {"MyWire(2) Wire(3)", "Wire", true, 3},
+      {"Wire", "Wire", false, 0},
       {"wire(2)", "Wire", false, 0},  // case-sensitive
       {"Rod(2)", "Wire", false, 0},
-      {"Wire(abc)", "Wire", false, 0},
-      {"Wire(2.5mm)", "Wire", false, 0},
-      {"Wire()", "Wire", false, 0},
-      {"Wire(1e999)", "Wire", false, 0},
+      // The leading number counts, as the C library reads it.
+      {"Wire( 2.5mm)", "Wire", true, 2.5},
+      {"Wire(\t+4e1 x)", "Wire", true, 40},
+      {"Wire(abc)", "Wire", true, 0},
+      {"Wire()", "Wire", true, 0},
+      {"Wire(inf)", "Wire", true, 0},
+      {"Wire(1e999)", "Wire", true, 0},
       {"Wire(2.5", "Wire", false, 0},
       {"Wire(2.5)", "", false, 0},
   };
