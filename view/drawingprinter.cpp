@@ -44,9 +44,10 @@ QFont PrintFont(int height, bool bold) {
   return font;
 }
 
-// The header of a page; returns the top of the area below it (logical y).
-int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer, const QMargins& m,
-                int pageWidth) {
+}  // namespace
+
+int CDrawingPrinter::PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer,
+                                 const QMargins& m, int pageWidth) {
   const QFont title = PrintFont(transfer.ScaleResultsTextSize(40.0), true);
   const QFont text = PrintFont(transfer.ScaleResultsTextSize(30.0), false);
   const int titleHeight = QFontMetrics(title).height();
@@ -56,11 +57,10 @@ int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer,
   int y = -m.top();
   const int left = m.left();
   const int right = pageWidth - m.right();
+  // The program's title on the left, the date on the right.
+  DrawTextAt(painter, text, QPoint(left, y), CStringTable::Load(kStringProgramTitle));
   const QString date = QLocale::system().toString(QDate::currentDate(), "ddd, dd MMM yyyy ");
-  DrawTextAt(painter, text, QPoint(left, y), date);
-  const QString program = CStringTable::Load(CDrawingPrinter::kStringProgramTitle);
-  DrawTextAt(painter, text, QPoint(right - QFontMetrics(text).horizontalAdvance(program), y),
-             program);
+  DrawTextAt(painter, text, QPoint(right - QFontMetrics(text).horizontalAdvance(date), y), date);
   y -= textHeight;
   const int y2 = y - 10;
   painter.save();
@@ -68,13 +68,10 @@ int PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTransfer& transfer,
   painter.drawLine(QPoint(left, y2), QPoint(right, y2));
   painter.restore();
   y = y2 - 10;
-  DrawTextAt(painter, title, QPoint(left, y),
-             CStringTable::Load(CDrawingPrinter::kStringLayoutOf) + doc.GetTitle());
+  DrawTextAt(painter, title, QPoint(left, y), CStringTable::Load(kStringLayoutOf) + doc.GetTitle());
   y -= titleHeight;
   return y2 - 2 * (y2 - y);
 }
-
-}  // namespace
 
 void CDrawingPrinter::SetTablePrinterMaker(TablePrinterMaker maker) { Maker() = std::move(maker); }
 

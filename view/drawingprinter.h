@@ -65,6 +65,14 @@ class CDrawingPrinter {
   static CTransfer PageTransfer(CQuantoraDoc& document, const QPoint& scrollPosition,
                                 const CDrawContext* dc = nullptr);
 
+  // The header of a page in the painter's logical units (0.1 mm, y up, the
+  // page's top-left at (0, 0)): the program's title at the left margin and
+  // the date at the right one, a rule below them, then the layout line with
+  // the project's title. Sets the results' print fonts; returns the top of
+  // the area below the header.
+  static int PrintHeader(QPainter& painter, CQuantoraDoc& document, const CTransfer& transfer,
+                         const QMargins& margins, int pageWidth);
+
   // Prints the whole job onto `device` through `painter` (begun on it).
   // Returns the number of pages printed.
   static int Print(CQuantoraDoc& document, QPainter& painter, QPagedPaintDevice& device, Job job);

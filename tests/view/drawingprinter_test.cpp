@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "document/quantoradoc.h"
+#include "platform/stringtable.h"
 #include "viewscene.h"
 
 namespace {
@@ -46,6 +51,68 @@ int PdfPages(const QString& path) {
   const QString text = QString::fromLatin1(file.readAll());
   return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
+
+// A page that keeps the texts drawn on it and where each one starts.
+class TextRecorder : public QPaintDevice {
+ public:
+  struct Text {
+    QString text;
+    QPointF at;  // the start of its base line, in device units
+  };
+  std::vector<Text> texts;
+
+  QPaintEngine* paintEngine() const override { return &m_engine; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth:
+      case PdmWidthMM:
+        return 2100;
+      case PdmHeight:
+      case PdmHeightMM:
+        return 2970;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 254;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return 0;
+    }
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    explicit Engine(TextRecorder& device) : QPaintEngine(AllFeatures), m_device(device) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+      if (state.state() & DirtyTransform) m_transform = state.transform();
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+      m_device.texts.push_back({item.text(), m_transform.map(p)});
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    Type type() const override { return User; }
+
+   private:
+    TextRecorder& m_device;
+    QTransform m_transform;
+  };
+  mutable Engine m_engine{*this};
+};
 
 class DrawingPrinterTest : public testing::Test {
  protected:
@@ -122,6 +189,30 @@ TEST_F(DrawingPrinterTest, TableThatPrintsNothingStops) {
   FakeTable table(6000, true);
   EXPECT_EQ(Print(&table, "stuck.pdf"), 2);
   EXPECT_EQ(PdfPages(path), 2);
+}
+
+TEST_F(DrawingPrinterTest, HeaderHasTheProgramLeftAndTheDateRight) {
+  TextRecorder page;
+  const QMargins margins(100, 100, 150, 100);
+  {
+    QPainter painter(&page);
+    CDrawingPrinter::PrintHeader(painter, doc, doc.GetActiveSpace()->GetTransfer(), margins, 2100);
+  }
+  const QString program = CStringTable::Load(CDrawingPrinter::kStringProgramTitle);
+  const QString date = QLocale::system().toString(QDate::currentDate(), "ddd, dd MMM yyyy ");
+  const QString layout = CStringTable::Load(CDrawingPrinter::kStringLayoutOf) + "Two rooms";
+  ASSERT_EQ(page.texts.size(), 3u);
+  EXPECT_EQ(page.texts[0].text, program);
+  EXPECT_EQ(page.texts[1].text, date);
+  EXPECT_EQ(page.texts[2].text, layout);
+  // The program at the left margin, the date ending at the right one, both
+  // on one line; the layout line below them at the left margin.
+  EXPECT_DOUBLE_EQ(page.texts[0].at.x(), 100.0);
+  EXPECT_DOUBLE_EQ(page.texts[1].at.y(), page.texts[0].at.y());
+  EXPECT_GT(page.texts[1].at.x(), page.texts[0].at.x() + 500);
+  EXPECT_LE(page.texts[1].at.x(), 2100 - 150);
+  EXPECT_DOUBLE_EQ(page.texts[2].at.x(), 100.0);
+  EXPECT_LT(page.texts[2].at.y(), page.texts[0].at.y());  // y up
 }
 
 TEST_F(DrawingPrinterTest, PageTransferPlacesTheDrawingAsInTheWindow) {
