@@ -110,7 +110,7 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
   // OK of the sheet: every page in it confirms, then the automatic accessories.
   const std::vector<int> confirmed = links->SheetOrder();
   for (int page : confirmed) links->Model(page)->Confirm();
-  sheet.Confirmed();
+  sheet.Finished();
 
   // The file holds the system without the room, as "Select Ceiling System"
   // saves a copy of the working system.

@@ -535,7 +535,7 @@ void CSelectPropertySheetModel::ConnectColours(
   }
 }
 
-void CSelectPropertySheetModel::Confirmed() { m_system.UpdateDefaultAccessories(); }
+void CSelectPropertySheetModel::Finished() { m_system.UpdateDefaultAccessories(); }
 
 std::unique_ptr<CElementPropPageModel> CreateLightPage(CElement* light,
                                                        const CQuantoraDoc& document,

@@ -45,8 +45,9 @@ class CSelectPropertySheetModel {
                                                           CPanels* panels = nullptr);
   void SetPanelFilter(const QString& filter) { m_panelFilter = filter; }
 
-  // After the sheet was confirmed: the system's automatic accessories.
-  void Confirmed();
+  // After the sheet, confirmed or cancelled: the system's automatic
+  // accessories follow its panels and grid.
+  void Finished();
 
   CLocalPrices* LocalPrices() const { return m_local.get(); }
   CDatabase* ProductDatabase() const { return m_products.get(); }

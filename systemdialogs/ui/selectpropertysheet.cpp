@@ -102,6 +102,6 @@ int CSelectPropertySheet::Run(CQuantoraDoc& document, CGridSystem& system,
   CSelectPropertySheetModel* raw = model.get();
   CSelectPropertySheet sheet(std::move(model), startPage, parent);
   const int result = sheet.exec() == QDialog::Accepted ? 1 : 2;
-  if (result == 1) raw->Confirmed();
+  raw->Finished();
   return result;
 }

@@ -184,7 +184,7 @@ class ItemsTakeoff : public SystemDialogsTest {
       }
     }
     for (int page : links->SheetOrder()) links->Model(page)->Confirm();
-    model.Confirmed();
+    model.Finished();
   }
 
   static std::string Offered(const CElementPropPageModel& m) {

@@ -486,6 +486,24 @@ TEST_F(ItemsSheetJourney, CancelChangesNothing) {
   EXPECT_EQ(rs->GetFieldStringAt(0), "0");
 }
 
+TEST_F(ItemsSheetJourney, CancelStillBringsTheAutomaticAccessoriesUpToDate) {
+  LayOutGrid();
+  // A lay-in system without a panel takes both wedges; here they are missing.
+  m_room->GetPanels().SetItemNumber(QString());
+  m_room->RemoveAccessoryOfType(CAccessories::TypeCWWedges);
+  m_room->RemoveAccessoryOfType(CAccessories::TypeLWedges);
+  ASSERT_FALSE(m_room->HasAccessoryOfType(CAccessories::TypeCWWedges));
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(m_room->HasAccessoryOfType(CAccessories::TypeCWWedges));
+  EXPECT_TRUE(m_room->HasAccessoryOfType(CAccessories::TypeLWedges));
+}
+
 TEST_F(ItemsSheetJourney, NoSheetWhenTheCurrencyDiffers) {
   LayOutGrid();
   m_doc.GetSettings().SetCurrency("XYZ");
