@@ -3,6 +3,7 @@
 // step itself is in dlggridapply.cpp.
 #include "systemdialogs/dlggridmodel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 #include <memory>
@@ -246,6 +247,8 @@ bool CDlgGridModel::Initialise() {
   UpdatePrimaryGridControls();
   ShowEdgeDetailPicture();
   m_hangersCaption = QStringLiteral("Hangers (") + label + QStringLiteral(")");
+  m_borderCaption = QCoreApplication::translate("CDlgGrid", "Min. size of border panel") +
+                    QStringLiteral(" (") + label + QStringLiteral(")");
   return true;
 }
 

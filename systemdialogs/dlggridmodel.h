@@ -35,6 +35,8 @@ class CDlgGridModel {
     IdCustomWidth = 1026,
     IdCustomLength = 1027,
     IdCustom = 1029,
+    IdBorderX = 1008,
+    IdBorderY = 1009,
     IdMaxToWall = 1047,
     IdHangerDistance = 1048,
     IdGuideSpec = 1049,
@@ -116,6 +118,7 @@ class CDlgGridModel {
   QString m_plenumCaption;       // group 1147
   QString m_hangersCaption;      // group 1050
   QString m_primaryGridCaption;  // group 1052
+  QString m_borderCaption;       // group 1051, the minimum border panel
   int m_pictureId = 0;           // bitmap of the edge detail, 0 for none yet
   // A control that should take the focus with its text selected (0 none);
   // the dialog clears it once it has done so.

@@ -134,6 +134,7 @@ void CDlgGrid::BuildWidgets() {
   BuildAreaAndPlenum();
   BuildHangersGroup();
   BuildChannelsGroup();
+  BuildBorderGroup();
   QHBoxLayout* angleRow = BuildGridAngleRow();
   QGroupBox* previewGroup = BuildPreviewGroup();
   QDialogButtonBox* buttons = BuildButtons();
@@ -146,8 +147,9 @@ void CDlgGrid::BuildWidgets() {
   layout->addWidget(m_primaryGroup, 2, 2);
   layout->addWidget(m_areaGroup, 3, 0);
   layout->addWidget(m_plenumGroup, 3, 1);
-  layout->addLayout(angleRow, 3, 2);
-  layout->addWidget(buttons, 4, 0, 1, 3);
+  layout->addWidget(m_borderGroup, 3, 2);
+  layout->addLayout(angleRow, 4, 0, 1, 3);
+  layout->addWidget(buttons, 5, 0, 1, 3);
 
   ConnectChoices();
   SetTabOrder();
@@ -264,6 +266,26 @@ void CDlgGrid::BuildChannelsGroup() {
   primaryLayout->addWidget(m_channelDistance, 1, 1);
 }
 
+// The smallest border panel the layout may leave along the walls, across
+// (x) and along (y) the main runners.
+void CDlgGrid::BuildBorderGroup() {
+  m_borderGroup = new QGroupBox(this);
+  m_borderGroup->setObjectName(QStringLiteral("groupMinBorder"));
+  m_borderX = AddEdit(CDlgGridModel::IdBorderX, QStringLiteral("editBorderX"), &m_model.m_fBorderX);
+  m_borderX->setToolTip(tr("Smallest width of a border panel in x"));
+  m_borderY = AddEdit(CDlgGridModel::IdBorderY, QStringLiteral("editBorderY"), &m_model.m_fBorderY);
+  m_borderY->setToolTip(tr("Smallest width of a border panel in y"));
+  auto* xLabel = new QLabel(tr("&x:"), m_borderGroup);
+  xLabel->setBuddy(m_borderX);
+  auto* yLabel = new QLabel(tr("&y:"), m_borderGroup);
+  yLabel->setBuddy(m_borderY);
+  auto* borderLayout = new QGridLayout(m_borderGroup);
+  borderLayout->addWidget(xLabel, 0, 0);
+  borderLayout->addWidget(m_borderX, 0, 1);
+  borderLayout->addWidget(yLabel, 1, 0);
+  borderLayout->addWidget(m_borderY, 1, 1);
+}
+
 // The grid angle with its label, in a row of its own.
 QHBoxLayout* CDlgGrid::BuildGridAngleRow() {
   m_angle = AddEdit(1007, QStringLiteral("editGridAngle"), nullptr);
@@ -359,7 +381,9 @@ void CDlgGrid::SetTabOrder() {
   setTabOrder(m_channelMaxBorder, m_channelDistance);
   setTabOrder(m_channelDistance, m_area);
   setTabOrder(m_area, m_plenum);
-  setTabOrder(m_plenum, m_angle);
+  setTabOrder(m_plenum, m_borderX);
+  setTabOrder(m_borderX, m_borderY);
+  setTabOrder(m_borderY, m_angle);
 }
 
 bool CDlgGrid::Initialise() {
@@ -405,6 +429,7 @@ void CDlgGrid::Refresh(bool edits) {
   m_plenumGroup->setTitle(m.m_plenumCaption);
   m_hangersGroup->setTitle(m.m_hangersCaption);
   m_primaryGroup->setTitle(m.m_primaryGridCaption);
+  m_borderGroup->setTitle(m.m_borderCaption);
   if (m.m_pictureId != 0) {
     // Drawn at the screen's pixel density.
     const qreal ratio = devicePixelRatioF();
@@ -436,7 +461,7 @@ bool CDlgGrid::ReadEdits() {
   m_model.m_nGridAngle = static_cast<unsigned>(*angle);
   if (!numbers::ParseDouble(m_area->text())) return refuse(m_area, tr("Please enter a number."));
   for (QLineEdit* edit : {m_customWidth, m_customLength, m_channelMaxBorder, m_channelDistance,
-                          m_hangerDistance, m_maxToWall, m_plenum}) {
+                          m_hangerDistance, m_maxToWall, m_plenum, m_borderX, m_borderY}) {
     const auto v = numbers::ParseDouble(edit->text());
     if (!v || !std::isfinite(static_cast<float>(*v)))
       return refuse(edit, tr("Please enter a number."));

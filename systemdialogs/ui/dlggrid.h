@@ -52,6 +52,7 @@ class CDlgGrid : public QDialog {
   void BuildAreaAndPlenum();
   void BuildHangersGroup();
   void BuildChannelsGroup();
+  void BuildBorderGroup();
   QHBoxLayout* BuildGridAngleRow();
   QGroupBox* BuildPreviewGroup();
   QDialogButtonBox* BuildButtons();
@@ -86,10 +87,13 @@ class CDlgGrid : public QDialog {
   QLineEdit* m_hangerDistance = nullptr;
   QLineEdit* m_maxToWall = nullptr;
   QLineEdit* m_plenum = nullptr;
+  QLineEdit* m_borderX = nullptr;
+  QLineEdit* m_borderY = nullptr;
   QGroupBox* m_areaGroup = nullptr;
   QGroupBox* m_plenumGroup = nullptr;
   QGroupBox* m_hangersGroup = nullptr;
   QGroupBox* m_primaryGroup = nullptr;
+  QGroupBox* m_borderGroup = nullptr;
   QLabel* m_picture = nullptr;
   CModulePreview* m_preview = nullptr;
   QPushButton* m_guideSpec = nullptr;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,6 +109,55 @@ TEST_F(JourneyTest, RoomGridAndPanelsTakeOff) {
   EXPECT_GT(quantity(r.GetPerimeterList()), 0.0);
   // 80 whole panels and the waste allowance.
   EXPECT_GE(quantity(r.GetPanelList()), 80.0);
+}
+
+TEST_F(JourneyTest, TheMinimumBorderPanelIsTypedCheckedAndKept) {
+  CGridSystem* room = AddRoom(6000, 4800);
+  const auto retype = [](QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  };
+  bool shown = false;
+  WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
+    shown = true;
+    auto* group = Child<QGroupBox>(dialog, "groupMinBorder");
+    EXPECT_TRUE(group->isVisible());
+    EXPECT_EQ(group->title(), "Min. size of border panel (mm)");
+    auto* x = Child<QLineEdit>(dialog, "editBorderX");
+    auto* y = Child<QLineEdit>(dialog, "editBorderY");
+    // A new system starts on the profile's defaults.
+    EXPECT_EQ(x->text(), "300.00");
+    EXPECT_EQ(y->text(), "300.00");
+    EXPECT_TRUE(x->isEnabled());
+    // Not a number: told, and the dialog stays.
+    retype(x, "150");
+    retype(y, "a lot");
+    QTest::mouseClick(Child<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(HasMessage("Please enter a number."));
+    retype(y, "250.5");
+    QTest::mouseClick(Child<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
+  });
+  ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  ASSERT_TRUE(shown);
+  // Into the system, and as the defaults of the next new system.
+  EXPECT_FLOAT_EQ(room->GetSettings().GetMinBorderX(), 150.0f);
+  EXPECT_FLOAT_EQ(room->GetSettings().GetMinBorderY(), 250.5f);
+  EXPECT_EQ(App().GetProfileString("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\MET", "GRIDSYSTEM_BORDX"),
+            "150.00");
+
+  // Opened again, the dialog shows the system's values.
+  shown = false;
+  WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
+    shown = true;
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editBorderX")->text(), "150.00");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editBorderY")->text(), "250.50");
+    dialog.reject();
+  });
+  CDlgGrid dialog(&m_doc, 0);
+  EXPECT_EQ(dialog.DoModal(), 2);
+  ASSERT_TRUE(shown);
 }
 
 TEST_F(JourneyTest, GridEditLaysOutLiveAndCancelRestores) {
