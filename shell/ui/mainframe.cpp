@@ -114,6 +114,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 }
 
 CMainFrame::~CMainFrame() {
+  // Project windows that go with the frame open no new project.
+  m_closing = true;
   if (IMainFrame::Get() == this) IMainFrame::Set(nullptr);
   CCommandRegistry::Instance().SetRoute({});
   // The project windows (and their documents) go before the frame's targets.
@@ -443,6 +445,17 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   doc.On(32802, [this, window] { OnProjectOptions(window); });
   QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // When the last project window has gone, File > New opens an empty
+  // project, so the main window never stands without one.
+  connect(sub, &QObject::destroyed, this, [this] {
+    if (m_closing) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!m_closing && ProjectWindows().isEmpty()) OnFileNew();
+        },
+        Qt::QueuedConnection);
+  });
   // The tab's own window menu would close the project on Ctrl+W and Ctrl+F4
   // as well: the keys belong to File > Close, which asks to save first.
   if (QMenu* menu = sub->systemMenu())

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -111,6 +112,46 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   EXPECT_FALSE(frame->NewDocument());
   program.ShutDown();
   EXPECT_FALSE(CQuantoraApp::Instance().GetProfileString("Settings", "WindowPos").isEmpty());
+}
+
+TEST_F(MainFrameJourney, ClosingTheLastProjectOpensAnEmptyOne) {
+  CShellProgram program(TestProgramOptions());
+  ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+  CMainFrame* frame = program.MainFrame();
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  ASSERT_EQ(frame->ProjectWindows().size(), 1);
+  QPointer<CSpawnMDIChildWnd> first = frame->ActiveProjectWindow();
+  first->Document().SetTitle("Office");
+
+  // File > Close on the only project: a new, empty project takes its place.
+  QAction* close = MenuAction(frame->menuBar(), "File", 57602);
+  ASSERT_TRUE(close);
+  CCommandRegistry::Instance().UpdateActions({close});
+  close->trigger();
+  QTRY_VERIFY(first.isNull());
+  QTRY_COMPARE(frame->ProjectWindows().size(), 1);
+  CSpawnMDIChildWnd* next = frame->ActiveProjectWindow();
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->Document().GetPathName().isEmpty());
+  EXPECT_TRUE(next->Document().GetTitle().isEmpty());
+  EXPECT_FALSE(next->Document().IsModified());
+  EXPECT_TRUE(next->Pane(0));
+
+  // A project whose closing is cancelled at the save question stays alone.
+  next->Document().SetModifiedFlag(true);
+  ui.answers.push_back(IUserInterface::IdCancel);
+  ASSERT_TRUE(Run(57602));
+  QTest::qWait(20);
+  ASSERT_EQ(frame->ProjectWindows().size(), 1);
+  EXPECT_EQ(frame->ActiveProjectWindow(), next);
+  next->Document().SetModifiedFlag(false);
+
+  // Quitting closes the last project without opening another.
+  ASSERT_TRUE(Run(57665));
+  QTest::qWait(20);
+  EXPECT_TRUE(frame->ProjectWindows().isEmpty());
+  program.ShutDown();
 }
 
 TEST_F(MainFrameJourney, CommandsGoToTheActivePaneFirstAndReachTheOtherPaneOnce) {
