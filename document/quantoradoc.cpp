@@ -373,7 +373,9 @@ bool CQuantoraDoc::OnSaveDocument(const QString& path) {
 bool CQuantoraDoc::DoSave(const QString& path) {
   QString target = path;
   if (target.isEmpty()) {
-    const QString suggested = (m_title.isEmpty() ? QStringLiteral("Untitled") : m_title);
+    // The title may be a project's name: a slash in it would name a folder.
+    QString suggested = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
+    suggested.replace(u'/', u'-');
     target = UserInterface().ChooseSaveFile(QStringLiteral("Save As"), suggested, kFileFilter);
     if (target.isEmpty()) return false;
     if (QFileInfo(target).suffix().isEmpty()) target += kFileExtension;

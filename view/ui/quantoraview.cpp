@@ -66,7 +66,11 @@ std::map<int, CQuantoraView::DialogHook>& CQuantoraView::DialogHooks() {
 }
 
 void CQuantoraView::SetDialogHook(int commandId, DialogHook hook) {
-  DialogHooks()[commandId] = std::move(hook);
+  // An empty hook removes the dialog: its command then shows nothing.
+  if (hook)
+    DialogHooks()[commandId] = std::move(hook);
+  else
+    DialogHooks().erase(commandId);
 }
 
 namespace {

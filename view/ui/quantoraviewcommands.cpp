@@ -437,6 +437,14 @@ void CQuantoraView::RunDialog(int commandId) {
   if (result == 1 &&
       (commandId == ViewCommand::Options || commandId == ViewCommand::ProjectDetails))
     m_doc.CheckPoint();
+  // In a guided start the project's name names the document too: the
+  // window's title and the name Save As suggests.
+  if (commandId == ViewCommand::ProjectDetails && CQuantoraApp::Instance().GetStartTemplate() > 0) {
+    const QString name = m_doc.GetProjectDetails().projectName;
+    // The main window takes the new title with the commands' states, once
+    // the dialogs have closed.
+    if (!name.trimmed().isEmpty()) m_doc.SetTitle(name);
+  }
   if (commandId == ViewCommand::Options) {
     m_doc.UpdateResultsViewFonts();
     m_doc.SetModifiedAndUpdate();

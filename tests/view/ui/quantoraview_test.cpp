@@ -16,10 +16,12 @@
 #include <QWheelEvent>
 
 #include "../viewscene.h"
+#include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/roofshape.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
+#include "view/viewcommandrules.h"
 
 namespace {
 
@@ -138,6 +140,60 @@ TEST_F(QuantoraViewJourney, CustomZoomDragsARectangle) {
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_GT(Zoom(), 100);
   EXPECT_TRUE(doc.CanUndo());
+}
+
+// The suggested name of the last Save As.
+class SaveAsRecorder : public CRecordingUserInterface {
+ public:
+  QString suggested;
+  QString ChooseSaveFile(const QString& caption, const QString& name, const QString& filter,
+                         QString* chosenFilter) override {
+    suggested = name;
+    return CRecordingUserInterface::ChooseSaveFile(caption, name, filter, chosenFilter);
+  }
+};
+
+// A guided start from the start-up menu: the project's name entered on the
+// project details names the document; outside a guided start it does not.
+TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
+  SaveAsRecorder saveAs;
+  SetUserInterface(&saveAs);
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  app.SetShowStartUpMenu(1);
+  int detailsShown = 0;
+  QString typed = "Office 3/4";
+  CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu, [](CQuantoraView&) { return 2; });
+  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, [&](CQuantoraView& v) {
+    ++detailsShown;
+    v.GetDocument().GetProjectDetails().projectName = typed;
+    return 1;
+  });
+  doc.SetTitle(QString());
+  doc.SetStartUpMenuPending(1);
+  ASSERT_TRUE(app.ShouldShowStartUpMenu());
+  view->Execute(ViewCommand::StartUpMenu);
+  QTRY_COMPARE(detailsShown, 1);
+  EXPECT_EQ(doc.GetTitle(), "Office 3/4");
+  EXPECT_EQ(app.GetStartTemplate(), -1);
+  // Save As suggests the name, as a file name.
+  EXPECT_FALSE(doc.DoSave(QString()));
+  EXPECT_EQ(saveAs.suggested, "Office 3-4");
+
+  // File > Project Details outside a guided start leaves the title alone;
+  // so does an empty name in a guided start.
+  typed = "Elsewhere";
+  view->Execute(ViewCommand::ProjectDetails);
+  EXPECT_EQ(detailsShown, 2);
+  EXPECT_EQ(doc.GetTitle(), "Office 3/4");
+  typed = "";
+  doc.SetStartUpMenuPending(1);
+  view->Execute(ViewCommand::StartUpMenu);
+  QTRY_COMPARE(detailsShown, 3);
+  EXPECT_EQ(doc.GetTitle(), "Office 3/4");
+
+  CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu, nullptr);
+  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, nullptr);
+  SetUserInterface(&ui);
 }
 
 }  // namespace
