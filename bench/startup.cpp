@@ -97,9 +97,7 @@ void WriteProfile() {
   }
   QFile profile(Home().filePath(QStringLiteral("profile.ini")));
   if (profile.exists() || !profile.open(QIODevice::WriteOnly)) return;
-  profile.write(QStringLiteral("[GENERAL_OPTIONS]\nREINSTALLED=%1\nFIRSTSTARTSHEET=%1\n")
-                    .arg(stamp)
-                    .toUtf8());
+  profile.write(QStringLiteral("[GENERAL_OPTIONS]\nREINSTALLED=%1\n").arg(stamp).toUtf8());
 }
 
 void Run(benchmark::State& state, const QStringList& arguments, const char* figure) {

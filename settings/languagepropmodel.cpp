@@ -225,7 +225,9 @@ void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
 
   FillCountryCombo(text(kGeneral, "LANGUAGE_PROGRAM", "ENG"));
 
-  const bool reinstalled = DetectReinstallation(false);
+  // Only the first-start sheet takes the locale's country and the data
+  // file's currency: viewing the page elsewhere never changes a setting.
+  const bool reinstalled = m_firstStart && DetectReinstallation(false);
   m_countryKey = text(kDatabaseOptions, "COUNTRY", "");
   if (reinstalled) {
     const QString fromLocale = CountryForLocale(localeIdentifier);
@@ -261,7 +263,9 @@ void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
 void CLanguagePropModel::OnLanguageChanged(int index) {
   if (index < 0 || index >= static_cast<int>(m_languages.size())) return;
   m_languageIndex = index;
-  if (!DetectReinstallation(false)) ShowMessage(18465);
+  // The first-start sheet comes before the language is loaded; elsewhere a
+  // new language needs a restart.
+  if (!m_firstStart) ShowMessage(18465);
   const int id = m_countryIndex >= 0 ? m_countries[m_countryIndex].id : -1;
   FillCountryCombo(SelectedLanguageCode());
   m_countryIndex = -1;

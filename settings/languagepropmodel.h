@@ -32,8 +32,14 @@ class CLanguagePropModel {
   // The display unit that goes with a language: inches for US English.
   static int UnitsForLanguage(const QString& code) { return code == u"USA" ? 2 : 0; }
 
+  // The page as the first step of the first-start sheet. There, while a new
+  // installation is pending, the page starts on the locale's country and
+  // the data file's currency at rate 1 and stores them at once; elsewhere
+  // (Tools > Options) it shows what is stored and writes only on OK.
+  void SetFirstStartSheet(bool firstStart) { m_firstStart = firstStart; }
+
   // The page's initialisation; `localeIdentifier` is the user's locale
-  // (four hexadecimal digits), asked only while a new installation is pending.
+  // (four hexadecimal digits), asked only by the first-start sheet.
   void OnInitDialog(const QString& localeIdentifier);
 
   // The language list: English UK always, each other language when its pack
@@ -87,5 +93,6 @@ class CLanguagePropModel {
   // A data-group row was read for the entry selected; without one the
   // data-group values are not written.
   bool m_countryRead = false;
+  bool m_firstStart = false;
   CGeneralSettings* m_settings;
 };

@@ -25,8 +25,9 @@ std::function<void()>& UpdateHandler() {
   return handler;
 }
 
-CLanguageProp* LanguagePage(CGeneralSettings* settings) {
+CLanguageProp* LanguagePage(CGeneralSettings* settings, bool firstStart) {
   auto* page = new CLanguageProp(settings);
+  page->Model().SetFirstStartSheet(firstStart);
   page->Model().OpenUpdateDialog = [] {
     if (UpdateHandler()) UpdateHandler()();
   };
@@ -46,7 +47,7 @@ std::unique_ptr<CPropertySheet> CreateOptionSheet(QWidget* parent, CGeneralSetti
   sheet->AddPage(new CGeneralProp(settings));
   sheet->AddPage(new CCurrencyProp(settings));
   sheet->AddPage(new CReportProp(settings));
-  sheet->AddPage(LanguagePage(settings));
+  sheet->AddPage(LanguagePage(settings, false));
   sheet->AddPage(new CCeilingCostProp(settings ? &settings->GetCosts() : nullptr));
   sheet->AddPage(new CAdressPP(userAdress, CStringTable::Load(140), true));
   return sheet;
@@ -63,7 +64,7 @@ std::unique_ptr<CPropertySheet> CreateFirstStartWizard(QWidget* parent) {
   sheet->SetWizardMode(true);
   sheet->SetApplyButtonShown(false);
   sheet->SetHelpButtonShown(false);
-  sheet->AddPage(LanguagePage(nullptr));
+  sheet->AddPage(LanguagePage(nullptr, true));
   sheet->AddPage(new CCeilingCostProp(nullptr));
   return sheet;
 }

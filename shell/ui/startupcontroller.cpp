@@ -97,16 +97,6 @@ void CStartUpController::RunHook(Hook hook, const char* name) {
   it->second();
 }
 
-bool CStartUpController::FirstStartSheetDue() {
-  // The sheet runs once per installation stamp, even when that first start
-  // ends without the main window being closed normally.
-  if (!DetectReinstallation(false)) return false;
-  CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString stamp = ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED"));
-  return app.GetProfileString(kGeneral, QStringLiteral("FIRSTSTARTSHEET"), QString()) != stamp ||
-         stamp.isEmpty();
-}
-
 bool CStartUpController::Start(const QStringList& arguments) {
   CQuantoraApp& app = CQuantoraApp::Instance();
   m_trace.clear();
@@ -125,12 +115,13 @@ bool CStartUpController::Start(const QStringList& arguments) {
   if (!m_windows.CreateMainFrame()) return false;
   app.SetFileVersion(CQuantoraApp::kCurrentFileVersion);
 
-  if (FirstStartSheetDue()) {
+  // Every start runs the first-start sheet until the main window has once
+  // been closed normally (which ends the pending installation), so a first
+  // run that ended in a crash asks again.
+  if (DetectReinstallation(false)) {
     Step("first start sheet");
     app.InitLanguageFromLocale();
     m_windows.RunFirstStartSheet();
-    app.WriteProfileString(kGeneral, QStringLiteral("FIRSTSTARTSHEET"),
-                           ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED")));
     if (app.GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG")) ==
         u"USA") {
       app.SetUnits(2);

@@ -85,7 +85,6 @@ class CStartUpController {
  private:
   void Step(const char* name) { m_trace << QString::fromLatin1(name); }
   void RunHook(Hook hook, const char* name);
-  bool FirstStartSheetDue();
 
   IStartUpWindows& m_windows;
   COpenRequests& m_requests;

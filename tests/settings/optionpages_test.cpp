@@ -371,12 +371,38 @@ TEST_F(CountryPages, PendingInstallationTakesTheLocaleAndAppliesAtOnce) {
   ASSERT_TRUE(DetectReinstallation(false));
   SetProfile(kGeneral, "CURRENCY", "GBP");
   CLanguagePropModel page;
+  page.SetFirstStartSheet(true);
   page.OnInitDialog("1009");  // Canada
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Canada");
   EXPECT_TRUE(m_ui.messages.empty());
   EXPECT_EQ(Profile(kDatabase, "COUNTRY"), "Canada");
   EXPECT_EQ(Profile(kGeneral, "CURRENCY"), "EUR");  // the data file's
   EXPECT_EQ(Profile(kGeneral, "1DEMEQTO"), "1.0000000000");
+}
+
+TEST_F(CountryPages, OptionsDuringAPendingInstallationShowWhatIsStored) {
+  WriteSetup(QByteArray("[DATABASE_OPTIONS]\nPATH=") + Path("db").toUtf8() +
+             "\n[SETUP]\nREINSTALLED=stamp-2\n");
+  ASSERT_TRUE(DetectReinstallation(false));
+  SetProfile(kDatabase, "COUNTRY", "United Kingdom");
+  SetProfile(kGeneral, "CURRENCY", "GBP");
+  SetProfile(kGeneral, "1DEMEQTO", "2");
+  CLanguagePropModel page;
+  page.OnInitDialog("1009");  // Canada: not taken here
+  EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "United Kingdom");
+  EXPECT_EQ(page.m_currency, "GBP");
+  EXPECT_EQ(page.m_rate, 2.0);
+  // Nothing stored until OK.
+  EXPECT_EQ(Profile(kGeneral, "CURRENCY"), "GBP");
+  EXPECT_EQ(Profile(kGeneral, "1DEMEQTO"), "2");
+  EXPECT_EQ(Profile(kDatabase, "COUNTRY"), "United Kingdom");
+  EXPECT_EQ(Profile(kGeneral, "LANGUAGE_PROGRAM"), "");
+  // A new language still needs a restart.
+  InstallPack("release", "DEU");
+  page.FillLanguageList();
+  page.OnLanguageChanged(1);
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_EQ(m_ui.messages[0].text, CStringTable::Load(18465));
 }
 
 TEST_F(CountryPages, AddressCountryPreselection) {

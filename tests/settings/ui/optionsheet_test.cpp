@@ -17,6 +17,7 @@
 #include "platform/stringtable.h"
 #include "platform/ui/propertysheet.h"
 #include "settings/settingstestenv.h"
+#include "settings/setupvalues.h"
 
 namespace {
 
@@ -128,6 +129,39 @@ TEST_F(OptionSheetJourney, CancelStoresNothing) {
   EXPECT_EQ(sheet->result(), QDialog::Rejected);
   EXPECT_EQ(Profile("GENERAL_OPTIONS", "UNITS"), "");
   EXPECT_EQ(App().GetUnits(), 0);
+}
+
+// The first run after an installation: the options show the user's own
+// currency and keep it on Cancel; only the first-start sheet applies the
+// data file's.
+TEST_F(OptionSheetJourney, RegionalPageInTheFirstRunKeepsTheUsersCurrency) {
+  WriteSetup(QByteArray("[DATABASE_OPTIONS]\nPATH=") + Path("db").toUtf8() +
+             "\n[SETUP]\nREINSTALLED=stamp-2\n");
+  ASSERT_TRUE(DetectReinstallation(false));
+  SetProfile("DATABASE_OPTIONS", "COUNTRY", "United Kingdom");
+  SetProfile("GENERAL_OPTIONS", "CURRENCY", "GBP");
+  SetProfile("GENERAL_OPTIONS", "1DEMEQTO", "2");
+  CGeneralSettings settings;
+  CAdress address;
+  auto sheet = CreateOptionSheet(nullptr, &settings, &address);
+  Show(*sheet);
+  Find<QTabBar>(sheet.get(), "pageTabs")->setCurrentIndex(3);
+  ASSERT_EQ(sheet->GetActiveIndex(), 3);
+  EXPECT_EQ(Find<QLineEdit>(sheet.get(), "currencyCode")->text(), "GBP");
+  EXPECT_EQ(Find<QLineEdit>(sheet.get(), "rate")->text(), "2");
+  EXPECT_EQ(Find<QComboBox>(sheet.get(), "countryList")->currentText(), "United Kingdom");
+  QTest::keyClick(sheet.get(), Qt::Key_Escape);
+  EXPECT_EQ(sheet->result(), QDialog::Rejected);
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), "GBP");
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "1DEMEQTO"), "2");
+
+  // The first-start sheet starts on the data file's currency at rate 1.
+  auto wizard = CreateFirstStartWizard(nullptr);
+  Show(*wizard);
+  EXPECT_EQ(Find<QLineEdit>(wizard.get(), "currencyCode")->text(), "EUR");
+  EXPECT_EQ(Find<QLineEdit>(wizard.get(), "rate")->text(), "1");
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), "EUR");
+  wizard->PressCancel();
 }
 
 TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {

@@ -22,7 +22,6 @@ class MainFrameJourney : public ::testing::Test {
     // Not the first start after the installation: no wizard waits for an answer.
     const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
     CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "REINSTALLED", stamp);
-    CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", "FIRSTSTARTSHEET", stamp);
     // A user who hid the start-up menu: a new project opens without it.
     CQuantoraApp::Instance().WriteProfileInt("GENERAL_OPTIONS", "SHOWSTARTUPMENU", 0);
   }

@@ -95,10 +95,10 @@ TEST_F(StartUpTest, StepsRunInOrderWithAndWithoutAPendingInstallation) {
       {"first start", "", true, "show max"},
       // The stamp was seen when the window last closed: an ordinary start.
       {"ordinary start", "[GENERAL_OPTIONS]\nREINSTALLED=stamp-2\n", false, "show"},
-      // The sheet ran for this stamp, but the window never closed normally:
-      // the sheet does not come again, the window still opens maximised.
-      {"interrupted first start", "[GENERAL_OPTIONS]\nFIRSTSTARTSHEET=stamp-2\n", false,
-       "show max"},
+      // An earlier start with this stamp never closed the window normally
+      // (it crashed, say): the sheet comes again, whatever an older version
+      // of the program noted in the profile.
+      {"interrupted first start", "[GENERAL_OPTIONS]\nFIRSTSTARTSHEET=stamp-2\n", true, "show max"},
   };
   int sheetRuns = 0;
   CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, [&] { ++sheetRuns; });

@@ -81,7 +81,6 @@ TEST_F(UpdateReminderJourney, OldDataShowTheReminderAndTheUsageGoesOut) {
   // both more than 60 days old (the sample data are older still).
   const QString stamp = ReadSetupValue("SETUP", "REINSTALLED");
   General("REINSTALLED", stamp);
-  General("FIRSTSTARTSHEET", stamp);
   CQuantoraApp::Instance().WriteProfileInt("GENERAL_OPTIONS", "SHOWSTARTUPMENU", 0);
   const QDate today = QDate::currentDate();
   const QString old = online::FormatProfileDate(today.addDays(-61));
