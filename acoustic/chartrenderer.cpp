@@ -9,6 +9,7 @@
 
 #include "acoustic/acousticroomtype.h"
 #include "acoustic/acousticstrings.h"
+#include "acoustic/gifwriter.h"
 
 namespace {
 
@@ -330,6 +331,7 @@ ChartFileTarget ChartFileTargetFor(const QString& chosen) {
   const QString ext = QFileInfo(chosen).suffix();
   if (ext == QLatin1String("jpg") || ext == QLatin1String("JPG")) return {chosen, "JPEG"};
   if (ext == QLatin1String("bmp") || ext == QLatin1String("BMP")) return {chosen, "BMP"};
+  if (ext == QLatin1String("gif") || ext == QLatin1String("GIF")) return {chosen, "GIF"};
   if (ext == QLatin1String("png") || ext == QLatin1String("PNG")) return {chosen, "PNG"};
   return {chosen + QStringLiteral(".bmp"), "BMP"};
 }
@@ -338,8 +340,10 @@ bool SaveChartImage(const QImage& image, const QString& chosen) {
   const ChartFileTarget target = ChartFileTargetFor(chosen);
   QSaveFile file(target.path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  QImageWriter writer(&file, target.format);
-  if (!writer.write(image)) {
+  // Qt writes no GIF: giflib does.
+  const bool written = target.format == "GIF" ? WriteGifImage(image, file)
+                                              : QImageWriter(&file, target.format).write(image);
+  if (!written) {
     file.cancelWriting();
     return false;
   }

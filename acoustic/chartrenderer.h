@@ -76,8 +76,9 @@ class ACOUSTIC_EXPORT CChartRenderer {
   unsigned m_type = Pie;
 };
 
-// Save names: the exact suffixes "bmp"/"BMP", "jpg"/"JPG", "png"/"PNG" pick
-// their format; any other name gets ".bmp" appended and is written as BMP.
+// Save names: the exact suffixes "bmp"/"BMP", "jpg"/"JPG", "gif"/"GIF" and
+// "png"/"PNG" pick their format; any other name gets ".bmp" appended and is
+// written as BMP.
 struct ChartFileTarget {
   QString path;
   QByteArray format;

@@ -12,6 +12,7 @@ PACKAGES=(
   libx11-dev  # the status bar reads Caps, Num and Scroll Lock from the X server
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev
+  libgif-dev  # the acoustic chart saved as GIF (Qt writes no GIF)
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libdxflib-dev  # only bench_dxf_reader, which compares the DXF import with dxflib
   locales

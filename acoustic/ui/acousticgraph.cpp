@@ -115,7 +115,8 @@ void CAcousticGraph::OnPrint() {
 
 void CAcousticGraph::OnSave() {
   const QString filters = QStringLiteral(
-      "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|PNG Image (*.png)|*.png||");
+      "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|"
+      "PNG Image (*.png)|*.png||");
   QString chosenFilter;
   QString chosen =
       UserInterface().ChooseSaveFile(tr("Save Chart"), QString(), filters, &chosenFilter);

@@ -2,6 +2,7 @@
 // bar scale, pie angles and chart files.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "acoustic/chartrenderer.h"
+#include "acoustic/gifwriter.h"
 
 namespace {
 
@@ -166,7 +168,8 @@ TEST(ChartFile, SaveNamesPickTheFormat) {
     const char* path;
     const char* format;
   } cases[] = {{"a.png", "a.png", "PNG"},     {"a.JPG", "a.JPG", "JPEG"},
-               {"a.Jpg", "a.Jpg.bmp", "BMP"}, {"a.gif", "a.gif.bmp", "BMP"},
+               {"a.Jpg", "a.Jpg.bmp", "BMP"}, {"a.gif", "a.gif", "GIF"},
+               {"a.GIF", "a.GIF", "GIF"},     {"a.Gif", "a.Gif.bmp", "BMP"},
                {"a.BMP", "a.BMP", "BMP"},     {"chart", "chart.bmp", "BMP"}};
   for (const auto& k : cases) {
     const ChartFileTarget t = ChartFileTargetFor(k.chosen);
@@ -181,8 +184,42 @@ TEST(ChartFile, WritesAReadableImageOrFails) {
   ASSERT_TRUE(SaveChartImage(image, dir.filePath("c.png")));
   EXPECT_EQ(QImage(dir.filePath("c.png")).size(), kSize);
   ASSERT_TRUE(SaveChartImage(image, dir.filePath("c.gif")));
-  EXPECT_EQ(QImageReader(dir.filePath("c.gif.bmp")).format(), QByteArray("bmp"));
+  QImageReader gif(dir.filePath("c.gif"));
+  EXPECT_EQ(gif.format(), QByteArray("gif"));
+  const QImage read = gif.read();
+  ASSERT_EQ(read.size(), kSize);
+  // The chart's few colours come back as they were.
+  const QImage original = image.convertToFormat(QImage::Format_RGB32);
+  const QImage back = read.convertToFormat(QImage::Format_RGB32);
+  for (const QPoint p : {QPoint(5, 5), QPoint(kSize.width() / 2, kSize.height() / 2)})
+    EXPECT_EQ(back.pixel(p), original.pixel(p)) << p.x() << "," << p.y();
   EXPECT_FALSE(SaveChartImage(image, dir.filePath("missing/c.png")));
+  EXPECT_FALSE(SaveChartImage(image, dir.filePath("missing/c.gif")));
+}
+
+TEST(ChartFile, GifOfManyColoursAndOfNothing) {
+  // More colours than a GIF holds: written with a palette of its own.
+  QImage many(300, 200, QImage::Format_RGB32);
+  for (int y = 0; y < many.height(); ++y)
+    for (int x = 0; x < many.width(); ++x) many.setPixel(x, y, qRgb(x % 256, y, (x * y) % 256));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(WriteGifImage(many, buffer));
+  buffer.close();
+  ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+  QImageReader reader(&buffer, "gif");
+  const QImage read = reader.read();
+  ASSERT_EQ(read.size(), many.size());
+  const QRgb corner = read.pixel(299, 199);
+  EXPECT_NEAR(qRed(corner), 299 % 256, 40);
+  EXPECT_NEAR(qGreen(corner), 199, 40);
+  // An empty image writes nothing.
+  QByteArray none;
+  QBuffer empty(&none);
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  EXPECT_FALSE(WriteGifImage(QImage(), empty));
+  EXPECT_TRUE(none.isEmpty());
 }
 
 }  // namespace

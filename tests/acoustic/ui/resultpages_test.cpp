@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
@@ -194,11 +195,16 @@ TEST_F(ResultPages, ChartCopiesPrintsAndSaves) {
   page.pdf = dir.filePath("chart.pdf");
   QTest::mouseClick(Child<QPushButton>(&page, "printButton"), Qt::LeftButton);
   EXPECT_TRUE(Read(page.pdf).startsWith("%PDF"));
-  ui.fileChoices = {dir.filePath("c.Jpg"), dir.filePath("d.png"), dir.filePath("x/e.bmp")};
-  for (int i = 0; i < 3; ++i)
+  ui.fileChoices = {dir.filePath("c.Jpg"), dir.filePath("d.png"), dir.filePath("x/e.bmp"),
+                    dir.filePath("f.gif")};
+  for (int i = 0; i < 4; ++i)
     QTest::mouseClick(Child<QPushButton>(&page, "saveButton"), Qt::LeftButton);
   EXPECT_EQ(QImage(dir.filePath("c.Jpg.bmp"), "BMP").size(), page.View()->size());
   EXPECT_EQ(QImage(dir.filePath("d.png"), "PNG").size(), page.View()->size());
+  // GIF, which the file dialog offers too.
+  QImageReader gif(dir.filePath("f.gif"));
+  EXPECT_EQ(gif.format(), QByteArray("gif"));
+  EXPECT_EQ(gif.size(), page.View()->size());
   EXPECT_EQ(QGuiApplication::clipboard()->image(), copied);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].text.startsWith("Saving the chart failed."));
