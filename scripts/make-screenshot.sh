@@ -46,7 +46,6 @@ stamp="$(sed -n 's/^REINSTALLED=//p' "$build/share/quantora/setup.ini" | head -n
 cat >"$work/profile.ini" <<INI
 [GENERAL_OPTIONS]
 REINSTALLED=$stamp
-FIRSTSTARTSHEET=$stamp
 SHOWSTARTUPMENU=0
 LANGUAGE_PROGRAM=ENG
 INI

@@ -382,6 +382,7 @@ TEST_F(CountryPages, PendingInstallationTakesTheLocaleAndAppliesAtOnce) {
 
 TEST_F(CountryPages, OptionsDuringAPendingInstallationShowWhatIsStored) {
   WriteSetup(QByteArray("[DATABASE_OPTIONS]\nPATH=") + Path("db").toUtf8() +
+             "\n[GENERAL_OPTIONS]\nLANGUAGE_PATH=" + Path("lang").toUtf8() +
              "\n[SETUP]\nREINSTALLED=stamp-2\n");
   ASSERT_TRUE(DetectReinstallation(false));
   SetProfile(kDatabase, "COUNTRY", "United Kingdom");
@@ -400,6 +401,7 @@ TEST_F(CountryPages, OptionsDuringAPendingInstallationShowWhatIsStored) {
   // A new language still needs a restart.
   InstallPack("release", "DEU");
   page.FillLanguageList();
+  ASSERT_EQ(page.m_languages.size(), 2u);
   page.OnLanguageChanged(1);
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_EQ(m_ui.messages[0].text, CStringTable::Load(18465));

@@ -142,6 +142,7 @@ TEST_F(OptionSheetJourney, RegionalPageInTheFirstRunKeepsTheUsersCurrency) {
   SetProfile("GENERAL_OPTIONS", "CURRENCY", "GBP");
   SetProfile("GENERAL_OPTIONS", "1DEMEQTO", "2");
   CGeneralSettings settings;
+  settings.SetDrawingStep(500.0f, 500.0f);
   CAdress address;
   auto sheet = CreateOptionSheet(nullptr, &settings, &address);
   Show(*sheet);
