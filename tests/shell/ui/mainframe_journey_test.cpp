@@ -129,8 +129,8 @@ TEST_F(MainFrameJourney, ClosingTheLastProjectOpensAnEmptyOne) {
   ASSERT_TRUE(close);
   CCommandRegistry::Instance().UpdateActions({close});
   close->trigger();
-  QTRY_VERIFY(first.isNull());
-  QTRY_COMPARE(frame->ProjectWindows().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->ProjectWindows().size() == 1; }));
   CSpawnMDIChildWnd* next = frame->ActiveProjectWindow();
   ASSERT_TRUE(next);
   EXPECT_TRUE(next->Document().GetPathName().isEmpty());

@@ -168,11 +168,13 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
     v.GetDocument().GetProjectDetails().projectName = typed;
     return 1;
   });
+  // A view takes the dialog commands whose dialogs are there when it is made.
+  view = std::make_unique<CQuantoraView>(doc);
   doc.SetTitle(QString());
   doc.SetStartUpMenuPending(1);
   ASSERT_TRUE(app.ShouldShowStartUpMenu());
   view->Execute(ViewCommand::StartUpMenu);
-  QTRY_COMPARE(detailsShown, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return detailsShown == 1; }));
   EXPECT_EQ(doc.GetTitle(), "Office 3/4");
   EXPECT_EQ(app.GetStartTemplate(), -1);
   // Save As suggests the name, as a file name.
@@ -188,7 +190,7 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
   typed = "";
   doc.SetStartUpMenuPending(1);
   view->Execute(ViewCommand::StartUpMenu);
-  QTRY_COMPARE(detailsShown, 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return detailsShown == 3; }));
   EXPECT_EQ(doc.GetTitle(), "Office 3/4");
 
   CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu, nullptr);
