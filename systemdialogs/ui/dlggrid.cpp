@@ -266,8 +266,8 @@ void CDlgGrid::BuildChannelsGroup() {
   primaryLayout->addWidget(m_channelDistance, 1, 1);
 }
 
-// The smallest border panel the layout may leave along the walls, across
-// (x) and along (y) the main runners.
+// The smallest border panel the layout may leave at the walls, in x and in
+// y of the room.
 void CDlgGrid::BuildBorderGroup() {
   m_borderGroup = new QGroupBox(this);
   m_borderGroup->setObjectName(QStringLiteral("groupMinBorder"));
