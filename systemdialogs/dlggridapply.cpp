@@ -10,6 +10,7 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -316,7 +317,7 @@ bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& system
     const float limit = GetMaxPlankHangerDistance();
     if (hangerMm > limit) {
       ShowMessage(CStringTable::Load(kMessageHangerTooBig) +
-                      numbers::FormatFixed(LengthFromMm(limit, m_nUnits), 2),
+                      localnumbers::Format(LengthFromMm(limit, m_nUnits), 2),
                   IUserInterface::Ok, IUserInterface::Exclamation);
       m_bAskHangerLimit = 0;
       m_focusRequest = IdHangerDistance;

@@ -9,6 +9,7 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -165,7 +166,7 @@ bool CDlgGridEditModel::SetValue(Field field, double value) {
 
 QString CDlgGridEditModel::FormatBorder(int mm, int units) {
   if (mm == -1) return QStringLiteral("???");
-  return numbers::FormatFixed(LengthFromMm(static_cast<double>(mm), units), 2);
+  return localnumbers::Format(LengthFromMm(static_cast<double>(mm), units), 2);
 }
 
 QString CDlgGridEditModel::BorderText(int side) const {
@@ -184,8 +185,8 @@ bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
   ShowMessage(
       QStringLiteral("The hanger %1 must lie between %2 and %3 %4.")
           .arg(distance ? QStringLiteral("distance") : QStringLiteral("distance to the wall"),
-               numbers::FormatFixed(LengthFromMm(low, m_units), Decimals()),
-               numbers::FormatFixed(LengthFromMm(kMaxHangerMm, m_units), Decimals()), UnitsLabel()),
+               localnumbers::Format(LengthFromMm(low, m_units), Decimals()),
+               localnumbers::Format(LengthFromMm(kMaxHangerMm, m_units), Decimals()), UnitsLabel()),
       IUserInterface::Ok, IUserInterface::Exclamation);
   return false;
 }

@@ -5,6 +5,7 @@
 #include "ceiling/panels.h"
 #include "geometry/stringhelpers.h"
 #include "platform/numbers.h"
+#include "platform/stringtable.h"
 #include "systemdialogs/itemssheet.h"
 
 namespace {
@@ -53,7 +54,7 @@ int CPanelsPropModel::TypeIndex() const {
 }
 
 QStringList CPanelsPropModel::ListTexts() const {
-  QStringList texts{QStringLiteral("(none)")};
+  QStringList texts{CStringTable::Load(32905)};  // "(none)"
   for (int row : m_visible) texts << Rows()[static_cast<std::size_t>(row)].name;
   return texts;
 }

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -213,6 +244,13 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Remove the selected treatment or object</source>
             <translation>Gewählte Akustikmaßnahme oder Objekt entfernen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -930,6 +968,21 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Area (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -1303,6 +1356,41 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1378,6 +1466,22 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Units</source>
             <translation>Einheiten</translation>
+        </message>
+        <message>
+            <source>&amp;mm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>feet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Step</source>
@@ -1504,8 +1608,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Ländereinstellungen</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>Die Sprache des Programms; sie ändert sich beim nächsten Start</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1618,6 +1722,17 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Ein Rasterfeld, um den Rasterwinkel gedreht</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1845,6 +1960,73 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Die Demonstration mit Akustikmaßnahme abspielen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -4043,11 +4225,6 @@ Beschreibung: %s, Antwort: %s</translation>
             <translation>Die erstellte Stütze liegt innerhalb einer anderen Stütze. Das ist nicht zulässig.</translation>
         </message>
         <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Starten Sie Ceiling Quantora neu, um die Sprachänderung zu übernehmen.</translation>
-        </message>
-        <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
             <translation>Sie können eine neue Form hinzufügen oder die aktuelle Form ersetzen. Wollen Sie eine neue Form hinzufügen?</translation>
@@ -4636,11 +4813,6 @@ Beschreibung: %s, Antwort: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,HP geschlossen</translation>
         </message>
         <message>
             <source>32879</source>

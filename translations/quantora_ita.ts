@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -213,6 +244,13 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Remove the selected treatment or object</source>
             <translation>Rimuove il trattamento o l'oggetto selezionato</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -930,6 +968,21 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Area (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -1303,6 +1356,41 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1378,6 +1466,22 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Units</source>
             <translation>Unità</translation>
+        </message>
+        <message>
+            <source>&amp;mm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>feet</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Step</source>
@@ -1504,8 +1608,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impostazioni internazionali</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>La lingua del programma; cambia al prossimo avvio</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1618,6 +1722,17 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Un modulo dell'orditura, ruotato dell'angolo dell'orditura</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1845,6 +1960,73 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Riproduce la dimostrazione con trattamento</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Light</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -4043,11 +4225,6 @@ Descrizione: %s, Risposta: %s</translation>
             <translation>Il pilastro creato si trova all'interno di un altro pilastro. Non è ammesso.</translation>
         </message>
         <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Riavviare Ceiling Quantora per applicare il cambio di lingua.</translation>
-        </message>
-        <message>
             <source>18466</source>
             <extracomment>You can add a new shape or replace the current shape. Do you want to add a new shape?</extracomment>
             <translation>È possibile aggiungere una nuova forma o sostituire quella corrente. Aggiungere una nuova forma?</translation>
@@ -4636,11 +4813,6 @@ Descrizione: %s, Risposta: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,chiusura PP</translation>
         </message>
         <message>
             <source>32879</source>
