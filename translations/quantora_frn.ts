@@ -5,31 +5,31 @@
         <name>AcousticRoomType</name>
         <message>
             <source>Office</source>
-            <translation type="unfinished" />
+            <translation>Bureau</translation>
         </message>
         <message>
             <source>Classroom</source>
-            <translation type="unfinished" />
+            <translation>Salle de classe</translation>
         </message>
         <message>
             <source>Conference room</source>
-            <translation type="unfinished" />
+            <translation>Salle de conférence</translation>
         </message>
         <message>
             <source>Open-plan office</source>
-            <translation type="unfinished" />
+            <translation>Bureau paysager</translation>
         </message>
         <message>
             <source>Restaurant</source>
-            <translation type="unfinished" />
+            <translation>Restaurant</translation>
         </message>
         <message>
             <source>Sports hall</source>
-            <translation type="unfinished" />
+            <translation>Salle de sport</translation>
         </message>
         <message>
             <source>Concert hall</source>
-            <translation type="unfinished" />
+            <translation>Salle de concert</translation>
         </message>
     </context>
     <context>
@@ -250,7 +250,7 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CAcusticDlgModel</name>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
-            <translation type="unfinished" />
+            <translation>Traitement &amp;&amp; fenêtres :</translation>
         </message>
     </context>
     <context>
@@ -971,15 +971,15 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgGridModel</name>
         <message>
             <source>Area (%1)</source>
-            <translation type="unfinished" />
+            <translation>Surface (%1)</translation>
         </message>
         <message>
             <source>Plenum Depth (%1)</source>
-            <translation type="unfinished" />
+            <translation>Hauteur de plénum (%1)</translation>
         </message>
         <message>
             <source>Hangers (%1)</source>
-            <translation type="unfinished" />
+            <translation>Suspentes (%1)</translation>
         </message>
     </context>
     <context>
@@ -1359,35 +1359,35 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CElementPriceModel</name>
         <message>
             <source>pcs</source>
-            <translation type="unfinished" />
+            <translation>pcs</translation>
         </message>
         <message>
             <source>Price (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Prix (%1/%2) :</translation>
         </message>
         <message>
             <source>Inst. Time (hour/%1):</source>
-            <translation type="unfinished" />
+            <translation>Temps de pose (h/%1) :</translation>
         </message>
         <message>
             <source>Cost (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Coût (%1/%2) :</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>m2</source>
-            <translation type="unfinished" />
+            <translation>m²</translation>
         </message>
         <message>
             <source>ft.</source>
-            <translation type="unfinished" />
+            <translation>pi</translation>
         </message>
         <message>
             <source>sf.</source>
-            <translation type="unfinished" />
+            <translation>pi²</translation>
         </message>
     </context>
     <context>
@@ -1469,19 +1469,19 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;mm</source>
-            <translation type="unfinished" />
+            <translation>&amp;mm</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>&amp;inches</source>
-            <translation type="unfinished" />
+            <translation>&amp;pouces</translation>
         </message>
         <message>
             <source>feet</source>
-            <translation type="unfinished" />
+            <translation>pieds</translation>
         </message>
         <message>
             <source>Step</source>
@@ -1609,7 +1609,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>The language of the program; it changes when the options are confirmed</source>
-            <translation type="unfinished" />
+            <translation>La langue du programme ; elle change dès que les options sont validées</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1666,6 +1666,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Used when reading prices from the original database file</source>
             <translation>Utilisé lors de la lecture des prix depuis le fichier de base de données d'origine</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
         </message>
     </context>
     <context>
@@ -1728,11 +1735,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>COptionField</name>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Veuillez saisir un nombre.</translation>
         </message>
         <message>
             <source>Please enter a positive integer.</source>
-            <translation type="unfinished" />
+            <translation>Veuillez saisir un entier positif.</translation>
         </message>
     </context>
     <context>
@@ -1966,67 +1973,67 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CSelectPropertySheetModel</name>
         <message>
             <source>Wedges</source>
-            <translation type="unfinished" />
+            <translation>Cales</translation>
         </message>
         <message>
             <source>Hanger Bracket</source>
-            <translation type="unfinished" />
+            <translation>Étrier de suspension</translation>
         </message>
         <message>
             <source>Z-Section Clip</source>
-            <translation type="unfinished" />
+            <translation>Clip profilé Z</translation>
         </message>
         <message>
             <source>Main Runner Connectors</source>
-            <translation type="unfinished" />
+            <translation>Éclisses de porteurs</translation>
         </message>
         <message>
             <source>Wall Connector</source>
-            <translation type="unfinished" />
+            <translation>Raccord mural</translation>
         </message>
         <message>
             <source>MR &lt;-&gt; Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Raccord porteur &lt;-&gt; rail à ressort</translation>
         </message>
         <message>
             <source>Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Raccord de rail à ressort</translation>
         </message>
         <message>
             <source>Plug-in Clip</source>
-            <translation type="unfinished" />
+            <translation>Clip enfichable</translation>
         </message>
         <message>
             <source>Security Clip</source>
-            <translation type="unfinished" />
+            <translation>Clip de sécurité</translation>
         </message>
         <message>
             <source>C&amp;W Wedges</source>
-            <translation type="unfinished" />
+            <translation>Cales C&amp;W</translation>
         </message>
         <message>
             <source>L Wedges</source>
-            <translation type="unfinished" />
+            <translation>Cales L</translation>
         </message>
         <message>
             <source>Accessories</source>
-            <translation type="unfinished" />
+            <translation>Accessoires</translation>
         </message>
         <message>
             <source>Panels</source>
-            <translation type="unfinished" />
+            <translation>Dalles</translation>
         </message>
         <message>
             <source>Hangers</source>
-            <translation type="unfinished" />
+            <translation>Suspentes</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Cornières de rive</translation>
         </message>
         <message>
             <source>Light</source>
-            <translation type="unfinished" />
+            <translation>Luminaire</translation>
         </message>
     </context>
     <context>

@@ -5,31 +5,31 @@
         <name>AcousticRoomType</name>
         <message>
             <source>Office</source>
-            <translation type="unfinished" />
+            <translation>Büro</translation>
         </message>
         <message>
             <source>Classroom</source>
-            <translation type="unfinished" />
+            <translation>Klassenraum</translation>
         </message>
         <message>
             <source>Conference room</source>
-            <translation type="unfinished" />
+            <translation>Konferenzraum</translation>
         </message>
         <message>
             <source>Open-plan office</source>
-            <translation type="unfinished" />
+            <translation>Großraumbüro</translation>
         </message>
         <message>
             <source>Restaurant</source>
-            <translation type="unfinished" />
+            <translation>Restaurant</translation>
         </message>
         <message>
             <source>Sports hall</source>
-            <translation type="unfinished" />
+            <translation>Sporthalle</translation>
         </message>
         <message>
             <source>Concert hall</source>
-            <translation type="unfinished" />
+            <translation>Konzertsaal</translation>
         </message>
     </context>
     <context>
@@ -250,7 +250,7 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CAcusticDlgModel</name>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
-            <translation type="unfinished" />
+            <translation>Maßnahme &amp;&amp; Fenster:</translation>
         </message>
     </context>
     <context>
@@ -971,15 +971,15 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgGridModel</name>
         <message>
             <source>Area (%1)</source>
-            <translation type="unfinished" />
+            <translation>Fläche (%1)</translation>
         </message>
         <message>
             <source>Plenum Depth (%1)</source>
-            <translation type="unfinished" />
+            <translation>Abhängehöhe (%1)</translation>
         </message>
         <message>
             <source>Hangers (%1)</source>
-            <translation type="unfinished" />
+            <translation>Abhänger (%1)</translation>
         </message>
     </context>
     <context>
@@ -1359,35 +1359,35 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CElementPriceModel</name>
         <message>
             <source>pcs</source>
-            <translation type="unfinished" />
+            <translation>Stk.</translation>
         </message>
         <message>
             <source>Price (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Preis (%1/%2):</translation>
         </message>
         <message>
             <source>Inst. Time (hour/%1):</source>
-            <translation type="unfinished" />
+            <translation>Montagezeit (Std./%1):</translation>
         </message>
         <message>
             <source>Cost (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Kosten (%1/%2):</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>m2</source>
-            <translation type="unfinished" />
+            <translation>m²</translation>
         </message>
         <message>
             <source>ft.</source>
-            <translation type="unfinished" />
+            <translation>ft</translation>
         </message>
         <message>
             <source>sf.</source>
-            <translation type="unfinished" />
+            <translation>ft²</translation>
         </message>
     </context>
     <context>
@@ -1469,19 +1469,19 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;mm</source>
-            <translation type="unfinished" />
+            <translation>&amp;mm</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>&amp;inches</source>
-            <translation type="unfinished" />
+            <translation>&amp;Zoll</translation>
         </message>
         <message>
             <source>feet</source>
-            <translation type="unfinished" />
+            <translation>Fuß</translation>
         </message>
         <message>
             <source>Step</source>
@@ -1609,7 +1609,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The language of the program; it changes when the options are confirmed</source>
-            <translation type="unfinished" />
+            <translation>Die Sprache des Programms; sie wechselt, sobald die Optionen bestätigt werden</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1666,6 +1666,13 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Used when reading prices from the original database file</source>
             <translation>Wird beim Lesen der Preise aus der Original-Datenbankdatei verwendet</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
         </message>
     </context>
     <context>
@@ -1728,11 +1735,11 @@ Nordamerika: +1 800 000 0000</translation>
         <name>COptionField</name>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Bitte eine Zahl eingeben.</translation>
         </message>
         <message>
             <source>Please enter a positive integer.</source>
-            <translation type="unfinished" />
+            <translation>Bitte eine positive ganze Zahl eingeben.</translation>
         </message>
     </context>
     <context>
@@ -1966,67 +1973,67 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CSelectPropertySheetModel</name>
         <message>
             <source>Wedges</source>
-            <translation type="unfinished" />
+            <translation>Keile</translation>
         </message>
         <message>
             <source>Hanger Bracket</source>
-            <translation type="unfinished" />
+            <translation>Abhängerbügel</translation>
         </message>
         <message>
             <source>Z-Section Clip</source>
-            <translation type="unfinished" />
+            <translation>Z-Profil-Clip</translation>
         </message>
         <message>
             <source>Main Runner Connectors</source>
-            <translation type="unfinished" />
+            <translation>Hauptprofilverbinder</translation>
         </message>
         <message>
             <source>Wall Connector</source>
-            <translation type="unfinished" />
+            <translation>Wandanschluss</translation>
         </message>
         <message>
             <source>MR &lt;-&gt; Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Verbinder HP &lt;-&gt; Federschiene</translation>
         </message>
         <message>
             <source>Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Federschienenverbinder</translation>
         </message>
         <message>
             <source>Plug-in Clip</source>
-            <translation type="unfinished" />
+            <translation>Steckclip</translation>
         </message>
         <message>
             <source>Security Clip</source>
-            <translation type="unfinished" />
+            <translation>Sicherungsclip</translation>
         </message>
         <message>
             <source>C&amp;W Wedges</source>
-            <translation type="unfinished" />
+            <translation>C&amp;W-Keile</translation>
         </message>
         <message>
             <source>L Wedges</source>
-            <translation type="unfinished" />
+            <translation>L-Keile</translation>
         </message>
         <message>
             <source>Accessories</source>
-            <translation type="unfinished" />
+            <translation>Zubehör</translation>
         </message>
         <message>
             <source>Panels</source>
-            <translation type="unfinished" />
+            <translation>Platten</translation>
         </message>
         <message>
             <source>Hangers</source>
-            <translation type="unfinished" />
+            <translation>Abhänger</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Wandwinkel</translation>
         </message>
         <message>
             <source>Light</source>
-            <translation type="unfinished" />
+            <translation>Leuchte</translation>
         </message>
     </context>
     <context>

@@ -5,31 +5,31 @@
         <name>AcousticRoomType</name>
         <message>
             <source>Office</source>
-            <translation type="unfinished" />
+            <translation>Офис</translation>
         </message>
         <message>
             <source>Classroom</source>
-            <translation type="unfinished" />
+            <translation>Учебный класс</translation>
         </message>
         <message>
             <source>Conference room</source>
-            <translation type="unfinished" />
+            <translation>Переговорная</translation>
         </message>
         <message>
             <source>Open-plan office</source>
-            <translation type="unfinished" />
+            <translation>Офис открытой планировки</translation>
         </message>
         <message>
             <source>Restaurant</source>
-            <translation type="unfinished" />
+            <translation>Ресторан</translation>
         </message>
         <message>
             <source>Sports hall</source>
-            <translation type="unfinished" />
+            <translation>Спортивный зал</translation>
         </message>
         <message>
             <source>Concert hall</source>
-            <translation type="unfinished" />
+            <translation>Концертный зал</translation>
         </message>
     </context>
     <context>
@@ -250,7 +250,7 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CAcusticDlgModel</name>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
-            <translation type="unfinished" />
+            <translation>Облицовка &amp;&amp; окна:</translation>
         </message>
     </context>
     <context>
@@ -971,15 +971,15 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgGridModel</name>
         <message>
             <source>Area (%1)</source>
-            <translation type="unfinished" />
+            <translation>Площадь (%1)</translation>
         </message>
         <message>
             <source>Plenum Depth (%1)</source>
-            <translation type="unfinished" />
+            <translation>Высота запотолочного пространства (%1)</translation>
         </message>
         <message>
             <source>Hangers (%1)</source>
-            <translation type="unfinished" />
+            <translation>Подвесы (%1)</translation>
         </message>
     </context>
     <context>
@@ -1359,35 +1359,35 @@ North America: +1 800 000 0000</source>
         <name>CElementPriceModel</name>
         <message>
             <source>pcs</source>
-            <translation type="unfinished" />
+            <translation>шт.</translation>
         </message>
         <message>
             <source>Price (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Цена (%1/%2):</translation>
         </message>
         <message>
             <source>Inst. Time (hour/%1):</source>
-            <translation type="unfinished" />
+            <translation>Время монтажа (ч/%1):</translation>
         </message>
         <message>
             <source>Cost (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Стоимость (%1/%2):</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>м</translation>
         </message>
         <message>
             <source>m2</source>
-            <translation type="unfinished" />
+            <translation>м²</translation>
         </message>
         <message>
             <source>ft.</source>
-            <translation type="unfinished" />
+            <translation>фут</translation>
         </message>
         <message>
             <source>sf.</source>
-            <translation type="unfinished" />
+            <translation>кв. фут</translation>
         </message>
     </context>
     <context>
@@ -1469,19 +1469,19 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;mm</source>
-            <translation type="unfinished" />
+            <translation>&amp;мм</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>м</translation>
         </message>
         <message>
             <source>&amp;inches</source>
-            <translation type="unfinished" />
+            <translation>&amp;дюймы</translation>
         </message>
         <message>
             <source>feet</source>
-            <translation type="unfinished" />
+            <translation>футы</translation>
         </message>
         <message>
             <source>Step</source>
@@ -1609,7 +1609,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The language of the program; it changes when the options are confirmed</source>
-            <translation type="unfinished" />
+            <translation>Язык программы; он меняется после подтверждения параметров</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1666,6 +1666,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Used when reading prices from the original database file</source>
             <translation>Используется при чтении цен из исходного файла базы данных</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
         </message>
     </context>
     <context>
@@ -1728,11 +1735,11 @@ North America: +1 800 000 0000</source>
         <name>COptionField</name>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Введите число.</translation>
         </message>
         <message>
             <source>Please enter a positive integer.</source>
-            <translation type="unfinished" />
+            <translation>Введите целое положительное число.</translation>
         </message>
     </context>
     <context>
@@ -1966,67 +1973,67 @@ North America: +1 800 000 0000</source>
         <name>CSelectPropertySheetModel</name>
         <message>
             <source>Wedges</source>
-            <translation type="unfinished" />
+            <translation>Клинья</translation>
         </message>
         <message>
             <source>Hanger Bracket</source>
-            <translation type="unfinished" />
+            <translation>Кронштейн подвеса</translation>
         </message>
         <message>
             <source>Z-Section Clip</source>
-            <translation type="unfinished" />
+            <translation>Клипса Z-профиля</translation>
         </message>
         <message>
             <source>Main Runner Connectors</source>
-            <translation type="unfinished" />
+            <translation>Соединители несущих профилей</translation>
         </message>
         <message>
             <source>Wall Connector</source>
-            <translation type="unfinished" />
+            <translation>Пристенный соединитель</translation>
         </message>
         <message>
             <source>MR &lt;-&gt; Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Соединитель НП &lt;-&gt; пружинная планка</translation>
         </message>
         <message>
             <source>Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Соединитель пружинной планки</translation>
         </message>
         <message>
             <source>Plug-in Clip</source>
-            <translation type="unfinished" />
+            <translation>Вставная клипса</translation>
         </message>
         <message>
             <source>Security Clip</source>
-            <translation type="unfinished" />
+            <translation>Фиксирующая клипса</translation>
         </message>
         <message>
             <source>C&amp;W Wedges</source>
-            <translation type="unfinished" />
+            <translation>Клинья C&amp;W</translation>
         </message>
         <message>
             <source>L Wedges</source>
-            <translation type="unfinished" />
+            <translation>Клинья L</translation>
         </message>
         <message>
             <source>Accessories</source>
-            <translation type="unfinished" />
+            <translation>Принадлежности</translation>
         </message>
         <message>
             <source>Panels</source>
-            <translation type="unfinished" />
+            <translation>Панели</translation>
         </message>
         <message>
             <source>Hangers</source>
-            <translation type="unfinished" />
+            <translation>Подвесы</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Пристенный профиль</translation>
         </message>
         <message>
             <source>Light</source>
-            <translation type="unfinished" />
+            <translation>Светильник</translation>
         </message>
     </context>
     <context>

@@ -5,31 +5,31 @@
         <name>AcousticRoomType</name>
         <message>
             <source>Office</source>
-            <translation type="unfinished" />
+            <translation>Oficina</translation>
         </message>
         <message>
             <source>Classroom</source>
-            <translation type="unfinished" />
+            <translation>Aula</translation>
         </message>
         <message>
             <source>Conference room</source>
-            <translation type="unfinished" />
+            <translation>Sala de reuniones</translation>
         </message>
         <message>
             <source>Open-plan office</source>
-            <translation type="unfinished" />
+            <translation>Oficina diáfana</translation>
         </message>
         <message>
             <source>Restaurant</source>
-            <translation type="unfinished" />
+            <translation>Restaurante</translation>
         </message>
         <message>
             <source>Sports hall</source>
-            <translation type="unfinished" />
+            <translation>Pabellón deportivo</translation>
         </message>
         <message>
             <source>Concert hall</source>
-            <translation type="unfinished" />
+            <translation>Sala de conciertos</translation>
         </message>
     </context>
     <context>
@@ -250,7 +250,7 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CAcusticDlgModel</name>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
-            <translation type="unfinished" />
+            <translation>Tratamiento &amp;&amp; ventanas:</translation>
         </message>
     </context>
     <context>
@@ -971,15 +971,15 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgGridModel</name>
         <message>
             <source>Area (%1)</source>
-            <translation type="unfinished" />
+            <translation>Superficie (%1)</translation>
         </message>
         <message>
             <source>Plenum Depth (%1)</source>
-            <translation type="unfinished" />
+            <translation>Altura del plénum (%1)</translation>
         </message>
         <message>
             <source>Hangers (%1)</source>
-            <translation type="unfinished" />
+            <translation>Cuelgues (%1)</translation>
         </message>
     </context>
     <context>
@@ -1359,35 +1359,35 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CElementPriceModel</name>
         <message>
             <source>pcs</source>
-            <translation type="unfinished" />
+            <translation>uds.</translation>
         </message>
         <message>
             <source>Price (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Precio (%1/%2):</translation>
         </message>
         <message>
             <source>Inst. Time (hour/%1):</source>
-            <translation type="unfinished" />
+            <translation>Tiempo de montaje (h/%1):</translation>
         </message>
         <message>
             <source>Cost (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Coste (%1/%2):</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>m2</source>
-            <translation type="unfinished" />
+            <translation>m²</translation>
         </message>
         <message>
             <source>ft.</source>
-            <translation type="unfinished" />
+            <translation>pie</translation>
         </message>
         <message>
             <source>sf.</source>
-            <translation type="unfinished" />
+            <translation>pie²</translation>
         </message>
     </context>
     <context>
@@ -1469,19 +1469,19 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;mm</source>
-            <translation type="unfinished" />
+            <translation>&amp;mm</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>&amp;inches</source>
-            <translation type="unfinished" />
+            <translation>&amp;pulgadas</translation>
         </message>
         <message>
             <source>feet</source>
-            <translation type="unfinished" />
+            <translation>pies</translation>
         </message>
         <message>
             <source>Step</source>
@@ -1609,7 +1609,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The language of the program; it changes when the options are confirmed</source>
-            <translation type="unfinished" />
+            <translation>El idioma del programa; cambia al confirmar las opciones</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1666,6 +1666,13 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Used when reading prices from the original database file</source>
             <translation>Se usa al leer los precios del archivo de base de datos original</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
         </message>
     </context>
     <context>
@@ -1728,11 +1735,11 @@ Norteamérica: +1 800 000 0000</translation>
         <name>COptionField</name>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Introduzca un número.</translation>
         </message>
         <message>
             <source>Please enter a positive integer.</source>
-            <translation type="unfinished" />
+            <translation>Introduzca un número entero positivo.</translation>
         </message>
     </context>
     <context>
@@ -1966,67 +1973,67 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CSelectPropertySheetModel</name>
         <message>
             <source>Wedges</source>
-            <translation type="unfinished" />
+            <translation>Cuñas</translation>
         </message>
         <message>
             <source>Hanger Bracket</source>
-            <translation type="unfinished" />
+            <translation>Soporte de cuelgue</translation>
         </message>
         <message>
             <source>Z-Section Clip</source>
-            <translation type="unfinished" />
+            <translation>Clip de perfil Z</translation>
         </message>
         <message>
             <source>Main Runner Connectors</source>
-            <translation type="unfinished" />
+            <translation>Empalmes de perfil primario</translation>
         </message>
         <message>
             <source>Wall Connector</source>
-            <translation type="unfinished" />
+            <translation>Conector de pared</translation>
         </message>
         <message>
             <source>MR &lt;-&gt; Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Conector primario &lt;-&gt; perfil resorte</translation>
         </message>
         <message>
             <source>Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Conector de perfil resorte</translation>
         </message>
         <message>
             <source>Plug-in Clip</source>
-            <translation type="unfinished" />
+            <translation>Clip enchufable</translation>
         </message>
         <message>
             <source>Security Clip</source>
-            <translation type="unfinished" />
+            <translation>Clip de seguridad</translation>
         </message>
         <message>
             <source>C&amp;W Wedges</source>
-            <translation type="unfinished" />
+            <translation>Cuñas C&amp;W</translation>
         </message>
         <message>
             <source>L Wedges</source>
-            <translation type="unfinished" />
+            <translation>Cuñas L</translation>
         </message>
         <message>
             <source>Accessories</source>
-            <translation type="unfinished" />
+            <translation>Accesorios</translation>
         </message>
         <message>
             <source>Panels</source>
-            <translation type="unfinished" />
+            <translation>Placas</translation>
         </message>
         <message>
             <source>Hangers</source>
-            <translation type="unfinished" />
+            <translation>Cuelgues</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Perfiles perimetrales</translation>
         </message>
         <message>
             <source>Light</source>
-            <translation type="unfinished" />
+            <translation>Luminaria</translation>
         </message>
     </context>
     <context>

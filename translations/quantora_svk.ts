@@ -5,31 +5,31 @@
         <name>AcousticRoomType</name>
         <message>
             <source>Office</source>
-            <translation type="unfinished" />
+            <translation>Kancelária</translation>
         </message>
         <message>
             <source>Classroom</source>
-            <translation type="unfinished" />
+            <translation>Trieda</translation>
         </message>
         <message>
             <source>Conference room</source>
-            <translation type="unfinished" />
+            <translation>Konferenčná miestnosť</translation>
         </message>
         <message>
             <source>Open-plan office</source>
-            <translation type="unfinished" />
+            <translation>Veľkopriestorová kancelária</translation>
         </message>
         <message>
             <source>Restaurant</source>
-            <translation type="unfinished" />
+            <translation>Reštaurácia</translation>
         </message>
         <message>
             <source>Sports hall</source>
-            <translation type="unfinished" />
+            <translation>Športová hala</translation>
         </message>
         <message>
             <source>Concert hall</source>
-            <translation type="unfinished" />
+            <translation>Koncertná sála</translation>
         </message>
     </context>
     <context>
@@ -250,7 +250,7 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CAcusticDlgModel</name>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
-            <translation type="unfinished" />
+            <translation>Úprava &amp;&amp; okná:</translation>
         </message>
     </context>
     <context>
@@ -971,15 +971,15 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgGridModel</name>
         <message>
             <source>Area (%1)</source>
-            <translation type="unfinished" />
+            <translation>Plocha (%1)</translation>
         </message>
         <message>
             <source>Plenum Depth (%1)</source>
-            <translation type="unfinished" />
+            <translation>Výška medzistropného priestoru (%1)</translation>
         </message>
         <message>
             <source>Hangers (%1)</source>
-            <translation type="unfinished" />
+            <translation>Závesy (%1)</translation>
         </message>
     </context>
     <context>
@@ -1359,35 +1359,35 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CElementPriceModel</name>
         <message>
             <source>pcs</source>
-            <translation type="unfinished" />
+            <translation>ks</translation>
         </message>
         <message>
             <source>Price (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Cena (%1/%2):</translation>
         </message>
         <message>
             <source>Inst. Time (hour/%1):</source>
-            <translation type="unfinished" />
+            <translation>Čas montáže (hod./%1):</translation>
         </message>
         <message>
             <source>Cost (%1/%2):</source>
-            <translation type="unfinished" />
+            <translation>Náklady (%1/%2):</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>m2</source>
-            <translation type="unfinished" />
+            <translation>m²</translation>
         </message>
         <message>
             <source>ft.</source>
-            <translation type="unfinished" />
+            <translation>ft</translation>
         </message>
         <message>
             <source>sf.</source>
-            <translation type="unfinished" />
+            <translation>ft²</translation>
         </message>
     </context>
     <context>
@@ -1469,19 +1469,19 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;mm</source>
-            <translation type="unfinished" />
+            <translation>&amp;mm</translation>
         </message>
         <message>
             <source>m</source>
-            <translation type="unfinished" />
+            <translation>m</translation>
         </message>
         <message>
             <source>&amp;inches</source>
-            <translation type="unfinished" />
+            <translation>&amp;palce</translation>
         </message>
         <message>
             <source>feet</source>
-            <translation type="unfinished" />
+            <translation>stopy</translation>
         </message>
         <message>
             <source>Step</source>
@@ -1609,7 +1609,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The language of the program; it changes when the options are confirmed</source>
-            <translation type="unfinished" />
+            <translation>Jazyk programu; zmení sa po potvrdení možností</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1666,6 +1666,13 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Used when reading prices from the original database file</source>
             <translation>Používa sa pri načítaní cien z pôvodného súboru databázy</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
         </message>
     </context>
     <context>
@@ -1728,11 +1735,11 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>COptionField</name>
         <message>
             <source>Please enter a number.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte číslo.</translation>
         </message>
         <message>
             <source>Please enter a positive integer.</source>
-            <translation type="unfinished" />
+            <translation>Zadajte kladné celé číslo.</translation>
         </message>
     </context>
     <context>
@@ -1966,67 +1973,67 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CSelectPropertySheetModel</name>
         <message>
             <source>Wedges</source>
-            <translation type="unfinished" />
+            <translation>Kliny</translation>
         </message>
         <message>
             <source>Hanger Bracket</source>
-            <translation type="unfinished" />
+            <translation>Držiak závesu</translation>
         </message>
         <message>
             <source>Z-Section Clip</source>
-            <translation type="unfinished" />
+            <translation>Spona Z-profilu</translation>
         </message>
         <message>
             <source>Main Runner Connectors</source>
-            <translation type="unfinished" />
+            <translation>Spojky hlavných profilov</translation>
         </message>
         <message>
             <source>Wall Connector</source>
-            <translation type="unfinished" />
+            <translation>Stenová spojka</translation>
         </message>
         <message>
             <source>MR &lt;-&gt; Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Spojka HP &lt;-&gt; pružná lišta</translation>
         </message>
         <message>
             <source>Spring Bar Connector</source>
-            <translation type="unfinished" />
+            <translation>Spojka pružnej lišty</translation>
         </message>
         <message>
             <source>Plug-in Clip</source>
-            <translation type="unfinished" />
+            <translation>Zásuvná spona</translation>
         </message>
         <message>
             <source>Security Clip</source>
-            <translation type="unfinished" />
+            <translation>Poistná spona</translation>
         </message>
         <message>
             <source>C&amp;W Wedges</source>
-            <translation type="unfinished" />
+            <translation>Kliny C&amp;W</translation>
         </message>
         <message>
             <source>L Wedges</source>
-            <translation type="unfinished" />
+            <translation>Kliny L</translation>
         </message>
         <message>
             <source>Accessories</source>
-            <translation type="unfinished" />
+            <translation>Príslušenstvo</translation>
         </message>
         <message>
             <source>Panels</source>
-            <translation type="unfinished" />
+            <translation>Kazety</translation>
         </message>
         <message>
             <source>Hangers</source>
-            <translation type="unfinished" />
+            <translation>Závesy</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation type="unfinished" />
+            <translation>Obvodové profily</translation>
         </message>
         <message>
             <source>Light</source>
-            <translation type="unfinished" />
+            <translation>Svietidlo</translation>
         </message>
     </context>
     <context>
