@@ -3,6 +3,7 @@
 // layout's geometry helpers, the area of area-only projects, costs and the
 // hanger checks.
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 #include <functional>
@@ -369,8 +370,9 @@ bool CQuantoraDoc::SetCeilingArea(double area) {
   // The area is kept as a 4-byte float; what does not fit is refused too.
   const float value = static_cast<float>(area);
   if (!std::isfinite(area) || !std::isfinite(value) || area < 0.0) {
-    ShowMessage(QStringLiteral("The area must be a number of 0 or more."), IUserInterface::Ok,
-                IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more."),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   if (area == 0.0 && ShowMessage(kMessageZeroArea, IUserInterface::OkCancel,
@@ -380,8 +382,9 @@ bool CQuantoraDoc::SetCeilingArea(double area) {
   if (m_activeGridSystem) {
     const double mm2 = AreaToMm2(value, AreaUnit(CQuantoraApp::Instance().GetUnits()));
     if (!m_activeGridSystem->SetManualArea(mm2)) {
-      ShowMessage(QStringLiteral("The area must be a number of 0 or more."), IUserInterface::Ok,
-                  IUserInterface::Exclamation);
+      ShowMessage(
+          QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more."),
+          IUserInterface::Ok, IUserInterface::Exclamation);
       return false;
     }
   }

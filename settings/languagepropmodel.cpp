@@ -161,9 +161,11 @@ void CLanguagePropModel::ReadSelectedCountry() {
   const QString acoustic = rs->GetFieldString(QStringLiteral("ACOUSTIC_DATA_FILE_NAME"));
   const QString main = rs->GetFieldString(QStringLiteral("MAIN_DATA_FILE_NAME"));
   if (!IsPlainFileName(acoustic) || !IsPlainFileName(main)) {
-    ShowMessage(QStringLiteral("The settings database names the data files \"%1\" and \"%2\" for "
-                               "this country. Only file names without a folder are accepted; "
-                               "the data files in use are kept.")
+    ShowMessage(QCoreApplication::translate(
+                    "CLanguagePropModel",
+                    "The settings database names the data files \"%1\" and \"%2\" for "
+                    "this country. Only file names without a folder are accepted; "
+                    "the data files in use are kept.")
                     .arg(main, acoustic),
                 IUserInterface::Ok, IUserInterface::Exclamation);
     return;

@@ -1,6 +1,7 @@
 // Applying the choice of the "Grid & Panels" dialog to the active ceiling
 // system: the checks first (nothing changes when one fails), then the
 // settings, the products that no longer fit, the profile and the layout.
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -228,8 +229,8 @@ bool CDlgGridModel::ApplyToGridSystem() {
 
   // A choice without an edge detail names no system at all.
   if (GetSelectedEdgeIndex() < 0) {
-    ShowMessage(QStringLiteral("Choose an edge detail first."), IUserInterface::Ok,
-                IUserInterface::Exclamation);
+    ShowMessage(QCoreApplication::translate("CDlgGridModel", "Choose an edge detail first."),
+                IUserInterface::Ok, IUserInterface::Exclamation);
     m_focusRequest = IdTypeList;
     return false;
   }

@@ -1,5 +1,6 @@
 #include "systemdialogs/dlggrideditmodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -130,7 +131,8 @@ bool CDlgGridEditModel::SetValue(Field field, double value) {
   switch (field) {
     case kAngle:
       if (value < 0.0 || value > 180.0) {
-        ShowMessage(QStringLiteral("Please enter an integer between 0 and 180."),
+        ShowMessage(QCoreApplication::translate("CDlgGridEditModel",
+                                                "Please enter an integer between 0 and 180."),
                     IUserInterface::Ok, IUserInterface::Exclamation);
         return false;
       }
@@ -138,7 +140,9 @@ bool CDlgGridEditModel::SetValue(Field field, double value) {
       break;
     case kLights:
       if (value < 0.0 || value > m_maxLights) {
-        ShowMessage(QStringLiteral("Please enter an integer between 0 and %1.").arg(m_maxLights),
+        ShowMessage(QCoreApplication::translate("CDlgGridEditModel",
+                                                "Please enter an integer between 0 and %1.")
+                        .arg(m_maxLights),
                     IUserInterface::Ok, IUserInterface::Exclamation);
         return false;
       }
@@ -182,10 +186,15 @@ bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
   const double mm = CutMm(value, m_units);
   const double low = distance ? 1.0 : 0.0;
   if (mm >= low && mm <= kMaxHangerMm) return true;
+  // Whole sentences, so that each language words them in its own order.
+  const QString text =
+      distance ? QCoreApplication::translate("CDlgGridEditModel",
+                                             "The hanger distance must lie between %1 and %2 %3.")
+               : QCoreApplication::translate(
+                     "CDlgGridEditModel",
+                     "The hanger distance to the wall must lie between %1 and %2 %3.");
   ShowMessage(
-      QStringLiteral("The hanger %1 must lie between %2 and %3 %4.")
-          .arg(distance ? QStringLiteral("distance") : QStringLiteral("distance to the wall"),
-               localnumbers::Format(LengthFromMm(low, m_units), Decimals()),
+      text.arg(localnumbers::Format(LengthFromMm(low, m_units), Decimals()),
                localnumbers::Format(LengthFromMm(kMaxHangerMm, m_units), Decimals()), UnitsLabel()),
       IUserInterface::Ok, IUserInterface::Exclamation);
   return false;

@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>表面基本材料</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>表面材料</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>请输入 0 至 180 之间的整数。</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>请输入 0 至 %1 之间的整数。</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>吊件间距必须在 %1 至 %2 %3 之间。</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>吊件到墙距离必须在 %1 至 %2 %3 之间。</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>请先选择边部形式。</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>面积 (%1)</translation>
@@ -1007,6 +1034,21 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>以程序语言打开用户手册</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>未找到用户手册：
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>无法打开用户手册。是否已安装 PDF 阅读器？
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>吸声特性</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>频率 (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>系数:</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>声学数据库中的材料</translation>
@@ -1197,6 +1251,15 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Please enter a number.</source>
             <translation>请输入数字。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>无法删除吊顶系统文件“%1”。
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>步长必须大于 0。</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>设置数据库为该国家指定的数据文件为“%1”和“%2”。只接受不带文件夹的文件名；继续使用当前的数据文件。</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ North America: +1 800 000 0000</source>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>无法播放声音文件 %1：它不是声音系统可以解码的 WAV 文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>设置数据库为 %2 指定的数据文件为“%1”。只接受不带文件夹的文件名；继续使用当前的数据文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>无法恢复项目的上一状态：%1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>无法打开项目“%1”：%2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>无法读取项目“%1”：文件已损坏或不完整 (%2)。</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>无法读取项目“%1”保存的工时和额外费用；已将其设为 0。</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>项目“%1”的吊顶面积小于 0；按 0 读取。</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>无法将项目保存到“%1”：%2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>是否保存对 %1 的更改？</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>面积必须是大于或等于 0 的数字。</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>&amp;Help</source>
             <translation>帮助(&amp;H)</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>此安装未设置 Web 服务器，因此无法显示网站。</translation>
         </message>
     </context>
     <context>

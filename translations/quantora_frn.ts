@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>Matériau de base de la surface</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>Matériau de la surface</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Veuillez saisir un entier entre 0 et 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Veuillez saisir un entier entre 0 et %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>L'entraxe des suspentes doit être compris entre %1 et %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>La distance des suspentes au mur doit être comprise entre %1 et %2 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Choisissez d'abord un type de bord.</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>Surface (%1)</translation>
@@ -1007,6 +1034,21 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Ouvrir le manuel d'utilisation dans la langue du programme</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Le manuel d'utilisation est introuvable :
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Impossible d'ouvrir le manuel d'utilisation. Un lecteur PDF est-il installé ?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ Amérique du Nord : +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Caractéristiques d'absorption</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Fréq. (Hz) :</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coefficients :</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Matériau de la base de données acoustique</translation>
@@ -1197,6 +1251,15 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Veuillez saisir un nombre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Impossible de supprimer le fichier de système de plafond « %1 ».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Le pas doit être supérieur à 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ Amérique du Nord : +1 800 000 0000</translation>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>La base de paramètres indique les fichiers de données « %1 » et « %2 » pour ce pays. Seuls des noms de fichier sans dossier sont acceptés ; les fichiers de données en service sont conservés.</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>Le fichier audio %1 ne peut pas être lu : ce n'est pas un fichier WAV que le système audio peut décoder.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>La base de paramètres indique le fichier de données « %1 » pour %2. Seul un nom de fichier sans dossier est accepté ; les fichiers de données en service sont conservés.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Impossible de rétablir l'état précédent du projet : %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Impossible d'ouvrir le projet « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Impossible de lire le projet « %1 » : le fichier est endommagé ou incomplet (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Les heures et frais exceptionnels enregistrés du projet « %1 » sont illisibles ; ils sont mis à 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Le projet « %1 » contient une surface de plafond inférieure à 0 ; elle est lue comme 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Impossible d'enregistrer le projet dans « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Enregistrer les modifications de %1 ?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>La surface doit être un nombre supérieur ou égal à 0.</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>&amp;Help</source>
             <translation>A&amp;ide</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Aucun serveur web n'est configuré pour cette installation ; le site web ne peut donc pas être affiché.</translation>
         </message>
     </context>
     <context>

@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>Grundmaterial der Fläche</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>Material der Fläche</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Bitte eine ganze Zahl zwischen 0 und 180 eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Bitte eine ganze Zahl zwischen 0 und %1 eingeben.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>Der Abhängerabstand muss zwischen %1 und %2 %3 liegen.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>Der Wandabstand der Abhänger muss zwischen %1 und %2 %3 liegen.</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Bitte zuerst eine Kantenausbildung wählen.</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>Fläche (%1)</translation>
@@ -1007,6 +1034,21 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Das Benutzerhandbuch in der Programmsprache öffnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Das Benutzerhandbuch wurde nicht gefunden:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Das Benutzerhandbuch konnte nicht geöffnet werden. Ist ein PDF-Betrachter installiert?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ Nordamerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Absorptionsverhalten</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Freq. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Koeffizienten:</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Material aus der Akustikdatenbank</translation>
@@ -1197,6 +1251,15 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Bitte eine Zahl eingeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Die Deckensystem-Datei „%1“ kann nicht gelöscht werden.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Der Schritt muss größer als 0 sein.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ Nordamerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>Die Einstellungsdatenbank nennt für dieses Land die Datendateien „%1“ und „%2“. Es werden nur Dateinamen ohne Ordner angenommen; die verwendeten Datendateien bleiben.</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>Die Audiodatei %1 kann nicht abgespielt werden: Sie ist keine WAV-Datei, die das Audiosystem dekodieren kann.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>Die Einstellungsdatenbank nennt für %2 die Datendatei „%1“. Es wird nur ein Dateiname ohne Ordner angenommen; die verwendeten Datendateien bleiben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Der vorherige Zustand des Projekts konnte nicht wiederhergestellt werden: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Das Projekt „%1“ kann nicht geöffnet werden: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Das Projekt „%1“ kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Die gespeicherten Stunden und Sonderkosten des Projekts „%1“ konnten nicht gelesen werden; sie werden auf 0 gesetzt.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Das Projekt „%1“ enthält eine Deckenfläche unter 0; sie wird als 0 gelesen.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Das Projekt konnte nicht unter „%1“ gespeichert werden: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Änderungen an %1 speichern?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>Die Fläche muss eine Zahl größer oder gleich 0 sein.</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>&amp;Help</source>
             <translation>&amp;Hilfe</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Für diese Installation ist kein Webserver eingerichtet; die Website kann daher nicht angezeigt werden.</translation>
         </message>
     </context>
     <context>

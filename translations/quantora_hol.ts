@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>Basismateriaal van het vlak</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>Materiaal van het oppervlak</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Voer een geheel getal tussen 0 en 180 in.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Voer een geheel getal tussen 0 en %1 in.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>De hangerafstand moet tussen %1 en %2 %3 liggen.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>De afstand van de hangers tot de wand moet tussen %1 en %2 %3 liggen.</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Kies eerst een kantafwerking.</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>Oppervlakte (%1)</translation>
@@ -1007,6 +1034,21 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Opent de gebruikershandleiding in de programmataal</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>De gebruikershandleiding is niet gevonden:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>De gebruikershandleiding kan niet worden geopend. Is er een PDF-viewer geïnstalleerd?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ Noord-Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Absorptiekenmerken</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Freq. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coëfficiënten:</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Materiaal uit de akoestische database</translation>
@@ -1197,6 +1251,15 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Voer een getal in.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Het plafondsysteembestand "%1" kan niet worden verwijderd.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>De stap moet groter dan 0 zijn.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ Noord-Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>De instellingendatabase noemt voor dit land de gegevensbestanden "%1" en "%2". Alleen bestandsnamen zonder map worden aanvaard; de gebruikte gegevensbestanden blijven behouden.</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>Het geluidsbestand %1 kan niet worden afgespeeld: het is geen WAV-bestand dat het geluidssysteem kan decoderen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>De instellingendatabase noemt voor %2 het gegevensbestand "%1". Alleen een bestandsnaam zonder map wordt aanvaard; de gebruikte gegevensbestanden blijven behouden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>De vorige toestand van het project kan niet worden hersteld: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Het project "%1" kan niet worden geopend: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Het project "%1" kan niet worden gelezen: het bestand is beschadigd of onvolledig (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>De opgeslagen uren en bijzondere kosten van het project "%1" kunnen niet worden gelezen; ze worden op 0 gezet.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Het project "%1" bevat een plafondoppervlak kleiner dan 0; het wordt als 0 gelezen.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Het project kan niet worden opgeslagen in "%1": %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Wijzigingen in %1 opslaan?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>De oppervlakte moet een getal van 0 of meer zijn.</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>&amp;Help</source>
             <translation>&amp;Help</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Voor deze installatie is geen webserver ingesteld; de website kan daarom niet worden getoond.</translation>
         </message>
     </context>
     <context>

@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>Materiale di base della superficie</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>Materiale della superficie</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Inserire un numero intero tra 0 e 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Inserire un numero intero tra 0 e %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>L'interasse dei pendini deve essere compreso tra %1 e %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>La distanza dei pendini dalla parete deve essere compresa tra %1 e %2 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Scegliere prima un tipo di bordo.</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>Superficie (%1)</translation>
@@ -1007,6 +1034,21 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Apre il manuale utente nella lingua del programma</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Manuale utente non trovato:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Impossibile aprire il manuale utente. È installato un visualizzatore PDF?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ Nord America: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Caratteristiche di assorbimento</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Freq. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coefficienti:</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Materiale dal database acustico</translation>
@@ -1197,6 +1251,15 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Inserire un numero.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Impossibile eliminare il file del sistema di controsoffitto «%1».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Il passo deve essere maggiore di 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ Nord America: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>Il database delle impostazioni indica i file di dati «%1» e «%2» per questo paese. Sono accettati solo nomi di file senza cartella; restano in uso i file di dati attuali.</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>Impossibile riprodurre il file audio %1: non è un file WAV decodificabile dal sistema audio.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>Il database delle impostazioni indica il file di dati «%1» per %2. È accettato solo un nome di file senza cartella; restano in uso i file di dati attuali.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Impossibile ripristinare lo stato precedente del progetto: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Impossibile aprire il progetto «%1»: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Impossibile leggere il progetto «%1»: il file è danneggiato o incompleto (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Impossibile leggere le ore e i costi straordinari salvati del progetto «%1»; vengono impostati a 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Il progetto «%1» contiene una superficie di controsoffitto inferiore a 0; viene letta come 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Impossibile salvare il progetto in «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Salvare le modifiche a %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>La superficie deve essere un numero maggiore o uguale a 0.</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>&amp;Help</source>
             <translation>&amp;Guida</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Per questa installazione non è configurato alcun server web, quindi il sito web non può essere visualizzato.</translation>
         </message>
     </context>
     <context>

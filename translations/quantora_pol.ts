@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>Podstawowy materiał powierzchni</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>Materiał powierzchni</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Wprowadź liczbę całkowitą od 0 do 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Wprowadź liczbę całkowitą od 0 do %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>Rozstaw wieszaków musi wynosić od %1 do %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>Odległość wieszaków od ściany musi wynosić od %1 do %2 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Najpierw wybierz rodzaj krawędzi.</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>Powierzchnia (%1)</translation>
@@ -1007,6 +1034,21 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Otwórz instrukcję obsługi w języku programu</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Nie znaleziono podręcznika użytkownika:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Nie można otworzyć podręcznika użytkownika. Czy zainstalowano przeglądarkę PDF?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ Ameryka Północna: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Charakterystyka pochłaniania</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Częst. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Współczynniki:</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Materiał z bazy akustycznej</translation>
@@ -1197,6 +1251,15 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Wprowadź liczbę.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Nie można usunąć pliku systemu sufitowego „%1”.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Krok musi być większy od 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ Ameryka Północna: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>Baza ustawień podaje dla tego kraju pliki danych „%1” i „%2”. Akceptowane są tylko nazwy plików bez folderu; używane pliki danych pozostają bez zmian.</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>Nie można odtworzyć pliku dźwiękowego %1: nie jest to plik WAV, który system dźwięku potrafi zdekodować.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>Baza ustawień podaje dla %2 plik danych „%1”. Akceptowana jest tylko nazwa pliku bez folderu; używane pliki danych pozostają bez zmian.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Nie można przywrócić poprzedniego stanu projektu: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Nie można otworzyć projektu „%1”: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Nie można odczytać projektu „%1”: plik jest uszkodzony lub niekompletny (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Nie można odczytać zapisanych godzin i kosztów nadzwyczajnych projektu „%1”; ustawiono je na 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Projekt „%1” zawiera powierzchnię sufitu mniejszą od 0; odczytano ją jako 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Nie można zapisać projektu w „%1”: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Zapisać zmiany w %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>Powierzchnia musi być liczbą równą 0 lub większą.</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>&amp;Help</source>
             <translation>Pomo&amp;c</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Dla tej instalacji nie skonfigurowano serwera WWW, więc nie można wyświetlić witryny.</translation>
         </message>
     </context>
     <context>

@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>Основной материал поверхности</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>Материал поверхности</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Введите целое число от 0 до 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Введите целое число от 0 до %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>Расстояние между подвесами должно быть от %1 до %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>Расстояние от подвесов до стены должно быть от %1 до %2 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Сначала выберите тип кромки.</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>Площадь (%1)</translation>
@@ -1007,6 +1034,21 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Открыть руководство пользователя на языке программы</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Руководство пользователя не найдено:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Не удалось открыть руководство пользователя. Установлена ли программа просмотра PDF?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Характеристики звукопоглощения</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Частота (Гц):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Коэффициенты:</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Материал из акустической базы</translation>
@@ -1197,6 +1251,15 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Please enter a number.</source>
             <translation>Введите число.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Не удаётся удалить файл потолочной системы «%1».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Шаг должен быть больше 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>База настроек указывает для этой страны файлы данных «%1» и «%2». Допускаются только имена файлов без папки; используемые файлы данных сохраняются.</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ North America: +1 800 000 0000</source>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>Невозможно воспроизвести звуковой файл %1: это не WAV-файл, который может декодировать звуковая система.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>База настроек указывает для %2 файл данных «%1». Допускается только имя файла без папки; используемые файлы данных сохраняются.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Не удалось восстановить предыдущее состояние проекта: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Не удаётся открыть проект «%1»: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Не удаётся прочитать проект «%1»: файл повреждён или неполон (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Не удалось прочитать сохранённые часы и дополнительные затраты проекта «%1»; они обнулены.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Проект «%1» содержит площадь потолка меньше 0; она читается как 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Не удалось сохранить проект в «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Сохранить изменения в %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>Площадь должна быть числом не меньше 0.</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>&amp;Help</source>
             <translation>&amp;Справка</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Для этой установки не настроен веб-сервер, поэтому веб-сайт показать нельзя.</translation>
         </message>
     </context>
     <context>

@@ -410,6 +410,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CBaseMatDlg</name>
         <message>
+            <source>Basic Surface Material</source>
+            <translation>Material base de la superficie</translation>
+        </message>
+        <message>
             <source>Material of the surface</source>
             <translation>Material de la superficie</translation>
         </message>
@@ -968,7 +972,30 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Introduzca un número entero entre 0 y 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Introduzca un número entero entre 0 y %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>La distancia entre cuelgues debe estar entre %1 y %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>La distancia de los cuelgues a la pared debe estar entre %1 y %2 %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Elija primero un tipo de canto.</translation>
+        </message>
         <message>
             <source>Area (%1)</source>
             <translation>Superficie (%1)</translation>
@@ -1007,6 +1034,21 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Abre el manual de usuario en el idioma del programa</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>No se encontró el manual del usuario:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>No se pudo abrir el manual del usuario. ¿Hay un visor de PDF instalado?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1089,6 +1131,18 @@ Norteamérica: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Características de absorción</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Frec. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coeficientes:</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Material de la base de datos acústica</translation>
@@ -1197,6 +1251,15 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Introduzca un número.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>No se puede eliminar el archivo de sistema de techo «%1».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1549,6 +1612,13 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>El paso debe ser mayor que 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1670,6 +1740,10 @@ Norteamérica: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>La base de datos de configuración indica los archivos de datos «%1» y «%2» para este país. Solo se aceptan nombres de archivo sin carpeta; se conservan los archivos de datos en uso.</translation>
+        </message>
         <message>
             <source>1 %1 =</source>
             <translation>1 %1 =</translation>
@@ -1855,6 +1929,48 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>The sound file %1 cannot be played: it is not a WAV file that the sound system can decode.</source>
             <translation>No se puede reproducir el archivo de sonido %1: no es un archivo WAV que el sistema de sonido pueda decodificar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>La base de datos de configuración indica el archivo de datos «%1» para %2. Solo se acepta un nombre de archivo sin carpeta; se conservan los archivos de datos en uso.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>No se pudo restaurar el estado anterior del proyecto: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>No se puede abrir el proyecto «%1»: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>No se puede leer el proyecto «%1»: el archivo está dañado o incompleto (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>No se pudieron leer las horas y los costes extraordinarios guardados del proyecto «%1»; se ponen a 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>El proyecto «%1» contiene una superficie de techo menor que 0; se lee como 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>No se pudo guardar el proyecto en «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>¿Guardar los cambios en %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>La superficie debe ser un número igual o mayor que 0.</translation>
         </message>
     </context>
     <context>
@@ -3663,6 +3779,13 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>&amp;Help</source>
             <translation>A&amp;yuda</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>No hay ningún servidor web configurado para esta instalación, por lo que no se puede mostrar el sitio web.</translation>
         </message>
     </context>
     <context>
