@@ -18,6 +18,7 @@
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -430,7 +431,7 @@ bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
       // The text of a language may place the length and its unit.
       QString text = CStringTable::Load(kMessageNonCorrosiveHanger);
       if (text.contains(QLatin1String("%1")))
-        text = text.arg(numbers::FormatFixed(length, 2), label);
+        text = text.arg(localnumbers::Format(length, 2), label);
       warnings << text;
     }
     if (!itemNumber.isEmpty() && hanger.GetMaxLength() < system->GetSettings().GetPlenumDepth()) {
