@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
+#include <QVariant>
 
 #include "platform/commandregistry.h"
 

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVariant>
 #include <QUrl>
 
 #include "core/quantoraapp.h"
