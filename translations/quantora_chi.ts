@@ -1144,6 +1144,10 @@ North America: +1 800 000 0000</source>
             <translation>系数:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>声学数据库中的材料</translation>
         </message>

@@ -1144,6 +1144,10 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Coefficients :</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Matériau de la base de données acoustique</translation>
         </message>

@@ -1144,6 +1144,10 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Koeffizienten:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Material aus der Akustikdatenbank</translation>
         </message>

@@ -1144,6 +1144,10 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Coëfficiënten:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Materiaal uit de akoestische database</translation>
         </message>

@@ -1144,6 +1144,10 @@ Nord America: +1 800 000 0000</translation>
             <translation>Coefficienti:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Materiale dal database acustico</translation>
         </message>

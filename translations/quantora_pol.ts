@@ -1144,6 +1144,10 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Współczynniki:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Materiał z bazy akustycznej</translation>
         </message>

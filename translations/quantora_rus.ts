@@ -1144,6 +1144,10 @@ North America: +1 800 000 0000</source>
             <translation>Коэффициенты:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Материал из акустической базы</translation>
         </message>

@@ -1144,6 +1144,10 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Coeficientes:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Material de la base de datos acústica</translation>
         </message>

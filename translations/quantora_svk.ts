@@ -1144,6 +1144,10 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Koeficienty:</translation>
         </message>
         <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
+        <message>
             <source>Material from the acoustic database</source>
             <translation>Materiál z akustickej databázy</translation>
         </message>

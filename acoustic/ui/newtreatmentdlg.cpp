@@ -25,7 +25,10 @@ QWidget* MakeCoefficientGroup(QWidget* parent, QLabel* (&values)[7]) {
       new QLabel(QCoreApplication::translate("CDlgNewTreatment", "Coefficients:"), group), 1, 0);
   const char* bands[] = {"125", "250", "500", "1000", "2000", "4000", "NRC"};
   for (int i = 0; i < 7; ++i) {
-    auto* band = new QLabel(QLatin1String(bands[i]), group);
+    // The bands are numbers; the noise reduction coefficient is named.
+    auto* band = new QLabel(
+        i == 6 ? QCoreApplication::translate("CDlgNewTreatment", "NRC") : QLatin1String(bands[i]),
+        group);
     band->setAlignment(Qt::AlignCenter);
     grid->addWidget(band, 0, i + 1);
     values[i] = new QLabel(QStringLiteral("-"), group);
