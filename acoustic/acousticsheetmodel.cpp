@@ -8,6 +8,7 @@
 #include "acoustic/acousticunits.h"
 #include "acoustic/chartrenderer.h"
 #include "acoustic/heighttext.h"
+#include "acoustic/numbertext.h"
 #include "acoustic/roomreverberation.h"
 #include "acoustic/surfaceeditor.h"
 
@@ -60,7 +61,7 @@ void CAcousticSheetModel::MarkStale(Stale what) {
 
 QString CAcousticSheetModel::HeightText() const {
   const double shown = Metric() ? LengthFromMm(Room().height, 1) : m_displayed;
-  return QLocale::c().toString(shown, 'f', 2);
+  return numbertext::Fixed(shown, 2);
 }
 
 bool CAcousticSheetModel::SetHeightText(const QString& text) {
@@ -163,7 +164,6 @@ RoomPreviewSelection CAcousticSheetModel::PreviewSelection() const {
 
 QString CAcousticSheetModel::ResultText(int set, int band) const {
   if (!Computed(set) || band < 0 || band >= CAcousticRoom::kColumns) return QStringLiteral("? s");
-  return QLocale::c().toString(Room().results[std::size_t(set == 0 ? 0 : 1)][std::size_t(band)],
-                               'f', 2) +
+  return numbertext::Fixed(Room().results[std::size_t(set == 0 ? 0 : 1)][std::size_t(band)], 2) +
          QStringLiteral(" s");
 }

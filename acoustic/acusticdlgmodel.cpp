@@ -1,5 +1,6 @@
 #include "acoustic/acusticdlgmodel.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <exception>
 
@@ -36,6 +37,7 @@ double TruncHundredths(double v) { return std::trunc(v * 100.0) / 100.0; }
 
 CAcusticDlgModel::CAcusticDlgModel(CAcousticSheetModel& sheet, CAcousticDatabase* db)
     : m_sheet(sheet), m_db(db) {
+  m_groupTitle = QCoreApplication::translate("CAcusticDlgModel", "Treatment && Windows:");
   m_item = {1, RoomKind, 0};
   m_room = 0;
   if (m_sheet.CurrentRoom() != 0) m_sheet.SelectRoom(0);
@@ -220,9 +222,27 @@ QString CAcusticDlgModel::RangeText() const {
          QStringLiteral(" s");
 }
 
+namespace {
+
+// The room types of the shipped acoustic database, for the language packs: a
+// type is listed in the program language when the pack has its name, as it
+// stands otherwise (a type the user added).
+[[maybe_unused]] constexpr const char* kShippedRoomTypes[] = {
+    QT_TRANSLATE_NOOP("AcousticRoomType", "Office"),
+    QT_TRANSLATE_NOOP("AcousticRoomType", "Classroom"),
+    QT_TRANSLATE_NOOP("AcousticRoomType", "Conference room"),
+    QT_TRANSLATE_NOOP("AcousticRoomType", "Open-plan office"),
+    QT_TRANSLATE_NOOP("AcousticRoomType", "Restaurant"),
+    QT_TRANSLATE_NOOP("AcousticRoomType", "Sports hall"),
+    QT_TRANSLATE_NOOP("AcousticRoomType", "Concert hall"),
+};
+
+}  // namespace
+
 QStringList CAcusticDlgModel::RoomTypeNames() const {
   QStringList names;
-  for (const AcousticRoomType& t : m_sheet.RoomTypes()) names << t.NAME;
+  for (const AcousticRoomType& t : m_sheet.RoomTypes())
+    names << QCoreApplication::translate("AcousticRoomType", t.NAME.toUtf8().constData());
   return names;
 }
 

@@ -132,6 +132,6 @@ class ACOUSTIC_EXPORT CAcusticDlgModel {
   CAcousticDatabase* m_db = nullptr;
   ItemData m_item;
   int m_room = 0;
-  QString m_groupTitle = QStringLiteral("Treatment && Windows:");
+  QString m_groupTitle;  // "Treatment && Windows:" until a surface is chosen
   bool m_objectsShown = false;
 };

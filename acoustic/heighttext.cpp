@@ -5,11 +5,16 @@
 #include <cmath>
 
 #include "acoustic/acousticunits.h"
+#include "platform/localnumbers.h"
 
 namespace {
 
 // The value of the longest number at the start of the text (after blanks), 0 without one.
 double NumberPrefix(const QString& text) {
+  // The user's format first ("2,5" in de_DE), then the C locale's.
+  int used = 0;
+  const double local = localnumbers::ParseLeading(text, &used);
+  if (used > 0) return std::isfinite(local) ? local : 0.0;
   const QByteArray bytes = text.trimmed().toLatin1();
   const char* first = bytes.constData();
   const char* last = first + bytes.size();
@@ -21,7 +26,7 @@ double NumberPrefix(const QString& text) {
 }
 
 bool IsZeroText(const QString& text) {
-  static const QRegularExpression zero(QStringLiteral("^(0|0\\.0+)?$"));
+  static const QRegularExpression zero(QStringLiteral("^(0|0[.,]0+)?$"));
   return zero.match(text).hasMatch();
 }
 

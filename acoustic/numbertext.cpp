@@ -1,8 +1,9 @@
 #include "acoustic/numbertext.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cmath>
+
+#include "platform/localnumbers.h"
 
 namespace numbertext {
 
@@ -27,11 +28,16 @@ double Parse(const QByteArray& bytes, std::size_t& used) {
 }  // namespace
 
 double LeadingNumber(const QString& text) {
+  // The user's format first ("0,5" in de_DE), then the C locale's.
+  int taken = 0;
+  const double value = localnumbers::ParseLeading(text, &taken);
+  if (taken > 0) return std::isfinite(value) ? value : 0.0;
   std::size_t used = 0;
   return Parse(text.trimmed().toLatin1(), used);
 }
 
 bool IsNumber(const QString& text) {
+  if (localnumbers::Parse(text)) return true;
   const QByteArray bytes = text.trimmed().toLatin1();
   std::size_t used = 0;
   Parse(bytes, used);
@@ -39,7 +45,7 @@ bool IsNumber(const QString& text) {
 }
 
 QString Fixed(double value, int decimals) {
-  return QLocale::c().toString(std::isfinite(value) ? value : 0.0, 'f', decimals);
+  return localnumbers::Format(std::isfinite(value) ? value : 0.0, decimals);
 }
 
 double Round2(double value) { return std::trunc(value * 100.0 + 0.5) / 100.0; }

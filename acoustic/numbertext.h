@@ -1,5 +1,6 @@
 #pragma once
-// Number texts of the acoustic dialogs, always in the C locale.
+// Number texts of the acoustic dialogs: shown in the user's regional format,
+// read in that format or the C locale's (platform/localnumbers.h).
 
 #include <QString>
 
@@ -12,7 +13,8 @@ namespace numbertext {
 ACOUSTIC_EXPORT double LeadingNumber(const QString& text);
 // True when the whole text (blanks aside) is one finite number.
 ACOUSTIC_EXPORT bool IsNumber(const QString& text);
-// "%.<decimals>f" of the value; a value that is not finite prints as 0.
+// The value with `decimals` decimals in the user's format; a value that is
+// not finite prints as 0.
 ACOUSTIC_EXPORT QString Fixed(double value, int decimals);
 // Half up to two decimals: ×100, +0.5, truncated, ÷100.
 ACOUSTIC_EXPORT double Round2(double value);

@@ -7,6 +7,7 @@
 #include "ceiling/listserialize.h"
 #include "ceiling/unitsystem.h"
 #include "core/quantoraapp.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/units.h"
@@ -15,10 +16,13 @@ QUANTORA_IMPLEMENT_SERIAL(CGridSettings)
 
 namespace {
 
-constexpr int kIdsCloseMainRunners = 32875;
+// The mark in a system's name (as the product data and the preset files
+// write it) of a system whose main runners lie close together. It is data,
+// never shown: it stays the same in every program language, so it is kept
+// out of the language packs.
+const QString kCloseMainRunnersMarker = QStringLiteral(" ,MR Close");
 
 QUANTORA_STRINGS(gridsettings, {
-                                   {kIdsCloseMainRunners, " ,MR Close"},
                                    {32866, "Flatpan"},
                                    {32873, "Recessa W2"},
                                    {32867, "Recessa"},
@@ -139,10 +143,7 @@ void CGridSettings::SetLayout(uint16_t systemType, QString moduleText, QString s
   m_minBorderY = minBorderY;
   m_gridAngle = gridAngle;
 
-  // An empty marker (a language pack without the text) would be found in
-  // every system text; it marks nothing.
-  const QString closeMarker = CStringTable::Load(kIdsCloseMainRunners);
-  if (!closeMarker.isEmpty() && m_systemText.contains(closeMarker, Qt::CaseSensitive))
+  if (m_systemText.contains(kCloseMainRunnersMarker, Qt::CaseSensitive))
     m_closeRunners = 1;
   else if (m_systemType == TypeTiles && GetModuleLength() < GetModuleWidth())
     m_closeRunners = 1;
@@ -200,9 +201,9 @@ bool CGridSettings::IsLongPlank() const {
 QString CGridSettings::FormatModule() const {
   if (m_hasGrid == 0) return QString();
   return GetSystemDisplayName() + QStringLiteral(", ") +
-         numbers::FormatFixed(LengthFromMm(GetModuleWidth(), m_measurement), 1) +
+         localnumbers::Format(LengthFromMm(GetModuleWidth(), m_measurement), 1) +
          QStringLiteral(" x ") +
-         numbers::FormatFixed(LengthFromMm(GetModuleLength(), m_measurement), 1);
+         localnumbers::Format(LengthFromMm(GetModuleLength(), m_measurement), 1);
 }
 
 QString CGridSettings::EdgeDetailCode(QString text) const {

@@ -9,6 +9,7 @@
 
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
 
@@ -250,7 +251,8 @@ QString CDimLine::FormatValue(float lengthMm, int unit) {
       0.0;
   const double value = LengthFromMm(lengthMm, unit);
   const int decimals = unit == 0 ? (firstDecimal ? 1 : 0) : 2;
-  QString text = numbers::FormatFixed(value, decimals);
+  // Drawn and printed for the user: in the user's format.
+  QString text = localnumbers::Format(value, decimals);
   text.truncate(kMaxValueLength);
   return text;
 }

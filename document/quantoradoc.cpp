@@ -1,5 +1,6 @@
 #include "document/quantoradoc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -195,9 +196,10 @@ void CQuantoraDoc::DeleteContents() {
 void CQuantoraDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
 
 void CQuantoraDoc::OnSnapshotLoadFailed(const QString& reason) {
-  ShowMessage(
-      QStringLiteral("The previous state of the project could not be restored: %1").arg(reason),
-      IUserInterface::Ok, IUserInterface::Exclamation);
+  ShowMessage(QCoreApplication::translate(
+                  "CQuantoraDoc", "The previous state of the project could not be restored: %1")
+                  .arg(reason),
+              IUserInterface::Ok, IUserInterface::Exclamation);
 }
 
 void CQuantoraDoc::OnBeforeSnapshotLoad() {
@@ -220,9 +222,10 @@ void CQuantoraDoc::OnSnapshotLoaded() {
 bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ShowMessage(QStringLiteral("The project \"%1\" cannot be opened: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString()),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CQuantoraDoc", "The project \"%1\" cannot be opened: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString()),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   const QByteArray bytes = file.readAll();
@@ -276,10 +279,12 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
     m_settings = settingsBefore;
     OnSnapshotLoaded();
     if (!failure.isEmpty()) {
-      ShowMessage(QStringLiteral("The project \"%1\" cannot be read: the file is damaged or "
-                                 "incomplete (%2).")
-                      .arg(QDir::toNativeSeparators(path), failure),
-                  IUserInterface::Ok, IUserInterface::Exclamation);
+      ShowMessage(
+          QCoreApplication::translate("CQuantoraDoc",
+                                      "The project \"%1\" cannot be read: the file is damaged or "
+                                      "incomplete (%2).")
+              .arg(QDir::toNativeSeparators(path), failure),
+          IUserInterface::Ok, IUserInterface::Exclamation);
     }
     return false;
   }
@@ -293,15 +298,19 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   for (auto& space : m_spaces)
     for (auto& system : space->GetGridSystems()) negativeArea |= system->TakeNegativeAreaNote();
   if (extensionDamaged) {
-    ShowMessage(QStringLiteral("The saved hours and extraordinary costs of the project \"%1\" "
-                               "could not be read; they are set to 0.")
-                    .arg(QDir::toNativeSeparators(path)),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CQuantoraDoc",
+                                    "The saved hours and extraordinary costs of the project \"%1\" "
+                                    "could not be read; they are set to 0.")
+            .arg(QDir::toNativeSeparators(path)),
+        IUserInterface::Ok, IUserInterface::Exclamation);
   }
   if (negativeArea) {
-    ShowMessage(QStringLiteral("The project \"%1\" holds a ceiling area below 0; it is read as 0.")
-                    .arg(QDir::toNativeSeparators(path)),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate(
+            "CQuantoraDoc", "The project \"%1\" holds a ceiling area below 0; it is read as 0.")
+            .arg(QDir::toNativeSeparators(path)),
+        IUserInterface::Ok, IUserInterface::Exclamation);
   }
 
   PrepareLoadedSystems();
@@ -360,9 +369,10 @@ bool CQuantoraDoc::OnSaveDocument(const QString& path) {
   const QByteArray bytes = SaveToBytes();
   QString error;
   if (!files::WriteFileAtomic(path, bytes, &error)) {
-    ShowMessage(QStringLiteral("The project could not be saved to \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(path), error),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CQuantoraDoc", "The project could not be saved to \"%1\": %2")
+            .arg(QDir::toNativeSeparators(path), error),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   SetModifiedFlag(false);
@@ -387,8 +397,8 @@ bool CQuantoraDoc::SaveModified() {
   if (!m_savePrompt) return true;
   if (!IsModified()) return true;
   const QString name = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
-  switch (ShowMessage(QStringLiteral("Save changes to %1?").arg(name), IUserInterface::YesNoCancel,
-                      IUserInterface::Exclamation)) {
+  switch (ShowMessage(QCoreApplication::translate("CQuantoraDoc", "Save changes to %1?").arg(name),
+                      IUserInterface::YesNoCancel, IUserInterface::Exclamation)) {
     case IUserInterface::IdYes:
       return DoFileSave();
     case IUserInterface::IdNo:

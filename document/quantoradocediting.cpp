@@ -3,6 +3,7 @@
 // layout's geometry helpers, the area of area-only projects, costs and the
 // hanger checks.
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -369,8 +371,9 @@ bool CQuantoraDoc::SetCeilingArea(double area) {
   // The area is kept as a 4-byte float; what does not fit is refused too.
   const float value = static_cast<float>(area);
   if (!std::isfinite(area) || !std::isfinite(value) || area < 0.0) {
-    ShowMessage(QStringLiteral("The area must be a number of 0 or more."), IUserInterface::Ok,
-                IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more."),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   if (area == 0.0 && ShowMessage(kMessageZeroArea, IUserInterface::OkCancel,
@@ -380,8 +383,9 @@ bool CQuantoraDoc::SetCeilingArea(double area) {
   if (m_activeGridSystem) {
     const double mm2 = AreaToMm2(value, AreaUnit(CQuantoraApp::Instance().GetUnits()));
     if (!m_activeGridSystem->SetManualArea(mm2)) {
-      ShowMessage(QStringLiteral("The area must be a number of 0 or more."), IUserInterface::Ok,
-                  IUserInterface::Exclamation);
+      ShowMessage(
+          QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more."),
+          IUserInterface::Ok, IUserInterface::Exclamation);
       return false;
     }
   }
@@ -427,7 +431,7 @@ bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
       // The text of a language may place the length and its unit.
       QString text = CStringTable::Load(kMessageNonCorrosiveHanger);
       if (text.contains(QLatin1String("%1")))
-        text = text.arg(numbers::FormatFixed(length, 2), label);
+        text = text.arg(localnumbers::Format(length, 2), label);
       warnings << text;
     }
     if (!itemNumber.isEmpty() && hanger.GetMaxLength() < system->GetSettings().GetPlenumDepth()) {

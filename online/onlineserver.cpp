@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "settings/countrycodes.h"
 #include "settings/setupvalues.h"
 
 namespace online {
@@ -20,12 +21,12 @@ QString ServerUrl(const QString& path) {
   return base.isEmpty() ? QString() : base + path;
 }
 
+QString MarketPageUrlForCode(const QString& countryCode) {
+  return ServerUrl(QLatin1String(kMarketPagePath) + countrycodes::MarketOfCode(countryCode));
+}
+
 QString MarketPageUrl(const QString& country) {
-  const bool usa = country.contains(QLatin1String("USA")) ||
-                   country.contains(QLatin1String("Canada")) ||
-                   country.contains(QLatin1String("Mexico"));
-  return ServerUrl(QLatin1String(kMarketPagePath) +
-                   (usa ? QLatin1String("usa") : QLatin1String("europe")));
+  return MarketPageUrlForCode(countrycodes::CodeOfDataGroup(country));
 }
 
 namespace {

@@ -21,8 +21,10 @@ inline constexpr const char* kMarketPagePath = "/korvandel/redirect.asp?market="
 QString ServerBase();
 // The base address followed by `path`; empty when no server is configured.
 QString ServerUrl(const QString& path);
-// The market page for a country (DATABASE_OPTIONS\COUNTRY): "usa" when it
-// contains "USA", "Canada" or "Mexico" (case-sensitive), else "europe".
+// The market page of a country code (countrycodes::MarketOfCode).
+QString MarketPageUrlForCode(const QString& countryCode);
+// The market page of a data group (DATABASE_OPTIONS\COUNTRY, a NAME_ORIG of
+// the settings database), found by the group's country code.
 QString MarketPageUrl(const QString& country);
 
 // Shows `url` in the user's browser; FALSE, silently, for an empty address or

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QtDebug>
@@ -14,6 +15,22 @@
 namespace {
 
 const char* const kIdProperty = "quantoraCommandId";
+
+// The parent of the actions: when the program language changes (a pack is
+// loaded or freed), every action takes the texts of the new language.
+class LanguageWatch : public QObject {
+ public:
+  explicit LanguageWatch(QCoreApplication* application) : QObject(application) {
+    application->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+      CCommandRegistry::Instance().Retranslate();
+    return false;
+  }
+};
 
 QString Translated(const char* text) {
   if (!text || !*text) return QString();
@@ -175,41 +192,13 @@ QAction* CCommandRegistry::Action(int id) {
   if (!definition) return nullptr;
 
   if (!m_owner) {
-    m_owner = new QObject(QCoreApplication::instance());
+    m_owner = new LanguageWatch(QCoreApplication::instance());
     // The application deletes the actions with itself; forget them then.
     QObject::connect(m_owner.data(), &QObject::destroyed, [this] { m_actions.clear(); });
   }
   auto* action = new QAction(m_owner.data());
   action->setProperty(kIdProperty, id);
-  action->setText(Translated(definition->text));
-
-  QString statusTip = Translated(definition->statusTip);
-  QString toolTip = Translated(definition->toolTip);
-  // A language pack may give the command's prompt "status tip\ntool tip"
-  // under its id. An id under which the program keeps a text of its own (a
-  // name, a message) names that text, never the command's prompt.
-  const QString prompt = CStringTable::Has(id) ? QString() : CStringTable::Load(id);
-  if (!prompt.isEmpty()) {
-    const qsizetype newline = prompt.indexOf(u'\n');
-    statusTip = newline < 0 ? prompt : prompt.left(newline);
-    if (newline >= 0) toolTip = prompt.mid(newline + 1);
-  }
-  if (toolTip.isEmpty()) toolTip = action->text().remove(u'&').remove(QStringLiteral("..."));
-  action->setStatusTip(statusTip);
-  action->setToolTip(toolTip);
-  action->setWhatsThis(statusTip);
-
-  QList<QKeySequence> shortcuts;
-  if (definition->standardKey != QKeySequence::UnknownKey && QGuiApplication::instance())
-    shortcuts = QKeySequence::keyBindings(definition->standardKey);
-  for (const QKeySequence& key : definition->shortcuts)
-    if (!shortcuts.contains(key)) shortcuts << key;
-  action->setShortcuts(shortcuts);
-  if (!shortcuts.isEmpty()) {
-    // Tool tips name the first shortcut, as desktop programs do.
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(
-        toolTip, shortcuts.first().toString(QKeySequence::NativeText)));
-  }
+  ApplyTexts(action, *definition);
   action->setCheckable(definition->checkable);
   action->setIcon(MakeIcon(IconName(id)));
   action->setEnabled(false);
@@ -221,6 +210,45 @@ QAction* CCommandRegistry::Action(int id) {
   });
   m_actions.emplace(id, action);
   return action;
+}
+
+void CCommandRegistry::ApplyTexts(QAction* action, const CCommandDefinition& definition) {
+  const int id = definition.id;
+  action->setText(Translated(definition.text));
+
+  QString statusTip = Translated(definition.statusTip);
+  QString toolTip = Translated(definition.toolTip);
+  // A language pack may give the command's prompt "status tip\ntool tip"
+  // under its id. An id under which the program keeps a text of its own (a
+  // name, a message) names that text, never the command's prompt.
+  const QString prompt = CStringTable::Has(id) ? QString() : CStringTable::Load(id);
+  if (!prompt.isEmpty()) {
+    const qsizetype newline = prompt.indexOf(u'\n');
+    statusTip = newline < 0 ? prompt : prompt.left(newline);
+    if (newline >= 0) toolTip = prompt.mid(newline + 1);
+  }
+  if (toolTip.isEmpty()) toolTip = action->text().remove(u'&').remove(QStringLiteral("..."));
+  action->setStatusTip(statusTip);
+  action->setWhatsThis(statusTip);
+
+  QList<QKeySequence> shortcuts;
+  if (definition.standardKey != QKeySequence::UnknownKey && QGuiApplication::instance())
+    shortcuts = QKeySequence::keyBindings(definition.standardKey);
+  for (const QKeySequence& key : definition.shortcuts)
+    if (!shortcuts.contains(key)) shortcuts << key;
+  if (action->shortcuts() != shortcuts) action->setShortcuts(shortcuts);
+  // Tool tips name the first shortcut, as desktop programs do.
+  if (!shortcuts.isEmpty())
+    toolTip = QStringLiteral("%1 (%2)").arg(toolTip,
+                                            shortcuts.first().toString(QKeySequence::NativeText));
+  action->setToolTip(toolTip);
+}
+
+void CCommandRegistry::Retranslate() {
+  for (const auto& [id, action] : m_actions)
+    if (const CCommandDefinition* definition = Definition(id)) ApplyTexts(action, *definition);
+  // Texts an update rule gives (the recent files) come back with the states.
+  UpdateAllActions();
 }
 
 void CCommandRegistry::SetRoute(Route route) { m_route = std::move(route); }

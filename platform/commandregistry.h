@@ -204,6 +204,9 @@ class CCommandRegistry {
   // The one action of `id`, made on first use; null for an id without a
   // definition. The registry owns the actions.
   QAction* Action(int id);
+  // Gives every action made so far the texts of the program language now
+  // (done by itself whenever a language pack is loaded or freed).
+  void Retranslate();
   // The icon `id`'s action shows (see above), empty for none.
   QString IconName(int id) const;
 
@@ -234,6 +237,7 @@ class CCommandRegistry {
   CCommandRegistry();
   ~CCommandRegistry();
   void Apply(QAction* action, const CCommandState& state);
+  void ApplyTexts(QAction* action, const CCommandDefinition& definition);
 
   std::map<int, CCommandDefinition> m_definitions;
   std::map<QString, CMenuDefinition> m_menus;

@@ -7,6 +7,7 @@
 #include "core/quantoraapp.h"
 #include "document/adress.h"
 #include "platform/database.h"
+#include "settings/countrycodes.h"
 #include "settings/generalpropmodel.h"
 #include "settings/languagepropmodel.h"
 
@@ -51,14 +52,17 @@ void CAdressPPModel::FillCountryCombo() {
     auto at = std::upper_bound(
         m_countries.begin(), m_countries.end(), name,
         [&](const QString& n, const Country& c) { return collator.compare(n, c.name) < 0; });
-    m_countries.insert(at, {name, rs->GetFieldString(QStringLiteral("NAME_ORIG"))});
+    m_countries.insert(at, {name, rs->GetFieldString(QStringLiteral("NAME_ORIG")),
+                            rs->GetFieldString(QStringLiteral("COUNTRY_CODE"))});
   }
 }
 
 void CAdressPPModel::OnInitDialog(const QString& localeIdentifier) {
   FillCountryCombo();
-  QString key = App().GetProfileString(kUser, QStringLiteral("COUNTRY_ORIG"), QString());
-  if (key.isEmpty()) key = CLanguagePropModel::CountryForLocale(localeIdentifier);
+  const QString key = App().GetProfileString(kUser, QStringLiteral("COUNTRY_ORIG"), QString());
+  // Without a country of the user's own, the locale's, found by its code.
+  const QString localeCode =
+      key.isEmpty() ? countrycodes::CodeForLocale(localeIdentifier) : QString();
   if (m_countries.empty()) return;
   m_countryIndex = 0;
   const int count = static_cast<int>(m_countries.size());
@@ -71,7 +75,8 @@ void CAdressPPModel::OnInitDialog(const QString& localeIdentifier) {
       }
   }
   for (int i = 0; i < count; ++i)
-    if (m_countries[i].key == key) {
+    if (key.isEmpty() ? !localeCode.isEmpty() && m_countries[i].code == localeCode
+                      : m_countries[i].key == key) {
       m_countryIndex = i;
       return;
     }

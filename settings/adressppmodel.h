@@ -15,6 +15,7 @@ class CAdressPPModel {
   struct Country {
     QString name;  // in the program language
     QString key;   // the row's NAME_ORIG
+    QString code;  // the row's COUNTRY_CODE
   };
 
   // Copies the record's values into the page. `caption` is the page's title.

@@ -1,6 +1,7 @@
 // Database operations of the application object: opening a database, the
 // country's data group, the extra-information list and the SETTINGS table of
 // a product database.
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/quantoraapp.h"
@@ -62,11 +63,13 @@ bool CQuantoraApp::LoadCountryDataGroup() {
 
   for (const QString& file : {mainFile, acousticFile}) {
     if (!IsPlainFileName(file)) {
-      ShowMessage(QStringLiteral("The settings database names the data file \"%1\" for %2. "
-                                 "Only a file name without a folder is accepted; the data "
-                                 "files in use are kept.")
-                      .arg(file, country),
-                  IUserInterface::Ok, IUserInterface::Exclamation);
+      ShowMessage(
+          QCoreApplication::translate("CQuantoraApp",
+                                      "The settings database names the data file \"%1\" for %2. "
+                                      "Only a file name without a folder is accepted; the data "
+                                      "files in use are kept.")
+              .arg(file, country),
+          IUserInterface::Ok, IUserInterface::Exclamation);
       return false;
     }
   }

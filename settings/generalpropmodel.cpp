@@ -1,5 +1,6 @@
 #include "settings/generalpropmodel.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/quantoraapp.h"
@@ -88,8 +89,9 @@ bool CGeneralPropModel::CheckValues() const {
   // stored as "%u".
   if (!(m_stepX > 0.0f) || !(m_stepY > 0.0f) || !std::isfinite(m_stepX) ||
       !std::isfinite(m_stepY)) {
-    ShowMessage(QStringLiteral("The step must be greater than 0."), IUserInterface::Ok,
-                IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CGeneralPropModel", "The step must be greater than 0."),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   return true;

@@ -32,13 +32,16 @@ struct Language {
   const char* code;
   const char* library;  // null for the built-in language
   int nameId;           // 0: never offered
+  const char* tag;      // the language's own short code, as icons show it
 };
 
 constexpr Language kLanguages[] = {
-    {"ENG", nullptr, 18526},       {"USA", "lang_usa.qm", 18527}, {"SPA", "lang_spa.qm", 18528},
-    {"DEU", "lang_ger.qm", 18529}, {"FRN", "lang_frn.qm", 18530}, {"RUS", "lang_rus.qm", 18531},
-    {"POL", "lang_pol.qm", 18532}, {"HOL", "lang_hol.qm", 18589}, {"CHI", "lang_chi.qm", 18533},
-    {"ITA", "lang_ita.qm", 18593}, {"SVK", "lang_svk.qm", 0},
+    {"ENG", nullptr, 18526, "EN"},       {"USA", "lang_usa.qm", 18527, "US"},
+    {"SPA", "lang_spa.qm", 18528, "ES"}, {"DEU", "lang_ger.qm", 18529, "DE"},
+    {"FRN", "lang_frn.qm", 18530, "FR"}, {"RUS", "lang_rus.qm", 18531, "RU"},
+    {"POL", "lang_pol.qm", 18532, "PL"}, {"HOL", "lang_hol.qm", 18589, "NL"},
+    {"CHI", "lang_chi.qm", 18533, "ZH"}, {"ITA", "lang_ita.qm", 18593, "IT"},
+    {"SVK", "lang_svk.qm", 0, "SK"},
 };
 
 const Language* FindLanguage(const QString& code) {
@@ -112,6 +115,28 @@ int CLanguageLibrary::LanguageNameId(const QString& code) {
   return l ? l->nameId : 0;
 }
 
+QString CLanguageLibrary::LanguageTag(const QString& code) {
+  const Language* l = FindLanguage(code);
+  return l ? QString::fromLatin1(l->tag) : QString();
+}
+
+namespace {
+
+std::optional<QLocale>& UserLocaleOverride() {
+  static std::optional<QLocale> locale;
+  return locale;
+}
+
+}  // namespace
+
+QLocale CLanguageLibrary::UserLocale() {
+  return UserLocaleOverride() ? *UserLocaleOverride() : QLocale::system();
+}
+
+void CLanguageLibrary::SetUserLocaleForTest(std::optional<QLocale> locale) {
+  UserLocaleOverride() = std::move(locale);
+}
+
 bool CLanguageLibrary::IsUsable(const QString& path) {
   if (!QFileInfo(path).isFile()) return false;
   return CFileVersionInfo::IsProgramRelease(CFileVersionInfo(path).m_productVersion);
@@ -166,7 +191,9 @@ CLanguageLibrary& ProgramLanguageLibrary() {
   return library;
 }
 
-void CQuantoraApp::InitLanguageFromLocale() { InitLanguageFromLocale(QLocale::system()); }
+void CQuantoraApp::InitLanguageFromLocale() {
+  InitLanguageFromLocale(CLanguageLibrary::UserLocale());
+}
 
 void CQuantoraApp::InitLanguageFromLocale(const QLocale& locale) {
   const QString code =

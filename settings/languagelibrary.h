@@ -3,10 +3,11 @@
 // folder (lang_ger.qm for German, ...) that replaces the program's texts. A
 // pack is used only when the version it carries is the program's own.
 
+#include <QLocale>
 #include <QString>
 #include <memory>
+#include <optional>
 
-class QLocale;
 class QTranslator;
 
 class CLanguageLibrary {
@@ -23,9 +24,15 @@ class CLanguageLibrary {
   static QString LibraryPath(const QString& folder, const QString& code);
   // The string id of a language's name in the language list; 0 for none.
   static int LanguageNameId(const QString& code);
+  // The language's own short code ("ZH" for "CHI", "NL" for "HOL"); empty for
+  // an unknown code.
+  static QString LanguageTag(const QString& code);
   // TRUE when a file is at `path` and carries the program's own version.
   static bool IsUsable(const QString& path);
 
+  // The user's locale: the system's, unless a test set another.
+  static QLocale UserLocale();
+  static void SetUserLocaleForTest(std::optional<QLocale> locale);
   // The system locale as the four hexadecimal digits of its Windows locale
   // identifier ("0409" for US English); empty for a locale not known here.
   static QString LocaleIdentifier(const QLocale& locale);

@@ -1,6 +1,7 @@
 #include "settings/languagepropmodel.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "settings/countrycodes.h"
 #include "settings/languagelibrary.h"
 #include "settings/optionfield.h"
 #include "settings/setupvalues.h"
@@ -17,7 +19,6 @@
 QUANTORA_STRINGS(
     languageprop,
     {
-        {18465, "Restart Ceiling Quantora to apply the language change."},
         {18590, "The data file does not exist. Would you like to download it from the Internet?"},
     })
 
@@ -44,22 +45,6 @@ constexpr LanguageEntry kLanguageList[] = {
 // The order in which a name is matched to its code.
 constexpr const char* kNameOrder[] = {"ENG", "USA", "SPA", "DEU", "FRN",
                                       "RUS", "POL", "HOL", "CHI", "ITA"};
-
-struct LocaleCountry {
-  const char* identifier;
-  const char* country;
-};
-
-constexpr LocaleCountry kLocaleCountries[] = {
-    {"0409", "USA"},         {"080a", "Mexico"},
-    {"1009", "Canada"},      {"0407", "Germany"},
-    {"040a", "Spain"},       {"040c", "France"},
-    {"0415", "Poland"},      {"0419", "Russian Federation"},
-    {"0413", "Netherlands"}, {"0813", "Netherlands"},
-    {"0410", "Italy"},       {"0810", "Italy"},
-    {"0404", "China"},       {"0804", "China"},
-    {"0c04", "China"},       {"1004", "China"},
-};
 
 QString SharedFolder() {
   return ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
@@ -96,10 +81,15 @@ QString CLanguagePropModel::LanguageCodeFromName(const QString& name) {
   return QStringLiteral("ENG");
 }
 
-QString CLanguagePropModel::CountryForLocale(const QString& identifier) {
-  for (const LocaleCountry& e : kLocaleCountries)
-    if (identifier == QLatin1String(e.identifier)) return QString::fromUtf8(e.country);
-  return QString();
+QString CLanguagePropModel::CountryKeyForCode(const QString& code) {
+  if (code.isEmpty()) return QString();
+  std::unique_ptr<CDatabase> db = OpenSettings();
+  if (!db) return QString();
+  std::optional<CRecordset> rs = db->Query(
+      QStringLiteral("SELECT * FROM DATA_GROUPS WHERE COUNTRY_CODE = ? AND AVAILABLE = 'Y'"),
+      {code});
+  if (!rs || rs->IsEOF()) return QString();
+  return rs->GetFieldString(QStringLiteral("NAME_ORIG"));
 }
 
 void CLanguagePropModel::FillLanguageList() {
@@ -171,9 +161,11 @@ void CLanguagePropModel::ReadSelectedCountry() {
   const QString acoustic = rs->GetFieldString(QStringLiteral("ACOUSTIC_DATA_FILE_NAME"));
   const QString main = rs->GetFieldString(QStringLiteral("MAIN_DATA_FILE_NAME"));
   if (!IsPlainFileName(acoustic) || !IsPlainFileName(main)) {
-    ShowMessage(QStringLiteral("The settings database names the data files \"%1\" and \"%2\" for "
-                               "this country. Only file names without a folder are accepted; "
-                               "the data files in use are kept.")
+    ShowMessage(QCoreApplication::translate(
+                    "CLanguagePropModel",
+                    "The settings database names the data files \"%1\" and \"%2\" for "
+                    "this country. Only file names without a folder are accepted; "
+                    "the data files in use are kept.")
                     .arg(main, acoustic),
                 IUserInterface::Ok, IUserInterface::Exclamation);
     return;
@@ -195,6 +187,10 @@ bool CLanguagePropModel::CheckDataFile(const QString& fileName) {
       OpenUpdateDialog)
     OpenUpdateDialog();
   return false;
+}
+
+QString CLanguagePropModel::RateLabel() const {
+  return QCoreApplication::translate("CLanguagePropModel", "1 %1 =").arg(m_dataFileCurrency);
 }
 
 void CLanguagePropModel::UpdateRateField() {
@@ -230,7 +226,7 @@ void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
   const bool reinstalled = m_firstStart && DetectReinstallation(false);
   m_countryKey = text(kDatabaseOptions, "COUNTRY", "");
   if (reinstalled) {
-    const QString fromLocale = CountryForLocale(localeIdentifier);
+    const QString fromLocale = CountryKeyForCode(countrycodes::CodeForLocale(localeIdentifier));
     if (!fromLocale.isEmpty()) m_countryKey = fromLocale;
   }
   if (m_countryKey.isEmpty()) {
@@ -249,6 +245,10 @@ void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
   ReadSelectedCountry();
 
   m_dataFileCurrency = App().GetDataFileCurrency();
+  // A first start that took the locale's country uses that country's data
+  // file, whose currency is the one to start with.
+  if (reinstalled && m_countryRead && files::FileExists(SharedFolder() + u'/' + m_mainFile))
+    m_dataFileCurrency = App().GetDataFileCurrency(SharedFolder() + u'/' + m_mainFile);
   if (reinstalled) {
     m_currency = m_dataFileCurrency;
     m_rate = 1.0;
@@ -263,9 +263,6 @@ void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
 void CLanguagePropModel::OnLanguageChanged(int index) {
   if (index < 0 || index >= static_cast<int>(m_languages.size())) return;
   m_languageIndex = index;
-  // The first-start sheet comes before the language is loaded; elsewhere a
-  // new language needs a restart.
-  if (!m_firstStart) ShowMessage(18465);
   const int id = m_countryIndex >= 0 ? m_countries[m_countryIndex].id : -1;
   FillCountryCombo(SelectedLanguageCode());
   m_countryIndex = -1;
@@ -313,7 +310,13 @@ void CLanguagePropModel::OnOK() {
 
 void CLanguagePropModel::ApplySettings() {
   const QString language = SelectedLanguageCode();
+  const QString before =
+      App().GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
   App().WriteProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), language);
+  // The new language takes effect at once: the windows follow the pack's
+  // language change.
+  if (language != before || (language != u"ENG" && !ProgramLanguageLibrary().IsLoaded()))
+    App().LoadLanguageLibrary();
   // Without a country read from the settings database (none available, or
   // no database) the data-group values stay as they are.
   if (m_countryRead) {

@@ -26,9 +26,9 @@ class CLanguagePropModel {
 
   // Name string of a language list entry → its code; "ENG" when none fits.
   static QString LanguageCodeFromName(const QString& name);
-  // The country key (NAME_ORIG) of a locale identifier ("0407" → "Germany");
-  // empty for a locale not in the table.
-  static QString CountryForLocale(const QString& identifier);
+  // The key (NAME_ORIG) of the available data group of a country code ("US"
+  // -> "United States"); empty when the settings database has none.
+  static QString CountryKeyForCode(const QString& code);
   // The display unit that goes with a language: inches for US English.
   static int UnitsForLanguage(const QString& code) { return code == u"USA" ? 2 : 0; }
 
@@ -65,9 +65,7 @@ class CLanguagePropModel {
 
   QString SelectedLanguageCode() const;
   // "1 EUR =" for the data file's currency.
-  QString RateLabel() const {
-    return QStringLiteral("1 ") + m_dataFileCurrency + QStringLiteral(" =");
-  }
+  QString RateLabel() const;
 
   // Opens the product-data update dialog; unset, the offer is only shown.
   std::function<void()> OpenUpdateDialog;

@@ -1,11 +1,13 @@
 #include "settings/optionfield.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 
 std::optional<double> COptionField::ParseReal(const QString& text) {
-  std::optional<double> v = numbers::ParseDouble(text);
+  std::optional<double> v = localnumbers::Parse(text);
   if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
@@ -16,10 +18,12 @@ std::optional<int> COptionField::ParseUnsigned(const QString& text) {
   return static_cast<int>(*v);
 }
 
-QString COptionField::RealMessage() { return QStringLiteral("Please enter a number."); }
+QString COptionField::RealMessage() {
+  return QCoreApplication::translate("COptionField", "Please enter a number.");
+}
 
 QString COptionField::UnsignedMessage() {
-  return QStringLiteral("Please enter a positive integer.");
+  return QCoreApplication::translate("COptionField", "Please enter a positive integer.");
 }
 
 double COptionField::ProfileReal(const QString& text) {
@@ -38,9 +42,10 @@ QString COptionField::Decimal(double value) { return numbers::FormatFixed(value,
 
 QString COptionField::Whole(long long value) { return numbers::FormatInt(value); }
 
-QString COptionField::Show(double value) { return numbers::FormatShortest(value); }
+QString COptionField::Show(double value) { return localnumbers::FormatShortest(value); }
 
 QString COptionField::ShowFloat(float value) {
-  // QString::number is not localised: the C locale's point.
-  return QString::number(static_cast<double>(value), 'g', 6);
+  // Six significant digits: what a float holds of a typed value.
+  return localnumbers::FormatShortest(
+      QString::number(static_cast<double>(value), 'g', 6).toDouble());
 }

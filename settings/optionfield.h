@@ -1,6 +1,8 @@
 #pragma once
-// Reading and writing the numbers of the option pages: the fields take text
-// in the C locale, the profile keeps "%.10f" decimals and "%d" whole numbers.
+// Reading and writing the numbers of the option pages: the fields show and
+// take numbers in the user's regional format (platform/localnumbers.h) and
+// take the C locale's too; the profile keeps "%.10f" decimals and "%d" whole
+// numbers.
 
 #include <QString>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "shell/dlghelpinfomodel.h"
 
+#include <QCoreApplication>
+
 #include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
@@ -36,15 +38,18 @@ bool CDlgHelpInfoModel::OpenPdfHelp(const std::function<bool(const QString&)>& o
       app.GetProfileString(general, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG")),
       app.GetProfileString(general, QStringLiteral("HELPPATH"), QStringLiteral(".")));
   if (!files::FileExists(path)) {
-    ShowMessage(QStringLiteral("The user manual was not found:\n %1").arg(path), IUserInterface::Ok,
-                IUserInterface::Exclamation);
+    ShowMessage(
+        QCoreApplication::translate("CDlgHelpInfoModel", "The user manual was not found:\n %1")
+            .arg(path),
+        IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   if (!open || !open(path)) {
-    ShowMessage(
-        QStringLiteral("The user manual could not be opened. Is a PDF viewer installed?\n %1")
-            .arg(path),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(QCoreApplication::translate(
+                    "CDlgHelpInfoModel",
+                    "The user manual could not be opened. Is a PDF viewer installed?\n %1")
+                    .arg(path),
+                IUserInterface::Ok, IUserInterface::Exclamation);
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 // Applying the choice of the "Grid & Panels" dialog to the active ceiling
 // system: the checks first (nothing changes when one fails), then the
 // settings, the products that no longer fit, the profile and the layout.
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -227,8 +229,8 @@ bool CDlgGridModel::ApplyToGridSystem() {
 
   // A choice without an edge detail names no system at all.
   if (GetSelectedEdgeIndex() < 0) {
-    ShowMessage(QStringLiteral("Choose an edge detail first."), IUserInterface::Ok,
-                IUserInterface::Exclamation);
+    ShowMessage(QCoreApplication::translate("CDlgGridModel", "Choose an edge detail first."),
+                IUserInterface::Ok, IUserInterface::Exclamation);
     m_focusRequest = IdTypeList;
     return false;
   }
@@ -316,7 +318,7 @@ bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& system
     const float limit = GetMaxPlankHangerDistance();
     if (hangerMm > limit) {
       ShowMessage(CStringTable::Load(kMessageHangerTooBig) +
-                      numbers::FormatFixed(LengthFromMm(limit, m_nUnits), 2),
+                      localnumbers::Format(LengthFromMm(limit, m_nUnits), 2),
                   IUserInterface::Ok, IUserInterface::Exclamation);
       m_bAskHangerLimit = 0;
       m_focusRequest = IdHangerDistance;

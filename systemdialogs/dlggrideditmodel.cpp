@@ -1,5 +1,6 @@
 #include "systemdialogs/dlggrideditmodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -129,7 +131,8 @@ bool CDlgGridEditModel::SetValue(Field field, double value) {
   switch (field) {
     case kAngle:
       if (value < 0.0 || value > 180.0) {
-        ShowMessage(QStringLiteral("Please enter an integer between 0 and 180."),
+        ShowMessage(QCoreApplication::translate("CDlgGridEditModel",
+                                                "Please enter an integer between 0 and 180."),
                     IUserInterface::Ok, IUserInterface::Exclamation);
         return false;
       }
@@ -137,7 +140,9 @@ bool CDlgGridEditModel::SetValue(Field field, double value) {
       break;
     case kLights:
       if (value < 0.0 || value > m_maxLights) {
-        ShowMessage(QStringLiteral("Please enter an integer between 0 and %1.").arg(m_maxLights),
+        ShowMessage(QCoreApplication::translate("CDlgGridEditModel",
+                                                "Please enter an integer between 0 and %1.")
+                        .arg(m_maxLights),
                     IUserInterface::Ok, IUserInterface::Exclamation);
         return false;
       }
@@ -165,7 +170,7 @@ bool CDlgGridEditModel::SetValue(Field field, double value) {
 
 QString CDlgGridEditModel::FormatBorder(int mm, int units) {
   if (mm == -1) return QStringLiteral("???");
-  return numbers::FormatFixed(LengthFromMm(static_cast<double>(mm), units), 2);
+  return localnumbers::Format(LengthFromMm(static_cast<double>(mm), units), 2);
 }
 
 QString CDlgGridEditModel::BorderText(int side) const {
@@ -181,11 +186,16 @@ bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
   const double mm = CutMm(value, m_units);
   const double low = distance ? 1.0 : 0.0;
   if (mm >= low && mm <= kMaxHangerMm) return true;
+  // Whole sentences, so that each language words them in its own order.
+  const QString text =
+      distance ? QCoreApplication::translate("CDlgGridEditModel",
+                                             "The hanger distance must lie between %1 and %2 %3.")
+               : QCoreApplication::translate(
+                     "CDlgGridEditModel",
+                     "The hanger distance to the wall must lie between %1 and %2 %3.");
   ShowMessage(
-      QStringLiteral("The hanger %1 must lie between %2 and %3 %4.")
-          .arg(distance ? QStringLiteral("distance") : QStringLiteral("distance to the wall"),
-               numbers::FormatFixed(LengthFromMm(low, m_units), Decimals()),
-               numbers::FormatFixed(LengthFromMm(kMaxHangerMm, m_units), Decimals()), UnitsLabel()),
+      text.arg(localnumbers::Format(LengthFromMm(low, m_units), Decimals()),
+               localnumbers::Format(LengthFromMm(kMaxHangerMm, m_units), Decimals()), UnitsLabel()),
       IUserInterface::Ok, IUserInterface::Exclamation);
   return false;
 }

@@ -16,6 +16,7 @@
 #include "geometry/numbertext.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -160,10 +161,9 @@ int CDlgGridModel::SystemIndexOfText(const QString& text) {
 bool CDlgGridModel::Initialise() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString label = app.GetUnitsLabel();
-  m_areaCaption = QStringLiteral("Area (") +
-                  CStringTable::Load(m_nUnits == 0 || m_nUnits == 1 ? 18535 : 18537) +
-                  QStringLiteral(")");
-  m_plenumCaption = QStringLiteral("Plenum Depth (") + label + QStringLiteral(")");
+  m_areaCaption = QCoreApplication::translate("CDlgGridModel", "Area (%1)")
+                      .arg(CStringTable::Load(m_nUnits == 0 || m_nUnits == 1 ? 18535 : 18537));
+  m_plenumCaption = QCoreApplication::translate("CDlgGridModel", "Plenum Depth (%1)").arg(label);
   m_areaEnabled = m_doc && m_doc->GetEditMode() == EditMode::kAreaOnly;
 
   CGridSystem* system = System();
@@ -246,7 +246,7 @@ bool CDlgGridModel::Initialise() {
   m_fPlenumDepth = static_cast<float>(RoundHalfUp(LengthFromMm(plenum, m_nUnits), 2));
   UpdatePrimaryGridControls();
   ShowEdgeDetailPicture();
-  m_hangersCaption = QStringLiteral("Hangers (") + label + QStringLiteral(")");
+  m_hangersCaption = QCoreApplication::translate("CDlgGridModel", "Hangers (%1)").arg(label);
   m_borderCaption = QCoreApplication::translate("CDlgGrid", "Min. size of border panel") +
                     QStringLiteral(" (") + label + QStringLiteral(")");
   return true;
@@ -590,7 +590,7 @@ bool CDlgGridModel::IsCustomSizeOutOfRange() const {
       const qsizetype at = text.indexOf(QLatin1String("%.2f"));
       if (at < 0) break;
       text.replace(at, 4,
-                   numbers::FormatFixed(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
+                   localnumbers::Format(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
     }
     ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
     return true;

@@ -1,5 +1,6 @@
 #include "systemdialogs/dlgselectgsmodel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,7 +209,8 @@ bool CDlgSelectGSModel::OnRemoveSystem() {
   const QString path = PathOf(m_entries[m_selection]);
   QFile file(path);
   if (!file.remove()) {
-    ShowMessage(QStringLiteral("The ceiling system file \"%1\" cannot be deleted.\n%2")
+    ShowMessage(QCoreApplication::translate("CDlgSelectGSModel",
+                                            "The ceiling system file \"%1\" cannot be deleted.\n%2")
                     .arg(QFileInfo(path).fileName(), file.errorString()),
                 IUserInterface::Ok, IUserInterface::Exclamation);
     return false;

@@ -1,10 +1,12 @@
 #include "systemdialogs/elementpricemodel.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QUrl>
 
 #include "ceiling/element.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "settings/localprices.h"
 #include "settings/setupvalues.h"
 
@@ -12,12 +14,11 @@ namespace {
 constexpr double kFeetPerMetre = 3.280839895013;
 constexpr double kSquareFeetPerSquareMetre = 10.763910416708914;
 
-// A number typed into an edit, C locale.
+// A number typed into an edit, in the user's format or the C locale's.
 bool ParseNumber(const QString& text, double* value) {
-  bool ok = false;
-  const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (ok) *value = v;
-  return ok;
+  const std::optional<double> v = localnumbers::Parse(text);
+  if (v) *value = *v;
+  return v.has_value();
 }
 }  // namespace
 
@@ -56,7 +57,7 @@ void CElementPriceModel::WriteTo(CElement& element) const {
 }
 
 QString CElementPriceModel::Format2(double value) {
-  return QLocale::c().toString(RoundHalfUp(value, 2), 'f', 2);
+  return localnumbers::Format(RoundHalfUp(value, 2), 2);
 }
 
 double CElementPriceModel::ToDisplay(double stored) const { return stored / Factor(); }
@@ -112,20 +113,31 @@ QString CElementPriceModel::UnitText() const {
   return IsImperial() ? QStringLiteral("ft.") : QStringLiteral("m");
 }
 
+QString CElementPriceModel::ShownUnit() const {
+  if (m_measure == Measure::Piece) return QCoreApplication::translate("CElementPriceModel", "pcs");
+  // The unit as the program language writes it.
+  return QCoreApplication::translate("CElementPriceModel", UnitText().toLatin1().constData());
+}
+
 QString CElementPriceModel::PriceLabel() const {
-  const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
-  return QStringLiteral("Price (%1/%2):").arg(m_currency, unit);
+  return QCoreApplication::translate("CElementPriceModel", "Price (%1/%2):")
+      .arg(m_currency, ShownUnit());
 }
 
 QString CElementPriceModel::TimeLabel() const {
-  const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
-  return QStringLiteral("Inst. Time (hour/%1):").arg(unit);
+  return QCoreApplication::translate("CElementPriceModel", "Inst. Time (hour/%1):")
+      .arg(ShownUnit());
 }
 
 QString CElementPriceModel::CostLabel() const {
-  const QString unit = m_measure == Measure::Piece ? QStringLiteral("pcs") : UnitText();
-  return QStringLiteral("Cost (%1/%2):").arg(m_currency, unit);
+  return QCoreApplication::translate("CElementPriceModel", "Cost (%1/%2):")
+      .arg(m_currency, ShownUnit());
 }
+
+// The units UnitText gives, for the language packs.
+[[maybe_unused]] constexpr const char* kShownUnits[] = {
+    QT_TRANSLATE_NOOP("CElementPriceModel", "m"), QT_TRANSLATE_NOOP("CElementPriceModel", "m2"),
+    QT_TRANSLATE_NOOP("CElementPriceModel", "ft."), QT_TRANSLATE_NOOP("CElementPriceModel", "sf.")};
 
 bool CElementPriceModel::IsChoiceMade() const {
   if (m_itemNr.isEmpty()) return false;

@@ -57,6 +57,8 @@ class CElementPriceModel {
   QString CarpenterRateText() const;
   // "m2", "m", "sf." or "ft."; empty for pieces.
   QString UnitText() const;
+  // The unit of the labels in the program language ("pcs" for pieces).
+  QString ShownUnit() const;
   QString PriceLabel() const;  // "Price (EUR/m):"
   QString TimeLabel() const;   // "Inst. Time (hour/m):"
   QString CostLabel() const;   // "Cost (EUR/m):"

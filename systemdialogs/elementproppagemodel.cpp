@@ -13,6 +13,7 @@
 #include "ceiling/perimeter.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "platform/stringtable.h"
 #include "settings/localprices.h"
 
 CElementPropPageModel::CElementPropPageModel(QString caption, CElement* element,
@@ -30,7 +31,7 @@ CElementPropPageModel::CElementPropPageModel(QString caption, CElement* element,
 void CElementPropPageModel::SetRows(std::vector<ProductRow> rows) { m_rows = std::move(rows); }
 
 QStringList CElementPropPageModel::ListTexts() const {
-  QStringList texts{QStringLiteral("(none)")};
+  QStringList texts{CStringTable::Load(32905)};  // "(none)"
   for (const ProductRow& r : m_rows) texts << r.name;
   return texts;
 }
@@ -73,7 +74,7 @@ void CElementPropPageModel::Select(int listIndex) {
   if (listIndex <= 0 || listIndex > static_cast<int>(m_rows.size())) {
     m_chosen = 0;
     m_fields.SetItemNr(QString());
-    m_fields.SetName(QStringLiteral("(none)"));
+    m_fields.SetName(CStringTable::Load(32905));  // "(none)", as elements name it
     m_fields.SetValues(0, m_fields.GetDiscount(), 0);
     if (m_colourData) FillColours(QString());
     m_colourChosen = false;

@@ -4,12 +4,17 @@
 
 #include "ceiling/panels.h"
 #include "geometry/stringhelpers.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/stringtable.h"
 #include "systemdialogs/itemssheet.h"
 
 namespace {
-// At most ten significant digits, as short as possible (0.75 stays 0.75).
-QString Short(double v) { return QLocale::c().toString(v, 'g', 10); }
+// At most ten significant digits, as short as possible (0.75 stays 0.75), in
+// the user's format.
+QString Short(double v) {
+  return localnumbers::FormatShortest(QLocale::c().toString(v, 'g', 10).toDouble());
+}
 
 bool HasColourCode(const QString& colour) { return !ExtractBracketCode(colour).isEmpty(); }
 }  // namespace
@@ -53,7 +58,7 @@ int CPanelsPropModel::TypeIndex() const {
 }
 
 QStringList CPanelsPropModel::ListTexts() const {
-  QStringList texts{QStringLiteral("(none)")};
+  QStringList texts{CStringTable::Load(32905)};  // "(none)"
   for (int row : m_visible) texts << Rows()[static_cast<std::size_t>(row)].name;
   return texts;
 }
@@ -95,11 +100,11 @@ void CPanelsPropModel::ChooseColour(int index) {
 void CPanelsPropModel::Confirm() {
   CElementPropPageModel::Confirm();
   if (!m_panels) return;
-  m_panels->SetSoundAbsorption(numbers::ParseLeadingDouble(m_absorption));
-  m_panels->SetSoundAttenuation(numbers::ParseLeadingDouble(m_attenuation));
+  m_panels->SetSoundAbsorption(localnumbers::ParseLeading(m_absorption));
+  m_panels->SetSoundAttenuation(localnumbers::ParseLeading(m_attenuation));
   // -1: no light reflectance (a coded colour, or none known).
   const QString colour = HasColours() ? Colour() : m_panels->GetColour();
   m_panels->SetLightReflectance(HasColourCode(colour) || m_reflectance.trimmed().isEmpty()
                                     ? -1.0
-                                    : numbers::ParseLeadingDouble(m_reflectance));
+                                    : localnumbers::ParseLeading(m_reflectance));
 }

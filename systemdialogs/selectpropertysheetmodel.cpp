@@ -1,5 +1,6 @@
 #include "systemdialogs/selectpropertysheetmodel.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "ceiling/accessories.h"
@@ -69,34 +70,38 @@ QString Text(int id, const char* fallback) {
   return s.isEmpty() ? QString::fromLatin1(fallback) : s;
 }
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("CSelectPropertySheetModel", text);
+}
+
 QString CaptionOf(int captionId) { return Text(captionId, "Grid"); }
 
 QString AccessoryCaption(int type) {
   switch (type) {
     case 9:
-      return QStringLiteral("Wedges");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Wedges"));
     case 10:
-      return QStringLiteral("Hanger Bracket");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Hanger Bracket"));
     case 11:
-      return QStringLiteral("Z-Section Clip");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Z-Section Clip"));
     case 12:
-      return QStringLiteral("Main Runner Connectors");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Main Runner Connectors"));
     case 13:
-      return QStringLiteral("Wall Connector");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Wall Connector"));
     case 14:
-      return QStringLiteral("MR <-> Spring Bar Connector");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "MR <-> Spring Bar Connector"));
     case 15:
-      return QStringLiteral("Spring Bar Connector");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Spring Bar Connector"));
     case 16:
-      return QStringLiteral("Plug-in Clip");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Plug-in Clip"));
     case 17:
-      return QStringLiteral("Security Clip");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Security Clip"));
     case 20:
-      return QStringLiteral("C&W Wedges");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "C&W Wedges"));
     case 21:
-      return QStringLiteral("L Wedges");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "L Wedges"));
     default:
-      return QStringLiteral("Accessories");
+      return Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Accessories"));
   }
 }
 
@@ -262,8 +267,9 @@ std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreatePanelsPa
     const QString& panelFilter, CPanels* panels) {
   if (!panels) panels = &m_system.GetPanels();
   auto model = std::make_unique<CPanelsPropModel>(
-      QStringLiteral("Panels"), panels, App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
-      m_doc.GetSettings().GetCurrency(), m_doc.GetSettings().GetCosts().discount2, m_local.get());
+      Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Panels")), panels, App().GetUnits(),
+      m_doc.GetSettings().GetCarpenterRate(), m_doc.GetSettings().GetCurrency(),
+      m_doc.GetSettings().GetCosts().discount2, m_local.get());
   model->SetHistoryKind(&m_system, QStringLiteral("P"));
   model->SetTypeFilter(panelFilter.isEmpty() ? itemssheet::AllFilter() : panelFilter);
   // "All" and the product ranges of the system's panel type.
@@ -330,9 +336,9 @@ std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreatePanelsPa
 
 std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateHangersPage() {
   auto model = std::make_unique<CHangersPropModel>(
-      QStringLiteral("Hangers"), &m_system.GetHanger(), &m_system.GetHangerAccessories(),
-      App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(), m_doc.GetSettings().GetCurrency(),
-      m_doc.GetSettings().GetCosts().discount, m_local.get());
+      Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Hangers")), &m_system.GetHanger(),
+      &m_system.GetHangerAccessories(), App().GetUnits(), m_doc.GetSettings().GetCarpenterRate(),
+      m_doc.GetSettings().GetCurrency(), m_doc.GetSettings().GetCosts().discount, m_local.get());
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   HangerContext c;
@@ -442,9 +448,9 @@ QString CSelectPropertySheetModel::MainRunnerExtra(const QString& itemNr) {
 }
 
 std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreatePerimeterPage() {
-  auto model =
-      MakePage(QStringLiteral("Perimeter"), &m_system.GetPerimeter(),
-               CElementPriceModel::Measure::Length, m_doc.GetSettings().GetCosts().discount);
+  auto model = MakePage(Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Perimeter")),
+                        &m_system.GetPerimeter(), CElementPriceModel::Measure::Length,
+                        m_doc.GetSettings().GetCosts().discount);
   if (!m_products) return model;
   // The trims of the system's edge detail that fit the main runner's
   // corrosion class.
@@ -541,7 +547,8 @@ std::unique_ptr<CElementPropPageModel> CreateLightPage(CElement* light,
                                                        const CQuantoraDoc& document,
                                                        CLocalPrices* local, bool modularFits) {
   auto model = std::make_unique<CElementPropPageModel>(
-      QStringLiteral("Light"), light, CElementPriceModel::Measure::Length, App().GetUnits(),
+      Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Light")), light,
+      CElementPriceModel::Measure::Length, App().GetUnits(),
       document.GetSettings().GetCarpenterRate(), document.GetSettings().GetCurrency(), 0.0, local);
   // Without a local price the price stays what the light had.
   const double price = light ? light->GetUnitPrice() : 0.0;

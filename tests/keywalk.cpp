@@ -104,7 +104,9 @@ namespace {
 // Widgets that show data (a product, a file, a value), not texts of the
 // program, by object name.
 const QStringList& DataWidgets() {
-  static const QStringList names = {};
+  static const QStringList names = {
+      QStringLiteral("templateName"),  // a template file's name
+  };
   return names;
 }
 

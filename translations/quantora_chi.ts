@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>办公室</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>教室</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>会议室</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>开放式办公室</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>餐厅</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>体育馆</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>音乐厅</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>吸声处理 &amp;&amp; 窗:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>表面基本材料</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>表面材料</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>请输入 0 至 180 之间的整数。</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>请输入 0 至 %1 之间的整数。</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>吊件间距必须在 %1 至 %2 %3 之间。</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>吊件到墙距离必须在 %1 至 %2 %3 之间。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>请先选择边部形式。</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>面积 (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>吊顶空间高度 (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>吊件 (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>以程序语言打开用户手册</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>未找到用户手册：
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>无法打开用户手册。是否已安装 PDF 阅读器？
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>吸声特性</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>频率 (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>系数:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>声学数据库中的材料</translation>
@@ -1144,6 +1255,15 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Please enter a number.</source>
             <translation>请输入数字。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>无法删除吊顶系统文件“%1”。
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>件</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>价格 (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>安装工时 (小时/%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>成本 (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>米</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>平方米</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>英尺</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>平方英尺</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ North America: +1 800 000 0000</source>
             <translation>单位</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>毫米(&amp;M)</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>米</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>英寸(&amp;I)</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>英尺</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>步长</translation>
         </message>
@@ -1445,6 +1616,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>步长必须大于 0。</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ North America: +1 800 000 0000</source>
             <translation>区域设置</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>程序语言；下次启动时生效</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>程序语言；确认选项后立即生效</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>设置数据库为该国家指定的数据文件为“%1”和“%2”。只接受不带文件夹的文件名；继续使用当前的数据文件。</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ North America: +1 800 000 0000</source>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>龙骨的一个模数，按龙骨角度旋转</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>请输入数字。</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>请输入正整数。</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>设置数据库为 %2 指定的数据文件为“%1”。只接受不带文件夹的文件名；继续使用当前的数据文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>无法恢复项目的上一状态：%1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>无法打开项目“%1”：%2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>无法读取项目“%1”：文件已损坏或不完整 (%2)。</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>无法读取项目“%1”保存的工时和额外费用；已将其设为 0。</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>项目“%1”的吊顶面积小于 0；按 0 读取。</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>无法将项目保存到“%1”：%2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>是否保存对 %1 的更改？</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>面积必须是大于或等于 0 的数字。</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>播放有吸声处理的演示</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>楔块</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>吊件支架</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Z 型龙骨卡扣</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>主龙骨连接件</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>墙面连接件</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>主龙骨 &lt;-&gt; 弹簧条连接件</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>弹簧条连接件</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>插接卡扣</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>安全卡扣</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>C&amp;W 楔块</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>L 楔块</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>配件</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>面板</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>吊件</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>边龙骨</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>灯具</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>此安装未设置 Web 服务器，因此无法显示网站。</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Description: %s, Response: %s</extracomment>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>您创建的柱子位于另一根柱子内部。这是不允许的。</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>重新启动 Ceiling Quantora 以应用语言更改。</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Description: %s, Response: %s</extracomment>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,主龙骨靠近</translation>
         </message>
         <message>
             <source>32879</source>

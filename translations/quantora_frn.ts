@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Bureau</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Salle de classe</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Salle de conférence</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Bureau paysager</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Restaurant</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Salle de sport</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Salle de concert</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Traitement &amp;&amp; fenêtres :</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Matériau de base de la surface</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Matériau de la surface</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Veuillez saisir un entier entre 0 et 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Veuillez saisir un entier entre 0 et %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>L'entraxe des suspentes doit être compris entre %1 et %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>La distance des suspentes au mur doit être comprise entre %1 et %2 %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Choisissez d'abord un type de bord.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Surface (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Hauteur de plénum (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Suspentes (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Ouvrir le manuel d'utilisation dans la langue du programme</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Le manuel d'utilisation est introuvable :
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Impossible d'ouvrir le manuel d'utilisation. Un lecteur PDF est-il installé ?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ Amérique du Nord : +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Caractéristiques d'absorption</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Fréq. (Hz) :</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coefficients :</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Matériau de la base de données acoustique</translation>
@@ -1144,6 +1255,15 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Veuillez saisir un nombre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Impossible de supprimer le fichier de système de plafond « %1 ».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>pcs</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Prix (%1/%2) :</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Temps de pose (h/%1) :</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Coût (%1/%2) :</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>pi</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>pi²</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Unités</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;pouces</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>pieds</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Pas</translation>
         </message>
@@ -1445,6 +1616,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Le pas doit être supérieur à 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Paramètres régionaux</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>La langue du programme ; elle change au prochain démarrage</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>La langue du programme ; elle change dès que les options sont validées</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>La base de paramètres indique les fichiers de données « %1 » et « %2 » pour ce pays. Seuls des noms de fichier sans dossier sont acceptés ; les fichiers de données en service sont conservés.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Un module de l'ossature, tourné de l'angle de l'ossature</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Veuillez saisir un nombre.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Veuillez saisir un entier positif.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>La base de paramètres indique le fichier de données « %1 » pour %2. Seul un nom de fichier sans dossier est accepté ; les fichiers de données en service sont conservés.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Impossible de rétablir l'état précédent du projet : %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Impossible d'ouvrir le projet « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Impossible de lire le projet « %1 » : le fichier est endommagé ou incomplet (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Les heures et frais exceptionnels enregistrés du projet « %1 » sont illisibles ; ils sont mis à 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Le projet « %1 » contient une surface de plafond inférieure à 0 ; elle est lue comme 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Impossible d'enregistrer le projet dans « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Enregistrer les modifications de %1 ?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>La surface doit être un nombre supérieur ou égal à 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Lire la démonstration avec traitement</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Cales</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Étrier de suspension</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Clip profilé Z</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Éclisses de porteurs</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Raccord mural</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Raccord porteur &lt;-&gt; rail à ressort</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Raccord de rail à ressort</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Clip enfichable</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Clip de sécurité</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>Cales C&amp;W</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>Cales L</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Accessoires</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Dalles</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Suspentes</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Cornières de rive</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Luminaire</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Aucun serveur web n'est configuré pour cette installation ; le site web ne peut donc pas être affiché.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Description : %s, réponse : %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>Le poteau que vous avez créé se trouve à l'intérieur d'un autre poteau. Ce n'est pas admis.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Redémarrez Ceiling Quantora pour appliquer le changement de langue.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Description : %s, réponse : %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,porteur fermé</translation>
         </message>
         <message>
             <source>32879</source>

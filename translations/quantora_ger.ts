@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Büro</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Klassenraum</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Konferenzraum</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Großraumbüro</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Restaurant</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Sporthalle</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Konzertsaal</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Maßnahme &amp;&amp; Fenster:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Grundmaterial der Fläche</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Material der Fläche</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Bitte eine ganze Zahl zwischen 0 und 180 eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Bitte eine ganze Zahl zwischen 0 und %1 eingeben.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>Der Abhängerabstand muss zwischen %1 und %2 %3 liegen.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>Der Wandabstand der Abhänger muss zwischen %1 und %2 %3 liegen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Bitte zuerst eine Kantenausbildung wählen.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Fläche (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Abhängehöhe (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Abhänger (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Das Benutzerhandbuch in der Programmsprache öffnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Das Benutzerhandbuch wurde nicht gefunden:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Das Benutzerhandbuch konnte nicht geöffnet werden. Ist ein PDF-Betrachter installiert?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ Nordamerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Absorptionsverhalten</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Freq. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Koeffizienten:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Material aus der Akustikdatenbank</translation>
@@ -1144,6 +1255,15 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Bitte eine Zahl eingeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Die Deckensystem-Datei „%1“ kann nicht gelöscht werden.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>Stk.</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Preis (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Montagezeit (Std./%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Kosten (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>ft</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>ft²</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Einheiten</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;Zoll</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>Fuß</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Schritt</translation>
         </message>
@@ -1445,6 +1616,13 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Der Schritt muss größer als 0 sein.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Ländereinstellungen</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>Die Sprache des Programms; sie ändert sich beim nächsten Start</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>Die Sprache des Programms; sie wechselt, sobald die Optionen bestätigt werden</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>Die Einstellungsdatenbank nennt für dieses Land die Datendateien „%1“ und „%2“. Es werden nur Dateinamen ohne Ordner angenommen; die verwendeten Datendateien bleiben.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Ein Rasterfeld, um den Rasterwinkel gedreht</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Bitte eine Zahl eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Bitte eine positive ganze Zahl eingeben.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>Die Einstellungsdatenbank nennt für %2 die Datendatei „%1“. Es wird nur ein Dateiname ohne Ordner angenommen; die verwendeten Datendateien bleiben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Der vorherige Zustand des Projekts konnte nicht wiederhergestellt werden: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Das Projekt „%1“ kann nicht geöffnet werden: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Das Projekt „%1“ kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Die gespeicherten Stunden und Sonderkosten des Projekts „%1“ konnten nicht gelesen werden; sie werden auf 0 gesetzt.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Das Projekt „%1“ enthält eine Deckenfläche unter 0; sie wird als 0 gelesen.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Das Projekt konnte nicht unter „%1“ gespeichert werden: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Änderungen an %1 speichern?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>Die Fläche muss eine Zahl größer oder gleich 0 sein.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Die Demonstration mit Akustikmaßnahme abspielen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Keile</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Abhängerbügel</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Z-Profil-Clip</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Hauptprofilverbinder</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Wandanschluss</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Verbinder HP &lt;-&gt; Federschiene</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Federschienenverbinder</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Steckclip</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Sicherungsclip</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>C&amp;W-Keile</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>L-Keile</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Zubehör</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Platten</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Abhänger</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Wandwinkel</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Leuchte</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Für diese Installation ist kein Webserver eingerichtet; die Website kann daher nicht angezeigt werden.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Beschreibung: %s, Antwort: %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>Die erstellte Stütze liegt innerhalb einer anderen Stütze. Das ist nicht zulässig.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Starten Sie Ceiling Quantora neu, um die Sprachänderung zu übernehmen.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Beschreibung: %s, Antwort: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,HP geschlossen</translation>
         </message>
         <message>
             <source>32879</source>

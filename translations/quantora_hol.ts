@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Kantoor</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Klaslokaal</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Vergaderruimte</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Kantoortuin</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Restaurant</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Sporthal</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Concertzaal</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Behandeling &amp;&amp; ramen:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Basismateriaal van het vlak</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Materiaal van het oppervlak</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Voer een geheel getal tussen 0 en 180 in.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Voer een geheel getal tussen 0 en %1 in.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>De hangerafstand moet tussen %1 en %2 %3 liggen.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>De afstand van de hangers tot de wand moet tussen %1 en %2 %3 liggen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Kies eerst een kantafwerking.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Oppervlakte (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Plenumhoogte (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Hangers (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Opent de gebruikershandleiding in de programmataal</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>De gebruikershandleiding is niet gevonden:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>De gebruikershandleiding kan niet worden geopend. Is er een PDF-viewer geïnstalleerd?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ Noord-Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Absorptiekenmerken</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Freq. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coëfficiënten:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Materiaal uit de akoestische database</translation>
@@ -1144,6 +1255,15 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Voer een getal in.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Het plafondsysteembestand "%1" kan niet worden verwijderd.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>st.</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Prijs (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Montagetijd (uur/%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Kosten (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>ft</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>ft²</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Eenheden</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;inch</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>voet</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Stap</translation>
         </message>
@@ -1445,6 +1616,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>De stap moet groter dan 0 zijn.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Landinstellingen</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>De taal van het programma; wordt bij de volgende start gewijzigd</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>De taal van het programma; deze wijzigt zodra de opties worden bevestigd</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>De instellingendatabase noemt voor dit land de gegevensbestanden "%1" en "%2". Alleen bestandsnamen zonder map worden aanvaard; de gebruikte gegevensbestanden blijven behouden.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Eén module van het raster, gedraaid over de rasterhoek</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Voer een getal in.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Voer een positief geheel getal in.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>De instellingendatabase noemt voor %2 het gegevensbestand "%1". Alleen een bestandsnaam zonder map wordt aanvaard; de gebruikte gegevensbestanden blijven behouden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>De vorige toestand van het project kan niet worden hersteld: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Het project "%1" kan niet worden geopend: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Het project "%1" kan niet worden gelezen: het bestand is beschadigd of onvolledig (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>De opgeslagen uren en bijzondere kosten van het project "%1" kunnen niet worden gelezen; ze worden op 0 gezet.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Het project "%1" bevat een plafondoppervlak kleiner dan 0; het wordt als 0 gelezen.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Het project kan niet worden opgeslagen in "%1": %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Wijzigingen in %1 opslaan?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>De oppervlakte moet een getal van 0 of meer zijn.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Speelt de demonstratie met behandeling af</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Wiggen</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Hangerbeugel</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Z-profielclip</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Hoofdprofielkoppelingen</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Wandkoppeling</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Koppeling HP &lt;-&gt; veerprofiel</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Veerprofielkoppeling</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Insteekclip</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Borgclip</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>C&amp;W-wiggen</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>L-wiggen</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Toebehoren</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Platen</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Hangers</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Randprofielen</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Armatuur</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Voor deze installatie is geen webserver ingesteld; de website kan daarom niet worden getoond.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Beschrijving: %s, antwoord: %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>De kolom die u hebt gemaakt ligt binnen een andere kolom. Dit is niet toegestaan.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Start Ceiling Quantora opnieuw om de taalwijziging toe te passen.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Beschrijving: %s, antwoord: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,HP gesloten</translation>
         </message>
         <message>
             <source>32879</source>

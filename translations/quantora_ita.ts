@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Ufficio</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Aula scolastica</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Sala riunioni</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Open space</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Ristorante</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Palestra</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Sala da concerto</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Trattamento &amp;&amp; finestre:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Materiale di base della superficie</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Materiale della superficie</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Inserire un numero intero tra 0 e 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Inserire un numero intero tra 0 e %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>L'interasse dei pendini deve essere compreso tra %1 e %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>La distanza dei pendini dalla parete deve essere compresa tra %1 e %2 %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Scegliere prima un tipo di bordo.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Superficie (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Altezza plenum (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Pendini (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Apre il manuale utente nella lingua del programma</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Manuale utente non trovato:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Impossibile aprire il manuale utente. È installato un visualizzatore PDF?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ Nord America: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Caratteristiche di assorbimento</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Freq. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coefficienti:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Materiale dal database acustico</translation>
@@ -1144,6 +1255,15 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Inserire un numero.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Impossibile eliminare il file del sistema di controsoffitto «%1».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>pz</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Prezzo (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Tempo di posa (h/%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Costo (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>ft</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>ft²</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ Nord America: +1 800 000 0000</translation>
             <translation>Unità</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;pollici</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>piedi</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Passo</translation>
         </message>
@@ -1445,6 +1616,13 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Il passo deve essere maggiore di 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impostazioni internazionali</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>La lingua del programma; cambia al prossimo avvio</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>La lingua del programma; cambia alla conferma delle opzioni</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>Il database delle impostazioni indica i file di dati «%1» e «%2» per questo paese. Sono accettati solo nomi di file senza cartella; restano in uso i file di dati attuali.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Un modulo dell'orditura, ruotato dell'angolo dell'orditura</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Inserire un numero.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Inserire un numero intero positivo.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>Il database delle impostazioni indica il file di dati «%1» per %2. È accettato solo un nome di file senza cartella; restano in uso i file di dati attuali.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Impossibile ripristinare lo stato precedente del progetto: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Impossibile aprire il progetto «%1»: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Impossibile leggere il progetto «%1»: il file è danneggiato o incompleto (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Impossibile leggere le ore e i costi straordinari salvati del progetto «%1»; vengono impostati a 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Il progetto «%1» contiene una superficie di controsoffitto inferiore a 0; viene letta come 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Impossibile salvare il progetto in «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Salvare le modifiche a %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>La superficie deve essere un numero maggiore o uguale a 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Riproduce la dimostrazione con trattamento</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Cunei</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Staffa per pendino</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Clip per profilo a Z</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Giunti per profili portanti</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Giunto a parete</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Giunto portante &lt;-&gt; profilo a molla</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Giunto per profilo a molla</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Clip a innesto</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Clip di sicurezza</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>Cunei C&amp;W</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>Cunei L</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Accessori</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Pannelli</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Pendini</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Profili perimetrali</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Apparecchio</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Per questa installazione non è configurato alcun server web, quindi il sito web non può essere visualizzato.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Descrizione: %s, Risposta: %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>Il pilastro creato si trova all'interno di un altro pilastro. Non è ammesso.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Riavviare Ceiling Quantora per applicare il cambio di lingua.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Descrizione: %s, Risposta: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,chiusura PP</translation>
         </message>
         <message>
             <source>32879</source>

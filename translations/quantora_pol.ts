@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Biuro</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Sala lekcyjna</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Sala konferencyjna</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Biuro typu open space</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Restauracja</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Hala sportowa</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Sala koncertowa</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Okładzina &amp;&amp; okna:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Podstawowy materiał powierzchni</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Materiał powierzchni</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Wprowadź liczbę całkowitą od 0 do 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Wprowadź liczbę całkowitą od 0 do %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>Rozstaw wieszaków musi wynosić od %1 do %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>Odległość wieszaków od ściany musi wynosić od %1 do %2 %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Najpierw wybierz rodzaj krawędzi.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Powierzchnia (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Wysokość przestrzeni międzystropowej (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Wieszaki (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Otwórz instrukcję obsługi w języku programu</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Nie znaleziono podręcznika użytkownika:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Nie można otworzyć podręcznika użytkownika. Czy zainstalowano przeglądarkę PDF?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ Ameryka Północna: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Charakterystyka pochłaniania</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Częst. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Współczynniki:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Materiał z bazy akustycznej</translation>
@@ -1144,6 +1255,15 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Wprowadź liczbę.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Nie można usunąć pliku systemu sufitowego „%1”.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>szt.</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Cena (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Czas montażu (godz./%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Koszt (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>ft</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>ft²</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Jednostki</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;cale</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>stopy</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Krok</translation>
         </message>
@@ -1445,6 +1616,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Krok musi być większy od 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Ustawienia regionalne</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>Język programu; zmienia się przy następnym uruchomieniu</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>Język programu; zmienia się po zatwierdzeniu opcji</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>Baza ustawień podaje dla tego kraju pliki danych „%1” i „%2”. Akceptowane są tylko nazwy plików bez folderu; używane pliki danych pozostają bez zmian.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Jeden moduł rusztu, obrócony o kąt rusztu</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Wprowadź liczbę.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Wprowadź dodatnią liczbę całkowitą.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>Baza ustawień podaje dla %2 plik danych „%1”. Akceptowana jest tylko nazwa pliku bez folderu; używane pliki danych pozostają bez zmian.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Nie można przywrócić poprzedniego stanu projektu: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Nie można otworzyć projektu „%1”: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Nie można odczytać projektu „%1”: plik jest uszkodzony lub niekompletny (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Nie można odczytać zapisanych godzin i kosztów nadzwyczajnych projektu „%1”; ustawiono je na 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Projekt „%1” zawiera powierzchnię sufitu mniejszą od 0; odczytano ją jako 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Nie można zapisać projektu w „%1”: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Zapisać zmiany w %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>Powierzchnia musi być liczbą równą 0 lub większą.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Odtwórz demonstrację z okładziną</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Kliny</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Uchwyt wieszaka</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Klips profilu Z</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Łączniki profili głównych</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Łącznik przyścienny</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Łącznik PG &lt;-&gt; listwa sprężysta</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Łącznik listwy sprężystej</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Klips wtykowy</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Klips zabezpieczający</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>Kliny C&amp;W</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>Kliny L</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Akcesoria</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Płyty</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Wieszaki</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Profile przyścienne</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Oprawa</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Dla tej instalacji nie skonfigurowano serwera WWW, więc nie można wyświetlić witryny.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Opis: %s, odpowiedź: %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>Utworzony słup leży wewnątrz innego słupa. Jest to niedozwolone.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Uruchom ponownie Ceiling Quantora, aby zastosować zmianę języka.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Opis: %s, odpowiedź: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,PG blisko</translation>
         </message>
         <message>
             <source>32879</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Офис</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Учебный класс</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Переговорная</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Офис открытой планировки</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Ресторан</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Спортивный зал</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Концертный зал</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Облицовка &amp;&amp; окна:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Основной материал поверхности</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Материал поверхности</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Введите целое число от 0 до 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Введите целое число от 0 до %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>Расстояние между подвесами должно быть от %1 до %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>Расстояние от подвесов до стены должно быть от %1 до %2 %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Сначала выберите тип кромки.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Площадь (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Высота запотолочного пространства (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Подвесы (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Открыть руководство пользователя на языке программы</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Руководство пользователя не найдено:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Не удалось открыть руководство пользователя. Установлена ли программа просмотра PDF?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Характеристики звукопоглощения</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Частота (Гц):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Коэффициенты:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Материал из акустической базы</translation>
@@ -1144,6 +1255,15 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Please enter a number.</source>
             <translation>Введите число.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Не удаётся удалить файл потолочной системы «%1».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>шт.</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Цена (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Время монтажа (ч/%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Стоимость (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>м</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>м²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>фут</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>кв. фут</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ North America: +1 800 000 0000</source>
             <translation>Единицы</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;мм</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>м</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;дюймы</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>футы</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Шаг</translation>
         </message>
@@ -1445,6 +1616,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Шаг должен быть больше 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ North America: +1 800 000 0000</source>
             <translation>Региональные настройки</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>Язык программы; меняется при следующем запуске</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>Язык программы; он меняется после подтверждения параметров</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>База настроек указывает для этой страны файлы данных «%1» и «%2». Допускаются только имена файлов без папки; используемые файлы данных сохраняются.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ North America: +1 800 000 0000</source>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Один модуль каркаса, повёрнутый на угол каркаса</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Введите число.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Введите целое положительное число.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>База настроек указывает для %2 файл данных «%1». Допускается только имя файла без папки; используемые файлы данных сохраняются.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Не удалось восстановить предыдущее состояние проекта: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Не удаётся открыть проект «%1»: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Не удаётся прочитать проект «%1»: файл повреждён или неполон (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Не удалось прочитать сохранённые часы и дополнительные затраты проекта «%1»; они обнулены.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Проект «%1» содержит площадь потолка меньше 0; она читается как 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Не удалось сохранить проект в «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Сохранить изменения в %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>Площадь должна быть числом не меньше 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Воспроизвести пример с облицовкой</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Клинья</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Кронштейн подвеса</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Клипса Z-профиля</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Соединители несущих профилей</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Пристенный соединитель</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Соединитель НП &lt;-&gt; пружинная планка</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Соединитель пружинной планки</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Вставная клипса</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Фиксирующая клипса</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>Клинья C&amp;W</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>Клинья L</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Принадлежности</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Панели</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Подвесы</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Пристенный профиль</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Светильник</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Для этой установки не настроен веб-сервер, поэтому веб-сайт показать нельзя.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Description: %s, Response: %s</extracomment>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>Созданная колонна находится внутри другой колонны. Это недопустимо.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Перезапустите Ceiling Quantora, чтобы применить смену языка.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Description: %s, Response: %s</extracomment>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,НП вплотную</translation>
         </message>
         <message>
             <source>32879</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Oficina</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Aula</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Sala de reuniones</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Oficina diáfana</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Restaurante</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Pabellón deportivo</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Sala de conciertos</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Tratamiento &amp;&amp; ventanas:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Material base de la superficie</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Material de la superficie</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Introduzca un número entero entre 0 y 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Introduzca un número entero entre 0 y %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>La distancia entre cuelgues debe estar entre %1 y %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>La distancia de los cuelgues a la pared debe estar entre %1 y %2 %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Elija primero un tipo de canto.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Superficie (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Altura del plénum (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Cuelgues (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Abre el manual de usuario en el idioma del programa</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>No se encontró el manual del usuario:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>No se pudo abrir el manual del usuario. ¿Hay un visor de PDF instalado?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ Norteamérica: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Características de absorción</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Frec. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coeficientes:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Material de la base de datos acústica</translation>
@@ -1144,6 +1255,15 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Introduzca un número.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>No se puede eliminar el archivo de sistema de techo «%1».
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>uds.</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Precio (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Tiempo de montaje (h/%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Coste (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>pie</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>pie²</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Unidades</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;pulgadas</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>pies</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Paso</translation>
         </message>
@@ -1445,6 +1616,13 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>El paso debe ser mayor que 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Configuración regional</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>El idioma del programa; cambia en el próximo inicio</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>El idioma del programa; cambia al confirmar las opciones</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>La base de datos de configuración indica los archivos de datos «%1» y «%2» para este país. Solo se aceptan nombres de archivo sin carpeta; se conservan los archivos de datos en uso.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Un módulo de la perfilería, girado según el ángulo de la perfilería</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Introduzca un número.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Introduzca un número entero positivo.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>La base de datos de configuración indica el archivo de datos «%1» para %2. Solo se acepta un nombre de archivo sin carpeta; se conservan los archivos de datos en uso.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>No se pudo restaurar el estado anterior del proyecto: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>No se puede abrir el proyecto «%1»: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>No se puede leer el proyecto «%1»: el archivo está dañado o incompleto (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>No se pudieron leer las horas y los costes extraordinarios guardados del proyecto «%1»; se ponen a 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>El proyecto «%1» contiene una superficie de techo menor que 0; se lee como 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>No se pudo guardar el proyecto en «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>¿Guardar los cambios en %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>La superficie debe ser un número igual o mayor que 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Reproduce la demostración con tratamiento</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Cuñas</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Soporte de cuelgue</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Clip de perfil Z</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Empalmes de perfil primario</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Conector de pared</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Conector primario &lt;-&gt; perfil resorte</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Conector de perfil resorte</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Clip enchufable</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Clip de seguridad</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>Cuñas C&amp;W</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>Cuñas L</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Accesorios</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Placas</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Cuelgues</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Perfiles perimetrales</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Luminaria</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>No hay ningún servidor web configurado para esta instalación, por lo que no se puede mostrar el sitio web.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Descripción: %s, respuesta: %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>El pilar que ha creado está dentro de otro pilar. Esto no está permitido.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Reinicie Ceiling Quantora para aplicar el cambio de idioma.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Descripción: %s, respuesta: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,cierre PP</translation>
         </message>
         <message>
             <source>32879</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Kancelária</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Trieda</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Konferenčná miestnosť</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Veľkopriestorová kancelária</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Reštaurácia</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Športová hala</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Koncertná sála</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Úprava &amp;&amp; okná:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Základný materiál plochy</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Materiál povrchu</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Zadajte celé číslo od 0 do 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Zadajte celé číslo od 0 do %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>Rozostup závesov musí byť od %1 do %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>Vzdialenosť závesov od steny musí byť od %1 do %2 %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Najprv zvoľte typ hrany.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Plocha (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Výška medzistropného priestoru (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Závesy (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Otvoriť používateľskú príručku v jazyku programu</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>Používateľská príručka sa nenašla:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>Používateľskú príručku sa nepodarilo otvoriť. Je nainštalovaný prehliadač PDF?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ Severná Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Charakteristika pohltivosti</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Frekv. (Hz):</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Koeficienty:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Materiál z akustickej databázy</translation>
@@ -1144,6 +1255,15 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Zadajte číslo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>Súbor stropného systému „%1“ nie je možné odstrániť.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>ks</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Cena (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Čas montáže (hod./%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Náklady (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>ft</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>ft²</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Jednotky</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;palce</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>stopy</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Krok</translation>
         </message>
@@ -1445,6 +1616,13 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>Krok musí byť väčší ako 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Miestne nastavenia</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>Jazyk programu; zmení sa pri ďalšom spustení</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>Jazyk programu; zmení sa po potvrdení možností</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>Databáza nastavení uvádza pre túto krajinu dátové súbory „%1“ a „%2“. Prijímajú sa iba názvy súborov bez priečinka; používané dátové súbory zostávajú.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>Jeden modul roštu, otočený o uhol roštu</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Zadajte číslo.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Zadajte kladné celé číslo.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>Databáza nastavení uvádza pre %2 dátový súbor „%1“. Prijíma sa iba názov súboru bez priečinka; používané dátové súbory zostávajú.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>Predchádzajúci stav projektu sa nepodarilo obnoviť: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>Projekt „%1“ nie je možné otvoriť: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>Projekt „%1“ nie je možné načítať: súbor je poškodený alebo neúplný (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>Uložené hodiny a mimoriadne náklady projektu „%1“ sa nepodarilo načítať; nastavujú sa na 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>Projekt „%1“ obsahuje plochu stropu menšiu ako 0; načíta sa ako 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>Projekt sa nepodarilo uložiť do „%1“: %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Uložiť zmeny v %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>Plocha musí byť číslo 0 alebo väčšie.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Prehrať ukážku s úpravou</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Kliny</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Držiak závesu</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Spona Z-profilu</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Spojky hlavných profilov</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Stenová spojka</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Spojka HP &lt;-&gt; pružná lišta</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Spojka pružnej lišty</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Zásuvná spona</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Poistná spona</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>Kliny C&amp;W</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>Kliny L</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Príslušenstvo</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Kazety</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Závesy</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Obvodové profily</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Svietidlo</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>Pre túto inštaláciu nie je nastavený webový server, preto webovú stránku nemožno zobraziť.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Popis: %s, odpoveď: %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>Vytvorený stĺp leží vo vnútri iného stĺpa. To nie je povolené.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Ak chcete použiť zmenu jazyka, reštartujte Ceiling Quantora.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Popis: %s, odpoveď: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,HP tesne</translation>
         </message>
         <message>
             <source>32879</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_GB">
     <context>
+        <name>AcousticRoomType</name>
+        <message>
+            <source>Office</source>
+            <translation>Office</translation>
+        </message>
+        <message>
+            <source>Classroom</source>
+            <translation>Classroom</translation>
+        </message>
+        <message>
+            <source>Conference room</source>
+            <translation>Conference room</translation>
+        </message>
+        <message>
+            <source>Open-plan office</source>
+            <translation>Open-plan office</translation>
+        </message>
+        <message>
+            <source>Restaurant</source>
+            <translation>Restaurant</translation>
+        </message>
+        <message>
+            <source>Sports hall</source>
+            <translation>Gymnasium</translation>
+        </message>
+        <message>
+            <source>Concert hall</source>
+            <translation>Concert hall</translation>
+        </message>
+    </context>
+    <context>
         <name>CAboutDlg</name>
         <message>
             <source>About Ceiling Quantora</source>
@@ -216,6 +247,13 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CAcusticDlgModel</name>
+        <message>
+            <source>Treatment &amp;&amp; Windows:</source>
+            <translation>Treatment &amp;&amp; Windows:</translation>
+        </message>
+    </context>
+    <context>
         <name>CAcusticResults</name>
         <message>
             <source>Detailed Results</source>
@@ -371,6 +409,10 @@ Copyright © 2005-XXXX Quantora</translation>
     </context>
     <context>
         <name>CBaseMatDlg</name>
+        <message>
+            <source>Basic Surface Material</source>
+            <translation>Basic Surface Material</translation>
+        </message>
         <message>
             <source>Material of the surface</source>
             <translation>Material of the surface</translation>
@@ -930,6 +972,44 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CDlgGridEditModel</name>
+        <message>
+            <source>Please enter an integer between 0 and 180.</source>
+            <translation>Please enter an integer between 0 and 180.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between 0 and %1.</source>
+            <translation>Please enter an integer between 0 and %1.</translation>
+        </message>
+        <message>
+            <source>The hanger distance must lie between %1 and %2 %3.</source>
+            <translation>The hanger spacing must lie between %1 and %2 %3.</translation>
+        </message>
+        <message>
+            <source>The hanger distance to the wall must lie between %1 and %2 %3.</source>
+            <translation>The hanger distance to the wall must lie between %1 and %2 %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGridModel</name>
+        <message>
+            <source>Choose an edge detail first.</source>
+            <translation>Choose an edge detail first.</translation>
+        </message>
+        <message>
+            <source>Area (%1)</source>
+            <translation>Area (%1)</translation>
+        </message>
+        <message>
+            <source>Plenum Depth (%1)</source>
+            <translation>Plenum Depth (%1)</translation>
+        </message>
+        <message>
+            <source>Hangers (%1)</source>
+            <translation>Hangers (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgHelpInfo</name>
         <message>
             <source>Help</source>
@@ -954,6 +1034,21 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Open the user manual in the program language</source>
             <translation>Open the user manual in the program language</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHelpInfoModel</name>
+        <message>
+            <source>The user manual was not found:
+ %1</source>
+            <translation>The user manual was not found:
+ %1</translation>
+        </message>
+        <message>
+            <source>The user manual could not be opened. Is a PDF viewer installed?
+ %1</source>
+            <translation>The user manual could not be opened. Is a PDF viewer installed?
+ %1</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1131,22 @@ North America: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Absorption Characteristics</source>
+            <translation>Absorption Characteristics</translation>
+        </message>
+        <message>
+            <source>Freq. (Hz) :</source>
+            <translation>Freq. (Hz) :</translation>
+        </message>
+        <message>
+            <source>Coefficients:</source>
+            <translation>Coefficients:</translation>
+        </message>
+        <message>
+            <source>NRC</source>
+            <translation>NRC</translation>
+        </message>
         <message>
             <source>Material from the acoustic database</source>
             <translation>Material from the acoustic database</translation>
@@ -1144,6 +1255,15 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Please enter a number.</source>
             <translation>Please enter a number.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSelectGSModel</name>
+        <message>
+            <source>The ceiling system file "%1" cannot be deleted.
+%2</source>
+            <translation>The ceiling system file "%1" cannot be deleted.
+%2</translation>
         </message>
     </context>
     <context>
@@ -1303,6 +1423,41 @@ North America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CElementPriceModel</name>
+        <message>
+            <source>pcs</source>
+            <translation>pcs</translation>
+        </message>
+        <message>
+            <source>Price (%1/%2):</source>
+            <translation>Price (%1/%2):</translation>
+        </message>
+        <message>
+            <source>Inst. Time (hour/%1):</source>
+            <translation>Inst. Time (hour/%1):</translation>
+        </message>
+        <message>
+            <source>Cost (%1/%2):</source>
+            <translation>Cost (%1/%2):</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m2</source>
+            <translation>m²</translation>
+        </message>
+        <message>
+            <source>ft.</source>
+            <translation>ft.</translation>
+        </message>
+        <message>
+            <source>sf.</source>
+            <translation>sf.</translation>
+        </message>
+    </context>
+    <context>
         <name>CElementPropPage</name>
         <message>
             <source>The product of this element</source>
@@ -1380,6 +1535,22 @@ North America: +1 800 000 0000</translation>
             <translation>Units</translation>
         </message>
         <message>
+            <source>&amp;mm</source>
+            <translation>&amp;mm</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>&amp;inches</source>
+            <translation>&amp;inches</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>feet</translation>
+        </message>
+        <message>
             <source>Step</source>
             <translation>Step</translation>
         </message>
@@ -1445,6 +1616,13 @@ North America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CGeneralPropModel</name>
+        <message>
+            <source>The step must be greater than 0.</source>
+            <translation>The step must be greater than 0.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
@@ -1504,8 +1682,8 @@ North America: +1 800 000 0000</translation>
             <translation>Regional Settings</translation>
         </message>
         <message>
-            <source>The language of the program; it changes at the next start</source>
-            <translation>The language of the program; it changes at the next start</translation>
+            <source>The language of the program; it changes when the options are confirmed</source>
+            <translation>The language of the program; it changes when the options are confirmed</translation>
         </message>
         <message>
             <source>The country whose product database is used</source>
@@ -1565,6 +1743,17 @@ North America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CLanguagePropModel</name>
+        <message>
+            <source>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</source>
+            <translation>The settings database names the data files "%1" and "%2" for this country. Only file names without a folder are accepted; the data files in use are kept.</translation>
+        </message>
+        <message>
+            <source>1 %1 =</source>
+            <translation>1 %1 =</translation>
+        </message>
+    </context>
+    <context>
         <name>CLegendProp</name>
         <message>
             <source>Legend</source>
@@ -1618,6 +1807,17 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>One module of the grid, turned by the grid angle</source>
             <translation>One module of the grid, turned by the grid angle</translation>
+        </message>
+    </context>
+    <context>
+        <name>COptionField</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Please enter a number.</translation>
+        </message>
+        <message>
+            <source>Please enter a positive integer.</source>
+            <translation>Please enter a positive integer.</translation>
         </message>
     </context>
     <context>
@@ -1736,6 +1936,48 @@ North America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CQuantoraApp</name>
+        <message>
+            <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
+            <translation>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CQuantoraDoc</name>
+        <message>
+            <source>The previous state of the project could not be restored: %1</source>
+            <translation>The previous state of the project could not be restored: %1</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be opened: %2</source>
+            <translation>The project "%1" cannot be opened: %2</translation>
+        </message>
+        <message>
+            <source>The project "%1" cannot be read: the file is damaged or incomplete (%2).</source>
+            <translation>The project "%1" cannot be read: the file is damaged or incomplete (%2).</translation>
+        </message>
+        <message>
+            <source>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</source>
+            <translation>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</translation>
+        </message>
+        <message>
+            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
+            <translation>The project "%1" holds a ceiling area below 0; it is read as 0.</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to "%1": %2</source>
+            <translation>The project could not be saved to "%1": %2</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Save changes to %1?</translation>
+        </message>
+        <message>
+            <source>The area must be a number of 0 or more.</source>
+            <translation>The area must be a number of 0 or more.</translation>
+        </message>
+    </context>
+    <context>
         <name>CQuantoraView</name>
         <message>
             <source>Print Setup</source>
@@ -1845,6 +2087,73 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Play the demonstration with treatment</source>
             <translation>Play the demonstration with treatment</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectPropertySheetModel</name>
+        <message>
+            <source>Wedges</source>
+            <translation>Wedges</translation>
+        </message>
+        <message>
+            <source>Hanger Bracket</source>
+            <translation>Hanger Bracket</translation>
+        </message>
+        <message>
+            <source>Z-Section Clip</source>
+            <translation>Z-Section Clip</translation>
+        </message>
+        <message>
+            <source>Main Runner Connectors</source>
+            <translation>Main Beam Connectors</translation>
+        </message>
+        <message>
+            <source>Wall Connector</source>
+            <translation>Wall Connector</translation>
+        </message>
+        <message>
+            <source>MR &lt;-&gt; Spring Bar Connector</source>
+            <translation>Main Beam &lt;-&gt; Spring Bar Connector</translation>
+        </message>
+        <message>
+            <source>Spring Bar Connector</source>
+            <translation>Spring Bar Connector</translation>
+        </message>
+        <message>
+            <source>Plug-in Clip</source>
+            <translation>Plug-in Clip</translation>
+        </message>
+        <message>
+            <source>Security Clip</source>
+            <translation>Security Clip</translation>
+        </message>
+        <message>
+            <source>C&amp;W Wedges</source>
+            <translation>C&amp;W Wedges</translation>
+        </message>
+        <message>
+            <source>L Wedges</source>
+            <translation>L Wedges</translation>
+        </message>
+        <message>
+            <source>Accessories</source>
+            <translation>Accessories</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>Panels</translation>
+        </message>
+        <message>
+            <source>Hangers</source>
+            <translation>Hangers</translation>
+        </message>
+        <message>
+            <source>Perimeter</source>
+            <translation>Wall Molding</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Light</translation>
         </message>
     </context>
     <context>
@@ -3477,6 +3786,13 @@ North America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>OnlineCommands</name>
+        <message>
+            <source>No web server is set up for this installation, so the web site cannot be shown.</source>
+            <translation>No web server is set up for this installation, so the web site cannot be shown.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>DXF Import</source>
@@ -4041,11 +4357,6 @@ Description: %s, Response: %s</translation>
             <source>18464</source>
             <extracomment>The column you have created lies inside another column. This is not allowed.</extracomment>
             <translation>The column you have created lies inside another column. This is not allowed.</translation>
-        </message>
-        <message>
-            <source>18465</source>
-            <extracomment>Restart Ceiling Quantora to apply the language change.</extracomment>
-            <translation>Restart Ceiling Quantora to apply the language change.</translation>
         </message>
         <message>
             <source>18466</source>
@@ -4636,11 +4947,6 @@ Description: %s, Response: %s</translation>
             <source>32873</source>
             <extracomment>Recessa W2</extracomment>
             <translation>Recessa W2</translation>
-        </message>
-        <message>
-            <source>32875</source>
-            <extracomment> ,MR Close</extracomment>
-            <translation> ,MR Close</translation>
         </message>
         <message>
             <source>32879</source>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/polyshape.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
 
@@ -24,11 +25,11 @@ QString LengthText(double mm, int unit) {
   // Half away from zero, so that -0.5 mm shows as -1 and 0.5 as 1.
   double rounded = std::round(value * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
-  return numbers::FormatFixed(rounded, decimals);
+  return localnumbers::Format(rounded, decimals);
 }
 
 bool ParseLengthText(const QString& text, int unit, double& mm) {
-  const std::optional<double> value = numbers::ParseDouble(text.trimmed());
+  const std::optional<double> value = localnumbers::Parse(text);
   if (!value || !std::isfinite(*value)) return false;
   mm = LengthToMm(*value, unit);
   return true;

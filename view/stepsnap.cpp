@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "platform/localnumbers.h"
 #include "platform/units.h"
 
 float CStepSnap::SnapCoordinate(float value, float origin, double step) {
@@ -26,9 +27,13 @@ QString CStepSnap::CoordinateText(const CFPoint& point, const CFPoint& origin, i
   const float dy = point.y - origin.y;
   const double x = LengthFromMm(static_cast<double>(dx), unit);
   const double y = LengthFromMm(static_cast<double>(dy), unit);
-  const QLocale c = QLocale::c();
   if (unit == 2) {
-    return QStringLiteral("x: %1,y: %2").arg(c.toString(x, 'f', 2), c.toString(y, 'f', 2));
+    // The user's decimal point; a decimal comma parts the two with a semicolon.
+    const QString x2 = localnumbers::Format(x, 2);
+    const QString y2 = localnumbers::Format(y, 2);
+    const bool comma = x2.contains(u',') || y2.contains(u',');
+    return QStringLiteral("x: %1%2y: %3")
+        .arg(x2, comma ? QStringLiteral("; ") : QStringLiteral(","), y2);
   }
   const auto whole = [](double v) -> long long {
     if (!std::isfinite(v)) return 0;

@@ -21,6 +21,7 @@
 
 #include "acoustic/acousticstrings.h"
 #include "acoustic/heighttext.h"
+#include "acoustic/numbertext.h"
 #include "acoustic/ui/basematdlg.h"
 #include "acoustic/ui/newtreatceilingdlg.h"
 #include "acoustic/ui/newtreatmentdlg.h"
@@ -399,7 +400,7 @@ void CAcusticDlg::Refresh() {
     m_volume->clear();
   } else {
     if (!m_height->isModified()) m_height->setText(m_model.HeightText());
-    m_volume->setText(QLocale::c().toString(m_model.DisplayedVolume(), 'f', 2));
+    m_volume->setText(numbertext::Fixed(m_model.DisplayedVolume(), 2));
   }
   {
     const QSignalBlocker block(m_type);

@@ -9,7 +9,7 @@
 
 CBaseMatDlg::CBaseMatDlg(CBaseMatDlgModel& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
-  setWindowTitle(QStringLiteral("Basic Surface Material"));
+  setWindowTitle(tr("Basic Surface Material"));
   auto* layout = new QVBoxLayout(this);
   m_combo = new CSimpleCombo(this);
   m_combo->setToolTip(tr("Material of the surface"));

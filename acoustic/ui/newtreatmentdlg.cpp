@@ -1,5 +1,6 @@
 #include "acoustic/ui/newtreatmentdlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -15,13 +16,19 @@
 #include "acoustic/ui/simplecombo.h"
 
 QWidget* MakeCoefficientGroup(QWidget* parent, QLabel* (&values)[7]) {
-  auto* group = new QGroupBox(QStringLiteral("Absorption Characteristics"), parent);
+  auto* group = new QGroupBox(
+      QCoreApplication::translate("CDlgNewTreatment", "Absorption Characteristics"), parent);
   auto* grid = new QGridLayout(group);
-  grid->addWidget(new QLabel(QStringLiteral("Freq. (Hz) :"), group), 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("Coefficients:"), group), 1, 0);
+  grid->addWidget(
+      new QLabel(QCoreApplication::translate("CDlgNewTreatment", "Freq. (Hz) :"), group), 0, 0);
+  grid->addWidget(
+      new QLabel(QCoreApplication::translate("CDlgNewTreatment", "Coefficients:"), group), 1, 0);
   const char* bands[] = {"125", "250", "500", "1000", "2000", "4000", "NRC"};
   for (int i = 0; i < 7; ++i) {
-    auto* band = new QLabel(QLatin1String(bands[i]), group);
+    // The bands are numbers; the noise reduction coefficient is named.
+    auto* band = new QLabel(
+        i == 6 ? QCoreApplication::translate("CDlgNewTreatment", "NRC") : QLatin1String(bands[i]),
+        group);
     band->setAlignment(Qt::AlignCenter);
     grid->addWidget(band, 0, i + 1);
     values[i] = new QLabel(QStringLiteral("-"), group);

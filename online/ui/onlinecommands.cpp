@@ -41,8 +41,10 @@ void InternetUpdate(QWidget*) {
 void OpenWebSite() {
   // As the product-data update: without a server the user is told so.
   if (online::ServerBase().isEmpty()) {
-    ShowMessage(QStringLiteral("No web server is set up for this installation, so the web site "
-                               "cannot be shown."),
+    ShowMessage(QCoreApplication::translate(
+                    "OnlineCommands",
+                    "No web server is set up for this installation, so the web site "
+                    "cannot be shown."),
                 IUserInterface::Ok, IUserInterface::Information);
     return;
   }

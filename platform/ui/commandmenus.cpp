@@ -4,10 +4,36 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
+#include <QVariant>
 
 #include "platform/commandregistry.h"
 
 namespace commandmenus {
+
+namespace {
+
+const char* const kPathProperty = "quantoraMenuPath";
+
+QString Title(const CMenuDefinition& definition) {
+  return QCoreApplication::translate(definition.context, definition.title);
+}
+
+}  // namespace
+
+QMenu* MakeMenu(const CMenuDefinition& definition, QWidget* parent) {
+  auto* menu = new QMenu(Title(definition), parent);
+  menu->setProperty(kPathProperty, QString::fromUtf8(definition.path));
+  return menu;
+}
+
+void Retranslate(QWidget* root) {
+  for (QMenu* menu : root->findChildren<QMenu*>()) {
+    const QVariant path = menu->property(kPathProperty);
+    if (!path.isValid()) continue;
+    if (const CMenuDefinition* definition = CCommandRegistry::Instance().Menu(path.toString()))
+      menu->setTitle(Title(*definition));
+  }
+}
 
 bool Fill(QMenu* menu, const QString& where, const Keep& keep,
           const std::function<void(QMenu*)>& filled) {
@@ -18,7 +44,7 @@ bool Fill(QMenu* menu, const QString& where, const Keep& keep,
     QAction* action = nullptr;
     QMenu* sub = nullptr;
     if (entry.menu) {
-      sub = new QMenu(QCoreApplication::translate(entry.menu->context, entry.menu->title), menu);
+      sub = MakeMenu(*entry.menu, menu);
       if (!Fill(sub, QString::fromUtf8(entry.menu->path), keep, filled)) {
         delete sub;
         continue;

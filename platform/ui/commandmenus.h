@@ -8,8 +8,17 @@
 
 class QMenu;
 class QToolBar;
+class QWidget;
+struct CMenuDefinition;
 
 namespace commandmenus {
+
+// A menu titled as `definition` says, in the program language; Retranslate
+// gives it the title of a new language.
+QMenu* MakeMenu(const CMenuDefinition& definition, QWidget* parent);
+// The titles of every menu made by MakeMenu under `root`, in the program
+// language now (the actions' texts are the registry's).
+void Retranslate(QWidget* root);
 
 // Whether a command with an action goes in (a toolbar the features leave out).
 using Keep = std::function<bool(int id)>;

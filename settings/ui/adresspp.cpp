@@ -22,7 +22,7 @@ QUANTORA_STRINGS(adresspp, {
 CAdressPP::CAdressPP(CAdress* address, const QString& caption, bool userPage, QWidget* parent)
     : COptionPage(caption, parent),
       m_model(address, caption, userPage),
-      m_locale(CLanguageLibrary::LocaleIdentifier(QLocale::system())) {
+      m_locale(CLanguageLibrary::LocaleIdentifier(CLanguageLibrary::UserLocale())) {
   setObjectName(QStringLiteral("addressPage"));
   m_company = Edit("company");
   m_contact = Edit("contact");

@@ -25,10 +25,10 @@ CGeneralProp::CGeneralProp(CGeneralSettings* settings, QWidget* parent)
     const char* name;
     int code;
     bool enabled;
-  } unitList[] = {{"&mm", "unitMm", 0, true},
-                  {"m", "unitM", 1, false},
-                  {"&inches", "unitInches", 2, true},
-                  {"feet", "unitFeet", 3, false}};
+  } unitList[] = {{QT_TR_NOOP("&mm"), "unitMm", 0, true},
+                  {QT_TR_NOOP("m"), "unitM", 1, false},
+                  {QT_TR_NOOP("&inches"), "unitInches", 2, true},
+                  {QT_TR_NOOP("feet"), "unitFeet", 3, false}};
   for (const auto& u : unitList) {
     auto* button = new QRadioButton(tr(u.text), units);
     button->setObjectName(QString::fromLatin1(u.name));

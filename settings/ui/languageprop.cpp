@@ -20,13 +20,14 @@
 CLanguageProp::CLanguageProp(CGeneralSettings* settings, QWidget* parent)
     : COptionPage(tr("Regional Settings"), parent),
       m_model(settings),
-      m_locale(CLanguageLibrary::LocaleIdentifier(QLocale::system())) {
+      m_locale(CLanguageLibrary::LocaleIdentifier(CLanguageLibrary::UserLocale())) {
   setObjectName(QStringLiteral("regionalPage"));
 
   m_languages = new CIconComboBox(this);
   m_languages->setObjectName(QStringLiteral("languageList"));
   m_languages->setIconSize(QSize(16, 16));
-  m_languages->setToolTip(tr("The language of the program; it changes at the next start"));
+  m_languages->setToolTip(
+      tr("The language of the program; it changes when the options are confirmed"));
   m_countries = new QComboBox(this);
   m_countries->setObjectName(QStringLiteral("countryList"));
   m_countries->setToolTip(tr("The country whose product database is used"));
@@ -91,7 +92,7 @@ QIcon CLanguageProp::LanguageIcon(const QString& code) {
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::black);
-  p.drawText(QRect(0, 5, 32, 22), Qt::AlignCenter, code.left(2));
+  p.drawText(QRect(0, 5, 32, 22), Qt::AlignCenter, CLanguageLibrary::LanguageTag(code));
   return QIcon(pixmap);
 }
 

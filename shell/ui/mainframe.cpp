@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVariant>
 #include <QUrl>
 
 #include "core/quantoraapp.h"
@@ -272,7 +273,7 @@ bool CMainFrame::FillMenu(QMenu* menu, const QString& where) {
 void CMainFrame::BuildMenus() {
   for (const CPlacedEntry& top : CCommandRegistry::Instance().Entries(QString())) {
     if (!top.menu) continue;
-    auto* menu = new QMenu(QCoreApplication::translate(top.menu->context, top.menu->title), this);
+    QMenu* menu = commandmenus::MakeMenu(*top.menu, this);
     if (FillMenu(menu, QString::fromUtf8(top.menu->path)))
       menuBar()->addMenu(menu);
     else
@@ -306,6 +307,7 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
 void CMainFrame::BuildToolBars() {
   for (const shellcommands::ToolBar& bar : ToolBars()) {
     auto* toolBar = new QToolBar(CStringTable::Load(bar.titleId), this);
+    toolBar->setProperty("quantoraTitleId", bar.titleId);
     toolBar->setObjectName(QString::fromLatin1(bar.objectName));
     toolBar->setIconSize(QSize(16, 16));
     bool any = commandmenus::Fill(toolBar, QStringLiteral("toolbar/") + toolBar->objectName());
@@ -358,6 +360,29 @@ void CMainFrame::BuildStatusBar() {
   connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
     if (text.isEmpty()) bar->showMessage(CStringTable::Load(57345));
   });
+  m_idleText = bar->currentMessage();
+}
+
+void CMainFrame::Retranslate() {
+  // The commands' texts are the registry's (it follows the language by
+  // itself); the menus, bars and panes made here take theirs again.
+  commandmenus::Retranslate(this);
+  for (const auto& [id, toolBar] : m_toolBars) {
+    const QVariant titleId = toolBar->property("quantoraTitleId");
+    if (titleId.isValid()) toolBar->setWindowTitle(CStringTable::Load(titleId.toInt()));
+  }
+  QStatusBar* bar = statusBar();
+  const QString idle = CStringTable::Load(57345);
+  if (bar->currentMessage().isEmpty() || bar->currentMessage() == m_idleText)
+    bar->showMessage(idle);
+  m_idleText = idle;
+  SetPaneText(kPaneCountry, CountryPaneText());
+  UpdateCommandStates();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMainWindow::changeEvent(event);
 }
 
 QToolBar* CMainFrame::ToolBar(int id) const {

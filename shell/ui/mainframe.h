@@ -94,6 +94,7 @@ class CMainFrame : public QMainWindow,
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -106,6 +107,8 @@ class CMainFrame : public QMainWindow,
   bool FillMenu(QMenu* menu, const QString& where);
   void BuildToolBars();
   void BuildStatusBar();
+  // The menus, bars and panes in the program language now.
+  void Retranslate();
   void RegisterCommands();
   void OnFileNew();
   void OnRecentFile(int id);
@@ -144,4 +147,5 @@ class CMainFrame : public QMainWindow,
   bool m_splashVisible = false;
   bool m_closing = false;
   bool m_maximiseOnShow = false;
+  QString m_idleText;  // the status bar's text while nothing else shows
 };

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -52,7 +53,7 @@ class CModulePreview : public QWidget {
 
 namespace {
 
-QString Number(double value, int decimals = 2) { return numbers::FormatFixed(value, decimals); }
+QString Number(double value, int decimals = 2) { return localnumbers::Format(value, decimals); }
 
 }  // namespace
 
@@ -118,7 +119,7 @@ QLineEdit* CDlgGrid::AddEdit(int id, const QString& name, float* member) {
   if (member) {
     m_floatEdits.insert(edit, member);
     connect(edit, &QLineEdit::textEdited, this, [this, edit, member](const QString& text) {
-      if (const auto v = numbers::ParseDouble(text)) *member = static_cast<float>(*v);
+      if (const auto v = localnumbers::Parse(text)) *member = static_cast<float>(*v);
       if (edit == m_customWidth || edit == m_customLength) m_preview->update();
     });
   }
@@ -219,7 +220,7 @@ void CDlgGrid::BuildAreaAndPlenum() {
   m_areaGroup = new QGroupBox(this);
   m_area = AddEdit(1058, QStringLiteral("editArea"), nullptr);
   connect(m_area, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (const auto v = numbers::ParseDouble(text)) m_model.m_dArea = *v;
+    if (const auto v = localnumbers::Parse(text)) m_model.m_dArea = *v;
   });
   (new QVBoxLayout(m_areaGroup))->addWidget(m_area);
   m_plenumGroup = new QGroupBox(this);
@@ -459,10 +460,10 @@ bool CDlgGrid::ReadEdits() {
   if (!angle || *angle < 0 || *angle > 180)
     return refuse(m_angle, tr("Please enter an integer between 0 and 180."));
   m_model.m_nGridAngle = static_cast<unsigned>(*angle);
-  if (!numbers::ParseDouble(m_area->text())) return refuse(m_area, tr("Please enter a number."));
+  if (!localnumbers::Parse(m_area->text())) return refuse(m_area, tr("Please enter a number."));
   for (QLineEdit* edit : {m_customWidth, m_customLength, m_channelMaxBorder, m_channelDistance,
                           m_hangerDistance, m_maxToWall, m_plenum, m_borderX, m_borderY}) {
-    const auto v = numbers::ParseDouble(edit->text());
+    const auto v = localnumbers::Parse(edit->text());
     if (!v || !std::isfinite(static_cast<float>(*v)))
       return refuse(edit, tr("Please enter a number."));
   }

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -76,7 +77,7 @@ CDlgSelectGS::CDlgSelectGS(CQuantoraDoc* document, CGridSystem* target, QWidget*
   layout->addWidget(buttons, 5, 0, 1, 4);
 
   connect(m_area, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (const auto v = numbers::ParseDouble(text)) m_model.m_area = *v;
+    if (const auto v = localnumbers::Parse(text)) m_model.m_area = *v;
   });
   connect(m_systems, &QComboBox::activated, this, [this](int index) {
     m_model.OnSelchangeSystem(index);
@@ -101,7 +102,7 @@ CDlgSelectGS::CDlgSelectGS(CQuantoraDoc* document, CGridSystem* target, QWidget*
 
   m_model.Initialise();
   m_area->setEnabled(m_model.AreaEnabled());
-  m_area->setText(numbers::FormatFixed(m_model.m_area, 2));
+  m_area->setText(localnumbers::Format(m_model.m_area, 2));
   Refresh();
 }
 
@@ -134,7 +135,7 @@ void CDlgSelectGS::Refresh() {
 }
 
 void CDlgSelectGS::accept() {
-  const auto area = numbers::ParseDouble(m_area->text());
+  const auto area = localnumbers::Parse(m_area->text());
   if (!area) {
     ShowMessage(tr("Please enter a number."), IUserInterface::Ok, IUserInterface::Exclamation);
     m_area->setFocus();

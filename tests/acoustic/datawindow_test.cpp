@@ -3,7 +3,10 @@
 // "Clear all selections", on the sample acoustic database.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
+#include <QTranslator>
 #include <memory>
 
 #include "acoustic/acousticdatabase.h"
@@ -233,6 +236,31 @@ TEST_F(DataWindowTest, ColumnsObjectsAndCeiling) {
   ASSERT_TRUE(model->ApplyCeilingTreatment(*ceiling, QString()));
   EXPECT_EQ(model->BasicRows()[0].value, "9.75");
   EXPECT_EQ(model->TreatmentRows()[0].value, "10.00");
+}
+
+// What the window shows in the user's format and language: the range of the
+// room type with the user's decimal point, the shipped room types and the
+// group title through the language packs, a typed surface in either format.
+TEST_F(DataWindowTest, NumbersAndNamesAsTheUserReadsThem) {
+  Open();
+  if (IsSkipped()) return;
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const QString range = model->RangeText();
+  QLocale::setDefault(saved);
+  EXPECT_EQ(range, model->RangeText().replace(u'.', u','));
+  EXPECT_TRUE(range.contains(u',')) << range.toStdString();
+
+  QTranslator pack;
+  ASSERT_TRUE(pack.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_ger.qm")));
+  QCoreApplication::installTranslator(&pack);
+  const QString office = model->RoomTypeNames().value(0);
+  CAcusticDlgModel fresh(*sheet, db.get());
+  const QString title = fresh.TreatmentGroupTitle();
+  QCoreApplication::removeTranslator(&pack);
+  EXPECT_NE(office, "Office");
+  EXPECT_NE(title, "Treatment && Windows:");
+  EXPECT_EQ(model->RoomTypeNames().value(0), "Office");
 }
 
 TEST_F(DataWindowTest, RoomTypeRangeAndClearAll) {

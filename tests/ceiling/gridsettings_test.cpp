@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <memory>
 
 #include "ceilingtestsupport.h"
@@ -93,7 +95,9 @@ TEST(GridSettingsModule, CustomSizesWinOverTheText) {
   EXPECT_FALSE(s.IsLongPlank());  // strictly above 1800
 }
 
-TEST(GridSettingsModule, NumbersReadAndWrittenAlikeUnderEveryLocale) {
+// The module text is data, read in the C locale under every locale; the
+// module shown to the user is in the user's format.
+TEST(GridSettingsModule, ReadAlikeUnderEveryLocaleAndShownInTheUsersFormat) {
   const QLocale saved;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   CGridSettings s;
@@ -102,8 +106,9 @@ TEST(GridSettingsModule, NumbersReadAndWrittenAlikeUnderEveryLocale) {
   s.SetHasGrid();
   EXPECT_DOUBLE_EQ(s.GetModuleWidth(), 609.6);
   EXPECT_DOUBLE_EQ(s.GetModuleLength(), 1219.2);
-  EXPECT_EQ(s.FormatModule(), "Recessa, 609.6 x 1219.2");
+  EXPECT_EQ(s.FormatModule(), "Recessa, 609,6 x 1219,2");
   QLocale::setDefault(saved);
+  EXPECT_EQ(s.FormatModule(), "Recessa, 609.6 x 1219.2");
 }
 
 TEST(GridSettingsModule, FormatModule) {
@@ -140,6 +145,24 @@ TEST(GridSettingsLayout, CloseRunnerFlag) {
     s.SetCloseMainRunners(1 - c.close);
     s.SetLayout(c.type, c.module, c.system, 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
     EXPECT_EQ(s.GetCloseMainRunners(), c.close) << c.system << " / " << c.module;
+  }
+}
+
+// The marker is data: a program language whose pack once translated it (the
+// German one said " ,HP geschlossen") finds it in the system's name all the same.
+TEST(GridSettingsLayout, CloseRunnerMarkerIsTheSameInEveryLanguage) {
+  for (const char* pack : {"ger", "spa", "frn", "hol", "ita", "chi"}) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_") +
+                                pack + ".qm"))
+        << pack;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    CGridSettings s;
+    s.SetLayout(5, "600 x 1200", "Flatpan ,MR Close", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+    EXPECT_EQ(s.GetCloseMainRunners(), 1) << pack;
+    s.SetLayout(5, "600 x 1200", "Flatpan", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+    EXPECT_EQ(s.GetCloseMainRunners(), 0) << pack;
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 

@@ -109,19 +109,35 @@ class OnlineChecksTest : public OnlineFixture {};
 TEST_F(OnlineChecksTest, MarketPageOnTheServer) {
   WriteSetup("https://example.test/");
   const struct {
+    const char* code;
+    const char* market;
+  } cases[] = {{"US", "usa"},    {"CA", "usa"},  {"MX", "usa"},    {"GB", "europe"},
+               {"NL", "europe"}, {"", "europe"}, {"us", "europe"}, {"XX", "europe"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(online::MarketPageUrlForCode(c.code),
+              QStringLiteral("https://example.test/korvandel/redirect.asp?market=") + c.market)
+        << c.code;
+  WriteSetup(QString());
+  EXPECT_TRUE(online::MarketPageUrlForCode("US").isEmpty());  // no server: nothing to open
+}
+
+// The market follows the data group's country code, whatever its name: the
+// sample settings call the US market "United States" and Mexico "México".
+TEST_F(OnlineChecksTest, MarketPageOfADataGroupGoesByItsCountryCode) {
+  WriteSetup("https://example.test");
+  const QString settings = m_dir.filePath("settings.db");
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/settings.db"), settings));
+  App().SetSettingsDataFileName(settings);
+  App().SetDatabaseEnabled(true);
+  const QString page = QStringLiteral("https://example.test/korvandel/redirect.asp?market=");
+  const struct {
     const char* country;
     const char* market;
-  } cases[] = {{"USA", "usa"},
-               {"Canada", "usa"},
-               {"Mexico City", "usa"},
-               {"usa", "europe"},
-               {"United Kingdom", "europe"},
-               {"", "europe"}};
+  } cases[] = {{"United States", "usa"},     {"Canada", "usa"},       {"México", "usa"},
+               {"United Kingdom", "europe"}, {"Nederland", "europe"}, {"USA", "europe"}};
   for (const auto& c : cases)
-    EXPECT_EQ(online::MarketPageUrl(c.country),
-              QStringLiteral("https://example.test/korvandel/redirect.asp?market=") + c.market);
-  WriteSetup(QString());
-  EXPECT_TRUE(online::MarketPageUrl("USA").isEmpty());  // no server: nothing to open
+    EXPECT_EQ(online::MarketPageUrl(QString::fromUtf8(c.country)), page + c.market) << c.country;
 }
 
 TEST_F(OnlineChecksTest, ReminderNamesTheIntervalAndAppliesTheChoice) {

@@ -78,7 +78,6 @@ TEST_F(CommandRegistryTest, PromptsComeFromThePackUnlessTheIdNamesAProgramText) 
   QCoreApplication::installTranslator(&pack);
   QAction* fromPack = registry.Action(91005);
   QAction* own = registry.Action(91006);
-  QCoreApplication::removeTranslator(&pack);
   ASSERT_NE(fromPack, nullptr);
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(fromPack->statusTip(), QStringLiteral("Pack tip"));
@@ -86,6 +85,42 @@ TEST_F(CommandRegistryTest, PromptsComeFromThePackUnlessTheIdNamesAProgramText) 
   // The system name under the same number is not the command's tip.
   EXPECT_EQ(own->statusTip(), QStringLiteral("Its own tip"));
   EXPECT_EQ(own->toolTip(), QStringLiteral("Named"));
+  QCoreApplication::removeTranslator(&pack);
+}
+
+// A language pack that names every menu text in capitals.
+class CapitalsPack : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* = nullptr,
+                    int = -1) const override {
+    if (QByteArray(context) != "Command") return QString();
+    return QString::fromUtf8(source).toUpper();
+  }
+};
+
+// Actions made before a pack is loaded (at start-up, before the language is
+// known) take its texts when it is loaded, and the built-in ones when it is
+// freed; a text an update rule gives comes back with the state.
+TEST_F(CommandRegistryTest, ActionsFollowTheProgramLanguageWhenItChanges) {
+  QAction* first = registry.Action(91001);
+  QAction* range = registry.Action(91004);
+  CCommandTarget target;
+  target.On(
+      91004, [] {}, [](CCommandState& s) { s.text = QStringLiteral("Recent 1"); });
+  route = {&target};
+  ASSERT_EQ(first->text(), QStringLiteral("&First"));
+  CapitalsPack pack;
+  QCoreApplication::installTranslator(&pack);
+  EXPECT_EQ(first->text(), QStringLiteral("&FIRST"));
+  EXPECT_EQ(first->statusTip(), QStringLiteral("RUNS THE FIRST"));
+  EXPECT_TRUE(first->toolTip().startsWith(QStringLiteral("FIRST (")))
+      << first->toolTip().toStdString();
+  EXPECT_EQ(first->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
+  EXPECT_EQ(range->text(), QStringLiteral("Recent 1"));
+  QCoreApplication::removeTranslator(&pack);
+  EXPECT_EQ(first->text(), QStringLiteral("&First"));
+  EXPECT_EQ(first->statusTip(), QStringLiteral("Runs the first"));
 }
 
 TEST_F(CommandRegistryTest, FirstTargetOfTheRouteRunsTheCommandAndOthersAreOfferedOnce) {

@@ -75,8 +75,8 @@ TEST_F(AppDatabase, CountryDataGroupIsTakenIntoProfileAndPaths) {
 }
 
 TEST_F(AppDatabase, LocalizedCountryNameFallsBackToEnglish) {
-  // "CHI" has no column; "ITA" has an empty one for Canada.
-  for (const char* language : {"CHI", "ITA", ""}) {
+  // "SVK" has no column; "DEU" has an empty one for Canada.
+  for (const char* language : {"SVK", "DEU", ""}) {
     SCOPED_TRACE(language);
     SetProfile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", language);
     SetProfile("DATABASE_OPTIONS", "COUNTRY", "Canada");

@@ -86,6 +86,18 @@ TEST(FileVersionInfo, ReadsTheVersionCarriedByAPack) {
   }
 }
 
+// The language list's icons show the language's own short code, never the
+// first letters of the program's code ("CH" would be Switzerland).
+TEST(LanguageCodes, IconsShowTheLanguagesOwnCode) {
+  const struct {
+    const char* code;
+    const char* tag;
+  } cases[] = {{"ENG", "EN"}, {"USA", "US"}, {"SPA", "ES"}, {"DEU", "DE"},
+               {"FRN", "FR"}, {"RUS", "RU"}, {"POL", "PL"}, {"HOL", "NL"},
+               {"CHI", "ZH"}, {"ITA", "IT"}, {"SVK", "SK"}, {"XYZ", ""}};
+  for (const auto& c : cases) EXPECT_EQ(CLanguageLibrary::LanguageTag(c.code), c.tag) << c.code;
+}
+
 TEST(LanguageCodes, LibraryNamesAndLocales) {
   EXPECT_EQ(CLanguageLibrary::LibraryName("DEU"), "lang_ger.qm");
   EXPECT_EQ(CLanguageLibrary::LibraryName("SVK"), "lang_svk.qm");

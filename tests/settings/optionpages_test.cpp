@@ -228,14 +228,20 @@ class CountryPages : public SettingsTest {
 TEST_F(CountryPages, CountryListHoldsAvailableRowsSortedAndNamedInTheLanguage) {
   CLanguagePropModel page;
   page.FillCountryCombo("ENG");
-  EXPECT_EQ(Names(page),
-            QStringList({"Canada", "Ireland", "Netherlands", "United Kingdom", "United States"}));
-  // A language without a name of its own falls back to the English name.
+  EXPECT_EQ(Names(page), QStringList({"Canada", "China", "France", "Germany", "Ireland", "Italy",
+                                      "Mexico", "Netherlands", "Poland", "Russian Federation",
+                                      "Spain", "United Kingdom", "United States"}));
+  // A language without a name of its own falls back to the English name
+  // (Canada has no German name in the sample data).
   page.FillCountryCombo("DEU");
-  EXPECT_EQ(Names(page), QStringList({"Canada", "Irland", "Niederlande", "Vereinigte Staaten",
-                                      "Vereinigtes Königreich"}));
-  page.FillCountryCombo("CHI");  // no such column
-  EXPECT_TRUE(Names(page).contains("Ireland"));
+  EXPECT_EQ(Names(page), QStringList({"Canada", "China", "Deutschland", "Frankreich", "Irland",
+                                      "Italien", "Mexiko", "Niederlande", "Polen", "Russland",
+                                      "Spanien", "Vereinigte Staaten", "Vereinigtes Königreich"}));
+  // Chinese has a column of its own.
+  page.FillCountryCombo("CHI");
+  EXPECT_TRUE(Names(page).contains("美国"));
+  EXPECT_TRUE(Names(page).contains("荷兰"));
+  EXPECT_FALSE(Names(page).contains("United States"));
 }
 
 TEST_F(CountryPages, LanguageListOffersOnlyPacksOfTheProgramsRelease) {
@@ -310,7 +316,7 @@ TEST_F(CountryPages, ApplySettingsWritesLanguageCountryFilesAndCurrency) {
 }
 
 TEST_F(CountryPages, UnavailableCountryAndUnknownCurrencyLeaveTheProfileAlone) {
-  SetProfile(kDatabase, "COUNTRY", "Polska");  // AVAILABLE is "N"
+  SetProfile(kDatabase, "COUNTRY", "Slovensko");  // AVAILABLE is "N"
   SetProfile(kDatabase, "NAME", "data_pol.db");
   SetProfile(kDatabase, "COUNTRY_LOCALIZED", "Poland");
   SetProfile(kGeneral, "CURRENCY", "PLN");
@@ -321,7 +327,7 @@ TEST_F(CountryPages, UnavailableCountryAndUnknownCurrencyLeaveTheProfileAlone) {
   EXPECT_EQ(page.m_dataFileCurrency, "???");
   page.OnCurrencyChanged("???");
   page.OnOK();
-  EXPECT_EQ(Profile(kDatabase, "COUNTRY"), "Polska");
+  EXPECT_EQ(Profile(kDatabase, "COUNTRY"), "Slovensko");
   EXPECT_EQ(Profile(kDatabase, "NAME"), "data_pol.db");
   EXPECT_EQ(Profile(kDatabase, "COUNTRY_LOCALIZED"), "Poland");
   EXPECT_EQ(Profile(kGeneral, "CURRENCY"), "PLN");
@@ -349,7 +355,9 @@ TEST_F(CountryPages, MissingDataFileOffersTheDownloadAndRestoresTheProfileNames)
   EXPECT_EQ(page.m_currency, "???");
 }
 
-TEST_F(CountryPages, LanguageChangeKeepsTheCountryAndAsksForARestart) {
+// The new language takes effect when the page is confirmed, without a
+// restart: its pack serves the program's texts at once.
+TEST_F(CountryPages, LanguageChangeKeepsTheCountryAndTakesEffectOnOk) {
   InstallPack("release", "DEU");
   CLanguagePropModel page;
   page.OnInitDialog("");
@@ -359,8 +367,11 @@ TEST_F(CountryPages, LanguageChangeKeepsTheCountryAndAsksForARestart) {
   EXPECT_EQ(page.SelectedLanguageCode(), "DEU");
   ASSERT_GE(page.m_countryIndex, 0);
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Niederlande");
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, CStringTable::Load(18465));
+  EXPECT_TRUE(m_ui.messages.empty());  // no restart asked for
+  EXPECT_EQ(CStringTable::Load(18526), "English UK");
+  page.OnOK();
+  EXPECT_EQ(Profile(kGeneral, "LANGUAGE_PROGRAM"), "DEU");
+  EXPECT_EQ(CStringTable::Load(18526), "Englisch UK");
   EXPECT_EQ(CLanguagePropModel::UnitsForLanguage("USA"), 2);
   EXPECT_EQ(CLanguagePropModel::UnitsForLanguage("DEU"), 0);
 }
@@ -376,7 +387,7 @@ TEST_F(CountryPages, PendingInstallationTakesTheLocaleAndAppliesAtOnce) {
   EXPECT_EQ(page.m_countries[page.m_countryIndex].name, "Canada");
   EXPECT_TRUE(m_ui.messages.empty());
   EXPECT_EQ(Profile(kDatabase, "COUNTRY"), "Canada");
-  EXPECT_EQ(Profile(kGeneral, "CURRENCY"), "EUR");  // the data file's
+  EXPECT_EQ(Profile(kGeneral, "CURRENCY"), "USD");  // the Canadian data file's
   EXPECT_EQ(Profile(kGeneral, "1DEMEQTO"), "1.0000000000");
 }
 
@@ -398,13 +409,6 @@ TEST_F(CountryPages, OptionsDuringAPendingInstallationShowWhatIsStored) {
   EXPECT_EQ(Profile(kGeneral, "1DEMEQTO"), "2");
   EXPECT_EQ(Profile(kDatabase, "COUNTRY"), "United Kingdom");
   EXPECT_EQ(Profile(kGeneral, "LANGUAGE_PROGRAM"), "");
-  // A new language still needs a restart.
-  InstallPack("release", "DEU");
-  page.FillLanguageList();
-  ASSERT_EQ(page.m_languages.size(), 2u);
-  page.OnLanguageChanged(1);
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, CStringTable::Load(18465));
 }
 
 TEST_F(CountryPages, AddressCountryPreselection) {
@@ -418,7 +422,8 @@ TEST_F(CountryPages, AddressCountryPreselection) {
   const Case cases[] = {
       {"Ireland", "0407", true, "", "Ireland"},
       {"", "1009", true, "", "Canada"},          // from the locale
-      {"", "0407", true, "", "United Kingdom"},  // no such key in the table
+      {"", "0407", true, "", "Germany"},         // by the locale's country code
+      {"", "041b", true, "", "United Kingdom"},  // no country for the locale
       {"Nederland", "", true, "Canada", "Netherlands"},
       {"Ireland", "", false, "Canada", "Canada"},  // the customer's own
       {"Ireland", "", false, "Atlantis", "Ireland"},
@@ -437,7 +442,7 @@ TEST_F(CountryPages, AddressCountryPreselection) {
   CAdress record;
   CAdressPPModel page(&record, "Address", true);
   page.FillCountryCombo();
-  EXPECT_EQ(page.m_countries.size(), 6u);
+  EXPECT_EQ(page.m_countries.size(), 14u);
 }
 
 TEST_F(CountryPages, AddressOkCopiesTheRecordAndWritesTheUserProfile) {

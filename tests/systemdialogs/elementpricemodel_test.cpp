@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "ceiling/gridelement.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangers.h"
@@ -30,6 +32,24 @@ TEST(ElementPriceModel, CostsFollowPriceDiscountAndTime) {
   EXPECT_EQ(m.GetPrice(), 10.0);
   EXPECT_TRUE(m.EditDiscount("50"));
   EXPECT_EQ(m.MaterialCostText(), "5.00");
+}
+
+// The fields show numbers in the user's format and take them in it or in the
+// C locale's; the labels go through the language packs.
+TEST(ElementPriceModel, NumbersInTheUsersFormat) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  CElementPriceModel m(Measure::Length, 0, 20.0, "EUR");
+  m.SetValues(1200.0, 10.0, 0.25);
+  EXPECT_EQ(m.PriceText(), "1200,00");
+  EXPECT_EQ(m.MaterialCostText(), "1080,00");
+  for (const char* typed : {"2,5", "2.5", " 2,50 "}) {
+    ASSERT_TRUE(m.EditPrice(typed)) << typed;
+    EXPECT_EQ(m.GetPrice(), 2.5) << typed;
+  }
+  EXPECT_FALSE(m.EditPrice("2,5x"));
+  QLocale::setDefault(saved);
+  EXPECT_EQ(m.PriceText(), "2.50");
 }
 
 TEST(ElementPriceModel, ImperialDisplayConvertsOnlyTheEditedField) {

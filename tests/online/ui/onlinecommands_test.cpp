@@ -15,9 +15,16 @@ namespace {
 
 class OnlineCommandsTest : public OnlineFixture {};
 
+// The sample settings name the US market "United States": its users reach the
+// US page.
 TEST_F(OnlineCommandsTest, WebSiteCommandOpensTheMarketPage) {
   WriteSetup("https://example.test");
-  App().WriteProfileString("DATABASE_OPTIONS", "COUNTRY", "Canada");
+  const QString settings = m_dir.filePath("settings.db");
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/settings.db"), settings));
+  App().SetSettingsDataFileName(settings);
+  App().SetDatabaseEnabled(true);
+  App().WriteProfileString("DATABASE_OPTIONS", "COUNTRY", "United States");
   CCommandTarget target;
   onlinecommands::RegisterCommands(target, nullptr);
   EXPECT_TRUE(target.Handles(32853));

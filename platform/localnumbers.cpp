@@ -1,0 +1,60 @@
+#include "platform/localnumbers.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "platform/numbers.h"
+
+namespace localnumbers {
+
+namespace {
+
+QLocale UserFormat() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+}  // namespace
+
+QString Format(double value, int decimals) {
+  if (!std::isfinite(value)) return numbers::FormatFixed(value, decimals);
+  return UserFormat().toString(value, 'f', decimals);
+}
+
+QString FormatShortest(double value) {
+  if (!std::isfinite(value)) return numbers::FormatShortest(value);
+  return UserFormat().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> Parse(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double value = QLocale().toDouble(trimmed, &ok);
+  if (ok && std::isfinite(value)) return value;
+  const std::optional<double> c = numbers::ParseDouble(trimmed);
+  if (c && std::isfinite(*c)) return c;
+  return std::nullopt;
+}
+
+double ParseLeading(const QString& text, int* used) {
+  qsizetype start = 0;
+  while (start < text.size() && text[start].isSpace()) ++start;
+  // The longest start that one of the two formats reads as a number.
+  const QLocale locale;
+  const QString marks = QStringLiteral("+-.,eE") + locale.decimalPoint() + locale.groupSeparator() +
+                        locale.negativeSign();
+  qsizetype end = start;
+  while (end < text.size() && (text[end].isDigit() || marks.contains(text[end]))) ++end;
+  for (qsizetype n = end; n > start; --n) {
+    if (const std::optional<double> value = Parse(text.mid(start, n - start))) {
+      if (used) *used = static_cast<int>(n);
+      return *value;
+    }
+  }
+  if (used) *used = 0;
+  return 0.0;
+}
+
+}  // namespace localnumbers

@@ -1,0 +1,28 @@
+#pragma once
+// Numbers as the user reads and types them: in the user's regional format
+// (QLocale(), the locale the program runs under), the same way in every
+// window. What the user types is read in that format or, as before, in the C
+// locale's. Files, the profile and database text keep the C locale
+// (platform/numbers.h).
+
+#include <QString>
+#include <optional>
+
+namespace localnumbers {
+
+// `value` with `decimals` digits after the user's decimal point, without
+// digit grouping (fields are edited as they are shown). A value that is not
+// finite is written as the C locale writes it.
+QString Format(double value, int decimals);
+// The shortest text that reads back to exactly `value`, with the user's
+// decimal point.
+QString FormatShortest(double value);
+
+// The number that the whole text is (blanks around it allowed), in the
+// user's format or else in the C locale's; nothing when it is none.
+std::optional<double> Parse(const QString& text);
+// The number a text starts with (after blanks), read as Parse reads it, and
+// how many characters it took; 0 and 0 when there is none.
+double ParseLeading(const QString& text, int* used = nullptr);
+
+}  // namespace localnumbers
