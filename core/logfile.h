@@ -4,7 +4,8 @@
 // It is switched on by the profile value GENERAL_OPTIONS/LOGGING_ENABLED = 1,
 // opened once at start-up and flushed after every entry. Logging never
 // reports a failure: a log that cannot be opened simply stays off. What is
-// logged are diagnostics of the drawing (sizes, zoom), never user data.
+// logged are diagnostics of the drawing (sizes, zoom) and the libraries' own
+// texts of failed online work (update check, e-mail), never user data.
 
 #include <QDateTime>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "online/databasecheck.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 #include <vector>
@@ -51,15 +52,22 @@ std::vector<Table> RequiredTables(DatabaseKind kind) {
 
 }  // namespace
 
-bool IsValidDatabase(const QString& path, DatabaseKind kind, QString* why) {
+bool IsValidDatabase(const QString& path, DatabaseKind kind, QString* why, QString* detail) {
   auto fail = [why](const QString& text) {
     if (why) *why = text;
     return false;
   };
+  // The library's message names the file's temporary path and its codes:
+  // the log takes it, the user is told what it means.
+  auto unreadable = [&](const CDatabase& db) {
+    if (detail) *detail = db.LastError().trimmed();
+    return fail(
+        QCoreApplication::translate("DatabaseCheck", "It is not a database the program can read."));
+  };
   CDatabase db;
-  if (!db.Open(path, true, false)) return fail(db.LastError());
+  if (!db.Open(path, true, false)) return unreadable(db);
   std::optional<CRecordset> check = db.Query(QStringLiteral("PRAGMA integrity_check"));
-  if (!check) return fail(db.LastError());
+  if (!check) return unreadable(db);
   if (check->IsEOF() || check->GetFieldStringAt(0) != QLatin1String("ok"))
     return fail(QStringLiteral("The database is damaged."));
   for (const Table& table : RequiredTables(kind)) {

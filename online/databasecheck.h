@@ -8,5 +8,8 @@
 enum class DatabaseKind { Settings, Product, Acoustic };
 
 // TRUE when `path` passes PRAGMA integrity_check and has the tables and
-// columns of `kind`; otherwise FALSE and `why` says what is wrong.
-bool IsValidDatabase(const QString& path, DatabaseKind kind, QString* why = nullptr);
+// columns of `kind`; otherwise FALSE, `why` says what is wrong in the user's
+// words and `detail` gives the database library's own text, if any, for the
+// log.
+bool IsValidDatabase(const QString& path, DatabaseKind kind, QString* why = nullptr,
+                     QString* detail = nullptr);

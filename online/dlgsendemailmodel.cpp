@@ -85,6 +85,7 @@ CDlgSendEmailModel::Outcome CDlgSendEmailModel::Send(const CSmtpOptions& options
   const auto failed = [&outcome](const CSmtpResult& result) {
     outcome.cancelled = result.kind == CSmtpResult::Cancelled;
     if (!outcome.cancelled) outcome.message = FailureText(result);
+    outcome.detail = result.detail;
     return outcome;
   };
   const CEmailMessage message = CreateMessage();

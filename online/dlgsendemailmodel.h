@@ -30,6 +30,7 @@ class CDlgSendEmailModel {
     bool sent = false;
     bool cancelled = false;
     QString message;  // the failure to show
+    QString detail;   // the mail library's own text of it, for the log
   };
   // Builds and sends; blocks (run it off the user-interface thread).
   Outcome Send(const CSmtpOptions& options) const;

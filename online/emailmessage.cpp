@@ -1,5 +1,6 @@
 #include "online/emailmessage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -159,34 +160,49 @@ QByteArray AddressHeader(const QByteArray& field, const QStringList& addresses,
   return Folded(field, pieces, kEncodedLineLength);
 }
 
+// Why an address cannot go out.
+enum class AddressProblem { None, Invalid, NeedsSmtpUtf8 };
+
 // The address as it goes out: the domain in its ASCII (IDNA) form, the local
 // part as typed. A local part beyond ASCII needs a server that takes UTF-8
-// addresses (`smtpUtf8`). FALSE when the address cannot go out.
-bool OutgoingAddress(const QString& address, bool smtpUtf8, QString& out) {
+// addresses (`smtpUtf8`).
+AddressProblem OutgoingAddress(const QString& address, bool smtpUtf8, QString& out) {
   const qsizetype at = address.lastIndexOf(u'@');
   const QString local = address.left(at);
   const QString domain = address.mid(at + 1);
-  if (!IsPrintableAscii(local) && !smtpUtf8) return false;
-  if (IsPrintableAscii(domain)) {
-    out = address;
-    return true;
+  QString domainOut = domain;
+  if (!IsPrintableAscii(domain)) {
+    const QByteArray ace = QUrl::toAce(domain);
+    if (ace.isEmpty() || !IsPrintableAscii(QString::fromLatin1(ace)))
+      return AddressProblem::Invalid;
+    domainOut = QString::fromLatin1(ace);
   }
-  const QByteArray ace = QUrl::toAce(domain);
-  if (ace.isEmpty() || !IsPrintableAscii(QString::fromLatin1(ace))) return false;
-  out = local + u'@' + QString::fromLatin1(ace);
-  return true;
+  if (!IsPrintableAscii(local) && !smtpUtf8) return AddressProblem::NeedsSmtpUtf8;
+  out = local + u'@' + domainOut;
+  return AddressProblem::None;
 }
 
-bool OutgoingAddresses(QStringList& addresses, bool smtpUtf8, QString* bad) {
+AddressProblem OutgoingAddresses(QStringList& addresses, bool smtpUtf8, QString* bad) {
   for (QString& address : addresses) {
     QString out;
-    if (!OutgoingAddress(address, smtpUtf8, out)) {
+    if (const AddressProblem problem = OutgoingAddress(address, smtpUtf8, out);
+        problem != AddressProblem::None) {
       if (bad) *bad = address;
-      return false;
+      return problem;
     }
     address = out;
   }
-  return true;
+  return AddressProblem::None;
+}
+
+// A valid address this server cannot take.
+QString NeedsSmtpUtf8Text(const QString& address) {
+  return QCoreApplication::translate(
+             "CEmailMessage",
+             "The address \"%1\" is valid, but this mail server cannot take addresses with "
+             "characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another "
+             "address or another server.")
+      .arg(address);
 }
 
 // Text with CR LF line ends, as every line of a text body goes out.
@@ -299,8 +315,15 @@ bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& e
   built = CBuiltMessage();
   QString sender, senderName;
   QStringList senders;
-  if (!ParseAddress(message.fromAddress, sender, senderName) ||
-      !OutgoingAddresses(senders << sender, smtpUtf8, nullptr)) {
+  const bool senderParsed = ParseAddress(message.fromAddress, sender, senderName);
+  const AddressProblem senderProblem = senderParsed
+                                           ? OutgoingAddresses(senders << sender, smtpUtf8, nullptr)
+                                           : AddressProblem::Invalid;
+  if (senderProblem == AddressProblem::NeedsSmtpUtf8) {
+    error = NeedsSmtpUtf8Text(sender);
+    return false;
+  }
+  if (senderProblem != AddressProblem::None) {
     error = QStringLiteral("The sender address \"%1\" is not a valid e-mail address.")
                 .arg(CleanHeaderText(message.fromAddress).trimmed());
     return false;
@@ -310,11 +333,20 @@ bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& e
   QString bad;
   if (!ParseAddressList(message.to, to, toNames, &bad) ||
       !ParseAddressList(message.cc, cc, ccNames, &bad) ||
-      !ParseAddressList(message.bcc, bcc, bccNames, &bad) ||
-      !OutgoingAddresses(to, smtpUtf8, &bad) || !OutgoingAddresses(cc, smtpUtf8, &bad) ||
-      !OutgoingAddresses(bcc, smtpUtf8, &bad)) {
+      !ParseAddressList(message.bcc, bcc, bccNames, &bad)) {
     error = QStringLiteral("\"%1\" is not a valid e-mail address.").arg(bad);
     return false;
+  }
+  for (QStringList* list : {&to, &cc, &bcc}) {
+    const AddressProblem problem = OutgoingAddresses(*list, smtpUtf8, &bad);
+    if (problem == AddressProblem::NeedsSmtpUtf8) {
+      error = NeedsSmtpUtf8Text(bad);
+      return false;
+    }
+    if (problem != AddressProblem::None) {
+      error = QStringLiteral("\"%1\" is not a valid e-mail address.").arg(bad);
+      return false;
+    }
   }
   if (to.isEmpty() && cc.isEmpty() && bcc.isEmpty()) {
     error = QStringLiteral("Please enter at least one recipient.");

@@ -55,9 +55,10 @@ QStringList SplitFiles(const QString& files);
 // only a server that offers SMTPUTF8 takes.
 bool NeedsSmtpUtf8(const CEmailMessage& message);
 
-// Builds the message. FALSE with `error` set when an address is not valid (a
-// local part beyond ASCII without `smtpUtf8` among them) or an attachment
-// cannot be read; nothing has been sent then.
+// Builds the message. FALSE with `error` set when an address is not valid, a
+// valid one has a local part beyond ASCII and the server does not take it
+// (no `smtpUtf8`), or an attachment cannot be read; nothing has been sent
+// then.
 bool BuildMessage(const CEmailMessage& message, CBuiltMessage& built, QString& error,
                   bool smtpUtf8 = false);
 

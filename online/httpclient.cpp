@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryFile>
@@ -21,7 +22,8 @@ struct Exchange {
   long status = 0;
   QByteArrayList headers;  // header lines of the last answer, without line ends
   CURLcode rc = CURLE_OK;
-  QString error;
+  QString error;   // in the user's words
+  QString detail;  // libcurl's text
   bool sinkFailed = false;
   bool overCap = false;
 };
@@ -77,6 +79,43 @@ struct CurlDeleter {
 struct SlistDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
+
+// What failed, in the user's words; libcurl's own text goes to the log.
+QString TransportText(CURLcode rc) {
+  switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return QCoreApplication::translate("CHttpClient", "The server could not be found.");
+    case CURLE_COULDNT_CONNECT:
+      return QCoreApplication::translate("CHttpClient", "The server could not be reached.");
+    case CURLE_OPERATION_TIMEDOUT:
+      return QCoreApplication::translate("CHttpClient", "The server did not answer in time.");
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+      return QCoreApplication::translate(
+          "CHttpClient",
+          "The connection to the server broke off before the transfer was complete.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return QCoreApplication::translate("CHttpClient",
+                                         "No secure connection to the server could be made.");
+    case CURLE_WEIRD_SERVER_REPLY:
+      return QCoreApplication::translate("CHttpClient",
+                                         "The server's answer could not be understood.");
+    default:
+      return QCoreApplication::translate("CHttpClient", "The transfer failed.");
+  }
+}
 
 // Runs one request: a POST of `body`, or a GET without one. It ends, at the
 // latest, after `timeLimitMs`.
@@ -140,7 +179,8 @@ Exchange Perform(const CHttpOptions& options, const QUrl& url, const QByteArray*
   ex.rc = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &ex.status);
   if (ex.rc != CURLE_OK) {
-    ex.error = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(ex.rc));
+    ex.detail = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(ex.rc));
+    ex.error = TransportText(ex.rc);
     if (ex.overCap || ex.rc == CURLE_FILESIZE_EXCEEDED)
       ex.error = QStringLiteral("The answer is larger than %1 bytes.").arg(options.maxBytes);
     else if (ex.sinkFailed)
@@ -176,7 +216,9 @@ CHttpResult Failure(CHttpResult::Kind kind, uint32_t code, const QString& text =
 CHttpResult FromTransport(const CHttpOptions& options, const Exchange& ex) {
   if (ex.rc == CURLE_ABORTED_BY_CALLBACK && options.cancel && options.cancel->load())
     return Failure(CHttpResult::Cancelled, 0);
-  return Failure(CHttpResult::Transport, 0, ex.error);
+  CHttpResult result = Failure(CHttpResult::Transport, 0, ex.error);
+  result.detail = ex.detail;
+  return result;
 }
 
 // The request with at most one redirect. `sinkReset` empties the sink

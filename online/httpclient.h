@@ -52,7 +52,8 @@ struct CHttpResult {
   // 3 a Location that is not an address, 4 a Location that is not https,
   // otherwise the HTTP status of the answer (401 included).
   uint32_t code = 0;
-  QString errorText;  // Transport: why
+  QString errorText;  // Transport: why, in the user's words
+  QString detail;     // Transport: the network library's own text, for the log
   QByteArray body;    // Post: the answer
   QString file;       // Download: the complete file
 

@@ -56,8 +56,10 @@ QList<QStringList> RouteRows(const QString& path, bool header) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
   bool first = header;
-  while (!file.atEnd()) {
-    const QString line = QString::fromLatin1(file.readLine()).trimmed();
+  // The kernel's tables report a size of 0, so atEnd() holds before the
+  // first read: they are read until a read gives nothing.
+  for (QByteArray bytes = file.readLine(); !bytes.isEmpty(); bytes = file.readLine()) {
+    const QString line = QString::fromLatin1(bytes).trimmed();
     if (first) {
       first = false;
       continue;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/logfile.h"
 #include "core/quantoraapp.h"
 #include "datafile/quantorabase.h"
 #include "online/guithread.h"
@@ -44,6 +45,13 @@ IUserInterface::Answer Say(const QString& text,
   IUserInterface::Answer answer = IUserInterface::IdOk;
   online::OnGuiThread([&] { answer = ShowMessage(text, buttons, icon); });
   return answer;
+}
+
+// The network's or the database library's own text of a failure, for the
+// log; the user is told in other words.
+void Log(const QString& detail) {
+  if (detail.isEmpty()) return;
+  online::OnGuiThread([&] { WriteLog(QStringLiteral("Product data update: ") + detail); });
 }
 
 void WriteProfile(const QString& key, const QString& value) {
@@ -132,7 +140,9 @@ void CProductUpdate::reportDownload(const CHttpResult& result) {
     case CHttpResult::Cancelled:
       return;
     case CHttpResult::Transport:
-      Say(result.errorText, IUserInterface::Ok, IUserInterface::Stop);
+      Log(result.detail);
+      Say(CStringTable::Load(18586) + u'\n' + result.errorText, IUserInterface::Ok,
+          IUserInterface::Stop);
       return;
     case CHttpResult::Refused:
       if (result.code == CHttpClient::kNotHttps) Say(CStringTable::Load(18497));
@@ -174,8 +184,9 @@ bool CProductUpdate::checkDataFile(const QString& infoFile, const QString& local
     m_failed = result.kind != CHttpResult::Cancelled;
     return false;
   }
-  QString why;
-  if (!IsValidDatabase(result.file, kind, &why)) {
+  QString why, detail;
+  if (!IsValidDatabase(result.file, kind, &why, &detail)) {
+    Log(detail);
     QFile::remove(result.file);
     Say(QStringLiteral("The file downloaded for %1 cannot be used: %2\nThe installed file is kept.")
             .arg(QFileInfo(localPath).fileName(), why),

@@ -4,12 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "online/curlglobal.h"
@@ -23,19 +26,22 @@ struct Upload {
   QByteArray lastResponse;
   QByteArray lastRefusal;  // the last answer that refused a step (4xx, 5xx)
   bool smtpUtf8 = false;   // the server offered SMTPUTF8
-  std::mutex socketLock;   // guards `socket` against the cancel watch
+  std::mutex socketLock;   // guards `socket` against the connection watch
   curl_socket_t socket = CURL_SOCKET_BAD;
 };
 
 // Cancel ends the transfer at once, in whatever phase libcurl waits (the
-// farewell to the server during clean-up included): a thread of its own
-// watches the flag and shuts the connection down.
-class CancelWatch {
+// goodbye to the server during clean-up included), and the goodbye itself
+// waits no longer than its own short limit: libcurl would wait the stall
+// limit once more for the answer to QUIT, as its clean-up sends it with the
+// time-outs the connection was made with. A thread of its own watches both
+// and shuts the connection down.
+class ConnectionWatch {
  public:
-  explicit CancelWatch(Upload& upload) : m_upload(upload) {
-    if (upload.cancel) m_thread = std::thread([this] { watch(); });
+  explicit ConnectionWatch(Upload& upload) : m_upload(upload) {
+    m_thread = std::thread([this] { watch(); });
   }
-  ~CancelWatch() {
+  ~ConnectionWatch() {
     {
       std::lock_guard<std::mutex> lock(m_lock);
       m_stop = true;
@@ -43,14 +49,26 @@ class CancelWatch {
     m_wake.notify_all();
     if (m_thread.joinable()) m_thread.join();
   }
-  CancelWatch(const CancelWatch&) = delete;
-  CancelWatch& operator=(const CancelWatch&) = delete;
+  ConnectionWatch(const ConnectionWatch&) = delete;
+  ConnectionWatch& operator=(const ConnectionWatch&) = delete;
+
+  // The exchange is over: what remains (QUIT and its answer) ends after
+  // `seconds` at the latest.
+  void StartGoodbye(int seconds) {
+    {
+      std::lock_guard<std::mutex> lock(m_lock);
+      m_goodbyeEnd = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1, seconds));
+    }
+    m_wake.notify_all();
+  }
 
  private:
   void watch() {
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_stop) {
-      if (m_upload.cancel->load()) {
+      const bool cancelled = m_upload.cancel && m_upload.cancel->load();
+      const bool goodbyeOver = m_goodbyeEnd && std::chrono::steady_clock::now() >= *m_goodbyeEnd;
+      if (cancelled || goodbyeOver) {
         std::lock_guard<std::mutex> socket(m_upload.socketLock);
         if (m_upload.socket != CURL_SOCKET_BAD) ::shutdown(m_upload.socket, SHUT_RDWR);
       }
@@ -62,6 +80,7 @@ class CancelWatch {
   std::mutex m_lock;
   std::condition_variable m_wake;
   bool m_stop = false;
+  std::optional<std::chrono::steady_clock::time_point> m_goodbyeEnd;
   std::thread m_thread;
 };
 
@@ -180,7 +199,7 @@ void Configure(CURL* c, const CSmtpOptions& options, const CEmailSettings& setti
   // A server that stops answering is given up after the stall limit, in
   // every phase: the low-speed check covers the transfer of the message,
   // the response time-out each answer (the one to the end of the message
-  // and to QUIT among them).
+  // among them; the answer to QUIT has a limit of its own).
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeoutSeconds));
   curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
@@ -226,6 +245,51 @@ CSmtpResult Refusal(CSmtpResult::Kind kind, int32_t code, const QString& text) {
   return result;
 }
 
+// What failed, in the user's words; libcurl's own text goes to the log.
+// `refused`: the server answered a step with a refusal (4xx, 5xx).
+QString FailureInUsersWords(CURLcode rc, bool refused) {
+  switch (rc) {
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+      return QCoreApplication::translate(
+          "CSmtpSender", "The server did not accept the user name or the password.");
+    case CURLE_USE_SSL_FAILED:
+      return QCoreApplication::translate(
+          "CSmtpSender", "The server offers no encrypted connection, which the message needs.");
+    case CURLE_WEIRD_SERVER_REPLY:
+      return refused ? QCoreApplication::translate("CSmtpSender", "The server refused to go on.")
+                     : QCoreApplication::translate("CSmtpSender",
+                                                   "The server's answer could not be understood.");
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return QCoreApplication::translate("CSmtpSender", "The SMTP server could not be found.");
+    case CURLE_COULDNT_CONNECT:
+      return QCoreApplication::translate("CSmtpSender", "The SMTP server could not be reached.");
+    case CURLE_INTERFACE_FAILED:
+      return QCoreApplication::translate(
+          "CSmtpSender", "The local address to send from (Bind To) cannot be used.");
+    case CURLE_OPERATION_TIMEDOUT:
+      return QCoreApplication::translate("CSmtpSender", "The SMTP server stopped answering.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+      return QCoreApplication::translate("CSmtpSender",
+                                         "No secure connection to the server could be made.");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_GOT_NOTHING:
+      return refused ? QCoreApplication::translate("CSmtpSender", "The server refused the message.")
+                     : QCoreApplication::translate("CSmtpSender",
+                                                   "The connection to the server broke off.");
+    default:
+      return QCoreApplication::translate("CSmtpSender", "The message could not be sent.");
+  }
+}
+
 // The result of a finished transfer.
 CSmtpResult Outcome(CURLcode rc, const Upload& upload, const char* errorBuffer) {
   CSmtpResult result;
@@ -234,8 +298,7 @@ CSmtpResult Outcome(CURLcode rc, const Upload& upload, const char* errorBuffer) 
   // The answer that refused a step, rather than the farewell after it.
   result.response =
       QString::fromUtf8(upload.lastRefusal.isEmpty() ? upload.lastResponse : upload.lastRefusal);
-  const QString curlText =
-      QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+  result.detail = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
   if (rc == CURLE_ABORTED_BY_CALLBACK && upload.cancel && upload.cancel->load()) {
     result.kind = CSmtpResult::Cancelled;
     return result;
@@ -245,16 +308,19 @@ CSmtpResult Outcome(CURLcode rc, const Upload& upload, const char* errorBuffer) 
       rc == CURLE_WEIRD_SERVER_REPLY ||
       ((rc == CURLE_SEND_ERROR || rc == CURLE_RECV_ERROR || rc == CURLE_REMOTE_ACCESS_DENIED) &&
        StartsWithRefusal(upload.lastRefusal));
+  const QString text = FailureInUsersWords(rc, StartsWithRefusal(upload.lastRefusal));
   if (refusedStep) {
     result.kind = CSmtpResult::Protocol;
     result.code = CSmtpSender::ResultCode(4, 0x200 + rc);
+    // The server's own answer says more than any summary of it.
     result.text = result.response.isEmpty()
-                      ? curlText
-                      : QStringLiteral("%1 (server: %2)").arg(curlText, result.response);
+                      ? text
+                      : QCoreApplication::translate("CSmtpSender", "%1 (server: %2)")
+                            .arg(text, result.response);
   } else {
     result.kind = CSmtpResult::System;
     result.code = CSmtpSender::ResultCode(7, rc);
-    result.text = curlText;
+    result.text = text;
     // Nothing the server said belongs to a connection that never came about.
     if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST ||
         rc == CURLE_INTERFACE_FAILED || rc == CURLE_OPERATION_TIMEDOUT)
@@ -278,7 +344,7 @@ CSmtpResult CSmtpSender::Probe(const CEmailSettings& settings, bool& smtpUtf8) c
   Upload upload;
   upload.cancel = m_options.cancel;
   Connection conn;
-  CancelWatch watch(upload);
+  ConnectionWatch watch(upload);
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl)
     return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),
@@ -287,6 +353,7 @@ CSmtpResult CSmtpSender::Probe(const CEmailSettings& settings, bool& smtpUtf8) c
   // Greeting, EHLO, STARTTLS and login, then QUIT.
   curl_easy_setopt(curl.get(), CURLOPT_CONNECT_ONLY, 1L);
   const CURLcode rc = curl_easy_perform(curl.get());
+  watch.StartGoodbye(m_options.goodbyeTimeoutSeconds);
   CSmtpResult result = Outcome(rc, upload, errorBuffer);
   smtpUtf8 = result.Ok() && upload.smtpUtf8;
   return result;
@@ -310,7 +377,7 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
     list = curl_slist_append(list, ('<' + r.toUtf8() + '>').constData());
   std::unique_ptr<curl_slist, SlistDeleter> recipients(list);
   const QByteArray from = '<' + message.sender.toUtf8() + '>';
-  CancelWatch watch(upload);
+  ConnectionWatch watch(upload);
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl)
     return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),
@@ -325,5 +392,7 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
   curl_easy_setopt(c, CURLOPT_READFUNCTION, &OnRead);
   curl_easy_setopt(c, CURLOPT_READDATA, &upload);
 
-  return Outcome(curl_easy_perform(c), upload, errorBuffer);
+  const CURLcode rc = curl_easy_perform(c);
+  watch.StartGoodbye(m_options.goodbyeTimeoutSeconds);
+  return Outcome(rc, upload, errorBuffer);
 }

@@ -24,6 +24,9 @@ struct CSmtpOptions {
   // A server that sends and takes nothing for this long, in any phase, is
   // given up.
   int stallTimeoutSeconds = 60;
+  // The goodbye (QUIT) as the connection ends waits this long for its
+  // answer; after a server that stalled, the stall limit is not waited twice.
+  int goodbyeTimeoutSeconds = 5;
   const std::atomic_bool* cancel = nullptr;
   // A relay on the loopback address may take a message without an account
   // in the clear (tests of the TLS rule clear it to stand for a remote host).
@@ -34,8 +37,9 @@ struct CSmtpResult {
   enum Kind { Sent, Protocol, System, Cancelled };
   Kind kind = Sent;
   int32_t code = 0;
-  QString text;      // what failed
+  QString text;      // what failed, in the user's words
   QString response;  // the server's last answer
+  QString detail;    // the mail library's own text of the failure, for the log
   bool Ok() const { return kind == Sent; }
 };
 

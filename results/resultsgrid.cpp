@@ -17,6 +17,16 @@ constexpr char kLineEnd[] = "\r\n";
 // so a row starting with an editable cell (230, 230, 255) counts as well.
 constexpr int kSectionRed = 230;
 
+// A cell of the text export: a tab or a line break inside it would start a
+// new field or row, so each becomes a blank.
+QString OneField(QString text) {
+  for (QChar& c : text)
+    if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' ||
+        c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      c = u' ';
+  return text;
+}
+
 bool Save(const QString& path, const QByteArray& bytes) {
   QString error;
   if (files::WriteFileAtomic(path, bytes, &error)) return true;
@@ -189,9 +199,10 @@ QByteArray CResultsGrid::ToText() const {
     for (size_t c = 0; c < row.size(); ++c) {
       // The pane right-aligns its numbers; they go out as a spreadsheet of
       // the user's locale reads numbers. Other texts (item numbers too) go
-      // out as they are.
+      // out as they are, but for the tabs and line breaks in them.
       const Cell& cell = row[c];
-      out += ((cell.format & FormatRight) ? panenumbers::ForExport(cell.text) : cell.text).toUtf8();
+      out += OneField((cell.format & FormatRight) ? panenumbers::ForExport(cell.text) : cell.text)
+                 .toUtf8();
       out += c + 1 == row.size() ? kLineEnd : "\t";
     }
   }

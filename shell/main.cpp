@@ -43,20 +43,74 @@ class FirstFrameWatch : public QObject {
   bool m_seen = false;
 };
 
+// The windowing platform, chosen before the application exists: a run
+// without a window (a printout, the usage) needs no display and takes the
+// offscreen platform when none is given; so does a run where no display is
+// there at all, which then ends with a message instead of Qt's abort.
+struct PlatformChoice {
+  bool offscreen = false;  // chosen here
+  bool noDisplay = false;  // no X or Wayland display is set
+};
+
+PlatformChoice ChoosePlatform(int argc, char** argv) {
+  QStringList arguments;
+  bool platformGiven = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+  for (int i = 1; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.last() == u"-platform" || arguments.last() == u"--platform" ||
+        arguments.last().startsWith(u"-platform=") || arguments.last().startsWith(u"--platform="))
+      platformGiven = true;
+  }
+  PlatformChoice choice;
+  choice.noDisplay =
+      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (!platformGiven && (CCommandLine::RunsWithoutWindow(arguments) || choice.noDisplay)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    choice.offscreen = true;
+  }
+  return choice;
+}
+
+void PrintTo(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const PlatformChoice platform = ChoosePlatform(argc, argv);
   QApplication qtApp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quantora"));
   QApplication::setApplicationVersion(QLatin1String(quantoraversion::kRelease));
   QApplication::setOrganizationName(QStringLiteral("Quantora"));
   QApplication::setDesktopFileName(QStringLiteral("quantora"));
-  CQuantoraApp::Instance();
 
+  // Qt has taken its own options; what is left is the program's.
   const QStringList arguments = QApplication::arguments().mid(1);
-  // A printout for a script: no window, no other instance asked.
-  if (const CCommandLine line = CCommandLine::Parse(arguments); line.action == CCommandLine::Print)
-    return RunCommandLinePrint(line);
+  const CCommandLine line = CCommandLine::Parse(arguments);
+  switch (line.action) {
+    case CCommandLine::Help:
+      PrintTo(stdout, CCommandLine::Usage());
+      return 0;
+    case CCommandLine::Error:
+      PrintTo(stderr, QStringLiteral("Quantora: %1\n\n%2").arg(line.error, CCommandLine::Usage()));
+      return 2;
+    case CCommandLine::Print:
+      // A printout for a script: no window, no other instance asked.
+      CQuantoraApp::Instance();
+      return RunCommandLinePrint(line);
+    default:
+      break;
+  }
+  if (platform.offscreen && platform.noDisplay) {
+    PrintTo(stderr,
+            QCoreApplication::translate("CCommandLine",
+                                        "Quantora: no display to show the window on (DISPLAY is "
+                                        "not set). Printing needs none: see Quantora --help.\n"));
+    return 1;
+  }
+  CQuantoraApp::Instance();
 
   CShellProgram program;
   switch (program.Start(arguments)) {

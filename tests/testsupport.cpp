@@ -1,5 +1,9 @@
 #include "testsupport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 
 namespace testsupport {
@@ -22,6 +26,34 @@ QByteArray Hex(const char* text) {
   QByteArray compact(text);
   compact.replace(' ', "").replace('\n', "");
   return QByteArray::fromHex(compact);
+}
+
+PipeFile::PipeFile(const QString& path, const QByteArray& text) : m_path(path) {
+  const QByteArray name = QFile::encodeName(path);
+  if (::mkfifo(name.constData(), 0600) != 0)
+    throw std::runtime_error("no pipe could be made at " + path.toStdString());
+  m_writer = std::thread([name, text] {
+    // Waits for the reader, gives it the text and ends it.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    for (qsizetype done = 0; done < text.size();) {
+      const ssize_t n =
+          ::write(fd, text.constData() + done, static_cast<size_t>(text.size() - done));
+      if (n <= 0) break;
+      done += n;
+    }
+    ::close(fd);
+  });
+}
+
+PipeFile::~PipeFile() {
+  const QByteArray name = QFile::encodeName(m_path);
+  // A writer still waiting for its reader is let go by a reader that takes
+  // nothing.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  m_writer.join();
+  if (fd >= 0) ::close(fd);
+  ::unlink(name.constData());
 }
 
 }  // namespace testsupport

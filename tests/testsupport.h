@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -37,6 +38,23 @@ class LocaleScope {
 
  private:
   QLocale m_saved;
+};
+
+// A named pipe at `path` that gives `text` to the first reader and then ends,
+// as the kernel's files under /proc do: such a file has no size and reports
+// its end only once it has been read. A pipe nobody read is let go when the
+// object goes.
+class PipeFile {
+ public:
+  PipeFile(const QString& path, const QByteArray& text);
+  ~PipeFile();
+  PipeFile(const PipeFile&) = delete;
+  PipeFile& operator=(const PipeFile&) = delete;
+  const QString& Path() const { return m_path; }
+
+ private:
+  QString m_path;
+  std::thread m_writer;
 };
 
 }  // namespace testsupport

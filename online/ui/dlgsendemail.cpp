@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QToolButton>
 
+#include "core/logfile.h"
 #include "online/ui/dlgemailconfig.h"
 #include "platform/uiseam.h"
 
@@ -159,6 +160,7 @@ void CDlgSendEmail::sendFinished() {
     QDialog::accept();
     return;
   }
+  if (!m_outcome.detail.isEmpty()) WriteLog(QStringLiteral("Send by e-mail: ") + m_outcome.detail);
   if (!m_outcome.cancelled)
     ShowMessage(m_outcome.message, IUserInterface::Ok, IUserInterface::Stop);
 }

@@ -1,15 +1,20 @@
 #include "shell/ui/commandlineprint.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
+#include "online/ui/onlinecommands.h"
 #include "platform/uiseam.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
@@ -26,20 +31,43 @@ void PrintError(const QString& text) {
 }
 
 // Messages go to standard error as well; every question takes its default
-// answer, as the recorder gives it.
+// answer, as the recorder gives it. A message that does not name the file
+// it is about is preceded by its name, as a script's log needs.
 class CStandardErrorUserInterface : public CRecordingUserInterface {
  public:
+  explicit CStandardErrorUserInterface(const QString& file) : m_file(file) {}
+
   Answer MessageBox(const QString& text, Buttons buttons, Icon icon,
                     const QString& caption) override {
-    PrintError(text);
+    PrintError(Named(text));
     return CRecordingUserInterface::MessageBox(text, buttons, icon, caption);
   }
   Answer MessageBoxWithDefault(const QString& text, Buttons buttons, Icon icon,
                                Answer defaultAnswer) override {
-    PrintError(text);
+    PrintError(Named(text));
     return CRecordingUserInterface::MessageBoxWithDefault(text, buttons, icon, defaultAnswer);
   }
+
+ private:
+  QString Named(const QString& text) const {
+    const QString file = QDir::toNativeSeparators(m_file);
+    if (file.isEmpty() || text.contains(file)) return text;
+    return file + QStringLiteral(": ") + text;
+  }
+
+  QString m_file;
 };
+
+// The rights of a new file as the user's other programs give them (0666
+// less the umask); a file that is replaced keeps its own.
+mode_t NewFileMode(const QString& target) {
+  struct stat existing {};
+  if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
+    return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
 
 // The window the drawing is fitted into, as a view of a usual size would.
 constexpr int kWindowWidth = 1200;
@@ -70,7 +98,7 @@ int PrintDrawing(CQuantoraDoc& doc, QPrinter& printer) {
 }  // namespace
 
 int RunCommandLinePrint(const CCommandLine& line) {
-  CStandardErrorUserInterface ui;
+  CStandardErrorUserInterface ui(line.file);
   SetUserInterface(&ui);
   struct Restore {
     ~Restore() { SetUserInterface(nullptr); }
@@ -82,6 +110,10 @@ int RunCommandLinePrint(const CCommandLine& line) {
   }
   InstallExtensions();
   ReadSettingsWithoutWindows();
+  // What an update check that ended early left in the per-user data folder
+  // goes, as at every start; a check running in the program's window keeps
+  // its files.
+  onlinecommands::RemoveStaleDownloads();
   CQuantoraDoc doc;
   if (!doc.OnOpenDocument(line.file)) {
     if (ui.messages.empty())
@@ -110,6 +142,11 @@ int RunCommandLinePrint(const CCommandLine& line) {
     return 1;
   }
   part.close();
+  if (::chmod(QFile::encodeName(part.fileName()).constData(), NewFileMode(target)) != 0) {
+    PrintError(QStringLiteral("The file \"%1\" cannot be written: %2")
+                   .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(strerror(errno))));
+    return 1;
+  }
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(part.fileName());
   printerchoice::Apply(printer);

@@ -1,5 +1,6 @@
 #include "shell/ui/startupcontroller.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMargins>
 
@@ -22,22 +23,75 @@ std::map<CStartUpController::Hook, std::function<void()>>& Hooks() {
 CCommandLine CCommandLine::Parse(const QStringList& arguments) {
   CCommandLine line;
   bool print = false;
+  bool help = false;
+  bool optionsEnd = false;
+  auto fail = [&line](const QString& error) {
+    if (line.error.isEmpty()) line.error = error;
+  };
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    if (argument == u"--print") {
+    const bool option = !optionsEnd && argument.startsWith(u'-') && argument.size() > 1;
+    if (!option) {
+      if (line.file.isEmpty()) line.file = QFileInfo(argument).absoluteFilePath();
+    } else if (argument == u"--") {
+      optionsEnd = true;
+    } else if (argument == u"--help" || argument == u"-h" || argument == u"-?") {
+      help = true;
+    } else if (argument == u"--print") {
       print = true;
-    } else if (argument == u"--print-to") {
+    } else if (argument == u"--print-to" || argument.startsWith(u"--print-to=")) {
       print = true;
-      if (i + 1 < arguments.size()) line.output = QFileInfo(arguments[++i]).absoluteFilePath();
-    } else if (!argument.startsWith(u'-') && line.file.isEmpty()) {
-      line.file = QFileInfo(argument).absoluteFilePath();
+      QString output;
+      if (argument != u"--print-to")
+        output = argument.mid(qsizetype(sizeof("--print-to=")) - 1);
+      else if (i + 1 < arguments.size())
+        output = arguments[++i];
+      if (output.isEmpty())
+        fail(QCoreApplication::translate(
+            "CCommandLine", "--print-to needs the name of the PDF file to print into."));
+      else
+        line.output = QFileInfo(output).absoluteFilePath();
+    } else {
+      fail(QCoreApplication::translate("CCommandLine", "Unknown option \"%1\".").arg(argument));
     }
   }
-  if (print)
+  if (help)
+    line.action = Help;
+  else if (!line.error.isEmpty())
+    line.action = Error;
+  else if (print)
     line.action = Print;
   else if (!line.file.isEmpty())
     line.action = OpenFile;
   return line;
+}
+
+bool CCommandLine::RunsWithoutWindow(const QStringList& arguments) {
+  for (const QString& argument : arguments) {
+    if (argument == u"--") break;
+    if (argument == u"--help" || argument == u"-h" || argument == u"-?" || argument == u"--print" ||
+        argument == u"--print-to" || argument.startsWith(u"--print-to="))
+      return true;
+  }
+  return false;
+}
+
+QString CCommandLine::Usage() {
+  return QCoreApplication::translate(
+      "CCommandLine",
+      "Usage: Quantora [FILE]\n"
+      "       Quantora --print FILE\n"
+      "       Quantora --print-to OUT.pdf FILE\n"
+      "\n"
+      "Plans suspended ceilings. Without a FILE a new project is started.\n"
+      "\n"
+      "  FILE                  the project (.quantora) to open\n"
+      "  --print FILE          prints the drawing page of FILE on the default printer\n"
+      "  --print-to OUT FILE   prints the drawing page of FILE into the PDF file OUT\n"
+      "  -h, --help            shows this text\n"
+      "\n"
+      "Printing needs no window and no display; the program ends when the page is\n"
+      "printed, with status 0, or 1 when it could not be printed.\n");
 }
 
 namespace {

@@ -37,19 +37,28 @@ class IStartUpWindows {
 };
 
 // What the command line asks for: a new project, a file, a printout of a
-// file, or nothing.
+// file, nothing, the usage text, or nothing because the line is wrong.
 struct CCommandLine {
-  enum Action { NewDocument, OpenFile, Print, Nothing };
+  enum Action { NewDocument, OpenFile, Print, Nothing, Help, Error };
   Action action = NewDocument;
   QString file;
   // Print: the PDF file to print into; empty for the default printer.
   QString output;
+  // Error: what is wrong with the line.
+  QString error;
 
-  // Arguments after the program's name; the first one that is not an option
-  // names the file to open. "--print" prints that file instead, and
-  // "--print-to OUT" (the next argument) prints it into the PDF file OUT.
-  // Other options ("-x", "--x") are not the program's and are ignored.
+  // Arguments after the program's name, once Qt has taken its own options
+  // ("-style", "-platform", ...); the first one that is not an option names
+  // the file to open. "--print" prints that file instead, "--print-to OUT"
+  // (or "--print-to=OUT") prints it into the PDF file OUT, "--help" ("-h")
+  // asks for the usage; after "--" every argument is a file. Any other
+  // option is an error.
   static CCommandLine Parse(const QStringList& arguments);
+  // TRUE when the arguments ask for a run without a window (a printout or
+  // the usage), decided before Qt has taken its options.
+  static bool RunsWithoutWindow(const QStringList& arguments);
+  // The usage text: how to open, print and print into a PDF.
+  static QString Usage();
 };
 
 // The settings that opening and printing a project need, read as start-up

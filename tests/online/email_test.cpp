@@ -189,6 +189,10 @@ TEST_F(EmailMessageTest, TextBodyLinesEndWithCrLf) {
 }
 
 TEST_F(EmailMessageTest, AddressesBeyondAsciiNeedTheServersConsent) {
+  // Refused: the address is valid but this server cannot take it, or it is
+  // no address at all.
+  const char* serverCannot = "is valid, but this mail server cannot take";
+  const char* invalid = "is not a valid e-mail address.";
   const struct {
     const char* to;
     bool needsUtf8;  // a local part beyond ASCII
@@ -196,9 +200,11 @@ TEST_F(EmailMessageTest, AddressesBeyondAsciiNeedTheServersConsent) {
     bool ok;
     const char* envelope;
     const char* header;
+    const char* refusal = "";
   } cases[] = {
-      {"zo\u00eb@ex\u00e4mple.com", true, false, false, "", ""},
-      {"zo\u00eb@example.com", true, false, false, "", ""},
+      {"zo\u00eb@ex\u00e4mple.com", true, false, false, "", "", serverCannot},
+      {"zo\u00eb@example.com", true, false, false, "", "", serverCannot},
+      {"zo\u00eb at example.com", false, true, false, "", "", invalid},
       {"zoe@ex\u00e4mple.com", false, false, true, "zoe@xn--exmple-cua.com",
        "zoe@xn--exmple-cua.com"},
       {"zo\u00eb@ex\u00e4mple.com", true, true, true, "zo\u00eb@xn--exmple-cua.com",
@@ -214,7 +220,8 @@ TEST_F(EmailMessageTest, AddressesBeyondAsciiNeedTheServersConsent) {
     QString error;
     ASSERT_EQ(email::BuildMessage(m, built, error, c.smtpUtf8), c.ok);
     if (!c.ok) {
-      EXPECT_EQ(error, QString::fromUtf8("\"%1\" is not a valid e-mail address.").arg(m.to));
+      EXPECT_TRUE(error.contains(QString::fromUtf8("\"%1\" ").arg(m.to))) << error.toStdString();
+      EXPECT_TRUE(error.contains(c.refusal)) << error.toStdString();
       continue;
     }
     EXPECT_EQ(built.recipients, QStringList{QString::fromUtf8(c.envelope)});
@@ -226,7 +233,11 @@ TEST_F(EmailMessageTest, AddressesBeyondAsciiNeedTheServersConsent) {
   CBuiltMessage built;
   QString error;
   EXPECT_FALSE(email::BuildMessage(m, built, error));
-  EXPECT_TRUE(error.startsWith("The sender address"));
+  EXPECT_TRUE(error.contains(serverCannot)) << error.toStdString();
+  EXPECT_TRUE(error.contains(m.fromAddress));
+  m.fromAddress = QString::fromUtf8("m\u00e9 at example.com");
+  EXPECT_FALSE(email::BuildMessage(m, built, error, true));
+  EXPECT_TRUE(error.startsWith("The sender address")) << error.toStdString();
 }
 
 TEST_F(EmailMessageTest, RecipientsAndSender) {
@@ -424,6 +435,42 @@ TEST_F(SmtpTest, UnreachableHostGivesTheSystemsText) {
   EXPECT_TRUE(text.endsWith(", Response: "));
 }
 
+// What failed is said in the user's words; libcurl's own text is kept for
+// the log, apart from it.
+TEST_F(SmtpTest, FailuresAreToldInTheUsersWords) {
+  const struct {
+    const char* what;
+    QByteArray greeting;
+    const char* says;
+  } cases[] = {
+      {"odd greeting", "300 what", "The server's answer could not be understood."},
+      {"refusing greeting", "554 5.3.2 no service here", "The server refused to go on."},
+      {"nothing there", "", "The SMTP server could not be reached."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSmtpResult r;
+    if (c.greeting.isEmpty()) {
+      QTcpServer closed;
+      ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+      m_settings.port = closed.serverPort();
+      closed.close();
+      r = CSmtpSender(m_options).Send(m_settings, m_built);
+    } else {
+      SmtpServer::Script script;
+      script.greeting = c.greeting;
+      SmtpServer server(script);
+      r = Send(server);
+    }
+    EXPECT_FALSE(r.Ok());
+    EXPECT_TRUE(r.text.startsWith(c.says)) << r.text.toStdString();
+    EXPECT_FALSE(r.detail.isEmpty());
+    const QString shown = CDlgSendEmailModel::FailureText(r);
+    for (const char* raw : {"Weird", "unexpected", "smtp-server", "Failed to connect", "curl"})
+      EXPECT_FALSE(shown.contains(raw, Qt::CaseInsensitive)) << shown.toStdString();
+  }
+}
+
 TEST_F(SmtpTest, UnresolvableBindAddressFails) {
   SmtpServer server({});
   m_settings.boundIp = "no-such-host.invalid";
@@ -468,20 +515,34 @@ TEST_F(SmtpTest, EveryMessageTravelsEncryptedButToALocalRelay) {
     EXPECT_FALSE(CSmtpSender::IsLocalRelay(host)) << host;
 }
 
-TEST_F(SmtpTest, ServerSilentAfterTheMessageIsGivenUpAfterTheStallLimit) {
-  SmtpServer::Script script;
-  script.silentAfterData = true;
-  SmtpServer server(script);
-  m_options.stallTimeoutSeconds = 3;
-  QElapsedTimer clock;
-  clock.start();
-  const CSmtpResult r = Send(server);
-  EXPECT_EQ(r.kind, CSmtpResult::System) << r.text.toStdString();
-  // The stall limit once, not once for the answer and again for the farewell.
-  EXPECT_LT(clock.elapsed(), 3000 + 2500);
-  const QList<SmtpSession> sessions = SessionsOf(server);
-  ASSERT_EQ(sessions.size(), 1);
-  EXPECT_TRUE(sessions[0].dataComplete);
+// A server that falls silent is given up after the stall limit; the goodbye
+// that follows waits its own short limit, not the stall limit once more
+// (a silent server does not even end the connection on QUIT).
+TEST_F(SmtpTest, SilentServerIsGivenUpAfterTheStallLimitAndAShortGoodbye) {
+  const struct {
+    const char* what;
+    bool silentGreeting;
+    bool dataComplete;
+  } cases[] = {{"silent greeting", true, false}, {"silent after the message", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmtpServer::Script script;
+    script.silentGreeting = c.silentGreeting;
+    script.silentAfterData = !c.silentGreeting;
+    SmtpServer server(script);
+    m_options.stallTimeoutSeconds = 3;
+    m_options.goodbyeTimeoutSeconds = 1;
+    QElapsedTimer clock;
+    clock.start();
+    const CSmtpResult r = Send(server);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(r.kind, CSmtpResult::System) << r.text.toStdString();
+    EXPECT_GE(elapsed, 2900);
+    EXPECT_LT(elapsed, 3000 + 1000 + 1000);  // twice the stall limit would be 6 s
+    const QList<SmtpSession> sessions = SessionsOf(server);
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].dataComplete, c.dataComplete);
+  }
 }
 
 TEST_F(SmtpTest, CancelEndsASilentExchangeAtOnce) {
@@ -603,8 +664,12 @@ TEST_F(EmailSettingsTest, Utf8AddressOnlyToAServerOfferingSmtpUtf8) {
     const QList<SmtpSession> sessions = server.Sessions();
     ASSERT_FALSE(sessions.isEmpty());
     if (!offered) {
-      EXPECT_EQ(outcome.message,
-                QString::fromUtf8("\"zo\u00eb@ex\u00e4mple.com\" is not a valid e-mail address."));
+      // The address is fine; the server is what cannot take it.
+      EXPECT_TRUE(outcome.message.startsWith(
+          QString::fromUtf8("The address \"zo\u00eb@ex\u00e4mple.com\" is valid, but this mail "
+                            "server cannot take")))
+          << outcome.message.toStdString();
+      EXPECT_FALSE(outcome.message.contains("not a valid"));
       for (const SmtpSession& session : sessions) EXPECT_TRUE(session.mailFrom.isEmpty());
       continue;
     }

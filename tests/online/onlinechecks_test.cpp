@@ -56,6 +56,10 @@ TEST(NetworkAvailable, ADefaultRouteThatIsUpCounts) {
     write(v4, c.ipv4);
     write(v6, c.ipv6);
     EXPECT_EQ(online::IsNetworkAvailable(v4, v6), c.online);
+    // The kernel's tables have no size and report their end only once read.
+    const testsupport::PipeFile pipe4(dir.filePath("pipe"), c.ipv4);
+    const testsupport::PipeFile pipe6(dir.filePath("ipv6_pipe"), c.ipv6);
+    EXPECT_EQ(online::IsNetworkAvailable(pipe4.Path(), pipe6.Path()), c.online) << "as a pipe";
   }
   EXPECT_FALSE(online::IsNetworkAvailable(dir.filePath("none"), dir.filePath("none6")));
 }

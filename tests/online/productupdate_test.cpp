@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "core/logfile.h"
 #include "online/onlineserver.h"
 #include "online/usagehistory.h"
 #include "onlinefixture.h"
@@ -204,17 +205,29 @@ TEST_F(ProductUpdateTest, MissingLocalFileIsOlderThanAnyServerDate) {
 }
 
 TEST_F(ProductUpdateTest, UnusableDownloadsLeaveTheInstalledFile) {
+  // What failed is said in the user's words; the libraries' own texts (with
+  // codes and the download's temporary path) go to the log.
   struct Case {
     const char* what;
     QByteArray raw;
+    const char* says;
+    const char* logged;
   };
   const Case cases[] = {
-      {"HTML page", Reply(200, "<html><body>Not found</body></html>")},
+      {"HTML page", Reply(200, "<html><body>Not found</body></html>"),
+       "It is not a database the program can read.", "file is not a database"},
       {"truncated body",
-       "HTTP/1.1 200 OK\r\nContent-Length: 500000\r\nConnection: close\r\n\r\nSQLite format 3"},
-      {"settings database in its place", m_served["/files/settings.db"]},
-      {"missing on the server", Reply(404, "missing")},
+       "HTTP/1.1 200 OK\r\nContent-Length: 500000\r\nConnection: close\r\n\r\nSQLite format 3",
+       "The connection to the server broke off before the transfer was complete.",
+       "bytes remaining"},
+      {"settings database in its place", m_served["/files/settings.db"], "is missing.", ""},
+      {"missing on the server", Reply(404, "missing"), "Error code:404", ""},
   };
+  QFile::remove(LogFilePath());
+  OpenLogFile(1);
+  struct CloseLog {
+    ~CloseLog() { CloseLogFile(); }
+  } closeLog;
   const QByteArray installed = testsupport::ReadAll(Shared("data_eng.db"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,7 +238,12 @@ TEST_F(ProductUpdateTest, UnusableDownloadsLeaveTheInstalledFile) {
     EXPECT_EQ(Run(), CProductUpdate::Outcome::CheckFailed);
     EXPECT_EQ(Count(32916), 0);
     EXPECT_EQ(Count(32917), 0);
-    EXPECT_EQ(Messages().size(), 1);  // what went wrong
+    ASSERT_EQ(Messages().size(), 1);  // what went wrong
+    const QString message = Messages()[0];
+    EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+    for (const char* raw : {"\t", "Code =", "/download/", "transfer closed", "bytes remaining"})
+      EXPECT_FALSE(message.contains(raw)) << message.toStdString();
+    EXPECT_TRUE(testsupport::ReadAll(LogFilePath()).contains(c.logged));
     EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
     EXPECT_EQ(General("INTERVALDATAUPDATE"), "7");
     EXPECT_FALSE(QFileInfo::exists(UserData("data_eng.db")));

@@ -232,6 +232,34 @@ TEST(ResultsGridExport, TextKeepsCellTextsAsTheyStand) {
                                       "1.\tA&B <x>\t\r\n"));
 }
 
+// A tab or a line break typed into a cell (a note, a product name) would
+// split its row in a spreadsheet: each becomes a blank, so every row keeps
+// its fields.
+TEST(ResultsGridExport, TextKeepsOneFieldPerCell) {
+  const struct {
+    const char* what;
+    QString cell;
+    const char* field;
+  } cases[] = {
+      {"tab", "Panel\t600", "Panel 600"},
+      {"line feed", "Line 1\nLine 2", "Line 1 Line 2"},
+      {"CR LF", "Line 1\r\nLine 2", "Line 1  Line 2"},
+      {"line separator", QStringLiteral(u"a\u2028b\u2029c"), "a b c"},
+      {"plain", "A&B <x>", "A&B <x>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CResultsGrid grid;
+    grid.SetRowCount(1);
+    grid.SetColumnCount(5);
+    SetRow(grid, 0, {"1.", c.cell, "", "x", "y"});
+    const QByteArray text = grid.ToText();
+    EXPECT_EQ(text, QByteArray("1.\t") + c.field + "\t\tx\ty\r\n");
+    EXPECT_EQ(text.count('\t'), 4);
+    EXPECT_EQ(text.count('\n'), 1);
+  }
+}
+
 // The colour of an HTML row follows the background of its first cell; only
 // the red component of the grey bands is looked at.
 TEST(ResultsGridExport, RowColourFollowsTheFirstCell) {

@@ -1,8 +1,10 @@
 #include "view/ui/printerchoice.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "core/quantoraapp.h"
 
@@ -33,8 +35,12 @@ bool RunPrintSetup(QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("printSetup"));
   dialog.setWindowTitle(QCoreApplication::translate("CQuantoraView", "Print Setup"));
-  // The printer and its paper only: nothing is printed from here.
+  // The printer and its paper only: nothing is printed from here, so the
+  // button that takes the choice does not read "Print".
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+      ok->setText(QCoreApplication::translate("CQuantoraView", "OK"));
   if (dialog.exec() != QDialog::Accepted) return false;
   Keep(printer);
   return true;

@@ -152,10 +152,13 @@ class SmtpConnection : public QObject {
     });
     if (owner->GetScript().implicitTls) {
       m_session.tlsUsed = true;
-      connect(socket, &QSslSocket::encrypted, this, [this] { send("220 test ESMTP"); });
+      connect(socket, &QSslSocket::encrypted, this,
+              [this] { send(m_owner->GetScript().greeting); });
       socket->startServerEncryption();
+    } else if (owner->GetScript().silentGreeting) {
+      m_silent = true;
     } else {
-      send("220 test ESMTP");
+      send(owner->GetScript().greeting);
     }
   }
 
@@ -183,7 +186,9 @@ class SmtpConnection : public QObject {
         }
         continue;
       }
-      command(line);
+      // A server that has fallen silent takes no command either: not even
+      // QUIT ends the connection.
+      if (!m_silent) command(line);
     }
   }
 

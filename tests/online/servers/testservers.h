@@ -79,6 +79,8 @@ class SmtpServer {
     bool refuseStartTls = false;  // answers STARTTLS with 454
     bool offerSmtpUtf8 = false;
     bool silentAfterData = false;  // answers nothing after the end of the message
+    bool silentGreeting = false;   // says nothing from the start
+    QByteArray greeting = "220 test ESMTP";
     bool implicitTls = false;
     bool olderTlsOnly = false;  // TLS 1.0 and 1.1 only
     QByteArray user = "user";

@@ -1,13 +1,16 @@
-// Printing from the command line: the arguments, and the program itself run
-// offscreen with --print-to, which writes the drawing page into a PDF and
-// ends without a window; a file that cannot be opened prints nothing.
+// The command line: its arguments, and the program itself run as a script
+// runs it, without a display: --help and a wrong option end with the usage,
+// --print-to writes the drawing page into a PDF and ends without a window;
+// a file that cannot be opened prints nothing and says which file it was.
 #include "shell/ui/commandlineprint.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,22 +29,59 @@ TEST(CommandLine, ParsesOpenPrintAndPrintTo) {
     QString file;
     QString output;
   };
+  // Qt has taken its own options ("-style fusion") before the line is read.
   for (const Case& c : {
            Case{{}, CCommandLine::NewDocument, {}, {}},
-           Case{{"-style", "a.quantora"}, CCommandLine::OpenFile, here + "/a.quantora", {}},
+           Case{{"a.quantora"}, CCommandLine::OpenFile, here + "/a.quantora", {}},
            Case{{"--print", "a.quantora"}, CCommandLine::Print, here + "/a.quantora", {}},
            Case{{"a.quantora", "--print"}, CCommandLine::Print, here + "/a.quantora", {}},
            Case{{"--print-to", "out.pdf", "a.quantora"},
                 CCommandLine::Print,
                 here + "/a.quantora",
                 here + "/out.pdf"},
+           Case{{"--print-to=out.pdf", "a.quantora"},
+                CCommandLine::Print,
+                here + "/a.quantora",
+                here + "/out.pdf"},
            Case{{"--print"}, CCommandLine::Print, {}, {}},
+           Case{{"--", "-odd.quantora"}, CCommandLine::OpenFile, here + "/-odd.quantora", {}},
+           Case{{"--help"}, CCommandLine::Help, {}, {}},
+           Case{{"a.quantora", "-h"}, CCommandLine::Help, here + "/a.quantora", {}},
+           Case{{"--frobnicate", "--help"}, CCommandLine::Help, {}, {}},
        }) {
     const CCommandLine line = CCommandLine::Parse(c.arguments);
     EXPECT_EQ(line.action, c.action) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(line.file, c.file) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(line.output, c.output) << c.arguments.join(' ').toStdString();
   }
+}
+
+TEST(CommandLine, AnUnknownOptionIsAnError) {
+  const struct {
+    QStringList arguments;
+    const char* error;
+  } cases[] = {
+      {{"--frobnicate"}, "Unknown option \"--frobnicate\"."},
+      {{"a.quantora", "-x"}, "Unknown option \"-x\"."},
+      {{"--print", "--style", "a.quantora"}, "Unknown option \"--style\"."},
+      {{"a.quantora", "--print-to"}, "--print-to needs the name of the PDF file to print into."},
+      {{"--print-to=", "a.quantora"}, "--print-to needs the name of the PDF file to print into."},
+  };
+  for (const auto& c : cases) {
+    const CCommandLine line = CCommandLine::Parse(c.arguments);
+    EXPECT_EQ(line.action, CCommandLine::Error) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(line.error, c.error);
+  }
+  for (const char* way : {"Quantora [FILE]", "--print FILE", "--print-to OUT.pdf FILE"})
+    EXPECT_TRUE(CCommandLine::Usage().contains(way)) << way;
+}
+
+TEST(CommandLine, PrintAndHelpRunWithoutAWindow) {
+  EXPECT_TRUE(CCommandLine::RunsWithoutWindow({"--print", "a.quantora"}));
+  EXPECT_TRUE(CCommandLine::RunsWithoutWindow({"--print-to=out.pdf", "a.quantora"}));
+  EXPECT_TRUE(CCommandLine::RunsWithoutWindow({"-style", "fusion", "--help"}));
+  EXPECT_FALSE(CCommandLine::RunsWithoutWindow({"a.quantora"}));
+  EXPECT_FALSE(CCommandLine::RunsWithoutWindow({"--", "--print"}));
 }
 
 int PdfPages(const QString& path) {
@@ -53,15 +93,16 @@ int PdfPages(const QString& path) {
 
 struct ProgramRun {
   int status = -1;
+  QString output;
   QString errors;
 };
 
-// The program, offscreen, with `arguments`; it must end on its own.
-ProgramRun Program(const QStringList& arguments) {
+// The program with `arguments` and `environment`, with the umask 022; it
+// must end on its own.
+ProgramRun Program(const QStringList& arguments, const QProcessEnvironment& environment) {
   QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([] { ::umask(022); });
   process.start(QStringLiteral(QUANTORA_PROGRAM), arguments);
   ProgramRun run;
   if (!process.waitForFinished(60000)) {
@@ -70,20 +111,115 @@ ProgramRun Program(const QStringList& arguments) {
     return run;
   }
   run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
   run.errors = QString::fromLocal8Bit(process.readAllStandardError());
   return run;
+}
+
+// The program offscreen, in the test's own environment.
+ProgramRun Program(const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return Program(arguments, environment);
+}
+
+// An environment as a script on a machine without a display has it: no
+// DISPLAY, no Wayland, no Qt platform; a home of its own under `home`.
+QProcessEnvironment WithoutDisplay(const QString& home) {
+  QProcessEnvironment environment;
+  environment.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
+  environment.insert("HOME", home);
+  environment.insert("XDG_CONFIG_HOME", home + "/config");
+  environment.insert("XDG_DATA_HOME", home + "/data");
+  environment.insert("QUANTORA_PROFILE", home + "/profile.ini");
+  environment.insert("LANG", "C.UTF-8");
+  return environment;
+}
+
+QString SavedRoom(const QString& folder) {
+  const QString project = folder + "/room.quantora";
+  CQuantoraDoc doc;
+  CGridSystem* room = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  viewscene::LayOut(doc, room);
+  return doc.OnSaveDocument(project) ? project : QString();
+}
+
+TEST(CommandLineProgram, HelpAndAWrongOptionEndWithTheUsage) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const ProgramRun help = Program({"--help"}, WithoutDisplay(home.path()));
+  EXPECT_EQ(help.status, 0) << help.errors.toStdString();
+  for (const char* way : {"Quantora [FILE]", "--print FILE", "--print-to OUT.pdf FILE"})
+    EXPECT_TRUE(help.output.contains(way)) << help.output.toStdString();
+
+  const ProgramRun wrong = Program({"--frobnicate"}, WithoutDisplay(home.path()));
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(wrong.errors.contains("Unknown option \"--frobnicate\"."))
+      << wrong.errors.toStdString();
+  EXPECT_TRUE(wrong.errors.contains("--print-to OUT.pdf FILE"));
+  EXPECT_TRUE(wrong.output.isEmpty());
+
+  // Without a display the window cannot start: a message, not an abort.
+  const ProgramRun window = Program({}, WithoutDisplay(home.path()));
+  EXPECT_EQ(window.status, 1);
+  EXPECT_TRUE(window.errors.contains("no display")) << window.errors.toStdString();
+}
+
+TEST(CommandLineProgram, PrintsIntoAPdfWithoutADisplay) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString project = SavedRoom(dir.path());
+  ASSERT_FALSE(project.isEmpty());
+  const QProcessEnvironment environment = WithoutDisplay(dir.filePath("home"));
+
+  // What an update check that ended early left behind: its download and a
+  // lock of a program that is gone.
+  const QString data = dir.filePath("home/data/Quantora/Ceiling Quantora 3.2/DATA");
+  ASSERT_TRUE(QDir().mkpath(data + "/download"));
+  QFile leftover(data + "/download/quaA1b2C3");
+  ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+  leftover.write("SQLite format 3");
+  leftover.close();
+  QFile lock(data + "/download.lock");
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write("999999999\nQuantora\n" + QHostInfo::localHostName().toUtf8() + "\n");
+  lock.close();
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                               QFileDevice::FileModificationTime));
+  lock.close();
+
+  const QString pdf = dir.filePath("room.pdf");
+  const ProgramRun printed = Program({"--print-to", pdf, project}, environment);
+  ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
+  EXPECT_GE(PdfPages(pdf), 1);
+  // A file of the user's, readable as the user's other files are.
+  EXPECT_EQ(QFileInfo(pdf).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ReadUser | QFile::WriteUser |
+                                                       QFile::ReadGroup | QFile::ReadOther);
+  // Cleaned up as at every start.
+  EXPECT_TRUE(QDir(data + "/download").entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(data + "/download.lock"));
+
+  // A file that is no project: nothing printed, and the message names it.
+  QFile garbage(dir.filePath("garbage.quantora"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("not a project");
+  garbage.close();
+  const QString none = dir.filePath("none.pdf");
+  const ProgramRun refused = Program({"--print-to", none, garbage.fileName()}, environment);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(
+      refused.errors.contains(garbage.fileName() + ": This file is not a Quantora project."))
+      << refused.errors.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(none));
 }
 
 TEST(CommandLinePrint, PrintsTheDrawingPageIntoAPdfAndEnds) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString project = dir.filePath("room.quantora");
-  {
-    CQuantoraDoc doc;
-    CGridSystem* room = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
-    viewscene::LayOut(doc, room);
-    ASSERT_TRUE(doc.OnSaveDocument(project));
-  }
+  const QString project = SavedRoom(dir.path());
+  ASSERT_FALSE(project.isEmpty());
   const QString pdf = dir.filePath("room.pdf");
   const ProgramRun printed = Program({"--print-to", pdf, project});
   EXPECT_EQ(printed.status, 0) << printed.errors.toStdString();

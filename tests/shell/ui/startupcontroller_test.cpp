@@ -166,7 +166,7 @@ TEST_F(StartUpTest, CommandLineAndQueuedOpens) {
   const QString cmdFile = dir.filePath("given.quantora");
   const Case cases[] = {
       {"nothing", {}, false, true, {"new"}},
-      {"a file", {"--verbose", cmdFile}, false, true, {"open given.quantora"}},
+      {"a file", {"--", cmdFile}, false, true, {"open given.quantora"}},
       // A file that cannot be opened gives a new project instead of an end.
       {"a bad file", {cmdFile}, false, false, {"open given.quantora", "new"}},
       // A queued open replaces the default new project.

@@ -23,6 +23,7 @@
 #include "shell/ui/shellprogram.h"
 #include "testprogram.h"
 #include "testservers.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -75,7 +76,18 @@ TEST_F(UpdateReminderJourney, OldDataShowTheReminderAndTheUsageGoesOut) {
   UseServer(server.Base());
   CHttpOptions http;
   http.caFile = testservers::CaFile();
-  online::SetApplicationUploadSetup(http, [] { return true; });
+  // The routing tables as the kernel gives them: files without a size, here
+  // with a default route that is up.
+  const testsupport::PipeFile routes(
+      dir.filePath("route"),
+      "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
+      "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n");
+  const testsupport::PipeFile routes6(dir.filePath("ipv6_route"), "");
+  int checks = 0;
+  online::SetApplicationUploadSetup(http, [&] {
+    // Each pipe serves one reading.
+    return ++checks == 1 && online::IsNetworkAvailable(routes.Path(), routes6.Path());
+  });
 
   // Seen before, no start-up menu; the product data and the last upload are
   // both more than 60 days old (the sample data are older still).
@@ -116,6 +128,7 @@ TEST_F(UpdateReminderJourney, OldDataShowTheReminderAndTheUsageGoesOut) {
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.path, online::kHistoryUploadPath);
   EXPECT_TRUE(request.body.contains("<HISTORY10>"));
+  EXPECT_EQ(checks, 1);
   program.MainFrame()->close();
   program.ShutDown();
 }

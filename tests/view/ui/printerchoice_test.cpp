@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 
 #include "core/quantoraapp.h"
@@ -52,15 +54,26 @@ TEST_F(PrinterChoiceTest, PrintSetupIsACommandWithThePrintDialogAndCancelKeepsNo
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("P&rint Setup..."));
   bool shown = false;
+  QString okText;
+  QStringList buttonTexts;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) {
         shown = dialog->objectName() == QStringLiteral("printSetup");
+        if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+          if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) okText = ok->text();
+          for (QAbstractButton* b : box->buttons())
+            if (b->isVisible()) buttonTexts << b->text();
+        }
         dialog->reject();
       }
   });
   EXPECT_FALSE(printerchoice::RunPrintSetup(nullptr));
   EXPECT_TRUE(shown);
+  // Setup prints nothing: its button takes the choice.
+  EXPECT_EQ(okText, "OK");
+  for (const QString& text : buttonTexts)
+    EXPECT_FALSE(text.contains("Print", Qt::CaseInsensitive)) << text.toStdString();
   EXPECT_FALSE(app.GetPageLayout().isValid());
 }
 
