@@ -137,7 +137,7 @@ void CGridSettings::SetLayout(uint16_t systemType, QString moduleText, QString s
   m_customLength = customLength;
   m_minBorderX = minBorderX;
   m_minBorderY = minBorderY;
-  m_gridAngle = gridAngle;
+  m_gridAngle = gridAngle % 360;
 
   // An empty marker (a language pack without the text) would be found in
   // every system text; it marks nothing.
