@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/quantoraapp.h"
 #include "document/extensionblock.h"
@@ -86,6 +87,22 @@ QByteArray WithCornerY(QByteArray file, float y) {
   const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(corner), 8));
   EXPECT_GT(at, 0);
   if (at > 0) memcpy(file.data() + at + 4, &y, 4);
+  return file;
+}
+
+// The file with the four room corners replaced, in order.
+QByteArray WithRoom(QByteArray file, std::initializer_list<std::pair<float, float>> room) {
+  const float corners[4][2] = {{0, 4000}, {3000, 4000}, {3000, 0}, {0, 0}};
+  auto to = room.begin();
+  for (const auto& corner : corners) {
+    const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(corner), 8));
+    EXPECT_GT(at, 0);
+    if (at > 0) {
+      memcpy(file.data() + at, &to->first, 4);
+      memcpy(file.data() + at + 4, &to->second, 4);
+    }
+    ++to;
+  }
   return file;
 }
 
@@ -390,6 +407,12 @@ TEST_F(ProjectFileTest, OpenThenSaveIsAFixedPoint) {
       {"version 1, a corner below the normal floats", WithCornerY(ProjectFile(1), 4.48e-44f)},
       {"version 9, a corner below the normal floats", WithCornerY(ProjectFile(9), 4.48e-44f)},
       {"version 9, a corner at the smallest float", WithCornerY(ProjectFile(9), 1.4e-45f)},
+      // The topmost corner above a level wall by a float below the normal
+      // range: its slope underflows in floats.
+      {"version 1, the top corner below the normal floats",
+       WithRoom(ProjectFile(1), {{0, 4.48e-44f}, {3000, 0}, {3000, -4000}, {0, -4000}})},
+      {"version 9, the top corner below the normal floats, anticlockwise",
+       WithRoom(ProjectFile(9), {{0, -4000}, {3000, -4000}, {3000, 0}, {0, 4.48e-44f}})},
       {"version 5", ProjectFile(5)},
       {"a grid angle of 65535 set", angled},
   };
