@@ -513,17 +513,20 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
   if (n < 3) return false;
   // No area: nothing wider than a strip of the tolerance along the outline.
   // Measured from the first corner, so that coordinates far from the origin
-  // lose nothing in the products.
+  // lose nothing in the products; and in units of a power of two near the
+  // outline's size (an exact change of scale), so that the products of
+  // coordinates near the largest doubles do not overflow.
+  const double unit = std::ldexp(1.0, std::ilogb(std::max(OutlineScale(*polygon), 1.0)));
   double twiceArea = 0;
   double perimeter = 0;
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
-    const double xi = v[2 * i] - v[0], yi = v[2 * i + 1] - v[1];
-    const double xj = v[2 * j] - v[0], yj = v[2 * j + 1] - v[1];
+    const double xi = (v[2 * i] - v[0]) / unit, yi = (v[2 * i + 1] - v[1]) / unit;
+    const double xj = (v[2 * j] - v[0]) / unit, yj = (v[2 * j + 1] - v[1]) / unit;
     twiceArea += xi * yj - xj * yi;
     perimeter += std::hypot(xj - xi, yj - yi);
   }
-  return std::abs(twiceArea) / 2 > tolerance * perimeter;
+  return std::abs(twiceArea) / 2 > tolerance / unit * perimeter;
 }
 
 void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out,
