@@ -27,6 +27,7 @@
 
 #include "bench/benchsupport.h"
 #include "dxfimport/dxfimport.h"
+#include "dxfimport/dxfoutlines.h"
 
 #ifdef QUANTORA_HAVE_DXFLIB
 #include <dxflib/dl_creationadapter.h>
@@ -451,8 +452,42 @@ void BM_GridTimePerLine(benchmark::State& state) {
   }
 }
 
+// A room of four lines and `copies` more copies of one of its walls, as
+// CAD drawings stack them: joined in memory, time per line.
+void BM_JoinStackedCopies(benchmark::State& state) {
+  const int copies = static_cast<int>(state.range(0));
+  std::vector<DxfLine> lines{
+      {0, 0, 6000, 0}, {6000, 0, 6000, 4000}, {6000, 4000, 0, 4000}, {0, 4000, 0, 0}};
+  for (int i = 0; i < copies; ++i) lines.push_back(lines[1]);
+  size_t outlines = 0;
+  double seconds = 1e300;
+  for (auto _ : state) {
+    std::vector<DxfPolygon> out;
+    const double start = benchsupport::ProcessSeconds();
+    CDxfOutlines::JoinLines(lines, &out, 0.01);
+    seconds = std::min(seconds, benchsupport::ProcessSeconds() - start);
+    outlines = out.size();
+  }
+  if (outlines != 1) {
+    state.SkipWithError("the room did not close once");
+    return;
+  }
+  benchsupport::Record("stacked_per_line_" + std::to_string(copies),
+                       seconds / double(lines.size()));
+  state.counters["lines"] = double(lines.size());
+  state.counters["time_per_line"] =
+      benchmark::Counter(double(lines.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_JoinStackedCopies)
+    ->Arg(2500)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgainstDxflib)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridTimePerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLayers)->Unit(benchmark::kMillisecond);
@@ -473,5 +508,8 @@ int main(int argc, char** argv) {
                            "x");
   benchsupport::CheckRatio("grid layer: time per line at 480 over 60", "per_line_480",
                            "per_line_60", 1.5);
+  // Stacked copies of a line: N log N, not N^2.
+  benchsupport::CheckRatio("stacked copies: time per line at 100,000 over 2,500",
+                           "stacked_per_line_100000", "stacked_per_line_2500", 3.0);
   return 0;
 }

@@ -2,8 +2,8 @@
 // lengths, hangers and panel cells) in square rooms of growing size, with a
 // 600 x 600 module, axis-aligned and at 30 degrees. Reports the time per
 // panel cell; the layout should grow linearly with the number of cells.
-// Then the largest layout the work bound admits (a damaged module of
-// 2 x 2 mm in a room just within the bound): its time and peak memory.
+// Then the largest layout the bounds on work and cells admit (small
+// modules in a room just within them): its time and peak memory.
 #include <benchmark/benchmark.h>
 
 #include "bench/benchsupport.h"
@@ -57,7 +57,7 @@ void BM_FullLayout(benchmark::State& state) {
 
 // A square room of small modules (2 x 2 mm, the damaged module, whose
 // cells the trace gives up on; 20 x 20 mm, whose cells are all traced)
-// whose work comes just within the bound, laid out once from nothing.
+// that comes just within the bounds, laid out once from nothing.
 void BM_LargestAdmitted(benchmark::State& state) {
   CGridLayout::Options options;
   options.buildPanelCells = true;
@@ -74,7 +74,7 @@ void BM_LargestAdmitted(benchmark::State& state) {
       const double mm = side * 1000.0;
       for (auto [x, y] : {std::pair{0.0, 0.0}, {mm, 0.0}, {mm, mm}, {0.0, mm}})
         room.InsertAfter(room.GetPointList().end(), CFPoint(x, y));
-      return CGridLayout::EstimateWork(system) <= CGridLayout::kMaxWork;
+      return CGridLayout::Refusal(system, 1).isEmpty();
     };
     while (high - low > 0.01) (within((low + high) / 2) ? low : high) = (low + high) / 2;
     within(low);

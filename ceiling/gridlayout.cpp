@@ -51,7 +51,7 @@ bool LookUpMainRunnerExtra(const QString& itemNumber, QString& extra) {
 }
 
 void AdvanceAngle(CGridSettings& settings, int delta) {
-  settings.SetGridAngle(static_cast<uint16_t>(settings.GetGridAngle() + delta));
+  settings.SetGridAngle(static_cast<uint16_t>(NormalAngle(settings.GetGridAngle() + delta)));
 }
 
 }  // namespace
@@ -109,6 +109,16 @@ double CGridLayout::EstimateWork(const CGridSystem& system) {
   return std::isfinite(work) ? work : infinite;
 }
 
+double CGridLayout::EstimateCells(const CGridSystem& system) {
+  const CGridSettings& settings = system.GetSettings();
+  const double module =
+      std::fabs(settings.GetModuleWidth()) * std::fabs(settings.GetModuleLength());
+  const double area = std::fabs(PolygonArea(system.GetRoofShape().GetPointList()));
+  if (!(module > 0.0)) return std::numeric_limits<double>::infinity();
+  const double cells = area / module;
+  return std::isfinite(cells) ? cells : std::numeric_limits<double>::infinity();
+}
+
 int CGridLayout::MaxShiftPasses(const CGridSettings& settings) {
   const double side = settings.GetModuleMaxSide();
   if (!(side >= 1.0)) return 1;
@@ -143,7 +153,7 @@ QString CGridLayout::Refusal(const CGridSystem& system, int full) {
   }
   // A layout past what any real ceiling needs would take minutes and more
   // memory than there is.
-  if (!(EstimateWork(system) <= kMaxWork)) {
+  if (!(EstimateWork(system) <= kMaxWork) || !(EstimateCells(system) <= kMaxCells)) {
     return QCoreApplication::translate(
         "CGridLayout",
         "The grid cannot be laid out: the room is too large for the size of its "
@@ -200,8 +210,9 @@ class LineLoop {
         m_edge(edge),
         m_report(report) {}
 
-  // Runs the passes; false when a family of lines was refused (shown).
-  bool Run();
+  // Runs the passes; the message shown when a family of lines was refused,
+  // else an empty text.
+  QString Run();
 
  private:
   void Generate(LineList& list, int direction, int* counter, int mode);
@@ -275,7 +286,7 @@ bool LineLoop::LastPass() {
   return false;
 }
 
-bool LineLoop::Run() {
+QString LineLoop::Run() {
   // The end points for the cell tracing, of the last pass only.
   m_cellPoints.clear();
   for (;;) {
@@ -306,11 +317,11 @@ bool LineLoop::Run() {
     if (last) break;
   }
   if (m_generated != CLineGeneration::kGenerated) {
-    ShowMessage(CLineGeneration::SpacingMessage(m_generated, m_failedDirection), IUserInterface::Ok,
-                IUserInterface::Exclamation);
-    return false;
+    const QString message = CLineGeneration::SpacingMessage(m_generated, m_failedDirection);
+    ShowMessage(message, IUserInterface::Ok, IUserInterface::Exclamation);
+    return message;
   }
-  return true;
+  return QString();
 }
 
 // The nets of the main and cross lines, and the cells traced from them
@@ -418,10 +429,12 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   const bool fullLayout = full == 1;
 
   // A system without grid is not laid out.
+  system.SetLayoutRefusal(QString());
   if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return report;
   // The outline and the columns must be sound; nothing changes otherwise.
   if (!outline.NoEdgeCrossings() || !system.GetColumns().AreValid(outline)) {
     ShowMessage(kMessageLinesIntersected, IUserInterface::Ok, IUserInterface::Exclamation);
+    system.SetLayoutRefusal(CStringTable::Load(kMessageLinesIntersected));
     report.result = Result::InvalidOutline;
     return report;
   }
@@ -431,6 +444,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   // what any real ceiling needs, are refused before anything is regenerated.
   if (const QString refusal = Refusal(system, full); !refusal.isEmpty()) {
     ShowMessage(refusal, IUserInterface::Ok, IUserInterface::Exclamation);
+    system.SetLayoutRefusal(refusal);
     report.result = Result::Refused;
     return report;
   }
@@ -444,7 +458,9 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     progress.Step();
   }
 
-  if (!LineLoop(system, fullLayout, edge, report).Run()) {
+  if (const QString refusal = LineLoop(system, fullLayout, edge, report).Run();
+      !refusal.isEmpty()) {
+    system.SetLayoutRefusal(refusal);
     report.result = Result::Refused;
     return report;
   }

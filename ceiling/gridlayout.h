@@ -92,9 +92,18 @@ class CGridLayout {
   static double EstimateWork(const CGridSystem& system);
   // More work than any real ceiling needs: such a layout is refused. The
   // largest real halls (300 m x 300 m in 600 mm tiles, 250,000 cells) come
-  // to some 420,000; the largest layout admitted (1.5 million cells of a
-  // damaged module of 2 x 2 mm) stays well within 2 GB and 20 seconds.
+  // to some 420,000. With the cells bounded by kMaxCells as well, the
+  // largest layout admitted stays well within 2 GB and 20 seconds.
   static constexpr double kMaxWork = 1.5e6;
+  // The panel cells of the room, told before they are traced: its area over
+  // the module's. Infinite when the module has no area.
+  static double EstimateCells(const CGridSystem& system);
+  // More cells than the largest real halls hold (250,000): a layout that
+  // would trace them is refused too, whatever the rest of its work. A
+  // narrow module (16 x 1 mm) in a small room otherwise stays within
+  // kMaxWork with over half a million cells, each far dearer to trace and
+  // hold than a piece of a line.
+  static constexpr double kMaxCells = 300000.0;
   // Corners farther from the origin (mm, 2^24) cannot be laid out: the
   // layout's float coordinates no longer step by 1 mm there.
   static constexpr double kMaxCoordinate = 16777216.0;

@@ -141,7 +141,7 @@ void CGridSettings::SetLayout(uint16_t systemType, QString moduleText, QString s
   m_customLength = customLength;
   m_minBorderX = minBorderX;
   m_minBorderY = minBorderY;
-  m_gridAngle = gridAngle;
+  m_gridAngle = gridAngle % 360;
 
   if (m_systemText.contains(kCloseMainRunnersMarker, Qt::CaseSensitive))
     m_closeRunners = 1;

@@ -55,7 +55,8 @@ class CGridSettings : public CObject {
   int IsCustomModule() const { return m_customModule; }
 
   uint16_t GetGridAngle() const { return m_gridAngle; }
-  void SetGridAngle(uint16_t degrees) { m_gridAngle = degrees; }
+  // Angles are kept below 360, as a file is read.
+  void SetGridAngle(uint16_t degrees) { m_gridAngle = degrees % 360; }
   int GetMainRunnerShift() const { return m_mainShift; }
   int GetCrossTeeShift() const { return m_crossShift; }
   void SetGridShift(int mainRunners, int crossTees) {

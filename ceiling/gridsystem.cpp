@@ -126,8 +126,9 @@ double CGridSystem::GetPerimeterLength() const {
 
 double CGridSystem::GetArea() const {
   if (m_manualArea != 0.0) return m_manualArea;
-  return RoundHalfUp(std::fabs(PolygonArea(m_roofShape.GetPointList())) - m_columns.GetTotalArea(),
-                     2);
+  const double area =
+      RoundHalfUp(std::fabs(PolygonArea(m_roofShape.GetPointList())) - m_columns.GetTotalArea(), 2);
+  return area > 0.0 && std::isfinite(area) ? area : 0.0;
 }
 
 bool CGridSystem::SetManualArea(double area) {

@@ -63,7 +63,8 @@ class CGridSystem : public CObject {
   // Room perimeter plus the perimeters of all columns, mm.
   double GetPerimeterLength() const;
   // The manual area when one is set; else the outline's area less the
-  // columns', rounded to 2 decimals. mm².
+  // columns', rounded to 2 decimals, and never below 0 (columns that reach
+  // past the room or cover it leave no ceiling, not a negative one). mm².
   double GetArea() const;
 
   // Resets the hanger and deletes every hanger accessory.
@@ -161,6 +162,12 @@ class CGridSystem : public CObject {
   double GetReservedValue() const { return m_reserved; }
   void SetReservedValue(double value) { m_reserved = value; }
 
+  // Why the last layout of this system was refused (the message shown), or
+  // empty when it was laid out or never tried. A refused system has no
+  // layout to take quantities from. Neither stored nor copied.
+  const QString& GetLayoutRefusal() const { return m_layoutRefusal; }
+  void SetLayoutRefusal(const QString& why) { m_layoutRefusal = why; }
+
  private:
   CGridElement m_channel;
   CGridElement m_mainRunner;
@@ -179,4 +186,5 @@ class CGridSystem : public CObject {
   double m_reserved = 0.0;
   bool m_negativeAreaRead = false;  // not stored
   uint8_t m_useExtraInfo = 1;       // not stored, not copied
+  QString m_layoutRefusal;          // not stored, not copied
 };

@@ -1,5 +1,7 @@
 #include "ceiling/panels.h"
 
+#include <cmath>
+
 #include "core/quantoraapp.h"
 #include "geometry/stringhelpers.h"
 
@@ -59,9 +61,20 @@ void CPanels::Serialize(CArchive& ar) {
        << m_lightReflectance << m_surfaceDescription << m_dataSheet;
   } else {
     const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
-    ar >> m_width >> m_length >> m_thickness >> m_productRange >> m_colourKey >> m_colour >>
-        m_edgeDetail >> m_fireRating >> m_soundAbsorption >> m_soundAttenuation >>
-        m_lightReflectance;
+    const double width = ar.ReadDouble();
+    const double length = ar.ReadDouble();
+    // No release wrote a panel size that is not a number or below 0: one
+    // here is damage, which would price and count panels of no real size.
+    for (const double side : {width, length}) {
+      if (!std::isfinite(side) || side < 0.0) {
+        throw CArchiveException(CArchiveException::BadValue,
+                                "a panel size that is not a number or below 0");
+      }
+    }
+    m_width = width;
+    m_length = length;
+    ar >> m_thickness >> m_productRange >> m_colourKey >> m_colour >> m_edgeDetail >>
+        m_fireRating >> m_soundAbsorption >> m_soundAttenuation >> m_lightReflectance;
     if (version >= 2) ar >> m_surfaceDescription;
     if (version >= 6) ar >> m_dataSheet;
   }

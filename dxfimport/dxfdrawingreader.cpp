@@ -340,9 +340,15 @@ bool CDxfDrawingReader::coordinate(CDxfGroupReader& reader, int code) {
 void CDxfDrawingReader::finishEntity() {
   if (!inEntity_) return;
   inEntity_ = false;
-  if (paperSpace_ || (kind_ == Kind::Other && collecting_)) return;
+  if (kind_ == Kind::Other && collecting_) return;
   // An entity without a layer group is on layer "0".
   const std::string_view layerName = hasLayer_ ? std::string_view(layer_) : "0";
+  if (paperSpace_) {
+    // A layer that only paper space uses (a viewport's) is listed, with no
+    // model-space geometry to import.
+    if (!collecting_) layerIndex(layerName);
+    return;
+  }
   if (!collecting_) {
     const size_t index = layerIndex(layerName);
     Layer& layer = layers[index];

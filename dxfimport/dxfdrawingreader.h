@@ -55,7 +55,8 @@ class CDxfDrawingReader {
   };
 
   // Lists the layers: those of the LAYER table in its order, then those that
-  // only entities name, in the order of their first entity.
+  // only entities name (paper-space ones too), in the order of their first
+  // entity.
   bool readLayers(const QString& path);
   // Collects the lines and polyline outlines of one layer (ASCII letters
   // compared without case, as CAD programs compare layer names). With the

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "dxfimport/dxfdrawingreader.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kInches = 2;
 // How far the straight pieces of an imported arc may lie off it.
 constexpr double kArcDeviationMm = 1;
+// Ends of lines this close are one point, as a CAD program shows them.
+constexpr double kMeetMm = 0.01;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
@@ -143,14 +146,18 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   for (DxfPolygon& polygon : reader.polylines)
     if (CDxfOutlines::Normalize(&polygon)) polygons.push_back(std::move(polygon));
   reader.polylines.clear();
-  CDxfOutlines::JoinLines(lines, &polygons);
+  size_t linesLeftOut = 0;
+  CDxfOutlines::JoinLines(lines, &polygons, kMeetMm / scale, &linesLeftOut);
 
   // Only one layer's outlines are kept at a time.
   for (DxfLayer& layer : layers_) {
     layer.polygons.clear();
     layer.polygons.shrink_to_fit();
+    layer.linesLeftOut = 0;
   }
   layers_[layerIndex].polygons = std::move(polygons);
+  layers_[layerIndex].linesLeftOut =
+      static_cast<int>(std::min<size_t>(linesLeftOut, std::numeric_limits<int>::max()));
   selected_ = layerIndex;
   scale_ = scale;
   skippedPolylines_ = reader.tiltedPolylines;

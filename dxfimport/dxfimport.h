@@ -25,6 +25,9 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
     // After readLayer() of this layer: the LWPOLYLINE outlines in file order,
     // then the outlines joined from its LINE entities in the order they closed.
     std::vector<DxfPolygon> polygons;
+    // After readLayer() of this layer: its LINE entities of some length that
+    // close no outline (stray lines, chains that do not close).
+    int linesLeftOut = 0;
     int lineCount = 0;      // model-space LINE entities on the layer
     int polylineCount = 0;  // model-space LWPOLYLINE entities on the layer
     std::string rawName;    // the name as the file writes it
@@ -45,7 +48,8 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   int import(CDxfImportPrompt& prompt);
 
   // Lists the drawing's layers: those of its LAYER table in order, then any
-  // that only model-space entities name. Clears an earlier selection.
+  // that only entities name (in model or paper space). Clears an earlier
+  // selection.
   bool readLayers(const QString& path, QString* error = nullptr);
   // Reads the outlines of layer `layerIndex` of getLayers() and selects it;
   // `scale` is the number of millimetres per drawing unit (> 0).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "dxfimport/largememory.h"
@@ -234,7 +235,8 @@ class Junctions {
   static constexpr size_t kAhead = 4;
 
  public:
-  Junctions(std::span<const DxfLine> lines, const LargeVector<char>& dropped) {
+  Junctions(std::span<const DxfLine> lines, const LargeVector<char>& dropped,
+            double meetTolerance) {
     const size_t ends = 2 * lines.size();
     parent_.resize(ends);
     for (size_t e = 0; e < ends; ++e) parent_[e] = static_cast<int32_t>(e);
@@ -249,7 +251,7 @@ class Junctions {
     for (size_t i = 0; i < lines.size(); ++i) {
       if (dropped[i]) continue;
       Reach& r = reach[i];
-      r.precision = ToleranceAt(LineScale(lines[i]));
+      r.precision = std::max(ToleranceAt(LineScale(lines[i])), meetTolerance);
       r.part = kLengthPart * LineLength(lines[i]);
     }
     EndHash hash(ends);
@@ -403,6 +405,42 @@ class OutlineSet {
   std::vector<int32_t> sorted_;  // keyOf()'s, kept for its memory
 };
 
+// Marks in `dropped` every copy of a line beyond its first two: lines whose
+// end points are the same numbers, in either direction. Two rooms drawn side
+// by side each close with a copy of their common wall; further copies only
+// make every end at that point meet every other (a junction of n ends costs
+// n^2). Lines already dropped and lines with coordinates that are not
+// numbers take no part.
+void DropStackedCopies(std::span<const DxfLine> lines, LargeVector<char>& dropped) {
+  struct Key {
+    double ax, ay, bx, by;  // the lower end first
+    size_t index;
+  };
+  LargeVector<Key> keys;
+  keys.reserve(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const DxfLine& l = lines[i];
+    if (dropped[i] || !std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) ||
+        !std::isfinite(l.y2))
+      continue;
+    // +0.0 for -0.0, so that the two sort and compare as one.
+    const double x1 = l.x1 + 0.0, y1 = l.y1 + 0.0, x2 = l.x2 + 0.0, y2 = l.y2 + 0.0;
+    if (std::tie(x1, y1) <= std::tie(x2, y2))
+      keys.push_back(Key{x1, y1, x2, y2, i});
+    else
+      keys.push_back(Key{x2, y2, x1, y1, i});
+  }
+  const auto same = [](const Key& a, const Key& b) {
+    return a.ax == b.ax && a.ay == b.ay && a.bx == b.bx && a.by == b.by;
+  };
+  // The first two copies in file order are kept.
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return std::tie(a.ax, a.ay, a.bx, a.by, a.index) < std::tie(b.ax, b.ay, b.bx, b.by, b.index);
+  });
+  for (size_t k = 2; k < keys.size(); ++k)
+    if (same(keys[k], keys[k - 2])) dropped[keys[k].index] = 1;
+}
+
 }  // namespace
 
 void CDxfOutlines::AppendArc(DxfPolygon* polygon, double x1, double y1, double x2, double y2,
@@ -475,28 +513,39 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
   if (n < 3) return false;
   // No area: nothing wider than a strip of the tolerance along the outline.
   // Measured from the first corner, so that coordinates far from the origin
-  // lose nothing in the products.
+  // lose nothing in the products; and in units of a power of two near the
+  // outline's size (an exact change of scale), so that the products of
+  // coordinates near the largest doubles do not overflow.
+  const double unit = std::ldexp(1.0, std::ilogb(std::max(OutlineScale(*polygon), 1.0)));
   double twiceArea = 0;
   double perimeter = 0;
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
-    const double xi = v[2 * i] - v[0], yi = v[2 * i + 1] - v[1];
-    const double xj = v[2 * j] - v[0], yj = v[2 * j + 1] - v[1];
+    const double xi = (v[2 * i] - v[0]) / unit, yi = (v[2 * i + 1] - v[1]) / unit;
+    const double xj = (v[2 * j] - v[0]) / unit, yj = (v[2 * j + 1] - v[1]) / unit;
     twiceArea += xi * yj - xj * yi;
     perimeter += std::hypot(xj - xi, yj - yi);
   }
-  return std::abs(twiceArea) / 2 > tolerance * perimeter;
+  return std::abs(twiceArea) / 2 > tolerance / unit * perimeter;
 }
 
-void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out) {
+void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out,
+                             double meetTolerance, size_t* leftOut) {
   const size_t count = lines.size();
+  if (!(meetTolerance >= 0) || !std::isfinite(meetTolerance)) meetTolerance = 0;
   LargeVector<char> used(count, 0);
   for (size_t i = 0; i < count; ++i) {
     const DxfLine& line = lines[i];
-    if (Near(line.x1, line.y1, line.x2, line.y2, ToleranceAt(LineScale(line))))
+    if (Near(line.x1, line.y1, line.x2, line.y2,
+             std::max(ToleranceAt(LineScale(line)), meetTolerance)))
       used[i] = 1;  // no length
   }
-  const Junctions junctions(lines, used);
+  // What is neither of no length nor a dropped copy is counted as left out
+  // unless a closed chain takes it.
+  LargeVector<char> accounted(used.begin(), used.end());
+  DropStackedCopies(lines, used);
+  for (size_t i = 0; i < count; ++i) accounted[i] |= used[i];
+  const Junctions junctions(lines, used, meetTolerance);
   // Calls visit(f) for the end points f of other remaining lines at end point e.
   auto forMeeting = [&](int32_t e, auto visit) {
     junctions.forEach(e, [&](int32_t f) {
@@ -538,11 +587,13 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
   // Lines freed after one dead end stay with the chain of a second, so that
   // no line is walked more than a few times.
   LargeVector<char> freedBefore(count, 0);
+  // Lines of a chain that repeated an outline start no chain of their own.
+  LargeVector<char> noStart(count, 0);
   OutlineSet found;
   std::vector<size_t> chain;
   std::vector<int32_t> corners;  // the junction of every vertex
   for (size_t first = 0; first < count; ++first) {
-    if (used[first]) continue;
+    if (used[first] || noStart[first]) continue;
     used[first] = 1;
     chain.assign(1, first);
     DxfPolygon polygon;
@@ -576,9 +627,39 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
       }
       continue;
     }
-    if (!found.contains(corners) && Normalize(&polygon)) {
+    // A repeat of an outline found before takes its lines as well; a flat
+    // one leaves them out.
+    const bool repeat = found.contains(corners);
+    const bool whole = !repeat && Normalize(&polygon);
+    if (repeat || whole)
+      for (size_t k : chain) accounted[k] = 1;
+    if (repeat) {
+      // The copies a repeat went round may still close a neighbour (a room
+      // drawn twice beside another): they are freed (once), but start
+      // nothing, or they would only go round the same outline again.
+      for (size_t k : chain) {
+        noStart[k] = 1;
+        if (freedBefore[k]) continue;
+        freedBefore[k] = 1;
+        used[k] = 0;
+      }
+    }
+    if (whole) {
       out->push_back(std::move(polygon));
       found.add(corners);
     }
   }
+  if (!leftOut) return;
+  // A copy of a line that an outline took is no line left out either.
+  size_t left = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (accounted[i]) continue;
+    bool copyTaken = false;
+    junctions.forEach(int32_t(2 * i), [&](int32_t f) {
+      const size_t k = static_cast<size_t>(f / 2);
+      copyTaken = copyTaken || (k != i && accounted[k] && copies(i, k));
+    });
+    if (!copyTaken) ++left;
+  }
+  *leftOut = left;
 }

@@ -14,7 +14,7 @@ struct DxfVertex {
   double bulge = 0;
 };
 
-class CDxfOutlines {
+class QUANTORA_IMPORT_EXPORT CDxfOutlines {
  public:
   // The outline of a polyline, always closed: arcs become short straight
   // pieces, and mirrorX flips x for an extrusion direction of (0, 0, -1).
@@ -23,10 +23,12 @@ class CDxfOutlines {
   static DxfPolygon PolylineOutline(std::span<const DxfVertex> vertices, bool mirrorX,
                                     double deviation = 0);
 
-  // End points meet when they differ by no more than a few units in the last
-  // place of the coordinates of their lines (far from the origin as near it)
-  // or by a millionth of the shorter line's length (the noise of a rotation
-  // or a change of units), whatever else the drawing holds.
+  // End points meet when they differ by no more than `meetTolerance` (the
+  // distance a CAD program shows as one point, in drawing units), a few
+  // units in the last place of the coordinates of their lines (far from the
+  // origin as near it) or a millionth of the shorter line's length (the
+  // noise of a rotation or a change of units), whatever else the drawing
+  // holds.
   //
   // Joins lines whose end points meet into closed
   // outlines and appends them to `out` in the order in which they close.
@@ -37,8 +39,14 @@ class CDxfOutlines {
   // outline that shares the line, as where two rooms were drawn side by side.
   // A chain that runs into a dead end frees its lines (but the first) for
   // other outlines, each line once. Works through a hash of the end points,
-  // so the time grows linearly with the number of lines.
-  static void JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out);
+  // so the time grows linearly with the number of lines; copies of a line
+  // beyond the second (stacked duplicates, which no two outlines need) are
+  // dropped first, after a sort.
+  //
+  // `leftOut`, when given, receives the number of lines of some length that
+  // are in no closed outline (dropped copies aside).
+  static void JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out,
+                        double meetTolerance = 0, size_t* leftOut = nullptr);
 
   // Drops repeated vertices (those the outline's own numbers cannot tell
   // apart), including a last vertex that repeats the first. False when fewer

@@ -188,14 +188,23 @@ void CPolyShape::MakeStandardWinding() {
     ReversePoints();
     return;
   }
-  // Neither neighbour is level with E: compare where the two walls from E
-  // cross the level of the higher neighbour.
-  const float h = std::max(P.y, N.y);
-  CFPoint crossP, crossN;
-  IntersectLines(CFPoint(0.0, h), CFPoint(100.0, h), E, P, &crossP);
-  IntersectLines(CFPoint(0.0, h), CFPoint(100.0, h), E, N, &crossN);
-  if (crossN.x > crossP.x) return;
-  ReversePoints();
+  // Neither neighbour is level with E: the wall to N must cross the level
+  // of the higher neighbour to the right of the wall to P, that is, E->N
+  // lies counter-clockwise of E->P. Taken as a cross product in doubles:
+  // the float slope of a wall that is all but level underflows to 0, and
+  // crossings found with it compare alike in both directions.
+  const double ux = static_cast<double>(P.x) - E.x;
+  const double uy = static_cast<double>(P.y) - E.y;
+  const double vx = static_cast<double>(N.x) - E.x;
+  const double vy = static_cast<double>(N.y) - E.y;
+  const double turn = ux * vy - uy * vx;
+  if (turn > 0.0) return;
+  if (turn < 0.0) {
+    ReversePoints();
+    return;
+  }
+  // P, E and N on one line: the outline's own turn decides, clockwise kept.
+  if (PolygonArea(m_points) > 0.0) ReversePoints();
 }
 
 void CPolyShape::Normalize() {

@@ -1,5 +1,7 @@
 #include "results/results.h"
 
+#include <cmath>
+
 #include "ceiling/carton.h"
 #include "core/quantoraapp.h"
 #include "geometry/rounding.h"
@@ -65,8 +67,18 @@ void CResults::AddResultRow(const QString& name, const QString& itemNumber,
                             const CCarton* packaging, double materialCost, double unitSize,
                             double wasteQuantity, double wasteCost, RowList& list, double quantity,
                             uint8_t cutPiece, double labourCost) {
+  // A value that is not a number (a damaged price, a size past any range)
+  // counts as nothing rather than spreading through the totals, the pages,
+  // the printouts and the exports.
+  const auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+  materialCost = finite(materialCost);
+  unitSize = finite(unitSize);
+  wasteQuantity = finite(wasteQuantity);
+  wasteCost = finite(wasteCost);
+  quantity = finite(quantity);
+  labourCost = finite(labourCost);
   const int perCarton = packaging ? static_cast<int>(packaging->GetPiecesPerCarton()) : 0;
-  const double cartonWeight = packaging ? packaging->GetCartonWeight() : 0.0;
+  const double cartonWeight = packaging ? finite(packaging->GetCartonWeight()) : 0.0;
   const double m = RoundTo2Decimals(materialCost);
   const double l = RoundTo2Decimals(labourCost);
   const double c = RoundTo2Decimals(wasteCost);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "platform/archive.h"
@@ -97,7 +98,10 @@ class CResults : public CObject {
   // In mm².
   double GetTotalArea() const { return m_totalArea; }
   void SetTotalArea(double mm2) { m_totalArea = mm2; }
-  void AddTotalArea(double mm2) { m_totalArea += mm2; }
+  // An area that is not a finite number adds nothing.
+  void AddTotalArea(double mm2) {
+    if (std::isfinite(mm2)) m_totalArea += mm2;
+  }
   // m² for display units 0 and 1, ft² for 2 and 3, -1 for another unit.
   double GetTotalAreaInDisplayUnits() const;
 

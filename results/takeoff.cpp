@@ -1,5 +1,6 @@
 #include "results/takeoff.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <memory>
 
@@ -50,6 +51,13 @@ double CTakeoff::DiscountedPrice(double price, double percent) {
 
 QString CTakeoff::TooManyLightsText() { return CStringTable::Load(kTooManyLightsMessage); }
 
+QString CTakeoff::NotLaidOutText(const CGridSystem& system) {
+  const QString name = system.GetSettings().GetSystemName();
+  return QCoreApplication::translate("CTakeoff", "%1 not laid out, nothing taken off: %2")
+      .arg(name.isEmpty() ? QCoreApplication::translate("CTakeoff", "Ceiling system") : name,
+           system.GetLayoutRefusal());
+}
+
 CTakeoff::CTakeoff(CResults& results, const CGridSystem& system, const Context& context)
     : m_results(results),
       m_system(system),
@@ -63,6 +71,16 @@ CTakeoff::CTakeoff(CResults& results, const CGridSystem& system, const Context& 
 CTakeoff::Report CTakeoff::CalculateSystem(CResults& results, const CGridSystem* system,
                                            const Context& context) {
   if (!system || !context.costs) return Report();
+  // The lines, cells and walls of a system whose layout was refused describe
+  // no ceiling that can be built (a column over the whole room, a room too
+  // large for its module): they are not priced.
+  if (!context.areaOnly && !system->GetLayoutRefusal().isEmpty()) {
+    results.AddResultRow(NotLaidOutText(*system), QString(), nullptr, 0.0, 0.0, 0.0, 0.0,
+                         results.GetPanelList(), 0.0, 0, 0.0);
+    Report report;
+    report.notLaidOut = true;
+    return report;
+  }
   CTakeoff t(results, *system, context);
   results.SetVatRate(t.m_costs.taxOther);
   results.AddTotalArea(system->GetArea());
@@ -303,7 +321,8 @@ void CTakeoff::AddPerimeter() {
   if (m_areaOnly) {
     // The trim of a square room of that area.
     if (stock > 0 && m_area >= 0.0) n = CeilQuotient(4.0 * std::sqrt(m_area), stock);
-  } else if (stock > 0) {
+  } else if (stock > 0 && m_system.GetArea() > 0.0) {
+    // Walls around no ceiling (a column as large as the room) get no trim.
     std::vector<double> local;
     std::vector<double>& record =
         m_context.offcutRecord

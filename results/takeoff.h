@@ -58,13 +58,21 @@ class CTakeoff {
   struct Report {
     // The system has more lights than panels (message kTooManyLightsMessage).
     bool tooManyLights = false;
+    // The system's layout was refused: nothing was taken off, and one row
+    // with no quantity says why.
+    bool notLaidOut = false;
   };
 
   // Appends the rows of one ceiling system to `results` and adds its area to
   // the record's total area. Nothing happens without a system or a cost
   // block. Calling it twice for one system adds its quantities twice.
+  // A drawn system whose layout was refused adds no area and no quantities,
+  // only the row of NotLaidOutText(); its walls get no trim either while no
+  // ceiling area is left inside them.
   static Report CalculateSystem(CResults& results, const CGridSystem* system,
                                 const Context& context);
+  // The name of the row that stands for a system whose layout was refused.
+  static QString NotLaidOutText(const CGridSystem& system);
 
   // The text of the message for Report::tooManyLights.
   static QString TooManyLightsText();

@@ -1,10 +1,13 @@
 #include "view/dxfroomimport.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "ceiling/column.h"
+#include "ceiling/gridlayout.h"
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
@@ -20,16 +23,61 @@ QUANTORA_STRINGS(dxfroomimport, {
 })
 // clang-format on
 
-std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer, double scale) {
+double CDxfRoomImport::MaxReach() { return CGridLayout::kMaxCoordinate; }
+
+namespace {
+
+// The middle of `values` (of the upper two for an even count); 0 for none.
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+}  // namespace
+
+std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer, double scale,
+                                                 int* tooFar) {
   std::vector<CPolyShape> out;
-  double minX = std::numeric_limits<double>::max();
-  double minY = std::numeric_limits<double>::max();
-  for (const DxfPolygon& polygon : layer.polygons) {
+  if (tooFar) *tooFar = 0;
+  // Each outline's lowest corner; outlines whose numbers are not all finite
+  // have none.
+  struct Low {
+    double x = std::numeric_limits<double>::infinity();
+    double y = std::numeric_limits<double>::infinity();
+    bool finite = true;
+  };
+  std::vector<Low> lows(layer.polygons.size());
+  std::vector<double> lowX;
+  std::vector<double> lowY;
+  for (size_t k = 0; k < layer.polygons.size(); ++k) {
+    const DxfPolygon& polygon = layer.polygons[k];
     if (polygon.vertexCount() < 3) continue;
     for (int i = 0; i < polygon.vertexCount(); ++i) {
-      minX = std::min(minX, polygon.x(i));
-      minY = std::min(minY, polygon.y(i));
+      lows[k].finite = lows[k].finite && std::isfinite(polygon.x(i)) && std::isfinite(polygon.y(i));
+      lows[k].x = std::min(lows[k].x, polygon.x(i));
+      lows[k].y = std::min(lows[k].y, polygon.y(i));
     }
+    if (lows[k].finite) {
+      lowX.push_back(lows[k].x);
+      lowY.push_back(lows[k].y);
+    }
+  }
+  // The extent starts at the lowest corner of the outlines within reach of
+  // the middle one, so that a few outlines far away (or a damaged number)
+  // cost none of the others.
+  const double reach = MaxReach() / scale;
+  const double middleX = Median(lowX);
+  const double middleY = Median(lowY);
+  double minX = std::numeric_limits<double>::max();
+  double minY = std::numeric_limits<double>::max();
+  for (const Low& low : lows) {
+    if (!low.finite || !(std::abs(low.x - middleX) <= reach) ||
+        !(std::abs(low.y - middleY) <= reach))
+      continue;
+    minX = std::min(minX, low.x);
+    minY = std::min(minY, low.y);
   }
   for (const DxfPolygon& polygon : layer.polygons) {
     if (polygon.vertexCount() < 3) continue;
@@ -38,6 +86,18 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
       return CFPoint(std::floor(scale * (polygon.x(i) - minX)),
                      std::floor(scale * (polygon.y(i) - minY)));
     };
+    // Corners in millimetres that a layout can reach, and that the corners'
+    // own numbers hold to the millimetre.
+    bool within = true;
+    for (int i = 0; within && i < polygon.vertexCount(); ++i) {
+      const double x = std::floor(scale * (polygon.x(i) - minX));
+      const double y = std::floor(scale * (polygon.y(i) - minY));
+      within = x >= 0.0 && x <= MaxReach() && y >= 0.0 && y <= MaxReach();
+    }
+    if (!within) {
+      if (tooFar) ++*tooFar;
+      continue;
+    }
     const CFPoint first = mm(0);
     shape.AddHead(first);
     for (int i = 1; i < polygon.vertexCount(); ++i) {
@@ -74,14 +134,16 @@ bool CDxfRoomImport::Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units)
   if (reader.import(prompt) != 1) return false;
   const CDxfImport::DxfLayer* layer = reader.getSelectedLayer();
   if (!layer) return false;
-  if (layer->polygons.empty()) {
-    ShowMessage(
-        CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name),
-        IUserInterface::Ok, IUserInterface::Information);
+  int tooFar = 0;
+  std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), &tooFar);
+  const QString leftOut = LeftOutText(layer->linesLeftOut, tooFar);
+  if (outlines.empty()) {
+    QString text =
+        CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name);
+    if (!leftOut.isEmpty()) text += QLatin1Char('\n') + leftOut;
+    ShowMessage(text, IUserInterface::Ok, IUserInterface::Information);
     return false;
   }
-
-  std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale());
   int smallAnswer = 0;  // 0 not asked, else the answer
   std::vector<CPolyShape> kept;
   for (CPolyShape& outline : outlines) {
@@ -149,5 +211,26 @@ bool CDxfRoomImport::Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units)
   }
   doc.CheckPoint();
   doc.SetModifiedAndUpdate();
+  // What the drawing held besides the rooms taken is said once they are in.
+  if (!leftOut.isEmpty()) ShowMessage(leftOut, IUserInterface::Ok, IUserInterface::Information);
   return true;
+}
+
+QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar) {
+  QStringList parts;
+  if (linesLeftOut > 0) {
+    parts << QCoreApplication::translate("CDxfRoomImport",
+                                         "%n line(s) of the layer close no outline and were left "
+                                         "out: their ends meet no other line's within 0.01 mm.",
+                                         nullptr, linesLeftOut);
+  }
+  if (outlinesTooFar > 0) {
+    parts << QCoreApplication::translate(
+                 "CDxfRoomImport",
+                 "%n outline(s) of the layer were left out: they reach more than %1 km from the "
+                 "other outlines, farther than a ceiling plan can hold.",
+                 nullptr, outlinesTooFar)
+                 .arg(MaxReach() / 1e6, 0, 'f', 1);
+  }
+  return parts.join(QLatin1Char('\n'));
 }

@@ -7,6 +7,7 @@
 // millimetres, so drawings in map coordinates keep their detail. An outline
 // lying inside another becomes a column of that room.
 
+#include <QString>
 #include <vector>
 
 #include "dxfimport/dxfimport.h"
@@ -29,8 +30,18 @@ class CDxfRoomImport {
 
   // The layer's outlines of 3 corners or more in millimetres (`scale` mm
   // per drawing unit), moved so that the extent starts at (0, 0); corners
-  // in whole millimetres, a repeated first vertex dropped.
-  static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale);
+  // in whole millimetres, a repeated first vertex dropped. The extent is
+  // that of the outlines near most of them: an outline that would reach
+  // beyond kMaxReach from its start (far from the others, or too large) is
+  // left out and counted in `tooFar`.
+  static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale,
+                                          int* tooFar = nullptr);
+  // How far an imported outline may reach from the lowest corner of the
+  // layer's extent, mm: the farthest a layout can reach.
+  static double MaxReach();
+  // What the import left out of the layer, one sentence a line: lines that
+  // close no outline and outlines beyond MaxReach(). Empty when nothing.
+  static QString LeftOutText(int linesLeftOut, int outlinesTooFar);
   // The enclosed area, mm².
   static double Area(const CPolyShape& shape);
 };

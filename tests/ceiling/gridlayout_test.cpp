@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -285,6 +286,12 @@ TEST_F(GridLayoutTest, WorkPastAnyRealCeilingIsRefusedBeforeItStarts) {
        "20 x 20",
        {{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}},
        false},
+      // 628,000 cells: within the bound of the work, not of the cells.
+      {"3.17 m x 3.17 m in 16 x 1 mm modules",
+       "16 x 1",
+       {{0, 0}, {3170, 0}, {3170, 3170}, {0, 3170}},
+       true},
+      {"1e9 mm x 1e9 mm", "600 x 600", {{0, 0}, {1e9, 0}, {1e9, 1e9}, {0, 1e9}}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,8 +314,81 @@ TEST_F(GridLayoutTest, WorkPastAnyRealCeilingIsRefusedBeforeItStarts) {
   SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
   SetCorners(Room(), {{0, 0}, {3e5, 0}, {3e5, 3e5}, {0, 3e5}});
   EXPECT_LT(CGridLayout::EstimateWork(system), CGridLayout::kMaxWork);
+  EXPECT_LT(CGridLayout::EstimateCells(system), CGridLayout::kMaxCells);
+  EXPECT_TRUE(CGridLayout::Refusal(system, 1).isEmpty());
   SetGrid(Settings(), CGridSettings::TypeTiles, "2 x 2");
   EXPECT_GT(CGridLayout::EstimateWork(system), CGridLayout::kMaxWork);
+}
+
+TEST_F(GridLayoutTest, ARefusedLayoutIsNotedOnTheSystemUntilOneIsDone) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    std::initializer_list<Corner> room;
+    std::initializer_list<Corner> column;
+    CGridLayout::Result result;
+    const char* why;  // part of the note; null: no note
+  } cases[] = {
+      {"a room",
+       {{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}},
+       {},
+       CGridLayout::Result::Done,
+       nullptr},
+      {"a column over the whole room",
+       {{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}},
+       {{-100, -100}, {7400, -100}, {7400, 5200}, {-100, 5200}},
+       CGridLayout::Result::InvalidOutline,
+       "The lines intersect."},
+      {"a room of no width",
+       {{0, 0}, {0, 0}, {0, 5100}, {0, 5100}},
+       {},
+       CGridLayout::Result::InvalidOutline,
+       "The lines intersect."},
+      {"1e20 mm",
+       {{0, 0}, {1e20, 0}, {1e20, 1e20}, {0, 1e20}},
+       {},
+       CGridLayout::Result::Refused,
+       "cannot be laid out"},
+      {"infinitely long",
+       {{0, 0}, {inf, 0}, {inf, 5000}, {0, 5000}},
+       {},
+       CGridLayout::Result::Refused,
+       "cannot be laid out"},
+      {"a room again",
+       {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}},
+       {},
+       CGridLayout::Result::Done,
+       nullptr},
+  };
+  SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCorners(Room(), c.room);
+    system.GetColumns().RemoveAll();
+    if (c.column.size() > 0) {
+      CColumn* column = system.GetColumns().AddColumn(0);
+      SetCorners(*column, c.column);
+      system.GetColumns().SetSelected(nullptr);
+    }
+    EXPECT_EQ(Layout().result, c.result);
+    if (c.why) {
+      EXPECT_TRUE(system.GetLayoutRefusal().contains(c.why))
+          << system.GetLayoutRefusal().toStdString();
+    } else {
+      EXPECT_TRUE(system.GetLayoutRefusal().isEmpty()) << system.GetLayoutRefusal().toStdString();
+    }
+  }
+}
+
+TEST_F(GridLayoutTest, TheAngleComesBackWhateverItIs) {
+  SetRectangle(Room(), 0, 0, 3000, 2400);
+  for (uint16_t angle : {0, 30, 270, 300, 359}) {
+    SCOPED_TRACE(angle);
+    SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600", angle);
+    EXPECT_EQ(Layout().result, CGridLayout::Result::Done);
+    EXPECT_EQ(Settings().GetGridAngle(), angle);
+    EXPECT_FALSE(Settings().GetCrossLines().IsEmpty());
+  }
 }
 
 TEST_F(GridLayoutTest, HugeShiftsClampWhereLinesArePlaced) {

@@ -213,6 +213,23 @@ void FillSettings(CGridSettings& s) {
   s.GetRowKinds().AddTail(Segment(600, 0, 600, 5000, 0, 5));
 }
 
+TEST(GridSettingsLayout, AnglesAreKeptBelow360AsAFileIsRead) {
+  const struct {
+    uint16_t set;
+    uint16_t kept;
+  } cases[] = {{0, 0}, {15, 15}, {359, 359}, {360, 0}, {450, 90}, {720, 0}, {65535, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    CGridSettings settings;
+    settings.SetGridAngle(c.set);
+    EXPECT_EQ(settings.GetGridAngle(), c.kept);
+    CGridSettings chosen;
+    chosen.SetLayout(CGridSettings::TypeTiles, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f,
+                     300.0f, c.set);
+    EXPECT_EQ(chosen.GetGridAngle(), c.kept);
+  }
+}
+
 TEST(GridSettingsCopy, AssignmentCopiesTheChoiceNotTheGrid) {
   CGridSettings a;
   FillSettings(a);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/quantoraapp.h"
 #include "document/extensionblock.h"
@@ -77,6 +78,40 @@ QByteArray WithCornerX(QByteArray file, float x) {
   const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(corner), 8));
   EXPECT_GT(at, 0);
   if (at > 0) memcpy(file.data() + at, &x, 4);
+  return file;
+}
+
+// The file with y of the room corner (3000, 4000) replaced.
+QByteArray WithCornerY(QByteArray file, float y) {
+  const float corner[2] = {3000.0f, 4000.0f};
+  const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(corner), 8));
+  EXPECT_GT(at, 0);
+  if (at > 0) memcpy(file.data() + at + 4, &y, 4);
+  return file;
+}
+
+// The file with the four room corners replaced, in order.
+QByteArray WithRoom(QByteArray file, std::initializer_list<std::pair<float, float>> room) {
+  const float corners[4][2] = {{0, 4000}, {3000, 4000}, {3000, 0}, {0, 0}};
+  auto to = room.begin();
+  for (const auto& corner : corners) {
+    const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(corner), 8));
+    EXPECT_GT(at, 0);
+    if (at > 0) {
+      memcpy(file.data() + at, &to->first, 4);
+      memcpy(file.data() + at + 4, &to->second, 4);
+    }
+    ++to;
+  }
+  return file;
+}
+
+// The file with the panels' width (side 0) or length (side 1) replaced.
+QByteArray WithPanelSide(QByteArray file, int side, double value) {
+  const double sizes[3] = {600.0, 600.0, 15.0};  // width, length, thickness
+  const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(sizes), 24));
+  EXPECT_GT(at, 0);
+  if (at > 0) memcpy(file.data() + at + 8 * side, &value, 8);
   return file;
 }
 
@@ -350,6 +385,52 @@ TEST_F(ProjectFileTest, Version9RoundTripsByteForByte) {
   EXPECT_EQ(withHours.indexOf(CExtensionBlock::Marker()), record.size());
 }
 
+// Opening a project and saving it, then opening and saving what was saved,
+// gives the same bytes twice: nothing in a file read changes with each save.
+TEST_F(ProjectFileTest, OpenThenSaveIsAFixedPoint) {
+  QByteArray angled;
+  {
+    // The program's own setter keeps the angle below 360, as reading does.
+    CQuantoraDoc doc;
+    auto system = std::make_unique<CGridSystem>();
+    FillSystem(*system, 9);
+    system->GetSettings().SetGridAngle(65535);
+    EXPECT_EQ(system->GetSettings().GetGridAngle(), 15);
+    doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+    angled = doc.SaveToBytes();
+  }
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"version 1", ProjectFile(1)},
+      {"version 1, a corner below the normal floats", WithCornerY(ProjectFile(1), 4.48e-44f)},
+      {"version 9, a corner below the normal floats", WithCornerY(ProjectFile(9), 4.48e-44f)},
+      {"version 9, a corner at the smallest float", WithCornerY(ProjectFile(9), 1.4e-45f)},
+      // The topmost corner above a level wall by a float below the normal
+      // range: its slope underflows in floats.
+      {"version 1, the top corner below the normal floats",
+       WithRoom(ProjectFile(1), {{0, 4.48e-44f}, {3000, 0}, {3000, -4000}, {0, -4000}})},
+      {"version 9, the top corner below the normal floats, anticlockwise",
+       WithRoom(ProjectFile(9), {{0, -4000}, {3000, -4000}, {3000, 0}, {0, 4.48e-44f}})},
+      {"version 5", ProjectFile(5)},
+      {"a grid angle of 65535 set", angled},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc first;
+    ASSERT_TRUE(first.OnOpenDocument(Write("first.quantora", c.bytes)));
+    const QByteArray once = first.SaveToBytes();
+    CQuantoraDoc second;
+    ASSERT_TRUE(second.OnOpenDocument(Write("second.quantora", once)));
+    const QByteArray twice = second.SaveToBytes();
+    EXPECT_EQ(twice.toHex(), once.toHex());
+    CQuantoraDoc third;
+    ASSERT_TRUE(third.OnOpenDocument(Write("third.quantora", twice)));
+    EXPECT_EQ(third.SaveToBytes().toHex(), twice.toHex());
+  }
+}
+
 TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
   CQuantoraDoc doc;
   ASSERT_TRUE(doc.OnOpenDocument(Write("old.quantora", ProjectFile(7))));
@@ -406,6 +487,12 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
       {"a second block", ProjectFile(9) + HoursBlock() + HoursBlock(), false},
       {"a room corner that is not a number", WithCornerX(ProjectFile(9), std::nanf("")), false},
       {"an infinite room corner", WithCornerX(ProjectFile(9), HUGE_VAL), false},
+      {"a panel width that is not a number", WithPanelSide(ProjectFile(9), 0, std::nan("")), false},
+      {"a panel length that is not a number", WithPanelSide(ProjectFile(1), 1, std::nan("")),
+       false},
+      {"a negative panel width", WithPanelSide(ProjectFile(9), 0, -600.0), false},
+      {"a negative panel length", WithPanelSide(ProjectFile(5), 1, -0.5), false},
+      {"an infinite panel length", WithPanelSide(ProjectFile(9), 1, HUGE_VAL), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -624,34 +711,44 @@ TEST_F(ProjectFileTest, ADamagedExtensionBlockOpensTheProjectWithoutItsValues) {
 namespace {
 
 // A project whose system reads a module of 2 x 2 mm (a damaged file) in a
-// room of 3 m x 3 m: over two million cells, more than the layout takes on.
-// It opens with the system not laid out and a message, as fast as any small
-// project, instead of taking gigabytes.
+// room of 3 m x 3 m: over two million cells, more than the layout takes on;
+// or a module of 16 x 1 mm in a room of 3.17 m x 3.17 m, whose 628,000 cells
+// stay within the bound of the work but not within that of the cells. Each
+// opens with the system not laid out and a message, as fast as any small
+// project, instead of taking seconds and hundreds of megabytes.
 TEST_F(ProjectFileTest, ALayoutPastTheBoundOpensUnlaidWithAMessage) {
-  QByteArray bytes;
-  {
-    CQuantoraDoc doc;
-    auto system = std::make_unique<CGridSystem>();
-    auto& corners = system->GetRoofShape().GetPointList();
-    for (auto [x, y] : {std::pair{0.0, 3000.0}, {3000.0, 3000.0}, {3000.0, 0.0}, {0.0, 0.0}})
-      corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
-    system->GetMainRunner().SetLength(3600.0);
-    system->GetShortCrossTee().SetLength(600.0);
-    system->GetSettings().SetLayout(4, "2 x 2", "Recessa", 0, 1.0f, 1.0f, 1.0f, 1.0f, 0);
-    doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
-    bytes = doc.SaveToBytes();
+  const struct {
+    const char* module;
+    double side;
+  } cases[] = {{"2 x 2", 3000.0}, {"16 x 1", 3170.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.module);
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      auto system = std::make_unique<CGridSystem>();
+      auto& corners = system->GetRoofShape().GetPointList();
+      for (auto [x, y] : {std::pair{0.0, c.side}, {c.side, c.side}, {c.side, 0.0}, {0.0, 0.0}})
+        corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+      system->GetMainRunner().SetLength(3600.0);
+      system->GetShortCrossTee().SetLength(600.0);
+      system->GetSettings().SetLayout(4, c.module, "Recessa", 0, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      bytes = doc.SaveToBytes();
+    }
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    ASSERT_TRUE(opened.OnOpenDocument(Write("tiny-module.quantora", bytes)));
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_TRUE(m_ui.messages[0].text.contains("cannot be laid out"))
+        << m_ui.messages[0].text.toStdString();
+    ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+    const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+    EXPECT_EQ(system.GetRoofShape().GetPointCount(), 4);
+    EXPECT_TRUE(system.GetSettings().GetMainLines().IsEmpty());
+    EXPECT_EQ(system.GetCells().GetCells().GetCount(), 0u);
+    EXPECT_FALSE(system.GetLayoutRefusal().isEmpty());
   }
-  CQuantoraDoc opened;
-  m_ui.messages.clear();
-  ASSERT_TRUE(opened.OnOpenDocument(Write("tiny-module.quantora", bytes)));
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_TRUE(m_ui.messages[0].text.contains("cannot be laid out"))
-      << m_ui.messages[0].text.toStdString();
-  ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
-  const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
-  EXPECT_EQ(system.GetRoofShape().GetPointCount(), 4);
-  EXPECT_TRUE(system.GetSettings().GetMainLines().IsEmpty());
-  EXPECT_EQ(system.GetCells().GetCells().GetCount(), 0u);
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ Pairs NoisyRooms(double x0, double y0, double noise) {
 
 TEST(DxfOutlines, EndPointsMeetWithinPrecisionOrAMillionthOfTheShorterLine) {
   // The 100 x 50 rectangle's shortest line is 50 long: ends meet within
-  // 5e-5, or a few units in the last place where that is more.
+  // 5e-5, or a few units in the last place where that is more. In units of
+  // a kilometre, so that the hundredth of a millimetre within which ends
+  // always meet lies below both.
   const double e = 4.0e6;
   const struct {
     const char* name;
@@ -135,8 +137,86 @@ TEST(DxfOutlines, EndPointsMeetWithinPrecisionOrAMillionthOfTheShorterLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Outlines(c.entities).size(), c.outlines);
+    EXPECT_EQ(Outlines(c.entities, nullptr, 1e6).size(), c.outlines);
   }
+}
+
+TEST(DxfOutlines, EndsAHundredthOfAMillimetreApartMeetAtAnyDistanceFromTheOrigin) {
+  // What a CAD program shows as one point: float noise of a few thousandths
+  // of a millimetre on rooms millions of millimetres out, in millimetres or
+  // metres (`scale` mm a unit).
+  const struct {
+    const char* name;
+    Pairs entities;
+    double scale;
+    size_t outlines;
+  } cases[] = {
+      {"near the origin, 3e-3 mm", OpenRectangle(0, 0, 4000, 3000, 3e-3), 1, 1},
+      {"at 2.6e6 mm, 3e-3 mm", OpenRectangle(2.6e6, 1.4e6, 4000, 3000, 3e-3), 1, 1},
+      {"at 2.6e6 mm, other side", OpenRectangle(2.6e6, 1.4e6, 4000, 3000, -3e-3), 1, 1},
+      {"at 2.6e6 mm, 9e-3 mm", OpenRectangle(2.6e6, 1.4e6, 4000, 3000, 9e-3), 1, 1},
+      {"at 2.6e6 mm, 0.02 mm", OpenRectangle(2.6e6, 1.4e6, 4000, 3000, 0.02), 1, 0},
+      {"a column at 2.6e6 mm, 3e-3 mm", OpenRectangle(2.6e6, 1.4e6, 200, 200, 3e-3), 1, 1},
+      {"at 2.6e3 m, 3e-6 m", OpenRectangle(2.6e3, 1.4e3, 4, 3, 3e-6), 1000, 1},
+      {"at 2.6e3 m, 2e-5 m", OpenRectangle(2.6e3, 1.4e3, 4, 3, 2e-5), 1000, 0},
+      {"four rooms at 2.6e6 mm", NoisyRooms(2.6e6, 1.4e6, 1e-9), 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Outlines(c.entities, nullptr, c.scale).size(), c.outlines);
+  }
+}
+
+TEST(DxfOutlines, LinesInNoOutlineAreCountedAsLeftOut) {
+  const std::vector<DxfLine> square{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
+  const auto with = [&](std::initializer_list<DxfLine> more) {
+    std::vector<DxfLine> lines = square;
+    lines.insert(lines.end(), more);
+    return lines;
+  };
+  const struct {
+    const char* name;
+    std::vector<DxfLine> lines;
+    size_t outlines;
+    size_t leftOut;
+  } cases[] = {
+      {"a room", square, 1, 0},
+      {"a room and a stray line", with({{10, 10, 15, 15}}), 1, 1},
+      {"a room that does not close",
+       {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 1, 1}},
+       0,
+       4},
+      {"a line of no length and a copy", with({{5, 5, 5, 5}, {10, 0, 0, 0}}), 1, 0},
+      {"flat", {{0, 0, 10, 0}, {10, 0, 20, 0}, {20, 0, 0, 0}}, 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<DxfPolygon> out;
+    size_t leftOut = 99;
+    CDxfOutlines::JoinLines(c.lines, &out, 0.01, &leftOut);
+    EXPECT_EQ(out.size(), c.outlines);
+    EXPECT_EQ(leftOut, c.leftOut);
+  }
+}
+
+TEST(DxfOutlines, StackedCopiesOfALineCostOneOutlineEach) {
+  // A room drawn many times over, and two rooms side by side whose common
+  // wall is stacked: each room once, and the copies are no lines left out.
+  std::vector<DxfLine> lines;
+  const DxfLine room[] = {{0, 0, 40, 0}, {40, 0, 40, 30}, {40, 30, 0, 30}, {0, 30, 0, 0}};
+  for (int copy = 0; copy < 1000; ++copy)
+    for (const DxfLine& line : room)
+      lines.push_back(copy % 2 ? DxfLine{line.x2, line.y2, line.x1, line.y1} : line);
+  for (const DxfLine& line : {DxfLine{40, 0, 80, 0}, DxfLine{80, 0, 80, 30},
+                              DxfLine{80, 30, 40, 30}, DxfLine{40, 30, 40, 0}})
+    lines.push_back(line);
+  std::vector<DxfPolygon> out;
+  size_t leftOut = 99;
+  CDxfOutlines::JoinLines(lines, &out, 0.01, &leftOut);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_DOUBLE_EQ(std::abs(Area(out[0])), 1200);
+  EXPECT_DOUBLE_EQ(std::abs(Area(out[1])), 1200);
+  EXPECT_EQ(leftOut, 0u);
 }
 
 TEST(DxfOutlines, SeparateChainsCloseInOrderAndOpenChainsAreDropped) {

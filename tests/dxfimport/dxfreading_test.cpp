@@ -121,10 +121,18 @@ TEST(DxfReading, OnlyModelSpaceOfTheEntitiesSectionCounts) {
                              Rectangle("InBlock", 0, 0, 1, 1),
                              Rectangle("A", 0, 0, 1, 1),
                              {{0, "ENDBLK"}, {8, "0"}}});
-  const Pairs entities = Join({Rectangle("A", 0, 0, 10, 10), Line("A", 20, 20, 30, 20, {{67, "1"}}),
+  const Pairs entities = Join({Rectangle("A", 0, 0, 10, 10),
+                               Line("A", 20, 20, 30, 20, {{67, "1"}}),
                                Line("Paper", 0, 0, 1, 1, {{67, "1"}}),
                                LwPolyline("A", {{0, 0}, {5, 0}, {5, 5}}, {{67, "1"}}),
-                               Line("A", 40, 40, 50, 40, {{67, "0"}})});
+                               Line("A", 40, 40, 50, 40, {{67, "0"}}),
+                               {{0, "VIEWPORT"},
+                                {8, "Viewports"},
+                                {67, "1"},
+                                {10, "5"},
+                                {20, "5"},
+                                {40, "10"},
+                                {41, "10"}}});
   const Pairs drawing = Join({Section("TABLES", LayerTable({"A"})),
                               Section("BLOCKS", blocks),
                               Section("ENTITIES", entities),
@@ -134,11 +142,21 @@ TEST(DxfReading, OnlyModelSpaceOfTheEntitiesSectionCounts) {
   CDxfImport import;
   const Read read = ReadLayer(import, path, "A");
   ASSERT_TRUE(read.ok) << read.error.toStdString();
-  EXPECT_EQ(LayerNames(import), QStringList{"A"});
+  // Layers only paper space uses (a viewport's) are listed too, with no
+  // model-space entities and so nothing to import.
+  EXPECT_EQ(LayerNames(import), (QStringList{"A", "Paper", "Viewports"}));
   EXPECT_EQ(import.getLayers()[0].lineCount, 5);
   EXPECT_EQ(import.getLayers()[0].polylineCount, 0);
   ASSERT_EQ(read.polygons.size(), 1u);
   EXPECT_DOUBLE_EQ(read.polygons[0].x(1), 10);
+  for (const char* layer : {"Paper", "Viewports"}) {
+    SCOPED_TRACE(layer);
+    const Read paper = ReadLayer(import, path, layer);
+    ASSERT_TRUE(paper.ok) << paper.error.toStdString();
+    EXPECT_TRUE(paper.polygons.empty());
+    EXPECT_EQ(import.getSelectedLayer()->lineCount, 0);
+    EXPECT_EQ(import.getSelectedLayer()->linesLeftOut, 0);
+  }
 }
 
 TEST(DxfReading, LayersComeFromTheTableAndFromTheEntities) {

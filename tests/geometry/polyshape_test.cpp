@@ -209,13 +209,28 @@ TEST(PolyShape, StandardWinding) {
       // The previous corner is level with E: reversed.
       {"previous corner level", {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}}, 1, kSquare},
       {"one corner", {{5, 5}}, 1, {{5, 5}}},
-      {"two corners at different heights", {{0, 0}, {10, 10}}, 1, {{10, 10}, {0, 0}}},
+      // No turn either way: kept, so that normalizing again changes nothing.
+      {"two corners at different heights", {{0, 0}, {10, 10}}, 1, {{0, 0}, {10, 10}}},
+      // A wall from E that is level but for a float below the normal range:
+      // its float slope underflows to 0, yet it turns as any other.
+      {"a wall all but level, clockwise",
+       {{0, 4.48e-44f}, {3000, 0}, {3000, -4000}, {0, -4000}},
+       1,
+       {{0, 4.48e-44f}, {3000, 0}, {3000, -4000}, {0, -4000}}},
+      {"a wall all but level, anticlockwise",
+       {{0, -4000}, {3000, -4000}, {3000, 0}, {0, 4.48e-44f}},
+       1,
+       {{0, 4.48e-44f}, {3000, 0}, {3000, -4000}, {0, -4000}}},
   };
   for (const Case& c : cases) {
     CPolyShape s = Shape(c.input);
     s.SetWindingFlag(c.windingFlag);
     s.Normalize();
     EXPECT_EQ(CornersOf(s), c.expected) << c.name;
+    // Normalizing is a fixed point: a project opened and saved again keeps
+    // its corners in order.
+    s.Normalize();
+    EXPECT_EQ(CornersOf(s), c.expected) << c.name << ", again";
   }
   CPolyShape square = Shape(kSquareAnticlockwise);
   square.Normalize();

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "ceiling/column.h"
+#include "ceiling/gridlayout.h"
+#include "platform/uiseam.h"
 #include "takeofffixture.h"
 
 namespace {
@@ -370,6 +377,159 @@ TEST_F(PerimeterTakeoffTest, AreaOnlyAndZeroStockLength) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->quantity, c.expected);
   }
+}
+
+// Systems laid out as the program lays them out: a Flatpan 600 x 600
+// ceiling with every element priced and timed.
+class LaidOutTakeoffTest : public TakeoffTest {
+ protected:
+  using Corners = std::initializer_list<std::pair<double, double>>;
+
+  LaidOutTakeoffTest() {
+    SetLayout(4, "600 x 600", "Recessa");
+    SetElement(system.GetChannel(), "Channel", "CH", 1.0, 0.0, 0.1);
+    system.GetChannel().SetLength(4000.0);
+    SetElement(system.GetMainRunner(), "Main runner", "MR", 1.0, 0.0, 0.1);
+    system.GetMainRunner().SetLength(3600.0);
+    SetElement(system.GetLongCrossTee(), "Long tee", "LCT", 1.0, 0.0, 0.1);
+    system.GetLongCrossTee().SetLength(1200.0);
+    SetElement(system.GetShortCrossTee(), "Short tee", "SCT", 1.0, 0.0, 0.1);
+    system.GetShortCrossTee().SetLength(600.0);
+    CPanels& panels = system.GetPanels();
+    SetElement(panels, "Flatpan", "FP", 20.0, 0.0, 0.5);
+    panels.SetWidth(600.0);
+    panels.SetLength(600.0);
+    CPerimeter& trim = system.GetPerimeter();
+    SetElement(trim, "Wall angle", "TR", 2.0, 0.0, 0.1);
+    trim.SetStockLength(3000);
+    SetElement(system.GetHanger(), "Hanger", "HW", 0.5, 0.0, 0.05);
+  }
+
+  // The room and its one column (none when empty), laid out.
+  CGridLayout::Result LayOut(Corners room, Corners column = {}) {
+    SetRoom(room);
+    system.GetColumns().RemoveAll();
+    if (column.size() > 0) {
+      CColumn* c = system.GetColumns().AddColumn(0);
+      for (const auto& [x, y] : column) c->InsertAfter(c->GetPointList().end(), CFPoint(x, y));
+      system.GetColumns().SetSelected(nullptr);
+    }
+    CGridLayout::Options options;
+    options.services = &services;
+    options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
+    return CGridLayout(system).Run(1, options).result;
+  }
+
+  // Every value of every row, and the total area: numbers, never below 0.
+  void ExpectNoImpossibleMoney() {
+    EXPECT_TRUE(std::isfinite(results.GetTotalArea()));
+    EXPECT_GE(results.GetTotalArea(), 0.0);
+    for (CResults::RowList* list :
+         {&results.GetPanelList(), &results.GetMainRunnerList(), &results.GetCrossSectionList(),
+          &results.GetHangerList(), &results.GetAccessoryList(), &results.GetPerimeterList(),
+          &results.GetLightList(), &results.GetCutPieceList()}) {
+      for (const auto& row : *list) {
+        SCOPED_TRACE(row->name.toStdString());
+        for (double v : {row->quantity, row->total, row->cartonTotal, row->materialCost, row->vat,
+                         row->wasteQuantity, row->wasteCost, row->labourCost, row->weight}) {
+          EXPECT_TRUE(std::isfinite(v));
+          EXPECT_GE(v, 0.0);
+        }
+      }
+    }
+  }
+
+  CScopedRecordingUserInterface ui;
+};
+
+TEST_F(LaidOutTakeoffTest, ASystemTheLayoutRefusesHasAnEmptyTakeoffThatSaysWhy) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    Corners room;
+    Corners column;
+    const char* why;
+  } cases[] = {
+      {"a column over the whole room",
+       {{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}},
+       {{-100, -100}, {7400, -100}, {7400, 5200}, {-100, 5200}},
+       "The lines intersect."},
+      {"a room of no width", {{0, 0}, {0, 0}, {0, 5100}, {0, 5100}}, {}, "The lines intersect."},
+      {"1e9 mm x 1e9 mm", {{0, 0}, {1e9, 0}, {1e9, 1e9}, {0, 1e9}}, {}, "cannot be laid out"},
+      {"1e20 mm", {{0, 0}, {1e20, 0}, {1e20, 1e20}, {0, 1e20}}, {}, "cannot be laid out"},
+      {"infinitely long", {{0, 0}, {inf, 0}, {inf, 5000}, {0, 5000}}, {}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A layout before leaves its lines, cells and hanger marks behind.
+    ASSERT_EQ(LayOut({{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}}), CGridLayout::Result::Done);
+    ASSERT_FALSE(system.GetSettings().GetMainLines().IsEmpty());
+    EXPECT_NE(LayOut(c.room, c.column), CGridLayout::Result::Done);
+    results.Clear();
+    EXPECT_TRUE(Run(false).notLaidOut);
+    EXPECT_EQ(results.GetTotalArea(), 0.0);
+    ASSERT_EQ(results.GetPanelList().GetCount(), 1u);
+    const CElementResults& row = *results.GetPanelList().GetHead();
+    EXPECT_TRUE(row.name.contains("not laid out")) << row.name.toStdString();
+    if (c.why) EXPECT_TRUE(row.name.contains(c.why)) << row.name.toStdString();
+    EXPECT_TRUE(row.itemNumber.isEmpty());
+    EXPECT_EQ(row.quantity, 0.0);
+    for (int column = 0; column < CElementResults::kColumnCount; ++column)
+      EXPECT_EQ(row.GetValue(column), 0.0) << column;
+    for (CResults::RowList* list :
+         {&results.GetMainRunnerList(), &results.GetCrossSectionList(), &results.GetHangerList(),
+          &results.GetAccessoryList(), &results.GetPerimeterList(), &results.GetLightList(),
+          &results.GetCutPieceList()})
+      EXPECT_TRUE(list->IsEmpty());
+    ExpectNoImpossibleMoney();
+  }
+}
+
+TEST_F(LaidOutTakeoffTest, WallsAroundNoCeilingGetNoTrimAndNoLabour) {
+  // A column as large as the room: laid out, with no cell and no area.
+  ASSERT_EQ(LayOut({{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}},
+                   {{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}}),
+            CGridLayout::Result::Done);
+  EXPECT_EQ(system.GetArea(), 0.0);
+  EXPECT_FALSE(Run(false).notLaidOut);
+  EXPECT_EQ(results.GetTotalArea(), 0.0);
+  EXPECT_EQ(Row(results.GetPerimeterList(), "TR")->quantity, 0.0);
+  EXPECT_EQ(Row(results.GetPerimeterList(), "TR")->materialCost, 0.0);
+  EXPECT_EQ(Row(results.GetPanelList(), "FP")->labourCost, 0.0);
+  ExpectNoImpossibleMoney();
+
+  // The same room with a column inside it keeps its trim and its labour.
+  results.Clear();
+  ASSERT_EQ(LayOut({{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}},
+                   {{1000, 1000}, {1400, 1000}, {1400, 1400}, {1000, 1400}}),
+            CGridLayout::Result::Done);
+  Run(false);
+  EXPECT_DOUBLE_EQ(results.GetTotalArea(), 7300.0 * 5100.0 - 400.0 * 400.0);
+  EXPECT_GT(Row(results.GetPerimeterList(), "TR")->quantity, 0.0);
+  EXPECT_GT(Row(results.GetPanelList(), "FP")->labourCost, 0.0);
+  ExpectNoImpossibleMoney();
+}
+
+TEST(ResultRowValues, NumbersThatAreNotFiniteCountAsNothing) {
+  CResults results;
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  results.AddResultRow("Tile", "T", nullptr, nan, inf, -inf, nan, results.GetPanelList(), inf, 0,
+                       nan);
+  results.AddResultRow("Tile", "T", nullptr, 5.0, 0.6, 1.0, 2.0, results.GetPanelList(), 3.0, 0,
+                       4.0);
+  results.AddTotalArea(nan);
+  results.AddTotalArea(inf);
+  results.AddTotalArea(100.0);
+  ASSERT_EQ(results.GetPanelList().GetCount(), 1u);
+  const CElementResults& row = *results.GetPanelList().GetHead();
+  EXPECT_EQ(row.quantity, 3.0);
+  EXPECT_DOUBLE_EQ(row.total, 1.8);
+  EXPECT_EQ(row.materialCost, 5.0);
+  EXPECT_EQ(row.wasteQuantity, 1.0);
+  EXPECT_EQ(row.wasteCost, 2.0);
+  EXPECT_EQ(row.labourCost, 4.0);
+  EXPECT_EQ(results.GetTotalArea(), 100.0);
 }
 
 }  // namespace

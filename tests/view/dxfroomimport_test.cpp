@@ -144,6 +144,71 @@ TEST_F(DxfRoomImportTest, NothingChangesUntilOutlinesAreInHand) {
   EXPECT_EQ(Systems().GetCount(), 2u);
 }
 
+TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
+  // `ratio` millimetres a drawing unit.
+  const auto open = [](double x0, double y0, double w, double h, double miss) {
+    return Join({Line("ROOMS", x0, y0, x0 + w, y0), Line("ROOMS", x0 + w, y0, x0 + w, y0 + h),
+                 Line("ROOMS", x0 + w, y0 + h, x0, y0 + h),
+                 Line("ROOMS", x0, y0 + h, x0 + miss, y0 + miss)});
+  };
+  const struct {
+    const char* name;
+    Pairs entities;
+    double ratio;
+    size_t rooms;
+    QStringList said;  // parts of the one message; none when empty
+  } cases[] = {
+      {"rooms far out in float noise",
+       Join({open(2.6e6, 1.4e6, 4000, 3000, 3e-3), open(2.6e6 + 4000, 1.4e6, 4000, 3000, -3e-3)}),
+       1,
+       2,
+       {}},
+      {"a room and a stray line",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8), Line("ROOMS", 20, 20, 30, 30)}),
+       1000,
+       1,
+       {"1 line(s) of the layer", "0.01 mm"}},
+      {"rooms near the origin and one at 1e100",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 10, 0, 20, 8),
+             Rectangle("ROOMS", 1e100, 1e100, 1e100 * 1.5, 1e100 * 1.5)}),
+       1000,
+       2,
+       {"1 outline(s) of the layer", "km"}},
+      {"only a room at 1e300",
+       Rectangle("ROOMS", 1e300, 1e300, 1.5e300, 1.5e300),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.", "1 outline(s) of the layer"}},
+      {"a room that does not close",
+       open(0, 0, 10, 8, 1),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.", "4 line(s) of the layer"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc fresh;
+    ui.messages.clear();
+    ui.answers = {IUserInterface::IdOk};
+    prompt.file = Write(c.entities);
+    prompt.ratio = c.ratio;
+    EXPECT_EQ(CDxfRoomImport::Run(fresh, prompt, 0), c.rooms > 0);
+    EXPECT_EQ(fresh.GetActiveSpace()->GetGridSystems().GetCount(), c.rooms);
+    for (const auto& system : fresh.GetActiveSpace()->GetGridSystems())
+      for (const auto& corner : system->GetRoofShape().GetPointList()) {
+        EXPECT_TRUE(corner->x >= 0 && corner->x <= CDxfRoomImport::MaxReach());
+        EXPECT_TRUE(corner->y >= 0 && corner->y <= CDxfRoomImport::MaxReach());
+      }
+    if (c.said.isEmpty()) {
+      EXPECT_TRUE(ui.messages.empty());
+      continue;
+    }
+    ASSERT_FALSE(ui.messages.empty());
+    for (const QString& part : c.said)
+      EXPECT_TRUE(ui.messages.back().text.contains(part)) << ui.messages.back().text.toStdString();
+  }
+}
+
 TEST_F(DxfRoomImportTest, RealDrawing) {
   const QString path = testsupport::SharedFixture("dxf/ezdxf_wipeout_door.dxf");
   if (!QFileInfo::exists(path)) GTEST_SKIP() << "the shared drawings are not there";
