@@ -284,7 +284,7 @@ void ReportSize(benchmark::State& state) {
   state.counters["file_MB"] = double(bytes) / (1 << 20);
 }
 
-// The first step: the layers offered to the user, each one's geometry kept.
+// The first step: the layers offered to the user, where each one's entities are.
 void BM_ListLayers(benchmark::State& state) {
   const QString path = Drawing();
   for (auto _ : state) {
@@ -299,13 +299,16 @@ void BM_ListLayers(benchmark::State& state) {
   ReportSize(state);
 }
 
-// The second step: one layer's outlines from what the first kept, joined.
+// The second step: one layer's outlines, read where the first found them, joined.
 void BM_ReadLayerAndJoin(benchmark::State& state) {
   const QString path = Drawing();
   CDxfImport import;
-  import.readLayers(path);
   size_t outlines = 0;
   for (auto _ : state) {
+    // Reading a layer lets go of what the listing found.
+    state.PauseTiming();
+    import.readLayers(path);
+    state.ResumeTiming();
     const bool ok = import.readLayer(path, 0, 1.0);
     benchmark::DoNotOptimize(ok);
     outlines = ok ? import.getSelectedLayer()->polygons.size() : 0;
@@ -446,11 +449,13 @@ void BM_AgainstDxflib(benchmark::State& state) {
 #endif
 }
 
-// The memory the outlines of the layer read take.
+// The data the layer read keeps: its lines as read, and the outlines it
+// gives (those of its polylines and those its lines close).
 double KeptBytes(const CDxfImport& import) {
   const CDxfImport::DxfLayer* layer = import.getSelectedLayer();
   if (!layer) return 0;
-  double bytes = double(layer->polygons.capacity() * sizeof(DxfPolygon));
+  double bytes = double(layer->lineCount) * sizeof(DxfLine) +
+                 double(layer->polygons.capacity() * sizeof(DxfPolygon));
   for (const DxfPolygon& polygon : layer->polygons)
     bytes += double(polygon.values.capacity() * sizeof(double));
   return bytes;
