@@ -11,6 +11,7 @@
 #include "dxfimport/dxfoutlines.h"
 #include "dxfimport/dxfpolygon.h"
 #include "dxfimport/dxftext.h"
+#include "dxfimport/largememory.h"
 
 class CDxfGroupReader;
 
@@ -51,7 +52,8 @@ class CDxfDrawingReader {
   QString error;
   CDxfText text;
   std::vector<Layer> layers;
-  std::vector<DxfLine> lines;
+  // The chosen layer's lines, in large memory: the kernel hands out few pages.
+  LargeVector<DxfLine> lines;
   std::vector<DxfPolygon> polylines;  // outlines as read; not yet normalised
   int tiltedPolylines = 0;            // polylines outside the plan's plane, left out
   // Whether the spans of the layers read hold all their entities.

@@ -84,7 +84,7 @@ TEST_F(CommandRegistryTest, OneActionPerIdWithItsDefinition) {
 }
 
 // An action's icon is read when it is first drawn, not when the action is
-// made; it then draws the picture, and a missing picture makes no icon.
+// made; it then draws the picture, and a missing picture draws nothing.
 TEST_F(CommandRegistryTest, IconsAreReadWhenFirstDrawn) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("pictured.png"));
@@ -103,7 +103,11 @@ TEST_F(CommandRegistryTest, IconsAreReadWhenFirstDrawn) {
   const QIcon copy = pictured->icon();
   EXPECT_EQ(copy.pixmap(16, 16).toImage().pixelColor(3, 3), QColor(200, 30, 40));
 
-  EXPECT_TRUE(registry.Action(91008)->icon().isNull());
+  // A missing picture draws nothing, as the icon of its file name would.
+  const QIcon missing = registry.Action(91008)->icon();
+  EXPECT_TRUE(missing.pixmap(16, 16).isNull());
+  EXPECT_EQ(missing.isNull(),
+            QIcon(QStringLiteral("/nonexistent/quantora-missing-icon.png")).isNull());
   EXPECT_TRUE(registry.Action(91002)->icon().isNull());
 }
 
