@@ -10,12 +10,21 @@
 //
 // Where dxflib is installed (Debian libdxflib-dev), the same layers are read
 // with it as well, and the ratio of its processor time to ours is printed:
-// at least 4 on a layer of lines and on a layer of polylines.
+// at least 4 on a layer of lines, on a layer of polylines and on the mixed
+// drawing. Both are compared within this process and, as a user imports, in
+// a fresh process each (this program started again, ours and dxflib's in
+// turns), where the memory the import takes costs the kernel's time to
+// hand out: there the peak memory of our import must stay within twice
+// the outlines it keeps plus 8 MB, whatever the size of the file.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -276,7 +285,7 @@ void ReportSize(benchmark::State& state) {
   state.counters["file_MB"] = double(bytes) / (1 << 20);
 }
 
-// The first step: the layers offered to the user, each one's geometry kept.
+// The first step: the layers offered to the user, where each one's entities are.
 void BM_ListLayers(benchmark::State& state) {
   const QString path = Drawing();
   for (auto _ : state) {
@@ -291,13 +300,16 @@ void BM_ListLayers(benchmark::State& state) {
   ReportSize(state);
 }
 
-// The second step: one layer's outlines from what the first kept, joined.
+// The second step: one layer's outlines, read where the first found them, joined.
 void BM_ReadLayerAndJoin(benchmark::State& state) {
   const QString path = Drawing();
   CDxfImport import;
-  import.readLayers(path);
   size_t outlines = 0;
   for (auto _ : state) {
+    // Reading a layer lets go of what the listing found.
+    state.PauseTiming();
+    import.readLayers(path);
+    state.ResumeTiming();
     const bool ok = import.readLayer(path, 0, 1.0);
     benchmark::DoNotOptimize(ok);
     outlines = ok ? import.getSelectedLayer()->polygons.size() : 0;
@@ -438,6 +450,136 @@ void BM_AgainstDxflib(benchmark::State& state) {
 #endif
 }
 
+// The data the layer read keeps: its lines as read, and the outlines it
+// gives (those of its polylines and those its lines close).
+double KeptBytes(const CDxfImport& import) {
+  const CDxfImport::DxfLayer* layer = import.getSelectedLayer();
+  if (!layer) return 0;
+  double bytes = double(layer->lineCount) * sizeof(DxfLine) +
+                 double(layer->polygons.capacity() * sizeof(DxfPolygon));
+  for (const DxfPolygon& polygon : layer->polygons)
+    bytes += double(polygon.values.capacity() * sizeof(double));
+  return bytes;
+}
+
+// In a fresh process: one import of `layer` of the file at `path`, ours or
+// dxflib's. Prints its processor seconds, the peak memory it added to the
+// process in bytes and, for ours, the bytes of the outlines it keeps.
+int RunChild(const char* who, const char* path, const char* layer) {
+  benchsupport::ResetPeak();
+  const double before = benchsupport::ResidentBytes();
+  const double start = benchsupport::ProcessSeconds();
+  double kept = 0;
+  bool ok = false;
+  if (std::string(who) == "ours") {
+    CDxfImport import;
+    ok = import.readLayers(QString::fromLocal8Bit(path));
+    int index = -1;
+    for (size_t i = 0; ok && i < import.getLayers().size(); ++i)
+      if (import.getLayers()[i].rawName == layer) index = int(i);
+    ok = ok && index >= 0 && import.readLayer(QString::fromLocal8Bit(path), index, 1.0);
+    kept = KeptBytes(import);
+    const double seconds = benchsupport::ProcessSeconds() - start;
+    const double peak = benchsupport::PeakResidentBytes() - before;
+    if (ok) std::printf("child %.9f %.0f %.0f\n", seconds, peak, kept);
+    return ok ? 0 : 1;
+  }
+#ifdef QUANTORA_HAVE_DXFLIB
+  {
+    LayerCollector collector(layer);
+    DL_Dxf dxf;
+    ok = dxf.in(path, &collector);
+    const double seconds = benchsupport::ProcessSeconds() - start;
+    const double peak = benchsupport::PeakResidentBytes() - before;
+    if (ok) std::printf("child %.9f %.0f 0\n", seconds, peak);
+  }
+#endif
+  return ok ? 0 : 1;
+}
+
+struct ChildFigures {
+  double seconds = -1;
+  double peak = 0;
+  double kept = 0;
+};
+
+// Starts this program again for one import and reads what it printed.
+ChildFigures RunFresh(const char* who, const QString& path, const std::string& layer) {
+  ChildFigures figures;
+  int out[2];
+  if (pipe(out) != 0) return figures;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const std::string self =
+      QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
+  const std::string file = path.toStdString();
+  std::vector<char*> argv = {const_cast<char*>(self.c_str()),  const_cast<char*>("--import-child"),
+                             const_cast<char*>(who),           const_cast<char*>(file.c_str()),
+                             const_cast<char*>(layer.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char chunk[256];
+  for (ssize_t got; spawned == 0 && (got = read(out[0], chunk, sizeof chunk)) > 0;)
+    text.append(chunk, size_t(got));
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return figures;
+  const size_t at = text.find("child ");
+  if (at == std::string::npos || std::sscanf(text.c_str() + at + 6, "%lf %lf %lf", &figures.seconds,
+                                             &figures.peak, &figures.kept) != 3)
+    figures.seconds = -1;
+  return figures;
+}
+
+// Our import and dxflib's, each in a fresh process, in turns: the cheapest
+// processor time of each, and the largest peak memory of ours.
+void BM_FreshProcessAgainstDxflib(benchmark::State& state) {
+#ifdef QUANTORA_HAVE_DXFLIB
+  const int kind = static_cast<int>(state.range(0));
+  const QString path = kind == 0   ? GenerateGrid(Folder().path(), 240)
+                       : kind == 1 ? GeneratePolylineGrid(Folder().path(), 240)
+                                   : Drawing();
+  const char* names[] = {"lines", "polylines", "mixed"};
+  const std::string layer = kind == 0 ? "GRID" : kind == 1 ? "CELLS" : LayerName(0);
+  double ours = 1e30, theirs = 1e30, peak = 0, kept = 0;
+  for (auto _ : state) {
+    for (int turn = 0; turn < 5; ++turn) {
+      const ChildFigures mine = RunFresh("ours", path, layer);
+      const ChildFigures other = RunFresh("dxflib", path, layer);
+      if (mine.seconds < 0 || other.seconds < 0) {
+        state.SkipWithError("a drawing was not read");
+        return;
+      }
+      ours = std::min(ours, mine.seconds);
+      theirs = std::min(theirs, other.seconds);
+      peak = std::max(peak, mine.peak);
+      kept = mine.kept;
+    }
+  }
+  state.SetLabel(names[kind]);
+  state.counters["ours_ms"] = ours * 1e3;
+  state.counters["dxflib_ms"] = theirs * 1e3;
+  state.counters["ratio"] = theirs / ours;
+  state.counters["peak_MB"] = peak / (1 << 20);
+  state.counters["kept_MB"] = kept / (1 << 20);
+  state.counters["file_MB"] = double(QFile(path).size()) / (1 << 20);
+  benchsupport::Record(std::string("fresh_ours_over_dxflib_") + names[kind], ours / theirs);
+  benchsupport::Record(std::string("fresh_peak_MB_") + names[kind], peak / (1 << 20));
+  benchsupport::Record(std::string("fresh_peak_limit_MB_") + names[kind],
+                       (2 * kept) / (1 << 20) + 8);
+  if (kind != 2) QFile::remove(path);
+#else
+  state.SkipWithError("dxflib is not installed (libdxflib-dev)");
+#endif
+}
+
 // Time per line of the grid layers, for the goal of a flat time per line.
 void BM_GridTimePerLine(benchmark::State& state) {
   for (auto _ : state) {
@@ -489,6 +631,10 @@ BENCHMARK(BM_JoinStackedCopies)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgainstDxflib)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshProcessAgainstDxflib)
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridTimePerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayerAndJoin)->Unit(benchmark::kMillisecond);
@@ -496,6 +642,8 @@ BENCHMARK(BM_ImportOneLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinGridLayer)->Arg(60)->Arg(120)->Arg(240)->Arg(480)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--import-child")
+    return RunChild(argv[2], argv[3], argv[4]);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
@@ -511,5 +659,15 @@ int main(int argc, char** argv) {
   // Stacked copies of a line: N log N, not N^2.
   benchsupport::CheckRatio("stacked copies: time per line at 100,000 over 2,500",
                            "stacked_per_line_100000", "stacked_per_line_2500", 3.0);
+  // The same in a fresh process each, and the memory our import takes there.
+  for (const char* kind : {"lines", "polylines", "mixed"}) {
+    const std::string name(kind);
+    benchsupport::CheckValue(name + " layer, fresh process: our time over dxflib's",
+                             "fresh_ours_over_dxflib_" + name, 0.25, "x");
+    if (benchsupport::Has("fresh_peak_MB_" + name))
+      benchsupport::Check(name + " layer, fresh process: our peak memory",
+                          benchsupport::Figures()["fresh_peak_MB_" + name],
+                          benchsupport::Figures()["fresh_peak_limit_MB_" + name], "MB");
+  }
   return 0;
 }

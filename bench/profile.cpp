@@ -1,5 +1,6 @@
 // Reading a profile of many sections, as at start-up: the time per section
-// must stay flat from 10,000 to 80,000 sections (0.1 to 1 MB).
+// must stay flat from 10,000 to 80,000 sections (0.1 to 1 MB), so that a
+// profile grown over years of use does not slow the start.
 #include "platform/profile.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
+
+#include "bench/benchsupport.h"
 
 namespace {
 
@@ -28,9 +32,12 @@ void BM_ReadProfile(benchmark::State& state) {
   const QString path = Write(folder, sections);
   const QString last = QString("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\%1").arg(sections - 1);
   QString value;
+  benchsupport::Fastest fastest;
   for (auto _ : state) {
+    fastest.Start();
     CProfile profile(path, true);
     value = profile.GetString(last, "x");
+    fastest.Stop();
     benchmark::DoNotOptimize(value);
   }
   if (value != QString::number(sections - 1)) {
@@ -40,6 +47,7 @@ void BM_ReadProfile(benchmark::State& state) {
   state.counters["sections"] = sections;
   state.counters["time_per_section"] = benchmark::Counter(
       sections, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  benchsupport::Record("per_section_" + std::to_string(sections), fastest.Seconds() / sections);
 }
 
 }  // namespace
@@ -51,4 +59,11 @@ BENCHMARK(BM_ReadProfile)
     ->Arg(80000)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  benchsupport::CheckRatio("profile read time per section, 80,000 over 10,000", "per_section_80000",
+                           "per_section_10000", 1.5);
+  return 0;
+}

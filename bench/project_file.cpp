@@ -3,7 +3,10 @@
 // 10 m x 10 m. Every edit takes a snapshot of the whole document, so its
 // cost must stay small as the project grows. Cells are not stored: the
 // counters give the time per room and the bytes per second; opening, which
-// lays every room out again, is also given per cell.
+// lays every room out again, is also given per cell. A hall of 320 m x 320 m
+// (285,000 cells) is saved and opened again: that must take at most twice
+// as long as laying the hall out, so that the file adds little to the
+// layout that opening repeats.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/benchsupport.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 
@@ -145,10 +149,47 @@ void BM_Open(benchmark::State& state) {
                                                          benchmark::Counter::kInvert);
 }
 
+// The hall laid out, saved to a file and opened from it: processor seconds
+// of the cheapest of three runs of each.
+void BM_HallSaveAndOpen(benchmark::State& state) {
+  const Project hall{1, 320000.0};
+  auto doc = MakeProject(hall);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("hall.quantora"));
+  benchsupport::Fastest layout, save, open;
+  bool whole = IsWhole(*doc, hall);
+  for (auto _ : state) {
+    for (int run = 0; run < 3 && whole; ++run) {
+      layout.Start();
+      doc->RecalculateAllGridSystems();
+      layout.Stop();
+      save.Start();
+      whole = doc->OnSaveDocument(path);
+      save.Stop();
+      CQuantoraDoc opened;
+      open.Start();
+      whole = whole && opened.OnOpenDocument(path);
+      open.Stop();
+      whole = whole && IsWhole(opened, hall) && CountCells(opened) == CountCells(*doc);
+    }
+  }
+  if (!whole) {
+    state.SkipWithError("the hall did not come back whole");
+    return;
+  }
+  state.counters["cells"] = static_cast<double>(CountCells(*doc));
+  state.counters["layout_ms"] = layout.Seconds() * 1e3;
+  state.counters["save_ms"] = save.Seconds() * 1e3;
+  state.counters["open_ms"] = open.Seconds() * 1e3;
+  benchsupport::Record("hall_layout_s", layout.Seconds());
+  benchsupport::Record("hall_save_open_s", save.Seconds() + open.Seconds());
+}
+
 BENCHMARK(BM_Save)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Snapshot)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRecord)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HallSaveAndOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -164,5 +205,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   SetUserInterface(nullptr);
+  benchsupport::CheckRatio("320 m hall: saved and opened over laid out", "hall_save_open_s",
+                           "hall_layout_s", 2.0);
   return 0;
 }

@@ -2,7 +2,8 @@
 // 1920 x 1080 image: the whole room in view, and a 5 m x 5 m corner zoomed in,
 // where everything outside the view must be skipped. Rooms of growing size
 // show whether the painting time grows with the number of cells alone, and
-// the peak memory of a 320 m hall laid out, taken off and painted.
+// the peak memory of a 320 m hall laid out, taken off and painted, once and
+// ten times over as a user's edits lay it out again.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -87,8 +88,9 @@ void BM_WholeRoom(benchmark::State& state) {
 }
 
 // The memory a hall takes from nothing to its first frame: layout, take-off
-// and the whole room painted. Run first, before other benchmarks leave
-// memory behind for it to use again.
+// and the whole room painted; then the peak after nine more layouts of it,
+// each taken off and painted, as edits do. Run first, before other
+// benchmarks leave memory behind for it to use again.
 void BM_PeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     benchsupport::ResetPeak();
@@ -97,11 +99,19 @@ void BM_PeakMemory(benchmark::State& state) {
     CDocumentResults::UpdateResults(scene.doc);
     scene.WholeRoom();
     scene.Paint();
-    const double perCell =
-        (benchsupport::PeakResidentBytes() - before) / static_cast<double>(scene.cells);
-    state.counters["cells"] = static_cast<double>(scene.cells);
+    const auto cells = static_cast<double>(scene.cells);
+    const double perCell = (benchsupport::PeakResidentBytes() - before) / cells;
+    for (int layout = 2; layout <= 10; ++layout) {
+      scene.doc.RecalculateActiveGridSystem(1);
+      CDocumentResults::UpdateResults(scene.doc);
+      scene.Paint();
+    }
+    const double perCellTen = (benchsupport::PeakResidentBytes() - before) / cells;
+    state.counters["cells"] = cells;
     state.counters["peak_bytes_per_cell"] = perCell;
+    state.counters["peak_bytes_per_cell_10"] = perCellTen;
     benchsupport::Record("bytes_per_cell_" + std::to_string(state.range(0)), perCell);
+    benchsupport::Record("bytes_per_cell_10_" + std::to_string(state.range(0)), perCellTen);
   }
 }
 BENCHMARK(BM_PeakMemory)->Arg(320)->ArgName("side_m")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -156,5 +166,7 @@ int main(int argc, char** argv) {
   benchsupport::CheckRatio("render time per cell, 320 m over 20 m", "per_cell_320", "per_cell_20",
                            1.5);
   benchsupport::CheckValue("peak memory per cell, 320 m hall", "bytes_per_cell_320", 400.0, "B");
+  benchsupport::CheckValue("peak memory per cell, 320 m hall laid out ten times",
+                           "bytes_per_cell_10_320", 400.0, "B");
   return 0;
 }

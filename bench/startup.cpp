@@ -1,9 +1,14 @@
-// From the start of the program's process to the first frame its main
-// window painted with a project (on the X display of DISPLAY when set, else
-// offscreen): once with a new project, once
-// with a project of one 100 m x 100 m room in 600 x 600 tiles opened from the
-// command line. Each iteration starts the real program; the profile and the
-// user's folders are in a temporary folder that the first run fills.
+// From the start of a program's process to the first frame its main window
+// painted (on the X display of DISPLAY when set, else offscreen): the
+// program with a new project, the program with a project of one 100 m x
+// 100 m room in 600 x 600 tiles opened from the command line, and a bare Qt
+// widget program that shows an empty main window (startup_bare_window,
+// built with this benchmark). The three start in turns, so that all see
+// the machine alike. Each start reports the wall time to its first frame
+// and the processor time its GUI thread spent until then; the processor
+// time hardly depends on what else the machine runs, and the goals compare
+// it with the bare window's. The profile and the user's folders are in a
+// temporary folder that a first, unmeasured start fills.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -29,6 +34,9 @@ QTemporaryDir& Home() {
 
 QString ProgramPath() {
   return QCoreApplication::applicationDirPath() + QStringLiteral("/Quantora");
+}
+QString BareWindowPath() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/startup_bare_window");
 }
 
 QString LargeProject() {
@@ -58,9 +66,13 @@ long long MonotonicNanoseconds() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// One start of the program; the time to its first painted frame in
-// seconds, or a negative value.
-double RunProgram(const QStringList& arguments) {
+struct Start {
+  double wall = -1;  // seconds from the start of the process to its first frame
+  double gui = -1;   // processor seconds of its GUI thread until then
+};
+
+// One start of a program; negative figures when it did not show its frame.
+Start RunProgram(const QString& program, const QStringList& arguments) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   const QString home = Home().path();
@@ -75,13 +87,17 @@ double RunProgram(const QStringList& arguments) {
   env.insert(QStringLiteral("QUANTORA_EXIT_WHEN_READY"), QStringLiteral("1"));
   process.setProcessEnvironment(env);
   const long long start = MonotonicNanoseconds();
-  process.start(ProgramPath(), arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return -1.0;
+  process.start(program, arguments);
+  Start result;
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return result;
   const QByteArray output = process.readAllStandardOutput();
   const qsizetype at = output.indexOf("first-frame ");
-  if (at < 0) return -1.0;
-  const long long frame = output.mid(at + 12).split('\n').value(0).trimmed().toLongLong();
-  return (frame - start) / 1e9;
+  if (at < 0) return result;
+  const QList<QByteArray> figures = output.mid(at + 12).split('\n').value(0).trimmed().split(' ');
+  if (figures.size() < 2) return result;
+  result.wall = static_cast<double>(figures[0].toLongLong() - start) / 1e9;
+  result.gui = static_cast<double>(figures[1].toLongLong()) / 1e9;
+  return result;
 }
 
 // The profile of a user who has started the program before: the first-start
@@ -100,41 +116,60 @@ void WriteProfile() {
   profile.write(QStringLiteral("[GENERAL_OPTIONS]\nREINSTALLED=%1\n").arg(stamp).toUtf8());
 }
 
-void Run(benchmark::State& state, const QStringList& arguments, const char* figure) {
-  WriteProfile();
-  // The first start copies the user's data; it is not measured.
-  if (RunProgram(arguments) < 0) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  std::vector<double> times;
-  for (auto _ : state) {
-    const double seconds = RunProgram(arguments);
-    if (seconds < 0) {
-      state.SkipWithError("the program did not start");
-      return;
-    }
-    state.SetIterationTime(seconds);
-    times.push_back(seconds);
-  }
-  std::sort(times.begin(), times.end());
-  benchsupport::Record(figure, times[times.size() / 2]);
-  state.counters["median_s"] = times[times.size() / 2];
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-void BM_StartNewProject(benchmark::State& state) { Run(state, {}, "new_project_s"); }
-
-void BM_StartLargeProject(benchmark::State& state) {
-  const QString path = LargeProject();
-  if (path.isEmpty()) {
+// Starts the bare window, the program with a new project and the program
+// with the large project in turns.
+void BM_StartInTurns(benchmark::State& state) {
+  WriteProfile();
+  const QString large = LargeProject();
+  if (large.isEmpty()) {
     state.SkipWithError("the large project could not be written");
     return;
   }
-  Run(state, {path}, "large_project_s");
+  const QStringList none;
+  const QStringList withLarge{large};
+  // The first start copies the user's data; it is not measured.
+  if (RunProgram(ProgramPath(), none).wall < 0) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  std::vector<double> bareGui, newGui, largeGui, newWall, largeWall, bareWall;
+  std::vector<double> newRatio, largeRatio;
+  for (auto _ : state) {
+    for (int turn = 0; turn < state.range(0); ++turn) {
+      const Start bare = RunProgram(BareWindowPath(), none);
+      const Start fresh = RunProgram(ProgramPath(), none);
+      const Start opened = RunProgram(ProgramPath(), withLarge);
+      if (bare.gui <= 0 || fresh.gui <= 0 || opened.gui <= 0) {
+        state.SkipWithError(bare.gui <= 0 ? "the bare window did not start"
+                                          : "the program did not start");
+        return;
+      }
+      bareGui.push_back(bare.gui);
+      newGui.push_back(fresh.gui);
+      largeGui.push_back(opened.gui);
+      bareWall.push_back(bare.wall);
+      newWall.push_back(fresh.wall);
+      largeWall.push_back(opened.wall);
+      newRatio.push_back(fresh.gui / bare.gui);
+      largeRatio.push_back(opened.gui / bare.gui);
+    }
+  }
+  state.counters["bare_gui_ms"] = Median(bareGui) * 1e3;
+  state.counters["new_gui_ms"] = Median(newGui) * 1e3;
+  state.counters["large_gui_ms"] = Median(largeGui) * 1e3;
+  state.counters["bare_wall_ms"] = Median(bareWall) * 1e3;
+  state.counters["new_wall_ms"] = Median(newWall) * 1e3;
+  state.counters["large_wall_ms"] = Median(largeWall) * 1e3;
+  benchsupport::Record("new_project_s", Median(newWall));
+  benchsupport::Record("new_over_bare", Median(newRatio));
+  benchsupport::Record("large_over_bare", Median(largeRatio));
 }
-
-BENCHMARK(BM_StartNewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
-BENCHMARK(BM_StartLargeProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartInTurns)->Arg(9)->ArgName("turns")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -144,9 +179,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  benchsupport::CheckValue(qEnvironmentVariableIsSet("DISPLAY")
-                               ? "start to the first frame on X, median"
-                               : "start to the first frame offscreen, median",
-                           "new_project_s", 0.4, "s");
+  const bool x = qEnvironmentVariableIsSet("DISPLAY");
+  benchsupport::CheckValue(
+      x ? "start to the first frame on X, median" : "start to the first frame offscreen, median",
+      "new_project_s", 0.4, "s");
+  benchsupport::CheckValue("GUI thread to the first frame: new project over bare window",
+                           "new_over_bare", 1.5, "x");
+  benchsupport::CheckValue("GUI thread to the first frame: 100 m project over bare window",
+                           "large_over_bare", 2.5, "x");
   return 0;
 }

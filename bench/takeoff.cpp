@@ -5,13 +5,16 @@
 // recalculation does. Reports the time per panel cell, which should stay
 // flat as the rooms grow. The same room in a project document is then
 // recalculated as the view update does it: clearing, take-off, offcut waste
-// of the trim and project totals.
+// of the trim and project totals. Goal: the take-off per cell of a 320 m
+// hall (285,000 cells) at most 1.5 times that of a 20 m room.
 #include "results/takeoff.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
+#include "bench/benchsupport.h"
 #include "ceiling/gridlayout.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/services.h"
@@ -89,10 +92,13 @@ void BM_Takeoff(benchmark::State& state) {
                                     double) -> std::vector<double>& { return offcuts; };
 
   CResults results;
+  benchsupport::Fastest fastest;
   for (auto _ : state) {
     results.Clear();
     offcuts.clear();
+    fastest.Start();
     const CTakeoff::Report report = CTakeoff::CalculateSystem(results, system.get(), context);
+    fastest.Stop();
     benchmark::DoNotOptimize(report);
   }
   const auto cells = static_cast<double>(system->GetCells().GetCells().GetCount());
@@ -104,6 +110,7 @@ void BM_Takeoff(benchmark::State& state) {
   state.counters["cells"] = cells;
   state.counters["per_cell"] = benchmark::Counter(
       cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  benchsupport::Record("per_cell_" + std::to_string(state.range(0)), fastest.Seconds() / cells);
 }
 
 void BM_RecalculateDocument(benchmark::State& state) {
@@ -141,6 +148,9 @@ BENCHMARK(BM_Takeoff)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The small room and the hall of the goal.
+BENCHMARK(BM_Takeoff)->Arg(20)->Arg(320)->ArgName("side_m")->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_RecalculateDocument)
     ->Arg(25)
     ->Arg(50)
@@ -150,4 +160,11 @@ BENCHMARK(BM_RecalculateDocument)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  benchsupport::CheckRatio("take-off time per cell, 320 m over 20 m", "per_cell_320", "per_cell_20",
+                           1.5);
+  return 0;
+}

@@ -453,7 +453,11 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   ProgressScope progress(CStringTable::Load(kMessageProcessing), options.buildPanelCells ? 15 : 10);
   progress.Step();
   if (fullLayout) {
+    // What the last layout made on its grid goes before the new grid is
+    // made, so that the two are never held at once (the hanger marks are
+    // placed anew at the end).
     cells.RemoveAll();
+    settings.RemoveHangerMarks();
     outline.Normalize();
     progress.Step();
   }

@@ -11,11 +11,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
-// Geometry kept by the listing, in doubles, beyond which it keeps none and
-// the chosen layer is read from the file again (128 MiB: a drawing of some
-// 600 MB).
-constexpr size_t kMostKeptValues = size_t(1) << 24;
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // Whether an extrusion direction leaves the plan's plane: its z axis must be
@@ -255,7 +250,6 @@ void CDxfDrawingReader::startEntity(std::string_view type) {
   hasLayer_ = false;
   paperSpace_ = false;
   embedded_ = false;
-  odd_ = false;
   wanted_ = Wanted::Unknown;
   coordsSeen_ = 0;
   vertices_.clear();
@@ -267,7 +261,6 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
   if (!inEntity_ || embedded_) return true;
   const int code = reader.code();
   if (code == 8) {
-    if (hasLayer_) odd_ = true;
     layer_.assign(reader.trimmedValue());
     hasLayer_ = true;
     if (collecting_) wanted_ = SameLayerName(layer_, wantedLayer_) ? Wanted::Yes : Wanted::No;
@@ -282,15 +275,9 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
     paperSpace_ = *space == 1;
     return true;
   }
-  if (kind_ == Kind::Other) return true;
-  if (!collecting_) {
-    // The listing keeps the geometry of every layer, as far as it can
-    // without knowing which layer the user takes.
-    if (!geometryKept || odd_) return true;
-    if (code == 101 || !coordinate(reader, code)) odd_ = true;
-    return true;
-  }
-  // Only the chosen layer's geometry is converted; other layers cost no parsing.
+  // The listing wants names and counts alone, and only the chosen layer's
+  // geometry is converted: other layers cost no parsing.
+  if (kind_ == Kind::Other || !collecting_) return true;
   if (wanted_ == Wanted::No) return true;
   if (code == 101) {
     // An embedded object: its groups are not the entity's own.
@@ -354,10 +341,7 @@ void CDxfDrawingReader::finishEntity() {
     Layer& layer = layers[index];
     if (kind_ == Kind::Line) ++layer.lines;
     if (kind_ == Kind::LwPolyline) ++layer.polylines;
-    if (kind_ != Kind::Other) {
-      recordSpan(index, pairOffset_);
-      if (geometryKept) keepGeometry(layer.geometry);
-    }
+    if (kind_ != Kind::Other) recordSpan(index, pairOffset_);
     return;
   }
   if (!SameLayerName(layerName, wantedLayer_)) return;
@@ -373,39 +357,4 @@ void CDxfDrawingReader::finishEntity() {
     return;
   }
   polylines.push_back(CDxfOutlines::PolylineOutline(vertices_, extrusion_[2] < 0, arcDeviation));
-}
-
-void CDxfDrawingReader::keepGeometry(Geometry& geometry) {
-  if (!geometry.complete) return;
-  if (odd_) {
-    keptValues_ -= 4 * geometry.lines.size() + 3 * geometry.vertices.size();
-    geometry = Geometry{};
-    geometry.complete = false;
-    return;
-  }
-  if (kind_ == Kind::Line) {
-    if (coordsSeen_ != 0xF) return;
-    geometry.lines.push_back(DxfLine{coords_[0], coords_[1], coords_[2], coords_[3]});
-    keptValues_ += 4;
-  } else if (Tilted(extrusion_)) {
-    ++geometry.tiltedPolylines;
-  } else {
-    geometry.polylines.push_back(
-        Geometry::Polyline{geometry.vertices.size(), vertices_.size(), extrusion_[2] < 0});
-    geometry.vertices.append(vertices_.begin(), vertices_.end());
-    keptValues_ += 3 * vertices_.size();
-  }
-  if (keptValues_ > kMostKeptValues) {
-    geometryKept = false;
-    for (Layer& layer : layers) layer.geometry = Geometry{};
-  }
-}
-
-void CDxfDrawingReader::takePolylines(const Geometry& geometry) {
-  polylines.reserve(polylines.size() + geometry.polylines.size());
-  const std::span<const DxfVertex> vertices = geometry.vertices;
-  for (const Geometry::Polyline& polyline : std::span<const Geometry::Polyline>(geometry.polylines))
-    polylines.push_back(CDxfOutlines::PolylineOutline(
-        vertices.subspan(polyline.first, polyline.count), polyline.mirrorX, arcDeviation));
-  tiltedPolylines += geometry.tiltedPolylines;
 }

@@ -11,14 +11,16 @@
 #include "dxfimport/dxfoutlines.h"
 #include "dxfimport/dxfpolygon.h"
 #include "dxfimport/dxftext.h"
-#include "dxfimport/podarray.h"
+#include "dxfimport/largememory.h"
 
 class CDxfGroupReader;
 
 // Reads the file strictly as group-code/value pairs and keeps only what the
 // import needs: the header's version and code page, the LAYER table and the
 // model-space LINE and LWPOLYLINE entities of the ENTITIES section. Blocks,
-// paper space and every other entity are passed over.
+// paper space and every other entity are passed over. The file streams
+// through a small buffer: listing the layers keeps their names, counts and
+// spans, and reading one layer keeps that layer's geometry alone.
 class CDxfDrawingReader {
  public:
   // Where entities of a layer stand in the file: whole entities, one after
@@ -28,30 +30,12 @@ class CDxfDrawingReader {
     qint64 end = 0;
     qint64 line = 0;
   };
-  // What a layer's model-space entities give, as the listing read them, so
-  // that the layer needs no second pass over the file.
-  struct Geometry {
-    struct Polyline {
-      size_t first = 0;  // of its vertices in `vertices`
-      size_t count = 0;
-      bool mirrorX = false;  // its z axis points down
-    };
-    PodArray<DxfLine> lines;
-    PodArray<DxfVertex> vertices;  // of every polyline, one after the other
-    PodArray<Polyline> polylines;
-    int tiltedPolylines = 0;
-    // False when an entity holds what only a reading of the layer itself
-    // settles (a damaged number, an embedded object, a second layer group):
-    // the layer is then read from the file.
-    bool complete = true;
-  };
   struct Layer {
     std::string name;   // as written in the file
     int lines = 0;      // model-space LINE entities on the layer
     int polylines = 0;  // model-space LWPOLYLINE entities on the layer
     // Where its model-space LINE and LWPOLYLINE entities are.
     std::vector<Span> spans;
-    Geometry geometry;
   };
 
   // Lists the layers: those of the LAYER table in its order, then those that
@@ -63,23 +47,18 @@ class CDxfDrawingReader {
   // spans readLayers() found for it in the same file, only they are read.
   bool readEntities(const QString& path, std::string_view layer,
                     const std::vector<Span>* spans = nullptr);
-  // Collects the polyline outlines of a layer from what the listing kept of
-  // it (complete), as readEntities() collects them; its lines are there
-  // as readEntities() collects them.
-  void takePolylines(const Geometry& geometry);
 
   static bool SameLayerName(std::string_view a, std::string_view b);
 
   QString error;
   CDxfText text;
   std::vector<Layer> layers;
-  std::vector<DxfLine> lines;
+  // The chosen layer's lines, in large memory: the kernel hands out few pages.
+  LargeVector<DxfLine> lines;
   std::vector<DxfPolygon> polylines;  // outlines as read; not yet normalised
   int tiltedPolylines = 0;            // polylines outside the plan's plane, left out
   // Whether the spans of the layers read hold all their entities.
   bool spansUsable = true;
-  // Whether the layers' geometry was kept: not when it outgrew the limit.
-  bool geometryKept = true;
   // How far the pieces of an arc may lie off it, in drawing units (0: unknown).
   double arcDeviation = 0;
 
@@ -101,8 +80,6 @@ class CDxfDrawingReader {
   // begins, with the spans of its layer.
   void recordSpan(size_t layer, qint64 end);
   size_t layerIndex(std::string_view name);
-  // Keeps the geometry of the entity just finished with its layer's.
-  void keepGeometry(Geometry& geometry);
   // Parses a coordinate of the entity being read; false on a damaged value.
   bool coordinate(CDxfGroupReader& reader, int code);
 
@@ -125,7 +102,6 @@ class CDxfDrawingReader {
   bool hasLayer_ = false;
   bool paperSpace_ = false;
   bool embedded_ = false;
-  bool odd_ = false;  // see Geometry::complete
   Wanted wanted_ = Wanted::Unknown;
   double coords_[4] = {0, 0, 0, 0};
   unsigned coordsSeen_ = 0;
@@ -138,5 +114,4 @@ class CDxfDrawingReader {
   std::unordered_map<std::string, size_t> layerKeys_;  // lower-case name -> index
   std::string key_;                                    // the look-up's key, kept for its memory
   size_t lastLayer_ = SIZE_MAX;                        // the layer found last
-  size_t keptValues_ = 0;                              // doubles of geometry kept
 };

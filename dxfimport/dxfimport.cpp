@@ -34,7 +34,6 @@ struct CDxfImport::Listing {
   qint64 size = -1;
   QDateTime modified;
   std::vector<std::vector<CDxfDrawingReader::Span>> spans;  // by layer
-  std::vector<CDxfDrawingReader::Geometry> geometry;        // by layer, when kept
 
   // Whether the file at `where` is still the one listed, with spans for
   // layer `index`.
@@ -45,11 +44,6 @@ struct CDxfImport::Listing {
   }
   const std::vector<CDxfDrawingReader::Span>* SpansOf(const QString& where, int index) const {
     return Holds(where, index) ? &spans[static_cast<size_t>(index)] : nullptr;
-  }
-  const CDxfDrawingReader::Geometry* GeometryOf(const QString& where, int index) const {
-    if (!Holds(where, index) || static_cast<size_t>(index) >= geometry.size()) return nullptr;
-    const CDxfDrawingReader::Geometry& kept = geometry[static_cast<size_t>(index)];
-    return kept.complete ? &kept : nullptr;
   }
 };
 
@@ -94,9 +88,10 @@ bool CDxfImport::readLayers(const QString& path, QString* error) {
   listing->modified = file.lastModified();
   if (!reader.readLayers(path)) return Fail(error, reader.error);
   if (reader.spansUsable) {
+    listing->spans.reserve(reader.layers.size());
     for (CDxfDrawingReader::Layer& read : reader.layers) {
       listing->spans.push_back(std::move(read.spans));
-      if (reader.geometryKept) listing->geometry.push_back(std::move(read.geometry));
+      listing->spans.back().shrink_to_fit();
     }
   }
   std::vector<DxfLayer> layers;
@@ -123,20 +118,16 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     return Fail(error, Tr("The scale must be a number greater than 0."));
   CDxfDrawingReader reader;
   reader.arcDeviation = kArcDeviationMm / scale;  // 1 mm in the drawing's units
-  // The listing kept the layer's geometry, or else where its entities are.
-  std::span<const DxfLine> lines;
-  if (const auto* kept = listing_ ? listing_->GeometryOf(path, layerIndex) : nullptr) {
-    reader.takePolylines(*kept);
-    lines = kept->lines;
-  } else {
-    // The listing counted them.
-    reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
-    reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
-    const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
-    if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
-      return Fail(error, reader.error);
-    lines = reader.lines;
-  }
+  // The listing counted the layer's entities and noted where they are: only
+  // they are read, and only their geometry is kept.
+  reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
+  reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
+  const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
+  if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
+    return Fail(error, reader.error);
+  // What the listing noted has served: a layer read again reads the file.
+  listing_.reset();
+  const std::span<const DxfLine> lines = reader.lines;
 
   std::vector<DxfPolygon> polygons;
   // Room for the outlines the lines close, which are rarely more than half

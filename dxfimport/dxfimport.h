@@ -11,13 +11,14 @@
 
 class CDxfImportPrompt;
 
-// Reads a drawing in two steps: readLayers() lists the layers in one pass
-// over the file and keeps each layer's lines and polylines (or, where that
-// cannot stand for reading the layer, where its entities are); readLayer()
-// then joins one layer's closed outlines from what was kept, reading the
-// file again only for such a layer or when the file changed in between.
-// Either step leaves the object as it was when the drawing cannot be read
-// and returns the reason as a message.
+// Reads a drawing in two steps, streaming the file through a small buffer
+// each time: readLayers() lists the layers in one pass over the file and
+// notes where each layer's lines and polylines are; readLayer() then reads
+// only the chosen layer's entities (all of the file when it changed in
+// between) and joins its closed outlines, and lets go of what the listing
+// noted. Memory thus follows the chosen layer's geometry, not the size of
+// the file. Either step leaves the object as it was when the drawing cannot
+// be read and returns the reason as a message.
 class QUANTORA_IMPORT_EXPORT CDxfImport {
  public:
   struct DxfLayer {

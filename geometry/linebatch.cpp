@@ -59,10 +59,20 @@ CLineBatch::CLineBatch(QPainter& painter, const QPen& pen)
 CLineBatch::~CLineBatch() {
   Flush();
   Kept& kept = KeptByThread();
-  if (kept.lines.size() < kKeptLists && m_lines.capacity() > 0) {
-    m_lines.clear();
-    kept.lines.push_back(std::move(m_lines));
+  const size_t capacity = m_lines.capacity();
+  if (capacity == 0 || kept.lines.size() >= kKeptLists) return;
+  // Kept while all the lists kept hold no more than twice the largest of
+  // them: paints that open several large batches at once would otherwise
+  // leave one list of the drawing's size behind for each of them, paint
+  // after paint, until kKeptLists such lists are kept.
+  size_t total = capacity, largest = capacity;
+  for (const std::vector<QLineF>& list : kept.lines) {
+    total += list.capacity();
+    largest = std::max(largest, list.capacity());
   }
+  if (total > 2 * largest) return;
+  m_lines.clear();
+  kept.lines.push_back(std::move(m_lines));
 }
 
 void CLineBatch::AddPolygon(const QPointF* points, int count) {

@@ -56,7 +56,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return 0;  // ends the transfer with a write error
   }
   long status = 0;
-  curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+  online::curl::EasyGetinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
   // Only the body of an accepted answer reaches the sink; redirects and
   // error pages are read and dropped.
   if (status == 200 && t->sink && *t->sink && !(*t->sink)(data, n)) {
@@ -74,10 +74,10 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 }
 
 struct CurlDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  void operator()(CURL* c) const { online::curl::EasyCleanup(c); }
 };
 struct SlistDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  void operator()(curl_slist* l) const { online::curl::SlistFreeAll(l); }
 };
 
 // What failed, in the user's words; libcurl's own text goes to the log.
@@ -123,7 +123,7 @@ Exchange Perform(const CHttpOptions& options, const QUrl& url, const QByteArray*
                  const QByteArray& contentType, const Sink* sink, qint64 timeLimitMs) {
   online::EnsureCurlInitialised();
   Exchange ex;
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  std::unique_ptr<CURL, CurlDeleter> curl(online::curl::EasyInit());
   if (!curl) {
     ex.rc = CURLE_FAILED_INIT;
     ex.error = QStringLiteral("The connection could not be set up.");
@@ -138,48 +138,52 @@ Exchange Perform(const CHttpOptions& options, const QUrl& url, const QByteArray*
 
   const QByteArray address = url.toEncoded();
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, address.constData());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "Download");
-  curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  online::curl::EasySetopt(c, CURLOPT_URL, address.constData());
+  online::curl::EasySetopt(c, CURLOPT_PROTOCOLS_STR, "https");
+  online::curl::EasySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  online::curl::EasySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  online::curl::EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+  online::curl::EasySetopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+  online::curl::EasySetopt(c, CURLOPT_USERAGENT, "Download");
+  online::curl::EasySetopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   online::ApplyTlsPolicy(c);
   const QByteArray ca = QFile::encodeName(options.caFile);
-  if (!options.caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeoutSeconds));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<qint64>(timeLimitMs, 1)));
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &OnHeader);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  if (!options.caFile.isEmpty()) online::curl::EasySetopt(c, CURLOPT_CAINFO, ca.constData());
+  online::curl::EasySetopt(c, CURLOPT_CONNECTTIMEOUT,
+                           static_cast<long>(options.connectTimeoutSeconds));
+  online::curl::EasySetopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  online::curl::EasySetopt(c, CURLOPT_LOW_SPEED_TIME,
+                           static_cast<long>(options.stallTimeoutSeconds));
+  online::curl::EasySetopt(c, CURLOPT_TIMEOUT_MS,
+                           static_cast<long>(std::max<qint64>(timeLimitMs, 1)));
+  online::curl::EasySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+  online::curl::EasySetopt(c, CURLOPT_HEADERFUNCTION, &OnHeader);
+  online::curl::EasySetopt(c, CURLOPT_HEADERDATA, &t);
+  online::curl::EasySetopt(c, CURLOPT_WRITEFUNCTION, &OnBody);
+  online::curl::EasySetopt(c, CURLOPT_WRITEDATA, &t);
+  online::curl::EasySetopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  online::curl::EasySetopt(c, CURLOPT_XFERINFODATA, &t);
+  online::curl::EasySetopt(c, CURLOPT_NOPROGRESS, 0L);
 
   std::unique_ptr<curl_slist, SlistDeleter> headers;
   if (body) {
     curl_slist* list = nullptr;
-    list = curl_slist_append(list, ("Content-Type: " + contentType).constData());
-    list = curl_slist_append(list, "Expect:");
+    list = online::curl::SlistAppend(list, ("Content-Type: " + contentType).constData());
+    list = online::curl::SlistAppend(list, "Expect:");
     headers.reset(list);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->constData());
+    online::curl::EasySetopt(c, CURLOPT_HTTPHEADER, list);
+    online::curl::EasySetopt(c, CURLOPT_POST, 1L);
+    online::curl::EasySetopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    online::curl::EasySetopt(c, CURLOPT_POSTFIELDS, body->constData());
   } else {
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    online::curl::EasySetopt(c, CURLOPT_HTTPGET, 1L);
   }
 
-  ex.rc = curl_easy_perform(c);
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &ex.status);
+  ex.rc = online::curl::EasyPerform(c);
+  online::curl::EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &ex.status);
   if (ex.rc != CURLE_OK) {
-    ex.detail = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(ex.rc));
+    ex.detail =
+        QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : online::curl::EasyStrerror(ex.rc));
     ex.error = TransportText(ex.rc);
     if (ex.overCap || ex.rc == CURLE_FILESIZE_EXCEEDED)
       ex.error = QStringLiteral("The answer is larger than %1 bytes.").arg(options.maxBytes);

@@ -134,10 +134,10 @@ int OnCloseSocket(void* user, curl_socket_t s) {
 }
 
 struct CurlDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  void operator()(CURL* c) const { online::curl::EasyCleanup(c); }
 };
 struct SlistDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  void operator()(curl_slist* l) const { online::curl::SlistFreeAll(l); }
 };
 
 bool StartsWithRefusal(const QByteArray& response) {
@@ -188,22 +188,24 @@ void Configure(CURL* c, const CSmtpOptions& options, const CEmailSettings& setti
                  .arg(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"), hostPart)
                  .arg(settings.port)
                  .toUtf8();
-  curl_easy_setopt(c, CURLOPT_URL, conn.url.constData());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+  online::curl::EasySetopt(c, CURLOPT_URL, conn.url.constData());
+  online::curl::EasySetopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  online::curl::EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+  online::curl::EasySetopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
   online::ApplyTlsPolicy(c);
   conn.ca = QFile::encodeName(options.caFile);
-  if (!options.caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, conn.ca.constData());
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
+  if (!options.caFile.isEmpty()) online::curl::EasySetopt(c, CURLOPT_CAINFO, conn.ca.constData());
+  online::curl::EasySetopt(c, CURLOPT_CONNECTTIMEOUT,
+                           static_cast<long>(options.connectTimeoutSeconds));
   // A server that stops answering is given up after the stall limit, in
   // every phase: the low-speed check covers the transfer of the message,
   // the response time-out each answer (the one to the end of the message
   // among them; the answer to QUIT has a limit of its own).
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeoutSeconds));
-  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                   static_cast<long>(options.stallTimeoutSeconds));
+  online::curl::EasySetopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  online::curl::EasySetopt(c, CURLOPT_LOW_SPEED_TIME,
+                           static_cast<long>(options.stallTimeoutSeconds));
+  online::curl::EasySetopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                           static_cast<long>(options.stallTimeoutSeconds));
 
   conn.username = settings.username.toUtf8();
   conn.password = settings.password.toUtf8();
@@ -211,30 +213,31 @@ void Configure(CURL* c, const CSmtpOptions& options, const CEmailSettings& setti
   // on this computer may take it in the clear, and never credentials.
   const bool clearAllowed =
       settings.auth == 0 && options.plainToLoopback && CSmtpSender::IsLocalRelay(settings.host);
-  curl_easy_setopt(c, CURLOPT_USE_SSL,
-                   static_cast<long>(clearAllowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+  online::curl::EasySetopt(c, CURLOPT_USE_SSL,
+                           static_cast<long>(clearAllowed ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   if (settings.auth != 0) {
-    curl_easy_setopt(c, CURLOPT_USERNAME, conn.username.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, conn.password.constData());
+    online::curl::EasySetopt(c, CURLOPT_USERNAME, conn.username.constData());
+    online::curl::EasySetopt(c, CURLOPT_PASSWORD, conn.password.constData());
     const char* mechanism = settings.auth == 1   ? "AUTH=CRAM-MD5"
                             : settings.auth == 2 ? "AUTH=LOGIN"
                                                  : "AUTH=PLAIN";
-    curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, mechanism);
+    online::curl::EasySetopt(c, CURLOPT_LOGIN_OPTIONS, mechanism);
   }
   const QByteArray bind = settings.BindAddress().toUtf8();
   conn.interfaceText = "host!" + bind;
-  if (!bind.isEmpty()) curl_easy_setopt(c, CURLOPT_INTERFACE, conn.interfaceText.constData());
+  if (!bind.isEmpty())
+    online::curl::EasySetopt(c, CURLOPT_INTERFACE, conn.interfaceText.constData());
 
-  curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &OnDebug);
-  curl_easy_setopt(c, CURLOPT_DEBUGDATA, &upload);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &upload);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
-  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &upload);
-  curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
-  curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &upload);
+  online::curl::EasySetopt(c, CURLOPT_VERBOSE, 1L);
+  online::curl::EasySetopt(c, CURLOPT_DEBUGFUNCTION, &OnDebug);
+  online::curl::EasySetopt(c, CURLOPT_DEBUGDATA, &upload);
+  online::curl::EasySetopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  online::curl::EasySetopt(c, CURLOPT_XFERINFODATA, &upload);
+  online::curl::EasySetopt(c, CURLOPT_NOPROGRESS, 0L);
+  online::curl::EasySetopt(c, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+  online::curl::EasySetopt(c, CURLOPT_OPENSOCKETDATA, &upload);
+  online::curl::EasySetopt(c, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
+  online::curl::EasySetopt(c, CURLOPT_CLOSESOCKETDATA, &upload);
 }
 
 CSmtpResult Refusal(CSmtpResult::Kind kind, int32_t code, const QString& text) {
@@ -298,7 +301,8 @@ CSmtpResult Outcome(CURLcode rc, const Upload& upload, const char* errorBuffer) 
   // The answer that refused a step, rather than the farewell after it.
   result.response =
       QString::fromUtf8(upload.lastRefusal.isEmpty() ? upload.lastResponse : upload.lastRefusal);
-  result.detail = QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+  result.detail =
+      QString::fromLocal8Bit(errorBuffer[0] ? errorBuffer : online::curl::EasyStrerror(rc));
   if (rc == CURLE_ABORTED_BY_CALLBACK && upload.cancel && upload.cancel->load()) {
     result.kind = CSmtpResult::Cancelled;
     return result;
@@ -345,14 +349,14 @@ CSmtpResult CSmtpSender::Probe(const CEmailSettings& settings, bool& smtpUtf8) c
   upload.cancel = m_options.cancel;
   Connection conn;
   ConnectionWatch watch(upload);
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  std::unique_ptr<CURL, CurlDeleter> curl(online::curl::EasyInit());
   if (!curl)
     return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),
                    QStringLiteral("The connection could not be set up."));
   Configure(curl.get(), m_options, settings, conn, upload, errorBuffer);
   // Greeting, EHLO, STARTTLS and login, then QUIT.
-  curl_easy_setopt(curl.get(), CURLOPT_CONNECT_ONLY, 1L);
-  const CURLcode rc = curl_easy_perform(curl.get());
+  online::curl::EasySetopt(curl.get(), CURLOPT_CONNECT_ONLY, 1L);
+  const CURLcode rc = online::curl::EasyPerform(curl.get());
   watch.StartGoodbye(m_options.goodbyeTimeoutSeconds);
   CSmtpResult result = Outcome(rc, upload, errorBuffer);
   smtpUtf8 = result.Ok() && upload.smtpUtf8;
@@ -374,25 +378,26 @@ CSmtpResult CSmtpSender::Send(const CEmailSettings& settings, const CBuiltMessag
   Connection conn;
   curl_slist* list = nullptr;
   for (const QString& r : message.recipients)
-    list = curl_slist_append(list, ('<' + r.toUtf8() + '>').constData());
+    list = online::curl::SlistAppend(list, ('<' + r.toUtf8() + '>').constData());
   std::unique_ptr<curl_slist, SlistDeleter> recipients(list);
   const QByteArray from = '<' + message.sender.toUtf8() + '>';
   ConnectionWatch watch(upload);
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  std::unique_ptr<CURL, CurlDeleter> curl(online::curl::EasyInit());
   if (!curl)
     return Refusal(CSmtpResult::System, ResultCode(7, CURLE_FAILED_INIT),
                    QStringLiteral("The connection could not be set up."));
   CURL* c = curl.get();
   Configure(c, m_options, settings, conn, upload, errorBuffer);
 
-  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
-  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, list);
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.data.size()));
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, &OnRead);
-  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
+  online::curl::EasySetopt(c, CURLOPT_MAIL_FROM, from.constData());
+  online::curl::EasySetopt(c, CURLOPT_MAIL_RCPT, list);
+  online::curl::EasySetopt(c, CURLOPT_UPLOAD, 1L);
+  online::curl::EasySetopt(c, CURLOPT_INFILESIZE_LARGE,
+                           static_cast<curl_off_t>(message.data.size()));
+  online::curl::EasySetopt(c, CURLOPT_READFUNCTION, &OnRead);
+  online::curl::EasySetopt(c, CURLOPT_READDATA, &upload);
 
-  const CURLcode rc = curl_easy_perform(c);
+  const CURLcode rc = online::curl::EasyPerform(c);
   watch.StartGoodbye(m_options.goodbyeTimeoutSeconds);
   return Outcome(rc, upload, errorBuffer);
 }

@@ -5,9 +5,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QtDebug>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -175,12 +178,59 @@ namespace {
 
 // An icon named "theme-name|:/fallback.svg", a resource or file path, or a
 // theme name alone.
-QIcon MakeIcon(const QString& name) {
-  if (name.isEmpty()) return QIcon();
+QIcon LoadIcon(const QString& name) {
   const qsizetype bar = name.indexOf(u'|');
   if (bar >= 0) return QIcon::fromTheme(name.left(bar), QIcon(name.mid(bar + 1)));
   if (name.startsWith(u':') || name.startsWith(u'/')) return QIcon(name);
   return QIcon::fromTheme(name);
+}
+
+// An icon looked up and read when it is first drawn or measured, not when
+// its action is made: most actions sit in menus that are opened late or
+// never, and reading every picture (and searching the icon theme) for them
+// would slow the start. Until then it answers nothing that would need it.
+class CDeferredIconEngine : public QIconEngine {
+ public:
+  explicit CDeferredIconEngine(QString name) : m_name(std::move(name)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  QString iconName() override { return Icon().name(); }
+  bool isNull() override { return Icon().isNull(); }
+  QString key() const override { return QStringLiteral("CDeferredIconEngine"); }
+  QIconEngine* clone() const override {
+    auto* copy = new CDeferredIconEngine(m_name);
+    copy->m_icon = m_icon;
+    return copy;
+  }
+
+ private:
+  const QIcon& Icon() {
+    if (!m_icon) m_icon = LoadIcon(m_name);
+    return *m_icon;
+  }
+
+  QString m_name;
+  std::optional<QIcon> m_icon;
+};
+
+QIcon MakeIcon(const QString& name) {
+  if (name.isEmpty()) return QIcon();
+  return QIcon(new CDeferredIconEngine(name));
 }
 
 }  // namespace

@@ -272,6 +272,11 @@ struct CProfile::Impl {
 
   void Parse(const QString& text) {
     Clear();
+    // Room for every section at once (a '[' may also stand in a value), so
+    // that a long profile is not moved and rehashed again and again.
+    const auto most = static_cast<std::size_t>(text.count(u'[')) + 1;
+    sections.reserve(most);
+    byName.reserve(most);
     Section* current = &sections.front();
     for (QStringView line : QStringView(text).split(u'\n')) {
       if (line.endsWith(u'\r')) line.chop(1);

@@ -15,8 +15,15 @@
 
 namespace {
 
+long long Nanoseconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 // Start-up measurements: once the main window has painted its first frame,
-// prints the moment (CLOCK_MONOTONIC, nanoseconds) and ends the program.
+// prints the moment (CLOCK_MONOTONIC) and the processor time the GUI thread
+// spent since the start, both in nanoseconds, and ends the program.
 class FirstFrameWatch : public QObject {
  public:
   explicit FirstFrameWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
@@ -27,10 +34,8 @@ class FirstFrameWatch : public QObject {
       m_seen = true;
       // The children paint in the same pass; the frame is whole once it ends.
       QTimer::singleShot(0, qApp, [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-frame %lld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::printf("first-frame %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
+                    Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
         std::fflush(stdout);
         QCoreApplication::quit();
       });

@@ -72,7 +72,9 @@ const QImage& CFrameCache::Update(const QSize& size, double ratio, const PaintFu
   if (m_frame.size() != pixels || m_frame.devicePixelRatio() != ratio || !m_signature) {
     m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_frame.setDevicePixelRatio(ratio);
-    m_ground = m_frame.copy();
+    // Filled before it is read: nothing to copy.
+    m_ground = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_ground.setDevicePixelRatio(ratio);
     m_scratch = QImage();
     m_signature = std::make_unique<CPaintSignature>(pixels, m_frame);
     m_valid = false;

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "acoustic/ui/qtsoundplayer.h"
+#include "acoustic/ui/lazysoundplayer.h"
 #include "acoustic/ui/sxbutton.h"
 
 namespace {
 
 ISoundPlayer* OwnPlayer(ISoundPlayer* given, QObject* owner) {
-  return given ? nullptr : new CQtSoundPlayer(owner);
+  return given ? nullptr : new CLazySoundPlayer(owner);
 }
 
 }  // namespace

@@ -212,6 +212,13 @@ void CMainFrame::UpdateLockPanes() {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (!m_painted && watched == this && event->type() == QEvent::Paint) {
+    m_painted = true;
+    if (m_splashDue) {
+      m_splashDue = false;
+      QTimer::singleShot(0, this, [this] { CSplashWnd::ShowSplashScreen(this); });
+    }
+  }
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -599,7 +606,18 @@ QSize CMainFrame::ScreenSizeMm() {
   return QSize(qRound(mm.width()), qRound(mm.height()));
 }
 
-void CMainFrame::ShowSplash() { CSplashWnd::ShowSplashScreen(this); }
+void CMainFrame::ShowSplash() {
+  if (!CSplashWnd::IsEnabled()) return;
+  if (m_painted) {
+    CSplashWnd::ShowSplashScreen(this);
+    return;
+  }
+  // Shown once the window has painted its first frame, so that the splash
+  // costs that frame nothing; it counts as shown from now on, so that the
+  // start-up menu waits for it.
+  m_splashDue = true;
+  SetSplashVisible(true);
+}
 
 void CMainFrame::AcceptDrops() { setAcceptDrops(true); }
 

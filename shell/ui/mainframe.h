@@ -145,6 +145,9 @@ class CMainFrame : public QMainWindow,
   CCommandTarget m_appTarget;
   int m_zoomSender = 0;
   bool m_splashVisible = false;
+  // The splash waits for the window's first frame, which it is no part of.
+  bool m_splashDue = false;
+  bool m_painted = false;
   bool m_closing = false;
   bool m_maximiseOnShow = false;
   QString m_idleText;  // the status bar's text while nothing else shows

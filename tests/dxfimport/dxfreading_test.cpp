@@ -324,7 +324,8 @@ TEST(DxfReading, FileCutAfterItsEntitiesKeepsTheirOutlines) {
 
 // The layer list notes where each layer's entities are, and reading a layer
 // then reads only them: layers interleaved with others read as when the
-// whole file is read; a file changed between the two steps is read anew.
+// whole file is read; a file changed between the two steps is read anew,
+// and so is a second layer read after the first (the notes are let go).
 TEST(DxfReading, ALayerReadsWhereTheListingFoundItsEntities) {
   const Pairs interleaved =
       Join({Rectangle("A", 0, 0, 400, 300),
@@ -343,6 +344,16 @@ TEST(DxfReading, ALayerReadsWhereTheListingFoundItsEntities) {
     ASSERT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(read.polygons.size(), std::string(layer) == "A" ? 3u : 1u);
   }
+  {
+    CDxfImport both;
+    ASSERT_TRUE(both.readLayers(path));
+    for (int round = 0; round < 2; ++round) {
+      for (int layer : {0, 1}) {
+        ASSERT_TRUE(both.readLayer(path, layer, 1.0));
+        EXPECT_EQ(both.getSelectedLayer()->polygons.size(), layer == 0 ? 3u : 1u);
+      }
+    }
+  }
   // Listed, then the file is written again with the rooms elsewhere.
   CDxfImport import;
   ASSERT_TRUE(import.readLayers(path));
@@ -354,11 +365,9 @@ TEST(DxfReading, ALayerReadsWhereTheListingFoundItsEntities) {
   EXPECT_EQ(largest, 40.0);
 }
 
-// The listing keeps every layer's geometry so that reading a layer needs no
-// second pass: what it gives must be what reading the file gives, for
-// entities the listing cannot take as they stand too (they send the layer
-// back to the file).
-TEST(DxfReading, KeptLayersGiveWhatReadingTheFileGives) {
+// Reading a layer where the listing found its entities gives what reading
+// the whole file gives, for entities of unusual form too.
+TEST(DxfReading, ListedLayersGiveWhatReadingTheFileGives) {
   const Pairs rooms =
       Join({Rectangle("A", 0, 0, 40, 30), Line("B", 0, 0, 5, 0),
             LwPolyline("A", {{200, 0}, {240, 0, {{42, "0.5"}}}, {240, 30}},
@@ -399,10 +408,10 @@ TEST(DxfReading, KeptLayersGiveWhatReadingTheFileGives) {
     ASSERT_TRUE(probe.readLayers(path));
     for (int layer = 0; layer < int(probe.getLayers().size()); ++layer) {
       SCOPED_TRACE(layer);
-      CDxfImport kept;
-      ASSERT_TRUE(kept.readLayers(path));
-      QString keptError;
-      const bool keptOk = kept.readLayer(path, layer, 1.0, &keptError);
+      CDxfImport listed;
+      ASSERT_TRUE(listed.readLayers(path));
+      QString listedError;
+      const bool listedOk = listed.readLayer(path, layer, 1.0, &listedError);
       // A file changed since the listing is read whole.
       CDxfImport whole;
       ASSERT_TRUE(whole.readLayers(path));
@@ -413,15 +422,15 @@ TEST(DxfReading, KeptLayersGiveWhatReadingTheFileGives) {
       file.close();
       QString wholeError;
       const bool wholeOk = whole.readLayer(path, layer, 1.0, &wholeError);
-      ASSERT_EQ(keptOk, wholeOk);
-      EXPECT_EQ(keptError, wholeError);
-      if (!keptOk) continue;
-      EXPECT_EQ(kept.getSkippedPolylines(), whole.getSkippedPolylines());
-      const auto& keptPolygons = kept.getSelectedLayer()->polygons;
+      ASSERT_EQ(listedOk, wholeOk);
+      EXPECT_EQ(listedError, wholeError);
+      if (!listedOk) continue;
+      EXPECT_EQ(listed.getSkippedPolylines(), whole.getSkippedPolylines());
+      const auto& listedPolygons = listed.getSelectedLayer()->polygons;
       const auto& wholePolygons = whole.getSelectedLayer()->polygons;
-      ASSERT_EQ(keptPolygons.size(), wholePolygons.size());
-      for (size_t i = 0; i < keptPolygons.size(); ++i)
-        EXPECT_EQ(keptPolygons[i].values, wholePolygons[i].values) << i;
+      ASSERT_EQ(listedPolygons.size(), wholePolygons.size());
+      for (size_t i = 0; i < listedPolygons.size(); ++i)
+        EXPECT_EQ(listedPolygons[i].values, wholePolygons[i].values) << i;
     }
   }
 }

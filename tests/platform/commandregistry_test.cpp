@@ -4,6 +4,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <stdexcept>
 
@@ -11,6 +15,9 @@
 #include "platform/uiseam.h"
 
 namespace {
+
+// The picture of command 91007, written by its test before the action is made.
+char g_iconPath[512] = "";
 
 QUANTORA_COMMANDS(commandregistrytest,
                   {
@@ -25,6 +32,9 @@ QUANTORA_COMMANDS(commandregistrytest,
                       {91004, "&Range", "One of a range", "Range"},
                       {91005, "&Range", "One of a range", "Range"},
                       {91006, "&Named", "Its own tip", "Named"},
+                      {91007, "&Pictured", "Has a picture", "Pictured", g_iconPath},
+                      {91008, "&Unpictured", "Its picture is missing", "Unpictured",
+                       "/nonexistent/quantora-missing-icon.png"},
                   })
 
 // A program text that shares its number with command 91006 (as a system's
@@ -71,6 +81,34 @@ TEST_F(CommandRegistryTest, OneActionPerIdWithItsDefinition) {
   EXPECT_EQ(registry.Action(91999), nullptr);
   EXPECT_FALSE(CCommandRegistry::Define({91001, "Other"}));
   EXPECT_EQ(registry.Action(91001)->text(), QStringLiteral("&First"));
+}
+
+// An action's icon is read when it is first drawn, not when the action is
+// made; it then draws the picture, and a missing picture draws nothing.
+TEST_F(CommandRegistryTest, IconsAreReadWhenFirstDrawn) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("pictured.png"));
+  QImage picture(16, 16, QImage::Format_ARGB32);
+  picture.fill(QColor(200, 30, 40));
+  ASSERT_TRUE(picture.save(path));
+  qstrncpy(g_iconPath, QFile::encodeName(path).constData(), sizeof g_iconPath);
+
+  QAction* pictured = registry.Action(91007);
+  ASSERT_NE(pictured, nullptr);
+  EXPECT_FALSE(pictured->icon().isNull());
+  const QImage drawn = pictured->icon().pixmap(16, 16).toImage();
+  ASSERT_EQ(drawn.size(), QSize(16, 16));
+  EXPECT_EQ(drawn.pixelColor(8, 8), QColor(200, 30, 40));
+  // A copy of the icon draws the same.
+  const QIcon copy = pictured->icon();
+  EXPECT_EQ(copy.pixmap(16, 16).toImage().pixelColor(3, 3), QColor(200, 30, 40));
+
+  // A missing picture draws nothing, as the icon of its file name would.
+  const QIcon missing = registry.Action(91008)->icon();
+  EXPECT_TRUE(missing.pixmap(16, 16).isNull());
+  EXPECT_EQ(missing.isNull(),
+            QIcon(QStringLiteral("/nonexistent/quantora-missing-icon.png")).isNull());
+  EXPECT_TRUE(registry.Action(91002)->icon().isNull());
 }
 
 TEST_F(CommandRegistryTest, PromptsComeFromThePackUnlessTheIdNamesAProgramText) {

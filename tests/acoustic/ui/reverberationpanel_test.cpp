@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "acoustic/soundplayer.h"
 #include "acoustic/ui/acousticsheet.h"
 #include "acoustic/ui/acusticdlg.h"
+#include "acoustic/ui/lazysoundplayer.h"
 #include "acoustic/ui/sxbutton.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
@@ -125,4 +127,25 @@ TEST_F(ReverberationPanelTest, LeavingTheDataWindowComputes) {
   EXPECT_EQ(Child<QLabel>(panel, "resultWithout")->text(), "1.46 s");
   EXPECT_EQ(Child<CSXButton>(panel, "computeWithout")->IconId(), 348);
   EXPECT_EQ(Child<CSXButton>(panel->TreatedRow(), "computeWith")->IconId(), 349);
+}
+
+// The pages' own player loads the sound module (Qt Multimedia) when the
+// first sound plays, and the module's player then answers.
+TEST(LazySoundPlayer, LoadsTheSoundModuleWhenTheFirstSoundPlays) {
+  ASSERT_TRUE(QFileInfo::exists(CLazySoundPlayer::ModulePath()))
+      << CLazySoundPlayer::ModulePath().toStdString();
+  CLazySoundPlayer player;
+  player.Stop();  // nothing plays yet
+  QString error;
+  bool answered = false;
+  player.Play(QStringLiteral("/nonexistent/quantora-sound.wav"), [&](const QString& text) {
+    error = text;
+    answered = true;
+  });
+  // No sound device here, or a file that cannot be played: either way the
+  // module's own message, not a failure to load it.
+  QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+  EXPECT_FALSE(error.startsWith(QStringLiteral("The sounds cannot be played")))
+      << error.toStdString();
+  player.Stop();
 }

@@ -394,6 +394,33 @@ TEST_F(MainFrameJourney, AKeyPressClosesTheSplashAndOpensTheStartUpMenuAtOnce) {
   frame.close();
 }
 
+// At start-up the splash waits for the main window's first frame; the
+// start-up menu waits for the splash all the while.
+TEST_F(MainFrameJourney, TheSplashShowsOnceTheWindowHasPainted) {
+  CMainFrame frame;
+  int startUpMenus = 0;
+  frame.On(210, [&] { ++startUpMenus; });
+  CSplashWnd::EnableSplashScreen(true);
+  frame.ShowSplash();
+  EXPECT_EQ(CSplashWnd::Current(), nullptr);
+  EXPECT_TRUE(frame.IsSplashVisible());
+  frame.ShowMainWindow(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QTRY_VERIFY(CSplashWnd::Current() != nullptr);
+  EXPECT_TRUE(frame.IsSplashVisible());
+  EXPECT_EQ(startUpMenus, 0);
+  QTest::keyClick(CSplashWnd::Current(), Qt::Key_Escape);
+  QTRY_VERIFY(CSplashWnd::Current() == nullptr);
+  EXPECT_FALSE(frame.IsSplashVisible());
+  QTRY_COMPARE(startUpMenus, 1);
+  // Later calls show it at once.
+  frame.ShowSplash();
+  EXPECT_NE(CSplashWnd::Current(), nullptr);
+  QTest::keyClick(CSplashWnd::Current(), Qt::Key_Escape);
+  QTRY_VERIFY(CSplashWnd::Current() == nullptr);
+  frame.close();
+}
+
 }  // namespace
 
 #include <QUrl>

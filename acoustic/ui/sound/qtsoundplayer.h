@@ -1,6 +1,7 @@
 #pragma once
 // The demonstration sounds played through Qt Multimedia. The effect is made
-// on first use and lives as long as the player (the page).
+// on first use and lives as long as the player (the page). Built into the
+// sound module, which CLazySoundPlayer loads when the first sound plays.
 
 #include <QObject>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "acoustic/ui/qtsoundplayer.h"
+#include "acoustic/ui/sound/qtsoundplayer.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>
