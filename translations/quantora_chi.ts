@@ -395,7 +395,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>木工每小时人工费</translation>
+            <translation>安装工每小时人工费</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -431,7 +431,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>木工(&amp;C)</translation>
+            <translation>安装工(&amp;C)</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -878,7 +878,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Secondary Grid:</source>
-            <translation>次龙骨(&amp;S):</translation>
+            <translation>辅助龙骨(&amp;S):</translation>
         </message>
         <message>
             <source>Grid &amp;angle:</source>
@@ -1358,7 +1358,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>木工费率:</translation>
+            <translation>安装工费率:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1448,7 +1448,7 @@ North America: +1 800 000 0000</source>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>%1 的库存长度（%2 mm）太短，无法将龙骨线切割成段。龙骨线保持未切割；请检查吊顶系统的 %1。</translation>
+            <translation>%1 的供货长度（%2 毫米）太短，无法将龙骨线切割成段。龙骨线保持未切割；请检查吊顶系统的 %1。</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1456,7 +1456,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>channel</source>
-            <translation>槽钢</translation>
+            <translation>承载龙骨</translation>
         </message>
     </context>
     <context>
@@ -1603,7 +1603,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The grid cannot be laid out: the channel distance must be above 0.</source>
-            <translation>无法排布龙骨：槽钢间距必须大于 0。</translation>
+            <translation>无法排布龙骨：承载龙骨间距必须大于 0。</translation>
         </message>
     </context>
     <context>
@@ -2502,15 +2502,15 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>绘制次龙骨/撑杆(&amp;B)</translation>
+            <translation>绘制辅助龙骨/撑杆(&amp;B)</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
-            <translation>显示次龙骨</translation>
+            <translation>显示辅助龙骨</translation>
         </message>
         <message>
             <source>Draw Secondary Grid</source>
-            <translation>绘制次龙骨</translation>
+            <translation>绘制辅助龙骨</translation>
         </message>
         <message>
             <source>Draw &amp;Main Runners</source>
@@ -2646,7 +2646,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Best Fit</source>
-            <translation>最佳适合(&amp;B)</translation>
+            <translation>适应窗口(&amp;B)</translation>
         </message>
         <message>
             <source>Fit the whole drawing into the window</source>
@@ -2654,7 +2654,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Best Fit</source>
-            <translation>最佳适合</translation>
+            <translation>适应窗口</translation>
         </message>
         <message>
             <source>1:1&amp;00</source>
@@ -3556,7 +3556,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>155</source>
             <extracomment>Main Channels</extracomment>
-            <translation>主槽钢</translation>
+            <translation>主承载龙骨</translation>
         </message>
         <message>
             <source>156</source>
@@ -3895,7 +3895,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>材料和木工人工</translation>
+            <translation>材料和安装工人工</translation>
         </message>
         <message>
             <source>17705</source>
@@ -3920,7 +3920,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>木工人工</translation>
+            <translation>安装工人工</translation>
         </message>
         <message>
             <source>17711</source>
@@ -4335,7 +4335,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18547</source>
             <extracomment>( Channel )</extracomment>
-            <translation>( 槽钢 )</translation>
+            <translation>( 承载龙骨 )</translation>
         </message>
         <message>
             <source>18548</source>
@@ -4785,7 +4785,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32910</source>
             <extracomment>Secondary Grid</extracomment>
-            <translation>次龙骨</translation>
+            <translation>辅助龙骨</translation>
         </message>
         <message>
             <source>32911</source>
@@ -5000,17 +5000,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>27</source>
             <extracomment>Recommended RT     :</extracomment>
-            <translation>推荐 RT           :</translation>
+            <translation>推荐混响时间      :</translation>
         </message>
         <message>
             <source>28</source>
             <extracomment>RT  Without Treatm.:</extracomment>
-            <translation>无处理 RT         :</translation>
+            <translation>无处理混响时间    :</translation>
         </message>
         <message>
             <source>29</source>
             <extracomment>RT With Treatment  :</extracomment>
-            <translation>有处理 RT         :</translation>
+            <translation>有处理混响时间    :</translation>
         </message>
         <message>
             <source>30</source>
@@ -5099,8 +5099,8 @@ Do you want to update it with the surface you selected?</extracomment>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>本程序采用赛宾公式计算混响时间，所得结果仅供参考。适用于声学要求不高的空间，如办公室、教室、餐厅、会议室等，体积小于约 500m3。对于其他更大或要求更高的场合，建议咨询声学专家。</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>本程序采用赛宾公式计算混响时间，所得结果仅供参考。适用于声学要求不高的空间，如办公室、教室、餐厅、会议室等，体积小于约 500 m³。对于其他更大或要求更高的场合，建议咨询声学专家。</translation>
         </message>
         <message>
             <source>54</source>
@@ -5155,7 +5155,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>67</source>
             <extracomment>RT - Reverberation time</extracomment>
-            <translation>RT - 混响时间</translation>
+            <translation>混响时间（秒）</translation>
         </message>
         <message>
             <source>68</source>
@@ -5212,7 +5212,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>80</source>
             <extracomment>RT (difference)</extracomment>
-            <translation>RT（差值）</translation>
+            <translation>混响时间（差值）</translation>
         </message>
         <message>
             <source>81</source>
@@ -5247,12 +5247,12 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation>Hz: %s, RT: %0.2f</translation>
+            <translation>频率 (Hz): %s，混响时间: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
-            <translation>应用吸声处理后的混响时间 (RT)；括号中的值为该值与推荐（平均）值之差。</translation>
+            <translation>应用吸声处理后的混响时间；括号中的值为该值与推荐（平均）值之差。</translation>
         </message>
         <message>
             <source>90</source>

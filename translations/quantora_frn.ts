@@ -1448,7 +1448,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>La longueur de stock du %1 (%2 mm) est trop courte pour couper les lignes de l'ossature en morceaux. Les lignes restent non coupées ; veuillez vérifier le %1 du système de plafond.</translation>
+            <translation>La longueur commerciale du profilé « %1 » (%2 mm) est trop courte pour couper les lignes de l'ossature en morceaux. Les lignes restent non coupées ; veuillez vérifier le profilé « %1 » du système de plafond.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1816,11 +1816,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>With&amp;out Treatm.</source>
-            <translation>Sa&amp;ns trait.</translation>
+            <translation>Sa&amp;ns traitement</translation>
         </message>
         <message>
             <source> Apply &amp;Treatm.</source>
-            <translation> Avec &amp;trait.</translation>
+            <translation> Avec &amp;traitement</translation>
         </message>
         <message>
             <source>Compute the reverberation time without treatment</source>
@@ -2502,7 +2502,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Dessiner l'ossature secondaire/l'&amp;entretoise d'écartement</translation>
+            <translation>Dessiner l'ossature secondaire/la &amp;barre d'écartement</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -3581,7 +3581,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>160</source>
             <extracomment>Hanger Bracket</extracomment>
-            <translation>Étrier de suspension</translation>
+            <translation>Étrier de suspente</translation>
         </message>
         <message>
             <source>162</source>
@@ -3596,7 +3596,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>164</source>
             <extracomment>Spacer Bar</extracomment>
-            <translation>Entretoise d'écartement</translation>
+            <translation>Barre d'écartement</translation>
         </message>
         <message>
             <source>165</source>
@@ -3755,7 +3755,7 @@ Description : %s, réponse : %s</translation>
         <message>
             <source>17672</source>
             <extracomment>pcs</extracomment>
-            <translation>pcs</translation>
+            <translation>pces</translation>
         </message>
         <message>
             <source>17673</source>
@@ -5099,8 +5099,8 @@ Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Ce programme, qui utilise la formule de Sabine pour calculer les temps de réverbération, ne donne que des résultats indicatifs. Il est destiné aux espaces acoustiquement non critiques tels que bureaux, salles de classe, restaurants, salles de réunion, etc. d'un volume inférieur à environ 500m3. Pour d'autres situations plus vastes ou plus critiques, il est recommandé de faire appel à un acousticien.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Ce programme, qui utilise la formule de Sabine pour calculer les temps de réverbération, ne donne que des résultats indicatifs. Il est destiné aux espaces acoustiquement non critiques tels que bureaux, salles de classe, restaurants, salles de réunion, etc. d'un volume inférieur à environ 500 m³. Pour d'autres situations plus vastes ou plus critiques, il est recommandé de faire appel à un acousticien.</translation>
         </message>
         <message>
             <source>54</source>
@@ -5237,12 +5237,12 @@ Veuillez vérifier la destination et réessayer.</translation>
         <message>
             <source>85</source>
             <extracomment>w/o Treat.</extracomment>
-            <translation>Sans trait.</translation>
+            <translation>Non traité</translation>
         </message>
         <message>
             <source>86</source>
             <extracomment>w. Treat.</extracomment>
-            <translation>Avec trait.</translation>
+            <translation>Traité</translation>
         </message>
         <message>
             <source>87</source>

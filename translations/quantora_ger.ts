@@ -1229,7 +1229,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation>Dieses Startmenü beim nächsten Mal &amp;nicht anzeigen</translation>
+            <translation>Diesen Startdialog beim nächsten Mal &amp;nicht anzeigen</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
@@ -1381,15 +1381,15 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Step</source>
-            <translation>Schritt</translation>
+            <translation>Fangraster</translation>
         </message>
         <message>
             <source>Drawing step across, in the display unit</source>
-            <translation>Zeichenschritt horizontal, in der Anzeigeeinheit</translation>
+            <translation>Fangraster horizontal, in der Anzeigeeinheit</translation>
         </message>
         <message>
             <source>Drawing step up, in the display unit</source>
-            <translation>Zeichenschritt nach oben, in der Anzeigeeinheit</translation>
+            <translation>Fangraster vertikal, in der Anzeigeeinheit</translation>
         </message>
         <message>
             <source>&amp;x:</source>
@@ -1401,11 +1401,11 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation>Start&amp;menü ausblenden</translation>
+            <translation>Start&amp;dialog ausblenden</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
-            <translation>Ohne Startmenü starten</translation>
+            <translation>Ohne Startdialog starten</translation>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
@@ -1448,7 +1448,7 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Die Lagerlänge von %1 (%2 mm) ist zu kurz, um die Rasterlinien in Stücke zu schneiden. Die Linien bleiben ungeschnitten; bitte prüfen Sie %1 im Deckensystem.</translation>
+            <translation>Die Lieferlänge des Profils „%1“ (%2 mm) ist zu kurz, um die Rasterlinien in Stücke zu schneiden. Die Linien bleiben ungeschnitten; bitte prüfen Sie das Profil „%1“ im Deckensystem.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -2478,15 +2478,15 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>Zeichen&amp;schritt ein/aus</translation>
+            <translation>&amp;Fangraster ein/aus</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
-            <translation>Den Zeichenschritt anzeigen und daran fangen</translation>
+            <translation>Das Fangraster anzeigen und daran fangen</translation>
         </message>
         <message>
             <source>Drawing Step</source>
-            <translation>Zeichenschritt</translation>
+            <translation>Fangraster</translation>
         </message>
         <message>
             <source>Draw &amp;Shape</source>
@@ -2502,7 +2502,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Sekundärraster/Abstands&amp;halter zeichnen</translation>
+            <translation>Sekundärraster/Abstand&amp;halter zeichnen</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2982,7 +2982,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Start-up menu</source>
-            <translation>Startmenü</translation>
+            <translation>Startdialog</translation>
         </message>
         <message>
             <source>&amp;Polygonal...</source>
@@ -3086,7 +3086,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The drawing step starts at the selected corner</source>
-            <translation>Der Zeichenschritt beginnt an der gewählten Ecke</translation>
+            <translation>Das Fangraster beginnt an der gewählten Ecke</translation>
         </message>
         <message>
             <source>Adjust grid</source>
@@ -3671,7 +3671,7 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation>Schnellstartmenü</translation>
+            <translation>Schnellstartdialog</translation>
         </message>
         <message>
             <source>548</source>
@@ -5000,17 +5000,17 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>27</source>
             <extracomment>Recommended RT     :</extracomment>
-            <translation>Empfohlene NHZ     :</translation>
+            <translation>Empfohlene T       :</translation>
         </message>
         <message>
             <source>28</source>
             <extracomment>RT  Without Treatm.:</extracomment>
-            <translation>NHZ ohne Maßnahme  :</translation>
+            <translation>T ohne Maßnahme    :</translation>
         </message>
         <message>
             <source>29</source>
             <extracomment>RT With Treatment  :</extracomment>
-            <translation>NHZ mit Maßnahme   :</translation>
+            <translation>T mit Maßnahme     :</translation>
         </message>
         <message>
             <source>30</source>
@@ -5099,8 +5099,8 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Dieses Programm, das die Nachhallzeiten nach der Sabine-Formel berechnet, liefert nur Richtwerte. Es ist für akustisch unkritische Räume wie Büros, Klassenzimmer, Restaurants, Besprechungsräume usw. mit einem Volumen unter etwa 500m3 gedacht. Für größere oder kritischere Situationen wird die Beratung durch einen Akustiker empfohlen.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Dieses Programm, das die Nachhallzeiten nach der Sabine-Formel berechnet, liefert nur Richtwerte. Es ist für akustisch unkritische Räume wie Büros, Klassenzimmer, Restaurants, Besprechungsräume usw. mit einem Volumen unter etwa 500 m³ gedacht. Für größere oder kritischere Situationen wird die Beratung durch einen Akustiker empfohlen.</translation>
         </message>
         <message>
             <source>54</source>
@@ -5155,7 +5155,7 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>67</source>
             <extracomment>RT - Reverberation time</extracomment>
-            <translation>NHZ - Nachhallzeit</translation>
+            <translation>T - Nachhallzeit</translation>
         </message>
         <message>
             <source>68</source>
@@ -5212,7 +5212,7 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
         <message>
             <source>80</source>
             <extracomment>RT (difference)</extracomment>
-            <translation>NHZ (Differenz)</translation>
+            <translation>T (Differenz)</translation>
         </message>
         <message>
             <source>81</source>
@@ -5247,12 +5247,12 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation>Hz: %s, NHZ: %0.2f</translation>
+            <translation>Hz: %s, T: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
-            <translation>Resultierende Nachhallzeit (NHZ) mit Akustikmaßnahme; der Wert in Klammern ist die Differenz zum empfohlenen (mittleren) Wert.</translation>
+            <translation>Resultierende Nachhallzeit (T) mit Akustikmaßnahme; der Wert in Klammern ist die Differenz zum empfohlenen (mittleren) Wert.</translation>
         </message>
         <message>
             <source>90</source>

@@ -395,7 +395,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>Arbeidskosten van een timmerman per uur</translation>
+            <translation>Arbeidskosten van een monteur per uur</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -431,7 +431,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Timmerman</translation>
+            <translation>&amp;Monteur</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -886,7 +886,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Lights:</source>
-            <translation>&amp;Verlichting:</translation>
+            <translation>&amp;Armaturen:</translation>
         </message>
         <message>
             <source>Hangers</source>
@@ -1358,7 +1358,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>Tarief timmerman:</translation>
+            <translation>Tarief monteur:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1851,7 +1851,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CServices</name>
         <message>
             <source>No more than 255 different panel and light combinations can be placed in one space. Use one of the combinations already placed.</source>
-            <translation>In één ruimte kunnen niet meer dan 255 verschillende combinaties van platen en verlichting worden geplaatst. Gebruik een van de al geplaatste combinaties.</translation>
+            <translation>In één ruimte kunnen niet meer dan 255 verschillende combinaties van platen en armaturen worden geplaatst. Gebruik een van de al geplaatste combinaties.</translation>
         </message>
     </context>
     <context>
@@ -3488,7 +3488,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>A modular light takes the place of the panel; the light is removed.</source>
-            <translation>Een moduleverlichtingsarmatuur neemt de plaats van de plaat in; de armatuur wordt verwijderd.</translation>
+            <translation>Een modulearmatuur neemt de plaats van de plaat in; de armatuur wordt verwijderd.</translation>
         </message>
     </context>
     <context>
@@ -3895,7 +3895,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>Materiaal en arbeid timmerman</translation>
+            <translation>Materiaal en arbeid monteur</translation>
         </message>
         <message>
             <source>17705</source>
@@ -3920,7 +3920,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>Arbeid timmerman</translation>
+            <translation>Arbeid monteur</translation>
         </message>
         <message>
             <source>17711</source>
@@ -4755,7 +4755,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>32904</source>
             <extracomment>Modular Light</extracomment>
-            <translation>Moduleverlichting</translation>
+            <translation>Modulearmatuur</translation>
         </message>
         <message>
             <source>32905</source>
@@ -5099,8 +5099,8 @@ Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Dit programma, dat de formule van Sabine gebruikt om nagalmtijden te berekenen, geeft slechts indicatieve resultaten. Het is bedoeld voor akoestisch niet-kritische ruimten zoals kantoren, klaslokalen, restaurants, vergaderruimten enz. met een volume kleiner dan ongeveer 500m3. Voor andere, grotere of kritischere situaties wordt het advies van een akoestisch specialist aanbevolen.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Dit programma, dat de formule van Sabine gebruikt om nagalmtijden te berekenen, geeft slechts indicatieve resultaten. Het is bedoeld voor akoestisch niet-kritische ruimten zoals kantoren, klaslokalen, restaurants, vergaderruimten enz. met een volume kleiner dan ongeveer 500 m³. Voor andere, grotere of kritischere situaties wordt het advies van een akoestisch specialist aanbevolen.</translation>
         </message>
         <message>
             <source>54</source>

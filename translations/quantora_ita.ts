@@ -66,7 +66,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation>i nostri installatori</translation>
+            <translation>i nostri posatori</translation>
         </message>
         <message>
             <source>our customers</source>
@@ -395,7 +395,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>Costo orario della manodopera di un carpentiere</translation>
+            <translation>Costo orario della manodopera di un posatore</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -431,7 +431,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Carpentiere</translation>
+            <translation>&amp;Posatore</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -886,7 +886,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Lights:</source>
-            <translation>&amp;Lampade:</translation>
+            <translation>Apparecchi di i&amp;lluminazione:</translation>
         </message>
         <message>
             <source>Hangers</source>
@@ -1358,7 +1358,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>Tariffa carpentiere:</translation>
+            <translation>Tariffa posatore:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1851,7 +1851,7 @@ Nord America: +1 800 000 0000</translation>
         <name>CServices</name>
         <message>
             <source>No more than 255 different panel and light combinations can be placed in one space. Use one of the combinations already placed.</source>
-            <translation>In uno spazio non si possono posare più di 255 combinazioni diverse di pannelli e lampade. Usare una delle combinazioni già posate.</translation>
+            <translation>In uno spazio non si possono posare più di 255 combinazioni diverse di pannelli e apparecchi di illuminazione. Usare una delle combinazioni già posate.</translation>
         </message>
     </context>
     <context>
@@ -2526,7 +2526,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Disegna trasversali &amp;lunghi</translation>
+            <translation>Disegna profili trasversali &amp;lunghi</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2534,11 +2534,11 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Disegna trasversali lunghi</translation>
+            <translation>Disegna profili trasversali lunghi</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Disegna trasversali &amp;corti</translation>
+            <translation>Disegna profili trasversali &amp;corti</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2546,7 +2546,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Disegna trasversali corti</translation>
+            <translation>Disegna profili trasversali corti</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2782,7 +2782,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Change panels or lights of the selected cells</source>
-            <translation>Cambia i pannelli o le lampade delle celle selezionate</translation>
+            <translation>Cambia i pannelli o gli apparecchi di illuminazione delle celle selezionate</translation>
         </message>
         <message>
             <source>Change type</source>
@@ -3094,7 +3094,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Attiva/disattiva &amp;perimetro</translation>
+            <translation>Attiva/disattiva &amp;profilo perimetrale</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3102,7 +3102,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Perimetro</translation>
+            <translation>Profilo perimetrale</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3413,7 +3413,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit &amp;Perimeter</source>
-            <translation>Modifica &amp;perimetro</translation>
+            <translation>Modifica &amp;profilo perimetrale</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3488,7 +3488,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>A modular light takes the place of the panel; the light is removed.</source>
-            <translation>Una lampada modulare occupa il posto del pannello; la lampada viene rimossa.</translation>
+            <translation>Un apparecchio di illuminazione modulare occupa il posto del pannello; l'apparecchio viene rimosso.</translation>
         </message>
     </context>
     <context>
@@ -3895,7 +3895,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>Materiale e manodopera carpentiere</translation>
+            <translation>Materiale e manodopera posatore</translation>
         </message>
         <message>
             <source>17705</source>
@@ -3920,7 +3920,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>Manodopera carpentiere</translation>
+            <translation>Manodopera posatore</translation>
         </message>
         <message>
             <source>17711</source>
@@ -4035,7 +4035,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation>Troppe lampade.</translation>
+            <translation>Troppi apparecchi di illuminazione.</translation>
         </message>
         <message>
             <source>18464</source>
@@ -4145,7 +4145,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation>Le lampade sono state posizionate graficamente nello schema dell'orditura. Il numero di lampade non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
+            <translation>Gli apparecchi di illuminazione sono stati posizionati graficamente nello schema dell'orditura. Il numero di apparecchi non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
         </message>
         <message>
             <source>18495</source>
@@ -4715,7 +4715,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>32896</source>
             <extracomment>Lights</extracomment>
-            <translation>Lampade</translation>
+            <translation>Apparecchi di illuminazione</translation>
         </message>
         <message>
             <source>32897</source>
@@ -4755,7 +4755,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>32904</source>
             <extracomment>Modular Light</extracomment>
-            <translation>Lampada modulare</translation>
+            <translation>Apparecchio modulare</translation>
         </message>
         <message>
             <source>32905</source>
@@ -5099,8 +5099,8 @@ Aggiornarlo con la superficie selezionata?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Questo programma, che usa la formula di Sabine per calcolare i tempi di riverberazione, fornisce risultati solo indicativi. È pensato per ambienti acusticamente non critici come uffici, aule, ristoranti, sale riunioni ecc. con volumi inferiori a circa 500m3. Per situazioni più grandi o più critiche si consiglia la consulenza di un tecnico acustico.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Questo programma, che usa la formula di Sabine per calcolare i tempi di riverberazione, fornisce risultati solo indicativi. È pensato per ambienti acusticamente non critici come uffici, aule, ristoranti, sale riunioni ecc. con volumi inferiori a circa 500 m³. Per situazioni più grandi o più critiche si consiglia la consulenza di un tecnico acustico.</translation>
         </message>
         <message>
             <source>54</source>

@@ -2526,7 +2526,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Rysuj &amp;długie poprzeczne</translation>
+            <translation>Rysuj &amp;długie profile poprzeczne</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2534,11 +2534,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Rysuj długie poprzeczne</translation>
+            <translation>Rysuj długie profile poprzeczne</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Rysuj k&amp;rótkie poprzeczne</translation>
+            <translation>Rysuj k&amp;rótkie profile poprzeczne</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2546,7 +2546,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Rysuj krótkie poprzeczne</translation>
+            <translation>Rysuj krótkie profile poprzeczne</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2770,7 +2770,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Przełącz wybrany rząd między profilem głównym a poprzecznym</translation>
+            <translation>Przełącz wybrany rząd między profilem głównym a profilem poprzecznym</translation>
         </message>
         <message>
             <source>Main Runner</source>
@@ -3094,7 +3094,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Włącz/wyłącz &amp;obwód</translation>
+            <translation>Włącz/wyłącz &amp;kątownik przyścienny</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3102,7 +3102,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Obwód</translation>
+            <translation>Kątownik przyścienny</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3413,7 +3413,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit &amp;Perimeter</source>
-            <translation>Edycja &amp;obwodu</translation>
+            <translation>Edycja &amp;kątownika przyściennego</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -5099,8 +5099,8 @@ Czy zaktualizować go do wybranej powierzchni?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Ten program, który oblicza czas pogłosu wzorem Sabine’a, należy traktować jako dający wyłącznie wyniki orientacyjne. Jest przeznaczony do pomieszczeń niekrytycznych akustycznie, takich jak biura, sale lekcyjne, restauracje, sale konferencyjne itp. o kubaturze mniejszej niż ok. 500m3. W innych, większych lub bardziej wymagających przypadkach zaleca się konsultację specjalisty akustyka.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Ten program, który oblicza czas pogłosu wzorem Sabine’a, należy traktować jako dający wyłącznie wyniki orientacyjne. Jest przeznaczony do pomieszczeń niekrytycznych akustycznie, takich jak biura, sale lekcyjne, restauracje, sale konferencyjne itp. o kubaturze mniejszej niż ok. 500 m³. W innych, większych lub bardziej wymagających przypadkach zaleca się konsultację specjalisty akustyka.</translation>
         </message>
         <message>
             <source>54</source>

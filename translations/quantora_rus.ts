@@ -160,7 +160,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Recommended for 500Hz:</source>
-            <translation>Рекомендовано для 500Hz:</translation>
+            <translation>Рекомендовано для 500 Гц:</translation>
         </message>
         <message>
             <source>Basic Surface</source>
@@ -520,11 +520,11 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation>Типовая спецификация</translation>
+            <translation>Техническое описание</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
-            <translation>Типовая спецификация; её можно изменить перед печатью или экспортом</translation>
+            <translation>Техническое описание; его можно изменить перед печатью или экспортом</translation>
         </message>
         <message>
             <source>The template the text is made from</source>
@@ -548,7 +548,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Choose other products for this guide specification</source>
-            <translation>Выбрать другие продукты для этой спецификации</translation>
+            <translation>Выбрать другие продукты для этого технического описания</translation>
         </message>
         <message>
             <source>OK</source>
@@ -596,7 +596,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation>Экспорт спецификации</translation>
+            <translation>Экспорт технического описания</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -604,7 +604,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation>Шрифт спецификации</translation>
+            <translation>Шрифт технического описания</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -615,7 +615,7 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation>Спецификация недоступна</translation>
+            <translation>Техническое описание недоступно</translation>
         </message>
     </context>
     <context>
@@ -843,11 +843,11 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>G&amp;uide spec ...</source>
-            <translation>Спе&amp;цификация ...</translation>
+            <translation>Техническое о&amp;писание ...</translation>
         </message>
         <message>
             <source>Apply the choice and write the guide specification</source>
-            <translation>Применить выбор и составить спецификацию</translation>
+            <translation>Применить выбор и составить техническое описание</translation>
         </message>
         <message>
             <source>Please enter an integer between 0 and 180.</source>
@@ -1299,7 +1299,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>mm</source>
-            <translation>mm</translation>
+            <translation>мм</translation>
         </message>
     </context>
     <context>
@@ -1448,7 +1448,7 @@ North America: +1 800 000 0000</source>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Складская длина %1 (%2 mm) слишком мала, чтобы разрезать линии каркаса на части. Линии оставлены неразрезанными; проверьте %1 потолочной системы.</translation>
+            <translation>Длина поставки элемента «%1» (%2 мм) слишком мала, чтобы разрезать линии каркаса на части. Линии оставлены неразрезанными; проверьте элемент «%1» потолочной системы.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1456,7 +1456,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>channel</source>
-            <translation>швеллер</translation>
+            <translation>U-профиль</translation>
         </message>
     </context>
     <context>
@@ -1467,7 +1467,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Main and cross lines still meet at their ends after the grid was shifted %1 times by one millimetre. The last layout is kept; change the grid shift to move the lines apart.</source>
-            <translation>Несущие и поперечные линии всё ещё сходятся концами после %1 сдвигов каркаса на один миллиметр. Сохранена последняя раскладка; измените сдвиг каркаса, чтобы развести линии.</translation>
+            <translation>Несущие и поперечные линии всё ещё сходятся концами после сдвигов каркаса на один миллиметр (число сдвигов: %1). Сохранена последняя раскладка; измените сдвиг каркаса, чтобы развести линии.</translation>
         </message>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
@@ -1603,7 +1603,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The grid cannot be laid out: the channel distance must be above 0.</source>
-            <translation>Каркас невозможно разложить: расстояние между швеллерами должно быть больше 0.</translation>
+            <translation>Каркас невозможно разложить: расстояние между U-профилями должно быть больше 0.</translation>
         </message>
     </context>
     <context>
@@ -1671,7 +1671,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
-            <translation>Звукоизоляция панели в dB</translation>
+            <translation>Звукоизоляция панели в дБ</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
@@ -1766,7 +1766,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Folder of the guide-specification templates</source>
-            <translation>Папка шаблонов спецификаций</translation>
+            <translation>Папка шаблонов технических описаний</translation>
         </message>
         <message>
             <source>&amp;Path:</source>
@@ -1778,7 +1778,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Choose the folder of the guide-specification templates</source>
-            <translation>Выбрать папку шаблонов спецификаций</translation>
+            <translation>Выбрать папку шаблонов технических описаний</translation>
         </message>
         <message>
             <source>Current Report Template:</source>
@@ -1812,7 +1812,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Octave band (Hz) of the times shown</source>
-            <translation>Октавная полоса (Hz) показанных значений</translation>
+            <translation>Октавная полоса (Гц) показанных значений</translation>
         </message>
         <message>
             <source>With&amp;out Treatm.</source>
@@ -1832,11 +1832,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Hear how a room with the 500 Hz time without treatment sounds</source>
-            <translation>Послушать, как звучит помещение со временем при 500 Hz без облицовки</translation>
+            <translation>Послушать, как звучит помещение со временем реверберации при 500 Гц без облицовки</translation>
         </message>
         <message>
             <source>Hear how a room with the 500 Hz time with treatment sounds</source>
-            <translation>Послушать, как звучит помещение со временем при 500 Hz с облицовкой</translation>
+            <translation>Послушать, как звучит помещение со временем реверберации при 500 Гц с облицовкой</translation>
         </message>
         <message>
             <source>Play the demonstration without treatment</source>
@@ -2526,7 +2526,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Рисовать &amp;длинные поперечные</translation>
+            <translation>Рисовать &amp;длинные поперечные профили</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2534,11 +2534,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Рисовать длинные поперечные</translation>
+            <translation>Рисовать длинные поперечные профили</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Рисовать &amp;короткие поперечные</translation>
+            <translation>Рисовать &amp;короткие поперечные профили</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2546,7 +2546,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Рисовать короткие поперечные</translation>
+            <translation>Рисовать короткие поперечные профили</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2770,7 +2770,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Переключить выбранный ряд между несущим и поперечным профилем</translation>
+            <translation>Переключить выбранный ряд между несущим профилем и поперечным профилем</translation>
         </message>
         <message>
             <source>Main Runner</source>
@@ -2838,15 +2838,15 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Guide spec ...</source>
-            <translation>&amp;Спецификация ...</translation>
+            <translation>&amp;Техническое описание ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
-            <translation>Типовая спецификация потолочной системы</translation>
+            <translation>Техническое описание потолочной системы</translation>
         </message>
         <message>
             <source>Guide spec</source>
-            <translation>Спецификация</translation>
+            <translation>Техническое описание</translation>
         </message>
         <message>
             <source>A&amp;coustic...</source>
@@ -3094,7 +3094,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Вкл./выкл. &amp;периметр</translation>
+            <translation>Вкл./выкл. &amp;пристенный уголок</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3102,7 +3102,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Периметр</translation>
+            <translation>Пристенный уголок</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3413,7 +3413,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Edit &amp;Perimeter</source>
-            <translation>Правка п&amp;ериметра</translation>
+            <translation>Правка п&amp;ристенного уголка</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3556,7 +3556,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>155</source>
             <extracomment>Main Channels</extracomment>
-            <translation>Несущие швеллеры</translation>
+            <translation>Несущие U-профили</translation>
         </message>
         <message>
             <source>156</source>
@@ -3785,7 +3785,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17679</source>
             <extracomment>m2/m</extracomment>
-            <translation>m2/m</translation>
+            <translation>м²/м</translation>
         </message>
         <message>
             <source>17680</source>
@@ -3825,7 +3825,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17690</source>
             <extracomment>mm</extracomment>
-            <translation>mm</translation>
+            <translation>мм</translation>
         </message>
         <message>
             <source>17691</source>
@@ -3990,7 +3990,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17726</source>
             <extracomment>Guide spec</extracomment>
-            <translation>Спецификация</translation>
+            <translation>Техническое описание</translation>
         </message>
         <message>
             <source>17727</source>
@@ -4185,7 +4185,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation>За текстом этой спецификации обращайтесь в технический отдел Korvandel.</translation>
+            <translation>За текстом этого технического описания обращайтесь в технический отдел Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4290,27 +4290,27 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18535</source>
             <extracomment>m2</extracomment>
-            <translation>m2</translation>
+            <translation>м²</translation>
         </message>
         <message>
             <source>18536</source>
             <extracomment>ft.</extracomment>
-            <translation>ft.</translation>
+            <translation>фут</translation>
         </message>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>кв. фут</translation>
         </message>
         <message>
             <source>18538</source>
             <extracomment>in.</extracomment>
-            <translation>in.</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>18539</source>
             <extracomment>m</extracomment>
-            <translation>m</translation>
+            <translation>м</translation>
         </message>
         <message>
             <source>18543</source>
@@ -4335,7 +4335,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18547</source>
             <extracomment>( Channel )</extracomment>
-            <translation>( Швеллер )</translation>
+            <translation>( U-профиль )</translation>
         </message>
         <message>
             <source>18548</source>
@@ -4650,7 +4650,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation>Нажмите здесь, чтобы составить спецификацию на систему подвесного потолка.</translation>
+            <translation>Нажмите здесь, чтобы составить техническое описание системы подвесного потолка.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -4695,7 +4695,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./feet</translation>
+            <translation>кв. фут/фут</translation>
         </message>
         <message>
             <source>32891</source>
@@ -4850,7 +4850,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inches</translation>
+            <translation>кв. дюйм/дюйм</translation>
         </message>
         <message>
             <source>57344</source>
@@ -4995,7 +4995,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>26</source>
             <extracomment>Frequency (Hz)     :</extracomment>
-            <translation>Частота (Hz)       :</translation>
+            <translation>Частота (Гц)       :</translation>
         </message>
         <message>
             <source>27</source>
@@ -5015,7 +5015,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>30</source>
             <extracomment>Sound Reduction(dB):</extracomment>
-            <translation>Снижение шума (dB) :</translation>
+            <translation>Снижение шума (дБ) :</translation>
         </message>
         <message>
             <source>31</source>
@@ -5030,7 +5030,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>33</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, m²)</extracomment>
-            <translation>Средняя эквивалентная площадь звукопоглощения помещения (250-2000Hz, m²)</translation>
+            <translation>Средняя эквивалентная площадь звукопоглощения помещения (250–2000 Гц, м²)</translation>
         </message>
         <message>
             <source>36</source>
@@ -5040,7 +5040,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>37</source>
             <extracomment>Area(m2)</extracomment>
-            <translation>Площадь(m2)</translation>
+            <translation>Площадь (м²)</translation>
         </message>
         <message>
             <source>38</source>
@@ -5099,8 +5099,8 @@ Do you want to update it with the surface you selected?</extracomment>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Эта программа, рассчитывающая время реверберации по формуле Сэбина, даёт лишь ориентировочные результаты. Она предназначена для акустически некритичных помещений, таких как офисы, классы, рестораны, переговорные и т. п., объёмом менее примерно 500m3. Для других, более крупных или критичных помещений рекомендуется консультация специалиста-акустика.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Эта программа, рассчитывающая время реверберации по формуле Сэбина, даёт лишь ориентировочные результаты. Она предназначена для акустически некритичных помещений, таких как офисы, классы, рестораны, переговорные и т. п., объёмом менее примерно 500 м³. Для других, более крупных или критичных помещений рекомендуется консультация специалиста-акустика.</translation>
         </message>
         <message>
             <source>54</source>
@@ -5170,37 +5170,37 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>71</source>
             <extracomment>(m3)</extracomment>
-            <translation>(m3)</translation>
+            <translation>(м³)</translation>
         </message>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(кв. фут)</translation>
         </message>
         <message>
             <source>74</source>
             <extracomment>(m2)</extracomment>
-            <translation>(m2)</translation>
+            <translation>(м²)</translation>
         </message>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(куб. фут)</translation>
         </message>
         <message>
             <source>76</source>
             <extracomment>(ft)</extracomment>
-            <translation>(ft)</translation>
+            <translation>(фут)</translation>
         </message>
         <message>
             <source>77</source>
             <extracomment>(m)</extracomment>
-            <translation>(m)</translation>
+            <translation>(м)</translation>
         </message>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Площадь(sf)</translation>
+            <translation>Площадь (кв. фут)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5222,7 +5222,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation>Частота в Hz</translation>
+            <translation>Частота в Гц</translation>
         </message>
         <message>
             <source>83</source>
@@ -5247,7 +5247,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation>Hz: %s, RT: %0.2f</translation>
+            <translation>Гц: %s, RT: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
@@ -5257,7 +5257,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>90</source>
             <extracomment>The room absorbs no sound at %s: the reverberation time cannot be computed.</extracomment>
-            <translation>Помещение не поглощает звук на %s: время реверберации невозможно рассчитать.</translation>
+            <translation>Помещение не поглощает звук на частоте %s: время реверберации невозможно рассчитать.</translation>
         </message>
         <message>
             <source>91</source>

@@ -66,7 +66,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation>nuestros instaladores</translation>
+            <translation>nuestros montadores</translation>
         </message>
         <message>
             <source>our customers</source>
@@ -395,7 +395,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>Coste de mano de obra de un carpintero por hora</translation>
+            <translation>Coste de mano de obra de un montador por hora</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -431,7 +431,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Carpintero</translation>
+            <translation>&amp;Montador</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -1358,7 +1358,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>Tarifa carpintero:</translation>
+            <translation>Tarifa montador:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1448,7 +1448,7 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>La longitud de stock del %1 (%2 mm) es demasiado corta para cortar las líneas de perfilería en piezas. Las líneas quedan sin cortar; compruebe el %1 del sistema de techo.</translation>
+            <translation>La longitud comercial del perfil «%1» (%2 mm) es demasiado corta para cortar las líneas de perfilería en piezas. Las líneas quedan sin cortar; compruebe el perfil «%1» del sistema de techo.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -2526,7 +2526,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Dibujar secundarios &amp;largos</translation>
+            <translation>Dibujar perfiles secundarios &amp;largos</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2534,11 +2534,11 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Dibujar secundarios largos</translation>
+            <translation>Dibujar perfiles secundarios largos</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Dibujar secundarios c&amp;ortos</translation>
+            <translation>Dibujar perfiles secundarios c&amp;ortos</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2546,7 +2546,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Dibujar secundarios cortos</translation>
+            <translation>Dibujar perfiles secundarios cortos</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -3094,7 +3094,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Activar/desactivar &amp;perímetro</translation>
+            <translation>Activar/desactivar &amp;angular perimetral</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3102,7 +3102,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Perímetro</translation>
+            <translation>Angular perimetral</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3413,7 +3413,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit &amp;Perimeter</source>
-            <translation>Editar &amp;perímetro</translation>
+            <translation>Editar &amp;angular perimetral</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3895,7 +3895,7 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>Material y mano de obra de carpintero</translation>
+            <translation>Material y mano de obra de montador</translation>
         </message>
         <message>
             <source>17705</source>
@@ -3920,7 +3920,7 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>Mano de obra de carpintero</translation>
+            <translation>Mano de obra de montador</translation>
         </message>
         <message>
             <source>17711</source>
@@ -5099,8 +5099,8 @@ Do you want to update it with the surface you selected?</extracomment>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Este programa, que utiliza la fórmula de Sabine para calcular los tiempos de reverberación, debe considerarse solo orientativo. Está pensado para espacios acústicamente no críticos, como oficinas, aulas, restaurantes, salas de reuniones, etc., con volúmenes inferiores a unos 500m3. Para otras situaciones más grandes o críticas se recomienda el asesoramiento especializado de un acústico.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Este programa, que utiliza la fórmula de Sabine para calcular los tiempos de reverberación, debe considerarse solo orientativo. Está pensado para espacios acústicamente no críticos, como oficinas, aulas, restaurantes, salas de reuniones, etc., con volúmenes inferiores a unos 500 m³. Para otras situaciones más grandes o críticas se recomienda el asesoramiento especializado de un acústico.</translation>
         </message>
         <message>
             <source>54</source>

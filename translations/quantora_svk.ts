@@ -1448,7 +1448,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Skladová dĺžka prvku %1 (%2 mm) je príliš krátka na rozrezanie línií roštu na kusy. Línie zostávajú nerozrezané; skontrolujte %1 stropného systému.</translation>
+            <translation>Dodávaná dĺžka prvku „%1“ (%2 mm) je príliš krátka na rozrezanie línií roštu na kusy. Línie zostávajú nerozrezané; skontrolujte prvok „%1“ stropného systému.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -2526,7 +2526,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Kresliť &amp;dlhé priečne</translation>
+            <translation>Kresliť &amp;dlhé priečne profily</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2534,11 +2534,11 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Kresliť dlhé priečne</translation>
+            <translation>Kresliť dlhé priečne profily</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Kresliť &amp;krátke priečne</translation>
+            <translation>Kresliť &amp;krátke priečne profily</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2546,7 +2546,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Kresliť krátke priečne</translation>
+            <translation>Kresliť krátke priečne profily</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -2770,7 +2770,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Prepnúť vybraný rad medzi hlavným a priečnym profilom</translation>
+            <translation>Prepnúť vybraný rad medzi hlavným profilom a priečnym profilom</translation>
         </message>
         <message>
             <source>Main Runner</source>
@@ -3094,7 +3094,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Zapnúť/vypnúť &amp;obvod</translation>
+            <translation>Zapnúť/vypnúť &amp;obvodovú lištu</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3102,7 +3102,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Obvod</translation>
+            <translation>Obvodová lišta</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3413,7 +3413,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit &amp;Perimeter</source>
-            <translation>Upraviť &amp;obvod</translation>
+            <translation>Upraviť &amp;obvodovú lištu</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -5099,8 +5099,8 @@ Chcete ho aktualizovať na vybranú plochu?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Tento program, ktorý počíta doby dozvuku podľa Sabinovho vzorca, treba považovať len za orientačný. Je určený pre akusticky nekritické priestory, ako sú kancelárie, učebne, reštaurácie, zasadačky a pod., s objemom menším než približne 500m3. Pre iné, väčšie alebo kritickejšie situácie sa odporúča odborná rada akustika.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Tento program, ktorý počíta doby dozvuku podľa Sabineho vzorca, treba považovať len za orientačný. Je určený pre akusticky nekritické priestory, ako sú kancelárie, učebne, reštaurácie, zasadačky a pod., s objemom menším než približne 500 m³. Pre iné, väčšie alebo kritickejšie situácie sa odporúča odborná rada akustika.</translation>
         </message>
         <message>
             <source>54</source>

@@ -316,7 +316,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Town &amp;&amp; Post Code:</source>
-            <translation>&amp;Town &amp;&amp; Post Code:</translation>
+            <translation>&amp;City, State &amp;&amp; ZIP Code:</translation>
         </message>
         <message>
             <source>Co&amp;untry:</source>
@@ -807,7 +807,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Hangers next to MR co&amp;nnection</source>
-            <translation>Hangers next to MR co&amp;nnection</translation>
+            <translation>Hangers next to main beam co&amp;nnection</translation>
         </message>
         <message>
             <source>Hangers spaced &amp;evenly</source>
@@ -870,7 +870,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
-            <translation>&amp;Main runners:</translation>
+            <translation>&amp;Main beams:</translation>
         </message>
         <message>
             <source>&amp;Cross Sections:</source>
@@ -1452,7 +1452,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>main runner</source>
-            <translation>main runner</translation>
+            <translation>main beam</translation>
         </message>
         <message>
             <source>channel</source>
@@ -1478,11 +1478,11 @@ North America: +1 800 000 0000</translation>
         <name>CHangersProp</name>
         <message>
             <source>Tick the accessories that go with this hanger</source>
-            <translation>Tick the accessories that go with this hanger</translation>
+            <translation>Check the accessories that go with this hanger</translation>
         </message>
         <message>
             <source>Select a ticked accessory to edit its price, discount and installation time</source>
-            <translation>Select a ticked accessory to edit its price, discount and installation time</translation>
+            <translation>Select a checked accessory to edit its price, discount and installation time</translation>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
@@ -1595,7 +1595,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
-            <translation>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</translation>
+            <translation>The grid cannot be laid out: the module width and the flange of the main beam must give the main lines a spacing above 0.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module length must give the cross lines a spacing above 0.</source>
@@ -2514,15 +2514,15 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Main Runners</source>
-            <translation>Draw &amp;Main Runners</translation>
+            <translation>Draw &amp;Main Beams</translation>
         </message>
         <message>
             <source>Show the main runners</source>
-            <translation>Show the main runners</translation>
+            <translation>Show the main beams</translation>
         </message>
         <message>
             <source>Draw Main Runners</source>
-            <translation>Draw Main Runners</translation>
+            <translation>Draw Main Beams</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
@@ -2766,15 +2766,15 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Change From/To Main Runner</translation>
+            <translation>&amp;Change From/To Main Beam</translation>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Swap the selected row between main runner and cross tee</translation>
+            <translation>Swap the selected row between main beam and cross tee</translation>
         </message>
         <message>
             <source>Main Runner</source>
-            <translation>Main Runner</translation>
+            <translation>Main Beam</translation>
         </message>
         <message>
             <source>Change &amp;type</source>
@@ -3094,15 +3094,15 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>&amp;Enable/Disable Perimeter</translation>
+            <translation>&amp;Enable/Disable Wall Molding</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Perimeter trim on or off for the selected wall</translation>
+            <translation>Wall molding on or off for the selected wall</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Perimeter</translation>
+            <translation>Wall Molding</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3413,7 +3413,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit &amp;Perimeter</source>
-            <translation>Edit &amp;Perimeter</translation>
+            <translation>Edit Wall &amp;Molding</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3536,7 +3536,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>149</source>
             <extracomment>Main Runners</extracomment>
-            <translation>Main Runners</translation>
+            <translation>Main Beams</translation>
         </message>
         <message>
             <source>150</source>
@@ -3606,7 +3606,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>166</source>
             <extracomment>Main Runner Connectors</extracomment>
-            <translation>Main Runner Connectors</translation>
+            <translation>Main Beam Splices</translation>
         </message>
         <message>
             <source>167</source>
@@ -3631,7 +3631,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>171</source>
             <extracomment>MR &lt;-&gt; Spring Bar Connector</extracomment>
-            <translation>MR &lt;-&gt; Spring Bar Connector</translation>
+            <translation>MB &lt;-&gt; Spring Bar Connector</translation>
         </message>
         <message>
             <source>172</source>
@@ -3740,7 +3740,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17669</source>
             <extracomment>Nr.</extracomment>
-            <translation>Nr.</translation>
+            <translation>No.</translation>
         </message>
         <message>
             <source>17670</source>
@@ -3760,7 +3760,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17673</source>
             <extracomment>Cart.</extracomment>
-            <translation>Cart.</translation>
+            <translation>Ctn.</translation>
         </message>
         <message>
             <source>17674</source>
@@ -3770,7 +3770,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17675</source>
             <extracomment>Nett pr.</extracomment>
-            <translation>Nett pr.</translation>
+            <translation>Net pr.</translation>
         </message>
         <message>
             <source>17677</source>
@@ -3950,7 +3950,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17716</source>
             <extracomment>City &amp; Zip Code</extracomment>
-            <translation>City &amp; Zip Code</translation>
+            <translation>City, State &amp; ZIP Code</translation>
         </message>
         <message>
             <source>17717</source>
@@ -4710,7 +4710,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>32895</source>
             <extracomment>Perimeter Trims</extracomment>
-            <translation>Perimeter Trims</translation>
+            <translation>Wall Moldings</translation>
         </message>
         <message>
             <source>32896</source>
@@ -5099,8 +5099,8 @@ Do you want to update it with the surface you selected?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500 m³ (18,000 cubic feet). For other larger or more critical situations the specialist advice of an acoustician is recommended.</translation>
         </message>
         <message>
             <source>54</source>
