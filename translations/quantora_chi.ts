@@ -2145,8 +2145,8 @@ North America: +1 800 000 0000</source>
             <translation>打印显示的结果页</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>通过电子邮件发送(&amp;E)...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>通过电子邮件发送(&amp;M)...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2213,8 +2213,8 @@ North America: +1 800 000 0000</source>
             <translation>关于</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
-            <translation>帮助主题(&amp;H)</translation>
+            <source>Help &amp;Topics</source>
+            <translation>帮助主题(&amp;T)</translation>
         </message>
         <message>
             <source>List Help topics</source>
@@ -2257,8 +2257,8 @@ North America: +1 800 000 0000</source>
             <translation>显示或隐藏 OnDraw 工具栏</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
-            <translation>工具(&amp;O)</translation>
+            <source>Too&amp;ls</source>
+            <translation>工具(&amp;L)</translation>
         </message>
         <message>
             <source>Show or hide the Tools toolbar</source>
@@ -2489,8 +2489,8 @@ North America: +1 800 000 0000</source>
             <translation>绘图步长</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
-            <translation>绘制形状(&amp;S)</translation>
+            <source>Draw Shap&amp;e</source>
+            <translation>绘制形状(&amp;E)</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
@@ -2753,8 +2753,8 @@ North America: +1 800 000 0000</source>
             <translation>汇总结果</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>将吊顶系统导出为 XML(&amp;X)</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>将吊顶系统导出为 XML(&amp;M)</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -2837,8 +2837,8 @@ North America: +1 800 000 0000</source>
             <translation>吊顶项目</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>技术规范(&amp;G) ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>技术规范(&amp;E) ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -2849,8 +2849,8 @@ North America: +1 800 000 0000</source>
             <translation>技术规范</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>声学(&amp;C)...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>声学(&amp;A)...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -2881,8 +2881,8 @@ North America: +1 800 000 0000</source>
             <translation>上下文帮助</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>预定义系统(&amp;D) ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>预定义系统(&amp;P) ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -2893,8 +2893,8 @@ North America: +1 800 000 0000</source>
             <translation>预定义系统</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
-            <translation>项目详情(&amp;D) ...</translation>
+            <source>Pro&amp;ject Details ...</source>
+            <translation>项目详情(&amp;J) ...</translation>
         </message>
         <message>
             <source>Project name, date and customer</source>
@@ -3169,8 +3169,8 @@ North America: +1 800 000 0000</source>
             <translation>多边形柱</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>转换为多边形(&amp;C)</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>转换为多边形(&amp;V)</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3408,12 +3408,12 @@ North America: +1 800 000 0000</source>
             <translation>编辑(&amp;E)</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
-            <translation>编辑房间角点(&amp;C)</translation>
+            <source>Edit R&amp;oom Corner</source>
+            <translation>编辑房间角点(&amp;O)</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>编辑边龙骨(&amp;P)</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>编辑边龙骨(&amp;M)</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>

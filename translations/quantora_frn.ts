@@ -1950,7 +1950,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>R&amp;ound Rectangle</source>
-            <translation>Rectangle ar&amp;rondi</translation>
+            <translation>Rectangle arrond&amp;i</translation>
         </message>
         <message>
             <source>Draw a rectangle with round corners</source>
@@ -2145,7 +2145,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Imprimer la page de résultats affichée</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Envoyer par e-&amp;mail...</translation>
         </message>
         <message>
@@ -2213,7 +2213,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>À propos</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Rubriques d'aide</translation>
         </message>
         <message>
@@ -2257,7 +2257,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Afficher ou masquer la barre d'outils OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>O&amp;utils</translation>
         </message>
         <message>
@@ -2274,7 +2274,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Modifier la &amp;rangée d'ossature</translation>
+            <translation>Modifier la rangée d'o&amp;ssature</translation>
         </message>
         <message>
             <source>Show or hide the Edit Grid Row toolbar</source>
@@ -2489,7 +2489,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Pas de dessin</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Dessiner la &amp;forme</translation>
         </message>
         <message>
@@ -2502,7 +2502,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Dessiner l'ossature secondaire/la &amp;barre d'écartement</translation>
+            <translation>Dessiner l'oss&amp;ature secondaire/la barre d'écartement</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2550,7 +2550,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
-            <translation>Dessiner les &amp;cotes</translation>
+            <translation>Dessiner les c&amp;otes</translation>
         </message>
         <message>
             <source>Show the dimension lines</source>
@@ -2574,7 +2574,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Cells</source>
-            <translation>Dessiner les ce&amp;llules</translation>
+            <translation>Dessiner les cell&amp;ules</translation>
         </message>
         <message>
             <source>Show the panel cells</source>
@@ -2610,7 +2610,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
-            <translation>Zoom &amp;avant</translation>
+            <translation>Zoom a&amp;vant</translation>
         </message>
         <message>
             <source>Enlarge the drawing</source>
@@ -2753,7 +2753,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Résultats globaux</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>E&amp;xporter le système de plafond en XML</translation>
         </message>
         <message>
@@ -2837,8 +2837,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Articles du plafond</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Des&amp;criptif ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>D&amp;escriptif ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -2849,8 +2849,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Descriptif</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;coustique...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>Aco&amp;ustique...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -2881,8 +2881,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Aide contextuelle</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Systèmes &amp;prédéfinis ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>S&amp;ystèmes prédéfinis ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -2893,7 +2893,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Systèmes prédéfinis</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>&amp;Détails du projet ...</translation>
         </message>
         <message>
@@ -3169,8 +3169,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Poteau polygonal</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convertir en polygone</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;vertir en polygone</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3246,7 +3246,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>D&amp;XF Import ...</source>
-            <translation>Import D&amp;XF ...</translation>
+            <translation>&amp;Import DXF ...</translation>
         </message>
         <message>
             <source>Rooms from a DXF drawing</source>
@@ -3408,16 +3408,16 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>&amp;Édition</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
-            <translation>Modifier l'&amp;angle du local</translation>
+            <source>Edit R&amp;oom Corner</source>
+            <translation>Modifier l'an&amp;gle du local</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Modifier la &amp;rive</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Modifier la r&amp;ive</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Modifier la &amp;rangée d'ossature</translation>
+            <translation>Modifier la rangée d'o&amp;ssature</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
@@ -3441,7 +3441,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Shape</source>
-            <translation>For&amp;me</translation>
+            <translation>Fo&amp;rme</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -3457,7 +3457,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>&amp;Ossature du plafond</translation>
+            <translation>Ossature du pla&amp;fond</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>

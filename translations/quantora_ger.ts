@@ -2145,7 +2145,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Die angezeigte Ergebnisseite drucken</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Per E-&amp;Mail senden...</translation>
         </message>
         <message>
@@ -2213,8 +2213,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Info</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Hilfethemen</translation>
+            <source>Help &amp;Topics</source>
+            <translation>Hilfe&amp;themen</translation>
         </message>
         <message>
             <source>List Help topics</source>
@@ -2257,7 +2257,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Symbolleiste OnDraw ein- oder ausblenden</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Werkzeuge</translation>
         </message>
         <message>
@@ -2298,7 +2298,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Columns</source>
-            <translation>Stüt&amp;zen</translation>
+            <translation>St&amp;ützen</translation>
         </message>
         <message>
             <source>Show or hide the Columns toolbar</source>
@@ -2314,7 +2314,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>&amp;Malen</translation>
+            <translation>Ma&amp;len</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
@@ -2358,7 +2358,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation>&amp;Schließen</translation>
+            <translation>S&amp;chließen</translation>
         </message>
         <message>
             <source>Close the active project</source>
@@ -2406,7 +2406,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation>Drucker ein&amp;richten...</translation>
+            <translation>Druc&amp;ker einrichten...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
@@ -2466,7 +2466,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Redo</source>
-            <translation>&amp;Wiederherstellen</translation>
+            <translation>Wieder&amp;herstellen</translation>
         </message>
         <message>
             <source>Redo the change undone last</source>
@@ -2489,7 +2489,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Fangraster</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>&amp;Form zeichnen</translation>
         </message>
         <message>
@@ -2502,7 +2502,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Sekundärraster/Abstand&amp;halter zeichnen</translation>
+            <translation>&amp;Sekundärraster/Abstandhalter zeichnen</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2574,7 +2574,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Cells</source>
-            <translation>&amp;Felder zeichnen</translation>
+            <translation>F&amp;elder zeichnen</translation>
         </message>
         <message>
             <source>Show the panel cells</source>
@@ -2753,8 +2753,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Gesamtergebnisse</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Deckensystem als XML e&amp;xportieren</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Deckensystem als X&amp;ML exportieren</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -2837,8 +2837,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Deckenartikel</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Aus&amp;schreibungstext ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Ausschreibungs&amp;text ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -2849,7 +2849,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Ausschreibungstext</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>A&amp;kustik...</translation>
         </message>
         <message>
@@ -2881,7 +2881,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Kontexthilfe</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>&amp;Vordefinierte Systeme ...</translation>
         </message>
         <message>
@@ -2893,7 +2893,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Vordefinierte Systeme</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Projekt&amp;details ...</translation>
         </message>
         <message>
@@ -2918,7 +2918,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Internet &amp;Update ...</source>
-            <translation>Internet-&amp;Aktualisierung ...</translation>
+            <translation>&amp;Internet-Aktualisierung ...</translation>
         </message>
         <message>
             <source>Update the product data via Internet</source>
@@ -3169,7 +3169,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Polygonale Stütze</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
+            <source>Con&amp;vert to polygon</source>
             <translation>In Polygon &amp;umwandeln</translation>
         </message>
         <message>
@@ -3234,7 +3234,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paste</source>
-            <translation>&amp;Einfügen</translation>
+            <translation>E&amp;infügen</translation>
         </message>
         <message>
             <source>Paste the copied column or shape</source>
@@ -3334,7 +3334,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Delete A&amp;ll</source>
-            <translation>A&amp;lle löschen</translation>
+            <translation>Alle lö&amp;schen</translation>
         </message>
         <message>
             <source>Delete every dimension line</source>
@@ -3378,7 +3378,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Properties...</source>
-            <translation>&amp;Eigenschaften...</translation>
+            <translation>E&amp;igenschaften...</translation>
         </message>
         <message>
             <source>Properties of the legend</source>
@@ -3408,16 +3408,16 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>&amp;Bearbeiten</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Raum&amp;ecke bearbeiten</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
+            <source>Edit Peri&amp;meter</source>
             <translation>&amp;Wandwinkel bearbeiten</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>&amp;Rasterreihe bearbeiten</translation>
+            <translation>Ra&amp;sterreihe bearbeiten</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>

@@ -1950,7 +1950,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>R&amp;ound Rectangle</source>
-            <translation>Afgeronde re&amp;chthoek</translation>
+            <translation>A&amp;fgeronde rechthoek</translation>
         </message>
         <message>
             <source>Draw a rectangle with round corners</source>
@@ -2145,7 +2145,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Drukt de getoonde resultaatpagina af</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Verzenden per e-&amp;mail...</translation>
         </message>
         <message>
@@ -2213,7 +2213,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Over</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Help-onderwerpen</translation>
         </message>
         <message>
@@ -2257,7 +2257,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Toont of verbergt de werkbalk OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Gereedschap</translation>
         </message>
         <message>
@@ -2394,7 +2394,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Page Set&amp;up...</source>
-            <translation>Pagina-&amp;instelling...</translation>
+            <translation>Pa&amp;gina-instelling...</translation>
         </message>
         <message>
             <source>Change the printing margins and the printer</source>
@@ -2489,7 +2489,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Tekenstap</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>&amp;Vorm tekenen</translation>
         </message>
         <message>
@@ -2753,7 +2753,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Totaalresultaten</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>Plafondsysteem &amp;exporteren als XML</translation>
         </message>
         <message>
@@ -2837,7 +2837,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Plafondartikelen</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
+            <source>Guide sp&amp;ec ...</source>
             <translation>&amp;Bestekstekst ...</translation>
         </message>
         <message>
@@ -2849,8 +2849,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Bestekstekst</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;koestiek...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>Akoes&amp;tiek...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -2881,7 +2881,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Contexthelp</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Vooraf &amp;gedefinieerde systemen ...</translation>
         </message>
         <message>
@@ -2893,7 +2893,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Vooraf gedefinieerde systemen</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>&amp;Projectgegevens ...</translation>
         </message>
         <message>
@@ -3169,7 +3169,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Veelhoekige kolom</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
+            <source>Con&amp;vert to polygon</source>
             <translation>&amp;Omzetten naar veelhoek</translation>
         </message>
         <message>
@@ -3222,7 +3222,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
-            <translation>K&amp;nippen</translation>
+            <translation>Knipp&amp;en</translation>
         </message>
         <message>
             <source>Cut the selected column</source>
@@ -3408,12 +3408,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Be&amp;werken</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Ruimte&amp;hoek bewerken</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Rand&amp;profiel bewerken</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Ran&amp;dprofiel bewerken</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3457,7 +3457,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>&amp;Plafondraster</translation>
+            <translation>Plafond&amp;raster</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>

@@ -2145,8 +2145,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Stampa la pagina dei risultati visualizzata</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Invia per e-&amp;mail...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Invia per e-ma&amp;il...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2213,7 +2213,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Informazioni</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Argomenti della guida</translation>
         </message>
         <message>
@@ -2257,7 +2257,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Mostra o nasconde la barra OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>Stru&amp;menti</translation>
         </message>
         <message>
@@ -2489,7 +2489,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Passo di disegno</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Disegna &amp;forma</translation>
         </message>
         <message>
@@ -2753,8 +2753,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Risultati globali</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Esporta sistema come XM&amp;L</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Esporta &amp;sistema come XML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -2837,7 +2837,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Articoli controsoffitto</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
+            <source>Guide sp&amp;ec ...</source>
             <translation>&amp;Voce di capitolato ...</translation>
         </message>
         <message>
@@ -2849,8 +2849,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Voce di capitolato</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;custica...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>Ac&amp;ustica...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -2881,7 +2881,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Guida contestuale</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Sistemi pre&amp;definiti ...</translation>
         </message>
         <message>
@@ -2893,7 +2893,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Sistemi predefiniti</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Dati pro&amp;getto ...</translation>
         </message>
         <message>
@@ -3169,8 +3169,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Pilastro poligonale</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Converti in poligono</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;verti in poligono</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3408,12 +3408,12 @@ Nord America: +1 800 000 0000</translation>
             <translation>&amp;Modifica</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Modifica &amp;vertice locale</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Modifica &amp;profilo perimetrale</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Modifica profilo perimetra&amp;le</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3441,7 +3441,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Shape</source>
-            <translation>F&amp;orma</translation>
+            <translation>&amp;Forma</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -3449,7 +3449,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Columns</source>
-            <translation>Pil&amp;astri</translation>
+            <translation>&amp;Pilastri</translation>
         </message>
         <message>
             <source>&amp;Dimensions</source>
@@ -3457,7 +3457,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>Or&amp;ditura controsoffitto</translation>
+            <translation>Orditura &amp;controsoffitto</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>

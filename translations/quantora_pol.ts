@@ -2145,8 +2145,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Drukuj pokazaną stronę wyników</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Wyślij &amp;e-mailem...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Wyślij e-&amp;mailem...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2213,7 +2213,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>O programie</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Tematy pomocy</translation>
         </message>
         <message>
@@ -2257,7 +2257,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Pokaż lub ukryj pasek OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Narzędzia</translation>
         </message>
         <message>
@@ -2290,7 +2290,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Results</source>
-            <translation>&amp;Wyniki</translation>
+            <translation>W&amp;yniki</translation>
         </message>
         <message>
             <source>Show or hide the Results toolbar</source>
@@ -2306,7 +2306,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Dimlines</source>
-            <translation>&amp;Wymiary</translation>
+            <translation>Wy&amp;miary</translation>
         </message>
         <message>
             <source>Show or hide the Dimlines toolbar</source>
@@ -2314,7 +2314,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>&amp;Malowanie</translation>
+            <translation>Ma&amp;lowanie</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
@@ -2478,7 +2478,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>&amp;Krok rysowania wł./wył.</translation>
+            <translation>Kr&amp;ok rysowania wł./wył.</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
@@ -2489,7 +2489,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Krok rysowania</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Rysuj &amp;kształt</translation>
         </message>
         <message>
@@ -2550,7 +2550,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
-            <translation>Rysuj &amp;wymiary</translation>
+            <translation>Rysuj wy&amp;miary</translation>
         </message>
         <message>
             <source>Show the dimension lines</source>
@@ -2562,7 +2562,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw H&amp;angers</source>
-            <translation>Rysuj &amp;wieszaki</translation>
+            <translation>Rysuj wiesz&amp;aki</translation>
         </message>
         <message>
             <source>Show the hangers</source>
@@ -2586,7 +2586,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Graphics/Text Results</source>
-            <translation>Wyniki &amp;grafika/tekst</translation>
+            <translation>Wyniki gra&amp;fika/tekst</translation>
         </message>
         <message>
             <source>Switch between the drawing and the results</source>
@@ -2610,7 +2610,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
-            <translation>Po&amp;większ</translation>
+            <translation>Powięk&amp;sz</translation>
         </message>
         <message>
             <source>Enlarge the drawing</source>
@@ -2753,8 +2753,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Wyniki zbiorcze</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Eksportuj system sufitowy jako &amp;XML</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Eksportuj system sufitowy jako X&amp;ML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -2837,8 +2837,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Elementy sufitu</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Specyfikacja ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Spe&amp;cyfikacja ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -2849,7 +2849,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Specyfikacja</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>&amp;Akustyka...</translation>
         </message>
         <message>
@@ -2881,8 +2881,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Pomoc kontekstowa</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Systemy pre&amp;definiowane ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>Systemy &amp;predefiniowane ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -2893,7 +2893,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Systemy predefiniowane</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>&amp;Dane projektu ...</translation>
         </message>
         <message>
@@ -3106,7 +3106,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Wymiaruj równolegle do obrysu</translation>
+            <translation>W&amp;ymiaruj równolegle do obrysu</translation>
         </message>
         <message>
             <source>Dimension lines along the outline</source>
@@ -3122,7 +3122,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation>&amp;Usuń wymiar narożnika</translation>
+            <translation>Usuń wymiar &amp;narożnika</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -3169,8 +3169,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Słup wielokątny</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Konwertuj na wielokąt</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Kon&amp;wertuj na wielokąt</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3334,7 +3334,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Delete A&amp;ll</source>
-            <translation>Usuń &amp;wszystkie</translation>
+            <translation>Usuń wszy&amp;stkie</translation>
         </message>
         <message>
             <source>Delete every dimension line</source>
@@ -3408,12 +3408,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;Edycja</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Edycja &amp;narożnika pomieszczenia</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Edycja &amp;kątownika przyściennego</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Edycja kąto&amp;wnika przyściennego</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>

@@ -2145,7 +2145,7 @@ North America: +1 800 000 0000</source>
             <translation>Печать показанной страницы результатов</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Отправить по &amp;e-mail...</translation>
         </message>
         <message>
@@ -2213,7 +2213,7 @@ North America: +1 800 000 0000</source>
             <translation>О программе</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Разделы справки</translation>
         </message>
         <message>
@@ -2257,7 +2257,7 @@ North America: +1 800 000 0000</source>
             <translation>Показать или скрыть панель OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Инструменты</translation>
         </message>
         <message>
@@ -2266,7 +2266,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Edit Point</source>
-            <translation>&amp;Правка точки</translation>
+            <translation>Правка &amp;точки</translation>
         </message>
         <message>
             <source>Show or hide the Edit Point toolbar</source>
@@ -2274,7 +2274,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Правка &amp;ряда каркаса</translation>
+            <translation>Правка ря&amp;да каркаса</translation>
         </message>
         <message>
             <source>Show or hide the Edit Grid Row toolbar</source>
@@ -2314,7 +2314,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>Р&amp;исование</translation>
+            <translation>Рисо&amp;вание</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
@@ -2466,7 +2466,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Redo</source>
-            <translation>&amp;Вернуть</translation>
+            <translation>Ве&amp;рнуть</translation>
         </message>
         <message>
             <source>Redo the change undone last</source>
@@ -2489,8 +2489,8 @@ North America: +1 800 000 0000</source>
             <translation>Шаг чертежа</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
-            <translation>Рисовать &amp;контур</translation>
+            <source>Draw Shap&amp;e</source>
+            <translation>Рисовать кон&amp;тур</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
@@ -2742,7 +2742,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Global Results</source>
-            <translation>&amp;Общие результаты</translation>
+            <translation>Общие &amp;результаты</translation>
         </message>
         <message>
             <source>Results of every open project</source>
@@ -2753,7 +2753,7 @@ North America: +1 800 000 0000</source>
             <translation>Общие результаты</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>&amp;Экспорт потолочной системы в XML</translation>
         </message>
         <message>
@@ -2837,8 +2837,8 @@ North America: +1 800 000 0000</source>
             <translation>Позиции потолка</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Техническое описание ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Тех&amp;ническое описание ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -2849,7 +2849,7 @@ North America: +1 800 000 0000</source>
             <translation>Техническое описание</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>&amp;Акустика...</translation>
         </message>
         <message>
@@ -2881,7 +2881,7 @@ North America: +1 800 000 0000</source>
             <translation>Контекстная справка</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>&amp;Типовые системы ...</translation>
         </message>
         <message>
@@ -2893,7 +2893,7 @@ North America: +1 800 000 0000</source>
             <translation>Типовые системы</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Сведения о про&amp;екте ...</translation>
         </message>
         <message>
@@ -2906,7 +2906,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Options...</source>
-            <translation>П&amp;араметры...</translation>
+            <translation>Пара&amp;метры...</translation>
         </message>
         <message>
             <source>Program options</source>
@@ -2998,7 +2998,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Rectangular...</source>
-            <translation>&amp;Прямоугольное...</translation>
+            <translation>Пр&amp;ямоугольное...</translation>
         </message>
         <message>
             <source>A new rectangular room</source>
@@ -3034,7 +3034,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Move Do&amp;wn</source>
-            <translation>В&amp;низ</translation>
+            <translation>Вн&amp;из</translation>
         </message>
         <message>
             <source>The active room one place earlier</source>
@@ -3082,7 +3082,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
-            <translation>&amp;Привязать сетку</translation>
+            <translation>Привязать с&amp;етку</translation>
         </message>
         <message>
             <source>The drawing step starts at the selected corner</source>
@@ -3169,8 +3169,8 @@ North America: +1 800 000 0000</source>
             <translation>Многоугольная колонна</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>Пре&amp;образовать в многоугольник</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Прео&amp;бразовать в многоугольник</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3408,16 +3408,16 @@ North America: +1 800 000 0000</source>
             <translation>&amp;Правка</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Правка &amp;угла помещения</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Правка п&amp;ристенного уголка</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Правка прис&amp;тенного уголка</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Правка &amp;ряда каркаса</translation>
+            <translation>Правка ря&amp;да каркаса</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
@@ -3441,7 +3441,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Shape</source>
-            <translation>Ф&amp;орма</translation>
+            <translation>&amp;Форма</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -3457,7 +3457,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>Карк&amp;ас потолка</translation>
+            <translation>Ка&amp;ркас потолка</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>

@@ -2145,7 +2145,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Imprime la página de resultados mostrada</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Enviar por co&amp;rreo electrónico...</translation>
         </message>
         <message>
@@ -2213,7 +2213,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Acerca de</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Temas de ayuda</translation>
         </message>
         <message>
@@ -2257,7 +2257,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Muestra u oculta la barra OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Herramientas</translation>
         </message>
         <message>
@@ -2394,7 +2394,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Page Set&amp;up...</source>
-            <translation>Con&amp;figurar página...</translation>
+            <translation>Configurar &amp;página...</translation>
         </message>
         <message>
             <source>Change the printing margins and the printer</source>
@@ -2406,7 +2406,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation>Con&amp;figurar impresión...</translation>
+            <translation>Configurar imp&amp;resión...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
@@ -2478,7 +2478,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>&amp;Paso de dibujo sí/no</translation>
+            <translation>Pa&amp;so de dibujo sí/no</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
@@ -2489,7 +2489,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Paso de dibujo</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Dibujar &amp;forma</translation>
         </message>
         <message>
@@ -2502,7 +2502,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Dibujar perfilería secundaria/&amp;separador</translation>
+            <translation>Dibujar perfilería secundaria/se&amp;parador</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2753,8 +2753,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Resultados globales</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Ex&amp;portar sistema de techo como XML</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Exportar &amp;sistema de techo como XML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -2837,7 +2837,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Elementos del techo</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
+            <source>Guide sp&amp;ec ...</source>
             <translation>&amp;Memoria descriptiva ...</translation>
         </message>
         <message>
@@ -2849,8 +2849,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Memoria descriptiva</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;cústica...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>&amp;Acústica...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -2881,7 +2881,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Ayuda contextual</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Sistemas pre&amp;definidos ...</translation>
         </message>
         <message>
@@ -2893,7 +2893,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Sistemas predefinidos</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Datos del pro&amp;yecto ...</translation>
         </message>
         <message>
@@ -3169,8 +3169,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Pilar poligonal</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convertir en polígono</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;vertir en polígono</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3408,11 +3408,11 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>&amp;Edición</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Editar es&amp;quina del local</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
+            <source>Edit Peri&amp;meter</source>
             <translation>Editar &amp;angular perimetral</translation>
         </message>
         <message>
@@ -3421,7 +3421,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
-            <translation>Editar pla&amp;ca</translation>
+            <translation>Editar p&amp;laca</translation>
         </message>
         <message>
             <source>&amp;View</source>

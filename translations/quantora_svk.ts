@@ -1950,7 +1950,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>R&amp;ound Rectangle</source>
-            <translation>Za&amp;oblený obdĺžnik</translation>
+            <translation>&amp;Zaoblený obdĺžnik</translation>
         </message>
         <message>
             <source>Draw a rectangle with round corners</source>
@@ -2145,8 +2145,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Vytlačiť zobrazenú stranu výsledkov</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Odoslať &amp;e-mailom...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Odoslať e-&amp;mailom...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2213,7 +2213,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>O programe</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Témy pomocníka</translation>
         </message>
         <message>
@@ -2238,7 +2238,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Toolbar</source>
-            <translation>Panel &amp;nástrojov</translation>
+            <translation>&amp;Panel nástrojov</translation>
         </message>
         <message>
             <source>Show or hide the toolbar</source>
@@ -2257,7 +2257,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Zobraziť alebo skryť panel OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Nástroje</translation>
         </message>
         <message>
@@ -2442,7 +2442,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Print Pre&amp;view</source>
-            <translation>Ukážka pred tlač&amp;ou</translation>
+            <translation>Ukážka pre&amp;d tlačou</translation>
         </message>
         <message>
             <source>Show the printed pages</source>
@@ -2478,7 +2478,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>&amp;Krok kreslenia zap./vyp.</translation>
+            <translation>Krok kreslenia zap./vy&amp;p.</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
@@ -2489,7 +2489,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Krok kreslenia</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Kresliť &amp;tvar</translation>
         </message>
         <message>
@@ -2502,7 +2502,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Kresliť sekundárny rošt/&amp;rozperu</translation>
+            <translation>Kresliť &amp;sekundárny rošt/rozperu</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2753,7 +2753,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Súhrnné výsledky</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>&amp;Exportovať stropný systém ako XML</translation>
         </message>
         <message>
@@ -2837,8 +2837,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Položky stropu</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Š&amp;pecifikácia ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Špecifiká&amp;cia ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -2849,7 +2849,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Špecifikácia</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>&amp;Akustika...</translation>
         </message>
         <message>
@@ -2881,7 +2881,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kontextový pomocník</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Pre&amp;ddefinované systémy ...</translation>
         </message>
         <message>
@@ -2893,8 +2893,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Preddefinované systémy</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Ú&amp;daje o projekte ...</translation>
+            <source>Pro&amp;ject Details ...</source>
+            <translation>Údaje o pro&amp;jekte ...</translation>
         </message>
         <message>
             <source>Project name, date and customer</source>
@@ -3022,7 +3022,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Move &amp;Up</source>
-            <translation>&amp;Nahor</translation>
+            <translation>Na&amp;hor</translation>
         </message>
         <message>
             <source>The active room one place later</source>
@@ -3034,7 +3034,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Move Do&amp;wn</source>
-            <translation>Na&amp;dol</translation>
+            <translation>Nad&amp;ol</translation>
         </message>
         <message>
             <source>The active room one place earlier</source>
@@ -3082,7 +3082,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
-            <translation>&amp;Prispôsobiť mriežku</translation>
+            <translation>Prispôsobiť &amp;mriežku</translation>
         </message>
         <message>
             <source>The drawing step starts at the selected corner</source>
@@ -3169,8 +3169,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Mnohouholníkový stĺp</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>Pre&amp;viesť na mnohouholník</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Previesť na &amp;mnohouholník</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3334,7 +3334,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Delete A&amp;ll</source>
-            <translation>Odstrániť &amp;všetky</translation>
+            <translation>Odstrániť vš&amp;etky</translation>
         </message>
         <message>
             <source>Delete every dimension line</source>
@@ -3408,20 +3408,20 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;Upraviť</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Upraviť &amp;roh miestnosti</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
+            <source>Edit Peri&amp;meter</source>
             <translation>Upraviť &amp;obvodovú lištu</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Upraviť rad &amp;roštu</translation>
+            <translation>Upraviť ra&amp;d roštu</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
-            <translation>Upraviť &amp;kazetu</translation>
+            <translation>Upraviť kaze&amp;tu</translation>
         </message>
         <message>
             <source>&amp;View</source>

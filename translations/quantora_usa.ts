@@ -2145,8 +2145,8 @@ North America: +1 800 000 0000</translation>
             <translation>Print the results page shown</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Send By &amp;Email...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Send By E&amp;mail...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2213,8 +2213,8 @@ North America: +1 800 000 0000</translation>
             <translation>About</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Help Topics</translation>
+            <source>Help &amp;Topics</source>
+            <translation>Help &amp;Topics</translation>
         </message>
         <message>
             <source>List Help topics</source>
@@ -2257,8 +2257,8 @@ North America: +1 800 000 0000</translation>
             <translation>Show or hide the OnDraw toolbar</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
-            <translation>T&amp;ools</translation>
+            <source>Too&amp;ls</source>
+            <translation>Too&amp;ls</translation>
         </message>
         <message>
             <source>Show or hide the Tools toolbar</source>
@@ -2489,8 +2489,8 @@ North America: +1 800 000 0000</translation>
             <translation>Drawing Step</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
-            <translation>Draw &amp;Shape</translation>
+            <source>Draw Shap&amp;e</source>
+            <translation>Draw Shap&amp;e</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
@@ -2753,8 +2753,8 @@ North America: +1 800 000 0000</translation>
             <translation>Global Results</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>E&amp;xport ceiling system as XML</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Export ceiling system as X&amp;ML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -2837,8 +2837,8 @@ North America: +1 800 000 0000</translation>
             <translation>Ceiling Items</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Guide spec ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Guide sp&amp;ec ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -2849,8 +2849,8 @@ North America: +1 800 000 0000</translation>
             <translation>Guide spec</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;coustic...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>&amp;Acoustic...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -2881,8 +2881,8 @@ North America: +1 800 000 0000</translation>
             <translation>Context Help</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Pre&amp;defined Systems ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>&amp;Predefined Systems ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -2893,8 +2893,8 @@ North America: +1 800 000 0000</translation>
             <translation>Predefined Systems</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Project &amp;Details ...</translation>
+            <source>Pro&amp;ject Details ...</source>
+            <translation>Pro&amp;ject Details ...</translation>
         </message>
         <message>
             <source>Project name, date and customer</source>
@@ -3169,8 +3169,8 @@ North America: +1 800 000 0000</translation>
             <translation>Polygonal Column</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convert to polygon</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;vert to polygon</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3408,11 +3408,11 @@ North America: +1 800 000 0000</translation>
             <translation>&amp;Edit</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
-            <translation>Edit Room &amp;Corner</translation>
+            <source>Edit R&amp;oom Corner</source>
+            <translation>Edit R&amp;oom Corner</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
+            <source>Edit Peri&amp;meter</source>
             <translation>Edit Wall &amp;Molding</translation>
         </message>
         <message>
