@@ -431,7 +431,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Monteur</translation>
+            <translation>M&amp;onteur</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -886,7 +886,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Lights:</source>
-            <translation>&amp;Armaturen:</translation>
+            <translation>Ar&amp;maturen:</translation>
         </message>
         <message>
             <source>Hangers</source>

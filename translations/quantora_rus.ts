@@ -843,7 +843,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>G&amp;uide spec ...</source>
-            <translation>Техническое о&amp;писание ...</translation>
+            <translation>Тех&amp;ническое описание ...</translation>
         </message>
         <message>
             <source>Apply the choice and write the guide specification</source>
@@ -1557,7 +1557,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation>&amp;Прочие комплектующие:</translation>
+            <translation>Проч&amp;ие комплектующие:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>

@@ -431,7 +431,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Montador</translation>
+            <translation>M&amp;ontador</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>

@@ -803,7 +803,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Custom</source>
-            <translation>V&amp;lastný</translation>
+            <translation>Vlas&amp;tný</translation>
         </message>
         <message>
             <source>Hangers next to MR co&amp;nnection</source>
