@@ -30,9 +30,12 @@ class CPackTranslator : public QTranslator {
   // missing or unreadable.
   bool LoadPack(const QString& qmPath) {
     if (!QFileInfo(qmPath).isFile() || !m_pack.load(qmPath)) return false;
+    // Without Qt's texts of the language its buttons stay English, as in
+    // the program.
     if (!m_pack.language().isEmpty())
-      m_qt.load(QLocale(m_pack.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      m_hasQtTexts =
+          m_qt.load(QLocale(m_pack.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     m_code = QFileInfo(qmPath).completeBaseName();
     return true;
   }
@@ -72,6 +75,7 @@ class CPackTranslator : public QTranslator {
   QTranslator m_pack;
   QTranslator m_qt;
   QString m_code;
+  bool m_hasQtTexts = false;
   mutable QMutex m_mutex;
   mutable QHash<QString, QString> m_english;
 };
