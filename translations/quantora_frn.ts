@@ -255,7 +255,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>S&amp;hort</source>
-            <translation>&amp;Abrégé</translation>
+            <translation>A&amp;brégé</translation>
         </message>
         <message>
             <source>Show the report without the materials used</source>
@@ -431,7 +431,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Poseur</translation>
+            <translation>Pos&amp;eur</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -463,7 +463,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Overhead on &amp;Material (%)</source>
-            <translation>F.G. sur ma&amp;tériau (%)</translation>
+            <translation>F.G. sur matéria&amp;u (%)</translation>
         </message>
         <message>
             <source>&amp;Profit (%)</source>
@@ -1310,7 +1310,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation>&amp;Produit :</translation>
+            <translation>Produ&amp;it :</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1401,7 +1401,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation>&amp;Masquer le menu de démarrage</translation>
+            <translation>Masquer le menu de &amp;démarrage</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1517,7 +1517,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Country Data File:</source>
-            <translation>Fichier de données &amp;pays :</translation>
+            <translation>&amp;Fichier de données pays :</translation>
         </message>
         <message>
             <source>Local Currency</source>

@@ -1655,7 +1655,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>&amp;Typ:</translation>
+            <translation>T&amp;yp:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>

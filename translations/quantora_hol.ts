@@ -156,7 +156,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Ty&amp;pe:</source>
-            <translation>&amp;Type:</translation>
+            <translation>T&amp;ype:</translation>
         </message>
         <message>
             <source>Recommended for 500Hz:</source>
@@ -435,7 +435,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation>&amp;Voorman</translation>
+            <translation>Voorma&amp;n</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
@@ -451,7 +451,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Attic Stock (%)</source>
-            <translation>&amp;Reserve (%)</translation>
+            <translation>Res&amp;erve (%)</translation>
         </message>
         <message>
             <source>Overhead and Profit Settings</source>
@@ -1401,7 +1401,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation>Start&amp;menu verbergen</translation>
+            <translation>Startmenu &amp;verbergen</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1486,7 +1486,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation>&amp;Toebehoren voor deze hanger:</translation>
+            <translation>Toe&amp;behoren voor deze hanger:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1517,7 +1517,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Country Data File:</source>
-            <translation>&amp;Landgegevensbestand:</translation>
+            <translation>Land&amp;gegevensbestand:</translation>
         </message>
         <message>
             <source>Local Currency</source>
@@ -1820,7 +1820,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source> Apply &amp;Treatm.</source>
-            <translation> Met be&amp;handeling</translation>
+            <translation> Met &amp;behandeling</translation>
         </message>
         <message>
             <source>Compute the reverberation time without treatment</source>

@@ -120,7 +120,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Structure</source>
-            <translation>&amp;Struttura</translation>
+            <translation>St&amp;ruttura</translation>
         </message>
         <message>
             <source>Rooms and their surfaces</source>
@@ -136,7 +136,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Height %1:</source>
-            <translation>&amp;Altezza %1:</translation>
+            <translation>A&amp;ltezza %1:</translation>
         </message>
         <message>
             <source>Volume %1:</source>
@@ -1655,7 +1655,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>Ti&amp;po:</translation>
+            <translation>T&amp;ipo:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>

@@ -97,7 +97,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Zapisz</translation>
+            <translation>Zapi&amp;sz</translation>
         </message>
         <message>
             <source>Save the chart as a BMP, JPEG or PNG picture</source>
@@ -144,7 +144,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Clear all selections</source>
-            <translation>Wy&amp;czyść cały wybór</translation>
+            <translation>Wyczyść cały w&amp;ybór</translation>
         </message>
         <message>
             <source>Remove every material, door and window of the room</source>
@@ -1655,7 +1655,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>&amp;Typ:</translation>
+            <translation>T&amp;yp:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>

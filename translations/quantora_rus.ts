@@ -89,7 +89,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Print ...</source>
-            <translation>&amp;Печать ...</translation>
+            <translation>Пе&amp;чать ...</translation>
         </message>
         <message>
             <source>Print the chart on one page with a header</source>
@@ -223,7 +223,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation>&amp;Печать...</translation>
+            <translation>Пе&amp;чать...</translation>
         </message>
         <message>
             <source>Print the report with a page header</source>

@@ -120,7 +120,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Structure</source>
-            <translation>E&amp;structura</translation>
+            <translation>Est&amp;ructura</translation>
         </message>
         <message>
             <source>Rooms and their surfaces</source>
@@ -136,7 +136,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Height %1:</source>
-            <translation>&amp;Altura %1:</translation>
+            <translation>A&amp;ltura %1:</translation>
         </message>
         <message>
             <source>Volume %1:</source>
@@ -463,7 +463,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Overhead on &amp;Material (%)</source>
-            <translation>G.G. sobre ma&amp;terial (%)</translation>
+            <translation>G.G. sobre m&amp;aterial (%)</translation>
         </message>
         <message>
             <source>&amp;Profit (%)</source>
@@ -1310,7 +1310,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation>&amp;Producto:</translation>
+            <translation>Prod&amp;ucto:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1655,7 +1655,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>Ti&amp;po:</translation>
+            <translation>T&amp;ipo:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>

@@ -239,7 +239,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Change &amp;font...</source>
-            <translation>Zmeniť &amp;písmo...</translation>
+            <translation>Zmeniť písm&amp;o...</translation>
         </message>
         <message>
             <source>Choose the font of the report</source>
@@ -1486,7 +1486,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation>&amp;Príslušenstvo k tomuto závesu:</translation>
+            <translation>Prís&amp;lušenstvo k tomuto závesu:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1655,7 +1655,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>&amp;Typ:</translation>
+            <translation>T&amp;yp:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
@@ -1820,7 +1820,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source> Apply &amp;Treatm.</source>
-            <translation> S ú&amp;pravou</translation>
+            <translation> S úp&amp;ravou</translation>
         </message>
         <message>
             <source>Compute the reverberation time without treatment</source>
