@@ -57,7 +57,7 @@ const QHash<int, QString>& table() {
       {39, QStringLiteral(" Basic Surf.: ")},
       {40, QStringLiteral(" Treatment:")},
       {53, QStringLiteral(
-               "This program, which uses the Sabin formula to calculate reverberation times, "
+               "This program, which uses the Sabine formula to calculate reverberation times, "
                "should be considered as giving indicative results only.  It is intended to be "
                "used for acoustically non-critical spaces such as offices, classrooms, "
                "restaurants, meeting rooms etc with volumes less than about 500m3. For other "

@@ -65,5 +65,20 @@ function(quantora_folder_tests name)
       TEST_FILTER "*ReadyForTheKeyboard*:*OpensWithTheCursor*"
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTORA_PSEUDO_PACK=1;QUANTORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUANTORA_BUILD_DIR=${CMAKE_BINARY_DIR}"
       DISCOVERY_TIMEOUT 60)
+    # And once under each shipped language pack (Keys.<pack>.<program>):
+    # every mnemonic of a window or menu chooses one thing in every language.
+    file(GLOB pack_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/quantora_*.ts)
+    foreach(ts ${pack_sources})
+      get_filename_component(pack ${ts} NAME_WE)
+      string(REPLACE "quantora_" "" pack ${pack})
+      add_test(NAME Keys.${pack}.${name}
+        COMMAND ${name} --gtest_filter=*ReadyForTheKeyboard*:*OpensWithTheCursor*
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+      set_tests_properties(Keys.${pack}.${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;QUANTORA_TEST_PACK=${pack};QUANTORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUANTORA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    endforeach()
+    if(TARGET quantora_translations)
+      add_dependencies(${name} quantora_translations)
+    endif()
   endif()
 endfunction()

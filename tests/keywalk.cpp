@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <map>
 
+#include "packtranslator.h"
 #include "platform/ui/focusorder.h"
 #include "platform/ui/propertysheet.h"
 #include "pseudotranslator.h"
@@ -86,7 +87,8 @@ QString Describe(const QWidget* widget) {
   if (text.isEmpty() && widget->window())
     for (const QLabel* label : widget->window()->findChildren<QLabel*>())
       if (label->buddy() == widget) text = label->text();
-  text = CPseudoTranslator::Unwrap(text);
+  // Named in English whatever pack is loaded.
+  text = CPackTranslator::English(CPseudoTranslator::Unwrap(text));
   text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   if (text.endsWith(u':')) text.chop(1);
   if (!text.isEmpty()) return QStringLiteral("'%1'").arg(text);
@@ -306,6 +308,20 @@ QStringList MnemonicClashes(QWidget* window) {
     problems << QStringLiteral("Alt+%1: %2").arg(letter).arg(names.join(QStringLiteral(", ")));
   }
   return problems;
+}
+
+QStringList MenuMnemonicClashes(QMenu* menu) {
+  std::map<QChar, QStringList> uses;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator() || !a->isVisible()) continue;
+    const QChar letter = MnemonicOf(a->text());
+    if (!letter.isNull()) uses[letter] << QStringLiteral("'%1'").arg(a->text());
+  }
+  QStringList clashes;
+  for (const auto& [letter, names] : uses)
+    if (names.size() > 1)
+      clashes << QStringLiteral("%1: %2").arg(letter).arg(names.join(QStringLiteral(", ")));
+  return clashes;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 class CPropertySheet;
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace keywalk {
@@ -28,6 +29,11 @@ QStringList ShortcutClashes(QWidget* root, const QList<QAction*>& extra = {});
 // labels with a buddy, group boxes, tab texts and the menu bar. One line per
 // letter used twice, and per label whose '&' leads nowhere (no buddy).
 QStringList MnemonicClashes(QWidget* window);
+
+// The mnemonics of the entries `menu` shows (its own, not its submenus'):
+// one line per letter held by two entries, where the letter only moves the
+// highlight instead of choosing.
+QStringList MenuMnemonicClashes(QMenu* menu);
 
 // The widgets the focus goes through from the focus widget of `window`,
 // pressing Tab until it comes back (each widget once; a widget that lets

@@ -12,8 +12,10 @@ using TestApplication = QGuiApplication;
 #endif
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 
+#include "packtranslator.h"
 #include "pseudotranslator.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +32,18 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("QUANTORA_PSEUDO_PACK")) {
     QCoreApplication::installTranslator(&pseudo);
     CPseudoTranslator::Installed() = true;
+  }
+  // Or a shipped pack, by its file code: the window checks run in its language.
+  CPackTranslator pack;
+  if (qEnvironmentVariableIsSet("QUANTORA_TEST_PACK")) {
+    const QString path = QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_") +
+                         qEnvironmentVariable("QUANTORA_TEST_PACK") + QStringLiteral(".qm");
+    if (!pack.LoadPack(path)) {
+      fprintf(stderr, "cannot load the language pack %s\n", qPrintable(path));
+      return 1;
+    }
+    QCoreApplication::installTranslator(&pack);
+    CPackTranslator::Installed() = &pack;
   }
   // The user's regional settings are the C locale's unless a test sets
   // others, whatever the locale of the machine running the tests.

@@ -437,7 +437,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>木工每小时人工费</translation>
+            <translation>安装工每小时人工费</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -473,7 +473,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>木工(&amp;C)</translation>
+            <translation>安装工(&amp;C)</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -920,7 +920,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Secondary Grid:</source>
-            <translation>次龙骨(&amp;S):</translation>
+            <translation>辅助龙骨(&amp;S):</translation>
         </message>
         <message>
             <source>Grid &amp;angle:</source>
@@ -1513,7 +1513,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>木工费率:</translation>
+            <translation>安装工费率:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1626,7 +1626,7 @@ North America: +1 800 000 0000</source>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>%1 的库存长度（%2 mm）太短，无法将龙骨线切割成段。龙骨线保持未切割；请检查吊顶系统的 %1。</translation>
+            <translation>%1 的供货长度（%2 毫米）太短，无法将龙骨线切割成段。龙骨线保持未切割；请检查吊顶系统的 %1。</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1634,7 +1634,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>channel</source>
-            <translation>槽钢</translation>
+            <translation>承载龙骨</translation>
         </message>
     </context>
     <context>
@@ -1792,7 +1792,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The grid cannot be laid out: the channel distance must be above 0.</source>
-            <translation>无法排布龙骨：槽钢间距必须大于 0。</translation>
+            <translation>无法排布龙骨：承载龙骨间距必须大于 0。</translation>
         </message>
     </context>
     <context>
@@ -2454,8 +2454,8 @@ North America: +1 800 000 0000</source>
             <translation>打印显示的结果页</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>通过电子邮件发送(&amp;E)...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>通过电子邮件发送(&amp;M)...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2522,8 +2522,8 @@ North America: +1 800 000 0000</source>
             <translation>关于</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
-            <translation>帮助主题(&amp;H)</translation>
+            <source>Help &amp;Topics</source>
+            <translation>帮助主题(&amp;T)</translation>
         </message>
         <message>
             <source>List Help topics</source>
@@ -2566,8 +2566,8 @@ North America: +1 800 000 0000</source>
             <translation>显示或隐藏 OnDraw 工具栏</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
-            <translation>工具(&amp;O)</translation>
+            <source>Too&amp;ls</source>
+            <translation>工具(&amp;L)</translation>
         </message>
         <message>
             <source>Show or hide the Tools toolbar</source>
@@ -2798,8 +2798,8 @@ North America: +1 800 000 0000</source>
             <translation>绘图步长</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
-            <translation>绘制形状(&amp;S)</translation>
+            <source>Draw Shap&amp;e</source>
+            <translation>绘制形状(&amp;E)</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
@@ -2811,15 +2811,15 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>绘制次龙骨/撑杆(&amp;B)</translation>
+            <translation>绘制辅助龙骨/撑杆(&amp;B)</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
-            <translation>显示次龙骨</translation>
+            <translation>显示辅助龙骨</translation>
         </message>
         <message>
             <source>Draw Secondary Grid</source>
-            <translation>绘制次龙骨</translation>
+            <translation>绘制辅助龙骨</translation>
         </message>
         <message>
             <source>Draw &amp;Main Runners</source>
@@ -2955,7 +2955,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Best Fit</source>
-            <translation>最佳适合(&amp;B)</translation>
+            <translation>适应窗口(&amp;B)</translation>
         </message>
         <message>
             <source>Fit the whole drawing into the window</source>
@@ -2963,7 +2963,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Best Fit</source>
-            <translation>最佳适合</translation>
+            <translation>适应窗口</translation>
         </message>
         <message>
             <source>1:1&amp;00</source>
@@ -3062,8 +3062,8 @@ North America: +1 800 000 0000</source>
             <translation>汇总结果</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>将吊顶系统导出为 XML(&amp;X)</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>将吊顶系统导出为 XML(&amp;M)</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -3146,8 +3146,8 @@ North America: +1 800 000 0000</source>
             <translation>吊顶项目</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>技术规范(&amp;G) ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>技术规范(&amp;E) ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -3158,8 +3158,8 @@ North America: +1 800 000 0000</source>
             <translation>技术规范</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>声学(&amp;C)...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>声学(&amp;A)...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -3190,8 +3190,8 @@ North America: +1 800 000 0000</source>
             <translation>上下文帮助</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>预定义系统(&amp;D) ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>预定义系统(&amp;P) ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -3202,8 +3202,8 @@ North America: +1 800 000 0000</source>
             <translation>预定义系统</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
-            <translation>项目详情(&amp;D) ...</translation>
+            <source>Pro&amp;ject Details ...</source>
+            <translation>项目详情(&amp;J) ...</translation>
         </message>
         <message>
             <source>Project name, date and customer</source>
@@ -3478,8 +3478,8 @@ North America: +1 800 000 0000</source>
             <translation>多边形柱</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>转换为多边形(&amp;C)</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>转换为多边形(&amp;V)</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3717,12 +3717,12 @@ North America: +1 800 000 0000</source>
             <translation>编辑(&amp;E)</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
-            <translation>编辑房间角点(&amp;C)</translation>
+            <source>Edit R&amp;oom Corner</source>
+            <translation>编辑房间角点(&amp;O)</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>编辑边龙骨(&amp;P)</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>编辑边龙骨(&amp;M)</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3872,7 +3872,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>155</source>
             <extracomment>Main Channels</extracomment>
-            <translation>主槽钢</translation>
+            <translation>主承载龙骨</translation>
         </message>
         <message>
             <source>156</source>
@@ -4211,7 +4211,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>材料和木工人工</translation>
+            <translation>材料和安装工人工</translation>
         </message>
         <message>
             <source>17705</source>
@@ -4236,7 +4236,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>木工人工</translation>
+            <translation>安装工人工</translation>
         </message>
         <message>
             <source>17711</source>
@@ -4646,7 +4646,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18547</source>
             <extracomment>( Channel )</extracomment>
-            <translation>( 槽钢 )</translation>
+            <translation>( 承载龙骨 )</translation>
         </message>
         <message>
             <source>18548</source>
@@ -5091,7 +5091,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32910</source>
             <extracomment>Secondary Grid</extracomment>
-            <translation>次龙骨</translation>
+            <translation>辅助龙骨</translation>
         </message>
         <message>
             <source>32911</source>
@@ -5306,17 +5306,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>27</source>
             <extracomment>Recommended RT     :</extracomment>
-            <translation>推荐 RT           :</translation>
+            <translation>推荐混响时间      :</translation>
         </message>
         <message>
             <source>28</source>
             <extracomment>RT  Without Treatm.:</extracomment>
-            <translation>无处理 RT         :</translation>
+            <translation>无处理混响时间    :</translation>
         </message>
         <message>
             <source>29</source>
             <extracomment>RT With Treatment  :</extracomment>
-            <translation>有处理 RT         :</translation>
+            <translation>有处理混响时间    :</translation>
         </message>
         <message>
             <source>30</source>
@@ -5405,8 +5405,8 @@ Do you want to update it with the surface you selected?</extracomment>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>本程序采用赛宾公式计算混响时间，所得结果仅供参考。适用于声学要求不高的空间，如办公室、教室、餐厅、会议室等，体积小于约 500m3。对于其他更大或要求更高的场合，建议咨询声学专家。</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>本程序采用赛宾公式计算混响时间，所得结果仅供参考。适用于声学要求不高的空间，如办公室、教室、餐厅、会议室等，体积小于约 500 m³。对于其他更大或要求更高的场合，建议咨询声学专家。</translation>
         </message>
         <message>
             <source>54</source>
@@ -5461,7 +5461,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>67</source>
             <extracomment>RT - Reverberation time</extracomment>
-            <translation>RT - 混响时间</translation>
+            <translation>混响时间（秒）</translation>
         </message>
         <message>
             <source>68</source>
@@ -5518,7 +5518,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>80</source>
             <extracomment>RT (difference)</extracomment>
-            <translation>RT（差值）</translation>
+            <translation>混响时间（差值）</translation>
         </message>
         <message>
             <source>81</source>
@@ -5553,12 +5553,12 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation>Hz: %s, RT: %0.2f</translation>
+            <translation>频率 (Hz): %s，混响时间: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
-            <translation>应用吸声处理后的混响时间 (RT)；括号中的值为该值与推荐（平均）值之差。</translation>
+            <translation>应用吸声处理后的混响时间；括号中的值为该值与推荐（平均）值之差。</translation>
         </message>
         <message>
             <source>90</source>

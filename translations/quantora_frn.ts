@@ -293,7 +293,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>S&amp;hort</source>
-            <translation>&amp;Abrégé</translation>
+            <translation>A&amp;brégé</translation>
         </message>
         <message>
             <source>Show the report without the materials used</source>
@@ -473,7 +473,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Poseur</translation>
+            <translation>Pos&amp;eur</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -505,7 +505,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Overhead on &amp;Material (%)</source>
-            <translation>F.G. sur ma&amp;tériau (%)</translation>
+            <translation>F.G. sur matéria&amp;u (%)</translation>
         </message>
         <message>
             <source>&amp;Profit (%)</source>
@@ -1465,7 +1465,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation>&amp;Produit :</translation>
+            <translation>Produ&amp;it :</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1572,7 +1572,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation>&amp;Masquer le menu de démarrage</translation>
+            <translation>Masquer le menu de &amp;démarrage</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1626,7 +1626,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>La longueur de stock du %1 (%2 mm) est trop courte pour couper les lignes de l'ossature en morceaux. Les lignes restent non coupées ; veuillez vérifier le %1 du système de plafond.</translation>
+            <translation>La longueur commerciale du profilé « %1 » (%2 mm) est trop courte pour couper les lignes de l'ossature en morceaux. Les lignes restent non coupées ; veuillez vérifier le profilé « %1 » du système de plafond.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1695,7 +1695,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Country Data File:</source>
-            <translation>Fichier de données &amp;pays :</translation>
+            <translation>&amp;Fichier de données pays :</translation>
         </message>
         <message>
             <source>Local Currency</source>
@@ -2058,11 +2058,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>With&amp;out Treatm.</source>
-            <translation>Sa&amp;ns trait.</translation>
+            <translation>Sa&amp;ns traitement</translation>
         </message>
         <message>
             <source> Apply &amp;Treatm.</source>
-            <translation> Avec &amp;trait.</translation>
+            <translation> Avec &amp;traitement</translation>
         </message>
         <message>
             <source>Compute the reverberation time without treatment</source>
@@ -2259,7 +2259,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>R&amp;ound Rectangle</source>
-            <translation>Rectangle ar&amp;rondi</translation>
+            <translation>Rectangle arrond&amp;i</translation>
         </message>
         <message>
             <source>Draw a rectangle with round corners</source>
@@ -2454,7 +2454,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Imprimer la page de résultats affichée</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Envoyer par e-&amp;mail...</translation>
         </message>
         <message>
@@ -2522,7 +2522,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>À propos</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Rubriques d'aide</translation>
         </message>
         <message>
@@ -2566,7 +2566,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Afficher ou masquer la barre d'outils OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>O&amp;utils</translation>
         </message>
         <message>
@@ -2583,7 +2583,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Modifier la &amp;rangée d'ossature</translation>
+            <translation>Modifier la rangée d'o&amp;ssature</translation>
         </message>
         <message>
             <source>Show or hide the Edit Grid Row toolbar</source>
@@ -2798,7 +2798,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Pas de dessin</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Dessiner la &amp;forme</translation>
         </message>
         <message>
@@ -2811,7 +2811,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Dessiner l'ossature secondaire/l'&amp;entretoise d'écartement</translation>
+            <translation>Dessiner l'oss&amp;ature secondaire/la barre d'écartement</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2859,7 +2859,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
-            <translation>Dessiner les &amp;cotes</translation>
+            <translation>Dessiner les c&amp;otes</translation>
         </message>
         <message>
             <source>Show the dimension lines</source>
@@ -2883,7 +2883,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Cells</source>
-            <translation>Dessiner les ce&amp;llules</translation>
+            <translation>Dessiner les cell&amp;ules</translation>
         </message>
         <message>
             <source>Show the panel cells</source>
@@ -2919,7 +2919,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
-            <translation>Zoom &amp;avant</translation>
+            <translation>Zoom a&amp;vant</translation>
         </message>
         <message>
             <source>Enlarge the drawing</source>
@@ -3062,7 +3062,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Résultats globaux</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>E&amp;xporter le système de plafond en XML</translation>
         </message>
         <message>
@@ -3146,8 +3146,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Articles du plafond</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Des&amp;criptif ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>D&amp;escriptif ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -3158,8 +3158,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Descriptif</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;coustique...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>Aco&amp;ustique...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -3190,8 +3190,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Aide contextuelle</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Systèmes &amp;prédéfinis ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>S&amp;ystèmes prédéfinis ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -3202,7 +3202,7 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Systèmes prédéfinis</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>&amp;Détails du projet ...</translation>
         </message>
         <message>
@@ -3478,8 +3478,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Poteau polygonal</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convertir en polygone</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;vertir en polygone</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3555,7 +3555,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>D&amp;XF Import ...</source>
-            <translation>Import D&amp;XF ...</translation>
+            <translation>&amp;Import DXF ...</translation>
         </message>
         <message>
             <source>Rooms from a DXF drawing</source>
@@ -3717,16 +3717,16 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>&amp;Édition</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
-            <translation>Modifier l'&amp;angle du local</translation>
+            <source>Edit R&amp;oom Corner</source>
+            <translation>Modifier l'an&amp;gle du local</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Modifier la &amp;rive</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Modifier la r&amp;ive</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Modifier la &amp;rangée d'ossature</translation>
+            <translation>Modifier la rangée d'o&amp;ssature</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
@@ -3750,7 +3750,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Shape</source>
-            <translation>For&amp;me</translation>
+            <translation>Fo&amp;rme</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -3766,7 +3766,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>&amp;Ossature du plafond</translation>
+            <translation>Ossature du pla&amp;fond</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>
@@ -3897,7 +3897,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>160</source>
             <extracomment>Hanger Bracket</extracomment>
-            <translation>Étrier de suspension</translation>
+            <translation>Étrier de suspente</translation>
         </message>
         <message>
             <source>162</source>
@@ -3912,7 +3912,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>164</source>
             <extracomment>Spacer Bar</extracomment>
-            <translation>Entretoise d'écartement</translation>
+            <translation>Barre d'écartement</translation>
         </message>
         <message>
             <source>165</source>
@@ -4071,7 +4071,7 @@ Description : %s, réponse : %s</translation>
         <message>
             <source>17672</source>
             <extracomment>pcs</extracomment>
-            <translation>pcs</translation>
+            <translation>pces</translation>
         </message>
         <message>
             <source>17673</source>
@@ -5405,8 +5405,8 @@ Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Ce programme, qui utilise la formule de Sabine pour calculer les temps de réverbération, ne donne que des résultats indicatifs. Il est destiné aux espaces acoustiquement non critiques tels que bureaux, salles de classe, restaurants, salles de réunion, etc. d'un volume inférieur à environ 500m3. Pour d'autres situations plus vastes ou plus critiques, il est recommandé de faire appel à un acousticien.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Ce programme, qui utilise la formule de Sabine pour calculer les temps de réverbération, ne donne que des résultats indicatifs. Il est destiné aux espaces acoustiquement non critiques tels que bureaux, salles de classe, restaurants, salles de réunion, etc. d'un volume inférieur à environ 500 m³. Pour d'autres situations plus vastes ou plus critiques, il est recommandé de faire appel à un acousticien.</translation>
         </message>
         <message>
             <source>54</source>
@@ -5543,12 +5543,12 @@ Veuillez vérifier la destination et réessayer.</translation>
         <message>
             <source>85</source>
             <extracomment>w/o Treat.</extracomment>
-            <translation>Sans trait.</translation>
+            <translation>Non traité</translation>
         </message>
         <message>
             <source>86</source>
             <extracomment>w. Treat.</extracomment>
-            <translation>Avec trait.</translation>
+            <translation>Traité</translation>
         </message>
         <message>
             <source>87</source>

@@ -1349,7 +1349,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Do not show this start-up menu next time</source>
-            <translation>Dieses Startmenü beim nächsten Mal &amp;nicht anzeigen</translation>
+            <translation>Diesen Startdialog beim nächsten Mal &amp;nicht anzeigen</translation>
         </message>
         <message>
             <source>Disable &amp;Wizard assistant</source>
@@ -1552,15 +1552,15 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Step</source>
-            <translation>Schritt</translation>
+            <translation>Fangraster</translation>
         </message>
         <message>
             <source>Drawing step across, in the display unit</source>
-            <translation>Zeichenschritt horizontal, in der Anzeigeeinheit</translation>
+            <translation>Fangraster horizontal, in der Anzeigeeinheit</translation>
         </message>
         <message>
             <source>Drawing step up, in the display unit</source>
-            <translation>Zeichenschritt nach oben, in der Anzeigeeinheit</translation>
+            <translation>Fangraster vertikal, in der Anzeigeeinheit</translation>
         </message>
         <message>
             <source>&amp;x:</source>
@@ -1572,11 +1572,11 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation>Start&amp;menü ausblenden</translation>
+            <translation>Start&amp;dialog ausblenden</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
-            <translation>Ohne Startmenü starten</translation>
+            <translation>Ohne Startdialog starten</translation>
         </message>
         <message>
             <source>Enable/Disable Wizard Assistant</source>
@@ -1626,7 +1626,7 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Die Lagerlänge von %1 (%2 mm) ist zu kurz, um die Rasterlinien in Stücke zu schneiden. Die Linien bleiben ungeschnitten; bitte prüfen Sie %1 im Deckensystem.</translation>
+            <translation>Die Lieferlänge des Profils „%1“ (%2 mm) ist zu kurz, um die Rasterlinien in Stücke zu schneiden. Die Linien bleiben ungeschnitten; bitte prüfen Sie das Profil „%1“ im Deckensystem.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1855,7 +1855,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>&amp;Typ:</translation>
+            <translation>T&amp;yp:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
@@ -2454,7 +2454,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Die angezeigte Ergebnisseite drucken</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Per E-&amp;Mail senden...</translation>
         </message>
         <message>
@@ -2522,8 +2522,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Info</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Hilfethemen</translation>
+            <source>Help &amp;Topics</source>
+            <translation>Hilfe&amp;themen</translation>
         </message>
         <message>
             <source>List Help topics</source>
@@ -2566,7 +2566,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Symbolleiste OnDraw ein- oder ausblenden</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Werkzeuge</translation>
         </message>
         <message>
@@ -2607,7 +2607,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Columns</source>
-            <translation>Stüt&amp;zen</translation>
+            <translation>St&amp;ützen</translation>
         </message>
         <message>
             <source>Show or hide the Columns toolbar</source>
@@ -2623,7 +2623,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>&amp;Malen</translation>
+            <translation>Ma&amp;len</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
@@ -2667,7 +2667,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation>&amp;Schließen</translation>
+            <translation>S&amp;chließen</translation>
         </message>
         <message>
             <source>Close the active project</source>
@@ -2715,7 +2715,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation>Drucker ein&amp;richten...</translation>
+            <translation>Druc&amp;ker einrichten...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
@@ -2775,7 +2775,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Redo</source>
-            <translation>&amp;Wiederherstellen</translation>
+            <translation>Wieder&amp;herstellen</translation>
         </message>
         <message>
             <source>Redo the change undone last</source>
@@ -2787,18 +2787,18 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>Zeichen&amp;schritt ein/aus</translation>
+            <translation>&amp;Fangraster ein/aus</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
-            <translation>Den Zeichenschritt anzeigen und daran fangen</translation>
+            <translation>Das Fangraster anzeigen und daran fangen</translation>
         </message>
         <message>
             <source>Drawing Step</source>
-            <translation>Zeichenschritt</translation>
+            <translation>Fangraster</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>&amp;Form zeichnen</translation>
         </message>
         <message>
@@ -2811,7 +2811,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Sekundärraster/Abstands&amp;halter zeichnen</translation>
+            <translation>&amp;Sekundärraster/Abstandhalter zeichnen</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2883,7 +2883,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Cells</source>
-            <translation>&amp;Felder zeichnen</translation>
+            <translation>F&amp;elder zeichnen</translation>
         </message>
         <message>
             <source>Show the panel cells</source>
@@ -3062,8 +3062,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Gesamtergebnisse</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Deckensystem als XML e&amp;xportieren</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Deckensystem als X&amp;ML exportieren</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -3146,8 +3146,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Deckenartikel</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Aus&amp;schreibungstext ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Ausschreibungs&amp;text ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -3158,7 +3158,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Ausschreibungstext</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>A&amp;kustik...</translation>
         </message>
         <message>
@@ -3190,7 +3190,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Kontexthilfe</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>&amp;Vordefinierte Systeme ...</translation>
         </message>
         <message>
@@ -3202,7 +3202,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Vordefinierte Systeme</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Projekt&amp;details ...</translation>
         </message>
         <message>
@@ -3227,7 +3227,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Internet &amp;Update ...</source>
-            <translation>Internet-&amp;Aktualisierung ...</translation>
+            <translation>&amp;Internet-Aktualisierung ...</translation>
         </message>
         <message>
             <source>Update the product data via Internet</source>
@@ -3291,7 +3291,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Start-up menu</source>
-            <translation>Startmenü</translation>
+            <translation>Startdialog</translation>
         </message>
         <message>
             <source>&amp;Polygonal...</source>
@@ -3395,7 +3395,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The drawing step starts at the selected corner</source>
-            <translation>Der Zeichenschritt beginnt an der gewählten Ecke</translation>
+            <translation>Das Fangraster beginnt an der gewählten Ecke</translation>
         </message>
         <message>
             <source>Adjust grid</source>
@@ -3478,7 +3478,7 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Polygonale Stütze</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
+            <source>Con&amp;vert to polygon</source>
             <translation>In Polygon &amp;umwandeln</translation>
         </message>
         <message>
@@ -3543,7 +3543,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paste</source>
-            <translation>&amp;Einfügen</translation>
+            <translation>E&amp;infügen</translation>
         </message>
         <message>
             <source>Paste the copied column or shape</source>
@@ -3643,7 +3643,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Delete A&amp;ll</source>
-            <translation>A&amp;lle löschen</translation>
+            <translation>Alle lö&amp;schen</translation>
         </message>
         <message>
             <source>Delete every dimension line</source>
@@ -3687,7 +3687,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Properties...</source>
-            <translation>&amp;Eigenschaften...</translation>
+            <translation>E&amp;igenschaften...</translation>
         </message>
         <message>
             <source>Properties of the legend</source>
@@ -3717,16 +3717,16 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>&amp;Bearbeiten</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Raum&amp;ecke bearbeiten</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
+            <source>Edit Peri&amp;meter</source>
             <translation>&amp;Wandwinkel bearbeiten</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>&amp;Rasterreihe bearbeiten</translation>
+            <translation>Ra&amp;sterreihe bearbeiten</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
@@ -3987,7 +3987,7 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>195</source>
             <extracomment>Fast Start-up Menu</extracomment>
-            <translation>Schnellstartmenü</translation>
+            <translation>Schnellstartdialog</translation>
         </message>
         <message>
             <source>548</source>
@@ -5306,17 +5306,17 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>27</source>
             <extracomment>Recommended RT     :</extracomment>
-            <translation>Empfohlene NHZ     :</translation>
+            <translation>Empfohlene T       :</translation>
         </message>
         <message>
             <source>28</source>
             <extracomment>RT  Without Treatm.:</extracomment>
-            <translation>NHZ ohne Maßnahme  :</translation>
+            <translation>T ohne Maßnahme    :</translation>
         </message>
         <message>
             <source>29</source>
             <extracomment>RT With Treatment  :</extracomment>
-            <translation>NHZ mit Maßnahme   :</translation>
+            <translation>T mit Maßnahme     :</translation>
         </message>
         <message>
             <source>30</source>
@@ -5405,8 +5405,8 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Dieses Programm, das die Nachhallzeiten nach der Sabine-Formel berechnet, liefert nur Richtwerte. Es ist für akustisch unkritische Räume wie Büros, Klassenzimmer, Restaurants, Besprechungsräume usw. mit einem Volumen unter etwa 500m3 gedacht. Für größere oder kritischere Situationen wird die Beratung durch einen Akustiker empfohlen.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Dieses Programm, das die Nachhallzeiten nach der Sabine-Formel berechnet, liefert nur Richtwerte. Es ist für akustisch unkritische Räume wie Büros, Klassenzimmer, Restaurants, Besprechungsräume usw. mit einem Volumen unter etwa 500 m³ gedacht. Für größere oder kritischere Situationen wird die Beratung durch einen Akustiker empfohlen.</translation>
         </message>
         <message>
             <source>54</source>
@@ -5461,7 +5461,7 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>67</source>
             <extracomment>RT - Reverberation time</extracomment>
-            <translation>NHZ - Nachhallzeit</translation>
+            <translation>T - Nachhallzeit</translation>
         </message>
         <message>
             <source>68</source>
@@ -5518,7 +5518,7 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
         <message>
             <source>80</source>
             <extracomment>RT (difference)</extracomment>
-            <translation>NHZ (Differenz)</translation>
+            <translation>T (Differenz)</translation>
         </message>
         <message>
             <source>81</source>
@@ -5553,12 +5553,12 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation>Hz: %s, NHZ: %0.2f</translation>
+            <translation>Hz: %s, T: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
-            <translation>Resultierende Nachhallzeit (NHZ) mit Akustikmaßnahme; der Wert in Klammern ist die Differenz zum empfohlenen (mittleren) Wert.</translation>
+            <translation>Resultierende Nachhallzeit (T) mit Akustikmaßnahme; der Wert in Klammern ist die Differenz zum empfohlenen (mittleren) Wert.</translation>
         </message>
         <message>
             <source>90</source>

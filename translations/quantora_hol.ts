@@ -187,7 +187,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Ty&amp;pe:</source>
-            <translation>&amp;Type:</translation>
+            <translation>T&amp;ype:</translation>
         </message>
         <message>
             <source>Recommended for 500Hz:</source>
@@ -437,7 +437,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>Arbeidskosten van een timmerman per uur</translation>
+            <translation>Arbeidskosten van een monteur per uur</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -473,11 +473,11 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Timmerman</translation>
+            <translation>M&amp;onteur</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
-            <translation>&amp;Voorman</translation>
+            <translation>Voorma&amp;n</translation>
         </message>
         <message>
             <source>&amp;Non-Skilled</source>
@@ -493,7 +493,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Attic Stock (%)</source>
-            <translation>&amp;Reserve (%)</translation>
+            <translation>Res&amp;erve (%)</translation>
         </message>
         <message>
             <source>Overhead and Profit Settings</source>
@@ -928,7 +928,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Lights:</source>
-            <translation>&amp;Verlichting:</translation>
+            <translation>Ar&amp;maturen:</translation>
         </message>
         <message>
             <source>Hangers</source>
@@ -1513,7 +1513,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>Tarief timmerman:</translation>
+            <translation>Tarief monteur:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1572,7 +1572,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Hide Start-up Menu</source>
-            <translation>Start&amp;menu verbergen</translation>
+            <translation>Startmenu &amp;verbergen</translation>
         </message>
         <message>
             <source>Start without the start-up menu</source>
@@ -1664,7 +1664,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation>&amp;Toebehoren voor deze hanger:</translation>
+            <translation>Toe&amp;behoren voor deze hanger:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1695,7 +1695,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Country Data File:</source>
-            <translation>&amp;Landgegevensbestand:</translation>
+            <translation>Land&amp;gegevensbestand:</translation>
         </message>
         <message>
             <source>Local Currency</source>
@@ -2062,7 +2062,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source> Apply &amp;Treatm.</source>
-            <translation> Met be&amp;handeling</translation>
+            <translation> Met &amp;behandeling</translation>
         </message>
         <message>
             <source>Compute the reverberation time without treatment</source>
@@ -2160,7 +2160,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CServices</name>
         <message>
             <source>No more than 255 different panel and light combinations can be placed in one space. Use one of the combinations already placed.</source>
-            <translation>In één ruimte kunnen niet meer dan 255 verschillende combinaties van platen en verlichting worden geplaatst. Gebruik een van de al geplaatste combinaties.</translation>
+            <translation>In één ruimte kunnen niet meer dan 255 verschillende combinaties van platen en armaturen worden geplaatst. Gebruik een van de al geplaatste combinaties.</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2259,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>R&amp;ound Rectangle</source>
-            <translation>Afgeronde re&amp;chthoek</translation>
+            <translation>A&amp;fgeronde rechthoek</translation>
         </message>
         <message>
             <source>Draw a rectangle with round corners</source>
@@ -2454,7 +2454,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Drukt de getoonde resultaatpagina af</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Verzenden per e-&amp;mail...</translation>
         </message>
         <message>
@@ -2522,7 +2522,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Over</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Help-onderwerpen</translation>
         </message>
         <message>
@@ -2566,7 +2566,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Toont of verbergt de werkbalk OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Gereedschap</translation>
         </message>
         <message>
@@ -2703,7 +2703,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Page Set&amp;up...</source>
-            <translation>Pagina-&amp;instelling...</translation>
+            <translation>Pa&amp;gina-instelling...</translation>
         </message>
         <message>
             <source>Change the printing margins and the printer</source>
@@ -2798,7 +2798,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Tekenstap</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>&amp;Vorm tekenen</translation>
         </message>
         <message>
@@ -3062,7 +3062,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Totaalresultaten</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>Plafondsysteem &amp;exporteren als XML</translation>
         </message>
         <message>
@@ -3146,7 +3146,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Plafondartikelen</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
+            <source>Guide sp&amp;ec ...</source>
             <translation>&amp;Bestekstekst ...</translation>
         </message>
         <message>
@@ -3158,8 +3158,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Bestekstekst</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;koestiek...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>Akoes&amp;tiek...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -3190,7 +3190,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Contexthelp</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Vooraf &amp;gedefinieerde systemen ...</translation>
         </message>
         <message>
@@ -3202,7 +3202,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Vooraf gedefinieerde systemen</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>&amp;Projectgegevens ...</translation>
         </message>
         <message>
@@ -3478,7 +3478,7 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Veelhoekige kolom</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
+            <source>Con&amp;vert to polygon</source>
             <translation>&amp;Omzetten naar veelhoek</translation>
         </message>
         <message>
@@ -3531,7 +3531,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
-            <translation>K&amp;nippen</translation>
+            <translation>Knipp&amp;en</translation>
         </message>
         <message>
             <source>Cut the selected column</source>
@@ -3717,12 +3717,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Be&amp;werken</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Ruimte&amp;hoek bewerken</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Rand&amp;profiel bewerken</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Ran&amp;dprofiel bewerken</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3766,7 +3766,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>&amp;Plafondraster</translation>
+            <translation>Plafond&amp;raster</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>
@@ -3804,7 +3804,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>A modular light takes the place of the panel; the light is removed.</source>
-            <translation>Een moduleverlichtingsarmatuur neemt de plaats van de plaat in; de armatuur wordt verwijderd.</translation>
+            <translation>Een modulearmatuur neemt de plaats van de plaat in; de armatuur wordt verwijderd.</translation>
         </message>
     </context>
     <context>
@@ -4211,7 +4211,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>Materiaal en arbeid timmerman</translation>
+            <translation>Materiaal en arbeid monteur</translation>
         </message>
         <message>
             <source>17705</source>
@@ -4236,7 +4236,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>Arbeid timmerman</translation>
+            <translation>Arbeid monteur</translation>
         </message>
         <message>
             <source>17711</source>
@@ -5061,7 +5061,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>32904</source>
             <extracomment>Modular Light</extracomment>
-            <translation>Moduleverlichting</translation>
+            <translation>Modulearmatuur</translation>
         </message>
         <message>
             <source>32905</source>
@@ -5405,8 +5405,8 @@ Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Dit programma, dat de formule van Sabine gebruikt om nagalmtijden te berekenen, geeft slechts indicatieve resultaten. Het is bedoeld voor akoestisch niet-kritische ruimten zoals kantoren, klaslokalen, restaurants, vergaderruimten enz. met een volume kleiner dan ongeveer 500m3. Voor andere, grotere of kritischere situaties wordt het advies van een akoestisch specialist aanbevolen.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Dit programma, dat de formule van Sabine gebruikt om nagalmtijden te berekenen, geeft slechts indicatieve resultaten. Het is bedoeld voor akoestisch niet-kritische ruimten zoals kantoren, klaslokalen, restaurants, vergaderruimten enz. met een volume kleiner dan ongeveer 500 m³. Voor andere, grotere of kritischere situaties wordt het advies van een akoestisch specialist aanbevolen.</translation>
         </message>
         <message>
             <source>54</source>

@@ -97,7 +97,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation>i nostri installatori</translation>
+            <translation>i nostri posatori</translation>
         </message>
         <message>
             <source>our customers</source>
@@ -151,7 +151,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Structure</source>
-            <translation>&amp;Struttura</translation>
+            <translation>St&amp;ruttura</translation>
         </message>
         <message>
             <source>Rooms and their surfaces</source>
@@ -167,7 +167,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Height %1:</source>
-            <translation>&amp;Altezza %1:</translation>
+            <translation>A&amp;ltezza %1:</translation>
         </message>
         <message>
             <source>Volume %1:</source>
@@ -437,7 +437,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>Costo orario della manodopera di un carpentiere</translation>
+            <translation>Costo orario della manodopera di un posatore</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -473,7 +473,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Carpentiere</translation>
+            <translation>&amp;Posatore</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -928,7 +928,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Lights:</source>
-            <translation>&amp;Lampade:</translation>
+            <translation>Apparecchi di i&amp;lluminazione:</translation>
         </message>
         <message>
             <source>Hangers</source>
@@ -1513,7 +1513,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>Tariffa carpentiere:</translation>
+            <translation>Tariffa posatore:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1855,7 +1855,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>Ti&amp;po:</translation>
+            <translation>T&amp;ipo:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
@@ -2160,7 +2160,7 @@ Nord America: +1 800 000 0000</translation>
         <name>CServices</name>
         <message>
             <source>No more than 255 different panel and light combinations can be placed in one space. Use one of the combinations already placed.</source>
-            <translation>In uno spazio non si possono posare più di 255 combinazioni diverse di pannelli e lampade. Usare una delle combinazioni già posate.</translation>
+            <translation>In uno spazio non si possono posare più di 255 combinazioni diverse di pannelli e apparecchi di illuminazione. Usare una delle combinazioni già posate.</translation>
         </message>
     </context>
     <context>
@@ -2454,8 +2454,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Stampa la pagina dei risultati visualizzata</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Invia per e-&amp;mail...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Invia per e-ma&amp;il...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2522,7 +2522,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Informazioni</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Argomenti della guida</translation>
         </message>
         <message>
@@ -2566,7 +2566,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Mostra o nasconde la barra OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>Stru&amp;menti</translation>
         </message>
         <message>
@@ -2798,7 +2798,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Passo di disegno</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Disegna &amp;forma</translation>
         </message>
         <message>
@@ -2835,7 +2835,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Disegna trasversali &amp;lunghi</translation>
+            <translation>Disegna profili trasversali &amp;lunghi</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2843,11 +2843,11 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Disegna trasversali lunghi</translation>
+            <translation>Disegna profili trasversali lunghi</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Disegna trasversali &amp;corti</translation>
+            <translation>Disegna profili trasversali &amp;corti</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2855,7 +2855,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Disegna trasversali corti</translation>
+            <translation>Disegna profili trasversali corti</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -3062,8 +3062,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Risultati globali</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Esporta sistema come XM&amp;L</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Esporta &amp;sistema come XML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -3091,7 +3091,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Change panels or lights of the selected cells</source>
-            <translation>Cambia i pannelli o le lampade delle celle selezionate</translation>
+            <translation>Cambia i pannelli o gli apparecchi di illuminazione delle celle selezionate</translation>
         </message>
         <message>
             <source>Change type</source>
@@ -3146,7 +3146,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Articoli controsoffitto</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
+            <source>Guide sp&amp;ec ...</source>
             <translation>&amp;Voce di capitolato ...</translation>
         </message>
         <message>
@@ -3158,8 +3158,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Voce di capitolato</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;custica...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>Ac&amp;ustica...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -3190,7 +3190,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Guida contestuale</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Sistemi pre&amp;definiti ...</translation>
         </message>
         <message>
@@ -3202,7 +3202,7 @@ Nord America: +1 800 000 0000</translation>
             <translation>Sistemi predefiniti</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Dati pro&amp;getto ...</translation>
         </message>
         <message>
@@ -3403,7 +3403,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Attiva/disattiva &amp;perimetro</translation>
+            <translation>Attiva/disattiva &amp;profilo perimetrale</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3411,7 +3411,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Perimetro</translation>
+            <translation>Profilo perimetrale</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3478,8 +3478,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Pilastro poligonale</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Converti in poligono</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;verti in poligono</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3717,12 +3717,12 @@ Nord America: +1 800 000 0000</translation>
             <translation>&amp;Modifica</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Modifica &amp;vertice locale</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Modifica &amp;perimetro</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Modifica profilo perimetra&amp;le</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3750,7 +3750,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Shape</source>
-            <translation>F&amp;orma</translation>
+            <translation>&amp;Forma</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -3758,7 +3758,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Columns</source>
-            <translation>Pil&amp;astri</translation>
+            <translation>&amp;Pilastri</translation>
         </message>
         <message>
             <source>&amp;Dimensions</source>
@@ -3766,7 +3766,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>Or&amp;ditura controsoffitto</translation>
+            <translation>Orditura &amp;controsoffitto</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>
@@ -3804,7 +3804,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>A modular light takes the place of the panel; the light is removed.</source>
-            <translation>Una lampada modulare occupa il posto del pannello; la lampada viene rimossa.</translation>
+            <translation>Un apparecchio di illuminazione modulare occupa il posto del pannello; l'apparecchio viene rimosso.</translation>
         </message>
     </context>
     <context>
@@ -4211,7 +4211,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>Materiale e manodopera carpentiere</translation>
+            <translation>Materiale e manodopera posatore</translation>
         </message>
         <message>
             <source>17705</source>
@@ -4236,7 +4236,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>Manodopera carpentiere</translation>
+            <translation>Manodopera posatore</translation>
         </message>
         <message>
             <source>17711</source>
@@ -4351,7 +4351,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>18463</source>
             <extracomment>Too many lights.</extracomment>
-            <translation>Troppe lampade.</translation>
+            <translation>Troppi apparecchi di illuminazione.</translation>
         </message>
         <message>
             <source>18464</source>
@@ -4456,7 +4456,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>18486</source>
             <extracomment>You placed lights in the grid layout graphically. The number of lights does not match the value entered before in the Grid Edit dialog box. It will be synchronized with the graphic layout.</extracomment>
-            <translation>Le lampade sono state posizionate graficamente nello schema dell'orditura. Il numero di lampade non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
+            <translation>Gli apparecchi di illuminazione sono stati posizionati graficamente nello schema dell'orditura. Il numero di apparecchi non corrisponde al valore inserito prima nella finestra Modifica orditura. Verrà sincronizzato con lo schema grafico.</translation>
         </message>
         <message>
             <source>18495</source>
@@ -5021,7 +5021,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>32896</source>
             <extracomment>Lights</extracomment>
-            <translation>Lampade</translation>
+            <translation>Apparecchi di illuminazione</translation>
         </message>
         <message>
             <source>32897</source>
@@ -5061,7 +5061,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>32904</source>
             <extracomment>Modular Light</extracomment>
-            <translation>Lampada modulare</translation>
+            <translation>Apparecchio modulare</translation>
         </message>
         <message>
             <source>32905</source>
@@ -5405,8 +5405,8 @@ Aggiornarlo con la superficie selezionata?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Questo programma, che usa la formula di Sabine per calcolare i tempi di riverberazione, fornisce risultati solo indicativi. È pensato per ambienti acusticamente non critici come uffici, aule, ristoranti, sale riunioni ecc. con volumi inferiori a circa 500m3. Per situazioni più grandi o più critiche si consiglia la consulenza di un tecnico acustico.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Questo programma, che usa la formula di Sabine per calcolare i tempi di riverberazione, fornisce risultati solo indicativi. È pensato per ambienti acusticamente non critici come uffici, aule, ristoranti, sale riunioni ecc. con volumi inferiori a circa 500 m³. Per situazioni più grandi o più critiche si consiglia la consulenza di un tecnico acustico.</translation>
         </message>
         <message>
             <source>54</source>

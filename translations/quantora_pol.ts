@@ -128,7 +128,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Zapisz</translation>
+            <translation>Zapi&amp;sz</translation>
         </message>
         <message>
             <source>Save the chart as a BMP, JPEG or PNG picture</source>
@@ -175,7 +175,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Clear all selections</source>
-            <translation>Wy&amp;czyść cały wybór</translation>
+            <translation>Wyczyść cały w&amp;ybór</translation>
         </message>
         <message>
             <source>Remove every material, door and window of the room</source>
@@ -1855,7 +1855,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>&amp;Typ:</translation>
+            <translation>T&amp;yp:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
@@ -2454,8 +2454,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Drukuj pokazaną stronę wyników</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Wyślij &amp;e-mailem...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Wyślij e-&amp;mailem...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2522,7 +2522,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>O programie</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Tematy pomocy</translation>
         </message>
         <message>
@@ -2566,7 +2566,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Pokaż lub ukryj pasek OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Narzędzia</translation>
         </message>
         <message>
@@ -2599,7 +2599,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Results</source>
-            <translation>&amp;Wyniki</translation>
+            <translation>W&amp;yniki</translation>
         </message>
         <message>
             <source>Show or hide the Results toolbar</source>
@@ -2615,7 +2615,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Dimlines</source>
-            <translation>&amp;Wymiary</translation>
+            <translation>Wy&amp;miary</translation>
         </message>
         <message>
             <source>Show or hide the Dimlines toolbar</source>
@@ -2623,7 +2623,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>&amp;Malowanie</translation>
+            <translation>Ma&amp;lowanie</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
@@ -2787,7 +2787,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>&amp;Krok rysowania wł./wył.</translation>
+            <translation>Kr&amp;ok rysowania wł./wył.</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
@@ -2798,7 +2798,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Krok rysowania</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Rysuj &amp;kształt</translation>
         </message>
         <message>
@@ -2835,7 +2835,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Rysuj &amp;długie poprzeczne</translation>
+            <translation>Rysuj &amp;długie profile poprzeczne</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2843,11 +2843,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Rysuj długie poprzeczne</translation>
+            <translation>Rysuj długie profile poprzeczne</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Rysuj k&amp;rótkie poprzeczne</translation>
+            <translation>Rysuj k&amp;rótkie profile poprzeczne</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2855,11 +2855,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Rysuj krótkie poprzeczne</translation>
+            <translation>Rysuj krótkie profile poprzeczne</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
-            <translation>Rysuj &amp;wymiary</translation>
+            <translation>Rysuj wy&amp;miary</translation>
         </message>
         <message>
             <source>Show the dimension lines</source>
@@ -2871,7 +2871,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw H&amp;angers</source>
-            <translation>Rysuj &amp;wieszaki</translation>
+            <translation>Rysuj wiesz&amp;aki</translation>
         </message>
         <message>
             <source>Show the hangers</source>
@@ -2895,7 +2895,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Graphics/Text Results</source>
-            <translation>Wyniki &amp;grafika/tekst</translation>
+            <translation>Wyniki gra&amp;fika/tekst</translation>
         </message>
         <message>
             <source>Switch between the drawing and the results</source>
@@ -2919,7 +2919,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
-            <translation>Po&amp;większ</translation>
+            <translation>Powięk&amp;sz</translation>
         </message>
         <message>
             <source>Enlarge the drawing</source>
@@ -3062,8 +3062,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Wyniki zbiorcze</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Eksportuj system sufitowy jako &amp;XML</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Eksportuj system sufitowy jako X&amp;ML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -3079,7 +3079,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Przełącz wybrany rząd między profilem głównym a poprzecznym</translation>
+            <translation>Przełącz wybrany rząd między profilem głównym a profilem poprzecznym</translation>
         </message>
         <message>
             <source>Main Runner</source>
@@ -3146,8 +3146,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Elementy sufitu</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Specyfikacja ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Spe&amp;cyfikacja ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -3158,7 +3158,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Specyfikacja</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>&amp;Akustyka...</translation>
         </message>
         <message>
@@ -3190,8 +3190,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Pomoc kontekstowa</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Systemy pre&amp;definiowane ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>Systemy &amp;predefiniowane ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -3202,7 +3202,7 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Systemy predefiniowane</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>&amp;Dane projektu ...</translation>
         </message>
         <message>
@@ -3403,7 +3403,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Włącz/wyłącz &amp;obwód</translation>
+            <translation>Włącz/wyłącz &amp;kątownik przyścienny</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3411,11 +3411,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Obwód</translation>
+            <translation>Kątownik przyścienny</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
-            <translation>&amp;Wymiaruj równolegle do obrysu</translation>
+            <translation>W&amp;ymiaruj równolegle do obrysu</translation>
         </message>
         <message>
             <source>Dimension lines along the outline</source>
@@ -3431,7 +3431,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Undimension Corner</source>
-            <translation>&amp;Usuń wymiar narożnika</translation>
+            <translation>Usuń wymiar &amp;narożnika</translation>
         </message>
         <message>
             <source>Remove the dimensioning of the corner</source>
@@ -3478,8 +3478,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Słup wielokątny</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Konwertuj na wielokąt</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Kon&amp;wertuj na wielokąt</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3643,7 +3643,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Delete A&amp;ll</source>
-            <translation>Usuń &amp;wszystkie</translation>
+            <translation>Usuń wszy&amp;stkie</translation>
         </message>
         <message>
             <source>Delete every dimension line</source>
@@ -3717,12 +3717,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>&amp;Edycja</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Edycja &amp;narożnika pomieszczenia</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Edycja &amp;obwodu</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Edycja kąto&amp;wnika przyściennego</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -5405,8 +5405,8 @@ Czy zaktualizować go do wybranej powierzchni?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Ten program, który oblicza czas pogłosu wzorem Sabine’a, należy traktować jako dający wyłącznie wyniki orientacyjne. Jest przeznaczony do pomieszczeń niekrytycznych akustycznie, takich jak biura, sale lekcyjne, restauracje, sale konferencyjne itp. o kubaturze mniejszej niż ok. 500m3. W innych, większych lub bardziej wymagających przypadkach zaleca się konsultację specjalisty akustyka.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Ten program, który oblicza czas pogłosu wzorem Sabine’a, należy traktować jako dający wyłącznie wyniki orientacyjne. Jest przeznaczony do pomieszczeń niekrytycznych akustycznie, takich jak biura, sale lekcyjne, restauracje, sale konferencyjne itp. o kubaturze mniejszej niż ok. 500 m³. W innych, większych lub bardziej wymagających przypadkach zaleca się konsultację specjalisty akustyka.</translation>
         </message>
         <message>
             <source>54</source>

@@ -120,7 +120,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Print ...</source>
-            <translation>&amp;Печать ...</translation>
+            <translation>Пе&amp;чать ...</translation>
         </message>
         <message>
             <source>Print the chart on one page with a header</source>
@@ -191,7 +191,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Recommended for 500Hz:</source>
-            <translation>Рекомендовано для 500Hz:</translation>
+            <translation>Рекомендовано для 500 Гц:</translation>
         </message>
         <message>
             <source>Basic Surface</source>
@@ -261,7 +261,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
-            <translation>&amp;Печать...</translation>
+            <translation>Пе&amp;чать...</translation>
         </message>
         <message>
             <source>Print the report with a page header</source>
@@ -562,11 +562,11 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgCeilingReport</name>
         <message>
             <source>Guide Specification</source>
-            <translation>Типовая спецификация</translation>
+            <translation>Техническое описание</translation>
         </message>
         <message>
             <source>The guide specification; you may edit it before printing or exporting</source>
-            <translation>Типовая спецификация; её можно изменить перед печатью или экспортом</translation>
+            <translation>Техническое описание; его можно изменить перед печатью или экспортом</translation>
         </message>
         <message>
             <source>The template the text is made from</source>
@@ -590,7 +590,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Choose other products for this guide specification</source>
-            <translation>Выбрать другие продукты для этой спецификации</translation>
+            <translation>Выбрать другие продукты для этого технического описания</translation>
         </message>
         <message>
             <source>OK</source>
@@ -638,7 +638,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Export Guide Specification</source>
-            <translation>Экспорт спецификации</translation>
+            <translation>Экспорт технического описания</translation>
         </message>
         <message>
             <source>The file %1 could not be written: %2</source>
@@ -646,7 +646,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Guide Specification Font</source>
-            <translation>Шрифт спецификации</translation>
+            <translation>Шрифт технического описания</translation>
         </message>
         <message>
             <source>The page is too small to print on.</source>
@@ -657,7 +657,7 @@ Copyright © 2005-XXXX Quantora</translation>
         <name>CDlgCeilingReportWarning</name>
         <message>
             <source>Guide Specification Not Available</source>
-            <translation>Спецификация недоступна</translation>
+            <translation>Техническое описание недоступно</translation>
         </message>
     </context>
     <context>
@@ -885,11 +885,11 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>G&amp;uide spec ...</source>
-            <translation>Спе&amp;цификация ...</translation>
+            <translation>Тех&amp;ническое описание ...</translation>
         </message>
         <message>
             <source>Apply the choice and write the guide specification</source>
-            <translation>Применить выбор и составить спецификацию</translation>
+            <translation>Применить выбор и составить техническое описание</translation>
         </message>
         <message>
             <source>Please enter an integer between 0 and 180.</source>
@@ -1419,7 +1419,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>mm</source>
-            <translation>mm</translation>
+            <translation>мм</translation>
         </message>
     </context>
     <context>
@@ -1626,7 +1626,7 @@ North America: +1 800 000 0000</source>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Складская длина %1 (%2 mm) слишком мала, чтобы разрезать линии каркаса на части. Линии оставлены неразрезанными; проверьте %1 потолочной системы.</translation>
+            <translation>Длина поставки элемента «%1» (%2 мм) слишком мала, чтобы разрезать линии каркаса на части. Линии оставлены неразрезанными; проверьте элемент «%1» потолочной системы.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1634,7 +1634,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>channel</source>
-            <translation>швеллер</translation>
+            <translation>U-профиль</translation>
         </message>
     </context>
     <context>
@@ -1645,7 +1645,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Main and cross lines still meet at their ends after the grid was shifted %1 times by one millimetre. The last layout is kept; change the grid shift to move the lines apart.</source>
-            <translation>Несущие и поперечные линии всё ещё сходятся концами после %1 сдвигов каркаса на один миллиметр. Сохранена последняя раскладка; измените сдвиг каркаса, чтобы развести линии.</translation>
+            <translation>Несущие и поперечные линии всё ещё сходятся концами после сдвигов каркаса на один миллиметр (число сдвигов: %1). Сохранена последняя раскладка; измените сдвиг каркаса, чтобы развести линии.</translation>
         </message>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
@@ -1735,7 +1735,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Other Components:</source>
-            <translation>&amp;Прочие комплектующие:</translation>
+            <translation>Проч&amp;ие комплектующие:</translation>
         </message>
         <message>
             <source>Used when reading prices from the original database file</source>
@@ -1792,7 +1792,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The grid cannot be laid out: the channel distance must be above 0.</source>
-            <translation>Каркас невозможно разложить: расстояние между швеллерами должно быть больше 0.</translation>
+            <translation>Каркас невозможно разложить: расстояние между U-профилями должно быть больше 0.</translation>
         </message>
     </context>
     <context>
@@ -1871,7 +1871,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Sound attenuation of the panel in dB</source>
-            <translation>Звукоизоляция панели в dB</translation>
+            <translation>Звукоизоляция панели в дБ</translation>
         </message>
         <message>
             <source>Light Reflectance:</source>
@@ -2008,7 +2008,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Folder of the guide-specification templates</source>
-            <translation>Папка шаблонов спецификаций</translation>
+            <translation>Папка шаблонов технических описаний</translation>
         </message>
         <message>
             <source>&amp;Path:</source>
@@ -2020,7 +2020,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Choose the folder of the guide-specification templates</source>
-            <translation>Выбрать папку шаблонов спецификаций</translation>
+            <translation>Выбрать папку шаблонов технических описаний</translation>
         </message>
         <message>
             <source>Current Report Template:</source>
@@ -2054,7 +2054,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Octave band (Hz) of the times shown</source>
-            <translation>Октавная полоса (Hz) показанных значений</translation>
+            <translation>Октавная полоса (Гц) показанных значений</translation>
         </message>
         <message>
             <source>With&amp;out Treatm.</source>
@@ -2074,11 +2074,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Hear how a room with the 500 Hz time without treatment sounds</source>
-            <translation>Послушать, как звучит помещение со временем при 500 Hz без облицовки</translation>
+            <translation>Послушать, как звучит помещение со временем реверберации при 500 Гц без облицовки</translation>
         </message>
         <message>
             <source>Hear how a room with the 500 Hz time with treatment sounds</source>
-            <translation>Послушать, как звучит помещение со временем при 500 Hz с облицовкой</translation>
+            <translation>Послушать, как звучит помещение со временем реверберации при 500 Гц с облицовкой</translation>
         </message>
         <message>
             <source>Play the demonstration without treatment</source>
@@ -2454,7 +2454,7 @@ North America: +1 800 000 0000</source>
             <translation>Печать показанной страницы результатов</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Отправить по &amp;e-mail...</translation>
         </message>
         <message>
@@ -2522,7 +2522,7 @@ North America: +1 800 000 0000</source>
             <translation>О программе</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Разделы справки</translation>
         </message>
         <message>
@@ -2566,7 +2566,7 @@ North America: +1 800 000 0000</source>
             <translation>Показать или скрыть панель OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Инструменты</translation>
         </message>
         <message>
@@ -2575,7 +2575,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Edit Point</source>
-            <translation>&amp;Правка точки</translation>
+            <translation>Правка &amp;точки</translation>
         </message>
         <message>
             <source>Show or hide the Edit Point toolbar</source>
@@ -2583,7 +2583,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Правка &amp;ряда каркаса</translation>
+            <translation>Правка ря&amp;да каркаса</translation>
         </message>
         <message>
             <source>Show or hide the Edit Grid Row toolbar</source>
@@ -2623,7 +2623,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>Р&amp;исование</translation>
+            <translation>Рисо&amp;вание</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
@@ -2775,7 +2775,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Redo</source>
-            <translation>&amp;Вернуть</translation>
+            <translation>Ве&amp;рнуть</translation>
         </message>
         <message>
             <source>Redo the change undone last</source>
@@ -2798,8 +2798,8 @@ North America: +1 800 000 0000</source>
             <translation>Шаг чертежа</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
-            <translation>Рисовать &amp;контур</translation>
+            <source>Draw Shap&amp;e</source>
+            <translation>Рисовать кон&amp;тур</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
@@ -2835,7 +2835,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Рисовать &amp;длинные поперечные</translation>
+            <translation>Рисовать &amp;длинные поперечные профили</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2843,11 +2843,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Рисовать длинные поперечные</translation>
+            <translation>Рисовать длинные поперечные профили</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Рисовать &amp;короткие поперечные</translation>
+            <translation>Рисовать &amp;короткие поперечные профили</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2855,7 +2855,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Рисовать короткие поперечные</translation>
+            <translation>Рисовать короткие поперечные профили</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -3051,7 +3051,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Global Results</source>
-            <translation>&amp;Общие результаты</translation>
+            <translation>Общие &amp;результаты</translation>
         </message>
         <message>
             <source>Results of every open project</source>
@@ -3062,7 +3062,7 @@ North America: +1 800 000 0000</source>
             <translation>Общие результаты</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>&amp;Экспорт потолочной системы в XML</translation>
         </message>
         <message>
@@ -3079,7 +3079,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Переключить выбранный ряд между несущим и поперечным профилем</translation>
+            <translation>Переключить выбранный ряд между несущим профилем и поперечным профилем</translation>
         </message>
         <message>
             <source>Main Runner</source>
@@ -3146,19 +3146,19 @@ North America: +1 800 000 0000</source>
             <translation>Позиции потолка</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Спецификация ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Тех&amp;ническое описание ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
-            <translation>Типовая спецификация потолочной системы</translation>
+            <translation>Техническое описание потолочной системы</translation>
         </message>
         <message>
             <source>Guide spec</source>
-            <translation>Спецификация</translation>
+            <translation>Техническое описание</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>&amp;Акустика...</translation>
         </message>
         <message>
@@ -3190,7 +3190,7 @@ North America: +1 800 000 0000</source>
             <translation>Контекстная справка</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>&amp;Типовые системы ...</translation>
         </message>
         <message>
@@ -3202,7 +3202,7 @@ North America: +1 800 000 0000</source>
             <translation>Типовые системы</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Сведения о про&amp;екте ...</translation>
         </message>
         <message>
@@ -3215,7 +3215,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Options...</source>
-            <translation>П&amp;араметры...</translation>
+            <translation>Пара&amp;метры...</translation>
         </message>
         <message>
             <source>Program options</source>
@@ -3307,7 +3307,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Rectangular...</source>
-            <translation>&amp;Прямоугольное...</translation>
+            <translation>Пр&amp;ямоугольное...</translation>
         </message>
         <message>
             <source>A new rectangular room</source>
@@ -3343,7 +3343,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Move Do&amp;wn</source>
-            <translation>В&amp;низ</translation>
+            <translation>Вн&amp;из</translation>
         </message>
         <message>
             <source>The active room one place earlier</source>
@@ -3391,7 +3391,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
-            <translation>&amp;Привязать сетку</translation>
+            <translation>Привязать с&amp;етку</translation>
         </message>
         <message>
             <source>The drawing step starts at the selected corner</source>
@@ -3403,7 +3403,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Вкл./выкл. &amp;периметр</translation>
+            <translation>Вкл./выкл. &amp;пристенный уголок</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3411,7 +3411,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Периметр</translation>
+            <translation>Пристенный уголок</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3478,8 +3478,8 @@ North America: +1 800 000 0000</source>
             <translation>Многоугольная колонна</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>Пре&amp;образовать в многоугольник</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Прео&amp;бразовать в многоугольник</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3717,16 +3717,16 @@ North America: +1 800 000 0000</source>
             <translation>&amp;Правка</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Правка &amp;угла помещения</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Правка п&amp;ериметра</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Правка прис&amp;тенного уголка</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Правка &amp;ряда каркаса</translation>
+            <translation>Правка ря&amp;да каркаса</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
@@ -3750,7 +3750,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Shape</source>
-            <translation>Ф&amp;орма</translation>
+            <translation>&amp;Форма</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -3766,7 +3766,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Ceiling &amp;Grid</source>
-            <translation>Карк&amp;ас потолка</translation>
+            <translation>Ка&amp;ркас потолка</translation>
         </message>
         <message>
             <source>Create &amp;Legend</source>
@@ -3872,7 +3872,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>155</source>
             <extracomment>Main Channels</extracomment>
-            <translation>Несущие швеллеры</translation>
+            <translation>Несущие U-профили</translation>
         </message>
         <message>
             <source>156</source>
@@ -4101,7 +4101,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17679</source>
             <extracomment>m2/m</extracomment>
-            <translation>m2/m</translation>
+            <translation>м²/м</translation>
         </message>
         <message>
             <source>17680</source>
@@ -4141,7 +4141,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17690</source>
             <extracomment>mm</extracomment>
-            <translation>mm</translation>
+            <translation>мм</translation>
         </message>
         <message>
             <source>17691</source>
@@ -4306,7 +4306,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17726</source>
             <extracomment>Guide spec</extracomment>
-            <translation>Спецификация</translation>
+            <translation>Техническое описание</translation>
         </message>
         <message>
             <source>17727</source>
@@ -4496,7 +4496,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18511</source>
             <extracomment>Contact your Korvandel technical office for the text of this guide specification.</extracomment>
-            <translation>За текстом этой спецификации обращайтесь в технический отдел Korvandel.</translation>
+            <translation>За текстом этого технического описания обращайтесь в технический отдел Korvandel.</translation>
         </message>
         <message>
             <source>18512</source>
@@ -4601,27 +4601,27 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18535</source>
             <extracomment>m2</extracomment>
-            <translation>m2</translation>
+            <translation>м²</translation>
         </message>
         <message>
             <source>18536</source>
             <extracomment>ft.</extracomment>
-            <translation>ft.</translation>
+            <translation>фут</translation>
         </message>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>кв. фут</translation>
         </message>
         <message>
             <source>18538</source>
             <extracomment>in.</extracomment>
-            <translation>in.</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>18539</source>
             <extracomment>m</extracomment>
-            <translation>m</translation>
+            <translation>м</translation>
         </message>
         <message>
             <source>18543</source>
@@ -4646,7 +4646,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18547</source>
             <extracomment>( Channel )</extracomment>
-            <translation>( Швеллер )</translation>
+            <translation>( U-профиль )</translation>
         </message>
         <message>
             <source>18548</source>
@@ -4956,7 +4956,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32880</source>
             <extracomment>Click here if you want to create a guide specification for a suspended ceiling system.</extracomment>
-            <translation>Нажмите здесь, чтобы составить спецификацию на систему подвесного потолка.</translation>
+            <translation>Нажмите здесь, чтобы составить техническое описание системы подвесного потолка.</translation>
         </message>
         <message>
             <source>32881</source>
@@ -5001,7 +5001,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./feet</translation>
+            <translation>кв. фут/фут</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5156,7 +5156,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inches</translation>
+            <translation>кв. дюйм/дюйм</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5301,7 +5301,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>26</source>
             <extracomment>Frequency (Hz)     :</extracomment>
-            <translation>Частота (Hz)       :</translation>
+            <translation>Частота (Гц)       :</translation>
         </message>
         <message>
             <source>27</source>
@@ -5321,7 +5321,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>30</source>
             <extracomment>Sound Reduction(dB):</extracomment>
-            <translation>Снижение шума (dB) :</translation>
+            <translation>Снижение шума (дБ) :</translation>
         </message>
         <message>
             <source>31</source>
@@ -5336,7 +5336,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>33</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, m²)</extracomment>
-            <translation>Средняя эквивалентная площадь звукопоглощения помещения (250-2000Hz, m²)</translation>
+            <translation>Средняя эквивалентная площадь звукопоглощения помещения (250–2000 Гц, м²)</translation>
         </message>
         <message>
             <source>36</source>
@@ -5346,7 +5346,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>37</source>
             <extracomment>Area(m2)</extracomment>
-            <translation>Площадь(m2)</translation>
+            <translation>Площадь (м²)</translation>
         </message>
         <message>
             <source>38</source>
@@ -5405,8 +5405,8 @@ Do you want to update it with the surface you selected?</extracomment>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Эта программа, рассчитывающая время реверберации по формуле Сэбина, даёт лишь ориентировочные результаты. Она предназначена для акустически некритичных помещений, таких как офисы, классы, рестораны, переговорные и т. п., объёмом менее примерно 500m3. Для других, более крупных или критичных помещений рекомендуется консультация специалиста-акустика.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Эта программа, рассчитывающая время реверберации по формуле Сэбина, даёт лишь ориентировочные результаты. Она предназначена для акустически некритичных помещений, таких как офисы, классы, рестораны, переговорные и т. п., объёмом менее примерно 500 м³. Для других, более крупных или критичных помещений рекомендуется консультация специалиста-акустика.</translation>
         </message>
         <message>
             <source>54</source>
@@ -5476,37 +5476,37 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>71</source>
             <extracomment>(m3)</extracomment>
-            <translation>(m3)</translation>
+            <translation>(м³)</translation>
         </message>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(кв. фут)</translation>
         </message>
         <message>
             <source>74</source>
             <extracomment>(m2)</extracomment>
-            <translation>(m2)</translation>
+            <translation>(м²)</translation>
         </message>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(куб. фут)</translation>
         </message>
         <message>
             <source>76</source>
             <extracomment>(ft)</extracomment>
-            <translation>(ft)</translation>
+            <translation>(фут)</translation>
         </message>
         <message>
             <source>77</source>
             <extracomment>(m)</extracomment>
-            <translation>(m)</translation>
+            <translation>(м)</translation>
         </message>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Площадь(sf)</translation>
+            <translation>Площадь (кв. фут)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5528,7 +5528,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>82</source>
             <extracomment>Frequency in Hz</extracomment>
-            <translation>Частота в Hz</translation>
+            <translation>Частота в Гц</translation>
         </message>
         <message>
             <source>83</source>
@@ -5553,7 +5553,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation>Hz: %s, RT: %0.2f</translation>
+            <translation>Гц: %s, RT: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
@@ -5563,7 +5563,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>90</source>
             <extracomment>The room absorbs no sound at %s: the reverberation time cannot be computed.</extracomment>
-            <translation>Помещение не поглощает звук на %s: время реверберации невозможно рассчитать.</translation>
+            <translation>Помещение не поглощает звук на частоте %s: время реверберации невозможно рассчитать.</translation>
         </message>
         <message>
             <source>91</source>

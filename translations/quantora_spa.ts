@@ -97,7 +97,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>our installers</source>
-            <translation>nuestros instaladores</translation>
+            <translation>nuestros montadores</translation>
         </message>
         <message>
             <source>our customers</source>
@@ -151,7 +151,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Structure</source>
-            <translation>E&amp;structura</translation>
+            <translation>Est&amp;ructura</translation>
         </message>
         <message>
             <source>Rooms and their surfaces</source>
@@ -167,7 +167,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Height %1:</source>
-            <translation>&amp;Altura %1:</translation>
+            <translation>A&amp;ltura %1:</translation>
         </message>
         <message>
             <source>Volume %1:</source>
@@ -437,7 +437,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Labour cost of a carpenter per hour</source>
-            <translation>Coste de mano de obra de un carpintero por hora</translation>
+            <translation>Coste de mano de obra de un montador por hora</translation>
         </message>
         <message>
             <source>Labour cost of a foreman per hour</source>
@@ -473,7 +473,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Carpenter</source>
-            <translation>&amp;Carpintero</translation>
+            <translation>M&amp;ontador</translation>
         </message>
         <message>
             <source>F&amp;oreman</source>
@@ -505,7 +505,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Overhead on &amp;Material (%)</source>
-            <translation>G.G. sobre ma&amp;terial (%)</translation>
+            <translation>G.G. sobre m&amp;aterial (%)</translation>
         </message>
         <message>
             <source>&amp;Profit (%)</source>
@@ -1465,7 +1465,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Prod&amp;uct:</source>
-            <translation>&amp;Producto:</translation>
+            <translation>Prod&amp;ucto:</translation>
         </message>
         <message>
             <source>The colour of the chosen product</source>
@@ -1513,7 +1513,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>
-            <translation>Tarifa carpintero:</translation>
+            <translation>Tarifa montador:</translation>
         </message>
         <message>
             <source>&amp;Restore Default Values</source>
@@ -1626,7 +1626,7 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>La longitud de stock del %1 (%2 mm) es demasiado corta para cortar las líneas de perfilería en piezas. Las líneas quedan sin cortar; compruebe el %1 del sistema de techo.</translation>
+            <translation>La longitud comercial del perfil «%1» (%2 mm) es demasiado corta para cortar las líneas de perfilería en piezas. Las líneas quedan sin cortar; compruebe el perfil «%1» del sistema de techo.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1855,7 +1855,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>Ti&amp;po:</translation>
+            <translation>T&amp;ipo:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
@@ -2454,7 +2454,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Imprime la página de resultados mostrada</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
+            <source>Send By E&amp;mail...</source>
             <translation>Enviar por co&amp;rreo electrónico...</translation>
         </message>
         <message>
@@ -2522,7 +2522,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Acerca de</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Temas de ayuda</translation>
         </message>
         <message>
@@ -2566,7 +2566,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Muestra u oculta la barra OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Herramientas</translation>
         </message>
         <message>
@@ -2703,7 +2703,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Page Set&amp;up...</source>
-            <translation>Con&amp;figurar página...</translation>
+            <translation>Configurar &amp;página...</translation>
         </message>
         <message>
             <source>Change the printing margins and the printer</source>
@@ -2715,7 +2715,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>P&amp;rint Setup...</source>
-            <translation>Con&amp;figurar impresión...</translation>
+            <translation>Configurar imp&amp;resión...</translation>
         </message>
         <message>
             <source>Change the printer and printing options</source>
@@ -2787,7 +2787,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>&amp;Paso de dibujo sí/no</translation>
+            <translation>Pa&amp;so de dibujo sí/no</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
@@ -2798,7 +2798,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Paso de dibujo</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Dibujar &amp;forma</translation>
         </message>
         <message>
@@ -2811,7 +2811,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Dibujar perfilería secundaria/&amp;separador</translation>
+            <translation>Dibujar perfilería secundaria/se&amp;parador</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2835,7 +2835,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Dibujar secundarios &amp;largos</translation>
+            <translation>Dibujar perfiles secundarios &amp;largos</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2843,11 +2843,11 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Dibujar secundarios largos</translation>
+            <translation>Dibujar perfiles secundarios largos</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Dibujar secundarios c&amp;ortos</translation>
+            <translation>Dibujar perfiles secundarios c&amp;ortos</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2855,7 +2855,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Dibujar secundarios cortos</translation>
+            <translation>Dibujar perfiles secundarios cortos</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -3062,8 +3062,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Resultados globales</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>Ex&amp;portar sistema de techo como XML</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Exportar &amp;sistema de techo como XML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -3146,7 +3146,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Elementos del techo</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
+            <source>Guide sp&amp;ec ...</source>
             <translation>&amp;Memoria descriptiva ...</translation>
         </message>
         <message>
@@ -3158,8 +3158,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Memoria descriptiva</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;cústica...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>&amp;Acústica...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -3190,7 +3190,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Ayuda contextual</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Sistemas pre&amp;definidos ...</translation>
         </message>
         <message>
@@ -3202,7 +3202,7 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Sistemas predefinidos</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
+            <source>Pro&amp;ject Details ...</source>
             <translation>Datos del pro&amp;yecto ...</translation>
         </message>
         <message>
@@ -3403,7 +3403,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Activar/desactivar &amp;perímetro</translation>
+            <translation>Activar/desactivar &amp;angular perimetral</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3411,7 +3411,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Perímetro</translation>
+            <translation>Angular perimetral</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3478,8 +3478,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Pilar poligonal</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convertir en polígono</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;vertir en polígono</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3717,12 +3717,12 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>&amp;Edición</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Editar es&amp;quina del local</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Editar &amp;perímetro</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Editar &amp;angular perimetral</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3730,7 +3730,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
-            <translation>Editar pla&amp;ca</translation>
+            <translation>Editar p&amp;laca</translation>
         </message>
         <message>
             <source>&amp;View</source>
@@ -4211,7 +4211,7 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>17704</source>
             <extracomment>Material and Carpenter Labour</extracomment>
-            <translation>Material y mano de obra de carpintero</translation>
+            <translation>Material y mano de obra de montador</translation>
         </message>
         <message>
             <source>17705</source>
@@ -4236,7 +4236,7 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>17710</source>
             <extracomment>Carpenter Labour</extracomment>
-            <translation>Mano de obra de carpintero</translation>
+            <translation>Mano de obra de montador</translation>
         </message>
         <message>
             <source>17711</source>
@@ -5405,8 +5405,8 @@ Do you want to update it with the surface you selected?</extracomment>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Este programa, que utiliza la fórmula de Sabine para calcular los tiempos de reverberación, debe considerarse solo orientativo. Está pensado para espacios acústicamente no críticos, como oficinas, aulas, restaurantes, salas de reuniones, etc., con volúmenes inferiores a unos 500m3. Para otras situaciones más grandes o críticas se recomienda el asesoramiento especializado de un acústico.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Este programa, que utiliza la fórmula de Sabine para calcular los tiempos de reverberación, debe considerarse solo orientativo. Está pensado para espacios acústicamente no críticos, como oficinas, aulas, restaurantes, salas de reuniones, etc., con volúmenes inferiores a unos 500 m³. Para otras situaciones más grandes o críticas se recomienda el asesoramiento especializado de un acústico.</translation>
         </message>
         <message>
             <source>54</source>

@@ -277,7 +277,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Change &amp;font...</source>
-            <translation>Zmeniť &amp;písmo...</translation>
+            <translation>Zmeniť písm&amp;o...</translation>
         </message>
         <message>
             <source>Choose the font of the report</source>
@@ -845,7 +845,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Custom</source>
-            <translation>V&amp;lastný</translation>
+            <translation>Vlas&amp;tný</translation>
         </message>
         <message>
             <source>Hangers next to MR co&amp;nnection</source>
@@ -1626,7 +1626,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CGridCutting</name>
         <message>
             <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Skladová dĺžka prvku %1 (%2 mm) je príliš krátka na rozrezanie línií roštu na kusy. Línie zostávajú nerozrezané; skontrolujte %1 stropného systému.</translation>
+            <translation>Dodávaná dĺžka prvku „%1“ (%2 mm) je príliš krátka na rozrezanie línií roštu na kusy. Línie zostávajú nerozrezané; skontrolujte prvok „%1“ stropného systému.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -1664,7 +1664,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
-            <translation>&amp;Príslušenstvo k tomuto závesu:</translation>
+            <translation>Prís&amp;lušenstvo k tomuto závesu:</translation>
         </message>
         <message>
             <source>Length Min:</source>
@@ -1855,7 +1855,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>T&amp;ype:</source>
-            <translation>&amp;Typ:</translation>
+            <translation>T&amp;yp:</translation>
         </message>
         <message>
             <source>Sound Absorption:</source>
@@ -2062,7 +2062,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source> Apply &amp;Treatm.</source>
-            <translation> S ú&amp;pravou</translation>
+            <translation> S úp&amp;ravou</translation>
         </message>
         <message>
             <source>Compute the reverberation time without treatment</source>
@@ -2259,7 +2259,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>R&amp;ound Rectangle</source>
-            <translation>Za&amp;oblený obdĺžnik</translation>
+            <translation>&amp;Zaoblený obdĺžnik</translation>
         </message>
         <message>
             <source>Draw a rectangle with round corners</source>
@@ -2454,8 +2454,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Vytlačiť zobrazenú stranu výsledkov</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Odoslať &amp;e-mailom...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Odoslať e-&amp;mailom...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2522,7 +2522,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>O programe</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
+            <source>Help &amp;Topics</source>
             <translation>&amp;Témy pomocníka</translation>
         </message>
         <message>
@@ -2547,7 +2547,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Toolbar</source>
-            <translation>Panel &amp;nástrojov</translation>
+            <translation>&amp;Panel nástrojov</translation>
         </message>
         <message>
             <source>Show or hide the toolbar</source>
@@ -2566,7 +2566,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Zobraziť alebo skryť panel OnDraw</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
+            <source>Too&amp;ls</source>
             <translation>&amp;Nástroje</translation>
         </message>
         <message>
@@ -2751,7 +2751,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Print Pre&amp;view</source>
-            <translation>Ukážka pred tlač&amp;ou</translation>
+            <translation>Ukážka pre&amp;d tlačou</translation>
         </message>
         <message>
             <source>Show the printed pages</source>
@@ -2787,7 +2787,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Drawing &amp;Step On/Off</source>
-            <translation>&amp;Krok kreslenia zap./vyp.</translation>
+            <translation>Krok kreslenia zap./vy&amp;p.</translation>
         </message>
         <message>
             <source>Show the drawing step and snap to it</source>
@@ -2798,7 +2798,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Krok kreslenia</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
+            <source>Draw Shap&amp;e</source>
             <translation>Kresliť &amp;tvar</translation>
         </message>
         <message>
@@ -2811,7 +2811,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Kresliť sekundárny rošt/&amp;rozperu</translation>
+            <translation>Kresliť &amp;sekundárny rošt/rozperu</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -2835,7 +2835,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Kresliť &amp;dlhé priečne</translation>
+            <translation>Kresliť &amp;dlhé priečne profily</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -2843,11 +2843,11 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Kresliť dlhé priečne</translation>
+            <translation>Kresliť dlhé priečne profily</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Kresliť &amp;krátke priečne</translation>
+            <translation>Kresliť &amp;krátke priečne profily</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -2855,7 +2855,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Kresliť krátke priečne</translation>
+            <translation>Kresliť krátke priečne profily</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
@@ -3062,7 +3062,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Súhrnné výsledky</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
+            <source>Export ceiling system as X&amp;ML</source>
             <translation>&amp;Exportovať stropný systém ako XML</translation>
         </message>
         <message>
@@ -3079,7 +3079,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Prepnúť vybraný rad medzi hlavným a priečnym profilom</translation>
+            <translation>Prepnúť vybraný rad medzi hlavným profilom a priečnym profilom</translation>
         </message>
         <message>
             <source>Main Runner</source>
@@ -3146,8 +3146,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Položky stropu</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>Š&amp;pecifikácia ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Špecifiká&amp;cia ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -3158,7 +3158,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Špecifikácia</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
+            <source>&amp;Acoustic...</source>
             <translation>&amp;Akustika...</translation>
         </message>
         <message>
@@ -3190,7 +3190,7 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Kontextový pomocník</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
+            <source>&amp;Predefined Systems ...</source>
             <translation>Pre&amp;ddefinované systémy ...</translation>
         </message>
         <message>
@@ -3202,8 +3202,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Preddefinované systémy</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Ú&amp;daje o projekte ...</translation>
+            <source>Pro&amp;ject Details ...</source>
+            <translation>Údaje o pro&amp;jekte ...</translation>
         </message>
         <message>
             <source>Project name, date and customer</source>
@@ -3331,7 +3331,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Move &amp;Up</source>
-            <translation>&amp;Nahor</translation>
+            <translation>Na&amp;hor</translation>
         </message>
         <message>
             <source>The active room one place later</source>
@@ -3343,7 +3343,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Move Do&amp;wn</source>
-            <translation>Na&amp;dol</translation>
+            <translation>Nad&amp;ol</translation>
         </message>
         <message>
             <source>The active room one place earlier</source>
@@ -3391,7 +3391,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Adjust grid</source>
-            <translation>&amp;Prispôsobiť mriežku</translation>
+            <translation>Prispôsobiť &amp;mriežku</translation>
         </message>
         <message>
             <source>The drawing step starts at the selected corner</source>
@@ -3403,7 +3403,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>Zapnúť/vypnúť &amp;obvod</translation>
+            <translation>Zapnúť/vypnúť &amp;obvodovú lištu</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
@@ -3411,7 +3411,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Obvod</translation>
+            <translation>Obvodová lišta</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3478,8 +3478,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Mnohouholníkový stĺp</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>Pre&amp;viesť na mnohouholník</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Previesť na &amp;mnohouholník</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3643,7 +3643,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Delete A&amp;ll</source>
-            <translation>Odstrániť &amp;všetky</translation>
+            <translation>Odstrániť vš&amp;etky</translation>
         </message>
         <message>
             <source>Delete every dimension line</source>
@@ -3717,20 +3717,20 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>&amp;Upraviť</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
+            <source>Edit R&amp;oom Corner</source>
             <translation>Upraviť &amp;roh miestnosti</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Upraviť &amp;obvod</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Upraviť &amp;obvodovú lištu</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
-            <translation>Upraviť rad &amp;roštu</translation>
+            <translation>Upraviť ra&amp;d roštu</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
-            <translation>Upraviť &amp;kazetu</translation>
+            <translation>Upraviť kaze&amp;tu</translation>
         </message>
         <message>
             <source>&amp;View</source>
@@ -5405,8 +5405,8 @@ Chcete ho aktualizovať na vybranú plochu?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>Tento program, ktorý počíta doby dozvuku podľa Sabinovho vzorca, treba považovať len za orientačný. Je určený pre akusticky nekritické priestory, ako sú kancelárie, učebne, reštaurácie, zasadačky a pod., s objemom menším než približne 500m3. Pre iné, väčšie alebo kritickejšie situácie sa odporúča odborná rada akustika.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>Tento program, ktorý počíta doby dozvuku podľa Sabineho vzorca, treba považovať len za orientačný. Je určený pre akusticky nekritické priestory, ako sú kancelárie, učebne, reštaurácie, zasadačky a pod., s objemom menším než približne 500 m³. Pre iné, väčšie alebo kritickejšie situácie sa odporúča odborná rada akustika.</translation>
         </message>
         <message>
             <source>54</source>

@@ -354,7 +354,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Town &amp;&amp; Post Code:</source>
-            <translation>&amp;Town &amp;&amp; Post Code:</translation>
+            <translation>&amp;City, State &amp;&amp; ZIP Code:</translation>
         </message>
         <message>
             <source>Co&amp;untry:</source>
@@ -849,7 +849,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Hangers next to MR co&amp;nnection</source>
-            <translation>Hangers next to MR co&amp;nnection</translation>
+            <translation>Hangers next to main beam co&amp;nnection</translation>
         </message>
         <message>
             <source>Hangers spaced &amp;evenly</source>
@@ -912,7 +912,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
-            <translation>&amp;Main runners:</translation>
+            <translation>&amp;Main beams:</translation>
         </message>
         <message>
             <source>&amp;Cross Sections:</source>
@@ -1630,7 +1630,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>main runner</source>
-            <translation>main runner</translation>
+            <translation>main beam</translation>
         </message>
         <message>
             <source>channel</source>
@@ -1656,11 +1656,11 @@ North America: +1 800 000 0000</translation>
         <name>CHangersProp</name>
         <message>
             <source>Tick the accessories that go with this hanger</source>
-            <translation>Tick the accessories that go with this hanger</translation>
+            <translation>Check the accessories that go with this hanger</translation>
         </message>
         <message>
             <source>Select a ticked accessory to edit its price, discount and installation time</source>
-            <translation>Select a ticked accessory to edit its price, discount and installation time</translation>
+            <translation>Select a checked accessory to edit its price, discount and installation time</translation>
         </message>
         <message>
             <source>&amp;Accessories for this hanger:</source>
@@ -1784,7 +1784,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
-            <translation>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</translation>
+            <translation>The grid cannot be laid out: the module width and the flange of the main beam must give the main lines a spacing above 0.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module length must give the cross lines a spacing above 0.</source>
@@ -2454,8 +2454,8 @@ North America: +1 800 000 0000</translation>
             <translation>Print the results page shown</translation>
         </message>
         <message>
-            <source>Send By &amp;Email...</source>
-            <translation>Send By &amp;Email...</translation>
+            <source>Send By E&amp;mail...</source>
+            <translation>Send By E&amp;mail...</translation>
         </message>
         <message>
             <source>Send the results page by e-mail</source>
@@ -2522,8 +2522,8 @@ North America: +1 800 000 0000</translation>
             <translation>About</translation>
         </message>
         <message>
-            <source>&amp;Help Topics</source>
-            <translation>&amp;Help Topics</translation>
+            <source>Help &amp;Topics</source>
+            <translation>Help &amp;Topics</translation>
         </message>
         <message>
             <source>List Help topics</source>
@@ -2566,8 +2566,8 @@ North America: +1 800 000 0000</translation>
             <translation>Show or hide the OnDraw toolbar</translation>
         </message>
         <message>
-            <source>T&amp;ools</source>
-            <translation>T&amp;ools</translation>
+            <source>Too&amp;ls</source>
+            <translation>Too&amp;ls</translation>
         </message>
         <message>
             <source>Show or hide the Tools toolbar</source>
@@ -2798,8 +2798,8 @@ North America: +1 800 000 0000</translation>
             <translation>Drawing Step</translation>
         </message>
         <message>
-            <source>Draw &amp;Shape</source>
-            <translation>Draw &amp;Shape</translation>
+            <source>Draw Shap&amp;e</source>
+            <translation>Draw Shap&amp;e</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
@@ -2823,15 +2823,15 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Main Runners</source>
-            <translation>Draw &amp;Main Runners</translation>
+            <translation>Draw &amp;Main Beams</translation>
         </message>
         <message>
             <source>Show the main runners</source>
-            <translation>Show the main runners</translation>
+            <translation>Show the main beams</translation>
         </message>
         <message>
             <source>Draw Main Runners</source>
-            <translation>Draw Main Runners</translation>
+            <translation>Draw Main Beams</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
@@ -3062,8 +3062,8 @@ North America: +1 800 000 0000</translation>
             <translation>Global Results</translation>
         </message>
         <message>
-            <source>E&amp;xport ceiling system as XML</source>
-            <translation>E&amp;xport ceiling system as XML</translation>
+            <source>Export ceiling system as X&amp;ML</source>
+            <translation>Export ceiling system as X&amp;ML</translation>
         </message>
         <message>
             <source>Write the active ceiling system as an XML file</source>
@@ -3075,15 +3075,15 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Change From/To Main Runner</source>
-            <translation>&amp;Change From/To Main Runner</translation>
+            <translation>&amp;Change From/To Main Beam</translation>
         </message>
         <message>
             <source>Swap the selected row between main runner and cross tee</source>
-            <translation>Swap the selected row between main runner and cross tee</translation>
+            <translation>Swap the selected row between main beam and cross tee</translation>
         </message>
         <message>
             <source>Main Runner</source>
-            <translation>Main Runner</translation>
+            <translation>Main Beam</translation>
         </message>
         <message>
             <source>Change &amp;type</source>
@@ -3146,8 +3146,8 @@ North America: +1 800 000 0000</translation>
             <translation>Ceiling Items</translation>
         </message>
         <message>
-            <source>&amp;Guide spec ...</source>
-            <translation>&amp;Guide spec ...</translation>
+            <source>Guide sp&amp;ec ...</source>
+            <translation>Guide sp&amp;ec ...</translation>
         </message>
         <message>
             <source>The guide specification of the ceiling system</source>
@@ -3158,8 +3158,8 @@ North America: +1 800 000 0000</translation>
             <translation>Guide spec</translation>
         </message>
         <message>
-            <source>A&amp;coustic...</source>
-            <translation>A&amp;coustic...</translation>
+            <source>&amp;Acoustic...</source>
+            <translation>&amp;Acoustic...</translation>
         </message>
         <message>
             <source>The reverberation time of the room</source>
@@ -3190,8 +3190,8 @@ North America: +1 800 000 0000</translation>
             <translation>Context Help</translation>
         </message>
         <message>
-            <source>Pre&amp;defined Systems ...</source>
-            <translation>Pre&amp;defined Systems ...</translation>
+            <source>&amp;Predefined Systems ...</source>
+            <translation>&amp;Predefined Systems ...</translation>
         </message>
         <message>
             <source>Apply or store a predefined ceiling system</source>
@@ -3202,8 +3202,8 @@ North America: +1 800 000 0000</translation>
             <translation>Predefined Systems</translation>
         </message>
         <message>
-            <source>Project &amp;Details ...</source>
-            <translation>Project &amp;Details ...</translation>
+            <source>Pro&amp;ject Details ...</source>
+            <translation>Pro&amp;ject Details ...</translation>
         </message>
         <message>
             <source>Project name, date and customer</source>
@@ -3403,15 +3403,15 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Enable/Disable Perimeter</source>
-            <translation>&amp;Enable/Disable Perimeter</translation>
+            <translation>&amp;Enable/Disable Wall Molding</translation>
         </message>
         <message>
             <source>Perimeter trim on or off for the selected wall</source>
-            <translation>Perimeter trim on or off for the selected wall</translation>
+            <translation>Wall molding on or off for the selected wall</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Perimeter</translation>
+            <translation>Wall Molding</translation>
         </message>
         <message>
             <source>&amp;Dim Shape Parallel</source>
@@ -3478,8 +3478,8 @@ North America: +1 800 000 0000</translation>
             <translation>Polygonal Column</translation>
         </message>
         <message>
-            <source>&amp;Convert to polygon</source>
-            <translation>&amp;Convert to polygon</translation>
+            <source>Con&amp;vert to polygon</source>
+            <translation>Con&amp;vert to polygon</translation>
         </message>
         <message>
             <source>The selected column becomes polygonal</source>
@@ -3717,12 +3717,12 @@ North America: +1 800 000 0000</translation>
             <translation>&amp;Edit</translation>
         </message>
         <message>
-            <source>Edit Room &amp;Corner</source>
-            <translation>Edit Room &amp;Corner</translation>
+            <source>Edit R&amp;oom Corner</source>
+            <translation>Edit R&amp;oom Corner</translation>
         </message>
         <message>
-            <source>Edit &amp;Perimeter</source>
-            <translation>Edit &amp;Perimeter</translation>
+            <source>Edit Peri&amp;meter</source>
+            <translation>Edit Wall &amp;Molding</translation>
         </message>
         <message>
             <source>Edit &amp;Grid Row</source>
@@ -3852,7 +3852,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>149</source>
             <extracomment>Main Runners</extracomment>
-            <translation>Main Runners</translation>
+            <translation>Main Beams</translation>
         </message>
         <message>
             <source>150</source>
@@ -3922,7 +3922,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>166</source>
             <extracomment>Main Runner Connectors</extracomment>
-            <translation>Main Runner Connectors</translation>
+            <translation>Main Beam Splices</translation>
         </message>
         <message>
             <source>167</source>
@@ -3947,7 +3947,7 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>171</source>
             <extracomment>MR &lt;-&gt; Spring Bar Connector</extracomment>
-            <translation>MR &lt;-&gt; Spring Bar Connector</translation>
+            <translation>MB &lt;-&gt; Spring Bar Connector</translation>
         </message>
         <message>
             <source>172</source>
@@ -4056,7 +4056,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17669</source>
             <extracomment>Nr.</extracomment>
-            <translation>Nr.</translation>
+            <translation>No.</translation>
         </message>
         <message>
             <source>17670</source>
@@ -4076,7 +4076,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17673</source>
             <extracomment>Cart.</extracomment>
-            <translation>Cart.</translation>
+            <translation>Ctn.</translation>
         </message>
         <message>
             <source>17674</source>
@@ -4086,7 +4086,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17675</source>
             <extracomment>Nett pr.</extracomment>
-            <translation>Nett pr.</translation>
+            <translation>Net pr.</translation>
         </message>
         <message>
             <source>17677</source>
@@ -4266,7 +4266,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>17716</source>
             <extracomment>City &amp; Zip Code</extracomment>
-            <translation>City &amp; Zip Code</translation>
+            <translation>City, State &amp; ZIP Code</translation>
         </message>
         <message>
             <source>17717</source>
@@ -5016,7 +5016,7 @@ Description: %s, Response: %s</translation>
         <message>
             <source>32895</source>
             <extracomment>Perimeter Trims</extracomment>
-            <translation>Perimeter Trims</translation>
+            <translation>Wall Moldings</translation>
         </message>
         <message>
             <source>32896</source>
@@ -5405,8 +5405,8 @@ Do you want to update it with the surface you selected?</translation>
         </message>
         <message>
             <source>53</source>
-            <extracomment>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
-            <translation>This program, which uses the Sabin formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</translation>
+            <extracomment>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500m3. For other larger or more critical situations the specialist advice of an acoustician is recommended.</extracomment>
+            <translation>This program, which uses the Sabine formula to calculate reverberation times, should be considered as giving indicative results only.  It is intended to be used for acoustically non-critical spaces such as offices, classrooms, restaurants, meeting rooms etc with volumes less than about 500 m³ (18,000 cubic feet). For other larger or more critical situations the specialist advice of an acoustician is recommended.</translation>
         </message>
         <message>
             <source>54</source>

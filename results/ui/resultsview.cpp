@@ -206,7 +206,7 @@ const TCommandTable<CResultsView>& CResultsView::Commands() {
       {Command{kPrintActivePage, "Print Active Results Page", "Print the results page shown", "Print Active Results Page", "document-print|:/results/print.svg"}
            .In("toolbar/resultsPane", 102),
        &CResultsView::OnPrintPage},
-      {Command{kSendByEmail, "Send By &Email...", "Send the results page by e-mail", "Send By Email", "mail-send|:/results/mail.svg"}
+      {Command{kSendByEmail, "Send By E&mail...", "Send the results page by e-mail", "Send By Email", "mail-send|:/results/mail.svg"}
            .In("Results", 307).In("toolbar/resultsPane", 104),
        &CResultsView::OnSendByEmail},
       // Commands of the drawing view that the pane runs while it is active.

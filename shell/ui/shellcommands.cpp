@@ -26,8 +26,8 @@ namespace {
 const bool shellmenus_defined = CCommandRegistry::DefineMenus({
     {"File", "Menu", QT_TRANSLATE_NOOP("Menu", "&File"), 101},
     {"Edit", "Menu", QT_TRANSLATE_NOOP("Menu", "&Edit"), 102},
-    {"Edit/Edit Room Corner", "Menu", QT_TRANSLATE_NOOP("Menu", "Edit Room &Corner"), 203},
-    {"Edit/Edit Perimeter", "Menu", QT_TRANSLATE_NOOP("Menu", "Edit &Perimeter"), 204},
+    {"Edit/Edit Room Corner", "Menu", QT_TRANSLATE_NOOP("Menu", "Edit R&oom Corner"), 203},
+    {"Edit/Edit Perimeter", "Menu", QT_TRANSLATE_NOOP("Menu", "Edit Peri&meter"), 204},
     {"Edit/Edit Grid Row", "Menu", QT_TRANSLATE_NOOP("Menu", "Edit &Grid Row"), 205},
     {"Edit/Edit Panel", "Menu", QT_TRANSLATE_NOOP("Menu", "Edit Pa&nel"), 206},
     {"View", "Menu", QT_TRANSLATE_NOOP("Menu", "&View"), 103},
@@ -104,7 +104,7 @@ const TCommandTable<CMainFrame>& CMainFrame::ApplicationCommands() {
       {Command{57664, "&About Ceiling Quantora from Korvandel...", "Display program information, version number and copyright", "About", "help-about|:/icons/about.svg"}
          .In("Help", 204).In("toolbar/mainToolBar", 611),
        &CMainFrame::OnAbout},
-      {Command{57666, "&Help Topics", "List Help topics", "Help Topics", "help-contents|:/icons/help.svg"}
+      {Command{57666, "Help &Topics", "List Help topics", "Help Topics", "help-contents|:/icons/help.svg"}
          .In("Help", 101).In("toolbar/mainToolBar", 612),
        &CMainFrame::OnHelp},
       {Command{57670, "&Help", "Display help for the current task or command", "Help", nullptr, {K(Qt::Key_F1)}}
@@ -124,7 +124,7 @@ const TCommandTable<CMainFrame>& CMainFrame::FrameCommands() {
       {Command{32787, "&OnDraw", "Show or hide the OnDraw toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 102),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{58454, "T&ools", "Show or hide the Tools toolbar", nullptr, nullptr, {}, true}
+      {Command{58454, "Too&ls", "Show or hide the Tools toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 103),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
       {Command{32793, "&Edit Point", "Show or hide the Edit Point toolbar", nullptr, nullptr, {}, true}

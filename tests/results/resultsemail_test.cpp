@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -113,6 +115,27 @@ TEST(ResultsEmail, AValueCannotBringInAnotherPlaceholder) {
 TEST(ResultsEmail, AttachmentNameCarriesTheDate) {
   EXPECT_EQ(CResultsEmail::AttachmentName(QDate(2024, 3, 8)), "results_08_03_2024.html");
   EXPECT_EQ(CResultsEmail::AttachmentName(QDate(2026, 12, 31)), "results_31_12_2026.html");
+}
+
+// The shipped US template is US English of its own, with every
+// placeholder of the UK one.
+TEST(ResultsEmail, TheUsTemplateIsWrittenInUsEnglish) {
+  const QString folder = QStringLiteral(QUANTORA_SOURCE_DIR "/data/email");
+  const QString us = CResultsEmail::ReadTemplate(folder + "/email_usa.txt");
+  const QString uk = CResultsEmail::ReadTemplate(folder + "/email_eng.txt");
+  ASSERT_FALSE(us.isEmpty());
+  ASSERT_FALSE(uk.isEmpty());
+  EXPECT_NE(us, uk);
+  for (const char* british : {"labour", "colour", "catalogue", "Kind regards"})
+    EXPECT_FALSE(us.contains(QLatin1String(british), Qt::CaseInsensitive)) << british;
+  EXPECT_TRUE(us.contains(QLatin1String("labor")));
+  const auto placeholders = [](const QString& text) {
+    QSet<QString> found;
+    static const QRegularExpression re(QStringLiteral("\\b[A-Z]+_[A-Z0-9_]+\\b"));
+    for (auto it = re.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
+    return found;
+  };
+  EXPECT_EQ(placeholders(us), placeholders(uk));
 }
 
 }  // namespace

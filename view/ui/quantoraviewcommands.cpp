@@ -57,7 +57,7 @@ const TCommandTable<CQuantoraView>& CQuantoraView::Commands() {
     {Command{134, "Drawing &Step On/Off", "Show the drawing step and snap to it", "Drawing Step", nullptr, {}, true}
          .Icon(":/icons/step.svg").In("Edit", 410).In("toolbar/toolsToolBar", 107),
      &CQuantoraView::OnDrawingStep, kRule},
-    {Command{57654, "Draw &Shape", "Show room outlines and columns", "Draw Shape", nullptr, {}, true}
+    {Command{57654, "Draw Shap&e", "Show room outlines and columns", "Draw Shape", nullptr, {}, true}
          .Icon(":/icons/draw-shape.svg").In("View", 304).In("toolbar/onDrawToolBar", 101),
      &CQuantoraView::OnDrawFlag, kRule},
     {Command{57655, "Draw Secondary Grid/Spacer &Bar", "Show the secondary grid", "Draw Secondary Grid", nullptr, {}, true}
@@ -123,7 +123,7 @@ const TCommandTable<CQuantoraView>& CQuantoraView::Commands() {
     {Command{32816, "&Global Results", "Results of every open project", "Global Results", nullptr, {}, true}
          .Icon(":/icons/results-global.svg").In("Results", 205).In("toolbar/resultsToolBar", 306),
      &CQuantoraView::OnGlobalResults, kRule},
-    {Command{32915, "E&xport ceiling system as XML", "Write the active ceiling system as an XML file", "Export XML"}
+    {Command{32915, "Export ceiling system as X&ML", "Write the active ceiling system as an XML file", "Export XML"}
          .In("Tools", 314),
      &CQuantoraView::OnExportXml, kRule},
     {Command{32801, "&Change From/To Main Runner", "Swap the selected row between main runner and cross tee", "Main Runner"}
@@ -144,20 +144,20 @@ const TCommandTable<CQuantoraView>& CQuantoraView::Commands() {
     {Command{32782, "Ceiling &Items...", "The items of the active ceiling system", "Ceiling Items"}
          .Icon(":/icons/ceiling-items.svg").In("Tools", 206).In("toolbar/mainToolBar", 408),
      nullptr, kRule},
-    {Command{32775, "&Guide spec ...", "The guide specification of the ceiling system", "Guide spec"}
+    {Command{32775, "Guide sp&ec ...", "The guide specification of the ceiling system", "Guide spec"}
          .Icon(":/icons/guide-spec.svg").In("Tools", 209).In("toolbar/mainToolBar", 307),
      nullptr, kRule},
-    {Command{32776, "A&coustic...", "The reverberation time of the room", "Acoustic"}
+    {Command{32776, "&Acoustic...", "The reverberation time of the room", "Acoustic"}
          .Icon(":/icons/acoustic.svg").In("Tools", 210).In("toolbar/mainToolBar", 510),
      nullptr, kRule},
     {Command{32786, "Create Panels", "Create panels in the cells", "Create Panels"},
      nullptr, kRule},
     {Command{57669, "Context &Help", "Help on what is clicked next", "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
      nullptr, kRule},
-    {Command{32865, "Pre&defined Systems ...", "Apply or store a predefined ceiling system", "Predefined Systems"}
+    {Command{32865, "&Predefined Systems ...", "Apply or store a predefined ceiling system", "Predefined Systems"}
          .Icon(":/icons/predefined.svg").In("Tools", 207).In("toolbar/mainToolBar", 409),
      nullptr},
-    {Command{32848, "Project &Details ...", "Project name, date and customer", "Project Details"}
+    {Command{32848, "Pro&ject Details ...", "Project name, date and customer", "Project Details"}
          .In("Tools", 208),
      nullptr},
     {Command{32802, "&Options...", "Program options", "Options", "preferences-system"}

@@ -77,7 +77,7 @@ const TCommandTable<CRoomCommands> kCommands({
     {Command{32791, "&Polygonal", "A new polygonal column", "Polygonal Column", nullptr, {}, true}
          .Icon(":/icons/column-polygon.svg").In("Tools/Columns/New", 103).In("toolbar/columnsToolBar", 103).In("context/Columns/New", 103),
      &CRoomCommands::NewPolygonColumn},
-    {Command{32851, "&Convert to polygon", "The selected column becomes polygonal", "Convert to polygon"}
+    {Command{32851, "Con&vert to polygon", "The selected column becomes polygonal", "Convert to polygon"}
          .In("Tools/Columns", 105).In("context/Columns", 305),
      &CRoomCommands::ConvertColumnToPolygon},
     {Command{32792, "&Move", "Move the selected column", "Move Column"}

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <functional>
+#include <memory>
 
 #include "../../view/viewscene.h"
 #include "document/quantoradoc.h"
@@ -203,9 +204,10 @@ TEST_F(KeysAndZoomJourney, EveryWayOfOpeningAProjectShowsItFitted) {
 
 namespace {
 
-// The menus and toolbars of the main window, opened as the user opens them;
-// under the pseudo pack every menu title, command text and tip went through
-// the packs.
+// The menus and toolbars of the main window and the context menus of the
+// drawing view, opened as the user opens them: in each menu every mnemonic
+// chooses one entry (in whatever pack the tests run), and under the pseudo
+// pack every menu title, command text and tip went through the packs.
 TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
   auto program = Start();
   ASSERT_TRUE(program);
@@ -213,6 +215,8 @@ TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
   QStringList faults;
   std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
     emit menu->aboutToShow();  // menus filled when they open
+    for (const QString& clash : keywalk::MenuMnemonicClashes(menu))
+      faults << QStringLiteral("%1: %2").arg(path, clash);
     for (QAction* action : menu->actions()) {
       if (action->isSeparator()) continue;
       const QString where = path + QStringLiteral(" > ") + action->text();
@@ -228,6 +232,30 @@ TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
     if (CPseudoTranslator::Installed() && !CPseudoTranslator::IsWrapped(top->text()))
       faults << QStringLiteral("menu '%1'").arg(top->text());
     if (top->menu()) walk(top->menu(), top->text());
+  }
+  for (const QString& clash : keywalk::MnemonicClashes(frame))
+    faults << QStringLiteral("menu bar: %1").arg(clash);
+  // The right button's menus of the drawing view, a shape of the Paint menu's
+  // among them.
+  CQuantoraView* view = ActiveView(frame);
+  ASSERT_TRUE(view);
+  const struct {
+    IEditAdapter::Menu menu;
+    const char* name;
+  } contextMenus[] = {
+      {IEditAdapter::Menu::RoomCorner, "room corner"},
+      {IEditAdapter::Menu::Perimeter, "perimeter"},
+      {IEditAdapter::Menu::GridRow, "grid row"},
+      {IEditAdapter::Menu::Panel, "panel"},
+      {IEditAdapter::Menu::Legend, "legend"},
+      {IEditAdapter::Menu::Dimensions, "dimensions"},
+      {IEditAdapter::Menu::Columns, "columns"},
+      {IEditAdapter::Menu::Annotation, "shape"},
+  };
+  for (const auto& c : contextMenus) {
+    std::unique_ptr<QMenu> popup(view->CreateContextMenu(c.menu, frame));
+    if (c.menu != IEditAdapter::Menu::Annotation) EXPECT_TRUE(popup) << c.name;
+    if (popup) walk(popup.get(), QStringLiteral("context menu of the %1").arg(c.name));
   }
   if (CPseudoTranslator::Installed())
     for (QToolBar* bar : frame->findChildren<QToolBar*>())

@@ -1,0 +1,137 @@
+// The trade's terms of translations/glossary.tsv: in each language pack a
+// text with a term says it the pack's way, and no text says it a way the
+// glossary rules out.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct Translated {
+  QString context, english, translation;
+};
+
+// The messages of translations/quantora_<pack>.ts; the English of a table
+// keyed by ids is the translator's comment. Mnemonic marks are left out, so
+// that "Abstands&halter" still says "Abstandshalter".
+std::vector<Translated> ReadPack(const QString& pack) {
+  QFile f(QStringLiteral(QUANTORA_SOURCE_DIR "/translations/quantora_") + pack + ".ts");
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const auto plain = [](QString text) { return text.remove(QRegularExpression("&(?=\\S)")); };
+  std::vector<Translated> messages;
+  QXmlStreamReader xml(&f);
+  QString context;
+  Translated m;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const auto name = xml.name();
+    if (name == u"name") {
+      context = xml.readElementText();
+    } else if (name == u"message") {
+      m = Translated{context, {}, {}};
+    } else if (name == u"source" || name == u"extracomment") {
+      m.english = plain(xml.readElementText());
+    } else if (name == u"translation") {
+      m.translation = plain(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+      messages.push_back(m);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << pack.toStdString() << ": " << xml.errorString().toStdString();
+  return messages;
+}
+
+struct Rendering {
+  QRegularExpression use, avoid;
+};
+
+struct Glossary {
+  // term -> pack ("en" for the English) -> how the pack says it
+  std::map<QString, std::map<QString, Rendering>> terms;
+  QStringList faults;  // lines that do not read
+};
+
+QRegularExpression Pattern(const QString& text) {
+  return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption);
+}
+
+Glossary ReadGlossary() {
+  Glossary glossary;
+  QFile f(QStringLiteral(QUANTORA_SOURCE_DIR "/translations/glossary.tsv"));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    glossary.faults << QStringLiteral("translations/glossary.tsv cannot be read");
+    return glossary;
+  }
+  int number = 0;
+  while (!f.atEnd()) {
+    ++number;
+    const QString line = QString::fromUtf8(f.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < 3 || fields.size() > 4 || fields[2].isEmpty()) {
+      glossary.faults << QStringLiteral("line %1: term, pack, use[, avoid]").arg(number);
+      continue;
+    }
+    Rendering r{Pattern(fields[2]), Pattern(fields.value(3))};
+    for (const QRegularExpression* re : {&r.use, &r.avoid})
+      if (!re->isValid())
+        glossary.faults << QStringLiteral("line %1: %2").arg(number).arg(re->errorString());
+    glossary.terms[fields[0]][fields[1]] = r;
+  }
+  return glossary;
+}
+
+const char* const kPacks[] = {"usa", "spa", "ger", "frn", "rus", "pol", "hol", "chi", "ita", "svk"};
+
+TEST(Glossary, ListsEveryTermForEveryPack) {
+  const Glossary glossary = ReadGlossary();
+  EXPECT_TRUE(glossary.faults.isEmpty()) << glossary.faults.join(u'\n').toStdString();
+  ASSERT_FALSE(glossary.terms.empty());
+  for (const auto& [term, packs] : glossary.terms) {
+    EXPECT_TRUE(packs.count(QStringLiteral("en"))) << term.toStdString() << " has no English";
+    for (const char* pack : kPacks)
+      EXPECT_TRUE(packs.count(QString::fromLatin1(pack)))
+          << term.toStdString() << " is not in " << pack;
+  }
+}
+
+class GlossaryPacks : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GlossaryPacks, EveryTermIsSaidOneWay) {
+  const QString pack = QString::fromLatin1(GetParam());
+  const Glossary glossary = ReadGlossary();
+  ASSERT_TRUE(glossary.faults.isEmpty());
+  const std::vector<Translated> messages = ReadPack(pack);
+  ASSERT_FALSE(messages.empty()) << "no source for " << GetParam();
+  QStringList faults;
+  for (const auto& [term, packs] : glossary.terms) {
+    const auto english = packs.find(QStringLiteral("en"));
+    const auto own = packs.find(pack);
+    if (english == packs.end() || own == packs.end()) continue;
+    const Rendering& said = own->second;
+    for (const Translated& m : messages) {
+      const QString where =
+          QStringLiteral("[%1] %2: '%3' -> '%4'").arg(term, m.context, m.english, m.translation);
+      if (english->second.use.match(m.english).hasMatch() &&
+          !said.use.match(m.translation).hasMatch())
+        faults << QStringLiteral("not said as /%1/ %2").arg(said.use.pattern(), where);
+      if (!said.avoid.pattern().isEmpty() && said.avoid.match(m.translation).hasMatch())
+        faults << QStringLiteral("said as /%1/ %2").arg(said.avoid.pattern(), where);
+    }
+  }
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, GlossaryPacks, ::testing::ValuesIn(kPacks),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+}  // namespace
