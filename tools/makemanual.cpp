@@ -3,6 +3,7 @@
 // with Qt's own Markdown reader and PDF writer.
 //
 //   quantora_make_manual <language folder> <output.pdf>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <cstdio>
+
+#include "pdftounicode.h"
 
 namespace {
 
@@ -79,6 +82,18 @@ void BreakBeforeChapters(QTextDocument& document) {
   }
 }
 
+// The faces the text is set in: DejaVu Sans, and for Chinese text the
+// Simplified Chinese face of Noto Sans CJK. Left to the system's fallback, Han
+// characters come from the Japanese face, whose shared glyphs a PDF reader
+// maps back to Kangxi radicals, so the text could not be searched or copied.
+const QString kChineseFace = QStringLiteral("Noto Sans CJK SC");
+
+QStringList FontFamilies(const QString& language) {
+  QStringList families{QStringLiteral("DejaVu Sans")};
+  if (language == QLatin1String("Chinese")) families << kChineseFace;
+  return families;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +114,8 @@ int main(int argc, char** argv) {
   }
 
   QTextDocument document;
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font;
+  font.setFamilies(FontFamilies(folder.dirName()));
   font.setPointSizeF(10);
   document.setDefaultFont(font);
   document.setBaseUrl(QUrl::fromLocalFile(folder.absolutePath() + u'/'));
@@ -108,17 +124,22 @@ int main(int argc, char** argv) {
   QString missing;
   if (!PlaceImages(document, folder, &missing)) return Fail(QStringLiteral("no image ") + missing);
 
-  QDir().mkpath(QFileInfo(output).path());
-  QSaveFile file(output);
-  if (!file.open(QIODevice::WriteOnly)) return Fail(output + ": " + file.errorString());
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setTitle(document.toPlainText().section(u'\n', 0, 0));
     writer.setCreator(QStringLiteral("Quantora"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
     document.print(&writer);
   }
-  if (!file.commit()) return Fail(output + ": " + file.errorString());
+  QByteArray bytes = pdf.data();
+  pdftounicode::MendRadicals(bytes, document.toPlainText(), QFont(kChineseFace));
+
+  QDir().mkpath(QFileInfo(output).path());
+  QSaveFile file(output);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return Fail(output + ": " + file.errorString());
   return 0;
 }
