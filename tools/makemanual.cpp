@@ -1,5 +1,6 @@
 // Turns the user manual of one language (docs/manual/<Language>/*.md, in
-// the order of their names, with the screenshots they show) into a PDF file,
+// the order of their names, with the screenshots they show from its images/
+// folder) into a PDF file,
 // with Qt's own Markdown reader and PDF writer.
 //
 //   quantora_make_manual <language folder> <output.pdf>
@@ -32,8 +33,8 @@ int Fail(const QString& text) {
   return 1;
 }
 
-// Loads every image the text shows from the language folder and fits it to
-// the page; FALSE (naming it) when one is missing.
+// Loads every image the text shows from the language folder (else from the
+// English one) and fits it to the page; FALSE (naming it) when one is missing.
 bool PlaceImages(QTextDocument& document, const QDir& folder, QString* missing) {
   struct Found {
     int position;
@@ -50,7 +51,14 @@ bool PlaceImages(QTextDocument& document, const QDir& folder, QString* missing) 
     }
   for (Found& found : images) {
     const QString name = found.format.name();
-    const QImage image(folder.filePath(name));
+    QImage image(folder.filePath(name));
+    if (image.isNull()) {
+      // A language whose screenshots are not made yet shows the English ones.
+      image.load(folder.filePath(QStringLiteral("../English/") + name));
+      if (!image.isNull())
+        std::fprintf(stderr, "quantora_make_manual: %s: %s from the English manual\n",
+                     qPrintable(folder.dirName()), qPrintable(name));
+    }
     if (image.isNull()) {
       *missing = name;
       return false;
