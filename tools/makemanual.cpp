@@ -20,7 +20,7 @@
 #include <QTextImageFormat>
 #include <cstdio>
 
-#include "pdftounicode.h"
+#include "platform/pdftounicode.h"
 
 namespace {
 
@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
   QFont font;
   font.setFamilies(FontFamilies(folder.dirName()));
   font.setPointSizeF(10);
+  // No ligatures: the PDF would give a reader "ﬁ" for "fi", and a search for
+  // "Perfilería" or "Profil" would fail.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   document.setDefaultFont(font);
   document.setBaseUrl(QUrl::fromLocalFile(folder.absolutePath() + u'/'));
   document.setMarkdown(markdown);
@@ -143,7 +146,7 @@ int main(int argc, char** argv) {
     document.print(&writer);
   }
   QByteArray bytes = pdf.data();
-  pdftounicode::MendRadicals(bytes, document.toPlainText(), QFont(kChineseFace));
+  pdftounicode::MendRadicals(bytes);
 
   QDir().mkpath(QFileInfo(output).path());
   QSaveFile file(output);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFont>
 #include <QString>
 
 namespace pdftounicode {
@@ -13,11 +12,15 @@ namespace pdftounicode {
 // supplement (U+2E80..) with the same glyph as the ideograph it looks like, so
 // readers extract "⽤⼾⼿册" for "用户手册" and searching the text fails.
 //
-// Rewrites each such radical in the files' character maps (ToUnicode) to the
-// ideograph of TEXT (the text the file shows) that FACE draws with the same
+// Rewrites each such radical in the file's character maps (ToUnicode) to the
+// ideograph the Simplified Chinese face of Noto Sans CJK draws with the same
 // glyph, else to the radical's compatibility decomposition. Codes are rewritten
 // in place with codes of the same length, so the file's offsets stay valid.
 // Returns how many codes were rewritten.
-int MendRadicals(QByteArray& pdf, const QString& text, const QFont& face);
+int MendRadicals(QByteArray& pdf);
+
+// The same for the PDF file at PATH, rewritten only when a code changed;
+// FALSE when it cannot be read or written.
+bool MendRadicalsInFile(const QString& path);
 
 }  // namespace pdftounicode

@@ -1,26 +1,25 @@
 #include "pdftounicode.h"
 
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QHash>
 #include <QRawFont>
-#include <QSet>
+#include <QSaveFile>
+#include <vector>
 
 namespace pdftounicode {
 namespace {
 
 bool IsRadical(uint code) { return code >= 0x2E80 && code <= 0x2FDF; }
 
-// The ideograph each radical in TEXT's neighbourhood stands for: the character
-// of TEXT that FACE draws with the radical's glyph.
+// The ideograph each radical stands for: the unified ideograph (U+4E00..U+9FFF,
+// then extension A) the face draws with the radical's glyph.
 class CRadicalMap {
  public:
-  CRadicalMap(const QString& text, const QFont& face) : m_font(QRawFont::fromFont(face)) {
-    QSet<char32_t> seen;
-    for (const char32_t c : text.toUcs4())
-      if (c >= 0x3400 && c <= 0xFFFF && !seen.contains(c)) {
-        seen.insert(c);
-        m_text.push_back(c);
-      }
-  }
+  CRadicalMap()
+      : m_font(QRawFont::fromFont(QFont(QStringLiteral("Noto Sans CJK SC")),
+                                  QFontDatabase::SimplifiedChinese)) {}
 
   // 0 when no ideograph is known for CODE.
   uint IdeographFor(uint code) {
@@ -37,26 +36,38 @@ class CRadicalMap {
   }
 
  private:
-  quint32 Glyph(char32_t c) const {
-    if (!m_font.isValid()) return 0;
-    const QString s = QString::fromUcs4(&c, 1);
+  quint32 Glyph(char16_t c) const {
     quint32 glyph = 0;
     int count = 1;
-    if (!m_font.glyphIndexesForChars(s.constData(), s.size(), &glyph, &count) || count != 1)
-      return 0;
+    const QChar ch(c);
+    if (!m_font.glyphIndexesForChars(&ch, 1, &glyph, &count) || count != 1) return 0;
     return glyph;
   }
 
-  uint FromGlyph(uint code) const {
-    const quint32 glyph = Glyph(code);
-    if (glyph == 0) return 0;
-    for (const char32_t c : m_text)
-      if (Glyph(c) == glyph) return c;
-    return 0;
+  // The ideographs by glyph, made on first use.
+  uint FromGlyph(uint code) {
+    if (!m_font.isValid()) return 0;
+    if (m_byGlyph.isEmpty()) {
+      for (const auto& [first, last] : {std::pair{0x4E00, 0x9FFF}, std::pair{0x3400, 0x4DBF}}) {
+        QString chars;
+        for (int c = first; c <= last; ++c) chars += QChar(static_cast<char16_t>(c));
+        std::vector<quint32> glyphs(static_cast<size_t>(chars.size()));
+        int count = static_cast<int>(glyphs.size());
+        if (!m_font.glyphIndexesForChars(chars.constData(), static_cast<int>(chars.size()),
+                                         glyphs.data(), &count))
+          continue;
+        for (int i = 0; i < count; ++i)
+          if (glyphs[static_cast<size_t>(i)] != 0 &&
+              !m_byGlyph.contains(glyphs[static_cast<size_t>(i)]))
+            m_byGlyph.insert(glyphs[static_cast<size_t>(i)], static_cast<uint>(first + i));
+      }
+    }
+    const quint32 glyph = Glyph(static_cast<char16_t>(code));
+    return glyph == 0 ? 0 : m_byGlyph.value(glyph, 0);
   }
 
   QRawFont m_font;
-  std::vector<char32_t> m_text;
+  QHash<quint32, uint> m_byGlyph;
   QHash<uint, uint> m_known;
 };
 
@@ -115,8 +126,8 @@ int MendSection(QByteArray& pdf, qsizetype begin, qsizetype end, bool ranges,
 
 }  // namespace
 
-int MendRadicals(QByteArray& pdf, const QString& text, const QFont& face) {
-  CRadicalMap radicals(text, face);
+int MendRadicals(QByteArray& pdf) {
+  CRadicalMap radicals;
   int mended = 0;
   qsizetype from = 0;
   while ((from = pdf.indexOf("begincmap", from)) >= 0) {
@@ -136,6 +147,16 @@ int MendRadicals(QByteArray& pdf, const QString& text, const QFont& face) {
     from = cmapEnd;
   }
   return mended;
+}
+
+bool MendRadicalsInFile(const QString& path) {
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QByteArray pdf = in.readAll();
+  in.close();
+  if (MendRadicals(pdf) == 0) return true;
+  QSaveFile out(path);
+  return out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size() && out.commit();
 }
 
 }  // namespace pdftounicode
