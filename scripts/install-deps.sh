@@ -18,6 +18,7 @@ PACKAGES=(
   locales
   qt6-translations-l10n  # Qt's own dialogs and buttons in the program language
   fonts-liberation2 fonts-noto-cjk  # stand-ins for Arial and SimSun, the faces the program names
+  poppler-utils  # pdftotext: the tests read the text of the built manuals back
 )
 
 missing=()

@@ -7,18 +7,44 @@
 #
 # Needs a built tree (program and test_results_ui), Xvfb and ImageMagick.
 #
-#   scripts/make-screenshot.sh --manual [build-dir]
+#   scripts/make-screenshot.sh --manual [--language <Language>|all] [build-dir]
 #
-# Makes the screenshots of the user manual instead (docs/manual/images/*.png):
-# the program runs offscreen on the same sample project and pictures each
-# window the manual describes. Needs only the built tree.
+# Makes the screenshots of the user manual instead
+# (docs/manual/<Language>/images/*.png, English unless told): the program runs
+# offscreen on the same sample project in that manual's language and pictures
+# each window the manual describes. Needs only the built tree.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 manual=""
+language="English"
 if [[ "${1:-}" == "--manual" ]]; then
   manual=1
   shift
+  if [[ "${1:-}" == "--language" ]]; then
+    language="${2:?--language needs a manual folder name, e.g. Deutch, or all}"
+    shift 2
+  fi
+fi
+
+# The program language of each manual folder (docs/manual/<Language>).
+language_code() {
+  case "$1" in
+    English) echo ENG ;;
+    Deutch) echo DEU ;;
+    French) echo FRN ;;
+    Spanish) echo SPA ;;
+    Italy) echo ITA ;;
+    Dutch) echo HOL ;;
+    Polish) echo POL ;;
+    Russian) echo RUS ;;
+    Chinese) echo CHI ;;
+    *) return 1 ;;
+  esac
+}
+if [[ -n "$manual" && "$language" != "all" ]] && ! language_code "$language" >/dev/null; then
+  echo "make-screenshot.sh: no manual language '$language'" >&2
+  exit 1
 fi
 build="${1:-$root/build}"
 out="$root/docs/screenshot.png"
@@ -62,9 +88,24 @@ INI
   user="$work/data/Quantora/Ceiling Quantora 3.2"
   mkdir -p "$user/DATA" "$work/config"
   cp "$build/share/quantora/local_data.db" "$user/DATA/"
-  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    QUANTORA_PROFILE="$work/profile.ini" \
-    "$build/bin/quantora_manual_shots" "$work/Meeting room 2.quantora" "$root/docs/manual/images"
+  if [[ "$language" == "all" ]]; then
+    languages=()
+    for folder in "$root"/docs/manual/*/; do
+      name="$(basename "$folder")"
+      language_code "$name" >/dev/null && languages+=("$name")
+    done
+  else
+    languages=("$language")
+  fi
+  for name in "${languages[@]}"; do
+    # Each manual pictured with its own language pack.
+    sed "s/^LANGUAGE_PROGRAM=.*/LANGUAGE_PROGRAM=$(language_code "$name")/" \
+      "$work/profile.ini" >"$work/profile-$name.ini"
+    LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" \
+      XDG_CONFIG_HOME="$work/config" QUANTORA_PROFILE="$work/profile-$name.ini" \
+      "$build/bin/quantora_manual_shots" "$work/Meeting room 2.quantora" \
+      "$root/docs/manual/$name/images"
+  done
   exit 0
 fi
 

@@ -1,8 +1,10 @@
 // Turns the user manual of one language (docs/manual/<Language>/*.md, in
-// the order of their names, with the screenshots they show) into a PDF file,
+// the order of their names, with the screenshots they show from its images/
+// folder) into a PDF file,
 // with Qt's own Markdown reader and PDF writer.
 //
 //   quantora_make_manual <language folder> <output.pdf>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -18,6 +20,8 @@
 #include <QTextImageFormat>
 #include <cstdio>
 
+#include "platform/pdftounicode.h"
+
 namespace {
 
 // Screenshots are shown at most this wide, in the layout's units (pixels at
@@ -29,8 +33,8 @@ int Fail(const QString& text) {
   return 1;
 }
 
-// Loads every image the text shows from the language folder and fits it to
-// the page; FALSE (naming it) when one is missing.
+// Loads every image the text shows from the language folder (else from the
+// English one) and fits it to the page; FALSE (naming it) when one is missing.
 bool PlaceImages(QTextDocument& document, const QDir& folder, QString* missing) {
   struct Found {
     int position;
@@ -47,7 +51,14 @@ bool PlaceImages(QTextDocument& document, const QDir& folder, QString* missing) 
     }
   for (Found& found : images) {
     const QString name = found.format.name();
-    const QImage image(folder.filePath(name));
+    QImage image(folder.filePath(name));
+    if (image.isNull()) {
+      // A language whose screenshots are not made yet shows the English ones.
+      image.load(folder.filePath(QStringLiteral("../English/") + name));
+      if (!image.isNull())
+        std::fprintf(stderr, "quantora_make_manual: %s: %s from the English manual\n",
+                     qPrintable(folder.dirName()), qPrintable(name));
+    }
     if (image.isNull()) {
       *missing = name;
       return false;
@@ -79,6 +90,18 @@ void BreakBeforeChapters(QTextDocument& document) {
   }
 }
 
+// The faces the text is set in: DejaVu Sans, and for Chinese text the
+// Simplified Chinese face of Noto Sans CJK. Left to the system's fallback, Han
+// characters come from the Japanese face, whose shared glyphs a PDF reader
+// maps back to Kangxi radicals, so the text could not be searched or copied.
+const QString kChineseFace = QStringLiteral("Noto Sans CJK SC");
+
+QStringList FontFamilies(const QString& language) {
+  QStringList families{QStringLiteral("DejaVu Sans")};
+  if (language == QLatin1String("Chinese")) families << kChineseFace;
+  return families;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,8 +122,12 @@ int main(int argc, char** argv) {
   }
 
   QTextDocument document;
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font;
+  font.setFamilies(FontFamilies(folder.dirName()));
   font.setPointSizeF(10);
+  // No ligatures: the PDF would give a reader "ﬁ" for "fi", and a search for
+  // "Perfilería" or "Profil" would fail.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   document.setDefaultFont(font);
   document.setBaseUrl(QUrl::fromLocalFile(folder.absolutePath() + u'/'));
   document.setMarkdown(markdown);
@@ -108,17 +135,22 @@ int main(int argc, char** argv) {
   QString missing;
   if (!PlaceImages(document, folder, &missing)) return Fail(QStringLiteral("no image ") + missing);
 
-  QDir().mkpath(QFileInfo(output).path());
-  QSaveFile file(output);
-  if (!file.open(QIODevice::WriteOnly)) return Fail(output + ": " + file.errorString());
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setTitle(document.toPlainText().section(u'\n', 0, 0));
     writer.setCreator(QStringLiteral("Quantora"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
     document.print(&writer);
   }
-  if (!file.commit()) return Fail(output + ": " + file.errorString());
+  QByteArray bytes = pdf.data();
+  pdftounicode::MendRadicals(bytes);
+
+  QDir().mkpath(QFileInfo(output).path());
+  QSaveFile file(output);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return Fail(output + ": " + file.errorString());
   return 0;
 }

@@ -435,6 +435,7 @@ void CResultsView::OnPrint(bool preview, bool direct) {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PrintTo(printer);
+  printerchoice::FinishPdfFile(printer);
   QApplication::restoreOverrideCursor();
 }
 

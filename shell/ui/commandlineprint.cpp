@@ -155,6 +155,7 @@ int RunCommandLinePrint(const CCommandLine& line) {
         QStringLiteral("The file \"%1\" cannot be written.").arg(QDir::toNativeSeparators(target)));
     return 1;
   }
+  printerchoice::FinishPdfFile(printer);
   QFile::remove(target);
   if (!QFile::rename(part.fileName(), target)) {
     PrintError(

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
 #include <QTemporaryDir>
 
 #include "core/quantoraapp.h"
@@ -179,6 +182,37 @@ TEST_F(ShellDialogs, TheBuiltManualOpensFromTheHelpFolder) {
   EXPECT_TRUE(bytes.startsWith("%PDF-"));
   EXPECT_GT(bytes.count("/Type /Page\n"), 5);
   EXPECT_GT(bytes.count("/Subtype /Image"), 5);
+}
+
+// Each built manual's text extracts as written: a reader finds every chapter's
+// title in it (Chinese text once came out as look-alike Kangxi radicals).
+TEST(BuiltManuals, EveryChapterTitleExtractsAsWritten) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QDir manuals(QStringLiteral(QUANTORA_SOURCE_DIR "/docs/manual"));
+  const QString help = QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/help");
+  const QStringList languages = manuals.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  int checked = 0;
+  for (const QString& language : languages) {
+    const QDir folder(manuals.filePath(language));
+    const QStringList pages = folder.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);
+    if (pages.isEmpty()) continue;
+    QProcess extract;
+    extract.start(pdftotext, {help + "/User_Manual_" + language + ".pdf", QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(60000)) << qPrintable(language);
+    ASSERT_EQ(extract.exitCode(), 0) << qPrintable(language);
+    // Lines broken by the layout do not split a title.
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput()).simplified();
+    for (const QString& page : pages) {
+      QFile file(folder.filePath(page));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      QTextStream in(&file);
+      const QString title = in.readLine().mid(2).simplified();  // "# Title"
+      EXPECT_TRUE(text.contains(title)) << qPrintable(language + "/" + page + ": " + title);
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
 }
 
 TEST_F(ShellDialogs, StartUpMenuChoices) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/quantoraapp.h"
+#include "platform/pdftounicode.h"
 
 namespace printerchoice {
 
@@ -27,6 +28,11 @@ void Keep(const QPrinter& printer) {
   CQuantoraApp& app = CQuantoraApp::Instance();
   if (printer.outputFormat() == QPrinter::NativeFormat) app.SetPrinterName(printer.printerName());
   app.SetPageLayout(printer.pageLayout());
+}
+
+void FinishPdfFile(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+  pdftounicode::MendRadicalsInFile(printer.outputFileName());
 }
 
 bool RunPrintSetup(QWidget* parent) {

@@ -14,6 +14,9 @@ namespace printerchoice {
 void Apply(QPrinter& printer);
 // Keeps the printer and the page of `printer` for the rest of the run.
 void Keep(const QPrinter& printer);
+// After printing to a PDF file: mends the text the file gives a reader
+// (Chinese text would extract as look-alike radicals). Nothing for a printer.
+void FinishPdfFile(const QPrinter& printer);
 // File > Print Setup: the print dialog for choosing the printer and its
 // page only; OK keeps the choice. FALSE when cancelled.
 bool RunPrintSetup(QWidget* parent);

@@ -575,6 +575,7 @@ void CQuantoraView::OnPrint(bool preview, bool direct) {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PrintTo(printer);
+  printerchoice::FinishPdfFile(printer);
   QApplication::restoreOverrideCursor();
   Repaint();
 }
