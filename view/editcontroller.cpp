@@ -450,6 +450,13 @@ void CEditController::Move(const CFPoint& point) {
 }
 
 bool CEditController::Key(int key) {
+  // Esc leaves an annotation tool first; the edit mode's tool waits for the
+  // next Esc.
+  if (key == Qt::Key_Escape && m_annotations && m_annotations->CancelTool()) {
+    m_adapter.Repaint();
+    Changed();
+    return true;
+  }
   if (State(Mode()).Key(*this, key)) return true;
   if (key == Qt::Key_Escape) {
     CancelTool();
