@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ceiling/gridlayout.h"
 #include "geometry/polyshape.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
@@ -33,6 +34,8 @@ bool ParseLengthText(const QString& text, int unit, double& mm) {
   mm = LengthToMm(*value, unit);
   return true;
 }
+
+const double CDlgRectShapeModel::kMaxSide = CGridLayout::kMaxCoordinate;
 
 CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
   if (unit == 2) {
