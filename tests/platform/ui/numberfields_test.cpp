@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(NumberFields, WhatReadsAsANumber) {
 class NumberFieldDialog : public testing::Test {
  protected:
   void SetUp() override {
-    CNumberFieldSelector::Install(qApp);
+    selector.reset(CNumberFieldSelector::Install(nullptr));
     auto* layout = new QVBoxLayout(&dialog);
     width = new QLineEdit(QStringLiteral("5000"), &dialog);
     name = new QLineEdit(QStringLiteral("Smith"), &dialog);
@@ -50,6 +51,8 @@ class NumberFieldDialog : public testing::Test {
     QCoreApplication::processEvents();
   }
 
+  // Removed again after the test, with its filter.
+  std::unique_ptr<CNumberFieldSelector> selector;
   QDialog dialog;
   QLineEdit* width = nullptr;
   QLineEdit* name = nullptr;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "ceiling/column.h"
 #include "document/legend.h"
@@ -251,7 +252,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
 // number replaces it; a room is drawn from typed corners alone, the first
 // one measured from the origin.
 TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
-  CNumberFieldSelector::Install(qApp);
+  const std::unique_ptr<CNumberFieldSelector> selector(CNumberFieldSelector::Install(nullptr));
   CCommandRegistry& registry = CCommandRegistry::Instance();
   // Rectangle: "6000" typed over "5000" as the dialog opens; then a slip to
   // 50 km is refused with a message and the dialog stays.
