@@ -40,6 +40,13 @@ void CAnnotationPicker::RightUp(const CFPoint& point) {
     CAnnotationTools::RightButtonUp(*manager, m_view, CDPoint(point));
 }
 
+bool CAnnotationPicker::CancelTool() {
+  if (CPaintManager* manager = Manager()) return manager->CancelTool(m_view);
+  if (CPaintManager::GetCurrentTool() == CPaintManager::kToolNone) return false;
+  CPaintManager::ResetTool();
+  return true;
+}
+
 void CAnnotationPicker::Copy() {
   if (CPaintManager* manager = Manager()) CAnnotationTools::Copy(*manager, m_view);
 }

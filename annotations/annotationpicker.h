@@ -22,6 +22,7 @@ class CAnnotationPicker : public IAnnotationPicker {
   bool LeftUp(const CFPoint& point) override;
   bool Move(const CFPoint& point) override;
   void RightUp(const CFPoint& point) override;
+  bool CancelTool() override;
   void Copy() override;
   bool CanPaste() override;
   void Paste() override;

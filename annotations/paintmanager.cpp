@@ -138,6 +138,32 @@ bool CPaintManager::OnLButtonUp(IPaintView& view, const CDPoint& point) {
   return true;
 }
 
+bool CPaintManager::CancelTool(IPaintView& view) {
+  const int tool = g_currentTool;
+  if (tool == kToolNone) return false;
+  g_currentTool = kToolNone;
+  if (tool == kToolDragging) {
+    // The drag may belong to another document's manager: then only the
+    // tool ends here.
+    if (CPaintBase* shape = m_moving) {
+      shape->Points() = m_dragStart;
+      shape->RecalcBounds();
+      if (shape->IsKind(CPaintBase::kPolygon))
+        static_cast<CPaintPolygon*>(shape)->SetCurrentVertex(-1);
+      shape->SetMode(CPaintBase::kModeFinished);
+      m_moving = nullptr;
+    }
+  } else if (tool & kToolCreating) {
+    if (CPaintBase* shape = ShapeBeingDrawn()) {
+      if (m_selected == shape) m_selected = nullptr;
+      m_shapes.pop_back();
+    }
+  }
+  view.ReleaseMouse();
+  view.Repaint();
+  return true;
+}
+
 void CPaintManager::OnMouseMove(IPaintView& view, const CDPoint& point) {
   if (g_currentTool == kToolDragging) {
     if (!m_moving) return;
@@ -245,6 +271,7 @@ void CPaintManager::BeginDrag(IPaintView& view, int mode) {
   CPaintBase* shape = m_selected;
   if (!shape) return;
   m_moving = shape;
+  m_dragStart = shape->Points();
   shape->SetMode(mode);
   Deselect(view);
   view.CaptureMouse();

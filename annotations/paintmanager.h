@@ -51,6 +51,9 @@ class CPaintManager {
   void OnRButtonUp(IPaintView& view, const CDPoint& point);
   // Starts a shape of the armed kind at `point`.
   void BeginShape(IPaintView& view, const CDPoint& point);
+  // Esc: the shape being drawn is dropped, a shape being dragged goes back
+  // to where it was, and no tool stays armed. FALSE when no tool was in use.
+  bool CancelTool(IPaintView& view);
 
   // ---- drawing and selection -----------------------------------------------
   void DrawAll(CDrawContext& dc, const CTransfer& transfer);
@@ -101,6 +104,8 @@ class CPaintManager {
   static CDPoint AnchorOf(const CPaintBase& shape);
 
   CPaintBase* m_moving = nullptr;
+  // The points of the dragged shape before the drag, for Esc.
+  std::vector<CDPoint> m_dragStart;
   CQuantoraDoc* m_document;
   CPaintBase* m_selected = nullptr;
   ShapeList m_shapes;

@@ -71,7 +71,11 @@ void CQuantoraApp::TakeDatabasePaths() {
     const QString company = ReadSetupValue(QString(), QStringLiteral("COMPANY"));
     if (!company.isEmpty()) WriteProfileString(kUserAddress, QStringLiteral("COMPANY"), company);
   }
-  if (DetectReinstallation(false)) {
+  // The local prices are seeded after an installation, and again whenever
+  // the user's copy is gone (a data folder removed or lost), as on a first
+  // start: every layout would otherwise report the missing file.
+  const bool pricesMissing = haveUserFolder && !files::FileExists(GetLocalPricesDatabasePath());
+  if (DetectReinstallation(false) || pricesMissing) {
     const QString previous =
         ReadOldSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QString(), 1);
     files::CopyFileToUserFolder(previous.isEmpty() ? shared : previous, kLocalPricesFile,
@@ -90,8 +94,15 @@ void CQuantoraApp::TakeSetupFolders() {
   TakeFolder(*this, QStringLiteral("ACOUSTICWAVSPATH"), dot, dot, DetectReinstallation(false));
 
   bool taken = false;
-  const QString presets = TakeFolder(*this, QStringLiteral("GRIDSYSTEMSPATH"), dot, dot,
-                                     DetectReinstallation(false), &taken);
+  QString presets = TakeFolder(*this, QStringLiteral("GRIDSYSTEMSPATH"), dot, dot,
+                               DetectReinstallation(false), &taken);
+  // The user's folder of predefined systems is gone: it is made again from
+  // the installation as on a first start.
+  if (!taken && haveUserFolder && presets == userFolder + QStringLiteral("/GS") &&
+      !QFileInfo::exists(presets)) {
+    presets = ReadSetupValue(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), dot);
+    taken = true;
+  }
   // Until the next start the installation's folder is used; the profile
   // points at the user's copies from then on.
   SetGridSystemsFolder(presets);

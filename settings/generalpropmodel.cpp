@@ -1,6 +1,7 @@
 #include "settings/generalpropmodel.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <cmath>
 
 #include "core/quantoraapp.h"
@@ -76,6 +77,11 @@ QFont CGeneralPropModel::GridFont() const {
   if (!face.isEmpty()) font.setFamily(face);
   SetFontRecordHeight(font, App().GetProfileInt(kGeneral, QStringLiteral("GRIDFONTSIZE"), -11));
   return font;
+}
+
+QString CGeneralPropModel::GridFontText() const {
+  if (!m_gridFont.isEmpty()) return m_gridFont;
+  return QFontInfo(GridFont()).family();
 }
 
 void CGeneralPropModel::SetGridFont(const QFont& font) {

@@ -26,6 +26,9 @@ class CGeneralPropModel {
   QFont GridFont() const;
   // The user chose `font` in the font dialog: stored in the profile at once.
   void SetGridFont(const QFont& font);
+  // The face the "Current Font" field shows: the chosen one, or the face
+  // the results grid draws with while none has been chosen.
+  QString GridFontText() const;
 
   // Steps of 0 or less are refused with a message; TRUE when all is well.
   bool CheckValues() const;

@@ -64,7 +64,19 @@ double CElementPriceModel::ToDisplay(double stored) const { return stored / Fact
 
 QString CElementPriceModel::PriceText() const { return Format2(ToDisplay(m_price)); }
 QString CElementPriceModel::DiscountText() const { return Format2(m_discount); }
-QString CElementPriceModel::TimeText() const { return Format2(ToDisplay(m_instTime)); }
+QString CElementPriceModel::TimeText() const {
+  // Times are small: 0.005 hours shown as "0.01" would hide what the labour
+  // cost is worked out from. At least two decimals, more while they matter.
+  QString text =
+      QLocale::c().toString(RoundHalfUp(ToDisplay(m_instTime), kTimeDecimals), 'f', kTimeDecimals);
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0) return text;
+  qsizetype end = text.size();
+  while (end > point + 3 && text.at(end - 1) == u'0') --end;
+  return text.left(end);
+}
+
+QString CElementPriceModel::ItemNrText() const { return IsChoiceMade() ? m_itemNr : QString(); }
 
 bool CElementPriceModel::EditPrice(const QString& text) {
   if (text.trimmed().isEmpty()) return true;

@@ -39,10 +39,15 @@ class CElementPriceModel {
   void LoadFrom(const CElement& element);
   void WriteTo(CElement& element) const;
 
-  // Texts of the three edits, per display unit with two decimals.
+  // Texts of the three edits, per display unit with two decimals; the time
+  // with as many more (up to kTimeDecimals) as it needs.
+  static constexpr int kTimeDecimals = 6;
   QString PriceText() const;
   QString DiscountText() const;
   QString TimeText() const;
+  // The item number as the page shows it: empty while no product is chosen
+  // (the placeholder numbers "-1", "-2", ... mean none).
+  QString ItemNrText() const;
   // The user typed into one edit: only that value is taken over, converted
   // back to the stored unit at full precision. An empty text changes
   // nothing (true); a text that is no number changes nothing (false).

@@ -147,8 +147,13 @@ bool CSelectPropertySheetModel::Open() {
   if (!App().IsDatabaseEnabled()) return false;
   m_products = App().OpenDatabase(App().GetMainDataFile());
   if (!m_products) return false;
-  if (!App().IsCurrency(m_doc.GetSettings().GetCurrency())) {
-    ShowMessage(17707);
+  if (const QString project = m_doc.GetSettings().GetCurrency(); !App().IsCurrency(project)) {
+    // The usual cause is a currency just chosen in Options, which the user
+    // has set up already: what helps is which currency each project takes.
+    const QString program = App().GetProfileString(
+        QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("CURRENCY"), QStringLiteral("EUR"));
+    ShowMessage(CurrencyKeptMessage(project, program), IUserInterface::Ok,
+                IUserInterface::Information);
     m_products.reset();
     return false;
   }
@@ -156,6 +161,16 @@ bool CSelectPropertySheetModel::Open() {
   m_local = std::make_unique<CLocalPrices>(m_localDb.get());
   m_colours = std::make_unique<CColorData>(m_products.get(), true);
   return true;
+}
+
+QString CSelectPropertySheetModel::CurrencyKeptMessage(const QString& project,
+                                                       const QString& program) {
+  return QCoreApplication::translate(
+             "CSelectPropertySheetModel",
+             "This project keeps the currency it was made in, %1, and its ceiling items are "
+             "priced in %1. The product data are now used in %2, so the items of this project "
+             "cannot be chosen from them. A new project takes %2.")
+      .arg(project, program);
 }
 
 QString CSelectPropertySheetModel::Caption() const {

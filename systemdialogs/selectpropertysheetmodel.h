@@ -25,9 +25,11 @@ class CSelectPropertySheetModel {
 
   // Opens the databases. False (nothing to show) when database access is off,
   // the product database cannot be opened, or the project's currency is not
-  // the profile's (message 17707 "The database currency is not compatible.
-  // ...").
+  // the profile's: a message then says that the project keeps the currency
+  // it was made in and that a new project takes the program's.
   bool Open();
+  // That message for a project in `project` while the program uses `program`.
+  static QString CurrencyKeptMessage(const QString& project, const QString& program);
 
   // "Ceiling Items" and the module description.
   QString Caption() const;

@@ -100,6 +100,10 @@ void RunAcousticCommand(CQuantoraDoc& doc, const CAcousticCommandHooks& hooks) {
   }
   CProjectSpace& space = *doc.GetActiveSpace();
   CAcoustic& acoustic = space.GetAcoustic();
+  // Cancel in the sheet leaves the acoustic data as they were before the
+  // command: the rooms brought into line with the drawing go with it.
+  const int stateBefore = acoustic.state;
+  const CAcousticData dataBefore = acoustic.data;
   bool rebuild = false;
   if (acoustic.data.rooms.empty()) {
     // A file can hold acoustic data without rooms: build them whatever the state.
@@ -120,7 +124,12 @@ void RunAcousticCommand(CQuantoraDoc& doc, const CAcousticCommandHooks& hooks) {
     return;
   }
   acoustic.data.path = hooks.databasePath;
-  acoustic.EditData(hooks.units);
+  if (acoustic.EditData(hooks.units) != 1) {
+    acoustic.state = stateBefore;
+    acoustic.data = dataBefore;
+    acoustic.data.modified = 0;
+    return;
+  }
   if (acoustic.data.modified) {
     acoustic.data.modified = 0;
     doc.CheckPoint();  // marks the project modified and makes the change one undo step

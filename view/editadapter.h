@@ -77,6 +77,9 @@ class IAnnotationPicker {
     return false;
   }
   virtual void RightUp(const CFPoint& point) { (void)point; }
+  // Esc: the annotation tool in use (armed, drawing or dragging) is given
+  // up; FALSE when none was in use, so the key goes on to the edit mode.
+  virtual bool CancelTool() { return false; }
   // Edit > Copy and Paste: the selected shape into the program-wide shape
   // buffer (which Copy empties first), and the buffer's shape pasted.
   virtual void Copy() {}

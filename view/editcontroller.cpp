@@ -449,13 +449,24 @@ void CEditController::Move(const CFPoint& point) {
   ShowCoordinates(p);
 }
 
+void CEditController::Escape() {
+  // An annotation tool is left first; the edit mode's tool waits for the
+  // next Esc.
+  if (m_annotations && m_annotations->CancelTool()) {
+    m_adapter.Repaint();
+    Changed();
+    return;
+  }
+  if (State(Mode()).Key(*this, Qt::Key_Escape)) return;
+  CancelTool();
+}
+
 bool CEditController::Key(int key) {
-  if (State(Mode()).Key(*this, key)) return true;
   if (key == Qt::Key_Escape) {
-    CancelTool();
+    Escape();
     return true;
   }
-  return false;
+  return State(Mode()).Key(*this, key);
 }
 
 void CEditController::DoubleClick(const CFPoint& p) {

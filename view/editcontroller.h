@@ -106,6 +106,9 @@ class CEditController : private IEditModeEntry {
   void Move(const CFPoint& point);
   // TRUE when the key was taken.
   bool Key(int key);
+  // Esc, as a key or the window's Cancel command: an annotation tool in use
+  // is left, else the current state's own Esc, else CancelTool.
+  void Escape();
   void DoubleClick(const CFPoint& point);
   // The context menu to show for a right press at `point` (None: no menu).
   IEditAdapter::Menu RightDown(const CFPoint& point);

@@ -344,8 +344,9 @@ CColumn* CRoomTools::NewColumnOf(CQuantoraDoc& doc, const CPolyShape& outline) {
 }
 
 void CRoomTools::AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p) {
-  if (outline.IsEmpty()) return;
-  outline.SetTrackingPoint(p);
+  // The first corner is taken where it is typed; later ones through the
+  // tracking point, which a click with the dialog open takes.
+  if (!outline.IsEmpty()) outline.SetTrackingPoint(p);
   c.ClickAt(p);
   c.Adapter().Repaint();
 }

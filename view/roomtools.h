@@ -138,7 +138,8 @@ class CRoomTools {
   // The outline the new-shape dialog draws, corner by corner. The column
   // of the active system whose outline `outline` is (null: a room's).
   static CColumn* NewColumnOf(CQuantoraDoc& doc, const CPolyShape& outline);
-  // A typed corner goes in as a click there would put it, once.
+  // A typed corner goes in as a click there would put it, once; the first
+  // corner of an outline too.
   static void AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p);
   // Finish: the outline is normalised and ends. Below three corners it is
   // refused with 18458 "You have to add one more point." A column inside

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ceiling/gridlayout.h"
 #include "geometry/polyshape.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
@@ -34,6 +35,8 @@ bool ParseLengthText(const QString& text, int unit, double& mm) {
   mm = LengthToMm(*value, unit);
   return true;
 }
+
+const double CDlgRectShapeModel::kMaxSide = CGridLayout::kMaxCoordinate;
 
 CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
   if (unit == 2) {

@@ -29,8 +29,13 @@ class CDlgRectShapeModel {
   // The user typed a field: FALSE when the text is not a number.
   bool SetWidthText(const QString& text) { return ParseLengthText(text, m_unit, m_width); }
   bool SetDepthText(const QString& text) { return ParseLengthText(text, m_unit, m_depth); }
+  // The longest side a room can have: its corners must keep whole
+  // millimetres, which a model coordinate (a float) does up to this size.
+  static const double kMaxSide;
   // Both sizes above 0.
   bool IsValid() const { return m_width > 0 && m_depth > 0; }
+  // A side longer than kMaxSide (a slip such as "50006000").
+  bool IsTooLarge() const { return m_width > kMaxSide || m_depth > kMaxSide; }
 
  private:
   int m_unit;

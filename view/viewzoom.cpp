@@ -140,7 +140,9 @@ bool CViewZoom::BestFit(uint16_t drawFlags) {
   const double sy = height != 0.0 ? h / height : 1.0;
   double z = transfer.GetZoom() * std::min(sx, sy);
   z -= z * 0.2;
-  if (z < 1.0) z = 100.0;
+  // A drawing too large for the window even at the smallest zoom (a DXF of
+  // many rooms) is shown at that zoom, as whole as the window allows.
+  if (z < 1.0) z = kMinZoom;
   transfer.SetZoom(ClampZoom(z));
   Center(drawFlags);
   return true;

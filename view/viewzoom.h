@@ -41,8 +41,9 @@ class CViewZoom {
   // The middle of the extents comes to the middle of the window. Records an
   // undo snapshot.
   void Center(uint16_t drawFlags);
-  // Fits the extents with a 20 % margin, then centres. FALSE when there are
-  // no extents (nothing changes).
+  // Fits the extents with a 20 % margin, then centres; extents too large
+  // for that get the smallest zoom. FALSE when there are no extents
+  // (nothing changes).
   bool BestFit(uint16_t drawFlags);
   // Sets a fixed zoom and centres.
   void FixedScale(int zoom, uint16_t drawFlags);

@@ -106,7 +106,7 @@ void CGeneralProp::Load() {
   m_hideStartUpMenu->setChecked(m_model.m_hideStartUpMenu);
   m_noWizardAssistant->setChecked(m_model.m_noWizardAssistant);
   m_autoDimLines->setChecked(m_model.m_autoDimLines);
-  m_gridFont->setText(m_model.m_gridFont);
+  m_gridFont->setText(m_model.GridFontText());
 }
 
 bool CGeneralProp::ReadControls() {
@@ -144,7 +144,7 @@ void CGeneralProp::OnChangeFont() {
   dialog.setWindowTitle(tr("Results Grid Font"));
   if (dialog.exec() != QDialog::Accepted) return;
   m_model.SetGridFont(dialog.ChosenFont());
-  m_gridFont->setText(m_model.m_gridFont);
+  m_gridFont->setText(m_model.GridFontText());
 }
 
 bool CGeneralProp::OnKillActive() { return ReadControls() && m_model.CheckValues(); }

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -211,12 +212,48 @@ void CMainFrame::UpdateLockPanes() {
   for (int id : {kPaneCaps, kPaneNum, kPaneScroll}) SetPaneText(id, LockPaneText(id, state));
 }
 
+bool CMainFrame::IsInToolBars(const QWidget* widget) const {
+  for (const QWidget* w = widget; w && w != this; w = w->parentWidget())
+    if (qobject_cast<const QToolBar*>(w)) return true;
+  return false;
+}
+
+void CMainFrame::FocusActivePane() {
+  if (m_closing) return;
+  // Only while the main window is the one in use: a dialog keeps its focus.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  CSpawnMDIChildWnd* window = ActiveProjectWindow();
+  QWidget* pane = window ? window->Pane(window->ActivePaneRow()) : nullptr;
+  if (!pane || !pane->isVisible()) return;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != this && !IsInToolBars(focus) && isAncestorOf(focus)) return;
+  pane->setFocus(Qt::OtherFocusReason);
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (!m_painted && watched == this && event->type() == QEvent::Paint) {
     m_painted = true;
     if (m_splashDue) {
       m_splashDue = false;
       QTimer::singleShot(0, this, [this] { CSplashWnd::ShowSplashScreen(this); });
+    }
+  }
+  // The keyboard belongs to the drawing: a zoom box or other widget of the
+  // toolbars takes the focus only when the user clicks it or tabs to it.
+  // The window coming to the front, or a menu closing after its command,
+  // gives it back to the project's active pane, so that Esc and the tool
+  // keys reach it.
+  if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+      IsInToolBars(static_cast<QWidget*>(watched))) {
+    switch (static_cast<QFocusEvent*>(event)->reason()) {
+      case Qt::MouseFocusReason:
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
+      case Qt::ShortcutFocusReason:
+        break;
+      default:
+        QMetaObject::invokeMethod(this, &CMainFrame::FocusActivePane, Qt::QueuedConnection);
+        break;
     }
   }
   switch (event->type()) {

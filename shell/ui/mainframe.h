@@ -83,6 +83,10 @@ class CMainFrame : public QMainWindow,
   void ScheduleCommandUpdate();
   // The CAP, NUM and SCRL panes from the keyboard.
   void UpdateLockPanes();
+  // The keyboard focus to the active pane of the active project (the
+  // drawing view unless the results have it), unless a widget of the window
+  // other than its toolbars has it or a dialog or menu is open.
+  void FocusActivePane();
   // TRUE once the window has begun to close for good.
   bool IsClosing() const { return m_closing; }
 
@@ -101,6 +105,8 @@ class CMainFrame : public QMainWindow,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Whether `widget` lies in a toolbar of this window.
+  bool IsInToolBars(const QWidget* widget) const;
   void BuildMenus();
   // Adds the commands and submenus placed at `where`; FALSE when none had
   // an action.

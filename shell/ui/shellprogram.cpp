@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "core/quantoraapp.h"
+#include "platform/ui/numberfields.h"
 #include "platform/ui/widgetuserinterface.h"
 #include "platform/ui/windowtitle.h"
 #include "shell/ui/mainframe.h"
@@ -34,6 +35,9 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
   InstallExtensions();
   // Every window shows its title whole.
   CWindowTitleFitter::Install(qApp);
+  // Every number field selects its number when it gets the focus from the
+  // keyboard or its window opens.
+  CNumberFieldSelector::Install(qApp);
   CSplashWnd::EnableSplashScreen(m_options.splash);
 
   // The menus, toolbars and status bar take their texts when the frame is

@@ -170,7 +170,7 @@ bool CElementPropPage::OnSetActive() {
 
 void CElementPropPage::ShowValues() {
   const CElementPriceModel& f = m_model->Fields();
-  m_itemNr->setText(f.GetItemNr());
+  m_itemNr->setText(f.ItemNrText());
   FillColourList();
   m_price->setText(f.PriceText());
   m_discount->setText(f.DiscountText());

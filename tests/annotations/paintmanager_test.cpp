@@ -97,6 +97,64 @@ TEST_F(PaintManager, ReleasesAndMovesThatFindNothingUnderWayDoNothing) {
   }
 }
 
+// Esc leaves every tool: armed, a shape under way (which goes) or a drag
+// (the shape goes back). Later clicks draw nothing.
+TEST_F(PaintManager, EscLeavesEveryToolAndTheShapeUnderWay) {
+  EXPECT_FALSE(Manager().CancelTool(view));  // no tool: the key is not taken
+  for (int kind = CPaintBase::kLine; kind <= CPaintBase::kPolygon; ++kind) {
+    SCOPED_TRACE(kind);
+    // Armed, then Esc: two clicks draw nothing.
+    CPaintManager::ToggleTool(kind);
+    EXPECT_TRUE(Manager().CancelTool(view));
+    EXPECT_EQ(Tool(), 0);
+    Manager().OnLButtonUp(view, CDPoint(10, -10));
+    Manager().OnLButtonUp(view, CDPoint(90, -10));
+    EXPECT_TRUE(Manager().GetShapes().empty());
+    if (kind == CPaintBase::kText) continue;  // a text has no second point
+
+    // One click, more corners for a polygon, then Esc: the shape goes and
+    // no longer follows the mouse.
+    CPaintManager::ToggleTool(kind);
+    Manager().OnLButtonUp(view, CDPoint(10, -10));
+    if (kind == CPaintBase::kPolygon) Manager().OnLButtonUp(view, CDPoint(40, -30));
+    ASSERT_EQ(Manager().GetShapes().size(), 1u);
+    const int releases = view.releases;
+    EXPECT_TRUE(Manager().CancelTool(view));
+    EXPECT_EQ(Tool(), 0);
+    EXPECT_TRUE(Manager().GetShapes().empty());
+    EXPECT_EQ(view.releases, releases + 1);
+    Manager().OnMouseMove(view, CDPoint(70, -50));
+    Manager().OnLButtonUp(view, CDPoint(70, -50));
+    EXPECT_TRUE(Manager().GetShapes().empty());
+    EXPECT_FALSE(doc->IsModified());
+  }
+}
+
+TEST_F(PaintManager, EscPutsADraggedShapeOrPointBack) {
+  auto polygon = CPaintBase::Create(CPaintBase::kPolygon);
+  polygon->Points() = {CDPoint(0, 0), CDPoint(100, 0), CDPoint(100, -100)};
+  polygon->RecalcBounds();
+  polygon->SetMode(CPaintBase::kModeFinished);
+  Manager().AddShape(std::move(polygon));
+  const std::vector<CDPoint> before = Last().Points();
+  for (bool point : {false, true}) {
+    SCOPED_TRACE(point);
+    Manager().SelectNearest(CDPoint(50, 0), view);
+    point ? Manager().BeginMovePoint(view) : Manager().BeginMove(view);
+    ASSERT_EQ(Tool(), CPaintManager::kToolDragging);
+    Manager().OnMouseMove(view, CDPoint(300, -300));
+    ASSERT_NE(Last().Points(), before);
+    EXPECT_TRUE(Manager().CancelTool(view));
+    EXPECT_EQ(Tool(), 0);
+    EXPECT_EQ(Last().Points(), before);
+    EXPECT_EQ(Last().GetMode(), CPaintBase::kModeFinished);
+    EXPECT_EQ(Manager().GetMovingShape(), nullptr);
+    Manager().OnLButtonUp(view, CDPoint(500, -500));
+    EXPECT_EQ(Last().Points(), before);
+  }
+  EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(PaintManager, AnotherToolWhileDrawingLeavesTheShapeUnfinished) {
   CPaintManager::ToggleTool(CPaintBase::kRect);
   Manager().OnLButtonUp(view, CDPoint(10, -10));

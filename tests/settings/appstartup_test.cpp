@@ -114,6 +114,32 @@ TEST_F(Startup, ReinstallationTakesTheCompanyAndSeedsTheLocalPrices) {
   EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "user's prices");
 }
 
+// A profile whose per-user data folder went (removed, a new home folder):
+// the next start makes the folder and its files again as a first start does,
+// without replacing what the user has.
+TEST_F(Startup, AUserDataFolderThatWentIsMadeAgain) {
+  Install("S1");
+  SetProfile("GENERAL_OPTIONS", "REINSTALLED", "S1");  // nothing pending
+  App().TakeSetupValues();
+  ASSERT_EQ(Profile("GENERAL_OPTIONS", "GRIDSYSTEMSPATH"), m_user + "/GS");
+  ASSERT_TRUE(QDir(m_user).removeRecursively());
+
+  App().TakeSetupValues();
+  EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "installed prices");
+  EXPECT_EQ(testsupport::ReadAll(m_user + "/GS/b.egs"), "installed b");
+  EXPECT_EQ(testsupport::ReadAll(m_user + "/GS/USA/u.egs"), "installed for US English");
+  EXPECT_EQ(Profile("GENERAL_OPTIONS", "GRIDSYSTEMSPATH"), m_user + "/GS");
+  EXPECT_EQ(App().GetLocalPricesDatabasePath(), m_user + "/DATA/local_data.db");
+
+  // What is there stays: the user's prices and systems are never replaced,
+  // and a removed system is not brought back while the folder is there.
+  ASSERT_TRUE(files::WriteFileAtomic(m_user + "/DATA/local_data.db", "user's prices"));
+  QFile::remove(m_user + "/GS/b.egs");
+  App().TakeSetupValues();
+  EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "user's prices");
+  EXPECT_FALSE(QFile::exists(m_user + "/GS/b.egs"));
+}
+
 TEST_F(Startup, LocalPricesComeFromThePreviousInstallationWhenItNamesAFolder) {
   QDir().mkpath(Path("old-shared"));
   Touch("old-shared/local_data.db", "old prices");

@@ -1,5 +1,6 @@
 // The option pages driven without their widgets.
 #include <QFont>
+#include <QFontInfo>
 
 #include "document/adress.h"
 #include "document/generalsettings.h"
@@ -130,6 +131,20 @@ TEST_F(GeneralPage, GridFontIsStoredAtOnce) {
   EXPECT_EQ(Profile(kGeneral, "GRIDFONTSIZE"), "-13");
   EXPECT_EQ(Profile(kGeneral, "GRIDFONTNAME"), chosen.family());
   EXPECT_EQ(page.m_gridFont, chosen.family());
+}
+
+// "Current Font:" names the face the results grid draws with, also before
+// the user has chosen one.
+TEST_F(GeneralPage, CurrentFontNamesTheGridsFaceBeforeAndAfterAChoice) {
+  CGeneralPropModel page(nullptr);
+  page.OnInitDialog();
+  EXPECT_FALSE(page.GridFontText().isEmpty());
+  EXPECT_EQ(page.GridFontText(), QFontInfo(QFont()).family());
+  EXPECT_EQ(Profile(kGeneral, "GRIDFONTNAME"), "");  // showing it stores nothing
+
+  SetProfile(kGeneral, "GRIDFONTNAME", "Chosen Face");
+  page.OnInitDialog();
+  EXPECT_EQ(page.GridFontText(), "Chosen Face");
 }
 
 using CostPages = SettingsTest;

@@ -91,14 +91,40 @@ TEST(ElementPriceModel, ImperialDisplayConvertsOnlyTheEditedField) {
   EXPECT_EQ(m.GetInstTime(), 0.5);
 }
 
+// The time field shows the time the labour cost is worked out from, not one
+// rounded to two decimals.
+TEST(ElementPriceModel, TimeShowsTheDecimalsItHas) {
+  struct Case {
+    double stored;
+    int units;
+    const char* shown;
+  } cases[] = {
+      {0.005, 0, "0.005"},        {0.25, 0, "0.25"},  {1.0, 0, "1.00"},   {0.0, 0, "0.00"},
+      {0.1234567, 0, "0.123457"}, {12.5, 1, "12.50"}, {0.5, 3, "0.1524"},  // per foot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    CElementPriceModel m(Measure::Length, c.units, 20.0, "EUR");
+    m.SetValues(0, 0, c.stored);
+    EXPECT_EQ(m.TimeText(), c.shown);
+  }
+  CElementPriceModel m(Measure::Piece, 0, 20.0, "EUR");
+  m.SetValues(0, 0, 0.005);
+  EXPECT_EQ(m.TimeText(), "0.005");
+  EXPECT_EQ(m.LabourCostText(), "0.10");  // 0.005 h at 20 an hour
+}
+
 TEST(ElementPriceModel, ChoiceItemNumbersAndLinks) {
   CElementPriceModel m(Measure::Length, 0, 20.0, "EUR");
-  for (const char* nr : {"", "-1", "-2"}) {
+  for (const char* nr : {"", "-1", "-2", "-11"}) {
     m.SetItemNr(nr);
     EXPECT_FALSE(m.IsChoiceMade()) << nr;
+    // No product, no number on the page.
+    EXPECT_EQ(m.ItemNrText(), "") << nr;
   }
   m.SetItemNr(" G24 MR36 ");
   EXPECT_EQ(m.GetItemNr(), "G24MR36");
+  EXPECT_EQ(m.ItemNrText(), "G24MR36");
   EXPECT_TRUE(m.IsChoiceMade());
   EXPECT_TRUE(CElementPriceModel::SameItemNr("G24 -MR36", "G24-MR36"));
   EXPECT_FALSE(CElementPriceModel::SameItemNr("G24-MR36", "G24-MR375"));

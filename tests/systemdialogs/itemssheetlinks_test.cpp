@@ -363,3 +363,27 @@ TEST_F(ItemsSheetLinksTest, NonCorrosiveHangerNotice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A currency chosen in Options, with its rate set up, leaves the open
+// project in the currency it was made in: the message says so, and that a
+// new project takes the new currency, instead of asking for a rate.
+TEST_F(ItemsSheetLinksTest, AProjectInTheOldCurrencySaysWhichCurrencyEachProjectTakes) {
+  m_doc.GetSettings().SetCurrency("EUR");
+  App().WriteProfileString("GENERAL_OPTIONS", "CURRENCY", "CHF");
+  CSelectPropertySheetModel model(m_doc, *m_system);
+  EXPECT_FALSE(model.Open());
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  const QString text = m_ui.messages[0].text;
+  EXPECT_TRUE(text.contains("keeps the currency it was made in, EUR")) << text.toStdString();
+  EXPECT_TRUE(text.contains("A new project takes CHF.")) << text.toStdString();
+  EXPECT_FALSE(text.contains("exchange rate")) << text.toStdString();
+
+  App().WriteProfileString("GENERAL_OPTIONS", "CURRENCY", "EUR");
+  CSelectPropertySheetModel same(m_doc, *m_system);
+  EXPECT_TRUE(same.Open());
+  EXPECT_EQ(m_ui.messages.size(), 1u);
+}
+
+}  // namespace

@@ -24,8 +24,11 @@ class AcousticCommand : public ::testing::Test {
     hooks.units = 1;
     CAcoustic::SetSheetRunner([this](CAcousticData& data) {
       ++sheetRuns;
-      if (changeInSheet) data.modified = 1;
-      return 1;
+      if (changeInSheet) {
+        data.rooms.at(0).height = 3300;
+        data.modified = 1;
+      }
+      return sheetResult;
     });
   }
   void TearDown() override {
@@ -40,6 +43,7 @@ class AcousticCommand : public ::testing::Test {
   CAcousticCommandHooks hooks;
   int sheetRuns = 0;
   bool changeInSheet = false;
+  int sheetResult = 1;  // 1 OK, 0 Cancel
 };
 
 TEST_F(AcousticCommand, WithoutActiveSystemShowsMessageOnly) {
@@ -124,6 +128,44 @@ TEST_F(AcousticCommand, ChangeInTheSheetMarksModifiedAndIsOneUndoStep) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(Acoustic().data.modified, 0);
   EXPECT_TRUE(doc.CanUndo());
+}
+
+// Cancel leaves the project as it was: not modified, no undo step, the
+// acoustic rooms as before the command (also when the command had to build
+// or synchronize them first).
+TEST_F(AcousticCommand, CancelInTheSheetChangesNothing) {
+  CGridSystem* room = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  doc.ClearUndoList();
+  doc.CheckPoint();
+  doc.SetModifiedFlag(false);
+  changeInSheet = true;
+  sheetResult = 0;
+  RunAcousticCommand(doc, hooks);
+  EXPECT_EQ(sheetRuns, 1);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_TRUE(Acoustic().data.rooms.empty());
+  EXPECT_EQ(Acoustic().state, CAcoustic::NewRooms);
+
+  // Rooms kept with the project: a cancelled synchronization keeps them.
+  sheetResult = 1;
+  changeInSheet = false;
+  RunAcousticCommand(doc, hooks);
+  Acoustic().data.rooms[0].height = 3100;
+  doc.ClearUndoList();
+  doc.CheckPoint();
+  doc.SetModifiedFlag(false);
+  room->GetRoofShape().GetPointList().GetHead()->x = 100.0f;
+  ui.answers = {IUserInterface::IdOk};
+  changeInSheet = true;
+  sheetResult = 0;
+  RunAcousticCommand(doc, hooks);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc.CanUndo());
+  ASSERT_EQ(Acoustic().data.rooms.size(), 1u);
+  EXPECT_EQ(Acoustic().data.rooms[0].height, 3100);
+  EXPECT_EQ(Acoustic().data.modified, 0);
+  EXPECT_FLOAT_EQ(float(Acoustic().data.rooms[0].outline[0].x), 0.0f);
 }
 
 TEST_F(AcousticCommand, AreaProjectAsksForAShape) {

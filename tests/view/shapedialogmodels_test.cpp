@@ -36,6 +36,13 @@ TEST(ShapeDialogModels, RectangleDefaultsAndRefusals) {
     ASSERT_TRUE(f.SetDepthText(bad));
     EXPECT_FALSE(f.IsValid()) << bad;
   }
+  // A slip of the keyboard that makes a room of 50 km.
+  CDlgRectShapeModel large(0);
+  ASSERT_TRUE(large.SetWidthText("50006000"));
+  EXPECT_TRUE(large.IsValid());
+  EXPECT_TRUE(large.IsTooLarge());
+  ASSERT_TRUE(large.SetWidthText("16777216"));
+  EXPECT_FALSE(large.IsTooLarge());
   EXPECT_FALSE(m.SetDepthText("abc"));
   EXPECT_FALSE(m.SetDepthText("1,5"));
   EXPECT_EQ(m.Depth(), 4000.0);

@@ -113,10 +113,22 @@ TEST_F(ViewZoomTest, BestFitIsEightyPercentOfTheExactFitAndCentred) {
   EXPECT_NEAR(middle.y(), (r.top + r.bottom) / 2.0, 2);
 }
 
-TEST_F(ViewZoomTest, BestFitBelowOneGivesOneHundred) {
-  Room(2000000, 2000000);
-  ASSERT_TRUE(Zoom().BestFit(0));
-  EXPECT_EQ(Transfer().GetZoom(), 100);
+// A drawing whose fit lies below zoom 1 is shown at zoom 1, centred: at
+// 100 % the window would show the inside of one room.
+TEST_F(ViewZoomTest, BestFitBelowOneGivesTheSmallestZoomCentred) {
+  // 1000 x 800 logical units show 500 x 400 m at zoom 1: a fit of 0.8 would
+  // need 0.64; 450 m by 300 m at 80 % of the exact fit gives 0.88.
+  for (double width : {450000.0, 2000000.0}) {
+    SCOPED_TRACE(width);
+    Room(width, 300000);
+    ASSERT_TRUE(Zoom().BestFit(0));
+    EXPECT_EQ(Transfer().GetZoom(), 1);
+    const CLogicalRect r = viewport.ClientLogicalRect();
+    const QPoint middle = Logical(width / 2, 150000);
+    EXPECT_NEAR(middle.x(), (r.left + r.right) / 2.0, 2);
+    EXPECT_NEAR(middle.y(), (r.top + r.bottom) / 2.0, 2);
+    doc.DeleteContents();
+  }
 }
 
 TEST_F(ViewZoomTest, BestFitOfAnEmptySpaceChangesNothing) {

@@ -204,8 +204,9 @@ void CQuantoraView::InitialUpdate() {
   if (m_doc.GetTextResultsMode() != 1) {
     FitFirstTime();
     // The window around a view just shown may still be laid out (a project
-    // opened into a running program): until the view is first painted, each
-    // new size fits the drawing again.
+    // opened into a running program, a window manager maximising the main
+    // window): until the user moves or changes the drawing, each new size
+    // fits it again.
     m_fitPending = true;
   }
   m_drawFlags = m_doc.GetDrawFlags();
@@ -227,6 +228,16 @@ void CQuantoraView::FitFirstTime() {
     m_doc.CheckPoint();
   }
   m_doc.SetModifiedFlag(modified);
+  const CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();
+  m_fitZoom = t.GetZoom();
+  m_fitOffset = t.GetOffset();
+}
+
+bool CQuantoraView::ShowsFirstFit() const {
+  if (!m_fitPending || m_doc.GetTextResultsMode() == 1) return false;
+  if (m_doc.CanUndo() || m_doc.CanRedo()) return false;
+  const CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();
+  return t.GetZoom() == m_fitZoom && t.GetOffset() == m_fitOffset;
 }
 
 bool CQuantoraView::IsProductDataUpdateDue() {
@@ -300,13 +311,18 @@ void CQuantoraView::UpdateScrollBars() {
 void CQuantoraView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollBars();
-  if (m_fitPending && m_doc.GetTextResultsMode() != 1) FitFirstTime();
+  if (ShowsFirstFit())
+    FitFirstTime();
+  else
+    m_fitPending = false;
 }
 
 void CQuantoraView::scrollContentsBy(int dx, int dy) {
   (void)dx;
   (void)dy;
   if (m_syncingScrollBars) return;
+  // Scrolled by the user: later sizes keep what the window shows.
+  m_fitPending = false;
   m_viewport.SetDeviceScroll(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
   Repaint();
 }
@@ -390,8 +406,6 @@ void CQuantoraView::wheelEvent(QWheelEvent* event) {
 // ---- painting ------------------------------------------------------------------------------
 
 void CQuantoraView::paintEvent(QPaintEvent* event) {
-  // Shown as it is now: later sizes are the user's and keep the zoom.
-  m_fitPending = false;
   QPainter painter(viewport());
   if (m_viewport.ClientSize() == viewport()->size()) {
     // The kept frame, drawn again where the drawing changed.

@@ -181,6 +181,9 @@ class CQuantoraView : public QAbstractScrollArea,
   bool IsProductDataUpdateDue();
   // Best Fit of a view just shown, kept out of the project's history.
   void FitFirstTime();
+  // Whether the view still shows the project as FitFirstTime left it: zoom
+  // and offset untouched, nothing scrolled or edited since.
+  bool ShowsFirstFit() const;
   void OnDisplayChange();
   void RunDialog(int commandId);
   void OnStartUpMenu();
@@ -195,7 +198,12 @@ class CQuantoraView : public QAbstractScrollArea,
   uint16_t m_drawFlags = 0xFF;
   bool m_stepGrid = true;
   bool m_initialised = false;
-  bool m_fitPending = false;  // shown, not painted yet: a new size fits again
+  // Just shown and untouched: each new size of the window (a window
+  // manager maximising it after the first paint) fits the drawing again,
+  // so a project looks the same however it was opened.
+  bool m_fitPending = false;
+  int m_fitZoom = 0;
+  CDPoint m_fitOffset;
   bool m_insideBestFit = false;
   bool m_syncingScrollBars = false;
   bool m_watchingScreen = false;

@@ -299,7 +299,7 @@ void CQuantoraView::OnPredefinedSystems() {
 // (none as shipped).
 void CQuantoraView::OnShowResultDialog() {}
 
-void CQuantoraView::OnCancelTool() { m_controller.CancelTool(); }
+void CQuantoraView::OnCancelTool() { m_controller.Escape(); }
 
 // ---- private commands of the dialogs and windows --------------------------------------------
 

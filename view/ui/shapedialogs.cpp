@@ -77,6 +77,13 @@ void CDlgRectShape::accept() {
                 IUserInterface::Exclamation);
     return;
   }
+  if (m_form.IsTooLarge()) {
+    ShowMessage(
+        tr("The room is too large: width and depth can be at most %1 %2.")
+            .arg(LengthText(CDlgRectShapeModel::kMaxSide, m_form.Unit()), UnitLabel(m_form.Unit())),
+        IUserInterface::Ok, IUserInterface::Exclamation);
+    return;
+  }
   QDialog::accept();
 }
 
@@ -159,9 +166,11 @@ void CDlgNewShape::ApplyOffset() {
 }
 
 void CDlgNewShape::AddPoint() {
-  if (m_outline.IsEmpty()) return;
-  CRoomTools::AddTypedCorner(m_view.Controller(), m_outline,
-                             m_form.NextCorner(*m_outline.GetPointList().GetHead()));
+  // Before any corner the offset is taken from the model origin, where the
+  // rectangular rooms start too.
+  const CFPoint last =
+      m_outline.IsEmpty() ? CFPoint(0, 0) : CFPoint(*m_outline.GetPointList().GetHead());
+  CRoomTools::AddTypedCorner(m_view.Controller(), m_outline, m_form.NextCorner(last));
 }
 
 void CDlgNewShape::RemoveLast() {

@@ -68,6 +68,7 @@ TEST_F(OptionSheetJourney, UserChangesUnitStepCountryAndAddress) {
   // General: inches show the imperial default step.
   auto* stepX = Find<QLineEdit>(sheet.get(), "stepX");
   EXPECT_EQ(stepX->text(), "500");
+  EXPECT_FALSE(Find<QLabel>(sheet.get(), "gridFont")->text().isEmpty());
   QTest::mouseClick(Find<QRadioButton>(sheet.get(), "unitInches"), Qt::LeftButton);
   EXPECT_EQ(stepX->text(), "24");
   EXPECT_EQ(Find<QLineEdit>(sheet.get(), "stepY")->text(), "24");

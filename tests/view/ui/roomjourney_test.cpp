@@ -12,16 +12,19 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "ceiling/column.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "journeyhelpers.h"
 #include "platform/commandregistry.h"
+#include "platform/ui/numberfields.h"
 #include "platform/uiseam.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
@@ -243,6 +246,75 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(7500, 1000));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(legend.GetFirstCorner(), CFPoint(7500, 1000));
+}
+
+// The shape dialogs open with their first number selected, so the user's
+// number replaces it; a room is drawn from typed corners alone, the first
+// one measured from the origin.
+TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
+  const std::unique_ptr<CNumberFieldSelector> selector(CNumberFieldSelector::Install(nullptr));
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  // Rectangle: "6000" typed over "5000" as the dialog opens; then a slip to
+  // 50 km is refused with a message and the dialog stays.
+  QTimer::singleShot(0, [this] {
+    auto* rect = TopLevel<CDlgRectShape>();
+    ASSERT_NE(rect, nullptr);
+    // A failed check must not leave the modal dialog waiting.
+    const auto close = qScopeGuard([rect] {
+      if (rect->isVisible()) rect->reject();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([rect] { return rect->WidthEdit()->hasFocus(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rect->WidthEdit()->selectedText(), "5000");
+    QTest::keyClicks(rect->WidthEdit(), "50006000");
+    QTest::keyClick(rect->WidthEdit(), Qt::Key_Return);
+    EXPECT_TRUE(rect->isVisible());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith("The room is too large"))
+        << ui.messages[0].text.toStdString();
+    rect->WidthEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(rect->WidthEdit(), "6000");
+    QTest::keyClick(rect->WidthEdit(), Qt::Key_Return);
+  });
+  ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
+  ASSERT_EQ(Systems().GetCount(), 1u);
+  EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()),
+            (std::vector<std::pair<float, float>>{{0, -4000}, {0, 0}, {6000, -4000}, {6000, 0}}));
+
+  // Polygon: six corners typed, none clicked; Finish makes the room.
+  ui.answers.push_back(IUserInterface::IdCancel);  // 18466: replace the room
+  ui.answers.push_back(IUserInterface::IdOk);      // 138: all data lost
+  ASSERT_TRUE(registry.Execute(ViewCommand::ShapePolygonal));
+  CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->XEdit()->hasFocus(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog->XEdit()->selectedText(), dialog->XEdit()->text());
+  const std::pair<const char*, const char*> offsets[] = {{"1000", "-1000"}, {"4000", "0"},
+                                                         {"0", "-2000"},    {"-2000", "0"},
+                                                         {"0", "-2000"},    {"-2000", "0"}};
+  for (auto [x, y] : offsets) {
+    dialog->XEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dialog->XEdit(), x);
+    QTest::keyClick(dialog->XEdit(), Qt::Key_Tab);
+    ASSERT_TRUE(dialog->YEdit()->hasFocus());
+    QTest::keyClicks(dialog->YEdit(), y);
+    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
+  }
+  CRoofShape& room = doc.GetActiveGridSystem()->GetRoofShape();
+  ASSERT_EQ(room.GetPointCount(), 6);
+  const size_t messages = ui.messages.size();
+  QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+  EXPECT_EQ(ui.messages.size(), messages);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
+  EXPECT_EQ(Sorted(room), (std::vector<std::pair<float, float>>{{1000, -5000},
+                                                                {1000, -1000},
+                                                                {3000, -5000},
+                                                                {3000, -3000},
+                                                                {5000, -3000},
+                                                                {5000, -1000}}));
 }
 
 TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
