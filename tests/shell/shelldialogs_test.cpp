@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include "core/quantoraapp.h"
 #include "platform/profile.h"
