@@ -1,5 +1,7 @@
 #include "online/dlgupdateintervalmodel.h"
 
+#include <QCoreApplication>
+
 #include "core/quantoraapp.h"
 #include "online/onlineserver.h"
 
@@ -8,7 +10,8 @@ const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
 }
 
 QString CDlgUpdateIntervalModel::MessageTemplate() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "CDlgUpdateIntervalModel",
       "Your product data is more than %1 days old. Would you like to check the Internet for a new "
       "version?");
 }

@@ -98,7 +98,7 @@ QString CAboutDlgModel::ExpandTitle(const QString& text, int year) {
 }
 
 QString CAboutDlgModel::BuildId(const QString& productVersion) {
-  return QStringLiteral("Build ID: ") + productVersion;
+  return QCoreApplication::translate("CAboutDlgModel", "Build ID: %1").arg(productVersion);
 }
 
 void CAboutDlgModel::Start() {

@@ -108,6 +108,9 @@ namespace {
 const QStringList& DataWidgets() {
   static const QStringList names = {
       QStringLiteral("templateName"),  // a template file's name
+      QStringLiteral("systemName"),    // the operating system's name
+      QStringLiteral("emailLink"),     // the publisher's addresses
+      QStringLiteral("webLink"),
   };
   return names;
 }

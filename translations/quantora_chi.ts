@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>我们的客户</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>版本号：%1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>一个月后提醒我(&amp;M)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>您的产品数据已超过 %1 天。是否在互联网上检查新版本？</translation>
         </message>
     </context>
     <context>

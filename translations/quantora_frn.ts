@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>nos clients</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>ID de version : %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>Me le rappeler dans un &amp;mois</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>Vos données produits datent de plus de %1 jours. Voulez-vous rechercher une nouvelle version sur Internet ?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>unsere Kunden</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>Build-ID: %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>In einem Mo&amp;nat erinnern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>Ihre Produktdaten sind älter als %1 Tage. Möchten Sie im Internet nach einer neuen Version suchen?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>onze klanten</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>Build-ID: %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>Herinner me over een m&amp;aand</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>Uw productgegevens zijn ouder dan %1 dagen. Wilt u op internet naar een nieuwe versie zoeken?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>i nostri clienti</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>ID build: %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>Ricordamelo tra un &amp;mese</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>I dati dei prodotti hanno più di %1 giorni. Cercare una nuova versione su Internet?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>naszych klientów</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>Identyfikator kompilacji: %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>Przypomnij za &amp;miesiąc</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>Dane produktów mają ponad %1 dni. Czy sprawdzić w Internecie, czy jest nowa wersja?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>нашим заказчикам</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>Номер сборки: %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>Напомнить через &amp;месяц</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>Данным о продукции больше %1 дн. Проверить наличие новой версии в Интернете?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>nuestros clientes</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>ID de compilación: %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>Recordármelo dentro de un m&amp;es</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>Sus datos de producto tienen más de %1 días. ¿Desea buscar una versión nueva en Internet?</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,10 @@ Copyright © 2005-XXXX Quantora</translation>
             <source>our customers</source>
             <translation>our customers</translation>
         </message>
+        <message>
+            <source>Build ID: %1</source>
+            <translation>Build ID: %1</translation>
+        </message>
     </context>
     <context>
         <name>CAcousticGraph</name>
@@ -1377,6 +1381,13 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Remind me in one &amp;month</source>
             <translation>Remind me in one &amp;month</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUpdateIntervalModel</name>
+        <message>
+            <source>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</source>
+            <translation>Your product data is more than %1 days old. Would you like to check the Internet for a new version?</translation>
         </message>
     </context>
     <context>

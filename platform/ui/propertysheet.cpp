@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,6 +34,10 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent) : QDialo
   m_tabs->setExpanding(false);
   m_tabs->setDrawBase(false);
   m_tabs->setFocusPolicy(Qt::TabFocus);
+  // Captions too long for the sheet (a longer language) bring scroll
+  // buttons; the arrow keys move between the tabs, Tab passes them by.
+  for (QToolButton* scroll : m_tabs->findChildren<QToolButton*>())
+    scroll->setFocusPolicy(Qt::NoFocus);
 
   auto* frame = new QFrame(this);
   frame->setFrameShape(QFrame::StyledPanel);

@@ -18,8 +18,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QVariant>
 #include <QUrl>
+#include <QVariant>
 
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"

@@ -124,10 +124,8 @@ TEST_P(FirstStartJourney, TheLocalesLanguageCountryAndMarketFromTheStart) {
   const QList<QAction*> menus = frame->menuBar()->actions();
   ASSERT_FALSE(menus.isEmpty());
   EXPECT_EQ(menus.first()->text(), QCoreApplication::translate("Menu", "&File"));
-  if (!english) {
-    EXPECT_NE(idle, "For Help, press F1");
-    EXPECT_NE(menus.first()->text(), "&File");
-  }
+  // (Italian says "File" too.)
+  if (!english) EXPECT_NE(idle, "For Help, press F1");
   // Each command of each menu (the Paint menu's too, made before the frame).
   int commands = 0;
   for (QMenu* menu : frame->findChildren<QMenu*>()) {
