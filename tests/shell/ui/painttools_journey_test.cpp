@@ -51,6 +51,12 @@ class PaintToolsJourney : public MainFrameJourney {
         menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        // The offscreen platform leaves no window active after a popup; a
+        // window system gives the main window back its activation.
+        if (!frame->isActiveWindow()) {
+          frame->activateWindow();
+          EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        }
         QCoreApplication::processEvents();
         return;
       }

@@ -272,8 +272,7 @@ TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith("The room is too large"))
         << ui.messages[0].text.toStdString();
-    rect->WidthEdit()->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(rect->WidthEdit(), "6000");
+    Type(rect->WidthEdit(), "6000");
     QTest::keyClick(rect->WidthEdit(), Qt::Key_Return);
   });
   ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
