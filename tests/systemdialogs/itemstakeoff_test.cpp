@@ -366,6 +366,43 @@ INSTANTIATE_TEST_SUITE_P(Markets, ItemsTakeoffByMarket,
                                                       "GIS-SB48"}),
                          [](const auto& info) { return std::string(info.param.market); });
 
+// Wire hangers are cut from rods: the wire allowance and the rod length of
+// both markets' sample data are in millimetres, as the take-off reads them.
+// Metric E5910: 150 mm allowance on 3000 mm rods; imperial HI-WIRE12: 6 in
+// (152.4 mm) on 12 ft (3657.6 mm) rods. At a plenum of 609.6 mm (2 ft) a rod
+// gives trunc(3000 / 759.6) = 3 and trunc(3657.6 / 762) = 4 hangers.
+TEST_F(ItemsTakeoff, WireHangersAreCountedInRodsInBothMarkets) {
+  struct Case {
+    const char* market;
+    const char* dataFile;
+    double width, height;
+    const char* module;
+    const char* hanger;
+    int perRod;
+  };
+  const Case cases[] = {
+      {"EURO", "data_eng.db", 3600, 2400, "600 x 600", "E5910", 3},
+      {"NA", "data_usa.db", 3657.6, 2438.4, "24 x 24", "HI-WIRE12", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.market);
+    UseMarketAtRate2(c.market, c.dataFile, 0, "GBP");
+    CGridSystem* system = LaidOut(c.width, c.height, "Flatpan", c.module);
+    system->GetSettings().SetPlenumDepth(609.6f);
+    ChooseAndConfirm(*system, {{"H", c.hanger}});
+    const int hangers = system->GetSettings().GetHangerCount();
+    ASSERT_GT(hangers, 0);
+    CResults& r = Results();
+    const CElementResults* row = nullptr;
+    for (const auto& h : r.GetHangerList())
+      if (h->itemNumber == QLatin1String(c.hanger)) row = h.get();
+    ASSERT_NE(row, nullptr) << Dump(r);
+    EXPECT_EQ(row->quantity, std::ceil(double(hangers) / c.perRod)) << hangers;
+    // The cost stays that of the hangers.
+    EXPECT_NEAR(row->materialCost, hangers * system->GetHanger().GetUnitPrice(), 1e-9);
+  }
+}
+
 // The accessory pages of every ceiling system of the sample databases offer
 // products of their own slot: the hold-down clip slot (counted two per panel)
 // lists hold-down clips, and no slot in the sheet is left without a product.
