@@ -202,8 +202,9 @@ TEST_F(PageValues, AccessoryTakesItsEdgeDetail) {
   CElementPropPageModel& again = OpenPage(*system, "a8");
   again.Choose(0);
   ConfirmSheet();
-  for (const auto& a : system->GetAccessories())
+  for (const auto& a : system->GetAccessories()) {
     if (a->GetAccessoryType() == 8) EXPECT_EQ(a->GetEdgeDetail(), "");
+  }
 }
 
 TEST_F(PageValues, PriceIsStoredAsShownPerFoot) {

@@ -90,7 +90,7 @@ TEST_F(ShippedPresetsTest, SystemsCarryTheCatalogueValuesOfTheirProducts) {
     const char* clip;
     double clipPrice;
     double reflectance;
-    const char* slots;
+    const char* slotSpacing;
     const char* trimKey;
     double trimGauge;  // mm
   };
@@ -112,8 +112,8 @@ TEST_F(ShippedPresetsTest, SystemsCarryTheCatalogueValuesOfTheirProducts) {
     const CGridElement& runner = system->GetMainRunner();
     EXPECT_DOUBLE_EQ(runner.GetUnitPrice(), c.runnerPrice);
     EXPECT_DOUBLE_EQ(runner.GetDiscount(), 0.0);
-    EXPECT_EQ(runner.GetEndSlots(), c.slots);
-    EXPECT_EQ(runner.GetMiddleSlots(), c.slots);
+    EXPECT_EQ(runner.GetEndSlots(), c.slotSpacing);
+    EXPECT_EQ(runner.GetMiddleSlots(), c.slotSpacing);
     EXPECT_EQ(system->GetPerimeter().GetColourKey(), c.trimKey);
     EXPECT_NEAR(system->GetPerimeter().GetGauge(), c.trimGauge, 1e-6);
     const CAccessories* clip = nullptr;
