@@ -102,6 +102,12 @@ bool CElementPriceModel::EditTime(const QString& text) {
   return true;
 }
 
+void CElementPriceModel::TakeShownPrice() {
+  const double f = Factor();
+  if (f == 1.0) return;
+  m_price = RoundHalfUp(RoundHalfUp(m_price / f, 2) * f, 2);
+}
+
 QString CElementPriceModel::MaterialCostText() const {
   const double cost = RoundTo2Decimals(m_price - m_discount / 100.0 * m_price);
   return Format2(ToDisplay(cost));

@@ -55,6 +55,13 @@ class CElementPriceModel {
   bool EditDiscount(const QString& text);
   bool EditTime(const QString& text);
 
+  // Takes the price as its edit shows it: on an imperial display the price
+  // per foot (square foot) to the cent, converted back and rounded to two
+  // decimals again. Nothing changes on a metric display or for pieces. The
+  // installation time keeps its precision: hours per square foot to two
+  // decimals would turn a small time into none.
+  void TakeShownPrice();
+
   // Material cost (discounted price) and labour cost (rate x time) per
   // display unit, "0.00".
   QString MaterialCostText() const;

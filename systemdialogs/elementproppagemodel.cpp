@@ -11,8 +11,10 @@
 #include "ceiling/hangers.h"
 #include "ceiling/panels.h"
 #include "ceiling/perimeter.h"
+#include "geometry/numbertext.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "platform/localnumbers.h"
 #include "platform/stringtable.h"
 #include "settings/localprices.h"
 
@@ -155,14 +157,64 @@ void CElementPropPageModel::ChooseColour(int index) {
 }
 
 void CElementPropPageModel::RestoreDefaults() {
+  if (!m_hasRestoreDefaults) return;
   const int i = CElementPropPageModel::CurrentIndex();
   if (i <= 0) {
     m_fields.SetValues(m_fields.GetPrice(), 0, m_fields.GetInstTime());
     return;
   }
   const ProductRow& r = m_rows[static_cast<std::size_t>(i - 1)];
-  m_fields.SetValues(r.localPrice ? r.price : CElementPriceModel::CataloguePrice(r.price, 0), 0,
-                     r.instTime);
+  if (r.localPrice) {
+    m_fields.SetValues(r.price, 0, r.instTime);
+    return;
+  }
+  // A product in colours is priced by the row of the colour the page shows;
+  // the list's row may be another colour of the same item number.
+  double catalogue = r.price;
+  if (const int c = ColourIndex(); c >= 0) catalogue = m_colours[static_cast<std::size_t>(c)].price;
+  m_fields.SetValues(CElementPriceModel::CataloguePrice(catalogue, 0), 0, r.instTime);
+}
+
+bool CElementPropPageModel::ShowsSizes() const {
+  return m_sizeUnit >= 0 && (dynamic_cast<const CGridElement*>(m_element) ||
+                             dynamic_cast<const CPerimeter*>(m_element));
+}
+
+std::pair<double, double> CElementPropPageModel::Sizes() const {
+  if (const ProductRow* row = ChosenRow()) return {row->exposed, row->stockLength};
+  if (const auto* g = dynamic_cast<const CGridElement*>(m_element)) {
+    // Without a product a grid component keeps the length the layout asks for.
+    if (m_chosen == 0) return {0.0, g->GetLength()};
+    return {g->GetExposedWidth(), g->GetLength()};
+  }
+  if (const auto* p = dynamic_cast<const CPerimeter*>(m_element)) {
+    if (m_chosen == 0) {
+      const CPerimeter none;
+      return {none.GetExposedWidth(), none.GetStockLength()};
+    }
+    return {p->GetExposedWidth(), p->GetStockLength()};
+  }
+  return {0.0, 0.0};
+}
+
+namespace {
+// A millimetre value shown in the grid's unit, with one or two decimals.
+QString SizeText(double mm, int unit) {
+  const QString text = FormatLength(QLocale::c().toString(mm, 'g', 10), unit, true);
+  // Shown with the user's decimal point, with the decimals FormatLength chose.
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text, &ok);
+  const int point = text.indexOf(u'.');
+  return ok ? localnumbers::Format(value, point < 0 ? 0 : int(text.size() - point - 1)) : text;
+}
+}  // namespace
+
+QString CElementPropPageModel::FaceText() const {
+  return ShowsSizes() ? SizeText(Sizes().first, m_sizeUnit) : QString();
+}
+
+QString CElementPropPageModel::LengthText() const {
+  return ShowsSizes() ? SizeText(Sizes().second, m_sizeUnit) : QString();
 }
 
 QString CElementPropPageModel::DataSheetLink() const {
@@ -179,6 +231,8 @@ QString CElementPropPageModel::Humidity() const {
 }
 
 void CElementPropPageModel::Confirm() {
+  // The element takes the price as the edit shows it.
+  m_fields.TakeShownPrice();
   if (m_element) {
     const QString oldItemNr = m_element->GetItemNumber();
     if (m_chosen == 0) {
@@ -282,18 +336,30 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
         }
       };
     } else if (table == QLatin1String("PERIMETER")) {
-      const auto stock = static_cast<int32_t>(length("LENGTH"));
-      const auto exposed = static_cast<int32_t>(length("EXPOSED"));
+      // The page shows the sizes as the catalogue has them; the element keeps
+      // whole millimetres (the fraction cut off).
+      r.stockLength = length("LENGTH");
+      r.exposed = length("EXPOSED");
+      const auto stock = static_cast<int32_t>(r.stockLength);
+      const auto exposed = static_cast<int32_t>(r.exposed);
       const auto height = static_cast<int32_t>(length("HEIGHT"));
+      const double gauge = length("GAUGE");
       const QString colour = rs->GetFieldString(QStringLiteral("COLOUR"));
-      r.apply = [stock, exposed, height, colour, edge](CElement& e) {
+      const QString key = r.colourKey;
+      r.apply = [stock, exposed, height, gauge, colour, key, edge](CElement& e) {
         if (auto* p = dynamic_cast<CPerimeter*>(&e)) {
           p->SetStockLength(stock);
           p->SetExposedWidth(exposed);
           p->SetHeight(height);
+          p->SetGauge(gauge);
+          p->SetColourKey(key);
           p->SetColour(colour);
           p->SetEdgeDetail(edge);
         }
+      };
+    } else if (table == QLatin1String("ACCESSORIES")) {
+      r.apply = [edge](CElement& e) {
+        if (auto* a = dynamic_cast<CAccessories*>(&e)) a->SetEdgeDetail(edge);
       };
     } else if (table == QLatin1String("HANGERS")) {
       const auto minL = static_cast<int32_t>(length("LENGTH_MIN"));

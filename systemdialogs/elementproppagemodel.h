@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ceiling/carton.h"
@@ -36,6 +37,9 @@ struct ProductRow {
   // `price` is already the project's own (no catalogue row behind it), so it
   // is not converted into the local currency.
   bool localPrice = false;
+  // Grid components and trims: the exposed face and the stock length, mm.
+  double exposed = 0;
+  double stockLength = 0;
 };
 
 class CElementPropPageModel {
@@ -60,8 +64,22 @@ class CElementPropPageModel {
   // or catalogue less the global discount) and time; the discount stays.
   // 0 drops the choice.
   virtual void Choose(int listIndex);
-  // Catalogue price and time of the current item; discount 0.
+  // Catalogue price and time of the current item (of its chosen colour
+  // variant where it has colours); discount 0.
   virtual void RestoreDefaults();
+  // Whether the page offers "Restore Default Values" (the light page, whose
+  // prices are the project's own, does not; RestoreDefaults() then does
+  // nothing).
+  bool HasRestoreDefaults() const { return m_hasRestoreDefaults; }
+  void SetHasRestoreDefaults(bool has) { m_hasRestoreDefaults = has; }
+
+  // Grid and perimeter pages show the exposed face and the stock length of
+  // the product they hold, in the grid's measurement system (`unit` 0 mm, 2
+  // inches). Without a unit set the page shows no sizes.
+  void SetSizeUnit(int unit) { m_sizeUnit = unit; }
+  bool ShowsSizes() const;
+  QString FaceText() const;
+  QString LengthText() const;
   // The chosen row's data sheet when it can be opened, else empty.
   QString DataSheetLink() const;
   // Humidity class of the chosen row, or of the element's packaging while
@@ -162,7 +180,11 @@ class CElementPropPageModel {
   std::function<void(const QString&)> m_afterConfirm;
   std::function<QString(const ProductRow&)> m_choiceNotice;
   std::function<QString()> m_confirmQuestion;
+  bool m_hasRestoreDefaults = true;
+  int m_sizeUnit = -1;
 
+  // Exposed face and stock length, mm, of what the page holds.
+  std::pair<double, double> Sizes() const;
   void FillColours(const QString& key);
   void Select(int listIndex);
   // The price a row gives the page (ResolvePrice for a catalogue row).

@@ -102,9 +102,10 @@ void CPanelsPropModel::Confirm() {
   if (!m_panels) return;
   m_panels->SetSoundAbsorption(localnumbers::ParseLeading(m_absorption));
   m_panels->SetSoundAttenuation(localnumbers::ParseLeading(m_attenuation));
-  // -1: no light reflectance (a coded colour, or none known).
-  const QString colour = HasColours() ? Colour() : m_panels->GetColour();
-  m_panels->SetLightReflectance(HasColourCode(colour) || m_reflectance.trimmed().isEmpty()
-                                    ? -1.0
-                                    : localnumbers::ParseLeading(m_reflectance));
+  // The light reflectance the page shows; -1 when it shows none (none known,
+  // or a colour with a code was picked, whose surface the catalogue's value
+  // does not describe). The colour a product comes in first keeps the
+  // catalogue's value even when its name carries a code, as the page shows.
+  m_panels->SetLightReflectance(
+      m_reflectance.trimmed().isEmpty() ? -1.0 : localnumbers::ParseLeading(m_reflectance));
 }

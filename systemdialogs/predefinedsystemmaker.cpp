@@ -6,6 +6,7 @@
 
 #include "ceiling/gridsystem.h"
 #include "ceiling/gridsystemfile.h"
+#include "core/quantoraapp.h"
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
 #include "systemdialogs/dlggridmodel.h"
@@ -77,7 +78,32 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
                            .arg(spec.module, Texts(grid.m_moduleList).join(QStringLiteral(", "))));
   if (!grid.ApplyToGridSystem()) return Fail(error, QStringLiteral("the layout was refused"));
 
-  CSelectPropertySheetModel sheet(m_doc, *system);
+  // Catalogue prices: no global discount on panels or other items, and the
+  // pages show them per metre and square metre as the catalogue has them (a
+  // display per foot keeps a price only to the cent per foot).
+  m_doc.GetSettings().SetDiscount(0.0);
+  m_doc.GetSettings().SetDiscount2(0.0);
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  const int units = app.GetUnits();
+  app.SetUnits(0);
+  const bool chosen = ChooseProducts(spec, *system, error);
+  app.SetUnits(units);
+  if (!chosen) return false;
+
+  // The file holds the system without the room, as "Select Ceiling System"
+  // saves a copy of the working system.
+  CGridSystem predefined;
+  predefined = *system;
+  QString writeError;
+  if (!CGridSystemFile::Save(folder + u'/' + spec.name + QLatin1String(CGridSystemFile::kExtension),
+                             predefined, &writeError))
+    return Fail(error, writeError);
+  return true;
+}
+
+bool CPredefinedSystemMaker::ChooseProducts(const PredefinedSystemSpec& spec, CGridSystem& room,
+                                            QString* error) {
+  CSelectPropertySheetModel sheet(m_doc, room);
   if (!sheet.Open()) return Fail(error, QStringLiteral("the product database cannot be opened"));
   std::vector<std::unique_ptr<CElementPropPageModel>> pages = sheet.CreatePages();
   CItemsSheetLinks* links = sheet.Links();
@@ -85,10 +111,15 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
   links->Open();
   // Products in the order of the sheet's pages, as the user goes through them.
   std::map<int, QString> wanted = spec.items;
+  std::map<int, QString> wantedAccessories = spec.accessories;
   const std::vector<int> order = links->SheetOrder();
   for (int page : order) {
-    const auto it = wanted.find(StartCode(links->Plan(page)));
-    if (it == wanted.end()) continue;
+    const ItemsSheetPage& plan = links->Plan(page);
+    std::map<int, QString>& from =
+        plan.kind == ItemsSheetPage::Accessory ? wantedAccessories : wanted;
+    const auto it =
+        from.find(plan.kind == ItemsSheetPage::Accessory ? plan.accessoryType : StartCode(plan));
+    if (it == from.end()) continue;
     links->Activate(page);
     CElementPropPageModel& model = *links->Model(page);
     QStringList listed;
@@ -101,24 +132,19 @@ bool CPredefinedSystemMaker::Make(const PredefinedSystemSpec& spec, const QStrin
       return Fail(error, QStringLiteral("%1 is not listed on \"%2\": %3")
                              .arg(it->second, model.Caption(), listed.join(QStringLiteral(", "))));
     model.Choose(index);
-    wanted.erase(it);
+    from.erase(it);
   }
   if (!wanted.empty())
     return Fail(error, QStringLiteral("the sheet has no page %1 for %2")
                            .arg(wanted.begin()->first)
                            .arg(wanted.begin()->second));
+  if (!wantedAccessories.empty())
+    return Fail(error, QStringLiteral("the sheet has no accessory page of type %1 for %2")
+                           .arg(wantedAccessories.begin()->first)
+                           .arg(wantedAccessories.begin()->second));
   // OK of the sheet: every page in it confirms, then the automatic accessories.
   const std::vector<int> confirmed = links->SheetOrder();
   for (int page : confirmed) links->Model(page)->Confirm();
   sheet.Finished();
-
-  // The file holds the system without the room, as "Select Ceiling System"
-  // saves a copy of the working system.
-  CGridSystem predefined;
-  predefined = *system;
-  QString writeError;
-  if (!CGridSystemFile::Save(folder + u'/' + spec.name + QLatin1String(CGridSystemFile::kExtension),
-                             predefined, &writeError))
-    return Fail(error, writeError);
   return true;
 }

@@ -2,12 +2,15 @@
 // Makes a predefined ceiling system the way a user would: a room laid out
 // with a choice of the "Grid & Panels" dialog, products chosen on the pages
 // of the "Ceiling Items" sheet, the sheet confirmed; the ceiling system
-// (without its room) is then written as a ".egs" file. The installation's
-// predefined systems are made with it from the sample databases.
+// (without its room) is then written as a ".egs" file. The products carry the
+// catalogue's prices: the project takes no global discount. The
+// installation's predefined systems are made with it from the sample
+// databases.
 
 #include <QString>
 #include <map>
 
+class CGridSystem;
 class CQuantoraDoc;
 
 struct PredefinedSystemSpec {
@@ -22,6 +25,9 @@ struct PredefinedSystemSpec {
   // channel, 3 long cross tee, 4 short cross tee, 5 panels, 6 hangers,
   // 7 perimeter trim.
   std::map<int, QString> items;
+  // Item numbers of the accessory pages by accessory type (8 the hold-down
+  // clip, 9 wedges, ...).
+  std::map<int, QString> accessories;
 };
 
 class CPredefinedSystemMaker {
@@ -35,5 +41,8 @@ class CPredefinedSystemMaker {
   bool Make(const PredefinedSystemSpec& spec, const QString& folder, QString* error);
 
  private:
+  // The products of `spec` chosen on the sheet of `system` and confirmed.
+  bool ChooseProducts(const PredefinedSystemSpec& spec, CGridSystem& system, QString* error);
+
   CQuantoraDoc& m_doc;
 };

@@ -12,6 +12,7 @@
 #include "ceiling/panels.h"
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
+#include "geometry/numbertext.h"
 #include "platform/database.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
@@ -73,6 +74,9 @@ QString Text(int id, const char* fallback) {
 QString Tr(const char* text) {
   return QCoreApplication::translate("CSelectPropertySheetModel", text);
 }
+
+// A slot distance of GRIDS (mm) as the grid element keeps it: two decimals.
+QString SlotText(double mm) { return FormatDecimals(QLocale::c().toString(mm, 'g', 17), 2); }
 
 QString CaptionOf(int captionId) { return Text(captionId, "Grid"); }
 
@@ -225,6 +229,7 @@ std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateGridPage
                                  return extra;
                                });
     });
+  model->SetSizeUnit(SizeUnit());
   if (!m_products) return model;
   const CGridSettings& s = m_system.GetSettings();
   GridFilter f;
@@ -268,10 +273,16 @@ std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateGridPage
                           g->SetHeight(r.height);
                           g->SetThickness(r.thickness);
                           g->SetMeasurementSystem(r.measurementSystem);
+                          // The runner is cut at its own slots, not the
+                          // layout's stock spacing.
+                          g->SetEndSlots(SlotText(r.endSlots));
+                          g->SetMiddleSlots(SlotText(r.middleSlots));
                         }
                       },
                       r.itemNr});
       rows.back().carton = r.carton;
+      rows.back().exposed = r.exposed;
+      rows.back().stockLength = r.length;
     }
     return rows;
   });
@@ -466,6 +477,7 @@ std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreatePerimete
   auto model = MakePage(Tr(QT_TRANSLATE_NOOP("CSelectPropertySheetModel", "Perimeter")),
                         &m_system.GetPerimeter(), CElementPriceModel::Measure::Length,
                         m_doc.GetSettings().GetCosts().discount);
+  model->SetSizeUnit(SizeUnit());
   if (!m_products) return model;
   // The trims of the system's edge detail that fit the main runner's
   // corrosion class.
@@ -556,6 +568,11 @@ void CSelectPropertySheetModel::ConnectColours(
   }
 }
 
+int CSelectPropertySheetModel::SizeUnit() const {
+  // Face and length show in inches on an imperial grid, else in millimetres.
+  return m_system.GetSettings().GetMeasurementSystem() == 0 ? 0 : 2;
+}
+
 void CSelectPropertySheetModel::Finished() { m_system.UpdateDefaultAccessories(); }
 
 std::unique_ptr<CElementPropPageModel> CreateLightPage(CElement* light,
@@ -573,5 +590,8 @@ std::unique_ptr<CElementPropPageModel> CreateLightPage(CElement* light,
     rows.push_back({QStringLiteral("2"), Text(32904, "Modular Light"), price, 0.0, {}, {}, {}, {}});
   for (ProductRow& r : rows) r.localPrice = true;
   model->SetRows(std::move(rows));
+  // The light's prices are the project's own: there is no catalogue value to
+  // go back to.
+  model->SetHasRestoreDefaults(false);
   return model;
 }

@@ -66,6 +66,8 @@ class CSelectPropertySheetModel {
   // accessories go by, as the grid pages answer; `height` in mm.
   QString MainRunnerItem(bool plankLayoutWithoutGrid, double* height = nullptr) const;
   static QString MainRunnerExtra(const QString& itemNr);
+  // The unit the grid and perimeter pages show sizes in: 0 mm, 2 inches.
+  int SizeUnit() const;
   // The colour lists of the grid, panels and perimeter pages.
   void ConnectColours(const std::vector<std::unique_ptr<CElementPropPageModel>>& pages);
 

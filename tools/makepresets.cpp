@@ -70,6 +70,16 @@ int MakeMarket(const QJsonObject& market, const QString& data, const QString& ou
     const QJsonObject items = system.value("items").toObject();
     for (const auto& [key, code] : kPages)
       if (items.contains(key)) spec.items[code] = items.value(key).toString();
+    // Accessory pages by accessory type ("8": the hold-down clip, ...).
+    const QJsonObject accessories = system.value("accessories").toObject();
+    for (auto it = accessories.begin(); it != accessories.end(); ++it) {
+      bool ok = false;
+      const int type = it.key().toInt(&ok);
+      if (!ok)
+        return Fail(
+            QStringLiteral("%1: accessory type \"%2\" is no number").arg(spec.name, it.key()));
+      spec.accessories[type] = it.value().toString();
+    }
     CQuantoraDoc document;
     QString error;
     if (!CPredefinedSystemMaker(document).Make(spec, folder, &error))

@@ -67,6 +67,16 @@ void CElementPropPage::OnInitPage() {
   m_itemNr->setObjectName(QStringLiteral("itemNr"));
   m_itemNr->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow(tr("ID Number:"), m_itemNr);
+  if (m_model->ShowsSizes()) {
+    m_face = new QLabel(this);
+    m_face->setObjectName(QStringLiteral("face"));
+    m_face->setToolTip(tr("Width of the visible face"));
+    form->addRow(tr("Face:"), m_face);
+    m_length = new QLabel(this);
+    m_length->setObjectName(QStringLiteral("length"));
+    m_length->setToolTip(tr("Stock length of one piece"));
+    form->addRow(tr("Length:"), m_length);
+  }
   m_dataSheet = new QLabel(this);
   m_dataSheet->setObjectName(QStringLiteral("dataSheet"));
   m_dataSheet->setTextFormat(Qt::PlainText);
@@ -106,20 +116,23 @@ void CElementPropPage::OnInitPage() {
   addRow(tr("Carpenter rate:"), m_rate);
   addRow(f.CostLabel(), m_labourCost);
   layout->addWidget(box);
-  auto* restore = new QPushButton(tr("&Restore Default Values"), this);
-  restore->setObjectName(QStringLiteral("restoreDefaults"));
-  restore->setToolTip(tr("Catalogue price and installation time, no discount"));
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(restore);
-  layout->addLayout(row);
+  QPushButton* restore = nullptr;
+  if (m_model->HasRestoreDefaults()) {
+    restore = new QPushButton(tr("&Restore Default Values"), this);
+    restore->setObjectName(QStringLiteral("restoreDefaults"));
+    restore->setToolTip(tr("Catalogue price and installation time, no discount"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(restore);
+    layout->addLayout(row);
+    connect(restore, &QPushButton::clicked, this, &CElementPropPage::OnRestoreDefaults);
+  }
   layout->addStretch();
 
   FillProductList();
   ShowValues();
 
   connect(m_products, &QComboBox::activated, this, &CElementPropPage::OnProductChosen);
-  connect(restore, &QPushButton::clicked, this, &CElementPropPage::OnRestoreDefaults);
   connect(m_price, &QLineEdit::textEdited, this, [this](const QString& t) {
     if (m_model->Fields().EditPrice(t)) ShowCosts();
     SetModified(true);
@@ -143,7 +156,7 @@ void CElementPropPage::OnInitPage() {
   }
   setTabOrder(m_price, m_discount);
   setTabOrder(m_discount, m_time);
-  setTabOrder(m_time, restore);
+  if (restore) setTabOrder(m_time, restore);
 }
 
 void CElementPropPage::FillProductList() {
@@ -171,6 +184,8 @@ bool CElementPropPage::OnSetActive() {
 void CElementPropPage::ShowValues() {
   const CElementPriceModel& f = m_model->Fields();
   m_itemNr->setText(f.ItemNrText());
+  if (m_face) m_face->setText(m_model->FaceText());
+  if (m_length) m_length->setText(m_model->LengthText());
   FillColourList();
   m_price->setText(f.PriceText());
   m_discount->setText(f.DiscountText());

@@ -63,6 +63,8 @@ class CElementPropPage : public CPropertyPage {
   QComboBox* m_products = nullptr;
   QComboBox* m_colours = nullptr;  // grid, panels and perimeter pages
   QLabel* m_itemNr = nullptr;
+  QLabel* m_face = nullptr;    // grid and perimeter pages
+  QLabel* m_length = nullptr;  // grid and perimeter pages
   QLineEdit* m_price = nullptr;
   QLineEdit* m_discount = nullptr;
   QLineEdit* m_time = nullptr;

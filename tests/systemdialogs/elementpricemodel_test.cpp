@@ -231,13 +231,15 @@ TEST_F(ElementPagePrices, ConfirmStoresNothingForAPlaceholderAndCancelNothingAtA
   ASSERT_TRUE(chosen.Fields().EditDiscount("3"));
   chosen.Confirm();
   EXPECT_EQ(element.GetItemNumber(), "G24-LCT12");
-  EXPECT_EQ(element.GetUnitPrice(), 10.0);  // not re-derived from the feet text
+  // Kept as the feet text shows it: 10 per metre is 3.05 per foot, 10.01 per
+  // metre.
+  EXPECT_EQ(element.GetUnitPrice(), 10.01);
   EXPECT_EQ(element.GetDiscount(), 3.0);
   EXPECT_EQ(element.GetCarton().GetPiecesPerCarton(), 40u);  // the row's packaging
   EXPECT_EQ(element.GetCarton().GetCartonWeight(), 7.2);
   double price = 0;
   ASSERT_TRUE(local.ReadItemPrice(&price, "G24-LCT12"));
-  EXPECT_EQ(price, 10.0);
+  EXPECT_EQ(price, 10.01);
 }
 
 TEST_F(ElementPagePrices, RestoreDefaultsTakesTheCatalogueValuesWithoutDiscount) {

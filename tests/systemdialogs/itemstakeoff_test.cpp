@@ -46,11 +46,12 @@ struct Expected {
 // the imperial catalogue).
 //
 // Metric market, 1 EUR = 2 GBP. Room A, 3600 x 2400 mm, "Flatpan" 600 x 600:
-// main runners at x = 600, 1800 and 3000, each 2400 long, one 3600 runner
-// each; three rows of cross tees at y = 600, 1200 and 1800, each two 1200
+// main runners at x = 600, 1800 and 3000, each 2400 long, cut at the
+// runner's 150 mm slots from two 3600 runners (their 1200 offcuts make the
+// third line); three rows of cross tees at y = 600, 1200 and 1800, each two 1200
 // tees between the runners and two 600 tees to the walls; 600 tees at
-// x = 1200 and 2400, four each; 24 panels with a spot light in 4 of them; 8
-// hangers; 12 m of wall, four 3000 angles. Room B, the same room in
+// x = 1200 and 2400, four each; 24 panels with a spot light in 4 of them; 7
+// hangers on these runners; 12 m of wall, four 3000 angles. Room B, the same room in
 // "Semi-concealed H2J2" 600 x 600: its channel (a spacer bar of 1200) lies
 // in 12 pieces of 700, one bar each.
 //
@@ -61,24 +62,25 @@ struct Expected {
 // 4 ft cross tees; 2 ft tees: eight whole between the main tees, and in each
 // of the three rows one whole and two halves to the walls, each from a tee
 // of its own: 17; 24 panels of 24 x 24 in (8.91869184 m2), 2 spot lights; 12
-// hangers; the moulding is stocked at 3657 mm (144 in cut to whole mm), one
-// for each wall. Room B's spacer bars (4 ft) lie in 10 pieces of 709.6 mm and
-// 4 of 404.8 mm, which the 10 offcuts take. The light page counts per foot on
-// a feet display: 12.50 per foot is 41.01 per metre, and a light is priced as
-// one unit of it.
+// wire hangers at the dialog's plenum, four from each 12 ft rod; the moulding is stocked at 3657 mm
+// (144 in cut to whole mm), one for each wall. Room B's spacer bars (4 ft) lie in 10 pieces of
+// 709.6 mm and 4 of 404.8 mm, which the 10 offcuts take. The light page counts per foot on a feet
+// display: 12.50 per foot is 41.01 per metre, and a light is priced as one unit of it. The other
+// pages keep a price per metre (square metre) as it shows per foot (square foot), to the cent.
 const Expected kExpected[] = {
-    // 3 x 3.6 m at round2(4.10 x 0.9 x 2) = 7.38
-    {"EURO", "main", "G24-MR36WH", 3, 1, 21.6, 79.70, 4.32},
+    // 2 x 3.6 m at round2(4.10 x 0.9 x 2) = 7.38: the runner's slots every
+    // 150 mm let the two 1200 offcuts make the third line
+    {"EURO", "main", "G24-MR36WH", 2, 1, 21.6, 53.14, 2.88},
     // 6 x 1.2 m at 2.61
     {"EURO", "cross", "G24-LCT12WH", 6, 1, 7.2, 18.79, 2.88},
     // 14 x 0.6 m at 1.35
     {"EURO", "cross", "G24-SCT6WH", 14, 1, 3.6, 11.34, 3.36},
     // 12 x 1.2 m at 2.34
     {"EURO", "cross", "GS-SB12WH", 12, 1, 7.2, 33.70, 5.76},
-    // 8 at 1.71 (0.95 EUR), 100 a carton
-    {"EURO", "hangers", "J417283", 8, 1, 12.0, 13.68, 12.80},
-    // 8 at 1.26
-    {"EURO", "hangers", "QA-BANDCLIP-U", 8, 1, 12.0, 10.08, 12.80},
+    // 7 at 1.71 (0.95 EUR), 100 a carton
+    {"EURO", "hangers", "J417283", 7, 1, 12.0, 11.97, 11.20},
+    // 7 at 1.26
+    {"EURO", "hangers", "QA-BANDCLIP-U", 7, 1, 12.0, 8.82, 11.20},
     // 4 x 3 m at 3.78
     {"EURO", "perimeter", "J308461WH", 4, 1, 22.5, 45.36, 7.20},
     // 24 x 0.36 m2 at round2(2.90 x 0.95 x 2) = 5.51, 16 a carton
@@ -90,20 +92,22 @@ const Expected kExpected[] = {
 
     // 3 x 3.6576 m at 11.52
     {"NA", "main", "GI-MR144WH", 3, 1, 22.0, 126.41, 4.39},
-    // 6 x 1.2192 m at 3.96
-    {"NA", "cross", "GI-LCT48WH", 6, 1, 22.0, 28.97, 2.93},
-    // 17 x 0.6096 m at 1.98
-    {"NA", "cross", "GI-SCT24WH", 17, 1, 22.0, 20.52, 4.15},
-    // 10 x 1.2192 m at 3.42
-    {"NA", "cross", "GIS-SB48WH", 10, 1, 22.0, 41.70, 4.88},
-    // 12 at 0.99
-    {"NA", "hangers", "HI-WIRE12", 12, 1, 15.0, 11.88, 19.20},
-    // 12 at 0.36
-    {"NA", "hangers", "HI-CLIP", 12, 1, 15.0, 4.32, 19.20},
+    // 6 x 1.2192 m at 3.97 (3.96 shows as 1.21 per foot, which is kept)
+    {"NA", "cross", "GI-LCT48WH", 6, 1, 22.0, 29.04, 2.93},
+    // 17 x 0.6096 m at 1.97 (0.60 per foot)
+    {"NA", "cross", "GI-SCT24WH", 17, 1, 22.0, 20.42, 4.15},
+    // 10 x 1.2192 m at 3.41 (1.04 per foot)
+    {"NA", "cross", "GIS-SB48WH", 10, 1, 22.0, 41.57, 4.88},
+    // 12 at 0.99, cut from 3 rods of 12 ft: 4 hangers of the plenum and a
+    // 6 in allowance each
+    {"NA", "hangers", "HI-WIRE12", 3, 1, 15.0, 11.88, 19.20},
+    // one per rod at 0.36
+    {"NA", "hangers", "HI-CLIP", 3, 1, 15.0, 1.08, 4.80},
     // 4 x 3.657 m at 5.58
     {"NA", "perimeter", "JI-WA12WH", 4, 1, 18.0, 81.62, 8.78},
-    // 8.91869184 m2 at round2(3.60 x 0.95 x 2) = 6.84
-    {"NA", "panels", "PI-SO-F22WH", 24, 2, 57.6, 61.00, 8.92},
+    // 8.91869184 m2 at round2(3.60 x 0.95 x 2) = 6.84, kept as shown per
+    // square foot (0.64): 6.89
+    {"NA", "panels", "PI-SO-F22WH", 24, 2, 57.6, 61.45, 8.92},
     // 2 at 41.01, 0.82 h each
     {"NA", "lights", "1", 2, 0, 0, 82.02, 32.80},
     // two per panel at round2(0.07 x 0.9 x 2) = 0.13
@@ -185,6 +189,10 @@ class ItemsTakeoff : public SystemDialogsTest {
     }
     for (int page : links->SheetOrder()) links->Model(page)->Confirm();
     model.Finished();
+    // As Ceiling Items does after OK: the system is laid out again with its
+    // new products (the runners cut at their own slots).
+    m_doc.SetActiveGridSystem(&system);
+    m_doc.RefreshPanelCells();
   }
 
   static std::string Offered(const CElementPropPageModel& m) {
@@ -365,6 +373,43 @@ INSTANTIATE_TEST_SUITE_P(Markets, ItemsTakeoffByMarket,
                                                       "HI-CLIP",
                                                       "GIS-SB48"}),
                          [](const auto& info) { return std::string(info.param.market); });
+
+// Wire hangers are cut from rods: the wire allowance and the rod length of
+// both markets' sample data are in millimetres, as the take-off reads them.
+// Metric E5910: 150 mm allowance on 3000 mm rods; imperial HI-WIRE12: 6 in
+// (152.4 mm) on 12 ft (3657.6 mm) rods. At a plenum of 609.6 mm (2 ft) a rod
+// gives trunc(3000 / 759.6) = 3 and trunc(3657.6 / 762) = 4 hangers.
+TEST_F(ItemsTakeoff, WireHangersAreCountedInRodsInBothMarkets) {
+  struct Case {
+    const char* market;
+    const char* dataFile;
+    double width, height;
+    const char* module;
+    const char* hanger;
+    int perRod;
+  };
+  const Case cases[] = {
+      {"EURO", "data_eng.db", 3600, 2400, "600 x 600", "E5910", 3},
+      {"NA", "data_usa.db", 3657.6, 2438.4, "24 x 24", "HI-WIRE12", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.market);
+    UseMarketAtRate2(c.market, c.dataFile, 0, "GBP");
+    CGridSystem* system = LaidOut(c.width, c.height, "Flatpan", c.module);
+    system->GetSettings().SetPlenumDepth(609.6f);
+    ChooseAndConfirm(*system, {{"H", c.hanger}});
+    const int hangers = system->GetSettings().GetHangerCount();
+    ASSERT_GT(hangers, 0);
+    CResults& r = Results();
+    const CElementResults* row = nullptr;
+    for (const auto& h : r.GetHangerList())
+      if (h->itemNumber == QLatin1String(c.hanger)) row = h.get();
+    ASSERT_NE(row, nullptr) << Dump(r);
+    EXPECT_EQ(row->quantity, std::ceil(double(hangers) / c.perRod)) << hangers;
+    // The cost stays that of the hangers.
+    EXPECT_NEAR(row->materialCost, hangers * system->GetHanger().GetUnitPrice(), 1e-9);
+  }
+}
 
 // The accessory pages of every ceiling system of the sample databases offer
 // products of their own slot: the hold-down clip slot (counted two per panel)

@@ -13,14 +13,18 @@
 
 #include "../systemdialogstest.h"
 #include "ceiling/accessories.h"
+#include "ceiling/light.h"
 #include "ceiling/panels.h"
 #include "keywalk.h"
+#include "platform/ui/propertysheet.h"
 #include "settings/localprices.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
+#include "systemdialogs/selectpropertysheetmodel.h"
 #include "systemdialogs/ui/accessoriesprop.h"
 #include "systemdialogs/ui/elementproppage.h"
 #include "systemdialogs/ui/hangersprop.h"
+#include "systemdialogs/ui/lightprop.h"
 #include "systemdialogs/ui/panelsprop.h"
 #include "systemdialogs/ui/perimeterprop.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
@@ -208,6 +212,78 @@ TEST_F(ItemsSheetJourney, MainRunnerChoiceReloadsThePerimeterPage) {
   EXPECT_EQ(m_room->GetMainRunner().GetItemNumber(), "G24-MR36NC");
   EXPECT_FALSE(CLocalPrices::IsArticleNumber(m_room->GetPerimeter().GetItemNumber()))
       << m_room->GetPerimeter().GetItemNumber().toStdString();
+}
+
+// The trim and the main runner show their exposed face and stock length; the
+// trim chosen on its page comes back with its colours when the sheet opens
+// again, and the runner is cut at its own slots.
+TEST_F(ItemsSheetJourney, TrimAndRunnerShowTheirSizesAndKeepTheirColours) {
+  LayOutGrid();
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ChooseItem(runners, "G24-MR36");
+    EXPECT_EQ(runners->findChild<QLabel*>("face")->text(), "24.0");
+    EXPECT_EQ(runners->findChild<QLabel*>("length")->text(), "3600.0");
+    CElementPropPage* trims = PageNamed(sheet, "Perimeter");
+    ASSERT_TRUE(sheet.SetActivePage(trims));
+    ChooseItem(trims, "J308461");
+    EXPECT_EQ(trims->findChild<QLabel*>("face")->text(), "24.0");
+    EXPECT_EQ(trims->findChild<QLabel*>("length")->text(), "3000.0");
+    EXPECT_EQ(PageNamed(sheet, "Panels")->findChild<QLabel*>("face"), nullptr);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_room->GetMainRunner().GetEndSlots(), "150.00");
+  EXPECT_EQ(m_room->GetMainRunner().GetMiddleSlots(), "150.00");
+  EXPECT_EQ(m_room->GetPerimeter().GetColourKey(), "J308461");
+  EXPECT_DOUBLE_EQ(m_room->GetPerimeter().GetGauge(), 0.5);
+
+  shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* trims = PageNamed(sheet, "Perimeter");
+    ASSERT_TRUE(sheet.SetActivePage(trims));
+    auto* colours = trims->findChild<QComboBox*>("colourList");
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->currentText(), "White (WH)");
+    EXPECT_EQ(colours->count(), 3);
+    EXPECT_EQ(trims->findChild<QLabel*>("face")->text(), "24.0");
+    sheet.PressCancel();
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+}
+
+// The light page's prices are the project's own: it has no "Restore Default
+// Values" button, the product pages do.
+TEST_F(ItemsSheetJourney, LightPageHasNoRestoreButton) {
+  CLight light;
+  CPropertySheet sheet(QStringLiteral("Ceiling Items"));
+  auto* lights = new CLightProp(CreateLightPage(&light, m_doc, nullptr, false));
+  sheet.AddPage(lights);
+  sheet.show();
+  ASSERT_NE(lights->findChild<QComboBox*>("productList"), nullptr);
+  EXPECT_EQ(lights->findChild<QPushButton*>("restoreDefaults"), nullptr);
+  EXPECT_EQ(lights->findChild<QLabel*>("face"), nullptr);
+  sheet.PressCancel();
+
+  LayOutGrid();
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& items) {
+    shown = true;
+    for (const char* caption : {"Main Runners", "Panels", "Perimeter", "Hangers"}) {
+      CElementPropPage* page = PageNamed(items, caption);
+      ASSERT_TRUE(items.SetActivePage(page));
+      EXPECT_NE(page->findChild<QPushButton*>("restoreDefaults"), nullptr) << caption;
+    }
+    items.PressCancel();
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
 }
 
 // On a hook-on 3 system the plug-in clip and wall connector pages leave the

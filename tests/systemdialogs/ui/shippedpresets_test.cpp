@@ -7,7 +7,11 @@
 #include <QTimer>
 
 #include "../systemdialogstest.h"
+#include "ceiling/accessories.h"
+#include "ceiling/gridelement.h"
 #include "ceiling/gridsystemfile.h"
+#include "ceiling/panels.h"
+#include "ceiling/perimeter.h"
 #include "systemdialogs/dlgselectgsmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/dlgselectgs.h"
@@ -73,6 +77,53 @@ TEST_F(ShippedPresetsTest, EachMarketListsItsSystemsAndEveryFileReads) {
     EXPECT_EQ(CDlgSelectGSModel::LoadSystemFile(c.exposed)->GetPanels().GetItemNumber(), c.panels);
   }
   EXPECT_TRUE(m_ui.messages.empty());
+}
+
+// The products of a shipped system are chosen as a user chooses them, at the
+// catalogue's prices: no discount, every slot of the sheet filled, the values
+// of the catalogue rows in the elements.
+TEST_F(ShippedPresetsTest, SystemsCarryTheCatalogueValuesOfTheirProducts) {
+  struct Case {
+    const char* language;
+    const char* name;
+    double panelPrice, runnerPrice;
+    const char* clip;
+    double clipPrice;
+    double reflectance;
+    const char* slotSpacing;
+    const char* trimKey;
+    double trimGauge;  // mm
+  };
+  const Case cases[] = {
+      {"ENG", "Exposed 600 x 600", 2.90, 4.10, "QD-100", 0.06, 0.86, "150.00", "J308461", 0.5},
+      {"ENG", "Tegular 600 x 600", 3.20, 4.10, "QD-100", 0.06, 0.86, "150.00", "Y2605", 0.5},
+      // Per square metre and metre as the catalogue has them; 6 in slots.
+      {"USA", "Exposed 24 x 24", 3.60, 6.40, "QWI-100", 0.07, 0.85, "152.40", "JI-WA12", 0.508},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App().WriteProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", c.language);
+    std::unique_ptr<CGridSystem> system = CDlgSelectGSModel::LoadSystemFile(c.name);
+    ASSERT_NE(system, nullptr);
+    const CPanels& panels = system->GetPanels();
+    EXPECT_DOUBLE_EQ(panels.GetUnitPrice(), c.panelPrice);
+    EXPECT_DOUBLE_EQ(panels.GetDiscount(), 0.0);
+    EXPECT_DOUBLE_EQ(panels.GetLightReflectance(), c.reflectance);
+    const CGridElement& runner = system->GetMainRunner();
+    EXPECT_DOUBLE_EQ(runner.GetUnitPrice(), c.runnerPrice);
+    EXPECT_DOUBLE_EQ(runner.GetDiscount(), 0.0);
+    EXPECT_EQ(runner.GetEndSlots(), c.slotSpacing);
+    EXPECT_EQ(runner.GetMiddleSlots(), c.slotSpacing);
+    EXPECT_EQ(system->GetPerimeter().GetColourKey(), c.trimKey);
+    EXPECT_NEAR(system->GetPerimeter().GetGauge(), c.trimGauge, 1e-6);
+    const CAccessories* clip = nullptr;
+    for (const auto& a : system->GetAccessories())
+      if (a->GetAccessoryType() == 8) clip = a.get();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetItemNumber(), c.clip);
+    EXPECT_DOUBLE_EQ(clip->GetUnitPrice(), c.clipPrice);
+    EXPECT_FALSE(clip->GetEdgeDetail().isEmpty());
+  }
 }
 
 TEST_F(ShippedPresetsTest, ToolsPredefinedSystemsAppliesAShippedSystem) {
