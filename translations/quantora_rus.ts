@@ -528,6 +528,39 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CCommandLine</name>
+        <message>
+            <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--print-to needs the name of the PDF file to print into.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown option "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: Quantora [FILE]
+       Quantora --print FILE
+       Quantora --print-to OUT.pdf FILE
+
+Plans suspended ceilings. Without a FILE a new project is started.
+
+  FILE                  the project (.quantora) to open
+  --print FILE          prints the drawing page of FILE on the default printer
+  --print-to OUT FILE   prints the drawing page of FILE into the PDF file OUT
+  -h, --help            shows this text
+
+Printing needs no window and no display; the program ends when the page is
+printed, with status 0, or 1 when it could not be printed.
+</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -812,6 +845,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CDlgGrid</name>
         <message>
+            <source>Min. size of border panel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Grid &amp; Panels</source>
             <translation>Каркас &amp; панели</translation>
         </message>
@@ -874,6 +911,22 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Dist&amp;ance:</source>
             <translation>Р&amp;асстояние:</translation>
+        </message>
+        <message>
+            <source>Smallest width of a border panel in x</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Smallest width of a border panel in y</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;x:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;y:</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1198,6 +1251,10 @@ North America: +1 800 000 0000</source>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>Ширина и глубина должны быть числами больше 0.</translation>
         </message>
+        <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CDlgRotate</name>
@@ -1434,6 +1491,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CDxfRoomImport</name>
+        <message numerus="yes">
+            <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CElementPriceModel</name>
         <message>
             <source>pcs</source>
@@ -1491,6 +1559,22 @@ North America: +1 800 000 0000</source>
             <translation>Артикул:</translation>
         </message>
         <message>
+            <source>Width of the visible face</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Face:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stock length of one piece</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Length:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Data sheet:</source>
             <translation>Техн. лист:</translation>
         </message>
@@ -1533,6 +1617,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Catalogue price and installation time, no discount</source>
             <translation>Цена по каталогу и время монтажа, без скидки</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEmailMessage</name>
+        <message>
+            <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1684,6 +1775,37 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Length Max:</source>
             <translation>Длина макс.:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CHttpClient</name>
+        <message>
+            <source>The server could not be found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The server could not be reached.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The server did not answer in time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The connection to the server broke off before the transfer was complete.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No secure connection to the server could be made.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The server's answer could not be understood.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The transfer failed.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1938,6 +2060,10 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CQtSoundPlayer</name>
         <message>
+            <source>The sounds cannot be played: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No sound output device is available.</source>
             <translation>Нет доступного устройства вывода звука.</translation>
         </message>
@@ -1993,6 +2119,10 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Print Setup</source>
             <translation>Параметры печати</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2151,6 +2281,10 @@ North America: +1 800 000 0000</source>
             <translation>Принадлежности</translation>
         </message>
         <message>
+            <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Panels</source>
             <translation>Панели</translation>
         </message>
@@ -2175,6 +2309,61 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CSmtpSender</name>
+        <message>
+            <source>The server did not accept the user name or the password.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The server offers no encrypted connection, which the message needs.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The server refused to go on.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The server's answer could not be understood.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The SMTP server could not be found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The SMTP server could not be reached.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The local address to send from (Bind To) cannot be used.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The SMTP server stopped answering.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No secure connection to the server could be made.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The server refused the message.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The connection to the server broke off.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The message could not be sent.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 (server: %2)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CSpawnMDIChildWnd</name>
         <message>
             <source>Untitled</source>
@@ -2190,6 +2379,17 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Version</source>
             <translation>Версия</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTakeoff</name>
+        <message>
+            <source>%1 not laid out, nothing taken off: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ceiling system</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -3715,6 +3915,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Remove Legend</source>
             <translation>Удалить легенду</translation>
+        </message>
+    </context>
+    <context>
+        <name>DatabaseCheck</name>
+        <message>
+            <source>It is not a database the program can read.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
