@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora：没有可显示窗口的显示器（未设置 DISPLAY）。打印不需要显示器：参见 Quantora --help。
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to 需要指定要打印到的 PDF 文件名。</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>未知选项“%1”。</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>用法: Quantora [文件]
+    Quantora --print 文件
+    Quantora --print-to 输出.pdf 文件
+
+规划吊顶。不指定文件时新建一个项目。
+
+  文件                    要打开的项目 (.quantora)
+  --print 文件            在默认打印机上打印文件的图纸页
+  --print-to 输出 文件      将文件的图纸页打印到 PDF 文件“输出”
+  -h, --help            显示此说明
+
+打印无需窗口和显示器；页面打印完成后程序结束，状态为 0；
+无法打印时状态为 1。
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>边缘面板最小尺寸</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>x 方向边缘面板的最小宽度</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>y 方向边缘面板的最小宽度</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>房间太大：宽度和进深最多为 %1 %2。</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,15 @@ North America: +1 800 000 0000</source>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>该图层有 %n 条线未构成闭合轮廓，已被忽略：其端点在 0.01 mm 范围内未与任何其他线相接。</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们距其他轮廓超过 %1 km，超出吊顶平面图所能容纳的范围。</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1578,19 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>可见面宽度</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>可见面:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>单件供货长度</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>长度:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1641,7 @@ North America: +1 800 000 0000</source>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>地址“%1”有效，但此邮件服务器不接受 @ 之前含有非 ASCII 字符的地址（它不支持 SMTPUTF8）。请使用其他地址或其他服务器。</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1799,31 @@ North America: +1 800 000 0000</source>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>找不到服务器。</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>无法连接到服务器。</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>服务器未及时响应。</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>传输完成前与服务器的连接已中断。</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>无法与服务器建立安全连接。</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>无法识别服务器的应答。</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>传输失败。</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2079,7 @@ North America: +1 800 000 0000</source>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>无法播放声音：%1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2140,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>确定</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2300,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>此项目保留创建时所用的货币 %1，其吊顶构件以 %1 计价。产品数据现在使用 %2，因此无法从中为此项目选择构件。新项目将使用 %2。</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2330,55 @@ North America: +1 800 000 0000</source>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>服务器不接受该用户名或密码。</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>服务器不提供加密连接，而发送此邮件需要加密连接。</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>服务器拒绝继续。</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>无法识别服务器的应答。</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>找不到 SMTP 服务器。</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>无法连接到 SMTP 服务器。</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>无法使用用于发送的本地地址（Bind To）。</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>SMTP 服务器已停止响应。</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>无法与服务器建立安全连接。</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>服务器拒绝了该邮件。</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>与服务器的连接已中断。</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>邮件无法发送。</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1（服务器：%2）</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2403,11 @@ North America: +1 800 000 0000</source>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 未排布，未统计任何材料：%2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>吊顶系统</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3939,7 @@ North America: +1 800 000 0000</source>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>这不是本程序能读取的数据库。</translation>
         </message>
     </context>
     <context>

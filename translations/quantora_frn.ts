@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora : aucun écran pour afficher la fenêtre (DISPLAY n'est pas défini). L'impression n'en a pas besoin : voir Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to attend le nom du fichier PDF dans lequel imprimer.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Option inconnue « %1 ».</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Utilisation : Quantora [FICHIER]
+              Quantora --print FICHIER
+              Quantora --print-to SORTIE.pdf FICHIER
+
+Planifie des plafonds suspendus. Sans FICHIER, un nouveau projet est commencé.
+
+  FICHIER                    le projet (.quantora) à ouvrir
+  --print FICHIER            imprime la page de dessin de FICHIER sur l'imprimante par défaut
+  --print-to SORTIE FICHIER  imprime la page de dessin de FICHIER dans le fichier PDF SORTIE
+  -h, --help                 affiche ce texte
+
+L'impression n'a besoin ni de fenêtre ni d'écran ; le programme se termine
+lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Taille min. de la dalle de rive</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Largeur minimale d'une dalle de rive en x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Largeur minimale d'une dalle de rive en y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x :</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y :</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>La pièce est trop grande : la largeur et la profondeur ne peuvent dépasser %1 %2.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,17 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n ligne du calque ne ferme aucun contour et a été ignorée : ses extrémités ne rejoignent celles d'aucune autre ligne à moins de 0,01 mm.</numerusform>
+                <numerusform>%n lignes du calque ne ferment aucun contour et ont été ignorées : leurs extrémités ne rejoignent celles d'aucune autre ligne à moins de 0,01 mm.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n contour du calque a été ignoré : il s'éloigne de plus de %1 km des autres contours, plus qu'un plan de plafond ne peut contenir.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils s'éloignent de plus de %1 km des autres contours, plus qu'un plan de plafond ne peut contenir.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1580,19 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Largeur de la face visible</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Face :</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Longueur commerciale d'une pièce</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Longueur :</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1643,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>L'adresse « %1 » est valide, mais ce serveur de messagerie n'accepte pas d'adresses contenant des caractères hors ASCII avant le @ (il ne propose pas SMTPUTF8). Utilisez une autre adresse ou un autre serveur.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1801,31 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur est introuvable.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur est injoignable.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur n'a pas répondu à temps.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>La connexion au serveur a été interrompue avant la fin du transfert.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'établir une connexion sécurisée avec le serveur.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>La réponse du serveur est incompréhensible.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>Le transfert a échoué.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2081,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de lire les sons : %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2142,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2302,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Ce projet conserve la devise dans laquelle il a été créé, %1, et ses éléments de plafond sont chiffrés en %1. Les données produits sont désormais utilisées en %2 : les éléments de ce projet ne peuvent donc pas y être choisis. Un nouveau projet utilise %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2332,55 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur n'a pas accepté le nom d'utilisateur ou le mot de passe.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur ne propose pas de connexion chiffrée, dont le message a besoin.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur a refusé de continuer.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>La réponse du serveur est incompréhensible.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur SMTP est introuvable.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur SMTP est injoignable.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>L'adresse locale d'envoi (Bind To) ne peut pas être utilisée.</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur SMTP ne répond plus.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'établir une connexion sécurisée avec le serveur.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur a refusé le message.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>La connexion au serveur a été interrompue.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>Le message n'a pas pu être envoyé.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (serveur : %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2405,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 non posé, rien n'a été métré : %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Système de plafond</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3941,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>Ce n'est pas une base de données que le programme sait lire.</translation>
         </message>
     </context>
     <context>

@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: Kein Bildschirm, auf dem das Fenster erscheinen kann (DISPLAY ist nicht gesetzt). Zum Drucken wird keiner gebraucht: siehe Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to braucht den Namen der PDF-Datei, in die gedruckt wird.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Unbekannte Option „%1“.</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,21 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Aufruf: Quantora [DATEI]
+        Quantora --print DATEI
+        Quantora --print-to AUS.pdf DATEI
+
+Plant abgehängte Decken. Ohne DATEI wird ein neues Projekt begonnen.
+
+  DATEI                 das Projekt (.quantora), das geöffnet wird
+  --print DATEI         druckt die Zeichnungsseite von DATEI auf dem Standarddrucker
+  --print-to AUS DATEI  druckt die Zeichnungsseite von DATEI in die PDF-Datei AUS
+  -h, --help            zeigt diesen Text
+
+Zum Drucken braucht es kein Fenster und keinen Bildschirm; das Programm endet,
+wenn die Seite gedruckt ist, mit Status 0, oder mit 1, wenn sie nicht gedruckt
+werden konnte.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +861,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Mindestgröße der Randplatte</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +929,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Kleinste Breite einer Randplatte in x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Kleinste Breite einer Randplatte in y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1268,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>Der Raum ist zu groß: Breite und Tiefe dürfen höchstens %1 %2 betragen.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1509,17 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n Linie der Ebene schließt keinen Umriss und wurde ausgelassen: Ihre Enden treffen innerhalb von 0,01 mm auf keine andere Linie.</numerusform>
+                <numerusform>%n Linien der Ebene schließen keinen Umriss und wurden ausgelassen: Ihre Enden treffen innerhalb von 0,01 mm auf keine andere Linie.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er liegt mehr als %1 km von den anderen Umrissen entfernt, weiter als ein Deckenplan fassen kann.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen mehr als %1 km von den anderen Umrissen entfernt, weiter als ein Deckenplan fassen kann.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1581,19 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Breite der Sichtfläche</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Sichtfläche:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Lieferlänge eines Stücks</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Länge:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1644,7 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>Die Adresse „%1“ ist gültig, aber dieser Mailserver nimmt keine Adressen mit Zeichen außerhalb von ASCII vor dem @ an (er bietet kein SMTPUTF8). Verwenden Sie eine andere Adresse oder einen anderen Server.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1802,31 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Der Server wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Der Server ist nicht erreichbar.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>Die Verbindung zum Server brach ab, bevor die Übertragung vollständig war.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Die Antwort des Servers war nicht verständlich.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>Die Übertragung ist fehlgeschlagen.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2082,7 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>Die Töne können nicht abgespielt werden: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2143,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2303,7 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Projekt behält die Währung, in der es angelegt wurde, %1, und seine Deckenelemente sind in %1 bepreist. Die Produktdaten werden jetzt in %2 verwendet, daher können die Elemente dieses Projekts nicht daraus gewählt werden. Ein neues Projekt verwendet %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2333,55 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>Der Server hat den Benutzernamen oder das Passwort nicht angenommen.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>Der Server bietet keine verschlüsselte Verbindung, die die Nachricht aber braucht.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>Der Server hat die Fortsetzung verweigert.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Die Antwort des Servers war nicht verständlich.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Der SMTP-Server wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Der SMTP-Server ist nicht erreichbar.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>Die lokale Absendeadresse (Bind To) kann nicht verwendet werden.</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>Der SMTP-Server antwortet nicht mehr.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Es konnte keine sichere Verbindung zum Server hergestellt werden.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>Der Server hat die Nachricht abgelehnt.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>Die Verbindung zum Server brach ab.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>Die Nachricht konnte nicht gesendet werden.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (Server: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2406,11 @@ Nordamerika: +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 nicht verlegt, keine Mengen ermittelt: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Deckensystem</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3942,7 @@ Nordamerika: +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>Es ist keine Datenbank, die das Programm lesen kann.</translation>
         </message>
     </context>
     <context>

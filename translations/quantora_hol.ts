@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: geen beeldscherm om het venster op te tonen (DISPLAY is niet ingesteld). Afdrukken heeft er geen nodig: zie Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to heeft de naam nodig van het PDF-bestand waarin wordt afgedrukt.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Onbekende optie "%1".</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Gebruik: Quantora [BESTAND]
+         Quantora --print BESTAND
+         Quantora --print-to UIT.pdf BESTAND
+
+Ontwerpt systeemplafonds. Zonder BESTAND wordt een nieuw project begonnen.
+
+  BESTAND                 het project (.quantora) dat wordt geopend
+  --print BESTAND         drukt de tekenpagina van BESTAND af op de standaardprinter
+  --print-to UIT BESTAND  drukt de tekenpagina van BESTAND af in het PDF-bestand UIT
+  -h, --help              toont deze tekst
+
+Afdrukken heeft geen venster en geen beeldscherm nodig; het programma stopt
+als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Min. maat van de randplaat</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Kleinste breedte van een randplaat in x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Kleinste breedte van een randplaat in y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>De ruimte is te groot: breedte en diepte mogen hoogstens %1 %2 zijn.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,17 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n lijn van de laag sluit geen omtrek en is weggelaten: de uiteinden raken binnen 0,01 mm geen andere lijn.</numerusform>
+                <numerusform>%n lijnen van de laag sluiten geen omtrek en zijn weggelaten: hun uiteinden raken binnen 0,01 mm geen andere lijn.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n omtrek van de laag is weggelaten: hij reikt meer dan %1 km van de andere omtrekken, verder dan een plafondplan kan bevatten.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze reiken meer dan %1 km van de andere omtrekken, verder dan een plafondplan kan bevatten.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1580,19 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Breedte van het zichtvlak</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Zichtvlak:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Handelslengte van één stuk</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Lengte:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1643,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>Het adres "%1" is geldig, maar deze mailserver accepteert geen adressen met tekens buiten ASCII vóór de @ (hij biedt geen SMTPUTF8). Gebruik een ander adres of een andere server.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1801,31 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>De server is niet gevonden.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>De server is niet bereikbaar.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>De server heeft niet op tijd geantwoord.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>De verbinding met de server is verbroken voordat de overdracht klaar was.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Er kon geen beveiligde verbinding met de server worden gemaakt.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Het antwoord van de server was niet te begrijpen.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>De overdracht is mislukt.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2081,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>De geluiden kunnen niet worden afgespeeld: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2142,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2302,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Dit project behoudt de valuta waarin het is gemaakt, %1, en de prijzen van de plafondelementen zijn in %1. De productgegevens worden nu in %2 gebruikt, dus de elementen van dit project kunnen er niet uit worden gekozen. Een nieuw project gebruikt %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2332,55 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>De server heeft de gebruikersnaam of het wachtwoord niet geaccepteerd.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>De server biedt geen versleutelde verbinding, die het bericht wel nodig heeft.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>De server weigerde verder te gaan.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Het antwoord van de server was niet te begrijpen.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>De SMTP-server is niet gevonden.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>De SMTP-server is niet bereikbaar.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>Het lokale adres om vanaf te verzenden (Bind To) kan niet worden gebruikt.</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>De SMTP-server antwoordt niet meer.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Er kon geen beveiligde verbinding met de server worden gemaakt.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>De server heeft het bericht geweigerd.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>De verbinding met de server is verbroken.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>Het bericht kon niet worden verzonden.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (server: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2405,11 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 niet uitgelegd, niets berekend: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Plafondsysteem</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3941,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>Het is geen database die het programma kan lezen.</translation>
         </message>
     </context>
     <context>

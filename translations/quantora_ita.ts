@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: nessuno schermo su cui mostrare la finestra (DISPLAY non è impostata). Per stampare non serve: vedere Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to richiede il nome del file PDF in cui stampare.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Opzione sconosciuta «%1».</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Uso: Quantora [FILE]
+     Quantora --print FILE
+     Quantora --print-to USCITA.pdf FILE
+
+Progetta controsoffitti. Senza FILE viene iniziato un nuovo progetto.
+
+  FILE                    il progetto (.quantora) da aprire
+  --print FILE            stampa la pagina di disegno di FILE sulla stampante predefinita
+  --print-to USCITA FILE  stampa la pagina di disegno di FILE nel file PDF USCITA
+  -h, --help              mostra questo testo
+
+La stampa non richiede finestre né schermo; il programma termina quando la
+pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Dimensione min. del pannello di bordo</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Larghezza minima di un pannello di bordo in x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Larghezza minima di un pannello di bordo in y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>Il locale è troppo grande: larghezza e profondità possono essere al massimo %1 %2.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,17 @@ Nord America: +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n linea del layer non chiude alcun contorno ed è stata omessa: le sue estremità non incontrano quelle di nessun'altra linea entro 0,01 mm.</numerusform>
+                <numerusform>%n linee del layer non chiudono alcun contorno e sono state omesse: le loro estremità non incontrano quelle di nessun'altra linea entro 0,01 mm.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n contorno del layer è stato omesso: si spinge a più di %1 km dagli altri contorni, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: si spingono a più di %1 km dagli altri contorni, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1580,19 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Larghezza della faccia a vista</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Faccia a vista:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Lunghezza commerciale di un pezzo</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Lunghezza:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1643,7 @@ Nord America: +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>L'indirizzo «%1» è valido, ma questo server di posta non accetta indirizzi con caratteri non ASCII prima della @ (non offre SMTPUTF8). Usare un altro indirizzo o un altro server.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1801,31 @@ Nord America: +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile trovare il server.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile raggiungere il server.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Il server non ha risposto in tempo.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>La connessione al server si è interrotta prima del termine del trasferimento.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile stabilire una connessione sicura con il server.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile interpretare la risposta del server.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>Il trasferimento non è riuscito.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2081,7 @@ Nord America: +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile riprodurre i suoni: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2142,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2302,7 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Questo progetto mantiene la valuta in cui è stato creato, %1, e i prezzi dei suoi elementi del controsoffitto sono in %1. I dati dei prodotti ora sono in %2, quindi gli elementi di questo progetto non possono essere scelti da essi. Un nuovo progetto usa %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2332,55 @@ Nord America: +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>Il server non ha accettato il nome utente o la password.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>Il server non offre una connessione cifrata, necessaria per il messaggio.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>Il server si è rifiutato di proseguire.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile interpretare la risposta del server.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile trovare il server SMTP.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile raggiungere il server SMTP.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile usare l'indirizzo locale da cui inviare (Bind To).</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>Il server SMTP ha smesso di rispondere.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile stabilire una connessione sicura con il server.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>Il server ha rifiutato il messaggio.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>La connessione al server si è interrotta.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile inviare il messaggio.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (server: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2405,11 @@ Nord America: +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 non tracciato, nulla computato: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Sistema di controsoffitto</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3941,7 @@ Nord America: +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>Non è un database che il programma possa leggere.</translation>
         </message>
     </context>
     <context>

@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: brak ekranu, na którym można pokazać okno (zmienna DISPLAY nie jest ustawiona). Drukowanie go nie wymaga: zob. Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to wymaga nazwy pliku PDF, do którego ma być drukowane.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Nieznana opcja „%1”.</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Użycie: Quantora [PLIK]
+        Quantora --print PLIK
+        Quantora --print-to WYJŚCIE.pdf PLIK
+
+Projektuje sufity podwieszane. Bez PLIKU rozpoczyna się nowy projekt.
+
+  PLIK                     projekt (.quantora) do otwarcia
+  --print PLIK             drukuje arkusz rysunku z PLIKU na drukarce domyślnej
+  --print-to WYJŚCIE PLIK  drukuje arkusz rysunku z PLIKU do pliku PDF WYJŚCIE
+  -h, --help               pokazuje ten tekst
+
+Drukowanie nie wymaga okna ani ekranu; program kończy działanie po
+wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Min. wymiar płyty brzegowej</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Najmniejsza szerokość płyty brzegowej w osi x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Najmniejsza szerokość płyty brzegowej w osi y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>w osi &amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;w osi y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>Pomieszczenie jest za duże: szerokość i głębokość mogą wynosić najwyżej %1 %2.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,19 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n linia warstwy nie zamyka żadnego konturu i została pominięta: jej końce nie stykają się z końcami innych linii w granicach 0,01 mm.</numerusform>
+                <numerusform>%n linie warstwy nie zamykają żadnego konturu i zostały pominięte: ich końce nie stykają się z końcami innych linii w granicach 0,01 mm.</numerusform>
+                <numerusform>%n linii warstwy nie zamyka żadnego konturu i zostało pominiętych: ich końce nie stykają się z końcami innych linii w granicach 0,01 mm.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: sięga dalej niż %1 km od pozostałych konturów, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: sięgają dalej niż %1 km od pozostałych konturów, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: sięgają dalej niż %1 km od pozostałych konturów, więcej niż może objąć plan sufitu.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1582,19 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Szerokość widocznej półki</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Półka:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Długość handlowa jednej sztuki</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Długość:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1645,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>Adres „%1” jest poprawny, ale ten serwer poczty nie przyjmuje adresów ze znakami spoza ASCII przed @ (nie obsługuje SMTPUTF8). Użyj innego adresu lub innego serwera.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1803,31 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Nie znaleziono serwera.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Nie można połączyć się z serwerem.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Serwer nie odpowiedział na czas.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>Połączenie z serwerem zostało przerwane przed zakończeniem przesyłania.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zrozumieć odpowiedzi serwera.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>Przesyłanie nie powiodło się.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2083,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie można odtworzyć dźwięków: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2144,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2304,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Ten projekt zachowuje walutę, w której został utworzony, %1, a ceny jego elementów sufitu są podane w %1. Dane produktów są teraz używane w %2, więc elementów tego projektu nie można z nich wybrać. Nowy projekt użyje %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2334,55 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>Serwer nie przyjął nazwy użytkownika lub hasła.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>Serwer nie oferuje połączenia szyfrowanego, którego wymaga wiadomość.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>Serwer odmówił dalszej pracy.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zrozumieć odpowiedzi serwera.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Nie znaleziono serwera SMTP.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Nie można połączyć się z serwerem SMTP.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>Nie można użyć lokalnego adresu, z którego ma być wysłana wiadomość (Bind To).</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>Serwer SMTP przestał odpowiadać.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>Serwer odrzucił wiadomość.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>Połączenie z serwerem zostało przerwane.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się wysłać wiadomości.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (serwer: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2407,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: nie rozmieszczono, nic nie zestawiono: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>System sufitowy</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3943,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>To nie jest baza danych, którą program potrafi odczytać.</translation>
         </message>
     </context>
     <context>

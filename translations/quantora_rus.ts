@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: нет дисплея для вывода окна (переменная DISPLAY не задана). Для печати дисплей не нужен: см. Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>Для --print-to нужно имя PDF-файла, в который выполняется печать.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Неизвестный параметр «%1».</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Запуск: Quantora [ФАЙЛ]
+        Quantora --print ФАЙЛ
+        Quantora --print-to ВЫХОД.pdf ФАЙЛ
+
+Проектирование подвесных потолков. Без ФАЙЛА создаётся новый проект.
+
+  ФАЙЛ                   проект (.quantora), который нужно открыть
+  --print ФАЙЛ           печатает лист чертежа из ФАЙЛА на принтере по умолчанию
+  --print-to ВЫХОД ФАЙЛ  печатает лист чертежа из ФАЙЛА в PDF-файл ВЫХОД
+  -h, --help             показывает этот текст
+
+Для печати не нужны ни окно, ни дисплей; программа завершается, когда лист
+напечатан, с кодом 0, или с кодом 1, если напечатать не удалось.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Мин. размер краевой панели</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Наименьшая ширина краевой панели по x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Наименьшая ширина краевой панели по y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>Помещение слишком большое: ширина и глубина не могут превышать %1 %2.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,19 @@ North America: +1 800 000 0000</source>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n линия слоя не замыкает контур и пропущена: её концы не сходятся с концами других линий в пределах 0,01 мм.</numerusform>
+                <numerusform>%n линии слоя не замыкают контур и пропущены: их концы не сходятся с концами других линий в пределах 0,01 мм.</numerusform>
+                <numerusform>%n линий слоя не замыкают контур и пропущены: их концы не сходятся с концами других линий в пределах 0,01 мм.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n контур слоя пропущен: он удалён от остальных контуров более чем на %1 км, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контура слоя пропущены: они удалены от остальных контуров более чем на %1 км, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они удалены от остальных контуров более чем на %1 км, дальше, чем вмещает план потолка.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1582,19 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Ширина видимой полки</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Полка:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Длина поставки одного элемента</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Длина:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1645,7 @@ North America: +1 800 000 0000</source>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>Адрес «%1» правильный, но этот почтовый сервер не принимает адреса с символами вне ASCII перед @ (он не поддерживает SMTPUTF8). Укажите другой адрес или другой сервер.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1803,31 @@ North America: +1 800 000 0000</source>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Сервер не найден.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Сервер недоступен.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Сервер не ответил вовремя.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>Соединение с сервером прервалось до завершения передачи.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось установить защищённое соединение с сервером.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось разобрать ответ сервера.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>Передача не удалась.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2083,7 @@ North America: +1 800 000 0000</source>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>Невозможно воспроизвести звуки: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2144,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2304,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Этот проект сохраняет валюту, в которой он был создан, %1, и цены его элементов потолка указаны в %1. Данные о продуктах теперь используются в %2, поэтому элементы этого проекта нельзя выбрать из них. Новый проект использует %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2334,55 @@ North America: +1 800 000 0000</source>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>Сервер не принял имя пользователя или пароль.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>Сервер не предлагает шифрованного соединения, а оно нужно для сообщения.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>Сервер отказался продолжать.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось разобрать ответ сервера.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>SMTP-сервер не найден.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>SMTP-сервер недоступен.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>Нельзя использовать локальный адрес для отправки (Bind To).</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>SMTP-сервер перестал отвечать.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось установить защищённое соединение с сервером.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>Сервер отклонил сообщение.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>Соединение с сервером прервалось.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось отправить сообщение.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (сервер: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2407,11 @@ North America: +1 800 000 0000</source>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: раскладка не выполнена, материалы не подсчитаны: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Потолочная система</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3943,7 @@ North America: +1 800 000 0000</source>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>Это не база данных, которую программа может прочитать.</translation>
         </message>
     </context>
     <context>

@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: no hay ninguna pantalla en la que mostrar la ventana (DISPLAY no está definida). Para imprimir no hace falta: véase Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to necesita el nombre del archivo PDF en el que imprimir.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Opción desconocida «%1».</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Uso: Quantora [ARCHIVO]
+     Quantora --print ARCHIVO
+     Quantora --print-to SALIDA.pdf ARCHIVO
+
+Planifica techos suspendidos. Sin ARCHIVO se empieza un proyecto nuevo.
+
+  ARCHIVO                    el proyecto (.quantora) que se abre
+  --print ARCHIVO            imprime la hoja de dibujo de ARCHIVO en la impresora predeterminada
+  --print-to SALIDA ARCHIVO  imprime la hoja de dibujo de ARCHIVO en el archivo PDF SALIDA
+  -h, --help                 muestra este texto
+
+Para imprimir no hacen falta ventana ni pantalla; el programa termina cuando
+la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Tamaño mín. de placa de borde</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Ancho mínimo de una placa de borde en x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Ancho mínimo de una placa de borde en y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>e&amp;n x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>en &amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>La sala es demasiado grande: el ancho y el fondo pueden ser como máximo de %1 %2.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,17 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n línea de la capa no cierra ningún contorno y se ha omitido: sus extremos no coinciden con los de ninguna otra línea a menos de 0,01 mm.</numerusform>
+                <numerusform>%n líneas de la capa no cierran ningún contorno y se han omitido: sus extremos no coinciden con los de ninguna otra línea a menos de 0,01 mm.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: se aleja más de %1 km de los demás contornos, más de lo que admite un plano de techo.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: se alejan más de %1 km de los demás contornos, más de lo que admite un plano de techo.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1580,19 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Ancho de la cara vista</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Cara vista:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Longitud comercial de una pieza</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Longitud:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1643,7 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>La dirección «%1» es válida, pero este servidor de correo no admite direcciones con caracteres fuera de ASCII antes de la @ (no ofrece SMTPUTF8). Use otra dirección u otro servidor.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1801,31 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>No se ha encontrado el servidor.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido conectar con el servidor.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>El servidor no ha respondido a tiempo.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>La conexión con el servidor se ha interrumpido antes de completar la transferencia.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido establecer una conexión segura con el servidor.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido interpretar la respuesta del servidor.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>La transferencia ha fallado.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2081,7 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pueden reproducir los sonidos: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2142,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2302,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Este proyecto conserva la moneda en la que se creó, %1, y sus elementos de techo tienen precios en %1. Los datos de productos se usan ahora en %2, por lo que los elementos de este proyecto no pueden elegirse de ellos. Un proyecto nuevo usa %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2332,55 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>El servidor no ha aceptado el nombre de usuario o la contraseña.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>El servidor no ofrece una conexión cifrada, que el mensaje necesita.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>El servidor se ha negado a continuar.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido interpretar la respuesta del servidor.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>No se ha encontrado el servidor SMTP.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido conectar con el servidor SMTP.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>No se puede usar la dirección local desde la que enviar (Bind To).</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>El servidor SMTP ha dejado de responder.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido establecer una conexión segura con el servidor.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>El servidor ha rechazado el mensaje.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>La conexión con el servidor se ha interrumpido.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>No se ha podido enviar el mensaje.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (servidor: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2405,11 @@ Norteamérica: +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 sin replantear, no se ha medido nada: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Sistema de techo</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3941,7 @@ Norteamérica: +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>No es una base de datos que el programa pueda leer.</translation>
         </message>
     </context>
     <context>

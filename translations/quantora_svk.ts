@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: nie je k dispozícii obrazovka na zobrazenie okna (DISPLAY nie je nastavené). Tlač ju nepotrebuje: pozri Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to potrebuje názov súboru PDF, do ktorého sa má tlačiť.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Neznáma voľba „%1“.</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Použitie: Quantora [SÚBOR]
+          Quantora --print SÚBOR
+          Quantora --print-to VÝSTUP.pdf SÚBOR
+
+Navrhuje podhľady. Bez SÚBORU sa začne nový projekt.
+
+  SÚBOR                    projekt (.quantora), ktorý sa otvorí
+  --print SÚBOR            vytlačí výkresovú stranu SÚBORU na predvolenej tlačiarni
+  --print-to VÝSTUP SÚBOR  vytlačí výkresovú stranu SÚBORU do súboru PDF VÝSTUP
+  -h, --help               zobrazí tento text
+
+Tlač nepotrebuje okno ani obrazovku; program skončí, keď je strana
+vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Min. veľkosť okrajovej kazety</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Najmenšia šírka okrajovej kazety v smere x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Najmenšia šírka okrajovej kazety v smere y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>Miestnosť je príliš veľká: šírka a hĺbka môžu byť najviac %1 %2.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,19 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n čiara vrstvy neuzatvára žiadny obrys a bola vynechaná: jej konce sa v rozsahu 0,01 mm nestretávajú so žiadnou inou čiarou.</numerusform>
+                <numerusform>%n čiary vrstvy neuzatvárajú žiadny obrys a boli vynechané: ich konce sa v rozsahu 0,01 mm nestretávajú so žiadnou inou čiarou.</numerusform>
+                <numerusform>%n čiar vrstvy neuzatvára žiadny obrys a bolo vynechaných: ich konce sa v rozsahu 0,01 mm nestretávajú so žiadnou inou čiarou.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: siaha viac ako %1 km od ostatných obrysov, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: siahajú viac ako %1 km od ostatných obrysov, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: siahajú viac ako %1 km od ostatných obrysov, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1582,19 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Šírka pohľadovej plochy</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Pohľadová plocha:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Dodávaná dĺžka jedného kusu</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Dĺžka:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1645,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>Adresa „%1“ je platná, ale tento poštový server neprijíma adresy so znakmi mimo ASCII pred @ (nepodporuje SMTPUTF8). Použite inú adresu alebo iný server.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1803,31 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Server sa nenašiel.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Server nie je dostupný.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>Server neodpovedal včas.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>Spojenie so serverom sa prerušilo pred dokončením prenosu.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>So serverom sa nepodarilo nadviazať zabezpečené spojenie.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Odpovedi servera nebolo možné porozumieť.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>Prenos zlyhal.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2083,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>Zvuky nie je možné prehrať: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2144,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2304,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>Tento projekt si ponecháva menu, v ktorej bol vytvorený, %1, a ceny jeho stropných prvkov sú v %1. Údaje o produktoch sa teraz používajú v %2, preto z nich nemožno vyberať prvky tohto projektu. Nový projekt použije %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2334,55 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>Server neprijal používateľské meno alebo heslo.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>Server neponúka šifrované spojenie, ktoré správa potrebuje.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>Server odmietol pokračovať.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>Odpovedi servera nebolo možné porozumieť.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>Server SMTP sa nenašiel.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>Server SMTP nie je dostupný.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>Miestnu adresu na odosielanie (Bind To) nie je možné použiť.</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>Server SMTP prestal odpovedať.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>So serverom sa nepodarilo nadviazať zabezpečené spojenie.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>Server správu odmietol.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>Spojenie so serverom sa prerušilo.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>Správu sa nepodarilo odoslať.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (server: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2407,11 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: nerozmiestnené, nič sa nevykázalo: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Stropný systém</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3943,7 @@ Severná Amerika: +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>Nie je to databáza, ktorú program dokáže načítať.</translation>
         </message>
     </context>
     <context>

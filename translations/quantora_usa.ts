@@ -532,15 +532,16 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
 </source>
-            <translation type="unfinished" />
+            <translation>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
+</translation>
         </message>
         <message>
             <source>--print-to needs the name of the PDF file to print into.</source>
-            <translation type="unfinished" />
+            <translation>--print-to needs the name of the PDF file to print into.</translation>
         </message>
         <message>
             <source>Unknown option "%1".</source>
-            <translation type="unfinished" />
+            <translation>Unknown option "%1".</translation>
         </message>
         <message>
             <source>Usage: Quantora [FILE]
@@ -557,7 +558,20 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation type="unfinished" />
+            <translation>Usage: Quantora [FILE]
+       Quantora --print FILE
+       Quantora --print-to OUT.pdf FILE
+
+Plans suspended ceilings. Without a FILE a new project is started.
+
+  FILE                  the project (.quantora) to open
+  --print FILE          prints the drawing page of FILE on the default printer
+  --print-to OUT FILE   prints the drawing page of FILE into the PDF file OUT
+  -h, --help            shows this text
+
+Printing needs no window and no display; the program ends when the page is
+printed, with status 0, or 1 when it could not be printed.
+</translation>
         </message>
     </context>
     <context>
@@ -846,7 +860,7 @@ printed, with status 0, or 1 when it could not be printed.
         <name>CDlgGrid</name>
         <message>
             <source>Min. size of border panel</source>
-            <translation type="unfinished" />
+            <translation>Min. size of border panel</translation>
         </message>
         <message>
             <source>Grid &amp; Panels</source>
@@ -914,19 +928,19 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Smallest width of a border panel in x</source>
-            <translation type="unfinished" />
+            <translation>Smallest width of a border panel in x</translation>
         </message>
         <message>
             <source>Smallest width of a border panel in y</source>
-            <translation type="unfinished" />
+            <translation>Smallest width of a border panel in y</translation>
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation type="unfinished" />
+            <translation>&amp;x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation type="unfinished" />
+            <translation>&amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
@@ -1253,7 +1267,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation type="unfinished" />
+            <translation>The room is too large: width and depth can be at most %1 %2.</translation>
         </message>
     </context>
     <context>
@@ -1494,11 +1508,17 @@ North America: +1 800 000 0000</translation>
         <name>CDxfRoomImport</name>
         <message numerus="yes">
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n line of the layer closes no outline and was left out: its ends meet no other line's within 0.01 mm.</numerusform>
+                <numerusform>%n lines of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</numerusform>
+            </translation>
         </message>
         <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
-            <translation type="unfinished" />
+            <translation>
+                <numerusform>%n outline of the layer was left out: it reaches more than %1 km from the other outlines, farther than a ceiling plan can hold.</numerusform>
+                <numerusform>%n outlines of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1560,19 +1580,19 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation type="unfinished" />
+            <translation>Width of the visible face</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation type="unfinished" />
+            <translation>Face:</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>
-            <translation type="unfinished" />
+            <translation>Stock length of one piece</translation>
         </message>
         <message>
             <source>Length:</source>
-            <translation type="unfinished" />
+            <translation>Length:</translation>
         </message>
         <message>
             <source>Data sheet:</source>
@@ -1623,7 +1643,7 @@ North America: +1 800 000 0000</translation>
         <name>CEmailMessage</name>
         <message>
             <source>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</source>
-            <translation type="unfinished" />
+            <translation>The address "%1" is valid, but this mail server cannot take addresses with characters beyond ASCII before the @ (it does not offer SMTPUTF8). Use another address or another server.</translation>
         </message>
     </context>
     <context>
@@ -1781,31 +1801,31 @@ North America: +1 800 000 0000</translation>
         <name>CHttpClient</name>
         <message>
             <source>The server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>The server could not be found.</translation>
         </message>
         <message>
             <source>The server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>The server could not be reached.</translation>
         </message>
         <message>
             <source>The server did not answer in time.</source>
-            <translation type="unfinished" />
+            <translation>The server did not answer in time.</translation>
         </message>
         <message>
             <source>The connection to the server broke off before the transfer was complete.</source>
-            <translation type="unfinished" />
+            <translation>The connection to the server broke off before the transfer was complete.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>No secure connection to the server could be made.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>The server's answer could not be understood.</translation>
         </message>
         <message>
             <source>The transfer failed.</source>
-            <translation type="unfinished" />
+            <translation>The transfer failed.</translation>
         </message>
     </context>
     <context>
@@ -2061,7 +2081,7 @@ North America: +1 800 000 0000</translation>
         <name>CQtSoundPlayer</name>
         <message>
             <source>The sounds cannot be played: %1</source>
-            <translation type="unfinished" />
+            <translation>The sounds cannot be played: %1</translation>
         </message>
         <message>
             <source>No sound output device is available.</source>
@@ -2122,7 +2142,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Export ceiling system as XML</source>
@@ -2282,7 +2302,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</source>
-            <translation type="unfinished" />
+            <translation>This project keeps the currency it was made in, %1, and its ceiling items are priced in %1. The product data are now used in %2, so the items of this project cannot be chosen from them. A new project takes %2.</translation>
         </message>
         <message>
             <source>Panels</source>
@@ -2312,55 +2332,55 @@ North America: +1 800 000 0000</translation>
         <name>CSmtpSender</name>
         <message>
             <source>The server did not accept the user name or the password.</source>
-            <translation type="unfinished" />
+            <translation>The server did not accept the user name or the password.</translation>
         </message>
         <message>
             <source>The server offers no encrypted connection, which the message needs.</source>
-            <translation type="unfinished" />
+            <translation>The server offers no encrypted connection, which the message needs.</translation>
         </message>
         <message>
             <source>The server refused to go on.</source>
-            <translation type="unfinished" />
+            <translation>The server refused to go on.</translation>
         </message>
         <message>
             <source>The server's answer could not be understood.</source>
-            <translation type="unfinished" />
+            <translation>The server's answer could not be understood.</translation>
         </message>
         <message>
             <source>The SMTP server could not be found.</source>
-            <translation type="unfinished" />
+            <translation>The SMTP server could not be found.</translation>
         </message>
         <message>
             <source>The SMTP server could not be reached.</source>
-            <translation type="unfinished" />
+            <translation>The SMTP server could not be reached.</translation>
         </message>
         <message>
             <source>The local address to send from (Bind To) cannot be used.</source>
-            <translation type="unfinished" />
+            <translation>The local address to send from (Bind To) cannot be used.</translation>
         </message>
         <message>
             <source>The SMTP server stopped answering.</source>
-            <translation type="unfinished" />
+            <translation>The SMTP server stopped answering.</translation>
         </message>
         <message>
             <source>No secure connection to the server could be made.</source>
-            <translation type="unfinished" />
+            <translation>No secure connection to the server could be made.</translation>
         </message>
         <message>
             <source>The server refused the message.</source>
-            <translation type="unfinished" />
+            <translation>The server refused the message.</translation>
         </message>
         <message>
             <source>The connection to the server broke off.</source>
-            <translation type="unfinished" />
+            <translation>The connection to the server broke off.</translation>
         </message>
         <message>
             <source>The message could not be sent.</source>
-            <translation type="unfinished" />
+            <translation>The message could not be sent.</translation>
         </message>
         <message>
             <source>%1 (server: %2)</source>
-            <translation type="unfinished" />
+            <translation>%1 (server: %2)</translation>
         </message>
     </context>
     <context>
@@ -2385,11 +2405,11 @@ North America: +1 800 000 0000</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out, nothing taken off: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 not laid out, nothing taken off: %2</translation>
         </message>
         <message>
             <source>Ceiling system</source>
-            <translation type="unfinished" />
+            <translation>Ceiling system</translation>
         </message>
     </context>
     <context>
@@ -3921,7 +3941,7 @@ North America: +1 800 000 0000</translation>
         <name>DatabaseCheck</name>
         <message>
             <source>It is not a database the program can read.</source>
-            <translation type="unfinished" />
+            <translation>It is not a database the program can read.</translation>
         </message>
     </context>
     <context>
