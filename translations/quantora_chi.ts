@@ -559,14 +559,14 @@ Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
             <translation>用法: Quantora [文件]
-    Quantora --print 文件
-    Quantora --print-to 输出.pdf 文件
+      Quantora --print 文件
+      Quantora --print-to 输出.pdf 文件
 
 规划吊顶。不指定文件时新建一个项目。
 
-  文件                    要打开的项目 (.quantora)
-  --print 文件            在默认打印机上打印文件的图纸页
-  --print-to 输出 文件      将文件的图纸页打印到 PDF 文件“输出”
+  文件                  要打开的项目 (.quantora)
+  --print 文件          在默认打印机上打印文件的图纸页
+  --print-to 输出 文件  将文件的图纸页打印到 PDF 文件“输出”
   -h, --help            显示此说明
 
 打印无需窗口和显示器；页面打印完成后程序结束，状态为 0；

@@ -1580,11 +1580,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Width of the visible face</source>
-            <translation>Largeur de la face visible</translation>
+            <translation>Largeur de la semelle visible</translation>
         </message>
         <message>
             <source>Face:</source>
-            <translation>Face :</translation>
+            <translation>Semelle :</translation>
         </message>
         <message>
             <source>Stock length of one piece</source>

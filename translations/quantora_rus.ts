@@ -558,9 +558,9 @@ Plans suspended ceilings. Without a FILE a new project is started.
 Printing needs no window and no display; the program ends when the page is
 printed, with status 0, or 1 when it could not be printed.
 </source>
-            <translation>Запуск: Quantora [ФАЙЛ]
-        Quantora --print ФАЙЛ
-        Quantora --print-to ВЫХОД.pdf ФАЙЛ
+            <translation>Использование: Quantora [ФАЙЛ]
+               Quantora --print ФАЙЛ
+               Quantora --print-to ВЫХОД.pdf ФАЙЛ
 
 Проектирование подвесных потолков. Без ФАЙЛА создаётся новый проект.
 

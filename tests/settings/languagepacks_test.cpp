@@ -40,8 +40,23 @@ std::vector<Message> ReadSource(const QString& file) {
       m.english = xml.readElementText();
     } else if (name == u"translation") {
       m.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-      m.translation = xml.readElementText();
-      messages.push_back(m);
+      // A text with a count holds one <numerusform> per plural form of the
+      // language; each form is checked as a translation of its own.
+      bool forms = false;
+      while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"numerusform") {
+          forms = true;
+          Message form = m;
+          form.translation = xml.readElementText();
+          messages.push_back(form);
+        } else if (xml.isCharacters() && !forms) {
+          m.translation += xml.text();
+        } else if (xml.isEndElement() && xml.name() == u"translation") {
+          break;
+        }
+      }
+      if (!forms) messages.push_back(m);
     }
   }
   EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
