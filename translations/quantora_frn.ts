@@ -2258,7 +2258,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Hanger Bracket</source>
-            <translation>Étrier de suspension</translation>
+            <translation>Étrier de suspente</translation>
         </message>
         <message>
             <source>Z-Section Clip</source>

@@ -2316,7 +2316,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Profile przyścienne</translation>
+            <translation>Kątowniki przyścienne</translation>
         </message>
         <message>
             <source>Light</source>

@@ -2316,7 +2316,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Пристенный профиль</translation>
+            <translation>Пристенные уголки</translation>
         </message>
         <message>
             <source>Light</source>

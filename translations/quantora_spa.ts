@@ -2314,7 +2314,7 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Perfiles perimetrales</translation>
+            <translation>Angulares perimetrales</translation>
         </message>
         <message>
             <source>Light</source>

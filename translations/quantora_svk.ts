@@ -2316,7 +2316,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Perimeter</source>
-            <translation>Obvodové profily</translation>
+            <translation>Obvodové lišty</translation>
         </message>
         <message>
             <source>Light</source>
