@@ -1574,7 +1574,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>C&amp;olour:</source>
-            <translation>&amp;Цвет:</translation>
+            <translation>Цв&amp;ет:</translation>
         </message>
         <message>
             <source>ID Number:</source>

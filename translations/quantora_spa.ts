@@ -936,11 +936,11 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
         </message>
         <message>
             <source>&amp;x:</source>
-            <translation>e&amp;n x:</translation>
+            <translation>an&amp;cho en x:</translation>
         </message>
         <message>
             <source>&amp;y:</source>
-            <translation>en &amp;y:</translation>
+            <translation>ancho en &amp;y:</translation>
         </message>
         <message>
             <source>Grid angle in degrees, 0 to 180</source>
