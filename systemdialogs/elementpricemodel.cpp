@@ -147,6 +147,11 @@ QString CElementPriceModel::TimeLabel() const {
       .arg(ShownUnit());
 }
 
+QString CElementPriceModel::TimeFieldLabel() const {
+  return QCoreApplication::translate("CElementPriceModel", "Inst. &Time (hour/%1):")
+      .arg(ShownUnit());
+}
+
 QString CElementPriceModel::CostLabel() const {
   return QCoreApplication::translate("CElementPriceModel", "Cost (%1/%2):")
       .arg(m_currency, ShownUnit());

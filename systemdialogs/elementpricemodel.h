@@ -73,7 +73,9 @@ class CElementPriceModel {
   QString ShownUnit() const;
   QString PriceLabel() const;  // "Price (EUR/m):"
   QString TimeLabel() const;   // "Inst. Time (hour/m):"
-  QString CostLabel() const;   // "Cost (EUR/m):"
+  // The same with its mnemonic, for the field's label.
+  QString TimeFieldLabel() const;
+  QString CostLabel() const;  // "Cost (EUR/m):"
 
   // A product is chosen: an item number that is not empty and not negative.
   bool IsChoiceMade() const;

@@ -1534,6 +1534,10 @@ North America: +1 800 000 0000</source>
             <translation>安装工时 (小时/%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>安装工时 (&amp;小时/%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>成本 (%1/%2):</translation>
         </message>
@@ -1619,10 +1623,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>折扣 (%)(&amp;D):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>安装 &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

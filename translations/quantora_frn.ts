@@ -1536,6 +1536,10 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Temps de pose (h/%1) :</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>&amp;Temps de pose (h/%1) :</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Coût (%1/%2) :</translation>
         </message>
@@ -1621,10 +1625,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Remise (%) :</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Pose &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

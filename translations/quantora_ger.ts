@@ -1537,6 +1537,10 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Montagezeit (Std./%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>Montag&amp;ezeit (Std./%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Kosten (%1/%2):</translation>
         </message>
@@ -1622,10 +1626,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Rabatt (%):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Mont. &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

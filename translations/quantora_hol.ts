@@ -1536,6 +1536,10 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Montagetijd (uur/%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>Montag&amp;etijd (uur/%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Kosten (%1/%2):</translation>
         </message>
@@ -1621,10 +1625,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Korting (%):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Mont. &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

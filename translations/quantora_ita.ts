@@ -1536,6 +1536,10 @@ Nord America: +1 800 000 0000</translation>
             <translation>Tempo di posa (h/%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>&amp;Tempo di posa (h/%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Costo (%1/%2):</translation>
         </message>
@@ -1621,10 +1625,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Sconto (%):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Posa &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

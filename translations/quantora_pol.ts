@@ -1538,6 +1538,10 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Czas montażu (godz./%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>C&amp;zas montażu (godz./%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Koszt (%1/%2):</translation>
         </message>
@@ -1623,10 +1627,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Rabat (%):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Mont. &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

@@ -1538,6 +1538,10 @@ North America: +1 800 000 0000</source>
             <translation>Время монтажа (ч/%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>Время &amp;монтажа (ч/%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Стоимость (%1/%2):</translation>
         </message>
@@ -1623,10 +1627,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Скидка (%):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Монт. &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

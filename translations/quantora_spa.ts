@@ -1536,6 +1536,10 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Tiempo de montaje (h/%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>Tiempo de &amp;montaje (h/%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Coste (%1/%2):</translation>
         </message>
@@ -1621,10 +1625,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Descuento (%):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Inst. &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

@@ -1538,6 +1538,10 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Čas montáže (hod./%1):</translation>
         </message>
         <message>
+            <source>Inst. &amp;Time (hour/%1):</source>
+            <translation>Čas mo&amp;ntáže (hod./%1):</translation>
+        </message>
+        <message>
             <source>Cost (%1/%2):</source>
             <translation>Náklady (%1/%2):</translation>
         </message>
@@ -1623,10 +1627,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>&amp;Discount (%):</source>
             <translation>&amp;Zľava (%):</translation>
-        </message>
-        <message>
-            <source>Inst. &amp;%1</source>
-            <translation>Mont. &amp;%1</translation>
         </message>
         <message>
             <source>Carpenter rate:</source>

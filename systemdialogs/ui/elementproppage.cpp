@@ -112,7 +112,7 @@ void CElementPropPage::OnInitPage() {
   addRow(tr("&%1").arg(f.PriceLabel()), m_price);
   addRow(tr("&Discount (%):"), m_discount);
   addRow(f.CostLabel(), m_materialCost);
-  addRow(tr("Inst. &%1").arg(f.TimeLabel().mid(6)), m_time);
+  addRow(f.TimeFieldLabel(), m_time);
   addRow(tr("Carpenter rate:"), m_rate);
   addRow(f.CostLabel(), m_labourCost);
   layout->addWidget(box);
