@@ -52,7 +52,13 @@ inline void Start(int* argc, char*** argv) {
   qputenv("QUANTORA_PROFILE", (Folder().path() + "/profile.ini").toUtf8());
   // Warnings about what the inputs hold would flood the fuzzer's output.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  static QGuiApplication app(*argc, *argv);
+  // The application lives until the process ends and is never destroyed.
+  // Qt keeps its font caches in per-thread storage that only a live
+  // application reaches: destroying it at exit, after Qt's own statics are
+  // gone, drops those caches without freeing them, and the leak checker
+  // reports them. Kept alive, they stay reachable from Qt's globals.
+  static QGuiApplication* const app = new QGuiApplication(*argc, *argv);
+  Q_UNUSED(app);
   static QuietUserInterface quiet;
   SetUserInterface(&quiet);
 }
