@@ -82,9 +82,7 @@ class PaintToolsJourney : public MainFrameJourney {
   }
 };
 
-// Disabled: offscreen, the Esc sent after a menu command does not reach the
-// drawing view's Cancel command yet (the tool stays armed); to be finished.
-TEST_F(PaintToolsJourney, DISABLED_EscLeavesEveryPaintToolChosenFromTheMenu) {
+TEST_F(PaintToolsJourney, EscLeavesEveryPaintToolChosenFromTheMenu) {
   CShellProgram program(TestProgramOptions());
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
   CMainFrame* frame = program.MainFrame();
@@ -111,10 +109,9 @@ TEST_F(PaintToolsJourney, DISABLED_EscLeavesEveryPaintToolChosenFromTheMenu) {
     SCOPED_TRACE(tool.text.toStdString());
     // Chosen, then Esc: two clicks draw nothing.
     Choose(frame, tool.id);
-    // Offscreen, no widget may hold the focus after a popup; never the
-    // zoom box or another widget than the drawing.
-    QTest::qWait(20);
-    EXPECT_TRUE(QApplication::focusWidget() == view || !QApplication::focusWidget());
+    // The main window active again, the drawing has the focus: never the
+    // zoom box the user clicked before.
+    EXPECT_TRUE(QTest::qWaitFor([view] { return QApplication::focusWidget() == view; }));
     ASSERT_EQ(CPaintManager::GetCurrentTool(), tool.kind);
     Press(frame, Qt::Key_Escape);
     EXPECT_EQ(CPaintManager::GetCurrentTool(), 0);
@@ -136,6 +133,16 @@ TEST_F(PaintToolsJourney, DISABLED_EscLeavesEveryPaintToolChosenFromTheMenu) {
     Click(view, b);
     EXPECT_EQ(Shapes(view), 0u);
   }
+
+  // No widget holds the focus: the Esc the main window gets is the drawing's.
+  Choose(frame, CAnnotationTools::PaintMenu().front().id);
+  const int armed = CPaintManager::GetCurrentTool();
+  ASSERT_NE(armed, 0);
+  view->clearFocus();
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(frame, Qt::Key_Escape);
+  EXPECT_EQ(CPaintManager::GetCurrentTool(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), view);
   EXPECT_FALSE(view->GetDocument().IsModified());
   program.ShutDown();
 }
