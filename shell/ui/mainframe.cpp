@@ -256,13 +256,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  // A window system may activate the main window with no widget holding the
-  // focus (after a menu's popup, for one): the drawing takes it then.
-  if (watched == this && event->type() == QEvent::WindowActivate) {
+  // A window system may activate the main window, or close a menu over it,
+  // with no widget holding the focus: the drawing takes it then.
+  if ((watched == this && event->type() == QEvent::WindowActivate) ||
+      (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched))) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (isActiveWindow() && !QApplication::focusWidget()) FocusActivePane();
+          if (!QApplication::focusWidget()) FocusActivePane();
         },
         Qt::QueuedConnection);
   }
