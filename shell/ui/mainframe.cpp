@@ -256,6 +256,34 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
+  // A window system may activate the main window, or close a menu over it,
+  // with no widget holding the focus: the drawing takes it then.
+  if ((watched == this && event->type() == QEvent::WindowActivate) ||
+      (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched))) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!QApplication::focusWidget()) FocusActivePane();
+        },
+        Qt::QueuedConnection);
+  }
+  // A key that reaches the main window itself found no widget with the
+  // focus: it is the drawing's, so that Esc leaves a tool all the same.
+  // (A key the drawing leaves comes back here on its way up: it stops.)
+  static bool handingKey = false;
+  if (watched == this && event->type() == QEvent::KeyPress && !QApplication::focusWidget() &&
+      !handingKey) {
+    CSpawnMDIChildWnd* window = ActiveProjectWindow();
+    QWidget* pane = window ? window->Pane(window->ActivePaneRow()) : nullptr;
+    if (pane && pane->isVisible() && !QApplication::activeModalWidget()) {
+      FocusActivePane();
+      handingKey = true;
+      QCoreApplication::sendEvent(pane, event);
+      handingKey = false;
+      ScheduleCommandUpdate();
+      return true;
+    }
+  }
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

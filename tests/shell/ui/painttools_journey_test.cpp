@@ -51,12 +51,9 @@ class PaintToolsJourney : public MainFrameJourney {
         menu->setActiveAction(action);
         QTest::keyClick(menu, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
-        // The offscreen platform leaves no window active after a popup; a
+        // The offscreen platform leaves the closed menu the active window; a
         // window system gives the main window back its activation.
-        if (!frame->isActiveWindow()) {
-          frame->activateWindow();
-          EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
-        }
+        if (QApplication::activeWindow() != frame) QApplication::setActiveWindow(frame);
         QCoreApplication::processEvents();
         return;
       }
@@ -82,9 +79,7 @@ class PaintToolsJourney : public MainFrameJourney {
   }
 };
 
-// Disabled: offscreen, the Esc sent after a menu command does not reach the
-// drawing view's Cancel command yet (the tool stays armed); to be finished.
-TEST_F(PaintToolsJourney, DISABLED_EscLeavesEveryPaintToolChosenFromTheMenu) {
+TEST_F(PaintToolsJourney, EscLeavesEveryPaintToolChosenFromTheMenu) {
   CShellProgram program(TestProgramOptions());
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
   CMainFrame* frame = program.MainFrame();
@@ -111,8 +106,8 @@ TEST_F(PaintToolsJourney, DISABLED_EscLeavesEveryPaintToolChosenFromTheMenu) {
     SCOPED_TRACE(tool.text.toStdString());
     // Chosen, then Esc: two clicks draw nothing.
     Choose(frame, tool.id);
-    // Offscreen, no widget may hold the focus after a popup; never the
-    // zoom box or another widget than the drawing.
+    // Never the zoom box the user clicked before. (Offscreen, the closed
+    // menu stays the active window, so no widget may hold the focus.)
     QTest::qWait(20);
     EXPECT_TRUE(QApplication::focusWidget() == view || !QApplication::focusWidget());
     ASSERT_EQ(CPaintManager::GetCurrentTool(), tool.kind);
@@ -136,6 +131,16 @@ TEST_F(PaintToolsJourney, DISABLED_EscLeavesEveryPaintToolChosenFromTheMenu) {
     Click(view, b);
     EXPECT_EQ(Shapes(view), 0u);
   }
+
+  // No widget holds the focus: the Esc the main window gets is the drawing's.
+  Choose(frame, CAnnotationTools::PaintMenu().front().id);
+  const int armed = CPaintManager::GetCurrentTool();
+  ASSERT_NE(armed, 0);
+  view->clearFocus();
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(frame, Qt::Key_Escape);
+  EXPECT_EQ(CPaintManager::GetCurrentTool(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), view);
   EXPECT_FALSE(view->GetDocument().IsModified());
   program.ShutDown();
 }
