@@ -30,7 +30,7 @@ class ReportWriter {
 
   QString Row(const CMaterialInfo& e) const {
     return B(N(TableArea(e.surface), 2)) + TAB + B(N(e.percent, 0)) + TAB +
-           B(N(e.surface * e.nrc / 1000000.0, 2)) + TAB + CRtfBuilder::Escape(e.name);
+           B(N(TableArea(e.surface) * e.nrc, 2)) + TAB + CRtfBuilder::Escape(e.name);
   }
 
   QString Surface(const CMaterialChain& list) const {
@@ -88,12 +88,13 @@ class ReportWriter {
     const int unit = metric ? 1 : 3;
     s += P + P + T(31) + B(N(LengthFromMm(r.height, unit), 2)) + T(metric ? 77 : 76) + P;
     s += T(32) + B(N(VolumeFromMm3(r.floorArea * r.height, unit), 2)) + T(metric ? 71 : 75) + P;
-    s += P + T(33) + P + P;
+    // Absorption areas come in m²; imperial reports give them in sf.
+    s += P + T(metric ? 33 : 89) + P + P;
     double with = 0, without = 0, withNoObj = 0, withoutNoObj = 0;
     r.countSoundAbsorption(&with, &without, &withNoObj, &withoutNoObj);
     const std::array<std::pair<int, double>, 4> lines{
         {{17731, withoutNoObj}, {17732, withNoObj}, {17733, without}, {17734, with}}};
-    for (const auto& [id, area] : lines) s += T(id) + B(N(area, 2)) + P;
+    for (const auto& [id, area] : lines) s += T(id) + B(N(TableArea(area * 1000000.0), 2)) + P;
 
     if (!in.shortForm) {
       s += P + P + "{\\b\\ul " + T(36) + "}" + P + "\\pard\\tx1500\\tx2300\\tx3300";

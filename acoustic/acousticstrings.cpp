@@ -51,6 +51,7 @@ const QHash<int, QString>& table() {
       {31, QStringLiteral("Height of the room :")},
       {32, QStringLiteral("Volume of the room :")},
       {33, QStringLiteral("Average equivalent absorption area of the room (250-2000Hz, m\u00b2)")},
+      {89, QStringLiteral("Average equivalent absorption area of the room (250-2000Hz, sf)")},
       {36, QStringLiteral("Materials used")},
       {37, QStringLiteral("Area(m2)")},
       {38, QStringLiteral("Name")},

@@ -8,8 +8,11 @@
 
 #include "ceiling/gridelement.h"
 #include "ceiling/unitsystem.h"
+#include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/units.h"
 #include "platform/uiseam.h"
 
 namespace {
@@ -36,14 +39,18 @@ double ModuleLength(const CGridSettings& settings) {
   return IsImperialUnit(settings.GetMeasurementSystem()) ? 609.6 : 600.0;
 }
 
-bool RefuseStock(double stock, const char* component) {
+// The stock length is named in the grid's display unit, with the user's
+// decimal separator: millimetres as stored, other units with two decimals.
+bool RefuseStock(double stock, const char* component, int unit) {
   if (std::isfinite(stock) && stock >= CGridCutting::kMinStockLength) return false;
+  const QString number = unit == 0 ? localnumbers::FormatShortest(stock)
+                                   : localnumbers::Format(LengthFromMm(stock, unit), 2);
+  const QString length = number + QLatin1Char(' ') + CQuantoraApp::UnitsLabel(unit);
   ShowMessage(QCoreApplication::translate("CGridCutting",
-                                          "The stock length of the %1 (%2 mm) is too short to "
+                                          "The stock length of the %1 (%2) is too short to "
                                           "cut the grid lines into pieces. The lines are left "
                                           "uncut; please check the %1 of the ceiling system.")
-                  .arg(QCoreApplication::translate("CGridCutting", component),
-                       numbers::FormatShortest(stock)),
+                  .arg(QCoreApplication::translate("CGridCutting", component), length),
               IUserInterface::Ok, IUserInterface::Exclamation);
   return true;
 }
@@ -168,7 +175,9 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const CGridElem
 bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& endSlots,
                                   const QString& middleSlots, LineList& list, double stock) {
   if (stock == 0.0) return true;
-  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "main runner"))) return false;
+  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "main runner"),
+                  settings.GetMeasurementSystem()))
+    return false;
 
   const double m = ModuleLength(settings);
   double f = numbers::ParseLeadingDouble(endSlots);
@@ -226,7 +235,9 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
 
 bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, double stock) {
   if (stock == 0.0) return true;
-  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "channel"))) return false;
+  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "channel"),
+                  settings.GetMeasurementSystem()))
+    return false;
 
   const double m = ModuleLength(settings);
   double carry = 0.0;

@@ -36,8 +36,10 @@ CQuantoraApp& CQuantoraApp::Instance() {
   return app;
 }
 
-QString CQuantoraApp::GetUnitsLabel() const {
-  switch (m_units) {
+QString CQuantoraApp::GetUnitsLabel() const { return UnitsLabel(m_units); }
+
+QString CQuantoraApp::UnitsLabel(int units) {
+  switch (units) {
     case 0:
       return CStringTable::Load(17690);
     case 1:

@@ -31,6 +31,9 @@ class CQuantoraApp {
   bool IsMetric() const { return m_units != 2 && m_units != 3; }
   // Short label of the display unit: "mm", "m", "in.", "ft.", else "(none)".
   QString GetUnitsLabel() const;
+  // The short name of a display unit (0 mm, 1 m, 2 inches, 3 feet) in the
+  // program language; "(none)" for any other code.
+  static QString UnitsLabel(int units);
 
   // Version of the project or preset file being read or written.
   uint16_t GetFileVersion() const { return m_fileVersion; }

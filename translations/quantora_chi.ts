@@ -1745,8 +1745,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>%1 的供货长度（%2 毫米）太短，无法将龙骨线切割成段。龙骨线保持未切割；请检查吊顶系统的 %1。</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>%1 的供货长度（%2）太短，无法将龙骨线切割成段。龙骨线保持未切割；请检查吊顶系统的 %1。</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5795,6 +5795,11 @@ Please check the destination and try again.</extracomment>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>应用吸声处理后的混响时间；括号中的值为该值与推荐（平均）值之差。</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>房间平均等效吸声面积 (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

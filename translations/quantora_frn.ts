@@ -1747,8 +1747,8 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>La longueur commerciale du profilé « %1 » (%2 mm) est trop courte pour couper les lignes de l'ossature en morceaux. Les lignes restent non coupées ; veuillez vérifier le profilé « %1 » du système de plafond.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>La longueur commerciale du profilé « %1 » (%2) est trop courte pour couper les lignes de l'ossature en morceaux. Les lignes restent non coupées ; veuillez vérifier le profilé « %1 » du système de plafond.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5797,6 +5797,11 @@ Veuillez vérifier la destination et réessayer.</translation>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Temps de réverbération (TR) résultant avec le traitement appliqué ; la valeur entre parenthèses est l'écart par rapport à la valeur recommandée (moyenne).</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Aire d'absorption équivalente moyenne du local (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

@@ -1748,8 +1748,8 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Die Lieferlänge des Profils „%1“ (%2 mm) ist zu kurz, um die Rasterlinien in Stücke zu schneiden. Die Linien bleiben ungeschnitten; bitte prüfen Sie das Profil „%1“ im Deckensystem.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>Die Lieferlänge des Profils „%1“ (%2) ist zu kurz, um die Rasterlinien in Stücke zu schneiden. Die Linien bleiben ungeschnitten; bitte prüfen Sie das Profil „%1“ im Deckensystem.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5798,6 +5798,11 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Resultierende Nachhallzeit (T) mit Akustikmaßnahme; der Wert in Klammern ist die Differenz zum empfohlenen (mittleren) Wert.</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Mittlere äquivalente Absorptionsfläche des Raums (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

@@ -1747,8 +1747,8 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>De handelslengte van het %1 (%2 mm) is te kort om de rasterlijnen in stukken te zagen. De lijnen blijven ongezaagd; controleer het %1 van het plafondsysteem.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>De handelslengte van het %1 (%2) is te kort om de rasterlijnen in stukken te zagen. De lijnen blijven ongezaagd; controleer het %1 van het plafondsysteem.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5797,6 +5797,11 @@ Controleer de bestemming en probeer het opnieuw.</translation>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Resulterende nagalmtijd (T) met toegepaste behandeling; de waarde tussen haakjes is het verschil tussen deze en de aanbevolen (gemiddelde) waarde.</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Gemiddeld equivalent absorptieoppervlak van de ruimte (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

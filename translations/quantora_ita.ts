@@ -1747,8 +1747,8 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>La lunghezza commerciale del %1 (%2 mm) è troppo corta per tagliare le linee dell'orditura in pezzi. Le linee restano intere; verificare il %1 del sistema di controsoffitto.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>La lunghezza commerciale del %1 (%2) è troppo corta per tagliare le linee dell'orditura in pezzi. Le linee restano intere; verificare il %1 del sistema di controsoffitto.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5797,6 +5797,11 @@ Verificare la destinazione e riprovare.</translation>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Tempo di riverberazione (TR) risultante con il trattamento applicato; il valore tra parentesi è la differenza rispetto al valore consigliato (medio).</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Area di assorbimento equivalente media del locale (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

@@ -1749,8 +1749,8 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Długość handlowa elementu %1 (%2 mm) jest za mała, aby pociąć linie rusztu na odcinki. Linie pozostają niepocięte; sprawdź %1 systemu sufitowego.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>Długość handlowa elementu %1 (%2) jest za mała, aby pociąć linie rusztu na odcinki. Linie pozostają niepocięte; sprawdź %1 systemu sufitowego.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5799,6 +5799,11 @@ Sprawdź miejsce docelowe i spróbuj ponownie.</translation>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Wynikowy czas pogłosu (RT) z zastosowaną okładziną; wartość w nawiasach to różnica między nim a wartością zalecaną (średnią).</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Średnia równoważna powierzchnia pochłaniania pomieszczenia (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

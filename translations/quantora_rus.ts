@@ -1749,8 +1749,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Длина поставки элемента «%1» (%2 мм) слишком мала, чтобы разрезать линии каркаса на части. Линии оставлены неразрезанными; проверьте элемент «%1» потолочной системы.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>Длина поставки элемента «%1» (%2) слишком мала, чтобы разрезать линии каркаса на части. Линии оставлены неразрезанными; проверьте элемент «%1» потолочной системы.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5799,6 +5799,11 @@ Please check the destination and try again.</extracomment>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Итоговое время реверберации (RT) с применённой облицовкой; значение в скобках – разница между ним и рекомендуемым (средним) значением.</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Средняя эквивалентная площадь звукопоглощения помещения (250–2000 Гц, кв. фут)</translation>
         </message>
         <message>
             <source>90</source>

@@ -1747,8 +1747,8 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>La longitud comercial del perfil «%1» (%2 mm) es demasiado corta para cortar las líneas de perfilería en piezas. Las líneas quedan sin cortar; compruebe el perfil «%1» del sistema de techo.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>La longitud comercial del perfil «%1» (%2) es demasiado corta para cortar las líneas de perfilería en piezas. Las líneas quedan sin cortar; compruebe el perfil «%1» del sistema de techo.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5797,6 +5797,11 @@ Compruebe el destino e inténtelo de nuevo.</translation>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Tiempo de reverberación (TR) resultante con el tratamiento aplicado; el valor entre paréntesis es la diferencia entre este y el valor recomendado (medio).</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Superficie media de absorción equivalente del local (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

@@ -1749,8 +1749,8 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridCutting</name>
         <message>
-            <source>The stock length of the %1 (%2 mm) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
-            <translation>Dodávaná dĺžka prvku „%1“ (%2 mm) je príliš krátka na rozrezanie línií roštu na kusy. Línie zostávajú nerozrezané; skontrolujte prvok „%1“ stropného systému.</translation>
+            <source>The stock length of the %1 (%2) is too short to cut the grid lines into pieces. The lines are left uncut; please check the %1 of the ceiling system.</source>
+            <translation>Dodávaná dĺžka prvku „%1“ (%2) je príliš krátka na rozrezanie línií roštu na kusy. Línie zostávajú nerozrezané; skontrolujte prvok „%1“ stropného systému.</translation>
         </message>
         <message>
             <source>main runner</source>
@@ -5799,6 +5799,11 @@ Skontrolujte cieľové umiestnenie a skúste to znova.</translation>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
             <translation>Výsledná doba dozvuku (RT) s použitou úpravou; hodnota v zátvorkách je rozdiel medzi ňou a odporúčanou (priemernou) hodnotou.</translation>
+        </message>
+        <message>
+            <source>89</source>
+            <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
+            <translation>Priemerná ekvivalentná pohltivá plocha miestnosti (250-2000Hz, sf)</translation>
         </message>
         <message>
             <source>90</source>

@@ -113,6 +113,11 @@ TEST(AcousticReport, HeightAndVolumeFollowTheUnits) {
   // Imperial material rows in square feet: the 10 m × 2.5 m wall is 269.10 sf.
   EXPECT_TRUE(Report(SampleRoom(), 3).contains("{\\b 269.10}\\tab {\\b 100}"));
   EXPECT_TRUE(Report(SampleRoom(), 1).contains("{\\b 25.00}\\tab {\\b 100}"));
+  // The absorption areas of the room, 17.5 m² of 175 m² surfaces, in the same units.
+  EXPECT_TRUE(Report(SampleRoom(), 1).contains(QString::fromUtf8("(250-2000Hz, m\xc2\xb2)")));
+  EXPECT_TRUE(Report(SampleRoom(), 1).contains("without objects:{\\b 17.50}"));
+  EXPECT_TRUE(Report(SampleRoom(), 3).contains("(250-2000Hz, sf)"));
+  EXPECT_TRUE(Report(SampleRoom(), 3).contains("without objects:{\\b 188.37}"));
 }
 
 TEST(AcousticReport, ShortFormStopsBeforeTheMaterials) {

@@ -329,6 +329,25 @@ TEST(CutChannels, UnusableStockLengthIsRefused) {
   EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String("channel")));
 }
 
+// The refused length is named in the grid's display unit.
+TEST(CutChannels, RefusedStockLengthIsNamedInTheDisplayUnit) {
+  const struct {
+    uint16_t unit;
+    const char* named;
+  } cases[] = {{0, "(1.5 mm)"}, {1, "(0.00 m)"}, {2, "(0.06 in.)"}, {3, "(0.00 ft.)"}};
+  for (const auto& c : cases) {
+    CScopedRecordingUserInterface ui;
+    CGridSettings s;
+    MakeTiles(s);
+    s.SetMeasurementSystem(c.unit);
+    LineList list;
+    Add(list, 0, 0, 0, 10000, CCeils::KindChannel);
+    EXPECT_FALSE(CGridCutting::CutChannels(s, list, 1.5));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(c.named))) << ui.messages[0].text.toStdString();
+  }
+}
+
 TEST(SetKindOfAll, SetsEverySegment) {
   LineList list;
   Add(list, 0, 0, 0, 100, 0);

@@ -203,7 +203,9 @@ TEST_F(PageValues, AccessoryTakesItsEdgeDetail) {
   again.Choose(0);
   ConfirmSheet();
   for (const auto& a : system->GetAccessories()) {
-    if (a->GetAccessoryType() == 8) EXPECT_EQ(a->GetEdgeDetail(), "");
+    if (a->GetAccessoryType() == 8) {
+      EXPECT_EQ(a->GetEdgeDetail(), "");
+    }
   }
 }
 

@@ -125,7 +125,9 @@ TEST_P(FirstStartJourney, TheLocalesLanguageCountryAndMarketFromTheStart) {
   ASSERT_FALSE(menus.isEmpty());
   EXPECT_EQ(menus.first()->text(), QCoreApplication::translate("Menu", "&File"));
   // (Italian says "File" too.)
-  if (!english) EXPECT_NE(idle, "For Help, press F1");
+  if (!english) {
+    EXPECT_NE(idle, "For Help, press F1");
+  }
   // Each command of each menu (the Paint menu's too, made before the frame).
   int commands = 0;
   for (QMenu* menu : frame->findChildren<QMenu*>()) {

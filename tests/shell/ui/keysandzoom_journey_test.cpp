@@ -254,7 +254,9 @@ TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
   };
   for (const auto& c : contextMenus) {
     std::unique_ptr<QMenu> popup(view->CreateContextMenu(c.menu, frame));
-    if (c.menu != IEditAdapter::Menu::Annotation) EXPECT_TRUE(popup) << c.name;
+    if (c.menu != IEditAdapter::Menu::Annotation) {
+      EXPECT_TRUE(popup) << c.name;
+    }
     if (popup) walk(popup.get(), QStringLiteral("context menu of the %1").arg(c.name));
   }
   if (CPseudoTranslator::Installed())
