@@ -12,8 +12,8 @@
 #include "geometry/geomfunctions.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
-#include "platform/units.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 namespace {
 

@@ -344,7 +344,8 @@ TEST(CutChannels, RefusedStockLengthIsNamedInTheDisplayUnit) {
     Add(list, 0, 0, 0, 10000, CCeils::KindChannel);
     EXPECT_FALSE(CGridCutting::CutChannels(s, list, 1.5));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(c.named))) << ui.messages[0].text.toStdString();
+    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(c.named)))
+        << ui.messages[0].text.toStdString();
   }
 }
 
