@@ -185,13 +185,13 @@ QIcon LoadIcon(const QString& name) {
   return QIcon::fromTheme(name);
 }
 
-// An icon looked up and read when it is first drawn or measured, not when
-// its action is made: most actions sit in menus that are opened late or
-// never, and reading every picture (and searching the icon theme) for them
-// would slow the start. Until then it answers nothing that would need it.
+// An icon made when it is first drawn or measured, not when its action is
+// made: most actions sit in menus that are opened late or never, and
+// reading every picture (and searching the icon theme) for them would slow
+// the start. Until then it answers nothing that would need it.
 class CDeferredIconEngine : public QIconEngine {
  public:
-  explicit CDeferredIconEngine(QString name) : m_name(std::move(name)) {}
+  explicit CDeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -213,27 +213,31 @@ class CDeferredIconEngine : public QIconEngine {
   bool isNull() override { return Icon().isNull(); }
   QString key() const override { return QStringLiteral("CDeferredIconEngine"); }
   QIconEngine* clone() const override {
-    auto* copy = new CDeferredIconEngine(m_name);
+    auto* copy = new CDeferredIconEngine(m_make);
     copy->m_icon = m_icon;
     return copy;
   }
 
  private:
   const QIcon& Icon() {
-    if (!m_icon) m_icon = LoadIcon(m_name);
+    if (!m_icon) m_icon = m_make();
     return *m_icon;
   }
 
-  QString m_name;
+  std::function<QIcon()> m_make;
   std::optional<QIcon> m_icon;
 };
 
 QIcon MakeIcon(const QString& name) {
   if (name.isEmpty()) return QIcon();
-  return QIcon(new CDeferredIconEngine(name));
+  return DeferredIcon([name] { return LoadIcon(name); });
 }
 
 }  // namespace
+
+QIcon DeferredIcon(std::function<QIcon()> make) {
+  return QIcon(new CDeferredIconEngine(std::move(make)));
+}
 
 QAction* CCommandRegistry::Action(int id) {
   const auto found = m_actions.find(id);

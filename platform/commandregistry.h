@@ -64,6 +64,7 @@
 // actions) and on idle for the toolbars (the main window's timer calls
 // UpdateAllActions).
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
@@ -183,6 +184,9 @@ class CCommandTarget {
   };
   std::map<int, Entry> m_entries;
 };
+
+// An icon that `make` makes when the icon is first drawn or measured.
+QIcon DeferredIcon(std::function<QIcon()> make);
 
 class CCommandRegistry {
  public:

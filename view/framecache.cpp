@@ -1,13 +1,39 @@
 #include "view/framecache.h"
 
+#include <sys/mman.h>
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "geometry/paintsignature.h"
 
 namespace {
+
+// An image for a whole frame. Frames are large, so where the system offers
+// huge pages the image asks for them: the first drawing of a frame then
+// takes a handful of page faults instead of one per 4 KiB.
+QImage FrameImage(const QSize& pixels, double ratio) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  const qsizetype bytesPerLine = static_cast<qsizetype>(pixels.width()) * 4;
+  const size_t bytes = static_cast<size_t>(bytesPerLine) * static_cast<size_t>(pixels.height());
+  QImage image;
+  if (!pixels.isEmpty() && bytes >= kHugePage) {
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    if (void* data = std::aligned_alloc(kHugePage, rounded)) {
+#ifdef MADV_HUGEPAGE
+      madvise(data, rounded, MADV_HUGEPAGE);
+#endif
+      image = QImage(static_cast<uchar*>(data), pixels.width(), pixels.height(), bytesPerLine,
+                     QImage::Format_ARGB32_Premultiplied, std::free, data);
+    }
+  }
+  if (image.isNull()) image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
 
 // `box` (device pixels) of `image` made white.
 void FillWhite(QImage& image, const QRect& box) {
@@ -70,11 +96,9 @@ const QImage& CFrameCache::Update(const QSize& size, double ratio, const PaintFu
   const QSize pixels(static_cast<int>(std::lround(size.width() * ratio)),
                      static_cast<int>(std::lround(size.height() * ratio)));
   if (m_frame.size() != pixels || m_frame.devicePixelRatio() != ratio || !m_signature) {
-    m_frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_frame.setDevicePixelRatio(ratio);
+    m_frame = FrameImage(pixels, ratio);
     // Filled before it is read: nothing to copy.
-    m_ground = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_ground.setDevicePixelRatio(ratio);
+    m_ground = FrameImage(pixels, ratio);
     m_scratch = QImage();
     m_signature = std::make_unique<CPaintSignature>(pixels, m_frame);
     m_valid = false;
@@ -171,7 +195,6 @@ void CFrameCache::RedrawTop(const QRect& box, const PaintFunction& paint) {
 
 void CFrameCache::PrepareScratch() {
   if (m_scratch.size() != m_frame.size()) {
-    m_scratch = QImage(m_frame.size(), m_frame.format());
-    m_scratch.setDevicePixelRatio(m_frame.devicePixelRatio());
+    m_scratch = FrameImage(m_frame.size(), m_frame.devicePixelRatio());
   }
 }

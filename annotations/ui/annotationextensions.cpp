@@ -20,7 +20,8 @@
 
 namespace {
 
-// A small picture of the shape a tool draws.
+// A small picture of the shape a tool draws. The tools' icons are drawn when
+// first shown: the text tool's letter would load the fonts at start-up.
 QIcon ToolIcon(int kind) {
   QIcon icon;
   for (int scale : {1, 2}) {
@@ -84,11 +85,13 @@ void InstallAnnotations() {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   for (const CAnnotationTools::Command& command : CAnnotationTools::PaintMenu()) {
     if (command.kind == 0) continue;
-    if (QAction* action = registry.Action(command.id)) action->setIcon(ToolIcon(command.kind));
+    const int kind = command.kind;
+    if (QAction* action = registry.Action(command.id))
+      action->setIcon(DeferredIcon([kind] { return ToolIcon(kind); }));
   }
   for (int weight : {1, 2, 3}) {
     if (QAction* action = registry.Action(CAnnotationTools::kCmdWeight1 + weight - 1)) {
-      action->setIcon(CAnnotationMenu::WeightIcon(weight));
+      action->setIcon(DeferredIcon([weight] { return CAnnotationMenu::WeightIcon(weight); }));
       action->setIconVisibleInMenu(true);
     }
   }

@@ -395,8 +395,9 @@ void CMainFrame::BuildToolBars() {
     addToolBar(static_cast<Qt::ToolBarArea>(bar.area), toolBar);
     m_toolBars[bar.id] = toolBar;
     // An empty bar (its commands not built) or one the features leave out
-    // stays hidden.
-    toolBar->setVisible(bar.visible && any && BarInUse(bar.id));
+    // stays hidden. A shown bar needs no call: it shows with the window,
+    // and showing it now would lay the whole window out once per bar.
+    if (!(bar.visible && any && BarInUse(bar.id))) toolBar->setVisible(false);
     if (!BarInUse(bar.id)) toolBar->toggleViewAction()->setVisible(false);
   }
 }

@@ -215,6 +215,20 @@ TEST(BuiltManuals, EveryChapterTitleExtractsAsWritten) {
   EXPECT_GE(checked, 2);
 }
 
+// Every manual shows the program in its own language: it has each picture
+// that the English manual has, in an images folder of its own.
+TEST(BuiltManuals, EveryManualHasItsOwnPictures) {
+  const QDir manuals(QStringLiteral(QUANTORA_SOURCE_DIR "/docs/manual"));
+  const QStringList english =
+      QDir(manuals.filePath(QStringLiteral("English/images"))).entryList({"*.png"}, QDir::Files);
+  ASSERT_FALSE(english.isEmpty());
+  for (const QString& language : manuals.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QDir images(manuals.filePath(language + "/images"));
+    for (const QString& picture : english)
+      EXPECT_TRUE(images.exists(picture)) << qPrintable(language + "/images/" + picture);
+  }
+}
+
 TEST_F(ShellDialogs, StartUpMenuChoices) {
   int result = -5;
   CDlgStartUpMenuModel menu(&result);

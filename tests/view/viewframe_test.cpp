@@ -184,6 +184,27 @@ TEST(FrameCache, NewSizeOrRatioDrawsWhole) {
   EXPECT_EQ(Area(cache.Redrawn()), 1400 * 800);
 }
 
+// A frame of several megabytes lives in memory of its own kind (huge
+// pages where offered); edits after the first drawing keep the ground and
+// the frame apart all the same.
+TEST(FrameCache, ALargeFrameKeepsGroundAndTopApartAcrossEdits) {
+  const QSize size(1200, 900);
+  const auto scene = [](int state) {
+    return [state](QPainter& p, const QRect&, int layer) {
+      if (layer == 0)
+        p.fillRect(QRect(0, 300 + 10 * state, 1200, 40), Qt::lightGray);
+      else
+        p.fillRect(QRect(100 + 50 * state, 100, 30, 30), Qt::red);
+    };
+  };
+  CFrameCache cache;
+  for (int state = 0; state < 3; ++state) {
+    const QImage kept = cache.Update(size, 1.0, scene(state)).copy();
+    CFrameCache fresh;
+    EXPECT_EQ(kept, fresh.Update(size, 1.0, scene(state)).copy()) << state;
+  }
+}
+
 // ---- the drawing view's frame -----------------------------------------------------------------
 
 // The frame as the view drew it before it kept one: the whole client area
