@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
 #include <map>
 #include <vector>
+
+#include "tsreader.h"
 
 namespace {
 
@@ -17,33 +18,13 @@ struct Translated {
   QString context, english, translation;
 };
 
-// The messages of translations/quantora_<pack>.ts; the English of a table
-// keyed by ids is the translator's comment. Mnemonic marks are left out, so
-// that "Abstands&halter" still says "Abstandshalter".
+// The messages of the pack with mnemonic marks left out, so that
+// "Abstands&halter" still says "Abstandshalter".
 std::vector<Translated> ReadPack(const QString& pack) {
-  QFile f(QStringLiteral(QUANTORA_SOURCE_DIR "/translations/quantora_") + pack + ".ts");
-  if (!f.open(QIODevice::ReadOnly)) return {};
   const auto plain = [](QString text) { return text.remove(QRegularExpression("&(?=\\S)")); };
   std::vector<Translated> messages;
-  QXmlStreamReader xml(&f);
-  QString context;
-  Translated m;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement()) continue;
-    const auto name = xml.name();
-    if (name == u"name") {
-      context = xml.readElementText();
-    } else if (name == u"message") {
-      m = Translated{context, {}, {}};
-    } else if (name == u"source" || name == u"extracomment") {
-      m.english = plain(xml.readElementText());
-    } else if (name == u"translation") {
-      m.translation = plain(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-      messages.push_back(m);
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << pack.toStdString() << ": " << xml.errorString().toStdString();
+  for (const tsreader::Message& m : tsreader::Read(pack))
+    messages.push_back({m.context, plain(m.english), plain(m.translation)});
   return messages;
 }
 

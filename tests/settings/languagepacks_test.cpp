@@ -4,64 +4,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include "platform/stringtable.h"
 #include "settings/languagelibrary.h"
 #include "settingstestenv.h"
+#include "tsreader.h"
 
 namespace {
 
-struct Message {
-  QString context, english, translation;
-  bool finished = false;
-};
+using Message = tsreader::Message;
 
-// The messages of translations/quantora_<file>.ts; the English of a table
-// keyed by ids is the translator's comment.
-std::vector<Message> ReadSource(const QString& file) {
-  QFile f(QStringLiteral(QUANTORA_SOURCE_DIR "/translations/quantora_") + file + ".ts");
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  std::vector<Message> messages;
-  QXmlStreamReader xml(&f);
-  QString context;
-  Message m;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement()) continue;
-    const auto name = xml.name();
-    if (name == u"name") {
-      context = xml.readElementText();
-    } else if (name == u"message") {
-      m = Message{context, {}, {}, false};
-    } else if (name == u"source") {
-      m.english = xml.readElementText();
-    } else if (name == u"extracomment") {
-      m.english = xml.readElementText();
-    } else if (name == u"translation") {
-      m.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-      // A text with a count holds one <numerusform> per plural form of the
-      // language; each form is checked as a translation of its own.
-      bool forms = false;
-      while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"numerusform") {
-          forms = true;
-          Message form = m;
-          form.translation = xml.readElementText();
-          messages.push_back(form);
-        } else if (xml.isCharacters() && !forms) {
-          m.translation += xml.text();
-        } else if (xml.isEndElement() && xml.name() == u"translation") {
-          break;
-        }
-      }
-      if (!forms) messages.push_back(m);
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
-  return messages;
-}
+std::vector<Message> ReadSource(const QString& file) { return tsreader::Read(file); }
 
 QStringList Placeholders(const QString& text) {
   static const QRegularExpression re(QStringLiteral("%(L?[0-9]+|[sdn%]|[0-9.]*f)"));
