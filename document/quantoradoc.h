@@ -164,7 +164,7 @@ class CQuantoraDoc : public CUndo {
   void AttachModeEntry(IEditModeEntry* entry);
   void DetachModeEntry(IEditModeEntry* entry);
   // Whether a tool is at work in the current edit mode.
-  bool IsSelectionMode() const;
+  bool IsToolMode() const;
   uint16_t GetDrawFlags() const { return m_drawFlags; }
   void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
 

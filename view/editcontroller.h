@@ -7,8 +7,12 @@
 // shows its coordinates, runs the rubber bands of the cell selection and
 // the zoom rectangle (press, moves, release; no event loop of its own), and
 // cancels the tool in progress before another one begins, except that the
-// zoom rectangle suspends it and gives it back when done. Tools register
-// their states for their modes.
+// zoom rectangle suspends it and gives it back when done. The controller
+// makes the one state of every mode itself. The annotation tools of the
+// Paint menu are a state of the same machine: while one is in use (the tool
+// is program-wide) it is the current state, standing over a mode without a
+// tool at work; choosing one gives up the tool at work, and choosing a tool
+// gives the annotation tool up.
 
 #include <QRect>
 #include <cstdint>
@@ -70,10 +74,22 @@ class CEditController : private IEditModeEntry {
   void SetAnnotationPicker(IAnnotationPicker* picker) { m_annotations = picker; }
   IAnnotationPicker* AnnotationPicker() const { return m_annotations; }
 
-  // A tool's state for `mode`; replaces the built-in one.
-  void RegisterState(int mode, std::unique_ptr<CEditState> state);
+  // Adds the state of a mode that has none yet (the modes of the program
+  // have theirs from the start); FALSE, and nothing changed, otherwise.
+  bool RegisterState(int mode, std::unique_ptr<CEditState> state);
+  // The state of `mode`; a mode without one is handled as a selection with
+  // a tool at work.
   CEditState& State(int mode) const;
+  // The state of `mode` as the tool's own class (null when it is another).
+  template <class T>
+  T* ToolState(int mode) const {
+    return dynamic_cast<T*>(&State(mode));
+  }
   int Mode() const;
+  // The state every event goes to: the annotation tools' while one is in
+  // use, else the mode's.
+  CEditState& Current() const;
+  bool IsAnnotationToolInUse() const;
 
   // ---- commands -------------------------------------------------------------
   // A tool's command switches to `mode`: the tool in progress is cancelled
@@ -83,6 +99,10 @@ class CEditController : private IEditModeEntry {
   // FALSE, the mode stays) and the new one entered. A tool's own steps use
   // it directly, cancelling nothing.
   bool SetMode(int mode);
+  // A Paint command: the annotation tool of shape kind `kind` is chosen, or
+  // given up when it is the tool already. The drawing tool at work is given
+  // up first; FALSE when it refused to end or there are no annotations.
+  bool ToggleAnnotationTool(int kind);
   // Esc: the tool in progress is given up and the mode goes back to idle;
   // over a temporary tool, the temporary tool ends and the suspended one
   // goes on.
@@ -106,8 +126,8 @@ class CEditController : private IEditModeEntry {
   void Move(const CFPoint& point);
   // TRUE when the key was taken.
   bool Key(int key);
-  // Esc, as a key or the window's Cancel command: an annotation tool in use
-  // is left, else the current state's own Esc, else CancelTool.
+  // Esc, as a key or the window's Cancel command: the current state's own
+  // Esc (the annotation tool in use is given up), else CancelTool.
   void Escape();
   void DoubleClick(const CFPoint& point);
   // The context menu to show for a right press at `point` (None: no menu).
@@ -144,7 +164,7 @@ class CEditController : private IEditModeEntry {
   // the room and its wall, a column, a grid row, a cell.
   void SelectAt(const CFPoint& p);
   // The right button's menu for the annotation shapes: theirs while one is
-  // selected, none while their tool is at work; nothing said otherwise.
+  // selected; nothing said otherwise.
   std::optional<IEditAdapter::Menu> AnnotationMenu() const;
   // The right button's menu at `p` in priority order: the selected legend,
   // a dimension line, the selected column, a highlighted grid row, a
@@ -178,6 +198,7 @@ class CEditController : private IEditModeEntry {
   IAnnotationPicker* m_annotations = nullptr;
   std::map<int, std::unique_ptr<CEditState>> m_states;
   std::unique_ptr<CEditState> m_fallback;
+  std::unique_ptr<CEditState> m_annotationState;
   uint16_t m_drawFlags = 0xFF;
   bool m_stepSnap = true;
   bool m_snapTarget = false;

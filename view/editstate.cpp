@@ -20,8 +20,3 @@ IEditAdapter::Menu CEditState::RightDown(CEditController& controller, const CFPo
   if (const auto menu = controller.AnnotationMenu()) return *menu;
   return controller.ContextMenuAt(point);
 }
-
-void CEditState::RightUp(CEditController& controller, const CFPoint& point) {
-  if (IAnnotationPicker* shapes = controller.AnnotationPicker())
-    shapes->RightUp(controller.SnapToStep(point, nullptr));
-}

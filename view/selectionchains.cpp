@@ -87,7 +87,6 @@ void CEditController::SelectAt(const CFPoint& p) {
 
 std::optional<Menu> CEditController::AnnotationMenu() const {
   if (m_annotations && m_annotations->HasSelection()) return Menu::Annotation;
-  if (m_annotations && m_annotations->GetCurrentTool() != 0) return Menu::None;
   return std::nullopt;
 }
 

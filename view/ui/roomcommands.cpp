@@ -231,23 +231,18 @@ CRoomCommands::CRoomCommands(CQuantoraView& view)
     all.erase(std::remove_if(all.begin(), all.end(), [v](const auto& e) { return e.first == v; }),
               all.end());
   });
-  RegisterRoomTools(controller);
-  RegisterDimensionTools(controller);
-  auto newRoom = std::make_unique<CNewRoomState>();
-  newRoom->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
+  // The new-shape dialog follows the pointer of the outline it draws.
+  auto follow = [dialogs](const CFPoint& last, const CFPoint& pointer) {
     return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
   };
-  controller.RegisterState(CEditController::kNewRoom, std::move(newRoom));
-  auto newColumnState = std::make_unique<CNewColumnState>();
-  newColumnState->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
-    return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
-  };
-  m_newColumn = newColumnState.get();
-  controller.RegisterState(CEditController::kNewColumn, std::move(newColumnState));
-  RegisterPointEditTool(controller, [dialogs]() -> CPointEdit* {
+  controller.ToolState<CNewRoomState>(CEditController::kNewRoom)->onPointer = follow;
+  m_newColumn = controller.ToolState<CNewColumnState>(CEditController::kNewColumn);
+  m_newColumn->onPointer = follow;
+  controller.ToolState<CPointEditState>(CEditController::kPointEdit)->edit =
+      [dialogs]() -> CPointEdit* {
     CDlgEditCeilings* dialog = OpenPointEdit(*dialogs);
     return dialog ? &dialog->Edit() : nullptr;
-  });
+  };
   view.SetShapeDialogHooks({[dialogs] { return OpenPointEdit(*dialogs) != nullptr; },
                             [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
                             [dialogs] {
