@@ -296,7 +296,7 @@ void CEditController::GiveUpTool() {
 void CEditController::OutlineFinished() {
   SetMode(kIdle);
   m_doc.CheckPoint();
-  m_doc.SetNewShapeDialog(nullptr);
+  m_context.SetNewShapeDialog(nullptr);
   m_doc.SetModifiedAndUpdate();
   ShowCoordinates(CFPoint(0, 0));
 }
@@ -306,8 +306,8 @@ bool CEditController::ClickAt(const CFPoint& p) { return State(Mode()).LeftDown(
 // ---- helpers ---------------------------------------------------------------------------
 
 CFPoint CEditController::SnapToStep(const CFPoint& point, const CPolyShape* corners) const {
-  if (!m_stepSnap) return point;
-  CFPoint origin = m_doc.GetSnapOrigin();
+  if (!m_context.StepSnap()) return point;
+  CFPoint origin = m_context.SnapOrigin();
   if (!corners || corners->IsEmpty()) {
     CPolyShape* edited = m_doc.GetEditedShape();
     if (edited && edited->IsValidPosition(edited->GetCurrentPoint()))
@@ -318,8 +318,8 @@ CFPoint CEditController::SnapToStep(const CFPoint& point, const CPolyShape* corn
 }
 
 void CEditController::ShowCoordinates(const CFPoint& point) {
-  m_adapter.ShowCoordinates(
-      CStepSnap::CoordinateText(point, m_coordinateOrigin, CQuantoraApp::Instance().GetUnits()));
+  m_adapter.ShowCoordinates(CStepSnap::CoordinateText(point, m_context.CoordinateOrigin(),
+                                                      CQuantoraApp::Instance().GetUnits()));
 }
 
 void CEditController::PlacePointerOn(const CFPoint& p, const CTransfer& transfer) {
@@ -364,7 +364,7 @@ void CEditController::LeftDown(const CFPoint& point) {
   } else if (wasSelectMode) {
     CGridSystem* system = ActiveSystem();
     if (!m_adapter.IsPointEditDialogOpen() && system && system->GetSettings().HasGrid() &&
-        (m_drawFlags & kDrawCells))
+        (DrawFlags() & kDrawCells))
       StartBand(Band::SelectCells, point);
   }
 }
@@ -407,6 +407,8 @@ void CEditController::Move(const CFPoint& point) {
   m_lastPoint = p;
   ShowCoordinates(p);
 }
+
+void CEditController::Copy() { Current().Copy(*this); }
 
 void CEditController::Escape() {
   if (Current().Key(*this, Qt::Key_Escape)) return;

@@ -1,18 +1,16 @@
 #pragma once
 // The edit modes of the drawing view as a state machine: one state per mode
 // (the document keeps the mode number), fed with model points and keys by
-// the view widget. Every event goes to the current state; the mode changes
-// only through SetMode, which leaves the old state (it may refuse) and
-// enters the new one. The controller snaps the pointer to the drawing step,
-// shows its coordinates, runs the rubber bands of the cell selection and
-// the zoom rectangle (press, moves, release; no event loop of its own), and
-// cancels the tool in progress before another one begins, except that the
-// zoom rectangle suspends it and gives it back when done. The controller
-// makes the one state of every mode itself. The annotation tools of the
-// Paint menu are a state of the same machine: while one is in use (the tool
-// is program-wide) it is the current state, standing over a mode without a
-// tool at work; choosing one gives up the tool at work, and choosing a tool
-// gives the annotation tool up.
+// the view widget. It works on the view's edit context, which it owns. Every event goes to the
+// current state; the mode changes only through SetMode, which leaves the old state (it may refuse)
+// and enters the new one. The controller snaps the pointer to the drawing step, shows its
+// coordinates, runs the rubber bands of the cell selection and the zoom rectangle (press, moves,
+// release; no event loop of its own), and cancels the tool in progress before another one begins,
+// except that the zoom rectangle suspends it and gives it back when done. The controller makes the
+// one state of every mode itself. The annotation tools of the Paint menu are a state of the same
+// machine: while one is in use (the tool is program-wide) it is the current state, standing over a
+// mode without a tool at work; choosing one gives up the tool at work, and choosing a tool gives
+// the annotation tool up.
 
 #include <QRect>
 #include <cstdint>
@@ -23,6 +21,7 @@
 #include "core/editmode.h"
 #include "geometry/dpoint.h"
 #include "view/editadapter.h"
+#include "view/editcontext.h"
 #include "view/editstate.h"
 
 class CGridSystem;
@@ -62,15 +61,16 @@ class CEditController : private IEditModeEntry {
   // The active ceiling system, or null.
   CGridSystem* ActiveSystem() const;
 
-  // The view's copy of the draw flags.
-  void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
-  uint16_t DrawFlags() const { return m_drawFlags; }
-  // The step switch: snap to the drawing step (on when the view is made).
-  void SetStepSnap(bool on) { m_stepSnap = on; }
-  bool StepSnap() const { return m_stepSnap; }
-  // The point the status bar measures the pointer from.
-  void SetCoordinateOrigin(const CFPoint& origin) { m_coordinateOrigin = origin; }
-  const CFPoint& CoordinateOrigin() const { return m_coordinateOrigin; }
+  // The view's edit context.
+  CEditContext& Context() { return m_context; }
+  const CEditContext& Context() const { return m_context; }
+  // The context's draw flags, step switch and coordinate origin.
+  void SetDrawFlags(uint16_t flags) { m_context.SetDrawFlags(flags); }
+  uint16_t DrawFlags() const { return m_context.DrawFlags(); }
+  void SetStepSnap(bool on) { m_context.SetStepSnap(on); }
+  bool StepSnap() const { return m_context.StepSnap(); }
+  void SetCoordinateOrigin(const CFPoint& origin) { m_context.SetCoordinateOrigin(origin); }
+  const CFPoint& CoordinateOrigin() const { return m_context.CoordinateOrigin(); }
   void SetAnnotationPicker(IAnnotationPicker* picker) { m_annotations = picker; }
   IAnnotationPicker* AnnotationPicker() const { return m_annotations; }
 
@@ -134,6 +134,9 @@ class CEditController : private IEditModeEntry {
   IEditAdapter::Menu RightDown(const CFPoint& point);
   // The right release: an annotation polygon being drawn ends at it.
   void RightUp(const CFPoint& point);
+
+  // Edit > Copy, as the current state copies.
+  void Copy();
 
   // What the window's commands may do in the current mode.
   CModeCommands Commands() const;
@@ -199,10 +202,8 @@ class CEditController : private IEditModeEntry {
   std::map<int, std::unique_ptr<CEditState>> m_states;
   std::unique_ptr<CEditState> m_fallback;
   std::unique_ptr<CEditState> m_annotationState;
-  uint16_t m_drawFlags = 0xFF;
-  bool m_stepSnap = true;
+  CEditContext m_context;
   bool m_snapTarget = false;
-  CFPoint m_coordinateOrigin;
   CFPoint m_lastPoint;
   std::optional<Band> m_band;
   // The mode of the tool waiting under a temporary one.

@@ -1,6 +1,7 @@
 #include "view/editstate.h"
 
 #include "view/editcontroller.h"
+#include "view/roomtools.h"
 
 IEditAdapter::Cursor CEditState::Cursor(const CEditController& controller) const {
   (void)controller;
@@ -10,6 +11,11 @@ IEditAdapter::Cursor CEditState::Cursor(const CEditController& controller) const
 const CPolyShape* CEditState::SnapCorners(const CEditController& controller) const {
   (void)controller;
   return nullptr;
+}
+
+void CEditState::Copy(CEditController& controller) {
+  CColumnClipboard::Instance().Copy(controller.Document());
+  if (IAnnotationPicker* shapes = controller.AnnotationPicker()) shapes->Copy();
 }
 
 void CEditState::DoubleClick(CEditController& controller, const CFPoint& point) {

@@ -55,6 +55,9 @@ class CEditState {
   // The right press and the context menu it opens. By default the menu of
   // the selected annotation shape, else of what lies at `point`.
   virtual IEditAdapter::Menu RightDown(CEditController& controller, const CFPoint& point);
+  // Edit > Copy: by default the selected column goes to the column buffer
+  // and the selected annotation shape to the shape buffer.
+  virtual void Copy(CEditController& controller);
   // The right release (snapped); nothing by default.
   virtual void RightUp(CEditController& controller, const CFPoint& point) {
     (void)controller;

@@ -85,8 +85,7 @@ TEST_F(EditControllerTest, SnapRelativeToTheSelectedCornerOfTheEditedShape) {
   doc.SetEditedShape(&room);
   CFPoint corner(6000, 4000);
   room.SelectCornerAt(corner, doc.GetActiveSpace()->GetTransfer());
-  doc.GetSnapOrigin();
-  doc.SetSnapOrigin(CDPoint(100, 100));
+  c.Context().SetSnapOrigin(CDPoint(100, 100));
   c.Move(CFPoint(6260, 3740));
   // Relative to (6000, 4000), not to the snap origin.
   EXPECT_FLOAT_EQ(c.LastPoint().x, 6500);
@@ -532,6 +531,7 @@ TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
       return Menu::Legend;
     }
     void RightUp(CEditController&, const CFPoint&) override { log->push_back("right up"); }
+    void Copy(CEditController&) override { log->push_back("copy"); }
   };
   std::vector<std::string> log;
   // A mode of the test's own: each mode of the program has its one state.
@@ -546,9 +546,10 @@ TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
   EXPECT_EQ(c.RightDown(p), Menu::Legend);
   c.RightUp(p);
   EXPECT_TRUE(c.Key(Qt::Key_A));
+  c.Copy();
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "move", "up", "double", "right",
-                                           "right up", "key", "cancel", "exit"}));
+                                           "right up", "key", "copy", "cancel", "exit"}));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
 }
 

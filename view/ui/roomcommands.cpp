@@ -158,9 +158,9 @@ using Dialogs = CRoomCommands::Dialogs;
 
 // The new-shape dialog while it is open (a finished one waits for its
 // deletion and no longer counts).
-CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
+CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CEditContext& context) {
   CDlgNewShape* dialog = dialogs.newShape.data();
-  return dialog && doc.GetNewShapeDialog() == dialog ? dialog : nullptr;
+  return dialog && context.NewShapeDialog() == dialog ? dialog : nullptr;
 }
 
 // The open dialogs of every view: when another drawing view takes the
@@ -208,8 +208,8 @@ CDlgEditCeilings* OpenPointEdit(const Dialogs& dialogs) {
 }
 
 // Brings an open new-shape dialog to the front; FALSE when none is open.
-bool RaiseNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
-  CDlgNewShape* open = OpenNewShape(dialogs, doc);
+bool RaiseNewShape(const Dialogs& dialogs, const CEditContext& context) {
+  CDlgNewShape* open = OpenNewShape(dialogs, context);
   if (!open) return false;
   open->showNormal();
   open->raise();
@@ -270,7 +270,7 @@ void CRoomCommands::Done() {
 
 void CRoomCommands::NewPolygon() {
   CQuantoraDoc& doc = Document();
-  if (RaiseNewShape(*m_dialogs, doc)) return;
+  if (RaiseNewShape(*m_dialogs, m_view.Controller().Context())) return;
   bool replace = false;
   if (!CRoomTools::AskAddOrReplace(doc, replace)) return;
   if (replace) CRoomTools::ClearRooms(doc);
@@ -371,7 +371,7 @@ void CRoomCommands::AdjustGridToCorner() {
   CPolyShape* shape = doc.GetEditedShape();
   if (!shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
   const CDPoint corner = shape->GetPoint(shape->GetCurrentPoint());
-  doc.SetSnapOrigin(corner);
+  m_view.Controller().Context().SetSnapOrigin(corner);
   m_view.Controller().SetCoordinateOrigin(corner);
   Done();
 }
@@ -412,7 +412,7 @@ void CRoomCommands::NewColumn(int id) {
 }
 
 void CRoomCommands::NewPolygonColumn() {
-  if (RaiseNewShape(*m_dialogs, Document())) return;
+  if (RaiseNewShape(*m_dialogs, m_view.Controller().Context())) return;
   m_newColumn->kind = 1;
   CColumn* column = CRoomTools::StartPolygonColumn(m_view.Controller());
   if (!column) return;
@@ -445,9 +445,7 @@ void CRoomCommands::DeleteColumn() {
 }
 
 void CRoomCommands::Copy() {
-  CColumnClipboard::Instance().Copy(Document());
-  // The selected annotation shape goes to the shape buffer as well.
-  if (IAnnotationPicker* shapes = m_view.Controller().AnnotationPicker()) shapes->Copy();
+  m_view.Controller().Copy();
   Done();
 }
 
@@ -477,7 +475,7 @@ void CRoomCommands::ImportDxf() {
       [&app](const QString& name, const QString& value) {
         app.WriteProfileString(QStringLiteral("DxfImport"), name, value);
       });
-  if (!CDxfRoomImport::Run(Document(), prompt, Units())) {
+  if (!CDxfRoomImport::Run(Document(), m_view.Controller().Context(), prompt, Units())) {
     Done();
     return;
   }
@@ -557,7 +555,9 @@ void CRoomCommands::RemoveLegend() {
 
 void InstallRoomCommands(CQuantoraView& view) { new CRoomCommands(view); }
 
-bool CQuantoraView::HasNewShapeDialog() const { return m_doc.GetNewShapeDialog() != nullptr; }
+bool CQuantoraView::HasNewShapeDialog() const {
+  return m_controller.Context().NewShapeDialog() != nullptr;
+}
 
 void RegisterRoomCommands() { CQuantoraView::AddInstaller(InstallRoomCommands); }
 
