@@ -16,6 +16,8 @@ bool CAnnotationPicker::HasSelection() {
 
 int CAnnotationPicker::GetCurrentTool() { return CPaintManager::GetCurrentTool(); }
 
+void CAnnotationPicker::ToggleTool(int kind) { CPaintManager::ToggleTool(kind); }
+
 void CAnnotationPicker::SelectNearest(const CFPoint& point) {
   if (CPaintManager* manager = Manager())
     CAnnotationTools::DoubleClick(*manager, m_view, CDPoint(point));

@@ -16,6 +16,7 @@ class CAnnotationPicker : public IAnnotationPicker {
 
   bool HasSelection() override;
   int GetCurrentTool() override;
+  void ToggleTool(int kind) override;
   // The nearest shape is selected and drawn selected (a double click).
   void SelectNearest(const CFPoint& point) override;
   void Deselect() override;

@@ -102,7 +102,6 @@ class CMoveRig {
     m_column->Normalize();
     m_doc.RecalculateActiveGridSystem(1);
     CDocumentResults::UpdateResults(m_doc);
-    RegisterRoomTools(m_controller);
     m_controller.SetStepSnap(false);
     m_viewport.SetClientSize(m_image.size());
     m_viewport.SetDotsPerInch(96.0);

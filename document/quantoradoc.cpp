@@ -556,4 +556,4 @@ void CQuantoraDoc::DetachModeEntry(IEditModeEntry* entry) {
   if (m_modeEntry == entry) m_modeEntry = nullptr;
 }
 
-bool CQuantoraDoc::IsSelectionMode() const { return EditMode::IsToolMode(m_editMode); }
+bool CQuantoraDoc::IsToolMode() const { return EditMode::IsToolMode(m_editMode); }

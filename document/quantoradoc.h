@@ -125,10 +125,6 @@ class CQuantoraDoc : public CUndo {
   CPolyShape* GetEditedShape() const { return m_editedShape; }
   void SetEditedShape(CPolyShape* shape) { m_editedShape = shape; }
   CDimLine* GetSelectedDimLine() const { return m_selectedDimLine; }
-  // The point the drawing-step grid passes through ((0, 0) in a new
-  // document; not stored).
-  const CDPoint& GetSnapOrigin() const { return m_snapOrigin; }
-  void SetSnapOrigin(const CDPoint& origin) { m_snapOrigin = origin; }
 
   // ---- layout ---------------------------------------------------------------
   // Lays out the active system: full 1 regenerates everything, other values
@@ -164,7 +160,7 @@ class CQuantoraDoc : public CUndo {
   void AttachModeEntry(IEditModeEntry* entry);
   void DetachModeEntry(IEditModeEntry* entry);
   // Whether a tool is at work in the current edit mode.
-  bool IsSelectionMode() const;
+  bool IsToolMode() const;
   uint16_t GetDrawFlags() const { return m_drawFlags; }
   void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
 
@@ -192,9 +188,6 @@ class CQuantoraDoc : public CUndo {
   // A predefined ceiling system was applied to the project (not stored).
   uint8_t IsPredefinedSystemApplied() const { return m_predefinedSystemApplied; }
   void SetPredefinedSystemApplied(uint8_t on) { m_predefinedSystemApplied = on; }
-  // The open modeless new-shape dialog of the drawing view (not owned).
-  void* GetNewShapeDialog() const { return m_newShapeDialog; }
-  void SetNewShapeDialog(void* dialog) { m_newShapeDialog = dialog; }
 
   CGeneralSettings& GetSettings() { return m_settings; }
   const CGeneralSettings& GetSettings() const { return m_settings; }
@@ -298,7 +291,6 @@ class CQuantoraDoc : public CUndo {
   CPolyShape* m_editedShape = nullptr;
   CGridSystem* m_activeGridSystem = nullptr;
   CDimLine* m_selectedDimLine = nullptr;
-  CDPoint m_snapOrigin;
   CGeneralSettings m_settings;
   CAdress m_userAdress;
   CAdress m_customerAdress;
@@ -312,7 +304,6 @@ class CQuantoraDoc : public CUndo {
   CProjectDetails m_projectDetails;
   uint8_t m_resultsUpdate = 1;
   uint8_t m_startUpMenuPending = 0;
-  void* m_newShapeDialog = nullptr;
   uint8_t m_predefinedSystemApplied = 0;
 
   CBorderSizes m_borderSizes{-1, -1, -1, -1};

@@ -106,12 +106,12 @@ void CGridCommands::OnPredefinedSystems(CQuantoraDoc& doc) {
 bool CGridCommands::CanGridNew(CQuantoraDoc& doc, bool dialogOpen) {
   const bool system = doc.GetGridSystemCount() == 1 || doc.HasActiveGridSystem() ||
                       doc.GetEditMode() == EditMode::kAreaOnly;
-  return system && !doc.IsSelectionMode() && !dialogOpen;
+  return system && !doc.IsToolMode() && !dialogOpen;
 }
 
 bool CGridCommands::CanGridEdit(CQuantoraDoc& doc, bool dialogOpen) {
   CGridSystem* system = JudgedSystem(doc);
-  return system && system->GetSettings().HasGrid() && !dialogOpen && !doc.IsSelectionMode();
+  return system && system->GetSettings().HasGrid() && !dialogOpen && !doc.IsToolMode();
 }
 
 bool CGridCommands::CanCeilingItems(CQuantoraDoc& doc, bool dialogOpen) {
@@ -122,7 +122,7 @@ bool CGridCommands::CanCeilingItems(CQuantoraDoc& doc, bool dialogOpen) {
 bool CGridCommands::CanCreatePanels(CQuantoraDoc& doc, bool dialogOpen) {
   CGridSystem* system = JudgedSystem(doc);
   return doc.GetTextResultsMode() == 0 && doc.GetEditMode() != EditMode::kAreaOnly && !dialogOpen &&
-         !doc.IsSelectionMode() && system && system->GetSettings().HasGrid();
+         !doc.IsToolMode() && system && system->GetSettings().HasGrid();
 }
 
 bool CGridCommands::CanChangeMainRunner(CQuantoraDoc& doc) {

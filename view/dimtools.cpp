@@ -115,10 +115,11 @@ bool CDimLineState::Move(CEditController& c, const CFPoint& point) {
   return true;
 }
 
+bool CDimLineState::SnapsToTargets() const { return m_mode != CEditController::kMoveDimLine; }
+
 IEditAdapter::Cursor CDimLineState::Cursor(const CEditController& c) const {
-  return m_mode != CEditController::kMoveDimLine && c.IsOverSnapTarget()
-             ? IEditAdapter::Cursor::Snap
-             : IEditAdapter::Cursor::Cross;
+  return SnapsToTargets() && c.IsOverSnapTarget() ? IEditAdapter::Cursor::Snap
+                                                  : IEditAdapter::Cursor::Cross;
 }
 
 CModeCommands CLegendState::Commands(const CEditController& c) const {
@@ -187,13 +188,4 @@ bool CLegendState::Move(CEditController& c, const CFPoint& point) {
     return false;
   c.Adapter().Repaint();
   return true;
-}
-
-void RegisterDimensionTools(CEditController& c) {
-  for (int mode : {CEditController::kNewDimHorizontal, CEditController::kNewDimVertical,
-                   CEditController::kNewDimSlant, CEditController::kMoveDimLine})
-    c.RegisterState(mode, std::make_unique<CDimLineState>(mode));
-  for (int mode :
-       {CEditController::kNewLegend, CEditController::kMoveLegend, CEditController::kResizeLegend})
-    c.RegisterState(mode, std::make_unique<CLegendState>(mode));
 }

@@ -27,6 +27,8 @@ class CDimLineState : public CEditState {
   bool LeftDown(CEditController& c, const CFPoint& point) override;
   bool Move(CEditController& c, const CFPoint& point) override;
   IEditAdapter::Cursor Cursor(const CEditController& c) const override;
+  // New lines snap to the corners and lines near the pointer.
+  bool SnapsToTargets() const override;
   // 0 no point yet, 1 first point set, 2 line made, its distance chosen.
   int Step() const { return m_step; }
 
@@ -61,5 +63,3 @@ class CLegendState : public CEditState {
   CFPoint m_second;
   bool m_wasPlaced = false;
 };
-
-void RegisterDimensionTools(CEditController& c);

@@ -96,8 +96,7 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   if (AnnotationHook()) AnnotationHook()(*space, dc, transfer);
   if (options.stepGrid && !dc.IsPrinting() && !area.isEmpty()) {
     const CGeneralSettings& settings = document.GetSettings();
-    DrawStepGrid(dc, transfer, area, document.GetSnapOrigin(), settings.GetStepX(),
-                 settings.GetStepY());
+    DrawStepGrid(dc, transfer, area, options.stepOrigin, settings.GetStepX(), settings.GetStepY());
   }
   painter.restore();
 }

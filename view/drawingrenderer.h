@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/dpoint.h"
 #include "geometry/fpoint.h"
 
 class QPainter;
@@ -38,8 +39,10 @@ class CDrawingRenderer {
 
   struct Options {
     uint16_t drawFlags = 0xFF;
-    // The drawing-step dots (never on a printed page).
+    // The drawing-step dots (never on a printed page), passing through
+    // `stepOrigin`.
     bool stepGrid = false;
+    CDPoint stepOrigin;
     // The area to fill white and the dots' extent, in logical units; null
     // for the context's visible rectangle.
     QRect area;

@@ -13,6 +13,7 @@
 #include "dxfimport/dxfimportprompt.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "view/editcontext.h"
 #include "view/roomtools.h"
 
 // clang-format off
@@ -126,7 +127,8 @@ double CDxfRoomImport::Area(const CPolyShape& shape) {
   return std::abs(twice) / 2.0;
 }
 
-bool CDxfRoomImport::Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units) {
+bool CDxfRoomImport::Run(CQuantoraDoc& doc, CEditContext& context, CDxfImportPrompt& prompt,
+                         int units) {
   bool replace = false;
   if (!CRoomTools::AskAddOrReplace(doc, replace)) return false;
   CDxfImport reader;
@@ -207,7 +209,7 @@ bool CDxfRoomImport::Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units)
   if (last) {
     doc.SetActiveGridSystem(last);
     doc.SetEditedShape(&last->GetRoofShape());
-    doc.SetSnapOrigin(last->GetRoofShape().GetFirstPoint());
+    context.SetSnapOrigin(last->GetRoofShape().GetFirstPoint());
   }
   doc.CheckPoint();
   doc.SetModifiedAndUpdate();

@@ -14,6 +14,7 @@
 #include "geometry/polyshape.h"
 
 class CDxfImportPrompt;
+class CEditContext;
 class CQuantoraDoc;
 
 class CDxfRoomImport {
@@ -25,8 +26,9 @@ class CDxfRoomImport {
   static constexpr double kSmallArea = 90000.0;
 
   // The whole command for the active space of `doc`; TRUE when rooms were
-  // added. `units` is the display unit code.
-  static bool Run(CQuantoraDoc& doc, CDxfImportPrompt& prompt, int units);
+  // added, and the drawing step of the view's `context` then passes through
+  // the first corner of the last room. `units` is the display unit code.
+  static bool Run(CQuantoraDoc& doc, CEditContext& context, CDxfImportPrompt& prompt, int units);
 
   // The layer's outlines of 3 corners or more in millimetres (`scale` mm
   // per drawing unit), moved so that the extent starts at (0, 0); corners

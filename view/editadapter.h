@@ -63,6 +63,9 @@ class IAnnotationPicker {
   virtual bool HasSelection() = 0;
   // 0 without a tool.
   virtual int GetCurrentTool() = 0;
+  // A Paint command: the shape kind becomes the tool, or no tool when it
+  // was the tool already.
+  virtual void ToggleTool(int kind) = 0;
   virtual void SelectNearest(const CFPoint& point) = 0;
   virtual void Deselect() = 0;
   // A left release while a tool is current (TRUE when one was); a move while

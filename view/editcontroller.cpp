@@ -8,15 +8,14 @@
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "view/dimtools.h"
+#include "view/pointedit.h"
+#include "view/roomtools.h"
 #include "view/stepsnap.h"
 
 namespace {
 
 using Menu = IEditAdapter::Menu;
-
-bool IsDimensionTool(int mode) {
-  return mode >= CEditController::kNewDimHorizontal && mode <= CEditController::kMoveDimLine;
-}
 
 // Modes without a tool: idle, room, grid row or cells, area-only, column
 // selected, and the rotate dialog's mode. A press starts the cell band; the
@@ -58,38 +57,6 @@ class CZoomRectState : public CEditState {
   }
 };
 
-// The modes whose tools are drawn by other parts of the program until they
-// register their own states: they snap with the right corners, end the
-// outlines being drawn with the right button, and know how to give up what
-// they began.
-class CToolState : public CEditState {
- public:
-  CToolState(int mode, CModeCommands commands) : m_mode(mode), m_commands(commands) {}
-  CModeCommands Commands(const CEditController&) const override { return m_commands; }
-  void Enter(CEditController& c) override {
-    CDimLine* line = c.Document().GetSelectedDimLine();
-    m_lineAtEntry = line;
-    m_offsetAtEntry = line ? line->GetOffset() : 0;
-  }
-  void Cancel(CEditController& c) override;
-  bool EscCancels(const CEditController& c) const override;
-  void DoubleClick(CEditController& c, const CFPoint& point) override;
-  Menu RightDown(CEditController& c, const CFPoint& point) override;
-  IEditAdapter::Cursor Cursor(const CEditController& c) const override {
-    if (m_mode >= CEditController::kNewDimHorizontal && m_mode <= CEditController::kNewDimSlant &&
-        c.IsOverSnapTarget())
-      return IEditAdapter::Cursor::Snap;
-    return IEditAdapter::Cursor::Cross;
-  }
-  const CPolyShape* SnapCorners(const CEditController& c) const override;
-
- private:
-  int m_mode;
-  CModeCommands m_commands;
-  CDimLine* m_lineAtEntry = nullptr;
-  int m_offsetAtEntry = 0;
-};
-
 bool CSelectState::LeftDown(CEditController& c, const CFPoint& point) {
   CGridSystem* system = c.ActiveSystem();
   if (c.Adapter().IsPointEditDialogOpen() || !system || !system->GetSettings().HasGrid() ||
@@ -117,95 +84,57 @@ bool CZoomRectState::LeftDown(CEditController& c, const CFPoint& point) {
   return false;  // the controller starts the band
 }
 
-bool CToolState::EscCancels(const CEditController& c) const {
-  switch (m_mode) {
-    case CEditController::kNewColumn:
-      // The new-shape dialog's Close gives a polygonal column up.
-      return !c.Adapter().HasNewShapeDialog();
-    case CEditController::kPasteColumns:
-    case CEditController::kMoveColumn:
-      return true;
-    default:
-      return IsDimensionTool(m_mode);
+// The annotation tools of the Paint menu while one is in use (armed, a
+// shape being drawn or dragged). The tool is program-wide, so this state is
+// current in every view while it is; it stands over a mode without a tool
+// at work and lets the commands run as that mode does. A release starts,
+// extends or ends the shape; moves go to the shape being drawn or dragged
+// alone; the right release ends a polygon; Esc gives the tool up.
+class CAnnotationToolState : public CEditState {
+ public:
+  bool LeftDown(CEditController& c, const CFPoint& point) override {
+    (void)c;
+    (void)point;
+    return true;  // no rubber band under a drawing tool
   }
-}
-
-void CToolState::DoubleClick(CEditController& c, const CFPoint& point) {
-  // An outline being drawn selects nothing.
-  if (m_mode != CEditController::kNewRoom && m_mode != CEditController::kNewColumn)
-    CEditState::DoubleClick(c, point);
-}
-
-Menu CToolState::RightDown(CEditController& c, const CFPoint& point) {
-  if (m_mode == CEditController::kPasteColumns) return Menu::None;
-  if (const auto menu = c.AnnotationMenu()) return *menu;
-  if (m_mode == CEditController::kNewColumn) {
-    c.CloseNewColumn();
-    return Menu::None;
+  bool LeftUp(CEditController& c, const CFPoint& point) override {
+    return c.AnnotationPicker()->LeftUp(point);
   }
-  const CPolyShape* edited = c.Document().GetEditedShape();
-  if (m_mode == CEditController::kNewRoom && edited && !edited->IsEmpty()) {
-    c.CloseNewRoomOutline();
-    return Menu::None;
+  bool Move(CEditController& c, const CFPoint& point) override {
+    return c.AnnotationPicker()->Move(point);
   }
-  return c.ContextMenuAt(point);
-}
-
-void CToolState::Cancel(CEditController& c) {
-  CQuantoraDoc& doc = c.Document();
-  CGridSystem* system = c.ActiveSystem();
-  switch (m_mode) {
-    case CEditController::kNewColumn:
-    case CEditController::kPasteColumns:
-      // The column being made or pasted is given up.
-      if (system) {
-        if (system->GetColumns().GetSelected() == doc.GetEditedShape()) doc.SetEditedShape(nullptr);
-        system->GetColumns().DeleteSelected();
-        system->GetColumns().EndDrag();
-      }
-      doc.SetEditedShape(nullptr);
-      break;
-    case CEditController::kMoveColumn:
-      // The moved column goes back where it stood.
-      if (system) system->GetColumns().CancelDrag();
-      break;
-    case CEditController::kMoveDimLine:
-      // The moved line goes back to its distance.
-      if (m_lineAtEntry && m_lineAtEntry == doc.GetSelectedDimLine())
-        m_lineAtEntry->SetOffset(m_offsetAtEntry);
-      break;
-    case CEditController::kNewDimHorizontal:
-    case CEditController::kNewDimVertical:
-    case CEditController::kNewDimSlant:
-      // A line made by this tool and still waiting for its distance goes.
-      if (doc.GetSelectedDimLine() && doc.GetSelectedDimLine() != m_lineAtEntry)
-        doc.DeleteSelectedDimLine();
-      break;
-    default:
-      break;
+  bool TakesMovesAlone() const override { return true; }
+  bool Key(CEditController& c, int key) override {
+    if (key != Qt::Key_Escape) return false;
+    Cancel(c);
+    c.Adapter().Repaint();
+    c.Changed();
+    return true;
   }
-}
-
-const CPolyShape* CToolState::SnapCorners(const CEditController& c) const {
-  switch (m_mode) {
-    case CEditController::kNewRoom:
-    case CEditController::kPointEdit:
-      return c.Document().GetEditedShape();
-    case CEditController::kNewColumn:
-    case CEditController::kMoveColumn:
-    case CEditController::kPasteColumns:
-      return c.ActiveSystem() ? c.ActiveSystem()->GetColumns().GetSelected() : nullptr;
-    default:
-      return nullptr;
+  void Cancel(CEditController& c) override { c.AnnotationPicker()->CancelTool(); }
+  Menu RightDown(CEditController& c, const CFPoint& point) override {
+    (void)point;
+    // The selected shape's menu; else no menu at all while the tool is in use.
+    return c.AnnotationPicker()->HasSelection() ? Menu::Annotation : Menu::None;
   }
-}
+  void RightUp(CEditController& c, const CFPoint& point) override {
+    c.AnnotationPicker()->RightUp(point);
+  }
+  CModeCommands Commands(const CEditController& c) const override {
+    return c.State(c.Mode()).Commands(c);
+  }
+  IEditAdapter::Cursor Cursor(const CEditController& c) const override {
+    return c.State(c.Mode()).Cursor(c);
+  }
+};
 
 }  // namespace
 
 CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
     : m_doc(document),
       m_adapter(adapter),
-      m_fallback(std::make_unique<CSelectState>(CModeCommands::kTool)) {
+      m_fallback(std::make_unique<CSelectState>(CModeCommands::kTool)),
+      m_annotationState(std::make_unique<CAnnotationToolState>()) {
   using F = CModeCommands;
   const uint32_t idle = F::kIdle;
   const uint32_t tool = F::kTool;
@@ -219,14 +148,15 @@ CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
   // tool that a zoom window could suspend.
   m_states[kRotateColumn] = std::make_unique<CSelectState>(tool & ~F::kZoomWindow);
   m_states[kZoomRect] = std::make_unique<CZoomRectState>();
-  // A room's outline being drawn leaves no outline to delete or dimension.
-  m_states[kNewRoom] = std::make_unique<CToolState>(kNewRoom, F::kZoomWindow);
-  m_states[kNewColumn] = std::make_unique<CToolState>(
-      kNewColumn, F::kOutlineCommands | F::kNewColumnTool | F::kZoomWindow);
-  m_states[kNewLegend] = std::make_unique<CToolState>(kNewLegend, tool | F::kNewLegendTool);
-  for (int mode : {kPointEdit, kMoveColumn, kNewDimHorizontal, kNewDimVertical, kNewDimSlant,
-                   kMoveDimLine, kMoveLegend, kResizeLegend, kPasteColumns})
-    m_states[mode] = std::make_unique<CToolState>(mode, tool);
+  m_states[kNewRoom] = std::make_unique<CNewRoomState>();
+  m_states[kNewColumn] = std::make_unique<CNewColumnState>();
+  m_states[kMoveColumn] = std::make_unique<CMoveColumnState>();
+  m_states[kPasteColumns] = std::make_unique<CPasteColumnState>();
+  m_states[kPointEdit] = std::make_unique<CPointEditState>();
+  for (int mode : {kNewDimHorizontal, kNewDimVertical, kNewDimSlant, kMoveDimLine})
+    m_states[mode] = std::make_unique<CDimLineState>(mode);
+  for (int mode : {kNewLegend, kMoveLegend, kResizeLegend})
+    m_states[mode] = std::make_unique<CLegendState>(mode);
   m_doc.AttachModeEntry(this);
 }
 
@@ -242,8 +172,18 @@ const CTransfer& CEditController::Transfer() const { return m_doc.GetActiveSpace
 
 CGridSystem* CEditController::ActiveSystem() const { return m_doc.GetActiveGridSystem(); }
 
-void CEditController::RegisterState(int mode, std::unique_ptr<CEditState> state) {
-  if (state) m_states[mode] = std::move(state);
+bool CEditController::RegisterState(int mode, std::unique_ptr<CEditState> state) {
+  if (!state || m_states.count(mode)) return false;
+  m_states[mode] = std::move(state);
+  return true;
+}
+
+bool CEditController::IsAnnotationToolInUse() const {
+  return m_annotations && m_annotations->GetCurrentTool() != 0;
+}
+
+CEditState& CEditController::Current() const {
+  return IsAnnotationToolInUse() ? *m_annotationState : State(Mode());
 }
 
 CEditState& CEditController::State(int mode) const {
@@ -271,12 +211,17 @@ bool CEditController::ChangeMode(int mode, Transition how) {
 }
 
 bool CEditController::EnterMode(int mode) {
-  if (State(mode).IsTemporary() && m_doc.IsSelectionMode() && !State(Mode()).IsTemporary() &&
+  // The annotation tool in use is given up: one tool at a time.
+  if (IsAnnotationToolInUse()) {
+    m_annotations->CancelTool();
+    m_adapter.Repaint();
+  }
+  if (State(mode).IsTemporary() && m_doc.IsToolMode() && !State(Mode()).IsTemporary() &&
       !m_suspended) {
     m_band.reset();
     return ChangeMode(mode, Transition::Suspend);
   }
-  if (m_doc.IsSelectionMode()) {
+  if (m_doc.IsToolMode()) {
     // Another tool begins: the suspended one is given up as well.
     ResumeSuspended();
     CancelTool();
@@ -291,6 +236,22 @@ bool CEditController::EnterMode(int mode) {
     return true;
   }
   return ChangeMode(mode, Transition::Leave);
+}
+
+bool CEditController::ToggleAnnotationTool(int kind) {
+  if (!m_annotations) return false;
+  if (!IsAnnotationToolInUse() && m_doc.IsToolMode()) {
+    // The drawing tool at work is given up first, as for any other tool.
+    ResumeSuspended();
+    CancelTool();
+    if (m_doc.IsToolMode() && !SetMode(kIdle)) return false;
+  }
+  m_band.reset();
+  m_annotations->ToggleTool(kind);
+  m_adapter.SetCursorShape(CursorShape());
+  m_adapter.Repaint();
+  Changed();
+  return true;
 }
 
 bool CEditController::SetMode(int mode) {
@@ -335,7 +296,7 @@ void CEditController::GiveUpTool() {
 void CEditController::OutlineFinished() {
   SetMode(kIdle);
   m_doc.CheckPoint();
-  m_doc.SetNewShapeDialog(nullptr);
+  m_context.SetNewShapeDialog(nullptr);
   m_doc.SetModifiedAndUpdate();
   ShowCoordinates(CFPoint(0, 0));
 }
@@ -345,8 +306,8 @@ bool CEditController::ClickAt(const CFPoint& p) { return State(Mode()).LeftDown(
 // ---- helpers ---------------------------------------------------------------------------
 
 CFPoint CEditController::SnapToStep(const CFPoint& point, const CPolyShape* corners) const {
-  if (!m_stepSnap) return point;
-  CFPoint origin = m_doc.GetSnapOrigin();
+  if (!m_context.StepSnap()) return point;
+  CFPoint origin = m_context.SnapOrigin();
   if (!corners || corners->IsEmpty()) {
     CPolyShape* edited = m_doc.GetEditedShape();
     if (edited && edited->IsValidPosition(edited->GetCurrentPoint()))
@@ -357,8 +318,8 @@ CFPoint CEditController::SnapToStep(const CFPoint& point, const CPolyShape* corn
 }
 
 void CEditController::ShowCoordinates(const CFPoint& point) {
-  m_adapter.ShowCoordinates(
-      CStepSnap::CoordinateText(point, m_coordinateOrigin, CQuantoraApp::Instance().GetUnits()));
+  m_adapter.ShowCoordinates(CStepSnap::CoordinateText(point, m_context.CoordinateOrigin(),
+                                                      CQuantoraApp::Instance().GetUnits()));
 }
 
 void CEditController::PlacePointerOn(const CFPoint& p, const CTransfer& transfer) {
@@ -375,9 +336,9 @@ CFPoint CEditController::RayEnd(const CFPoint& point) const {
   return CFPoint(point.x, point.y);
 }
 
-CModeCommands CEditController::Commands() const { return State(Mode()).Commands(*this); }
+CModeCommands CEditController::Commands() const { return Current().Commands(*this); }
 
-IEditAdapter::Cursor CEditController::CursorShape() const { return State(Mode()).Cursor(*this); }
+IEditAdapter::Cursor CEditController::CursorShape() const { return Current().Cursor(*this); }
 
 void CEditController::StartBand(Band::Purpose purpose, const CFPoint& point) {
   Band band;
@@ -390,11 +351,12 @@ void CEditController::StartBand(Band::Purpose purpose, const CFPoint& point) {
 // ---- input ------------------------------------------------------------------------------
 
 void CEditController::LeftDown(const CFPoint& point) {
+  // Every press drops the selection of the annotation shapes.
   if (m_annotations) m_annotations->Deselect();
   const int mode = Mode();
-  CEditState& state = State(mode);
+  CEditState& state = Current();
   const CFPoint p = state.SnapsPress() ? SnapToStep(point, state.SnapCorners(*this)) : point;
-  const bool wasSelectMode = !m_doc.IsSelectionMode();
+  const bool wasSelectMode = !m_doc.IsToolMode();
   const bool taken = state.LeftDown(*this, p);
   if (taken) return;
   if (mode == kZoomRect) {
@@ -402,13 +364,12 @@ void CEditController::LeftDown(const CFPoint& point) {
   } else if (wasSelectMode) {
     CGridSystem* system = ActiveSystem();
     if (!m_adapter.IsPointEditDialogOpen() && system && system->GetSettings().HasGrid() &&
-        (m_drawFlags & kDrawCells))
+        (DrawFlags() & kDrawCells))
       StartBand(Band::SelectCells, point);
   }
 }
 
 void CEditController::LeftUp(const CFPoint& point) {
-  if (m_annotations) m_annotations->LeftUp(SnapToStep(point, nullptr));
   if (m_band) {
     Band band = *m_band;
     band.current = point;
@@ -423,22 +384,20 @@ void CEditController::LeftUp(const CFPoint& point) {
     m_adapter.Repaint();
     return;
   }
-  CEditState& state = State(Mode());
+  CEditState& state = Current();
   state.LeftUp(*this, SnapToStep(point, state.SnapCorners(*this)));
 }
 
 void CEditController::Move(const CFPoint& point) {
+  CEditState& state = Current();
+  const CFPoint p = SnapToStep(point, state.SnapCorners(*this));
   // A shape being drawn or dragged takes the move and nothing else happens.
-  if (m_annotations && m_annotations->Move(SnapToStep(point, nullptr))) return;
+  if (state.Move(*this, p) && state.TakesMovesAlone()) return;
   if (m_band) {
     m_band->current = point;
     m_adapter.Repaint();
   }
-  const int mode = Mode();
-  CEditState& state = State(mode);
-  const CFPoint p = SnapToStep(point, state.SnapCorners(*this));
-  state.Move(*this, p);
-  if (mode >= kNewDimHorizontal && mode <= kNewDimSlant) {
+  if (state.SnapsToTargets()) {
     CFPoint target;
     m_snapTarget = m_doc.SnapPoint(point, &target);
   } else {
@@ -449,15 +408,10 @@ void CEditController::Move(const CFPoint& point) {
   ShowCoordinates(p);
 }
 
+void CEditController::Copy() { Current().Copy(*this); }
+
 void CEditController::Escape() {
-  // An annotation tool is left first; the edit mode's tool waits for the
-  // next Esc.
-  if (m_annotations && m_annotations->CancelTool()) {
-    m_adapter.Repaint();
-    Changed();
-    return;
-  }
-  if (State(Mode()).Key(*this, Qt::Key_Escape)) return;
+  if (Current().Key(*this, Qt::Key_Escape)) return;
   CancelTool();
 }
 
@@ -466,7 +420,7 @@ bool CEditController::Key(int key) {
     Escape();
     return true;
   }
-  return State(Mode()).Key(*this, key);
+  return Current().Key(*this, key);
 }
 
 void CEditController::DoubleClick(const CFPoint& p) {
@@ -475,14 +429,17 @@ void CEditController::DoubleClick(const CFPoint& p) {
   ResumeSuspended();
   if (m_annotations) m_annotations->SelectNearest(p);
   m_doc.SetEditedShape(nullptr);
-  State(Mode()).DoubleClick(*this, p);
+  Current().DoubleClick(*this, p);
   m_adapter.Repaint();
   Changed();
 }
 
-void CEditController::RightUp(const CFPoint& point) { State(Mode()).RightUp(*this, point); }
+void CEditController::RightUp(const CFPoint& point) {
+  CEditState& state = Current();
+  state.RightUp(*this, SnapToStep(point, state.SnapCorners(*this)));
+}
 
 IEditAdapter::Menu CEditController::RightDown(const CFPoint& p) {
   ResumeSuspended();
-  return State(Mode()).RightDown(*this, p);
+  return Current().RightDown(*this, p);
 }

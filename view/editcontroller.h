@@ -1,14 +1,16 @@
 #pragma once
 // The edit modes of the drawing view as a state machine: one state per mode
 // (the document keeps the mode number), fed with model points and keys by
-// the view widget. Every event goes to the current state; the mode changes
-// only through SetMode, which leaves the old state (it may refuse) and
-// enters the new one. The controller snaps the pointer to the drawing step,
-// shows its coordinates, runs the rubber bands of the cell selection and
-// the zoom rectangle (press, moves, release; no event loop of its own), and
-// cancels the tool in progress before another one begins, except that the
-// zoom rectangle suspends it and gives it back when done. Tools register
-// their states for their modes.
+// the view widget. It works on the view's edit context, which it owns. Every event goes to the
+// current state; the mode changes only through SetMode, which leaves the old state (it may refuse)
+// and enters the new one. The controller snaps the pointer to the drawing step, shows its
+// coordinates, runs the rubber bands of the cell selection and the zoom rectangle (press, moves,
+// release; no event loop of its own), and cancels the tool in progress before another one begins,
+// except that the zoom rectangle suspends it and gives it back when done. The controller makes the
+// one state of every mode itself. The annotation tools of the Paint menu are a state of the same
+// machine: while one is in use (the tool is program-wide) it is the current state, standing over a
+// mode without a tool at work; choosing one gives up the tool at work, and choosing a tool gives
+// the annotation tool up.
 
 #include <QRect>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "core/editmode.h"
 #include "geometry/dpoint.h"
 #include "view/editadapter.h"
+#include "view/editcontext.h"
 #include "view/editstate.h"
 
 class CGridSystem;
@@ -58,22 +61,35 @@ class CEditController : private IEditModeEntry {
   // The active ceiling system, or null.
   CGridSystem* ActiveSystem() const;
 
-  // The view's copy of the draw flags.
-  void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
-  uint16_t DrawFlags() const { return m_drawFlags; }
-  // The step switch: snap to the drawing step (on when the view is made).
-  void SetStepSnap(bool on) { m_stepSnap = on; }
-  bool StepSnap() const { return m_stepSnap; }
-  // The point the status bar measures the pointer from.
-  void SetCoordinateOrigin(const CFPoint& origin) { m_coordinateOrigin = origin; }
-  const CFPoint& CoordinateOrigin() const { return m_coordinateOrigin; }
+  // The view's edit context.
+  CEditContext& Context() { return m_context; }
+  const CEditContext& Context() const { return m_context; }
+  // The context's draw flags, step switch and coordinate origin.
+  void SetDrawFlags(uint16_t flags) { m_context.SetDrawFlags(flags); }
+  uint16_t DrawFlags() const { return m_context.DrawFlags(); }
+  void SetStepSnap(bool on) { m_context.SetStepSnap(on); }
+  bool StepSnap() const { return m_context.StepSnap(); }
+  void SetCoordinateOrigin(const CFPoint& origin) { m_context.SetCoordinateOrigin(origin); }
+  const CFPoint& CoordinateOrigin() const { return m_context.CoordinateOrigin(); }
   void SetAnnotationPicker(IAnnotationPicker* picker) { m_annotations = picker; }
   IAnnotationPicker* AnnotationPicker() const { return m_annotations; }
 
-  // A tool's state for `mode`; replaces the built-in one.
-  void RegisterState(int mode, std::unique_ptr<CEditState> state);
+  // Adds the state of a mode that has none yet (the modes of the program
+  // have theirs from the start); FALSE, and nothing changed, otherwise.
+  bool RegisterState(int mode, std::unique_ptr<CEditState> state);
+  // The state of `mode`; a mode without one is handled as a selection with
+  // a tool at work.
   CEditState& State(int mode) const;
+  // The state of `mode` as the tool's own class (null when it is another).
+  template <class T>
+  T* ToolState(int mode) const {
+    return dynamic_cast<T*>(&State(mode));
+  }
   int Mode() const;
+  // The state every event goes to: the annotation tools' while one is in
+  // use, else the mode's.
+  CEditState& Current() const;
+  bool IsAnnotationToolInUse() const;
 
   // ---- commands -------------------------------------------------------------
   // A tool's command switches to `mode`: the tool in progress is cancelled
@@ -83,6 +99,10 @@ class CEditController : private IEditModeEntry {
   // FALSE, the mode stays) and the new one entered. A tool's own steps use
   // it directly, cancelling nothing.
   bool SetMode(int mode);
+  // A Paint command: the annotation tool of shape kind `kind` is chosen, or
+  // given up when it is the tool already. The drawing tool at work is given
+  // up first; FALSE when it refused to end or there are no annotations.
+  bool ToggleAnnotationTool(int kind);
   // Esc: the tool in progress is given up and the mode goes back to idle;
   // over a temporary tool, the temporary tool ends and the suspended one
   // goes on.
@@ -106,14 +126,17 @@ class CEditController : private IEditModeEntry {
   void Move(const CFPoint& point);
   // TRUE when the key was taken.
   bool Key(int key);
-  // Esc, as a key or the window's Cancel command: an annotation tool in use
-  // is left, else the current state's own Esc, else CancelTool.
+  // Esc, as a key or the window's Cancel command: the current state's own
+  // Esc (the annotation tool in use is given up), else CancelTool.
   void Escape();
   void DoubleClick(const CFPoint& point);
   // The context menu to show for a right press at `point` (None: no menu).
   IEditAdapter::Menu RightDown(const CFPoint& point);
   // The right release: an annotation polygon being drawn ends at it.
   void RightUp(const CFPoint& point);
+
+  // Edit > Copy, as the current state copies.
+  void Copy();
 
   // What the window's commands may do in the current mode.
   CModeCommands Commands() const;
@@ -144,7 +167,7 @@ class CEditController : private IEditModeEntry {
   // the room and its wall, a column, a grid row, a cell.
   void SelectAt(const CFPoint& p);
   // The right button's menu for the annotation shapes: theirs while one is
-  // selected, none while their tool is at work; nothing said otherwise.
+  // selected; nothing said otherwise.
   std::optional<IEditAdapter::Menu> AnnotationMenu() const;
   // The right button's menu at `p` in priority order: the selected legend,
   // a dimension line, the selected column, a highlighted grid row, a
@@ -178,10 +201,9 @@ class CEditController : private IEditModeEntry {
   IAnnotationPicker* m_annotations = nullptr;
   std::map<int, std::unique_ptr<CEditState>> m_states;
   std::unique_ptr<CEditState> m_fallback;
-  uint16_t m_drawFlags = 0xFF;
-  bool m_stepSnap = true;
+  std::unique_ptr<CEditState> m_annotationState;
+  CEditContext m_context;
   bool m_snapTarget = false;
-  CFPoint m_coordinateOrigin;
   CFPoint m_lastPoint;
   std::optional<Band> m_band;
   // The mode of the tool waiting under a temporary one.

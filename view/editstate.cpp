@@ -1,6 +1,7 @@
 #include "view/editstate.h"
 
 #include "view/editcontroller.h"
+#include "view/roomtools.h"
 
 IEditAdapter::Cursor CEditState::Cursor(const CEditController& controller) const {
   (void)controller;
@@ -12,6 +13,11 @@ const CPolyShape* CEditState::SnapCorners(const CEditController& controller) con
   return nullptr;
 }
 
+void CEditState::Copy(CEditController& controller) {
+  CColumnClipboard::Instance().Copy(controller.Document());
+  if (IAnnotationPicker* shapes = controller.AnnotationPicker()) shapes->Copy();
+}
+
 void CEditState::DoubleClick(CEditController& controller, const CFPoint& point) {
   controller.SelectAt(point);
 }
@@ -19,9 +25,4 @@ void CEditState::DoubleClick(CEditController& controller, const CFPoint& point) 
 IEditAdapter::Menu CEditState::RightDown(CEditController& controller, const CFPoint& point) {
   if (const auto menu = controller.AnnotationMenu()) return *menu;
   return controller.ContextMenuAt(point);
-}
-
-void CEditState::RightUp(CEditController& controller, const CFPoint& point) {
-  if (IAnnotationPicker* shapes = controller.AnnotationPicker())
-    shapes->RightUp(controller.SnapToStep(point, nullptr));
 }

@@ -55,8 +55,14 @@ class CEditState {
   // The right press and the context menu it opens. By default the menu of
   // the selected annotation shape, else of what lies at `point`.
   virtual IEditAdapter::Menu RightDown(CEditController& controller, const CFPoint& point);
-  // The right release: by default an annotation polygon being drawn ends.
-  virtual void RightUp(CEditController& controller, const CFPoint& point);
+  // Edit > Copy: by default the selected column goes to the column buffer
+  // and the selected annotation shape to the shape buffer.
+  virtual void Copy(CEditController& controller);
+  // The right release (snapped); nothing by default.
+  virtual void RightUp(CEditController& controller, const CFPoint& point) {
+    (void)controller;
+    (void)point;
+  }
   // Whether Esc gives the tool's work up (Cancel) and goes back to idle.
   virtual bool EscCancels(const CEditController& controller) const {
     (void)controller;
@@ -73,6 +79,13 @@ class CEditState {
   // gives it back when it is done, instead of cancelling it.
   virtual bool IsTemporary() const { return false; }
 
+  // Whether a move this state took (Move returned TRUE) is its alone: the
+  // controller then neither shows the pointer's coordinates nor changes
+  // the pointer's shape.
+  virtual bool TakesMovesAlone() const { return false; }
+  // Whether the pointer is tested against the points a new dimension line
+  // snaps to (the pointer's shape shows a hit).
+  virtual bool SnapsToTargets() const { return false; }
   // Whether a left press reaches LeftDown snapped to the drawing step (the
   // rubber bands start at the pointer itself).
   virtual bool SnapsPress() const { return true; }

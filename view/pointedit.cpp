@@ -276,9 +276,3 @@ bool CPointEditState::Move(CEditController& c, const CFPoint& point) {
 const CPolyShape* CPointEditState::SnapCorners(const CEditController& c) const {
   return c.Document().GetEditedShape();
 }
-
-void RegisterPointEditTool(CEditController& c, std::function<CPointEdit*()> edit) {
-  auto state = std::make_unique<CPointEditState>();
-  state->edit = std::move(edit);
-  c.RegisterState(CEditController::kPointEdit, std::move(state));
-}

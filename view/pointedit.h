@@ -113,6 +113,3 @@ class CPointEditState : public CEditState {
   bool Move(CEditController& c, const CFPoint& point) override;
   const CPolyShape* SnapCorners(const CEditController& c) const override;
 };
-
-// Registers the mode-4 state with `c`, fed by `edit`.
-void RegisterPointEditTool(CEditController& c, std::function<CPointEdit*()> edit);

@@ -744,10 +744,3 @@ void CPasteColumnState::Cancel(CEditController& c) {
   (void)c;
   CColumnClipboard::Instance().CancelPaste();
 }
-
-void RegisterRoomTools(CEditController& c) {
-  c.RegisterState(CEditController::kNewRoom, std::make_unique<CNewRoomState>());
-  c.RegisterState(CEditController::kNewColumn, std::make_unique<CNewColumnState>());
-  c.RegisterState(CEditController::kMoveColumn, std::make_unique<CMoveColumnState>());
-  c.RegisterState(CEditController::kPasteColumns, std::make_unique<CPasteColumnState>());
-}

@@ -275,6 +275,3 @@ class CPasteColumnState : public CEditState {
     return IEditAdapter::Menu::None;
   }
 };
-
-// Registers the states above with `c`.
-void RegisterRoomTools(CEditController& c);

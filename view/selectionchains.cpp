@@ -38,7 +38,7 @@ void CEditController::SelectAt(const CFPoint& p) {
   m_doc.SetEditedShape(&room);
 
   // With the shapes hidden the room alone is selected, not its walls.
-  const bool shapes = (m_drawFlags & kDrawShape) != 0;
+  const bool shapes = (DrawFlags() & kDrawShape) != 0;
   // (Finding the room may have picked the wall.)
   if (!shapes) room.SelectWallAt(CFPoint(1e30, 1e30), 0.0);
   if (shapes && room.IsValidPosition(room.SelectWallAt(p, tolerance))) {
@@ -60,14 +60,14 @@ void CEditController::SelectAt(const CFPoint& p) {
   const QString code = settings.EdgeDetailCode(QString());
   const bool rowsPickable = !code.contains(QLatin1String("HN")) &&
                             !code.contains(QLatin1String("H4J4")) &&
-                            (m_drawFlags & kDrawMainRunners);
+                            (DrawFlags() & kDrawMainRunners);
   if (rowsPickable && CGridRows::HitTestGridLines(settings, CDPoint(p), tolerance, 0)) {
     m_doc.ClearCellSelectionsExcept(nullptr);
     SetMode(kGridSelected);
     return;
   }
   CCells& cells = system->GetCells();
-  if (settings.HasGrid() && (m_drawFlags & kDrawCells)) {
+  if (settings.HasGrid() && (DrawFlags() & kDrawCells)) {
     if (CCell* cell = FindCellContaining(cells, p, q)) {
       m_doc.ClearCellSelectionsExcept(system);
       if (IsSelected(cells, cell))
@@ -87,7 +87,6 @@ void CEditController::SelectAt(const CFPoint& p) {
 
 std::optional<Menu> CEditController::AnnotationMenu() const {
   if (m_annotations && m_annotations->HasSelection()) return Menu::Annotation;
-  if (m_annotations && m_annotations->GetCurrentTool() != 0) return Menu::None;
   return std::nullopt;
 }
 
@@ -162,7 +161,7 @@ Menu CEditController::ContextMenuAt(const CFPoint& p) {
   }
   CCells& cells = system->GetCells();
   if (GetFirstSelected(cells) && FindSelectedCellContaining(cells, p, q) &&
-      (m_drawFlags & kDrawCells))
+      (DrawFlags() & kDrawCells))
     return Menu::Panel;
   return Menu::None;
 }

@@ -18,23 +18,26 @@ QRect LogicalBox(const CViewport& viewport, const QRect& pixels) {
 }  // namespace
 
 const QImage& CViewFrame::Paint(CQuantoraDoc& document, const CViewport& viewport,
-                                uint16_t drawFlags, bool stepGrid, double ratio) {
+                                uint16_t drawFlags, bool stepGrid, double ratio,
+                                const CDPoint& stepOrigin) {
   return m_cache.Update(
       viewport.ClientSize(), ratio, [&](QPainter& painter, const QRect& limit, int layer) {
         Draw(painter, document, viewport, drawFlags, stepGrid, limit,
-             layer == 0 ? CDrawingRenderer::Options::kGround : CDrawingRenderer::Options::kTop);
+             layer == 0 ? CDrawingRenderer::Options::kGround : CDrawingRenderer::Options::kTop,
+             stepOrigin);
       });
 }
 
 void CViewFrame::Draw(QPainter& painter, CQuantoraDoc& document, const CViewport& viewport,
                       uint16_t drawFlags, bool stepGrid, const QRect& limit,
-                      CDrawingRenderer::Options::Layers layers) {
+                      CDrawingRenderer::Options::Layers layers, const CDPoint& stepOrigin) {
   painter.setTransform(viewport.LogicalToDeviceTransform());
   CDrawContext dc(painter, false);
   dc.SetVisibleRect(LogicalBox(viewport, limit));
   CDrawingRenderer::Options options;
   options.drawFlags = drawFlags;
   options.stepGrid = stepGrid;
+  options.stepOrigin = stepOrigin;
   // The dots are placed from the whole client area, whatever part is drawn.
   options.area = LogicalBox(viewport, QRect(QPoint(0, 0), viewport.ClientSize()));
   options.fill = false;

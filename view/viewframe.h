@@ -20,9 +20,9 @@ class CViewFrame {
  public:
   // The frame of `document` through `viewport` (its client size, at `ratio`
   // device pixels per pixel) with the layers of `drawFlags` and the step
-  // dots when `stepGrid`.
+  // dots through `stepOrigin` when `stepGrid`.
   const QImage& Paint(CQuantoraDoc& document, const CViewport& viewport, uint16_t drawFlags,
-                      bool stepGrid, double ratio = 1.0);
+                      bool stepGrid, double ratio = 1.0, const CDPoint& stepOrigin = CDPoint());
   void Clear() { m_cache.Clear(); }
   // Device pixels the last paint drew again.
   const QRegion& Redrawn() const { return m_cache.Redrawn(); }
@@ -30,10 +30,10 @@ class CViewFrame {
   // Draws what the frame shows within `limit` (pixels of the client area)
   // with `painter` on a device white there, all of it or its ground or top
   // (CFrameCache); the whole frame when `limit` is the client area.
-  static void Draw(
-      QPainter& painter, CQuantoraDoc& document, const CViewport& viewport, uint16_t drawFlags,
-      bool stepGrid, const QRect& limit,
-      CDrawingRenderer::Options::Layers layers = CDrawingRenderer::Options::kAllLayers);
+  static void Draw(QPainter& painter, CQuantoraDoc& document, const CViewport& viewport,
+                   uint16_t drawFlags, bool stepGrid, const QRect& limit,
+                   CDrawingRenderer::Options::Layers layers = CDrawingRenderer::Options::kAllLayers,
+                   const CDPoint& stepOrigin = CDPoint());
 
  private:
   CFrameCache m_cache;

@@ -86,7 +86,11 @@ CViewAnnotations::CViewAnnotations(CQuantoraView& view)
   CopyPasteCommands().Bind(*this, view, [&view](int id) { return !view.Handles(id); });
 }
 
-void CViewAnnotations::RunTool(int id) { CAnnotationTools::RunPaintCommand(id); }
+void CViewAnnotations::RunTool(int id) {
+  // The view's edit controller gives up its tool at work first.
+  const int kind = CAnnotationTools::KindOfCommand(id);
+  if (kind != 0) m_view.Controller().ToggleAnnotationTool(kind);
+}
 
 void CViewAnnotations::ToolRule(int id, CCommandState& state) {
   state.enabled = CAnnotationTools::IsPaintCommandEnabled(id);

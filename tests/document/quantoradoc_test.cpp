@@ -139,12 +139,12 @@ TEST(QuantoraDoc, ChangingTheSpaceOrSystemDeselectsTheOldSystemsColumn) {
   EXPECT_EQ(b->GetColumns().GetSelected(), nullptr);
 }
 
-TEST(QuantoraDoc, SelectionModeIsOffInTheIdleAndPointModes) {
+TEST(QuantoraDoc, NoToolIsAtWorkInTheIdleAndSelectionModes) {
   CQuantoraDoc doc;
   for (int mode = 1; mode <= 19; ++mode) {
     doc.SetEditMode(mode);
-    const bool off = mode == 2 || mode == 3 || mode == 6 || mode == 7 || mode == 9;
-    EXPECT_EQ(doc.IsSelectionMode(), !off) << mode;
+    const bool noTool = mode == 2 || mode == 3 || mode == 6 || mode == 7 || mode == 9;
+    EXPECT_EQ(doc.IsToolMode(), !noTool) << mode;
   }
 }
 

@@ -34,7 +34,6 @@ class DimToolsTest : public testing::Test {
     doc.GetActiveSpace()->GetTransfer().SetZoom(500);
     doc.GetSettings().SetDrawingStep(100.0f, 100.0f);
     viewscene::AddRoom(doc, 0, 0, 6000, 4000);
-    RegisterDimensionTools(c);
   }
   void TearDown() override { SetUserInterface(nullptr); }
   CProjectSpace::DimLineList& Lines() { return doc.GetActiveSpace()->GetDimLines(); }

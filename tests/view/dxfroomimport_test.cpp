@@ -13,6 +13,7 @@
 #include "dxfimport/dxfimportprompt.h"
 #include "platform/uiseam.h"
 #include "testsupport.h"
+#include "view/editcontext.h"
 #include "viewscene.h"
 
 namespace {
@@ -57,6 +58,7 @@ class DxfRoomImportTest : public testing::Test {
 
   CRecordingUserInterface ui;
   CQuantoraDoc doc;
+  CEditContext context;
   Prompt prompt;
   Files files;
 };
@@ -71,7 +73,7 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
       LwPolyline("ROOMS", {{e + 20, n}, {e + 21, n}}),
       LwPolyline("OTHER", {{0, 0}, {1, 0}, {1, 1}}),
   }));
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
   ASSERT_EQ(Systems().GetCount(), 1u);
   CGridSystem* room = Systems().GetHead();
   // Moved to the origin first: every millimetre kept.
@@ -81,7 +83,7 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
   EXPECT_EQ(Sorted(*room->GetColumns().GetList().GetHead()),
             (std::vector<std::pair<float, float>>{
                 {2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
-  EXPECT_EQ(doc.GetSnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
+  EXPECT_EQ(context.SnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
   EXPECT_TRUE(ui.messages.empty());
   // One undo step takes the whole import back.
   doc.Undo();
@@ -91,7 +93,7 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
 TEST_F(DxfRoomImportTest, InchUsersScaleIsARealNumber) {
   prompt.file = Write(LwPolyline("ROOMS", {{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
   prompt.ratio = 1;  // one inch per unit
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, prompt, 2));
+  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 2));
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()).back(), std::make_pair(2540.0f, 1270.0f));
 }
 
@@ -100,7 +102,7 @@ TEST_F(DxfRoomImportTest, SmallOutlinesAreAskedAboutOnce) {
                             LwPolyline("ROOMS", {{5, 5}, {5.2, 5}, {5.2, 5.2}}),
                             LwPolyline("ROOMS", {{10, 0}, {20, 0}, {20, 10}, {10, 10}})}));
   ui.answers = {IUserInterface::IdCancel};
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(Systems().GetCount(), 1u);
 }
@@ -125,7 +127,7 @@ TEST_F(DxfRoomImportTest, NothingChangesUntilOutlinesAreInHand) {
     prompt.file = c.file;
     prompt.layer = c.layer;
     prompt.cancelLayer = c.cancelLayer;
-    EXPECT_FALSE(CDxfRoomImport::Run(doc, prompt, 0)) << c.what;
+    EXPECT_FALSE(CDxfRoomImport::Run(doc, context, prompt, 0)) << c.what;
     EXPECT_EQ(Systems().GetCount(), 1u) << c.what;
   }
   EXPECT_EQ(ui.messages.back().text, "Nothing to import in layer OTHER.");
@@ -135,12 +137,12 @@ TEST_F(DxfRoomImportTest, NothingChangesUntilOutlinesAreInHand) {
   prompt.file = good;
   prompt.layer = "ROOMS";
   prompt.cancelLayer = false;
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
   ASSERT_EQ(Systems().GetCount(), 1u);
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()).back(), std::make_pair(10000.0f, 8000.0f));
   // Add: both stay.
   ui.answers = {IUserInterface::IdOk};
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
   EXPECT_EQ(Systems().GetCount(), 2u);
 }
 
@@ -192,7 +194,7 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
     ui.answers = {IUserInterface::IdOk};
     prompt.file = Write(c.entities);
     prompt.ratio = c.ratio;
-    EXPECT_EQ(CDxfRoomImport::Run(fresh, prompt, 0), c.rooms > 0);
+    EXPECT_EQ(CDxfRoomImport::Run(fresh, context, prompt, 0), c.rooms > 0);
     EXPECT_EQ(fresh.GetActiveSpace()->GetGridSystems().GetCount(), c.rooms);
     for (const auto& system : fresh.GetActiveSpace()->GetGridSystems())
       for (const auto& corner : system->GetRoofShape().GetPointList()) {
@@ -215,7 +217,7 @@ TEST_F(DxfRoomImportTest, RealDrawing) {
   prompt.file = path;
   prompt.layer = "A.Wall_Internal";
   ui.answers = {IUserInterface::IdOk};
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
   ASSERT_FALSE(Systems().IsEmpty());
   float minX = 1e30f, minY = 1e30f;
   for (const auto& system : Systems()) {

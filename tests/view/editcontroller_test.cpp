@@ -1,5 +1,6 @@
-// The edit-mode controller driven with model points: tool changes and Esc,
-// the rubber bands, the double-click selection chain and the right button's
+// The edit-mode controller driven with model points: tool changes and Esc
+// through the tools' own states, the annotation tools' state, the rubber
+// bands, the double-click selection chain and the right button's
 // priority chain.
 #include "view/editcontroller.h"
 
@@ -13,6 +14,9 @@
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "view/dimtools.h"
+#include "view/pointedit.h"
+#include "view/roomtools.h"
 #include "viewscene.h"
 
 namespace {
@@ -81,8 +85,7 @@ TEST_F(EditControllerTest, SnapRelativeToTheSelectedCornerOfTheEditedShape) {
   doc.SetEditedShape(&room);
   CFPoint corner(6000, 4000);
   room.SelectCornerAt(corner, doc.GetActiveSpace()->GetTransfer());
-  doc.GetSnapOrigin();
-  doc.SetSnapOrigin(CDPoint(100, 100));
+  c.Context().SetSnapOrigin(CDPoint(100, 100));
   c.Move(CFPoint(6260, 3740));
   // Relative to (6000, 4000), not to the snap origin.
   EXPECT_FLOAT_EQ(c.LastPoint().x, 6500);
@@ -98,25 +101,42 @@ TEST_F(EditControllerTest, EscPerTool) {
 
   // A new column is given up.
   ASSERT_TRUE(c.EnterMode(CEditController::kNewColumn));
-  CColumn* made = columns.AddColumn(0);
-  made->AddHead(CFPoint(4000, 1000));
-  doc.SetEditedShape(made);
+  c.LeftDown(CFPoint(4000, 1000));
+  c.Move(CFPoint(5000, 2000));
+  ASSERT_EQ(columns.GetList().GetCount(), count + 1);
+  ASSERT_NE(doc.GetEditedShape(), nullptr);
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_EQ(doc.GetEditedShape(), nullptr);
 
-  // A moved column goes back where it stood.
+  // A moved column goes back where it stood and is no longer dragged.
   columns.SetSelected(standing);
   const CDPoint before = standing->GetFirstPoint();
   ASSERT_TRUE(c.EnterMode(CEditController::kMoveColumn));
-  columns.BeginDrag(CFPoint(2300, 1800));
-  columns.DragTo(CFPoint(3300, 2800));
+  c.LeftDown(CFPoint(2300, 1800));
+  c.Move(CFPoint(3300, 2800));
+  ASSERT_NE(standing->GetFirstPoint().x, before.x);
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
+  EXPECT_EQ(columns.IsDragging(), 0);
   EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
   EXPECT_FLOAT_EQ(standing->GetFirstPoint().y, before.y);
+
+  // A column being pasted is dropped; the selected column stays.
+  CColumnClipboard& clipboard = CColumnClipboard::Instance();
+  columns.SetSelected(standing);
+  ASSERT_TRUE(clipboard.Copy(doc));
+  ASSERT_TRUE(clipboard.BeginPaste());
+  ASSERT_TRUE(c.EnterMode(CEditController::kPasteColumns));
+  c.Move(CFPoint(4000, 1000));
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(clipboard.Pasted(), nullptr);
+  EXPECT_EQ(columns.GetList().GetCount(), count);
+  EXPECT_EQ(columns.GetList().GetHead(), standing);
+  clipboard.Clear();
 
   // A dimension line being moved keeps its distance; one being made goes.
   viewscene::AddWallDimensions(doc, s);
@@ -131,20 +151,21 @@ TEST_F(EditControllerTest, EscPerTool) {
   ASSERT_NE(doc.SelectDimLineAt(CDPoint(onLine), 15), nullptr);
   const int offset = doc.GetSelectedDimLine()->GetOffset();
   ASSERT_TRUE(c.EnterMode(CEditController::kMoveDimLine));
-  doc.GetSelectedDimLine()->SetOffset(offset + 700);
+  c.Move(CFPoint(onLine.x + 1500, onLine.y + 1500));
+  ASSERT_NE(doc.GetSelectedDimLine()->GetOffset(), offset);
   c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
   ASSERT_NE(doc.GetSelectedDimLine(), nullptr);
   EXPECT_EQ(doc.GetSelectedDimLine()->GetOffset(), offset);
 
   doc.ClearSelections();
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimHorizontal));
-  auto made2 = std::make_unique<CDimLine>(CDPoint(0, 0), CDPoint(1000, 0), CDPoint(0, 0),
-                                          CDPoint(1000, 0), 2000, CDimLine::Horizontal);
-  doc.GetActiveSpace()->GetDimLines().AddHead(std::move(made2));
-  doc.SelectDimLineAt(CDPoint(500, -200), 15);
-  ASSERT_NE(doc.GetSelectedDimLine(), nullptr);
+  c.LeftDown(CFPoint(1000, -2000));
+  c.LeftDown(CFPoint(3000, -2000));
+  ASSERT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines + 1);
   c.Key(Qt::Key_Escape);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
 
   // The zoom rectangle and the legend tools are left as they are.
@@ -161,13 +182,121 @@ TEST_F(EditControllerTest, ANewToolFirstCancelsTheToolInProgress) {
   columns.SetSelected(standing);
   const CDPoint before = standing->GetFirstPoint();
   ASSERT_TRUE(c.EnterMode(CEditController::kMoveColumn));
-  columns.BeginDrag(CFPoint(2300, 1800));
-  columns.DragTo(CFPoint(3300, 2800));
+  c.LeftDown(CFPoint(2300, 1800));
+  c.Move(CFPoint(3300, 2800));
+  ASSERT_NE(standing->GetFirstPoint().x, before.x);
   // The dimension tool begins: the column is put back, not left moved.
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimVertical));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kNewDimVertical);
   EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
   EXPECT_EQ(columns.IsDragging(), 0);
+}
+
+TEST_F(EditControllerTest, EveryModeOfTheProgramHasItsOneState) {
+  // The tools' own states are there from the start; none is replaced.
+  EXPECT_NE(c.ToolState<CNewRoomState>(CEditController::kNewRoom), nullptr);
+  EXPECT_NE(c.ToolState<CNewColumnState>(CEditController::kNewColumn), nullptr);
+  EXPECT_NE(c.ToolState<CMoveColumnState>(CEditController::kMoveColumn), nullptr);
+  EXPECT_NE(c.ToolState<CPasteColumnState>(CEditController::kPasteColumns), nullptr);
+  EXPECT_NE(c.ToolState<CPointEditState>(CEditController::kPointEdit), nullptr);
+  for (int mode : {CEditController::kNewDimHorizontal, CEditController::kNewDimVertical,
+                   CEditController::kNewDimSlant, CEditController::kMoveDimLine})
+    EXPECT_NE(c.ToolState<CDimLineState>(mode), nullptr) << mode;
+  for (int mode :
+       {CEditController::kNewLegend, CEditController::kMoveLegend, CEditController::kResizeLegend})
+    EXPECT_NE(c.ToolState<CLegendState>(mode), nullptr) << mode;
+  for (int mode = CEditController::kNewRoom; mode <= CEditController::kPasteColumns; ++mode)
+    EXPECT_FALSE(c.RegisterState(mode, std::make_unique<CEditState>())) << mode;
+}
+
+// The annotation shapes as the controller sees them: the tool value and a
+// selection, and what reached them.
+class FakePicker : public IAnnotationPicker {
+ public:
+  bool HasSelection() override { return selected; }
+  int GetCurrentTool() override { return tool; }
+  void ToggleTool(int kind) override { tool = kind != tool ? kind : 0; }
+  void SelectNearest(const CFPoint&) override { log.push_back("select"); }
+  void Deselect() override { selected = false; }
+  bool LeftUp(const CFPoint& p) override {
+    if (tool == 0) return false;
+    log.push_back("up");
+    last = p;
+    tool |= 0x80;  // a shape is being drawn
+    return true;
+  }
+  bool Move(const CFPoint& p) override {
+    if (!(tool & 0x80)) return false;
+    last = p;
+    return true;
+  }
+  void RightUp(const CFPoint&) override { log.push_back("right up"); }
+  bool CancelTool() override {
+    if (tool == 0) return false;
+    tool = 0;
+    log.push_back("cancel");
+    return true;
+  }
+
+  int tool = 0;
+  bool selected = false;
+  CFPoint last;
+  std::vector<std::string> log;
+};
+
+TEST_F(EditControllerTest, AnAnnotationToolIsOneStateOfTheMachine) {
+  FakePicker picker;
+  c.SetAnnotationPicker(&picker);
+  CGridSystem* s = Room();
+  doc.SetActiveGridSystem(s);
+  CColumns& columns = s->GetColumns();
+  const size_t count = columns.GetList().GetCount();
+
+  // Choosing a Paint tool gives up the column being made.
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewColumn));
+  c.LeftDown(CFPoint(4000, 1000));
+  ASSERT_EQ(columns.GetList().GetCount(), count + 1);
+  ASSERT_TRUE(c.ToggleAnnotationTool(1));
+  EXPECT_EQ(picker.tool, 1);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(columns.GetList().GetCount(), count);
+  EXPECT_TRUE(c.IsAnnotationToolInUse());
+
+  // Its presses start no cell band; its release and moves go to the shape,
+  // snapped, and a move it takes shows no coordinates.
+  c.LeftDown(CFPoint(100, 100));
+  EXPECT_FALSE(c.RubberBand().has_value());
+  c.LeftUp(CFPoint(740, 760));
+  EXPECT_EQ(picker.last, CFPoint(500, 1000));
+  adapter.coordinates.clear();
+  c.Move(CFPoint(1240, 1760));
+  EXPECT_EQ(picker.last, CFPoint(1000, 2000));
+  EXPECT_TRUE(adapter.coordinates.isEmpty());
+  // No context menu while the tool is in use; the shape's menu over a
+  // selected shape.
+  EXPECT_EQ(c.RightDown(CFPoint(1000, 1000)), Menu::None);
+  picker.selected = true;
+  EXPECT_EQ(c.RightDown(CFPoint(1000, 1000)), Menu::Annotation);
+  c.RightUp(CFPoint(1000, 1000));
+
+  // Esc gives the tool up and leaves the mode as it is.
+  doc.SetEditMode(CEditController::kRoomSelected);
+  c.Key(Qt::Key_Escape);
+  EXPECT_EQ(picker.tool, 0);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  EXPECT_FALSE(c.IsAnnotationToolInUse());
+  EXPECT_EQ(picker.log, (std::vector<std::string>{"up", "right up", "cancel"}));
+
+  // A drawing tool gives the annotation tool up; the same Paint command
+  // twice leaves no tool.
+  ASSERT_TRUE(c.ToggleAnnotationTool(2));
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewDimSlant));
+  EXPECT_EQ(picker.tool, 0);
+  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewDimSlant);
+  ASSERT_TRUE(c.ToggleAnnotationTool(3));
+  ASSERT_TRUE(c.ToggleAnnotationTool(3));
+  EXPECT_EQ(picker.tool, 0);
+  c.SetAnnotationPicker(nullptr);
 }
 
 TEST_F(EditControllerTest, ModeTransitionsOfLeftPresses) {
@@ -402,10 +531,13 @@ TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
       return Menu::Legend;
     }
     void RightUp(CEditController&, const CFPoint&) override { log->push_back("right up"); }
+    void Copy(CEditController&) override { log->push_back("copy"); }
   };
   std::vector<std::string> log;
-  c.RegisterState(CEditController::kMoveLegend, std::make_unique<CRecordingState>(&log));
-  ASSERT_TRUE(c.EnterMode(CEditController::kMoveLegend));
+  // A mode of the test's own: each mode of the program has its one state.
+  constexpr int kRecordingMode = 100;
+  ASSERT_TRUE(c.RegisterState(kRecordingMode, std::make_unique<CRecordingState>(&log)));
+  ASSERT_TRUE(c.EnterMode(kRecordingMode));
   const CFPoint p(100, 100);
   c.LeftDown(p);
   c.Move(p);
@@ -414,9 +546,10 @@ TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
   EXPECT_EQ(c.RightDown(p), Menu::Legend);
   c.RightUp(p);
   EXPECT_TRUE(c.Key(Qt::Key_A));
+  c.Copy();
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "move", "up", "double", "right",
-                                           "right up", "key", "cancel", "exit"}));
+                                           "right up", "key", "copy", "cancel", "exit"}));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
 }
 

@@ -57,7 +57,9 @@ class PointEditTest : public testing::Test {
     doc.GetSettings().SetDrawingStep(500.0f, 500.0f);
     system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
     room().SetKind(1);
-    RegisterPointEditTool(c, [this] { return edit && !edit->IsEnded() ? edit.get() : nullptr; });
+    c.ToolState<CPointEditState>(CEditController::kPointEdit)->edit = [this] {
+      return edit && !edit->IsEnded() ? edit.get() : nullptr;
+    };
   }
   void TearDown() override { SetUserInterface(nullptr); }
   CRoofShape& room() { return system->GetRoofShape(); }

@@ -57,7 +57,6 @@ class RoomToolsTest : public testing::Test {
     SetUserInterface(&ui);
     doc.GetActiveSpace()->GetTransfer().SetZoom(500);
     doc.GetSettings().SetDrawingStep(500.0f, 500.0f);
-    RegisterRoomTools(c);
     CColumnClipboard::Instance().Clear();
   }
   void TearDown() override {
@@ -137,11 +136,13 @@ TEST_F(RoomToolsTest, ARefusedExitKeepsTheMode) {
   struct CStubborn : CEditState {
     bool Exit(CEditController&) override { return false; }
   };
-  c.RegisterState(CEditController::kNewLegend, std::make_unique<CStubborn>());
-  ASSERT_TRUE(c.EnterMode(CEditController::kNewLegend));
+  // A mode of the test's own: each mode of the program has its one state.
+  constexpr int kStubbornMode = 100;
+  ASSERT_TRUE(c.RegisterState(kStubbornMode, std::make_unique<CStubborn>()));
+  ASSERT_TRUE(c.EnterMode(kStubbornMode));
   EXPECT_FALSE(c.SetMode(CEditController::kIdle));
   EXPECT_FALSE(c.EnterMode(CEditController::kNewDimVertical));
-  EXPECT_EQ(c.Mode(), CEditController::kNewLegend);
+  EXPECT_EQ(c.Mode(), kStubbornMode);
 }
 
 TEST_F(RoomToolsTest, TheDocumentsModeChangesGoThroughTheController) {
@@ -160,11 +161,13 @@ TEST_F(RoomToolsTest, TheDocumentsModeChangesGoThroughTheController) {
     auto owned = std::make_unique<CLogged>();
     CLogged* state = owned.get();
     state->refuse = refuse;
-    c.RegisterState(CEditController::kNewLegend, std::move(owned));
-    doc.SetEditMode(CEditController::kNewLegend);
+    // A mode of the test's own for each round.
+    const int mode = refuse ? 101 : 100;
+    ASSERT_TRUE(c.RegisterState(mode, std::move(owned)));
+    doc.SetEditMode(mode);
     CRoomTools::ClearRooms(doc);
     EXPECT_EQ(state->exits, 1);
-    EXPECT_EQ(c.Mode(), refuse ? CEditController::kNewLegend : CEditController::kIdle);
+    EXPECT_EQ(c.Mode(), refuse ? mode : CEditController::kIdle);
   }
   CQuantoraDoc alone;
   alone.SetEditMode(CEditController::kNewLegend);
@@ -439,9 +442,7 @@ TEST_F(ColumnToolsTest, DeleteCutCopyAndPaste) {
 TEST_F(ColumnToolsTest, RoundedAndPolygonalColumns) {
   // Rounded: an ellipse in the box of the two presses.
   system->GetColumns().SetSelected(nullptr);
-  CNewColumnState rounded;
-  rounded.kind = 2;
-  c.RegisterState(CEditController::kNewColumn, std::make_unique<CNewColumnState>(rounded));
+  c.ToolState<CNewColumnState>(CEditController::kNewColumn)->kind = 2;
   c.EnterMode(CEditController::kNewColumn);
   Click(4000, 500);
   Click(5000, 1500);

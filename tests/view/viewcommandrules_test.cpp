@@ -24,14 +24,12 @@ class Adapter : public IEditAdapter {
   void ZoomToRect(const CFPoint&, const CFPoint&) override {}
 };
 
-// What the state of edit mode `mode` lets the commands do, the tools
-// registered as the view registers them.
+// What the state of edit mode `mode` lets the commands do: the tools' own
+// states, as the controller makes them.
 CModeCommands In(int mode) {
   CQuantoraDoc doc;
   Adapter adapter;
   CEditController c(doc, adapter);
-  RegisterRoomTools(c);
-  RegisterDimensionTools(c);
   doc.SetEditMode(mode);
   return c.Commands();
 }
@@ -240,7 +238,7 @@ TEST(ViewCommandRules, TheToolsStatesReportWhatTheBuiltInOnesDo) {
     CEditController bare(doc, adapter);
     doc.SetEditMode(mode);
     EXPECT_EQ(bare.Commands(), In(mode));
-    EXPECT_EQ(bare.Commands().Has(CModeCommands::kStartTools), !doc.IsSelectionMode());
+    EXPECT_EQ(bare.Commands().Has(CModeCommands::kStartTools), !doc.IsToolMode());
   }
 }
 

@@ -410,7 +410,8 @@ void CQuantoraView::paintEvent(QPaintEvent* event) {
   if (m_viewport.ClientSize() == viewport()->size()) {
     // The kept frame, drawn again where the drawing changed.
     const QImage& frame =
-        m_frame.Paint(m_doc, m_viewport, m_drawFlags, m_stepGrid, viewport()->devicePixelRatioF());
+        m_frame.Paint(m_doc, m_viewport, m_drawFlags, m_stepGrid, viewport()->devicePixelRatioF(),
+                      m_controller.Context().SnapOrigin());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF(0, 0), frame);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -427,6 +428,7 @@ void CQuantoraView::paintEvent(QPaintEvent* event) {
     CDrawingRenderer::Options options;
     options.drawFlags = m_drawFlags;
     options.stepGrid = m_stepGrid;
+    options.stepOrigin = m_controller.Context().SnapOrigin();
     options.area = logical;
     CDrawingRenderer::Render(dc, m_doc, options);
   }

@@ -324,7 +324,7 @@ void CQuantoraView::OnOutlineFinished() {
     }
     app.SetStartTemplate(-1);
   }
-  m_doc.SetNewShapeDialog(nullptr);
+  m_controller.Context().SetNewShapeDialog(nullptr);
   m_doc.SetModifiedAndUpdate();
   if (IMainFrame* frame = IMainFrame::Get())
     if (QWidget* w = frame->Window()) w->raise();

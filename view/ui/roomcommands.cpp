@@ -158,9 +158,9 @@ using Dialogs = CRoomCommands::Dialogs;
 
 // The new-shape dialog while it is open (a finished one waits for its
 // deletion and no longer counts).
-CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
+CDlgNewShape* OpenNewShape(const Dialogs& dialogs, const CEditContext& context) {
   CDlgNewShape* dialog = dialogs.newShape.data();
-  return dialog && doc.GetNewShapeDialog() == dialog ? dialog : nullptr;
+  return dialog && context.NewShapeDialog() == dialog ? dialog : nullptr;
 }
 
 // The open dialogs of every view: when another drawing view takes the
@@ -208,8 +208,8 @@ CDlgEditCeilings* OpenPointEdit(const Dialogs& dialogs) {
 }
 
 // Brings an open new-shape dialog to the front; FALSE when none is open.
-bool RaiseNewShape(const Dialogs& dialogs, const CQuantoraDoc& doc) {
-  CDlgNewShape* open = OpenNewShape(dialogs, doc);
+bool RaiseNewShape(const Dialogs& dialogs, const CEditContext& context) {
+  CDlgNewShape* open = OpenNewShape(dialogs, context);
   if (!open) return false;
   open->showNormal();
   open->raise();
@@ -231,23 +231,18 @@ CRoomCommands::CRoomCommands(CQuantoraView& view)
     all.erase(std::remove_if(all.begin(), all.end(), [v](const auto& e) { return e.first == v; }),
               all.end());
   });
-  RegisterRoomTools(controller);
-  RegisterDimensionTools(controller);
-  auto newRoom = std::make_unique<CNewRoomState>();
-  newRoom->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
+  // The new-shape dialog follows the pointer of the outline it draws.
+  auto follow = [dialogs](const CFPoint& last, const CFPoint& pointer) {
     return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
   };
-  controller.RegisterState(CEditController::kNewRoom, std::move(newRoom));
-  auto newColumnState = std::make_unique<CNewColumnState>();
-  newColumnState->onPointer = [dialogs](const CFPoint& last, const CFPoint& pointer) {
-    return dialogs->newShape && dialogs->newShape->FromMouse(last, pointer);
-  };
-  m_newColumn = newColumnState.get();
-  controller.RegisterState(CEditController::kNewColumn, std::move(newColumnState));
-  RegisterPointEditTool(controller, [dialogs]() -> CPointEdit* {
+  controller.ToolState<CNewRoomState>(CEditController::kNewRoom)->onPointer = follow;
+  m_newColumn = controller.ToolState<CNewColumnState>(CEditController::kNewColumn);
+  m_newColumn->onPointer = follow;
+  controller.ToolState<CPointEditState>(CEditController::kPointEdit)->edit =
+      [dialogs]() -> CPointEdit* {
     CDlgEditCeilings* dialog = OpenPointEdit(*dialogs);
     return dialog ? &dialog->Edit() : nullptr;
-  });
+  };
   view.SetShapeDialogHooks({[dialogs] { return OpenPointEdit(*dialogs) != nullptr; },
                             [dialogs] { return dialogs->newShape && dialogs->newShape->Finish(); },
                             [dialogs] {
@@ -275,7 +270,7 @@ void CRoomCommands::Done() {
 
 void CRoomCommands::NewPolygon() {
   CQuantoraDoc& doc = Document();
-  if (RaiseNewShape(*m_dialogs, doc)) return;
+  if (RaiseNewShape(*m_dialogs, m_view.Controller().Context())) return;
   bool replace = false;
   if (!CRoomTools::AskAddOrReplace(doc, replace)) return;
   if (replace) CRoomTools::ClearRooms(doc);
@@ -376,7 +371,7 @@ void CRoomCommands::AdjustGridToCorner() {
   CPolyShape* shape = doc.GetEditedShape();
   if (!shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
   const CDPoint corner = shape->GetPoint(shape->GetCurrentPoint());
-  doc.SetSnapOrigin(corner);
+  m_view.Controller().Context().SetSnapOrigin(corner);
   m_view.Controller().SetCoordinateOrigin(corner);
   Done();
 }
@@ -417,7 +412,7 @@ void CRoomCommands::NewColumn(int id) {
 }
 
 void CRoomCommands::NewPolygonColumn() {
-  if (RaiseNewShape(*m_dialogs, Document())) return;
+  if (RaiseNewShape(*m_dialogs, m_view.Controller().Context())) return;
   m_newColumn->kind = 1;
   CColumn* column = CRoomTools::StartPolygonColumn(m_view.Controller());
   if (!column) return;
@@ -450,9 +445,7 @@ void CRoomCommands::DeleteColumn() {
 }
 
 void CRoomCommands::Copy() {
-  CColumnClipboard::Instance().Copy(Document());
-  // The selected annotation shape goes to the shape buffer as well.
-  if (IAnnotationPicker* shapes = m_view.Controller().AnnotationPicker()) shapes->Copy();
+  m_view.Controller().Copy();
   Done();
 }
 
@@ -482,7 +475,7 @@ void CRoomCommands::ImportDxf() {
       [&app](const QString& name, const QString& value) {
         app.WriteProfileString(QStringLiteral("DxfImport"), name, value);
       });
-  if (!CDxfRoomImport::Run(Document(), prompt, Units())) {
+  if (!CDxfRoomImport::Run(Document(), m_view.Controller().Context(), prompt, Units())) {
     Done();
     return;
   }
@@ -562,7 +555,9 @@ void CRoomCommands::RemoveLegend() {
 
 void InstallRoomCommands(CQuantoraView& view) { new CRoomCommands(view); }
 
-bool CQuantoraView::HasNewShapeDialog() const { return m_doc.GetNewShapeDialog() != nullptr; }
+bool CQuantoraView::HasNewShapeDialog() const {
+  return m_controller.Context().NewShapeDialog() != nullptr;
+}
 
 void RegisterRoomCommands() { CQuantoraView::AddInstaller(InstallRoomCommands); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The room, corner, column, dimension-line, legend and DXF import commands of
-// the drawing view and their edit states, installed on every new view.
+// the drawing view, installed on every new view; they hook the view's dialogs
+// to the edit states of their tools.
 
 #include <QObject>
 #include <memory>

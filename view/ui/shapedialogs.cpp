@@ -137,12 +137,12 @@ CDlgNewShape::CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, Q
   connect(m_distance, &QLineEdit::textEdited, this, polar);
   connect(m_angle, &QLineEdit::textEdited, this, polar);
   Show();
-  view.GetDocument().SetNewShapeDialog(this);
+  view.Controller().Context().SetNewShapeDialog(this);
 }
 
 CDlgNewShape::~CDlgNewShape() {
-  if (m_view.GetDocument().GetNewShapeDialog() == this)
-    m_view.GetDocument().SetNewShapeDialog(nullptr);
+  CEditContext& context = m_view.Controller().Context();
+  if (context.NewShapeDialog() == this) context.SetNewShapeDialog(nullptr);
 }
 
 void CDlgNewShape::Show() {
@@ -195,8 +195,7 @@ void CDlgNewShape::reject() {
 
 void CDlgNewShape::Close(bool finished) {
   m_closed = true;
-  CQuantoraDoc& doc = m_view.GetDocument();
-  doc.SetNewShapeDialog(nullptr);
+  m_view.Controller().Context().SetNewShapeDialog(nullptr);
   (void)finished;
   // The view's end of an outline (undo step, guided starts); the
   // controller's own when the view does not take it.

@@ -105,7 +105,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   EXPECT_EQ(CFPoint(*room.GetPointList().GetHead()), CFPoint(first.x, first.y - 3000));
   QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
-  EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
+  EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
   EXPECT_TRUE(doc.CanUndo());
 
   // The rectangle dialog replaces the room (138 answered OK, not its default).
@@ -307,7 +307,7 @@ TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
   QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
   EXPECT_EQ(ui.messages.size(), messages);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
-  EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
+  EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
   EXPECT_EQ(Sorted(room), (std::vector<std::pair<float, float>>{{1000, -5000},
                                                                 {1000, -1000},
                                                                 {3000, -5000},
@@ -361,7 +361,7 @@ TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
   ASSERT_EQ(room.GetPointCount(), 4);
   click(0, 0);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
-  EXPECT_EQ(doc.GetNewShapeDialog(), nullptr);
+  EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
   EXPECT_EQ(Sorted(room),
             (std::vector<std::pair<float, float>>{{0, -3000}, {0, 0}, {4000, -3000}, {4000, 0}}));
 }
