@@ -5,18 +5,19 @@
 #include "annotations/paintbase.h"
 #include "annotations/paintmanager.h"
 #include "annotations/paintview.h"
+#include "platform/commandids.h"
 
 const std::vector<CAnnotationTools::Command>& CAnnotationTools::PaintMenu() {
   static const std::vector<Command> menu = {
-      {kCmdLine, QStringLiteral("Line"), CPaintBase::kLine},
-      {kCmdRect, QStringLiteral("Rectangle"), CPaintBase::kRect},
-      {kCmdRoundRect, QStringLiteral("Round Rectangle"), CPaintBase::kRoundRect},
-      {kCmdCircle, QStringLiteral("Circle"), CPaintBase::kCircle},
-      {kCmdArrow, QStringLiteral("Arrow"), CPaintBase::kArrow},
-      {kCmdDoubleArrow, QStringLiteral("Double Arrow"), CPaintBase::kDoubleArrow},
-      {kCmdText, QStringLiteral("Text"), CPaintBase::kText},
-      {kCmdPolygon, QStringLiteral("Polygon"), CPaintBase::kPolygon},
-      {kCmdGallery, QStringLiteral("Gallery ..."), 0},
+      {CommandId::PaintLine, QStringLiteral("Line"), CPaintBase::kLine},
+      {CommandId::PaintRect, QStringLiteral("Rectangle"), CPaintBase::kRect},
+      {CommandId::PaintRoundRect, QStringLiteral("Round Rectangle"), CPaintBase::kRoundRect},
+      {CommandId::PaintCircle, QStringLiteral("Circle"), CPaintBase::kCircle},
+      {CommandId::PaintArrow, QStringLiteral("Arrow"), CPaintBase::kArrow},
+      {CommandId::PaintDoubleArrow, QStringLiteral("Double Arrow"), CPaintBase::kDoubleArrow},
+      {CommandId::PaintText, QStringLiteral("Text"), CPaintBase::kText},
+      {CommandId::PaintPolygon, QStringLiteral("Polygon"), CPaintBase::kPolygon},
+      {CommandId::PaintGallery, QStringLiteral("Gallery ..."), 0},
   };
   return menu;
 }
@@ -40,63 +41,66 @@ bool CAnnotationTools::IsPaintCommandChecked(int id) {
 }
 
 bool CAnnotationTools::IsPaintCommandEnabled(int id) {
-  return id == kCmdGallery || KindOfCommand(id) != 0;
+  return id == CommandId::PaintGallery || KindOfCommand(id) != 0;
 }
 
 std::vector<CAnnotationTools::MenuItem> CAnnotationTools::ContextMenu(
     const CPaintManager& manager) {
   return {
-      {kCmdWeight1, QString(), 1, true},
-      {kCmdWeight2, QString(), 2, true},
-      {kCmdWeight3, QString(), 3, true},
+      {CommandId::AnnotationWeight1, QString(), 1, true},
+      {CommandId::AnnotationWeight2, QString(), 2, true},
+      {CommandId::AnnotationWeight3, QString(), 3, true},
       {0, QString(), 0, false},
-      {kCmdMove, QCoreApplication::translate("CAnnotationTools", "Move"), 0, true},
-      {kCmdMovePoint, QCoreApplication::translate("CAnnotationTools", "Move point"), 0,
+      {CommandId::AnnotationMove, QCoreApplication::translate("CAnnotationTools", "Move"), 0, true},
+      {CommandId::AnnotationMovePoint,
+       QCoreApplication::translate("CAnnotationTools", "Move point"), 0,
        manager.IsPolygonSelected()},
-      {kCmdColor, QCoreApplication::translate("CAnnotationTools", "Color"), 0, true},
-      {kCmdChangeText, QCoreApplication::translate("CAnnotationTools", "Change text"), 0,
-       manager.IsTextSelected()},
-      {0, QString(), 0, false},
-      {kCmdCopy, QCoreApplication::translate("CAnnotationTools", "Copy"), 0, true},
-      {kCmdDelete, QCoreApplication::translate("CAnnotationTools", "Delete"), 0, true},
-      {kCmdAddToGallery, QCoreApplication::translate("CAnnotationTools", "Add to gallery"), 0,
+      {CommandId::AnnotationColor, QCoreApplication::translate("CAnnotationTools", "Color"), 0,
        true},
+      {CommandId::AnnotationChangeText,
+       QCoreApplication::translate("CAnnotationTools", "Change text"), 0, manager.IsTextSelected()},
+      {0, QString(), 0, false},
+      {CommandId::AnnotationCopy, QCoreApplication::translate("CAnnotationTools", "Copy"), 0, true},
+      {CommandId::AnnotationDelete, QCoreApplication::translate("CAnnotationTools", "Delete"), 0,
+       true},
+      {CommandId::AnnotationAddToGallery,
+       QCoreApplication::translate("CAnnotationTools", "Add to gallery"), 0, true},
   };
 }
 
 bool CAnnotationTools::RunContextCommand(int id, CPaintManager& manager, IPaintView& view) {
   switch (id) {
-    case kCmdWeight1:
+    case CommandId::AnnotationWeight1:
       manager.SetSelectedLineWidth(1, view);
       return true;
-    case kCmdWeight2:
+    case CommandId::AnnotationWeight2:
       manager.SetSelectedLineWidth(2, view);
       return true;
-    case kCmdWeight3:
+    case CommandId::AnnotationWeight3:
       manager.SetSelectedLineWidth(3, view);
       return true;
-    case kCmdMove:
+    case CommandId::AnnotationMove:
       manager.BeginMove(view);
       return true;
-    case kCmdMovePoint:
+    case CommandId::AnnotationMovePoint:
       manager.BeginMovePoint(view);
       return true;
-    case kCmdColor: {
+    case CommandId::AnnotationColor: {
       if (!manager.HasSelection()) return true;
       uint32_t colour = manager.GetSelectedColor();
       if (view.ChooseColor(colour)) manager.SetSelectedColor(view, colour);
       return true;
     }
-    case kCmdChangeText:
+    case CommandId::AnnotationChangeText:
       manager.EditSelectedText(view);
       return true;
-    case kCmdCopy:
+    case CommandId::AnnotationCopy:
       manager.CopySelected(view);
       return true;
-    case kCmdDelete:
+    case CommandId::AnnotationDelete:
       manager.DeleteSelected(view);
       return true;
-    case kCmdAddToGallery:
+    case CommandId::AnnotationAddToGallery:
       manager.AddSelectedToGallery(view);
       return true;
     default:

@@ -12,30 +12,10 @@
 class CPaintManager;
 class IPaintView;
 
+// The Paint menu's commands are CommandId::Paint..., those of the shape
+// context menu CommandId::Annotation... (platform/commandids.h).
 class CAnnotationTools {
  public:
-  // Paint menu.
-  static constexpr int kCmdLine = 32854;
-  static constexpr int kCmdRect = 32855;
-  static constexpr int kCmdRoundRect = 32856;
-  static constexpr int kCmdCircle = 32857;
-  static constexpr int kCmdArrow = 32861;
-  static constexpr int kCmdDoubleArrow = 32862;
-  static constexpr int kCmdText = 32863;
-  static constexpr int kCmdPolygon = 32866;
-  static constexpr int kCmdGallery = 32864;
-  // Shape context menu.
-  static constexpr int kCmdWeight1 = 32870;
-  static constexpr int kCmdWeight2 = 32871;
-  static constexpr int kCmdWeight3 = 32872;
-  static constexpr int kCmdMove = 32873;
-  static constexpr int kCmdMovePoint = 32880;
-  static constexpr int kCmdColor = 32874;
-  static constexpr int kCmdChangeText = 32878;
-  static constexpr int kCmdCopy = 32875;
-  static constexpr int kCmdDelete = 32877;
-  static constexpr int kCmdAddToGallery = 32879;
-
   struct Command {
     int id;
     QString text;

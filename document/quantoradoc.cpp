@@ -15,6 +15,7 @@
 #include "document/opendocuments.h"
 #include "document/projectfile.h"
 #include "platform/archive.h"
+#include "platform/commandids.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
@@ -318,7 +319,8 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   m_recalculate = 1;
   m_resultsUpdate = 0;
   UpdateAllViews(nullptr);
-  PostCommandToDrawingViews(kCommandZoomBestFit);
+  // The drawing views fit the whole project into their windows.
+  PostCommandToDrawingViews(CommandId::ZoomBestFit);
   m_resultsUpdate = 1;
 
   // The history starts at the project as it was read.

@@ -34,8 +34,6 @@ class CQuantoraDoc : public CUndo {
   static constexpr int kUndoLevels = 20;
   static constexpr int kSnapshotGrowSize = 32768;
   static constexpr uint16_t kDefaultDrawFlags = 0x00FF;
-  // View > Zoom > Best Fit, posted to the drawing views after an open.
-  static constexpr int kCommandZoomBestFit = 58453;
 
   // Messages.
   static constexpr int kMessageConvertFile = 17705;

@@ -3,6 +3,10 @@
 // command id, handlers and update rules registered by the objects that take
 // commands, and the routing that chooses which of them runs a command.
 //
+// Command ids. Every id is named once, in platform/commandids.h; rows,
+// handlers, rules and the windows that post commands use those names, never
+// the numbers.
+//
 // Defining commands. A command is one row: its id, texts, icon, shortcuts
 // and the places where it shows (menus, toolbars, context menus; see
 // CCommandPlace). A controller that runs commands keeps them in a
@@ -11,8 +15,8 @@
 // registered when the file is loaded:
 //
 //   QUANTORA_COMMANDS(shellcommands, {
-//       CCommandDefinition{57602, "&Close", "Close the active project", "Close",
-//                          "window-close", {}, false, QKeySequence::Close}
+//       CCommandDefinition{CommandId::FileClose, "&Close", "Close the active project",
+//                          "Close", "window-close", {}, false, QKeySequence::Close}
 //           .In("File", 103),
 //   })
 //
@@ -47,7 +51,8 @@
 // window, a frame, the application) derives from CCommandTarget and registers
 // a handler and, optionally, an update rule per id:
 //
-//   On(32784, [this] { NewRectangle(); }, [this](CCommandState& s) { s.enabled = CanDraw(); });
+//   On(CommandId::ShapeRectangular, [this] { NewRectangle(); },
+//      [this](CCommandState& s) { s.enabled = CanDraw(); });
 //
 // A handler without an update rule leaves the command enabled and unchecked.
 // The window that hosts the targets installs the route (SetRoute): the list
@@ -257,7 +262,7 @@ class CCommandRegistry {
 // one controller's handlers and rules to the target that takes its commands.
 //
 //   const TCommandTable<CRoomCommands> kRows(
-//       {{Command{32778, "&Delete", "Delete the active room", "Delete Room"}
+//       {{Command{CommandId::ShapeDelete, "&Delete", "Delete the active room", "Delete Room"}
 //             .In("Tools/Shape", 104), &CRoomCommands::DeleteRoom}},
 //       &CRoomCommands::Rule);
 //

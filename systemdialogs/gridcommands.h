@@ -17,16 +17,6 @@ class CQuantoraDoc;
 
 class CGridCommands {
  public:
-  // Command ids.
-  enum : int {
-    IdGridNew = 32781,
-    IdCeilingItems = 32782,
-    IdGridEdit = 32783,
-    IdCreatePanels = 32786,
-    IdShowResultDialog = 32788,
-    IdChangeMainRunner = 32801,
-    IdPredefinedSystems = 32865,
-  };
   static constexpr int kMessageCreatingPanels = 18501;
 
   // The dialogs the commands open.

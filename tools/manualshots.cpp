@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "core/quantoraapp.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "shell/ui/mainframe.h"
@@ -118,29 +119,30 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
 
   Save(frame, QStringLiteral("main-window"));
-  ShootDialog(32781, QStringLiteral("grid-and-panels"));
-  ShootDialog(32782, QStringLiteral("ceiling-items"));
-  ShootDialog(32865, QStringLiteral("predefined-systems"), [](QWidget* dialog) {
-    // One of the shipped systems chosen, as a user would.
-    if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("listSystems"))) {
-      const int index = list->findText(QStringLiteral("Exposed 600 x 600"));
-      list->setCurrentIndex(index);
-      emit list->activated(index);
-    }
-  });
-  ShootDialog(57609, QStringLiteral("print-preview"),
+  ShootDialog(CommandId::GridNew, QStringLiteral("grid-and-panels"));
+  ShootDialog(CommandId::CeilingItems, QStringLiteral("ceiling-items"));
+  ShootDialog(CommandId::PredefinedSystems, QStringLiteral("predefined-systems"),
+              [](QWidget* dialog) {
+                // One of the shipped systems chosen, as a user would.
+                if (auto* list = dialog->findChild<QComboBox*>(QStringLiteral("listSystems"))) {
+                  const int index = list->findText(QStringLiteral("Exposed 600 x 600"));
+                  list->setCurrentIndex(index);
+                  emit list->activated(index);
+                }
+              });
+  ShootDialog(CommandId::PrintPreview, QStringLiteral("print-preview"),
               [](QWidget* preview) { preview->resize(760, 900); });
-  ShootDialog(32776, QStringLiteral("acoustics"));
-  ShootDialog(32802, QStringLiteral("options"));
+  ShootDialog(CommandId::Acoustic, QStringLiteral("acoustics"));
+  ShootDialog(CommandId::Options, QStringLiteral("options"));
   QTemporaryDir drawings;
   ui.fileChoices.push_back(WriteFloorPlan(drawings.path()));
-  ShootDialog(18504, QStringLiteral("dxf-import"));
+  ShootDialog(CommandId::DxfImport, QStringLiteral("dxf-import"));
 
   // A new project with the start-up menu, then a rectangular room.
   CQuantoraApp::Instance().SetShowStartUpMenu(1);
-  ShootDialog(57600, QStringLiteral("start-up-menu"));
+  ShootDialog(CommandId::FileNew, QStringLiteral("start-up-menu"));
   CQuantoraApp::Instance().SetShowStartUpMenu(0);
-  ShootDialog(32784, QStringLiteral("rectangular-room"));
+  ShootDialog(CommandId::ShapeRectangular, QStringLiteral("rectangular-room"));
 
   for (const auto& m : ui.messages) std::fprintf(stderr, "message: %s\n", qPrintable(m.text));
   frame->close();

@@ -1,5 +1,7 @@
 #include "view/viewcommandrules.h"
 
+#include <unordered_map>
+
 #include "ceiling/cellselection.h"
 #include "document/legend.h"
 #include "document/opendocuments.h"
@@ -57,329 +59,220 @@ CViewCommandContext CViewCommandContext::From(const CEditController& controller)
   return c;
 }
 
-uint16_t CViewCommandRules::DrawFlagOf(int id) {
-  using namespace ViewCommand;
-  switch (id) {
-    case DrawShape:
-      return 0x01;
-    case DrawMainRunners:
-      return 0x02;
-    case DrawLongCrossTees:
-      return 0x04;
-    case DrawShortCrossTees:
-      return 0x08;
-    case DrawDimensions:
-      return 0x10;
-    case DrawHangers:
-      return 0x20;
-    case DrawCells:
-      return 0x40;
-    case DrawSecondaryGrid:
-      return 0x80;
-    default:
-      return 0;
-  }
-}
-
 namespace {
 
-void Set(CCommandState& s, bool enabled, bool checked = false) {
-  s.enabled = enabled;
-  s.checked = checked;
+using namespace CommandId;
+using C = CViewCommandContext;
+using State = CViewCommandRule::State;
+
+constexpr State On(bool enabled, bool checked = false) { return State{enabled, checked}; }
+
+// The rules that several commands share.
+
+State Always(int, const C&) { return On(true); }
+State Never(int, const C&) { return On(false); }
+
+// No tool is at work and no modeless dialog is open: something new may begin.
+bool Begins(const C& c) { return c.Free() && c.Has(CModeCommands::kStartTools); }
+bool AreaProject(const C& c) { return c.Has(CModeCommands::kAreaProject); }
+// The command works on the only room or on the active one.
+bool OneOrActive(const C& c) { return c.systems == 1 || c.activeSystem; }
+
+// A View > Draw switch: enabled where the drawing shows what it switches,
+// checked while its flag is on; in text mode off.
+State DrawSwitch(int id, const C& c, bool shown) {
+  if (c.textMode || !shown) return On(false);
+  return On(true, (c.drawFlags & CViewCommandRules::DrawFlagOf(id)) != 0);
+}
+bool AnyGrid(const C& c) { return c.systemsWithGrid > 0; }
+// The name of the active system holds `part` (its kind of tees).
+bool ActiveNamed(const C& c, const char* part) {
+  return c.activeSystem && c.activeSystemName.contains(QLatin1String(part));
 }
 
-void DrawSwitch(int id, const CViewCommandContext& c, CCommandState& s) {
-  using namespace ViewCommand;
-  const uint16_t bit = CViewCommandRules::DrawFlagOf(id);
-  const bool on = (c.drawFlags & bit) != 0;
-  if (c.textMode) return Set(s, false);
-  const bool grid = c.systemsWithGrid > 0;
-  switch (id) {
-    case DrawShape:
-    case DrawDimensions:
-      return c.systems == 0 ? Set(s, false) : Set(s, true, on);
-    case DrawSecondaryGrid:
-      return (grid && c.secondarySystems != 0) ? Set(s, true, on) : Set(s, false);
-    case DrawMainRunners:
-    case DrawHangers:
-      return grid ? Set(s, true, on) : Set(s, false);
-    case DrawShortCrossTees:
-      if (c.activeSystem &&
-          (c.activeSystemName.contains(QLatin1String("Hook-on")) || c.activeSystemType == 5))
-        return Set(s, false);
-      return grid ? Set(s, true, on) : Set(s, false);
-    case DrawLongCrossTees:
-      if (c.activeSystem && (c.activeSystemName.contains(QLatin1String("H4J4")) ||
-                             c.activeSystemName.contains(QLatin1String("Hook-on"))))
-        return Set(s, false);
-      return grid ? Set(s, true, on) : Set(s, false);
-    case DrawCells:
-      return c.systemsWithCells > 0 ? Set(s, true, on) : Set(s, false);
-    default:
-      return Set(s, false);
-  }
+State CornerEdit(int, const C& c) {
+  return On(c.Graphics() && c.Has(CModeCommands::kCornerEdits) && c.editedShape &&
+            c.selectedCorner && c.Free());
 }
+State CornerDimension(int, const C& c) {
+  return On(c.Graphics() && c.Has(CModeCommands::kCornerDimensions) && c.selectedCorner &&
+            c.activeSystem && c.activeHasGrid);
+}
+State Zoom(int, const C& c) { return On(c.Graphics() && c.systems > 0); }
+State NewRoom(int, const C& c) { return On(Begins(c) || AreaProject(c)); }
+// A new column of `kind` (0 rectangular, 1 polygonal, 2 rounded): checked
+// while its tool makes one.
+State NewColumn(const C& c, int kind) {
+  const bool making = c.Has(CModeCommands::kNewColumnTool) && c.selectedColumn;
+  return On(OneOrActive(c) && Begins(c) && !AreaProject(c), making && c.selectedColumnKind == kind);
+}
+State SelectedColumn(int, const C& c) {
+  return On(Begins(c) && c.activeSystem && c.selectedColumn);
+}
+State NewDimLine(int, const C& c) { return On(c.Graphics() && Begins(c)); }
+State SelectedDimLine(int, const C& c) { return On(c.Graphics() && c.dimLineSelected); }
+State SelectedLegend(int, const C& c) { return On(c.legendSelected && Begins(c)); }
+State ItemDialog(int, const C& c) { return On(c.Has(CModeCommands::kItemDialogs) && c.Free()); }
+State ResultsPage(int id, const C& c) { return On(true, c.resultsPage == id); }
 
-// The commands that are always on, or never.
-bool FixedRule(int id, CCommandState& s) {
-  using namespace ViewCommand;
-  switch (id) {
-    case FileSave:
-    case FileSaveAs:
-    case Print:
-    case PrintDirect:
-    case PrintPreview:
-    case PageSetup:
-    case Zoom1To100:
-    case Zoom1To50:
-    case Zoom1To25:
-    case PredefinedSystems:
-    case ProjectDetails:
-    case Options:
-    case InternetUpdate:
-    case WebSite:
-    case About:
-    case ShowResultDialog:
-    case CancelTool:
-      Set(s, true);
-      return true;
-    case ContextHelp:
-      Set(s, false);
-      return true;
-    default:
-      return false;
-  }
-}
+// clang-format off
+const std::vector<CViewCommandRule> kRules = {
+    // ---- always there, or never --------------------------------------------------------------
+    {FileSave, Always},
+    {FileSaveAs, Always},
+    {Print, Always},
+    {PrintDirect, Always},
+    {PrintPreview, Always},
+    {PageSetup, Always},
+    {Zoom1To100, Always},
+    {Zoom1To50, Always},
+    {Zoom1To25, Always},
+    {PredefinedSystems, Always},
+    {ProjectDetails, Always},
+    {Options, Always},
+    {InternetUpdate, Always},
+    {WebSite, Always},
+    {About, Always},
+    {ShowResultDialog, Always},
+    {CancelTool, Always},
+    {ContextHelp, Never},
 
-// Edit: undo, redo and the clipboard.
-bool EditRule(int id, const CViewCommandContext& c, CCommandState& s) {
-  using namespace ViewCommand;
-  const bool free = !c.modelessOpen;
-  const bool begin = c.mode.Has(CModeCommands::kStartTools);
-  switch (id) {
-    case Undo:
-      Set(s, c.canUndo && free);
-      return true;
-    case Redo:
-      Set(s, c.canRedo && free);
-      return true;
-    case Cut:
-      Set(s, begin && c.activeSystem && c.selectedColumn);
-      return true;
-    case Copy:
-      Set(s, (c.activeSystem && c.selectedColumn) || c.annotationSelected);
-      return true;
-    case Paste:
-      Set(s, begin && ((c.activeSystem && c.columnInBuffer) || c.annotationCanPaste));
-      return true;
-    default:
-      return false;
-  }
-}
+    // ---- Edit: undo, redo and the clipboard ---------------------------------------------------
+    {Undo, [](int, const C& c) { return On(c.canUndo && c.Free()); }},
+    {Redo, [](int, const C& c) { return On(c.canRedo && c.Free()); }},
+    {Cut, [](int, const C& c) {
+       return On(c.Has(CModeCommands::kStartTools) && c.activeSystem && c.selectedColumn); }},
+    {Copy, [](int, const C& c) {
+       return On((c.activeSystem && c.selectedColumn) || c.annotationSelected); }},
+    {Paste, [](int, const C& c) {
+       return On(c.Has(CModeCommands::kStartTools) &&
+                 ((c.activeSystem && c.columnInBuffer) || c.annotationCanPaste)); }},
 
-// The corners and walls of the edited outline.
-bool OutlineRule(int id, const CViewCommandContext& c, CCommandState& s) {
-  using namespace ViewCommand;
-  const bool graphics = !c.textMode;
-  switch (id) {
-    case CornerMove:
-    case CornerInsert:
-    case CornerRemove:
-    case CornerAdjustGrid:
-      Set(s, graphics && c.mode.Has(CModeCommands::kCornerEdits) && c.editedShape &&
-                 c.selectedCorner && !c.modelessOpen);
-      return true;
-    case DimShapeParallel:
-    case DimGridParallel:
-    case UnDimCorner:
-      Set(s, graphics && c.mode.Has(CModeCommands::kCornerDimensions) && c.selectedCorner &&
-                 c.activeSystem && c.activeHasGrid);
-      return true;
-    case TogglePerimeter:
-      Set(s,
-          c.editedShape && c.selectedWall && (graphics || !c.mode.Has(CModeCommands::kStartTools)));
-      return true;
-    case ChangeMainRunner:
-      Set(s, graphics && c.activeSystem && c.activeHasGrid);
-      return true;
-    case ChangePanelType:
-      Set(s, c.activeSystem && c.selectedCells);
-      return true;
-    default:
-      return false;
-  }
-}
+    // ---- the corners and walls of the edited outline ------------------------------------------
+    {CornerMove, CornerEdit},
+    {CornerInsert, CornerEdit},
+    {CornerRemove, CornerEdit},
+    {CornerAdjustGrid, CornerEdit},
+    {DimShapeParallel, CornerDimension},
+    {DimGridParallel, CornerDimension},
+    {UnDimCorner, CornerDimension},
+    {TogglePerimeter, [](int, const C& c) {
+       return On(c.editedShape && c.selectedWall &&
+                 (c.Graphics() || !c.Has(CModeCommands::kStartTools))); }},
+    {ChangeMainRunner, [](int, const C& c) {
+       return On(c.Graphics() && c.activeSystem && c.activeHasGrid); }},
+    {ChangePanelType, [](int, const C& c) { return On(c.activeSystem && c.selectedCells); }},
 
-// View: the drawing step, the results as text, the draw switches, zoom.
-bool ViewRule(int id, const CViewCommandContext& c, CCommandState& s) {
-  using namespace ViewCommand;
-  const bool graphics = !c.textMode;
-  switch (id) {
-    case DrawingStep:
-      Set(s, graphics, c.stepGrid);
-      return true;
-    case ResultsMode:
-      // An area has its results as text only.
-      if (c.mode.Has(CModeCommands::kAreaProject))
-        Set(s, false, true);
-      else
-        Set(s, true, c.textMode);
-      return true;
-    case DrawShape:
-    case DrawSecondaryGrid:
-    case DrawMainRunners:
-    case DrawLongCrossTees:
-    case DrawShortCrossTees:
-    case DrawDimensions:
-    case DrawHangers:
-    case DrawCells:
-      DrawSwitch(id, c, s);
-      return true;
-    case ZoomCenter:
-    case ZoomBestFit:
-    case ZoomIn:
-    case ZoomOut:
-      Set(s, graphics && c.systems > 0);
-      return true;
-    case ZoomCustom:
-      Set(s, graphics && c.mode.Has(CModeCommands::kZoomWindow) && c.systems > 0);
-      return true;
-    default:
-      return false;
-  }
-}
+    // ---- View: the drawing step, the results as text, the draw switches, zoom -----------------
+    {DrawingStep, [](int, const C& c) { return On(c.Graphics(), c.stepGrid); }},
+    // An area has its results as text only.
+    {ResultsMode, [](int, const C& c) {
+       return AreaProject(c) ? On(false, true) : On(true, c.textMode); }},
+    {DrawShape, [](int id, const C& c) { return DrawSwitch(id, c, c.systems != 0); }, 0x01},
+    {DrawMainRunners, [](int id, const C& c) { return DrawSwitch(id, c, AnyGrid(c)); }, 0x02},
+    {DrawLongCrossTees, [](int id, const C& c) {
+       return DrawSwitch(id, c, AnyGrid(c) && !ActiveNamed(c, "H4J4") &&
+                                    !ActiveNamed(c, "Hook-on")); }, 0x04},
+    {DrawShortCrossTees, [](int id, const C& c) {
+       return DrawSwitch(id, c, AnyGrid(c) && !ActiveNamed(c, "Hook-on") &&
+                                    !(c.activeSystem && c.activeSystemType == 5)); }, 0x08},
+    {DrawDimensions, [](int id, const C& c) { return DrawSwitch(id, c, c.systems != 0); }, 0x10},
+    {DrawHangers, [](int id, const C& c) { return DrawSwitch(id, c, AnyGrid(c)); }, 0x20},
+    {DrawCells, [](int id, const C& c) { return DrawSwitch(id, c, c.systemsWithCells > 0); }, 0x40},
+    {DrawSecondaryGrid, [](int id, const C& c) {
+       return DrawSwitch(id, c, AnyGrid(c) && c.secondarySystems != 0); }, 0x80},
+    {ZoomCenter, Zoom},
+    {ZoomBestFit, Zoom},
+    {ZoomIn, Zoom},
+    {ZoomOut, Zoom},
+    {ZoomCustom, [](int, const C& c) {
+       return On(c.Graphics() && c.Has(CModeCommands::kZoomWindow) && c.systems > 0); }},
 
-// Shape: rooms and columns.
-bool ShapeRule(int id, const CViewCommandContext& c, CCommandState& s) {
-  using namespace ViewCommand;
-  const bool graphics = !c.textMode;
-  const bool free = !c.modelessOpen;
-  const bool begin = c.mode.Has(CModeCommands::kStartTools);
-  const bool area = c.mode.Has(CModeCommands::kAreaProject);
-  const bool oneOrActive = c.systems == 1 || c.activeSystem;
-  switch (id) {
-    case ShapeArea:
-    case ShapeRectangular:
-    case ShapePolygonal:
-      Set(s, (free && begin) || area);
-      return true;
-    case ShapeDelete:
-      Set(s,
-          graphics && begin && oneOrActive && c.mode.Has(CModeCommands::kOutlineCommands) && free);
-      return true;
-    case ShapeMoveUp:
-      Set(s, c.systems >= 2 && c.activeSystem && !c.activeIsLast);
-      return true;
-    case ShapeMoveDown:
-      Set(s, c.systems >= 2 && c.activeSystem && !c.activeIsFirst);
-      return true;
-    case ColumnRectangular:
-    case ColumnRounded:
-    case ColumnPolygonal: {
-      const int kind = id == ColumnRectangular ? 0 : (id == ColumnRounded ? 2 : 1);
-      Set(s, oneOrActive && free && !area && begin,
-          c.mode.Has(CModeCommands::kNewColumnTool) && c.selectedColumn &&
-              c.selectedColumnKind == kind);
-      return true;
-    }
-    case ColumnMove:
-    case ColumnRotate:
-    case ColumnDelete:
-      Set(s, free && c.activeSystem && c.selectedColumn && begin);
-      return true;
-    case ColumnToPolygon:
-      Set(s, c.editedShape && c.editedShapeIsColumn &&
-                 (c.editedShapeKind == 0 || c.editedShapeKind == 2));
-      return true;
-    default:
-      return false;
-  }
-}
+    // ---- Shape: rooms and columns -------------------------------------------------------------
+    {ShapeArea, NewRoom},
+    {ShapeRectangular, NewRoom},
+    {ShapePolygonal, NewRoom},
+    {ShapeDelete, [](int, const C& c) {
+       return On(c.Graphics() && Begins(c) && OneOrActive(c) &&
+                 c.Has(CModeCommands::kOutlineCommands)); }},
+    {ShapeMoveUp, [](int, const C& c) {
+       return On(c.systems >= 2 && c.activeSystem && !c.activeIsLast); }},
+    {ShapeMoveDown, [](int, const C& c) {
+       return On(c.systems >= 2 && c.activeSystem && !c.activeIsFirst); }},
+    {ColumnRectangular, [](int, const C& c) { return NewColumn(c, 0); }},
+    {ColumnRounded, [](int, const C& c) { return NewColumn(c, 2); }},
+    {ColumnPolygonal, [](int, const C& c) { return NewColumn(c, 1); }},
+    {ColumnMove, SelectedColumn},
+    {ColumnRotate, SelectedColumn},
+    {ColumnDelete, SelectedColumn},
+    {ColumnToPolygon, [](int, const C& c) {
+       return On(c.editedShape && c.editedShapeIsColumn &&
+                 (c.editedShapeKind == 0 || c.editedShapeKind == 2)); }},
 
-// Dimension lines and the legend.
-bool AnnotationRule(int id, const CViewCommandContext& c, CCommandState& s) {
-  using namespace ViewCommand;
-  const bool graphics = !c.textMode;
-  const bool free = !c.modelessOpen;
-  const bool begin = c.mode.Has(CModeCommands::kStartTools);
-  switch (id) {
-    case DimHorizontal:
-    case DimVertical:
-    case DimSlant:
-      Set(s, graphics && free && begin);
-      return true;
-    case DimWalls:
-      Set(s, graphics && c.mode.Has(CModeCommands::kOutlineCommands) && free && c.editedShape);
-      return true;
-    case DimMove:
-    case DimDelete:
-    case DimProperties:
-      Set(s, graphics && c.dimLineSelected);
-      return true;
-    case DimDeleteAll:
-      Set(s, graphics && c.dimLines > 0);
-      return true;
-    case LegendNew:
-      Set(s, !c.legendPlaced && free && begin && !c.mode.Has(CModeCommands::kAreaProject),
-          c.mode.Has(CModeCommands::kNewLegendTool));
-      return true;
-    case LegendMove:
-    case LegendProperties:
-    case LegendResize:
-      Set(s, c.legendSelected && free && begin);
-      return true;
-    case LegendRemove:
-      Set(s, c.legendPlaced && free);
-      return true;
-    default:
-      return false;
-  }
-}
+    // ---- dimension lines and the legend -------------------------------------------------------
+    {DimHorizontal, NewDimLine},
+    {DimVertical, NewDimLine},
+    {DimSlant, NewDimLine},
+    {DimWalls, [](int, const C& c) {
+       return On(c.Graphics() && c.Has(CModeCommands::kOutlineCommands) && c.Free() &&
+                 c.editedShape); }},
+    {DimMove, SelectedDimLine},
+    {DimDelete, SelectedDimLine},
+    {DimProperties, SelectedDimLine},
+    {DimDeleteAll, [](int, const C& c) { return On(c.Graphics() && c.dimLines > 0); }},
+    {LegendNew, [](int, const C& c) {
+       return On(!c.legendPlaced && Begins(c) && !AreaProject(c),
+                 c.Has(CModeCommands::kNewLegendTool)); }},
+    {LegendMove, SelectedLegend},
+    {LegendProperties, SelectedLegend},
+    {LegendResize, SelectedLegend},
+    {LegendRemove, [](int, const C& c) { return On(c.legendPlaced && c.Free()); }},
 
-// The ceiling systems' dialogs, the results and the panels.
-bool SystemRule(int id, const CViewCommandContext& c, CCommandState& s) {
-  using namespace ViewCommand;
-  const bool free = !c.modelessOpen;
-  const bool begin = c.mode.Has(CModeCommands::kStartTools);
-  const bool area = c.mode.Has(CModeCommands::kAreaProject);
-  switch (id) {
-    case GridNew:
-      Set(s, (c.systems == 1 || c.activeSystem || area) && begin && free);
-      return true;
-    case GridEdit:
-      Set(s, c.activeOrFirstHasGrid && free && begin);
-      return true;
-    case CeilingItems:
-    case GuideSpec:
-    case Acoustic:
-      Set(s, c.mode.Has(CModeCommands::kItemDialogs) && free);
-      return true;
-    case DxfImport:
-      Set(s, !area && c.mode.Has(CModeCommands::kOutlineCommands) && free);
-      return true;
-    case ExportXml:
-      Set(s, c.systems >= 1);
-      return true;
-    case ResultsDetailed:
-    case ResultsOverhead:
-    case ResultsWaste:
-    case ResultsOrderForm:
-      Set(s, true, c.resultsPage == id);
-      return true;
-    case GlobalResults:
-      Set(s, c.openDocuments >= 2, c.globalResults == 2);
-      return true;
-    case CreatePanels:
-      Set(s, !c.textMode && !area && free && begin && c.activeOrFirstHasGrid);
-      return true;
-    default:
-      return false;
-  }
-}
+    // ---- the ceiling systems' dialogs, the results and the panels -----------------------------
+    {GridNew, [](int, const C& c) { return On((OneOrActive(c) || AreaProject(c)) && Begins(c)); }},
+    {GridEdit, [](int, const C& c) { return On(c.activeOrFirstHasGrid && Begins(c)); }},
+    {CeilingItems, ItemDialog},
+    {GuideSpec, ItemDialog},
+    {Acoustic, ItemDialog},
+    {DxfImport, [](int, const C& c) {
+       return On(!AreaProject(c) && c.Has(CModeCommands::kOutlineCommands) && c.Free()); }},
+    {ExportXml, [](int, const C& c) { return On(c.systems >= 1); }},
+    {ResultsDetailed, ResultsPage},
+    {ResultsOverhead, ResultsPage},
+    {ResultsWaste, ResultsPage},
+    {ResultsOrderForm, ResultsPage},
+    {GlobalResults, [](int, const C& c) {
+       return On(c.openDocuments >= 2, c.globalResults == 2); }},
+    {CreatePanels, [](int, const C& c) {
+       return On(c.Graphics() && !AreaProject(c) && Begins(c) && c.activeOrFirstHasGrid); }},
+};
+// clang-format on
 
 }  // namespace
 
+const std::vector<CViewCommandRule>& CViewCommandRules::Rows() { return kRules; }
+
+const CViewCommandRule* CViewCommandRules::Find(int id) {
+  static const std::unordered_map<int, const CViewCommandRule*> byId = [] {
+    std::unordered_map<int, const CViewCommandRule*> map;
+    // The first row of an id decides; a second one is a mistake the tests catch.
+    for (const CViewCommandRule& row : kRules) map.emplace(row.id, &row);
+    return map;
+  }();
+  const auto it = byId.find(id);
+  return it == byId.end() ? nullptr : it->second;
+}
+
+uint16_t CViewCommandRules::DrawFlagOf(int id) {
+  const CViewCommandRule* row = Find(id);
+  return row ? row->drawFlag : 0;
+}
+
 bool CViewCommandRules::Update(int id, const CViewCommandContext& c, CCommandState& s) {
-  return FixedRule(id, s) || EditRule(id, c, s) || OutlineRule(id, c, s) || ViewRule(id, c, s) ||
-         ShapeRule(id, c, s) || AnnotationRule(id, c, s) || SystemRule(id, c, s);
+  const CViewCommandRule* row = Find(id);
+  if (!row || !row->decide) return false;
+  const State state = row->decide(id, c);
+  s.enabled = state.enabled;
+  s.checked = state.checked;
+  return true;
 }

@@ -15,6 +15,7 @@
 #include "annotations/ui/paintgallerydlg.h"
 #include "annotations/ui/textdlg.h"
 #include "annotations/ui/viewannotations.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 
@@ -90,7 +91,7 @@ void InstallAnnotations() {
       action->setIcon(DeferredIcon([kind] { return ToolIcon(kind); }));
   }
   for (int weight : {1, 2, 3}) {
-    if (QAction* action = registry.Action(CAnnotationTools::kCmdWeight1 + weight - 1)) {
+    if (QAction* action = registry.Action(CommandId::AnnotationWeight1 + weight - 1)) {
       action->setIcon(DeferredIcon([weight] { return CAnnotationMenu::WeightIcon(weight); }));
       action->setIconVisibleInMenu(true);
     }

@@ -6,57 +6,57 @@
 #include "annotations/paintmanager.h"
 #include "annotations/ui/annotationextensions.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
 
 namespace {
 using Command = CCommandDefinition;
-using A = CAnnotationTools;
 using V = CViewAnnotations;
 }  // namespace
 
 const TCommandTable<CViewAnnotations>& CViewAnnotations::Commands() {
   // clang-format off
   static const TCommandTable<CViewAnnotations> table({
-      {Command{A::kCmdLine, "&Line", "Draw a line", "Line", nullptr, {}, true}
+      {Command{CommandId::PaintLine, "&Line", "Draw a line", "Line", nullptr, {}, true}
            .In("Paint", 101).In("toolbar/paintToolBar", 101),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdRect, "&Rectangle", "Draw a rectangle", "Rectangle", nullptr, {}, true}
+      {Command{CommandId::PaintRect, "&Rectangle", "Draw a rectangle", "Rectangle", nullptr, {}, true}
            .In("Paint", 102).In("toolbar/paintToolBar", 102),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdRoundRect, "R&ound Rectangle", "Draw a rectangle with round corners", "Round Rectangle", nullptr, {}, true}
+      {Command{CommandId::PaintRoundRect, "R&ound Rectangle", "Draw a rectangle with round corners", "Round Rectangle", nullptr, {}, true}
            .In("Paint", 103).In("toolbar/paintToolBar", 103),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdCircle, "&Circle", "Draw a circle from its centre", "Circle", nullptr, {}, true}
+      {Command{CommandId::PaintCircle, "&Circle", "Draw a circle from its centre", "Circle", nullptr, {}, true}
            .In("Paint", 104).In("toolbar/paintToolBar", 104),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdArrow, "&Arrow", "Draw an arrow", "Arrow", nullptr, {}, true}
+      {Command{CommandId::PaintArrow, "&Arrow", "Draw an arrow", "Arrow", nullptr, {}, true}
            .In("Paint", 105).In("toolbar/paintToolBar", 105),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdDoubleArrow, "&Double Arrow", "Draw an arrow with two heads", "Double Arrow", nullptr, {}, true}
+      {Command{CommandId::PaintDoubleArrow, "&Double Arrow", "Draw an arrow with two heads", "Double Arrow", nullptr, {}, true}
            .In("Paint", 106).In("toolbar/paintToolBar", 106),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdText, "&Text", "Write a text on the plan", "Text", nullptr, {}, true}
+      {Command{CommandId::PaintText, "&Text", "Write a text on the plan", "Text", nullptr, {}, true}
            .In("Paint", 108).In("toolbar/paintToolBar", 108),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdPolygon, "&Polygon", "Draw a line through several points; the right button ends it", "Polygon", nullptr, {}, true}
+      {Command{CommandId::PaintPolygon, "&Polygon", "Draw a line through several points; the right button ends it", "Polygon", nullptr, {}, true}
            .In("Paint", 107).In("toolbar/paintToolBar", 107),
        &V::RunTool, &V::ToolRule},
-      {Command{A::kCmdGallery, "&Gallery ...", "Insert a shape kept in the gallery", "Gallery"}
+      {Command{CommandId::PaintGallery, "&Gallery ...", "Insert a shape kept in the gallery", "Gallery"}
            .In("Paint", 209),
        &V::OpenGallery},
       // The shape context menu.
-      {Command{A::kCmdWeight1, "&1", "Thin line", "Line weight 1"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdWeight2, "&2", "Medium line", "Line weight 2"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdWeight3, "&3", "Thick line", "Line weight 3"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdMove, "Move", "Move the shape with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdMovePoint, "Move point", "Move the polygon's point with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdColor, "Colour", "Choose the shape's colour"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdChangeText, "Change text", "Change the text"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdCopy, "Copy", "Copy the shape"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdDelete, "Delete", "Delete the shape"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{A::kCmdAddToGallery, "Add to gallery", "Keep the shape in the gallery"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationWeight1, "&1", "Thin line", "Line weight 1"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationWeight2, "&2", "Medium line", "Line weight 2"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationWeight3, "&3", "Thick line", "Line weight 3"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationMove, "Move", "Move the shape with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationMovePoint, "Move point", "Move the polygon's point with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationColor, "Colour", "Choose the shape's colour"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationChangeText, "Change text", "Change the text"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationCopy, "Copy", "Copy the shape"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationDelete, "Delete", "Delete the shape"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationAddToGallery, "Add to gallery", "Keep the shape in the gallery"}, &V::RunShapeCommand, &V::ShapeRule},
   });
   // clang-format on
   return table;
@@ -65,8 +65,8 @@ const TCommandTable<CViewAnnotations>& CViewAnnotations::Commands() {
 // Copy and Paste are defined with the view's commands.
 const TCommandTable<CViewAnnotations>& CViewAnnotations::CopyPasteCommands() {
   static const TCommandTable<CViewAnnotations> table({
-      {ViewCommand::Copy, &V::Copy, &V::ViewRule},
-      {ViewCommand::Paste, &V::Paste, &V::ViewRule},
+      {CommandId::Copy, &V::Copy, &V::ViewRule},
+      {CommandId::Paste, &V::Paste, &V::ViewRule},
   });
   return table;
 }

@@ -11,6 +11,7 @@
 #include "online/ui/webdownload.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/files.h"
 #include "platform/uiseam.h"
@@ -25,8 +26,8 @@ void COnlineCommands::OpenWebSite() { onlinecommands::OpenWebSite(); }
 
 const TCommandTable<COnlineCommands>& COnlineCommands::Commands() {
   static const TCommandTable<COnlineCommands> table({
-      {32853, &COnlineCommands::InternetUpdate},
-      {18503, &COnlineCommands::OpenWebSite},
+      {CommandId::InternetUpdate, &COnlineCommands::InternetUpdate},
+      {CommandId::WebSite, &COnlineCommands::OpenWebSite},
   });
   return table;
 }

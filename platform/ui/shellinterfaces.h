@@ -3,12 +3,14 @@
 // project window that holds them. The shell implements both; the drawing view
 // and the results pane reach them without linking the shell:
 //
-//   if (IMainFrame* frame = IMainFrame::Get()) frame->SetZoomValue(75, IMainFrame::kGraphicZoom);
+//   if (IMainFrame* frame = IMainFrame::Get()) frame->SetZoomValue(75, CommandId::GraphicZoom);
 //   if (IProjectWindow* window = IProjectWindow::Of(this)) window->SetRowHeight(0, 300);
 //
 // Both may be absent (a view tested on its own): callers test for null.
 
 #include <QString>
+
+#include "platform/commandids.h"
 
 class QAbstractScrollArea;
 class QStatusBar;
@@ -16,13 +18,6 @@ class QWidget;
 
 class IMainFrame {
  public:
-  // Zoom boxes of the main toolbar: the drawing's zoom and the results text size.
-  static constexpr int kGraphicZoom = 2000;
-  static constexpr int kTextZoom = 2001;
-  // Commands that the shell sends to the active view.
-  static constexpr int kCommandZoomBoxChanged = 202;  // ZoomBoxSender() names the box
-  static constexpr int kCommandAutoScrollEnded = 206;
-  static constexpr int kCommandStartUpMenu = 210;
   // Status-bar panes after the message pane: pointer position, country, currency.
   static constexpr int kPanePosition = 58142;
   static constexpr int kPaneCountry = 58143;
@@ -34,12 +29,15 @@ class IMainFrame {
   static IMainFrame* Get();
   static void Set(IMainFrame* frame);
 
-  // Shows `percent` followed by "%" in box 2000 or 2001 (any other id: nothing).
+  // The zoom boxes of the main toolbar are CommandId::GraphicZoom (the
+  // drawing's zoom) and CommandId::TextZoom (the results text size); a change
+  // in one sends CommandId::ZoomBox to the active view.
+  // Shows `percent` followed by "%" in box `boxId` (any other id: nothing).
   virtual void SetZoomValue(int percent, int boxId) = 0;
   // The percentage typed or chosen in the box: -1 when its text holds no '%'
   // or no number from 1 to 5000 before it; 0 for another id.
   virtual int GetZoomValue(int boxId) const = 0;
-  // The box whose change sent the last command 202.
+  // The box whose change sent the last CommandId::ZoomBox.
   virtual int ZoomBoxSender() const = 0;
   // TRUE while the splash screen is up.
   virtual bool IsSplashVisible() const = 0;

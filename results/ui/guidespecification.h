@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/commandids.h"
+
 class CQuantoraDoc;
 class QObject;
 class QWidget;
@@ -29,12 +31,10 @@ struct CGuideSpecCommandHooks {
   std::function<int(QWidget*, CQuantoraDoc*)> runDialog;
 };
 
-// Tools > Guide spec (command 32775). Message 153 "There is no active ceiling
+// Tools > Guide spec (CommandId::GuideSpec). Message 153 "There is no active ceiling
 // system. ..." when several rooms are drawn and none is active.
 void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document,
                          const CGuideSpecCommandHooks& hooks);
-
-constexpr int kCommandGuideSpec = 32775;
 
 // The drawing view's one-shot guide-spec request, kept on the view widget:
 // the command sets it before it starts the room or grid commands, and the

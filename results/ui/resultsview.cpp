@@ -27,6 +27,7 @@
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
+#include "platform/commandids.h"
 #include "platform/filefilters.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
@@ -137,7 +138,7 @@ CResultsView::CResultsView(CQuantoraDoc& document, QWidget* parent)
   m_firstUpdate = true;
   m_grid->UpdateFont(false);
   OnUpdate(nullptr, 0);
-  QTimer::singleShot(0, this, [this] { Execute(kInitialSplit); });
+  QTimer::singleShot(0, this, [this] { Execute(CommandId::InitialSplit); });
 }
 
 CResultsView::~CResultsView() { m_doc.RemoveView(this); }
@@ -200,22 +201,22 @@ const TCommandTable<CResultsView>& CResultsView::Commands() {
   using Command = CCommandDefinition;
   // clang-format off
   static const TCommandTable<CResultsView> table({
-      {Command{kExportResults, "&Export Results...", "Save the results page as text or HTML", "Export Results", "document-save-as|:/results/export.svg"}
+      {Command{CommandId::ExportResults, "&Export Results...", "Save the results page as text or HTML", "Export Results", "document-save-as|:/results/export.svg"}
            .In("Results", 306).In("toolbar/resultsPane", 101),
        &CResultsView::OnExportResults},
-      {Command{kPrintActivePage, "Print Active Results Page", "Print the results page shown", "Print Active Results Page", "document-print|:/results/print.svg"}
+      {Command{CommandId::PrintActivePage, "Print Active Results Page", "Print the results page shown", "Print Active Results Page", "document-print|:/results/print.svg"}
            .In("toolbar/resultsPane", 102),
        &CResultsView::OnPrintPage},
-      {Command{kSendByEmail, "Send By E&mail...", "Send the results page by e-mail", "Send By Email", "mail-send|:/results/mail.svg"}
+      {Command{CommandId::SendByEmail, "Send By E&mail...", "Send the results page by e-mail", "Send By Email", "mail-send|:/results/mail.svg"}
            .In("Results", 307).In("toolbar/resultsPane", 104),
        &CResultsView::OnSendByEmail},
       // Commands of the drawing view that the pane runs while it is active.
-      {kPrint, &CResultsView::OnPrintPage},
-      {kPrintDirect, &CResultsView::OnPrintDirect},
-      {kPrintPreview, &CResultsView::OnPrintPreview},
-      {kInitialSplit, &CResultsView::OnInitialSplit},
-      {kEditCopy, &CResultsView::OnCopy},
-      {kEditCut, nullptr, &CResultsView::NeverEnabled},
+      {CommandId::Print, &CResultsView::OnPrintPage},
+      {CommandId::PrintDirect, &CResultsView::OnPrintDirect},
+      {CommandId::PrintPreview, &CResultsView::OnPrintPreview},
+      {CommandId::InitialSplit, &CResultsView::OnInitialSplit},
+      {CommandId::Copy, &CResultsView::OnCopy},
+      {CommandId::Cut, nullptr, &CResultsView::NeverEnabled},
   });
   // clang-format on
   return table;

@@ -26,18 +26,6 @@ class QToolBar;
 class CResultsView : public QWidget, public CDocumentView, public CCommandTarget {
   Q_OBJECT
  public:
-  // Command ids of the pane.
-  enum Command {
-    kExportResults = 32852,
-    kPrintActivePage = 32876,
-    kSendByEmail = 32925,
-    kInitialSplit = 211,
-    kPrint = 57607,
-    kPrintDirect = 57608,
-    kPrintPreview = 57609,
-    kEditCopy = 57634,
-    kEditCut = 57635,
-  };
   // The items selection sheet for `system` on the page of element `kind`
   // with the filter "All"; returns 1 when the user confirmed. Installed by
   // the folder that owns the sheet; without one a double click opens

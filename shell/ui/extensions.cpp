@@ -18,6 +18,7 @@
 #include "online/ui/onlinecommands.h"
 #include "online/uploadtrigger.h"
 #include "online/usagehistory.h"
+#include "platform/commandids.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/ui/shellinterfaces.h"
@@ -51,7 +52,7 @@ QWidget* MainWindow() {
 void RunGuideSpec(CQuantoraView& view) {
   CGuideSpecCommandHooks hooks;
   hooks.setGuideSpecRequest = [&view] { SetGuideSpecRequest(&view); };
-  hooks.runAreaCommand = [&view] { view.Execute(ViewCommand::ShapeArea); };
+  hooks.runAreaCommand = [&view] { view.Execute(CommandId::ShapeArea); };
   hooks.runNewGridCommand = [&view] {
     int request = TakeGuideSpecRequest(&view);
     CGridCommands::OnGridNew(view.GetDocument(), &request);
@@ -82,7 +83,7 @@ void RunShapeArea(CQuantoraView& view) {
 // Tools > Acoustic of the drawing view.
 void RunAcoustic(CQuantoraView& view) {
   CAcousticCommandHooks hooks;
-  hooks.runRectangular = [&view] { view.Execute(ViewCommand::ShapeRectangular); };
+  hooks.runRectangular = [&view] { view.Execute(CommandId::ShapeRectangular); };
   hooks.databasePath = CQuantoraApp::Instance().GetAcousticDataFile();
   hooks.units = CQuantoraApp::Instance().GetUnits();
   try {
@@ -107,11 +108,11 @@ void AddViewCommand(int id, void (*run)(CQuantoraView& view)) {
 void InstallGuideSpecification() {
   CDlgGridModel::SetGuideSpecRunner(
       [](CQuantoraDoc& doc) { RunGuideSpecification(MainWindow(), &doc); });
-  AddViewCommand(ViewCommand::GuideSpec, RunGuideSpec);
-  AddViewCommand(ViewCommand::ShapeArea, RunShapeArea);
+  AddViewCommand(CommandId::GuideSpec, RunGuideSpec);
+  AddViewCommand(CommandId::ShapeArea, RunShapeArea);
 }
 
-void InstallAcousticCommand() { AddViewCommand(ViewCommand::Acoustic, RunAcoustic); }
+void InstallAcousticCommand() { AddViewCommand(CommandId::Acoustic, RunAcoustic); }
 
 }  // namespace
 
@@ -126,7 +127,7 @@ void InstallExtensions() {
   // The ceiling-system dialogs open over the active window.
   systemdialogs::Install();
   // File > Project Details of the drawing view.
-  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, [](CQuantoraView& view) {
+  CQuantoraView::SetDialogHook(CommandId::ProjectDetails, [](CQuantoraView& view) {
     return RunProjectDetailsSheet(view.GetDocument(), &view) ? 1 : 2;
   });
 
@@ -155,7 +156,7 @@ void InstallExtensions() {
   });
   // The start-up menu of a new project's drawing view, and the product-data
   // update that it and the Regional Settings page offer.
-  CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu,
+  CQuantoraView::SetDialogHook(CommandId::StartUpMenu,
                                [](CQuantoraView& view) { return RunStartUpMenu(&view); });
   // The reminder of old product data on a first shown drawing view, and
   // after it the weekly usage upload.

@@ -23,6 +23,7 @@
 
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
 #include "platform/uiseam.h"
@@ -55,18 +56,12 @@ const QString kDockSection = QStringLiteral("General");
 const QString kDockKey = QStringLiteral("ToolbarState");
 const QString kProjectFilter = QStringLiteral("Quantora Files (*.quantora)");
 
-// Toolbars switched by feature bits of the application.
+// The feature bit of the application that the toolbar `id` needs, 0 for
+// none (and for any other id).
 uint32_t FeatureOfBar(int id) {
-  switch (id) {
-    case 32803:
-      return 1;
-    case 32836:
-      return 2;
-    case 32799:
-      return 0x20;
-    default:
-      return 0;
-  }
+  for (const shellcommands::ToolBar& bar : shellcommands::ToolBars())
+    if (bar.id == id) return bar.feature;
+  return 0;
 }
 
 bool BarInUse(int id) {
@@ -150,7 +145,7 @@ void CMainFrame::RegisterCommands() {
 void CMainFrame::OnFileNew() { NewDocument(); }
 
 void CMainFrame::OnRecentFile(int id) {
-  const int index = id - kFileMru1;
+  const int index = id - CommandId::RecentFile1;
   if (index < m_recentFiles.Files().size()) {
     CQuantoraApp::Instance().SetDocumentOpenedFromFile();
     OpenDocumentFile(m_recentFiles.Files()[index]);
@@ -158,7 +153,7 @@ void CMainFrame::OnRecentFile(int id) {
 }
 
 void CMainFrame::RecentFileState(int id, CCommandState& state) {
-  const int index = id - kFileMru1;
+  const int index = id - CommandId::RecentFile1;
   state.visible = index < m_recentFiles.Files().size();
   state.enabled = state.visible;
   state.text = state.visible ? m_recentFiles.MenuText(index) : QString();
@@ -388,7 +383,7 @@ void CMainFrame::BuildToolBars() {
       auto* box = new CZoomBox(id, toolBar);
       box->setMinimumContentsLength(5);
       connect(box, &CZoomBox::changed, this, &CMainFrame::OnZoomBoxChanged);
-      m_zoomBoxes[id == kGraphicZoom ? 0 : 1] = box;
+      m_zoomBoxes[id == CommandId::GraphicZoom ? 0 : 1] = box;
       toolBar->addWidget(box);
       any = true;
     }
@@ -464,8 +459,8 @@ QToolBar* CMainFrame::ToolBar(int id) const {
 }
 
 CZoomBox* CMainFrame::ZoomBox(int boxId) const {
-  if (boxId == kGraphicZoom) return m_zoomBoxes[0];
-  if (boxId == kTextZoom) return m_zoomBoxes[1];
+  if (boxId == CommandId::GraphicZoom) return m_zoomBoxes[0];
+  if (boxId == CommandId::TextZoom) return m_zoomBoxes[1];
   return nullptr;
 }
 
@@ -473,7 +468,7 @@ void CMainFrame::OnZoomBoxChanged(int boxId) {
   m_zoomSender = boxId;
   // Straight to the active view, as a sent command. The view shows the
   // value it applied; a text it refused gives way to the zoom in force.
-  CCommandRegistry::Instance().Execute(kCommandZoomBoxChanged);
+  CCommandRegistry::Instance().Execute(CommandId::ZoomBox);
   if (CZoomBox* box = ZoomBox(boxId)) box->ShowApplied();
 }
 
@@ -540,7 +535,7 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   CCommandTarget& doc = window->DocumentTarget();
   DocumentCommands().Bind(*this, doc);
   // Tools > Options on the project (the drawing view defines the command).
-  doc.On(32802, [this, window] { OnProjectOptions(window); });
+  doc.On(CommandId::Options, [this, window] { OnProjectOptions(window); });
   QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // When the last project window has gone, File > New opens an empty

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <Qt>
 
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/stringtable.h"
 #include "shell/ui/mainframe.h"
@@ -51,18 +52,20 @@ const bool shellmenus_defined = CCommandRegistry::DefineMenus({
 namespace shellcommands {
 
 const std::vector<ToolBar>& ToolBars() {
+  // clang-format off
   static const std::vector<ToolBar> bars = {
-      {59392, 2008, true, Qt::TopToolBarArea, "mainToolBar", {kGraphicZoom, kTextZoom}},
-      {58454, 2003, true, Qt::TopToolBarArea, "toolsToolBar", {}},
-      {32793, 2004, true, Qt::LeftToolBarArea, "editPointToolBar", {}},
-      {32796, 2006, true, Qt::LeftToolBarArea, "zoomToolBar", {}},
-      {143, 2007, true, Qt::LeftToolBarArea, "resultsToolBar", {}},
-      {32800, 2005, false, Qt::RightToolBarArea, "editGridRowToolBar", {}},
-      {32803, 2009, true, Qt::RightToolBarArea, "columnsToolBar", {}},
-      {32836, 2010, true, Qt::RightToolBarArea, "dimlinesToolBar", {}},
-      {32787, 2002, true, Qt::RightToolBarArea, "onDrawToolBar", {}},
-      {32799, 2011, true, Qt::TopToolBarArea, "paintToolBar", {}},
+      {CommandId::ToolBarMain, 2008, true, Qt::TopToolBarArea, "mainToolBar", {CommandId::GraphicZoom, CommandId::TextZoom}},
+      {CommandId::ToolBarTools, 2003, true, Qt::TopToolBarArea, "toolsToolBar", {}},
+      {CommandId::ToolBarEditPoint, 2004, true, Qt::LeftToolBarArea, "editPointToolBar", {}},
+      {CommandId::ToolBarZoom, 2006, true, Qt::LeftToolBarArea, "zoomToolBar", {}},
+      {CommandId::ToolBarResults, 2007, true, Qt::LeftToolBarArea, "resultsToolBar", {}},
+      {CommandId::ToolBarEditGridRow, 2005, false, Qt::RightToolBarArea, "editGridRowToolBar", {}},
+      {CommandId::ToolBarColumns, 2009, true, Qt::RightToolBarArea, "columnsToolBar", {}, 1},
+      {CommandId::ToolBarDimLines, 2010, true, Qt::RightToolBarArea, "dimlinesToolBar", {}, 2},
+      {CommandId::ToolBarOnDraw, 2002, true, Qt::RightToolBarArea, "onDrawToolBar", {}},
+      {CommandId::ToolBarPaint, 2011, true, Qt::TopToolBarArea, "paintToolBar", {}, 0x20},
   };
+  // clang-format on
   return bars;
 }
 
@@ -78,36 +81,36 @@ using Command = CCommandDefinition;
 const TCommandTable<CMainFrame>& CMainFrame::ApplicationCommands() {
   // clang-format off
   static const TCommandTable<CMainFrame> table({
-      {Command{57600, "&New", "Create a new project", "New", "document-new|:/icons/new.svg", {}, false, K::New}
+      {Command{CommandId::FileNew, "&New", "Create a new project", "New", "document-new|:/icons/new.svg", {}, false, K::New}
          .In("File", 101).In("toolbar/mainToolBar", 101),
        &CMainFrame::OnFileNew},
-      {Command{57601, "&Open...", "Open an existing project", "Open", "document-open|:/icons/open.svg", {}, false, K::Open}
+      {Command{CommandId::FileOpen, "&Open...", "Open an existing project", "Open", "document-open|:/icons/open.svg", {}, false, K::Open}
          .In("File", 102).In("toolbar/mainToolBar", 102),
        &CMainFrame::OnFileOpen},
-      {Command{57616, "&1", "Open this project", nullptr}
+      {Command{CommandId::RecentFile1, "&1", "Open this project", nullptr}
          .In("File", 310),
        &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
-      {Command{57617, "&2", "Open this project", nullptr}
+      {Command{CommandId::RecentFile2, "&2", "Open this project", nullptr}
          .In("File", 311),
        &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
-      {Command{57618, "&3", "Open this project", nullptr}
+      {Command{CommandId::RecentFile3, "&3", "Open this project", nullptr}
          .In("File", 312),
        &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
-      {Command{57619, "&4", "Open this project", nullptr}
+      {Command{CommandId::RecentFile4, "&4", "Open this project", nullptr}
          .In("File", 313),
        &CMainFrame::OnRecentFile, &CMainFrame::RecentFileState},
       // Defined by printing, with the drawing view.
-      {shellcommands::kFilePrintSetup, &CMainFrame::OnPrintSetup},
-      {Command{57665, "E&xit", "Quit the application; prompts to save projects", "Exit", "application-exit", {}, false, K::Quit}
+      {CommandId::PrintSetup, &CMainFrame::OnPrintSetup},
+      {Command{CommandId::AppExit, "E&xit", "Quit the application; prompts to save projects", "Exit", "application-exit", {}, false, K::Quit}
          .In("File", 414),
        &CMainFrame::OnAppExit},
-      {Command{57664, "&About Ceiling Quantora from Korvandel...", "Display program information, version number and copyright", "About", "help-about|:/icons/about.svg"}
+      {Command{CommandId::About, "&About Ceiling Quantora from Korvandel...", "Display program information, version number and copyright", "About", "help-about|:/icons/about.svg"}
          .In("Help", 204).In("toolbar/mainToolBar", 611),
        &CMainFrame::OnAbout},
-      {Command{57666, "Help &Topics", "List Help topics", "Help Topics", "help-contents|:/icons/help.svg"}
+      {Command{CommandId::HelpTopics, "Help &Topics", "List Help topics", "Help Topics", "help-contents|:/icons/help.svg"}
          .In("Help", 101).In("toolbar/mainToolBar", 612),
        &CMainFrame::OnHelp},
-      {Command{57670, "&Help", "Display help for the current task or command", "Help", nullptr, {K(Qt::Key_F1)}}
+      {Command{CommandId::Help, "&Help", "Display help for the current task or command", "Help", nullptr, {K(Qt::Key_F1)}}
          .In("Help", 102),
        &CMainFrame::OnHelp},
   });
@@ -118,44 +121,44 @@ const TCommandTable<CMainFrame>& CMainFrame::ApplicationCommands() {
 const TCommandTable<CMainFrame>& CMainFrame::FrameCommands() {
   // clang-format off
   static const TCommandTable<CMainFrame> table({
-      {Command{59392, "&Toolbar", "Show or hide the toolbar", "Toolbar", nullptr, {}, true}
+      {Command{CommandId::ToolBarMain, "&Toolbar", "Show or hide the toolbar", "Toolbar", nullptr, {}, true}
          .In("View/Toolbars", 101),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{32787, "&OnDraw", "Show or hide the OnDraw toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarOnDraw, "&OnDraw", "Show or hide the OnDraw toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 102),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{58454, "Too&ls", "Show or hide the Tools toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarTools, "Too&ls", "Show or hide the Tools toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 103),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{32793, "&Edit Point", "Show or hide the Edit Point toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarEditPoint, "&Edit Point", "Show or hide the Edit Point toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 104),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{32800, "Edit &Grid Row", "Show or hide the Edit Grid Row toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarEditGridRow, "Edit &Grid Row", "Show or hide the Edit Grid Row toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 105),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{32796, "&Zoom", "Show or hide the Zoom toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarZoom, "&Zoom", "Show or hide the Zoom toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 106),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{143, "&Results", "Show or hide the Results toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarResults, "&Results", "Show or hide the Results toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 107),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{32803, "&Columns", "Show or hide the Columns toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarColumns, "&Columns", "Show or hide the Columns toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 108),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{32836, "&Dimlines", "Show or hide the Dimlines toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarDimLines, "&Dimlines", "Show or hide the Dimlines toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 109),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{32799, "&Paint", "Show or hide the Paint toolbar", nullptr, nullptr, {}, true}
+      {Command{CommandId::ToolBarPaint, "&Paint", "Show or hide the Paint toolbar", nullptr, nullptr, {}, true}
          .In("View/Toolbars", 110),
        &CMainFrame::OnToggleToolBar, &CMainFrame::ToolBarState},
-      {Command{59393, "&Status Bar", "Show or hide the status bar", "Status Bar", nullptr, {}, true}
+      {Command{CommandId::StatusBar, "&Status Bar", "Show or hide the status bar", "Status Bar", nullptr, {}, true}
          .In("View", 102),
        &CMainFrame::OnToggleStatusBar, &CMainFrame::StatusBarState},
-      {Command{57680, "Ne&xt Pane", "Switch to the next window pane", "Next Pane", nullptr, {K(Qt::Key_F6)}},
+      {Command{CommandId::NextPane, "Ne&xt Pane", "Switch to the next window pane", "Next Pane", nullptr, {K(Qt::Key_F6)}},
        &CMainFrame::OnSwitchPane, &CMainFrame::HasWindowState},
-      {Command{57681, "Pre&vious Pane", "Switch back to the previous window pane", "Previous Pane", nullptr, {K(Qt::SHIFT | Qt::Key_F6)}},
+      {Command{CommandId::PrevPane, "Pre&vious Pane", "Switch back to the previous window pane", "Previous Pane", nullptr, {K(Qt::SHIFT | Qt::Key_F6)}},
        &CMainFrame::OnSwitchPane, &CMainFrame::HasWindowState},
-      {shellcommands::kContextHelp, nullptr, &CMainFrame::NeverEnabled},
+      {CommandId::ContextHelp, nullptr, &CMainFrame::NeverEnabled},
   });
   // clang-format on
   return table;
@@ -164,13 +167,13 @@ const TCommandTable<CMainFrame>& CMainFrame::FrameCommands() {
 const TCommandTable<CMainFrame>& CMainFrame::DocumentCommands() {
   // clang-format off
   static const TCommandTable<CMainFrame> table({
-      {Command{57602, "&Close", "Close the active project", "Close", "window-close", {}, false, K::Close}
+      {Command{CommandId::FileClose, "&Close", "Close the active project", "Close", "window-close", {}, false, K::Close}
          .In("File", 103),
        &CMainFrame::OnFileClose},
-      {Command{57603, "&Save", "Save the active project", "Save", "document-save|:/icons/save.svg", {}, false, K::Save}
+      {Command{CommandId::FileSave, "&Save", "Save the active project", "Save", "document-save|:/icons/save.svg", {}, false, K::Save}
          .In("File", 104).In("toolbar/mainToolBar", 103),
        &CMainFrame::OnFileSave},
-      {Command{57604, "Save &As...", "Save the active project with a new name", "Save As", "document-save-as", {}, false, K::SaveAs}
+      {Command{CommandId::FileSaveAs, "Save &As...", "Save the active project with a new name", "Save As", "document-save-as", {}, false, K::SaveAs}
          .In("File", 105),
        &CMainFrame::OnFileSaveAs},
   });

@@ -2,41 +2,16 @@
 // The commands of the main window and the application, the menus of the menu
 // bar and the toolbars. The commands name their own places in them.
 
+#include <cstdint>
 #include <vector>
 
 namespace shellcommands {
 
-enum : int {
-  kFileNew = 57600,
-  kFileOpen = 57601,
-  kFileClose = 57602,
-  kFileSave = 57603,
-  kFileSaveAs = 57604,
-  kFilePageSetup = 57605,
-  kFilePrintSetup = 57606,
-  kFilePrint = 57607,
-  kFilePrintPreview = 57609,
-  kFileMru1 = 57616,
-  kFileMru4 = 57619,
-  kEditUndo = 57643,
-  kEditRedo = 57644,
-  kAppAbout = 57664,
-  kAppExit = 57665,
-  kHelpIndex = 57666,
-  kHelp = 57670,
-  kContextHelp = 57669,
-  kViewToolbar = 59392,
-  kViewStatusBar = 59393,
-  kGraphicZoom = 2000,
-  kTextZoom = 2001,
-  kNextPane = 57680,
-  kPrevPane = 57681,
-};
-
-// A toolbar: control id, string id of its title, whether it shows at first,
-// the edge it docks at (Qt::ToolBarArea), its object name and the zoom boxes
-// it holds after its buttons. The buttons are the commands placed at
-// "toolbar/<object name>".
+// A toolbar: control id (also the id of its command in View > Toolbars),
+// string id of its title, whether it shows at first, the edge it docks at
+// (Qt::ToolBarArea), its object name, the zoom boxes it holds after its
+// buttons and the feature bit of the application that it needs (0: none).
+// The buttons are the commands placed at "toolbar/<object name>".
 struct ToolBar {
   int id;
   int titleId;
@@ -44,6 +19,7 @@ struct ToolBar {
   int area;
   const char* objectName;
   std::vector<int> zoomBoxes;
+  uint32_t feature = 0;
 };
 const std::vector<ToolBar>& ToolBars();
 

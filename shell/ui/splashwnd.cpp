@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/stringtable.h"
 #include "quantoraversion.h"
@@ -111,7 +112,7 @@ void CSplashWnd::HideSplashScreen() {
   qApp->removeEventFilter(this);
   if (m_frame) m_frame->SetSplashVisible(false);
   // The active view opens the start-up menu when it wants one.
-  QTimer::singleShot(0, qApp, [] { CCommandRegistry::Instance().Execute(210); });
+  QTimer::singleShot(0, qApp, [] { CCommandRegistry::Instance().Execute(CommandId::StartUpMenu); });
   close();
   if (m_frame) m_frame->update();
 }

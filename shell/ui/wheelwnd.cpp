@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/ui/shellinterfaces.h"
 
@@ -128,8 +129,7 @@ void CWheelWnd::focusOutEvent(QFocusEvent*) { End(true); }
 void CWheelWnd::End(bool lostFocus) {
   if (m_ending) return;
   m_ending = true;
-  if (lostFocus && m_view)
-    CCommandRegistry::Instance().Execute(IMainFrame::kCommandAutoScrollEnded);
+  if (lostFocus && m_view) CCommandRegistry::Instance().Execute(CommandId::AutoScrollEnded);
   releaseMouse();
   if (m_timer) killTimer(m_timer);
   m_timer = 0;

@@ -5,6 +5,7 @@
 #include "ceiling/gridsystem.h"
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/database.h"
 #include "platform/stringtable.h"
@@ -71,7 +72,7 @@ CChangeCellsCommand::CChangeCellsCommand(CQuantoraView& view) : QObject(&view), 
 
 const TCommandTable<CChangeCellsCommand>& CChangeCellsCommand::Commands() {
   static const TCommandTable<CChangeCellsCommand> table(
-      {{ViewCommand::ChangePanelType, &CChangeCellsCommand::ChangeCells}},
+      {{CommandId::ChangePanelType, &CChangeCellsCommand::ChangeCells}},
       &CChangeCellsCommand::Rule);
   return table;
 }

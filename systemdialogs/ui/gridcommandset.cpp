@@ -3,22 +3,28 @@
 #include <utility>
 
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "systemdialogs/gridcommands.h"
 
 namespace systemdialogs {
 
 using C = CGridCommands;
 
+namespace {
+bool CanChangeMainRunner(CQuantoraDoc& doc, bool) { return C::CanChangeMainRunner(doc); }
+}  // namespace
+
 const TCommandTable<CGridCommandSet>& CGridCommandSet::Commands() {
-  static const TCommandTable<CGridCommandSet> table(
-      {
-          {C::IdGridNew, &CGridCommandSet::GridNew},
-          {C::IdGridEdit, &CGridCommandSet::GridEdit},
-          {C::IdCeilingItems, &CGridCommandSet::CeilingItems},
-          {C::IdChangeMainRunner, &CGridCommandSet::ChangeMainRunner},
-          {C::IdCreatePanels, &CGridCommandSet::CreatePanels},
-      },
-      &CGridCommandSet::Rule);
+  using S = CGridCommandSet;
+  // clang-format off
+  static const TCommandTable<CGridCommandSet> table({
+      {CommandId::GridNew, &S::GridNew, &S::Rule<&C::CanGridNew>},
+      {CommandId::GridEdit, &S::GridEdit, &S::Rule<&C::CanGridEdit>},
+      {CommandId::CeilingItems, &S::CeilingItems, &S::Rule<&C::CanCeilingItems>},
+      {CommandId::ChangeMainRunner, &S::ChangeMainRunner, &S::Rule<&CanChangeMainRunner>},
+      {CommandId::CreatePanels, &S::CreatePanels, &S::Rule<&C::CanCreatePanels>},
+  });
+  // clang-format on
   return table;
 }
 
@@ -56,36 +62,14 @@ void CGridCommandSet::CeilingItems() { Run(&C::OnCeilingItems); }
 void CGridCommandSet::ChangeMainRunner() { Run(&C::OnChangeMainRunner); }
 void CGridCommandSet::CreatePanels() { Run(&C::OnCreatePanels); }
 
+template <bool (*can)(CQuantoraDoc& doc, bool dialogOpen)>
 void CGridCommandSet::Rule(int id, CCommandState& state) {
   if (m_host.rule) {
     m_host.rule(id, state);
     return;
   }
   CQuantoraDoc* doc = Document();
-  if (!doc) {
-    state.enabled = false;
-    return;
-  }
-  const bool open = DialogOpen();
-  switch (id) {
-    case C::IdGridNew:
-      state.enabled = C::CanGridNew(*doc, open);
-      break;
-    case C::IdGridEdit:
-      state.enabled = C::CanGridEdit(*doc, open);
-      break;
-    case C::IdCeilingItems:
-      state.enabled = C::CanCeilingItems(*doc, open);
-      break;
-    case C::IdChangeMainRunner:
-      state.enabled = C::CanChangeMainRunner(*doc);
-      break;
-    case C::IdCreatePanels:
-      state.enabled = C::CanCreatePanels(*doc, open);
-      break;
-    default:
-      break;
-  }
+  state.enabled = doc && can(*doc, DialogOpen());
 }
 
 }  // namespace systemdialogs

@@ -40,6 +40,9 @@ class CGridCommandSet : public QObject {
   void CeilingItems();
   void ChangeMainRunner();
   void CreatePanels();
+  // The update rule of a command that may run where `can` says so; the
+  // host's own rule, when it has one, decides instead.
+  template <bool (*can)(CQuantoraDoc& doc, bool dialogOpen)>
   void Rule(int id, CCommandState& state);
 
   static const TCommandTable<CGridCommandSet>& Commands();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/itemssheet.h"
 #include "systemdialogs/ui/changecellscommand.h"
@@ -59,7 +60,7 @@ void Install(QWidget* parent) {
     (new CGridCommandSet(std::move(host), &view))->Bind(view);
   });
   // The view runs Tools > Predefined Systems itself and opens this dialog.
-  CQuantoraView::SetDialogHook(CGridCommands::IdPredefinedSystems, [](CQuantoraView& view) {
+  CQuantoraView::SetDialogHook(CommandId::PredefinedSystems, [](CQuantoraView& view) {
     CQuantoraDoc& doc = view.GetDocument();
     CGridSystem* system = doc.GetActiveGridSystem();
     if (!system) return 2;

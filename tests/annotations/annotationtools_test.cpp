@@ -6,6 +6,7 @@
 
 #include "annotationfixture.h"
 #include "annotations/painttext.h"
+#include "platform/commandids.h"
 
 using Tools = AnnotationTest;
 
@@ -28,8 +29,8 @@ TEST_F(Tools, PaintCommandsToggleTheirKindAndAreCheckedWhileArmed) {
   EXPECT_EQ(CPaintManager::GetCurrentTool(), 1);
   CAnnotationTools::RunPaintCommand(32854);
   EXPECT_EQ(CPaintManager::GetCurrentTool(), 0);
-  EXPECT_TRUE(CAnnotationTools::IsPaintCommandEnabled(CAnnotationTools::kCmdGallery));
-  EXPECT_FALSE(CAnnotationTools::RunPaintCommand(CAnnotationTools::kCmdGallery));
+  EXPECT_TRUE(CAnnotationTools::IsPaintCommandEnabled(CommandId::PaintGallery));
+  EXPECT_FALSE(CAnnotationTools::RunPaintCommand(CommandId::PaintGallery));
 }
 
 TEST_F(Tools, ContextMenuItemsAreEnabledByTheSelectedKind) {
@@ -58,8 +59,8 @@ TEST_F(Tools, ContextMenuItemsAreEnabledByTheSelectedKind) {
     for (const auto& item : CAnnotationTools::ContextMenu(Manager())) {
       ids.push_back(item.id);
       bool expected = item.id != 0;
-      if (item.id == CAnnotationTools::kCmdMovePoint) expected = c.movePoint;
-      if (item.id == CAnnotationTools::kCmdChangeText) expected = c.changeText;
+      if (item.id == CommandId::AnnotationMovePoint) expected = c.movePoint;
+      if (item.id == CommandId::AnnotationChangeText) expected = c.changeText;
       EXPECT_EQ(item.enabled, expected) << item.id;
     }
     EXPECT_EQ(ids, (std::vector<int>{32870, 32871, 32872, 0, 32873, 32880, 32874, 32878, 0, 32875,
@@ -73,14 +74,14 @@ TEST_F(Tools, ColourComesFromTheViewsDialogAndACancelChangesNothing) {
   line->SetColor(0x0000FF);
   Manager().AddShape(std::move(line));
   Manager().SelectNearest(CDPoint(5, 0), view);
-  CAnnotationTools::RunContextCommand(CAnnotationTools::kCmdColor, Manager(), view);
+  CAnnotationTools::RunContextCommand(CommandId::AnnotationColor, Manager(), view);
   EXPECT_EQ(view.colourPresets, std::vector<uint32_t>{0x0000FF});
   EXPECT_EQ(Last().GetColor(), 0x0000FFu);
   EXPECT_FALSE(doc->IsModified());
 
   view.colours = {0x00FF00};
   Manager().SelectNearest(CDPoint(5, 0), view);
-  CAnnotationTools::RunContextCommand(CAnnotationTools::kCmdColor, Manager(), view);
+  CAnnotationTools::RunContextCommand(CommandId::AnnotationColor, Manager(), view);
   EXPECT_EQ(Last().GetColor(), 0x00FF00u);
   EXPECT_TRUE(doc->IsModified());
 }
@@ -91,7 +92,7 @@ TEST_F(Tools, TheMouseReachesTheManagerOnlyWhileItHasWork) {
   EXPECT_FALSE(CAnnotationTools::MouseMove(Manager(), view, CDPoint(1, -1)));
   EXPECT_EQ(CAnnotationTools::RightButtonDown(Manager()), CAnnotationTools::RightPress::kNotMine);
 
-  CAnnotationTools::RunPaintCommand(CAnnotationTools::kCmdPolygon);
+  CAnnotationTools::RunPaintCommand(CommandId::PaintPolygon);
   EXPECT_EQ(CAnnotationTools::RightButtonDown(Manager()), CAnnotationTools::RightPress::kNoMenu);
   // An armed tool: the move is not taken until a shape is under way.
   EXPECT_FALSE(CAnnotationTools::MouseMove(Manager(), view, CDPoint(2, -2)));

@@ -10,6 +10,7 @@
 #include "core/quantoraapp.h"
 #include "document/documentview.h"
 #include "document/opendocuments.h"
+#include "platform/commandids.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
 
@@ -163,8 +164,8 @@ TEST(QuantoraDoc, ViewsAreUpdatedAndFoundByTheirClass) {
   EXPECT_EQ(drawing.updates, 1);
   EXPECT_EQ(results.updates, 2);
 
-  doc.PostCommandToDrawingViews(CQuantoraDoc::kCommandZoomBestFit);
-  EXPECT_EQ(drawing.posted, std::vector<int>{CQuantoraDoc::kCommandZoomBestFit});
+  doc.PostCommandToDrawingViews(CommandId::ZoomBestFit);
+  EXPECT_EQ(drawing.posted, std::vector<int>{CommandId::ZoomBestFit});
 
   // Storing takes the drawing view's scroll position.
   drawing.scroll = QPoint(70, -30);

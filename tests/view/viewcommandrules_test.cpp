@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "document/quantoradoc.h"
 #include "view/dimtools.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using namespace ViewCommand;
+using namespace CommandId;
 
 class Adapter : public IEditAdapter {
  public:
@@ -240,6 +241,25 @@ TEST(ViewCommandRules, TheToolsStatesReportWhatTheBuiltInOnesDo) {
     EXPECT_EQ(bare.Commands(), In(mode));
     EXPECT_EQ(bare.Commands().Has(CModeCommands::kStartTools), !doc.IsToolMode());
   }
+}
+
+TEST(ViewCommandRules, EachCommandHasOneRowWithARule) {
+  // A second row of an id would never be asked, and a row without a rule
+  // would leave its command enabled whatever the state.
+  std::set<int> ids;
+  uint16_t drawFlags = 0;
+  for (const CViewCommandRule& row : CViewCommandRules::Rows()) {
+    SCOPED_TRACE(row.id);
+    EXPECT_TRUE(ids.insert(row.id).second);
+    EXPECT_NE(row.decide, nullptr);
+    EXPECT_EQ(CViewCommandRules::Find(row.id), &row);
+    // Each View > Draw switch toggles one flag of its own.
+    if (row.drawFlag == 0) continue;
+    EXPECT_EQ(row.drawFlag & (row.drawFlag - 1), 0);
+    EXPECT_EQ(drawFlags & row.drawFlag, 0);
+    drawFlags |= row.drawFlag;
+  }
+  EXPECT_EQ(drawFlags, 0xFF);
 }
 
 TEST(ViewCommandRules, UnknownIdIsLeftAlone) {

@@ -24,6 +24,7 @@
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
+#include "platform/commandids.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
 #include "platform/ui/projectpanes.h"
@@ -196,10 +197,10 @@ void CQuantoraView::InitialUpdate() {
     QTimer::singleShot(0, this, [self, startUpMenu] {
       if (!self) return;
       self->RunDialog(kDialogUpdateInterval);
-      if (self && startUpMenu) self->PostCommand(ViewCommand::StartUpMenu);
+      if (self && startUpMenu) self->PostCommand(CommandId::StartUpMenu);
     });
   } else if (startUpMenu) {
-    PostCommand(ViewCommand::StartUpMenu);
+    PostCommand(CommandId::StartUpMenu);
   }
   if (m_doc.GetTextResultsMode() != 1) {
     FitFirstTime();
@@ -353,9 +354,9 @@ void CQuantoraView::UpdateZoomBoxes() {
   IMainFrame* frame = IMainFrame::Get();
   if (!frame) return;
   const CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();
-  frame->SetZoomValue(t.GetZoom(), IMainFrame::kGraphicZoom);
+  frame->SetZoomValue(t.GetZoom(), CommandId::GraphicZoom);
   frame->SetZoomValue(m_doc.GetTextResultsMode() == 1 ? t.GetResultsTextSize() : t.GetTextSize(),
-                      IMainFrame::kTextZoom);
+                      CommandId::TextZoom);
 }
 
 void CQuantoraView::ZoomFromTo(double zoom) {

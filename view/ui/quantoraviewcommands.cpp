@@ -14,6 +14,7 @@
 #include "core/quantoraapp.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
 #include "results/xmlexport.h"
@@ -34,161 +35,161 @@ const TCommandTable<CQuantoraView>& CQuantoraView::Commands() {
   const auto kRule = &CQuantoraView::CommandRule;
   // clang-format off
   static const TCommandTable<CQuantoraView> table({
-    {Command{57605, "Page Set&up...", "Change the printing margins and the printer", "Page Setup"}
+    {Command{CommandId::PageSetup, "Page Set&up...", "Change the printing margins and the printer", "Page Setup"}
          .In("File", 208),
      &CQuantoraView::OnPageSetup, kRule},
-    {Command{57606, "P&rint Setup...", "Change the printer and printing options", "Print Setup"}
+    {Command{CommandId::PrintSetup, "P&rint Setup...", "Change the printer and printing options", "Print Setup"}
          .In("File", 209),
      nullptr},
-    {Command{57607, "&Print...", "Print the drawing", "Print", nullptr, {}, false, QKeySequence::Print}
+    {Command{CommandId::Print, "&Print...", "Print the drawing", "Print", nullptr, {}, false, QKeySequence::Print}
          .Icon("document-print|:/icons/print.svg").In("File", 206).In("toolbar/mainToolBar", 104),
      &CQuantoraView::OnPrintDrawing, kRule},
-    {Command{57608, "Print &Direct", "Print the drawing without asking", "Print Direct", "document-print"},
+    {Command{CommandId::PrintDirect, "Print &Direct", "Print the drawing without asking", "Print Direct", "document-print"},
      &CQuantoraView::OnPrintDirect, kRule},
-    {Command{57609, "Print Pre&view", "Show the printed pages", "Print Preview", "document-print-preview|:/icons/preview.svg"}
+    {Command{CommandId::PrintPreview, "Print Pre&view", "Show the printed pages", "Print Preview", "document-print-preview|:/icons/preview.svg"}
          .In("File", 207).In("toolbar/resultsPane", 103),
      &CQuantoraView::OnPrintPreview, kRule},
-    {Command{57643, "&Undo", "Undo the last change", "Undo", nullptr, {QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false, QKeySequence::Undo}
+    {Command{CommandId::Undo, "&Undo", "Undo the last change", "Undo", nullptr, {QKeySequence(Qt::ALT | Qt::Key_Backspace)}, false, QKeySequence::Undo}
          .Icon("edit-undo|:/icons/undo.svg").In("Edit", 101).In("toolbar/mainToolBar", 205),
      &CQuantoraView::OnUndo, kRule},
-    {Command{57644, "&Redo", "Redo the change undone last", "Redo", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y)}}
+    {Command{CommandId::Redo, "&Redo", "Redo the change undone last", "Redo", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y)}}
          .Icon("edit-redo|:/icons/redo.svg").In("Edit", 102).In("toolbar/mainToolBar", 206),
      &CQuantoraView::OnRedo, kRule},
-    {Command{134, "Drawing &Step On/Off", "Show the drawing step and snap to it", "Drawing Step", nullptr, {}, true}
+    {Command{CommandId::DrawingStep, "Drawing &Step On/Off", "Show the drawing step and snap to it", "Drawing Step", nullptr, {}, true}
          .Icon(":/icons/step.svg").In("Edit", 410).In("toolbar/toolsToolBar", 107),
      &CQuantoraView::OnDrawingStep, kRule},
-    {Command{57654, "Draw Shap&e", "Show room outlines and columns", "Draw Shape", nullptr, {}, true}
+    {Command{CommandId::DrawShape, "Draw Shap&e", "Show room outlines and columns", "Draw Shape", nullptr, {}, true}
          .Icon(":/icons/draw-shape.svg").In("View", 304).In("toolbar/onDrawToolBar", 101),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{57655, "Draw Secondary Grid/Spacer &Bar", "Show the secondary grid", "Draw Secondary Grid", nullptr, {}, true}
+    {Command{CommandId::DrawSecondaryGrid, "Draw Secondary Grid/Spacer &Bar", "Show the secondary grid", "Draw Secondary Grid", nullptr, {}, true}
          .Icon(":/icons/draw-secondary.svg").In("View", 305).In("toolbar/onDrawToolBar", 102),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{57656, "Draw &Main Runners", "Show the main runners", "Draw Main Runners", nullptr, {}, true}
+    {Command{CommandId::DrawMainRunners, "Draw &Main Runners", "Show the main runners", "Draw Main Runners", nullptr, {}, true}
          .Icon(":/icons/draw-main.svg").In("View", 306).In("toolbar/onDrawToolBar", 103),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{57657, "Draw &Long Cross Tees", "Show the long cross tees", "Draw Long Cross Tees", nullptr, {}, true}
+    {Command{CommandId::DrawLongCrossTees, "Draw &Long Cross Tees", "Show the long cross tees", "Draw Long Cross Tees", nullptr, {}, true}
          .Icon(":/icons/draw-long.svg").In("View", 307).In("toolbar/onDrawToolBar", 104),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{57658, "Draw S&hort Cross Tees", "Show the short cross tees", "Draw Short Cross Tees", nullptr, {}, true}
+    {Command{CommandId::DrawShortCrossTees, "Draw S&hort Cross Tees", "Show the short cross tees", "Draw Short Cross Tees", nullptr, {}, true}
          .Icon(":/icons/draw-short.svg").In("View", 308).In("toolbar/onDrawToolBar", 105),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{57659, "Draw &Dimensions", "Show the dimension lines", "Draw Dimensions", nullptr, {}, true}
+    {Command{CommandId::DrawDimensions, "Draw &Dimensions", "Show the dimension lines", "Draw Dimensions", nullptr, {}, true}
          .Icon(":/icons/draw-dimensions.svg").In("View", 310).In("toolbar/onDrawToolBar", 107),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{57660, "Draw H&angers", "Show the hangers", "Draw Hangers", nullptr, {}, true}
+    {Command{CommandId::DrawHangers, "Draw H&angers", "Show the hangers", "Draw Hangers", nullptr, {}, true}
          .Icon(":/icons/draw-hangers.svg").In("View", 311).In("toolbar/onDrawToolBar", 108),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{57661, "Draw &Cells", "Show the panel cells", "Draw Cells", nullptr, {}, true}
+    {Command{CommandId::DrawCells, "Draw &Cells", "Show the panel cells", "Draw Cells", nullptr, {}, true}
          .Icon(":/icons/draw-cells.svg").In("View", 309).In("toolbar/onDrawToolBar", 106),
      &CQuantoraView::OnDrawFlag, kRule},
-    {Command{32810, "&Graphics/Text Results", "Switch between the drawing and the results", "Graphics/Text", nullptr, {}, true}
+    {Command{CommandId::ResultsMode, "&Graphics/Text Results", "Switch between the drawing and the results", "Graphics/Text", nullptr, {}, true}
          .Icon(":/icons/results-view.svg").In("View", 203).In("toolbar/resultsToolBar", 101),
      &CQuantoraView::OnResultsMode, kRule},
-    {Command{58449, "&Centre drawings", "Centre the drawing in the window", "Centre"}
+    {Command{CommandId::ZoomCenter, "&Centre drawings", "Centre the drawing in the window", "Centre"}
          .Icon(":/icons/zoom-center.svg").In("View/Zoom", 101).In("toolbar/zoomToolBar", 101),
      &CQuantoraView::OnZoomCenter, kRule},
-    {Command{58450, "Zoom &in", "Enlarge the drawing", "Zoom in", nullptr, {}, false, QKeySequence::ZoomIn}
+    {Command{CommandId::ZoomIn, "Zoom &in", "Enlarge the drawing", "Zoom in", nullptr, {}, false, QKeySequence::ZoomIn}
          .Icon("zoom-in|:/icons/zoom-in.svg").In("View/Zoom", 103).In("toolbar/zoomToolBar", 103),
      &CQuantoraView::OnZoomIn, kRule},
-    {Command{58451, "Zoom &out", "Reduce the drawing", "Zoom out", nullptr, {}, false, QKeySequence::ZoomOut}
+    {Command{CommandId::ZoomOut, "Zoom &out", "Reduce the drawing", "Zoom out", nullptr, {}, false, QKeySequence::ZoomOut}
          .Icon("zoom-out|:/icons/zoom-out.svg").In("View/Zoom", 104).In("toolbar/zoomToolBar", 104),
      &CQuantoraView::OnZoomOut, kRule},
-    {Command{58452, "C&ustom zoom", "Drag a rectangle to fill the window with", "Custom zoom"}
+    {Command{CommandId::ZoomCustom, "C&ustom zoom", "Drag a rectangle to fill the window with", "Custom zoom"}
          .Icon(":/icons/zoom-region.svg").In("View/Zoom", 105).In("toolbar/zoomToolBar", 105),
      &CQuantoraView::OnZoomCustom, kRule},
-    {Command{58453, "&Best Fit", "Fit the whole drawing into the window", "Best Fit"}
+    {Command{CommandId::ZoomBestFit, "&Best Fit", "Fit the whole drawing into the window", "Best Fit"}
          .Icon("zoom-fit-best|:/icons/zoom-fit.svg").In("View/Zoom", 102).In("toolbar/zoomToolBar", 102),
      &CQuantoraView::BestFit, kRule},
-    {Command{32845, "1:1&00", "Draw at the scale 1:100", "1:100"}
+    {Command{CommandId::Zoom1To100, "1:1&00", "Draw at the scale 1:100", "1:100"}
          .In("View/Zoom", 206),
      &CQuantoraView::OnFixedScale, kRule},
-    {Command{32846, "1:&50", "Draw at the scale 1:50", "1:50", "zoom-original"}
+    {Command{CommandId::Zoom1To50, "1:&50", "Draw at the scale 1:50", "1:50", "zoom-original"}
          .In("View/Zoom", 207),
      &CQuantoraView::OnFixedScale, kRule},
-    {Command{32847, "1:&25", "Draw at the scale 1:25", "1:25"}
+    {Command{CommandId::Zoom1To25, "1:&25", "Draw at the scale 1:25", "1:25"}
          .In("View/Zoom", 208),
      &CQuantoraView::OnFixedScale, kRule},
-    {Command{32812, "&Detailed", "Results page Detailed", "Detailed", nullptr, {}, true}
+    {Command{CommandId::ResultsDetailed, "&Detailed", "Results page Detailed", "Detailed", nullptr, {}, true}
          .Icon(":/icons/results-detailed.svg").In("Results", 101).In("toolbar/resultsToolBar", 202),
      &CQuantoraView::OnResultsPage, kRule},
-    {Command{32927, "&Overhead and Profit", "Results page Overhead and Profit", "Overhead and Profit", nullptr, {}, true}
+    {Command{CommandId::ResultsOverhead, "&Overhead and Profit", "Results page Overhead and Profit", "Overhead and Profit", nullptr, {}, true}
          .Icon(":/icons/results-overhead.svg").In("Results", 102).In("toolbar/resultsToolBar", 203),
      &CQuantoraView::OnResultsPage, kRule},
-    {Command{32814, "&Waste", "Results page Waste", "Waste", nullptr, {}, true}
+    {Command{CommandId::ResultsWaste, "&Waste", "Results page Waste", "Waste", nullptr, {}, true}
          .Icon(":/icons/results-waste.svg").In("Results", 103).In("toolbar/resultsToolBar", 204),
      &CQuantoraView::OnResultsPage, kRule},
-    {Command{32815, "Order &Form", "Results page Order Form", "Order Form", nullptr, {}, true}
+    {Command{CommandId::ResultsOrderForm, "Order &Form", "Results page Order Form", "Order Form", nullptr, {}, true}
          .Icon(":/icons/results-order.svg").In("Results", 104).In("toolbar/resultsToolBar", 205),
      &CQuantoraView::OnResultsPage, kRule},
-    {Command{32816, "&Global Results", "Results of every open project", "Global Results", nullptr, {}, true}
+    {Command{CommandId::GlobalResults, "&Global Results", "Results of every open project", "Global Results", nullptr, {}, true}
          .Icon(":/icons/results-global.svg").In("Results", 205).In("toolbar/resultsToolBar", 306),
      &CQuantoraView::OnGlobalResults, kRule},
-    {Command{32915, "Export ceiling system as X&ML", "Write the active ceiling system as an XML file", "Export XML"}
+    {Command{CommandId::ExportXml, "Export ceiling system as X&ML", "Write the active ceiling system as an XML file", "Export XML"}
          .In("Tools", 314),
      &CQuantoraView::OnExportXml, kRule},
-    {Command{32801, "&Change From/To Main Runner", "Swap the selected row between main runner and cross tee", "Main Runner"}
+    {Command{CommandId::ChangeMainRunner, "&Change From/To Main Runner", "Swap the selected row between main runner and cross tee", "Main Runner"}
          .Icon(":/icons/grid-row.svg").In("Edit/Edit Grid Row", 101).In("toolbar/editGridRowToolBar", 101).In("context/GridRow", 101),
      nullptr, kRule},
-    {Command{32811, "Change &type", "Change panels or lights of the selected cells", "Change type"}
+    {Command{CommandId::ChangePanelType, "Change &type", "Change panels or lights of the selected cells", "Change type"}
          .In("Edit/Edit Panel", 101).In("context/Panel", 101),
      nullptr, kRule},
-    {Command{32808, "&Area ...", "A room given by its area alone", "Area"}
+    {Command{CommandId::ShapeArea, "&Area ...", "A room given by its area alone", "Area"}
          .Icon(":/icons/area.svg").In("Tools/Shape/New", 101).In("toolbar/toolsToolBar", 101),
      nullptr, kRule},
-    {Command{32781, "&New...", "Grid and panels of the room", "New Grid"}
+    {Command{CommandId::GridNew, "&New...", "Grid and panels of the room", "New Grid"}
          .Icon(":/icons/grid-new.svg").In("Tools/Ceiling Grid", 101).In("toolbar/toolsToolBar", 105),
      nullptr, kRule},
-    {Command{32783, "&Edit", "Edit the laid-out grid", "Edit Grid"}
+    {Command{CommandId::GridEdit, "&Edit", "Edit the laid-out grid", "Edit Grid"}
          .Icon(":/icons/grid-edit.svg").In("Tools/Ceiling Grid", 102).In("toolbar/toolsToolBar", 106),
      nullptr, kRule},
-    {Command{32782, "Ceiling &Items...", "The items of the active ceiling system", "Ceiling Items"}
+    {Command{CommandId::CeilingItems, "Ceiling &Items...", "The items of the active ceiling system", "Ceiling Items"}
          .Icon(":/icons/ceiling-items.svg").In("Tools", 206).In("toolbar/mainToolBar", 408),
      nullptr, kRule},
-    {Command{32775, "Guide sp&ec ...", "The guide specification of the ceiling system", "Guide spec"}
+    {Command{CommandId::GuideSpec, "Guide sp&ec ...", "The guide specification of the ceiling system", "Guide spec"}
          .Icon(":/icons/guide-spec.svg").In("Tools", 209).In("toolbar/mainToolBar", 307),
      nullptr, kRule},
-    {Command{32776, "&Acoustic...", "The reverberation time of the room", "Acoustic"}
+    {Command{CommandId::Acoustic, "&Acoustic...", "The reverberation time of the room", "Acoustic"}
          .Icon(":/icons/acoustic.svg").In("Tools", 210).In("toolbar/mainToolBar", 510),
      nullptr, kRule},
-    {Command{32786, "Create Panels", "Create panels in the cells", "Create Panels"},
+    {Command{CommandId::CreatePanels, "Create Panels", "Create panels in the cells", "Create Panels"},
      nullptr, kRule},
-    {Command{57669, "Context &Help", "Help on what is clicked next", "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
+    {Command{CommandId::ContextHelp, "Context &Help", "Help on what is clicked next", "Context Help", nullptr, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
      nullptr, kRule},
-    {Command{32865, "&Predefined Systems ...", "Apply or store a predefined ceiling system", "Predefined Systems"}
+    {Command{CommandId::PredefinedSystems, "&Predefined Systems ...", "Apply or store a predefined ceiling system", "Predefined Systems"}
          .Icon(":/icons/predefined.svg").In("Tools", 207).In("toolbar/mainToolBar", 409),
      nullptr},
-    {Command{32848, "Pro&ject Details ...", "Project name, date and customer", "Project Details"}
+    {Command{CommandId::ProjectDetails, "Pro&ject Details ...", "Project name, date and customer", "Project Details"}
          .In("Tools", 208),
      nullptr},
-    {Command{32802, "&Options...", "Program options", "Options", "preferences-system"}
+    {Command{CommandId::Options, "&Options...", "Program options", "Options", "preferences-system"}
          .In("Tools", 312),
      nullptr},
-    {Command{32853, "Internet &Update ...", "Update the product data via Internet", "Internet Update"}
+    {Command{CommandId::InternetUpdate, "Internet &Update ...", "Update the product data via Internet", "Internet Update"}
          .In("Tools", 313),
      nullptr},
-    {Command{18503, "Korvandel &Web Site", "Open the manufacturer's web site", "Web Site"}
+    {Command{CommandId::WebSite, "Korvandel &Web Site", "Open the manufacturer's web site", "Web Site"}
          .Icon(":/icons/web.svg").In("Help", 203).In("toolbar/mainToolBar", 613),
      nullptr},
-    {Command{32788, "Show the results dialog", "", ""},
+    {Command{CommandId::ShowResultDialog, "Show the results dialog", "", ""},
      &CQuantoraView::OnShowResultDialog},
-    {Command{32849, "Cancel tool", "Give up the tool in progress", "Cancel", nullptr, {QKeySequence(Qt::Key_Escape)}},
+    {Command{CommandId::CancelTool, "Cancel tool", "Give up the tool in progress", "Cancel", nullptr, {QKeySequence(Qt::Key_Escape)}},
      &CQuantoraView::OnCancelTool, kRule},
-    {Command{200, "Point edit ended"},
+    {Command{CommandId::PointEditEnded, "Point edit ended"},
      &CQuantoraView::OnPointEditEnded},
-    {Command{202, "Zoom box"},
+    {Command{CommandId::ZoomBox, "Zoom box"},
      &CQuantoraView::OnZoomBox},
-    {Command{203, "Outline finished"},
+    {Command{CommandId::OutlineFinished, "Outline finished"},
      &CQuantoraView::OnOutlineFinished},
-    {Command{206, "Auto-scroll ended"},
+    {Command{CommandId::AutoScrollEnded, "Auto-scroll ended"},
      &CQuantoraView::SaveScrollPosition},
-    {Command{207, "Repaint"},
+    {Command{CommandId::RepaintModified, "Repaint"},
      &CQuantoraView::OnRepaintModified},
-    {Command{209, "Last corner removed"},
+    {Command{CommandId::LastCornerRemoved, "Last corner removed"},
      nullptr},
-    {Command{210, "Start-up menu"},
+    {Command{CommandId::StartUpMenu, "Start-up menu"},
      &CQuantoraView::OnStartUpMenu},
-    {IMainFrame::kGraphicZoom, nullptr, &CQuantoraView::GraphicZoomState},
-    {IMainFrame::kTextZoom, nullptr, &CQuantoraView::TextZoomState},
+    {CommandId::GraphicZoom, nullptr, &CQuantoraView::GraphicZoomState},
+    {CommandId::TextZoom, nullptr, &CQuantoraView::TextZoomState},
   });
   // clang-format on
   return table;
@@ -205,10 +206,10 @@ const bool kViewCommandsDefined = (InitViewResources(), !CQuantoraView::Commands
 
 const TCommandTable<CQuantoraView>& CQuantoraView::DialogCommands() {
   static const TCommandTable<CQuantoraView> table({
-      {ViewCommand::Options, &CQuantoraView::RunDialog},
-      {ViewCommand::ProjectDetails, &CQuantoraView::RunDialog},
-      {ViewCommand::InternetUpdate, &CQuantoraView::RunDialog},
-      {ViewCommand::PredefinedSystems, &CQuantoraView::OnPredefinedSystems},
+      {CommandId::Options, &CQuantoraView::RunDialog},
+      {CommandId::ProjectDetails, &CQuantoraView::RunDialog},
+      {CommandId::InternetUpdate, &CQuantoraView::RunDialog},
+      {CommandId::PredefinedSystems, &CQuantoraView::OnPredefinedSystems},
   });
   return table;
 }
@@ -266,8 +267,8 @@ void CQuantoraView::OnZoomCenter() {
 
 void CQuantoraView::OnFixedScale(int id) {
   int zoom = CViewZoom::kZoom1To100;
-  if (id == ViewCommand::Zoom1To50) zoom = CViewZoom::kZoom1To50;
-  if (id == ViewCommand::Zoom1To25) zoom = CViewZoom::kZoom1To25;
+  if (id == CommandId::Zoom1To50) zoom = CViewZoom::kZoom1To50;
+  if (id == CommandId::Zoom1To25) zoom = CViewZoom::kZoom1To25;
   CViewZoom(m_doc, m_viewport).FixedScale(zoom, m_drawFlags);
   UpdateScrollBars();
   UpdateZoomBoxes();
@@ -287,7 +288,7 @@ void CQuantoraView::OnGlobalResults() {
 void CQuantoraView::OnPredefinedSystems() {
   if (!ActivateSystemOrTell()) return;
   m_doc.SetModifiedAndUpdate();
-  if (DialogHooks().at(ViewCommand::PredefinedSystems)(*this) != 1) return;
+  if (DialogHooks().at(CommandId::PredefinedSystems)(*this) != 1) return;
   m_doc.RefreshPanelCells();
   Repaint();
   m_doc.SetModifiedAndUpdate();
@@ -317,10 +318,10 @@ void CQuantoraView::OnOutlineFinished() {
     // The guided start of a polygonal room goes on with its system.
     CCommandRegistry& registry = CCommandRegistry::Instance();
     if (app.GetUseFastSystemSelection()) {
-      registry.Execute(ViewCommand::PredefinedSystems);
+      registry.Execute(CommandId::PredefinedSystems);
     } else {
-      registry.Execute(ViewCommand::GridNew);
-      registry.Execute(ViewCommand::CeilingItems);
+      registry.Execute(CommandId::GridNew);
+      registry.Execute(CommandId::CeilingItems);
     }
     app.SetStartTemplate(-1);
   }
@@ -344,7 +345,7 @@ void CQuantoraView::OnStartUpMenu() {
   if (IMainFrame* frame = IMainFrame::Get(); frame && frame->IsSplashVisible()) return;
   if (!m_doc.IsStartUpMenuPending()) return;
   m_doc.SetStartUpMenuPending(0);
-  const auto it = DialogHooks().find(ViewCommand::StartUpMenu);
+  const auto it = DialogHooks().find(CommandId::StartUpMenu);
   if (it == DialogHooks().end()) return;
   // Closing the menu without a choice leaves the professional mode.
   const int choice = it->second(*this);
@@ -354,7 +355,7 @@ void CQuantoraView::OnStartUpMenu() {
       if (self) self->StartUpStep(choice);
     });
   } else if (choice == 7) {
-    CCommandRegistry::Instance().Execute(57601);  // File > Open
+    CCommandRegistry::Instance().Execute(CommandId::FileOpen);
     m_doc.SetSavePrompt(0);
     if (QWidget* frame = dynamic_cast<QWidget*>(IProjectWindow::Of(this))) frame->close();
   } else if (choice == 8) {
@@ -365,7 +366,7 @@ void CQuantoraView::OnStartUpMenu() {
 }
 
 void CQuantoraView::StartUpStep(int step) {
-  using namespace ViewCommand;
+  using namespace CommandId;
   CQuantoraApp& app = CQuantoraApp::Instance();
   CCommandRegistry& registry = CCommandRegistry::Instance();
   app.SetStartTemplate(step);
@@ -434,18 +435,17 @@ void CQuantoraView::RunDialog(int commandId) {
   if (it == DialogHooks().end()) return;
   const int result = it->second(*this);
   // Options and project details write into the project on OK: one undo step.
-  if (result == 1 &&
-      (commandId == ViewCommand::Options || commandId == ViewCommand::ProjectDetails))
+  if (result == 1 && (commandId == CommandId::Options || commandId == CommandId::ProjectDetails))
     m_doc.CheckPoint();
   // In a guided start the project's name names the document too: the
   // window's title and the name Save As suggests.
-  if (commandId == ViewCommand::ProjectDetails && CQuantoraApp::Instance().GetStartTemplate() > 0) {
+  if (commandId == CommandId::ProjectDetails && CQuantoraApp::Instance().GetStartTemplate() > 0) {
     const QString name = m_doc.GetProjectDetails().projectName;
     // The main window takes the new title with the commands' states, once
     // the dialogs have closed.
     if (!name.trimmed().isEmpty()) m_doc.SetTitle(name);
   }
-  if (commandId == ViewCommand::Options) {
+  if (commandId == CommandId::Options) {
     m_doc.UpdateResultsViewFonts();
     m_doc.SetModifiedAndUpdate();
     Repaint();
@@ -516,10 +516,10 @@ void CQuantoraView::OnZoomBox() {
   int v = frame->GetZoomValue(box);
   if (v == -1) return;
   if (v < 1) v = 1;
-  if (box == IMainFrame::kGraphicZoom) {
+  if (box == CommandId::GraphicZoom) {
     if (m_doc.GetTextResultsMode() == 1) return;
     ZoomFromTo(v);
-  } else if (box == IMainFrame::kTextZoom) {
+  } else if (box == CommandId::TextZoom) {
     CTransfer& t = m_doc.GetActiveSpace()->GetTransfer();
     if (m_doc.GetTextResultsMode() == 1)
       t.SetResultsTextSize(v);
@@ -555,7 +555,7 @@ void CQuantoraView::OnPrint(bool preview, bool direct) {
     for (CDocumentView* view : m_doc.GetViews()) {
       if (!view->IsResultsView()) continue;
       if (auto* target = dynamic_cast<CCommandTarget*>(view);
-          target && target->Execute(preview ? ViewCommand::PrintPreview : ViewCommand::Print))
+          target && target->Execute(preview ? CommandId::PrintPreview : CommandId::Print))
         return;
     }
   }

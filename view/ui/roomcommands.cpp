@@ -13,6 +13,7 @@
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/ui/dxfimportdlg.h"
+#include "platform/commandids.h"
 #include "platform/uiseam.h"
 #include "view/dimtools.h"
 #include "view/dxfroomimport.h"
@@ -30,113 +31,113 @@ using Command = CCommandDefinition;
 
 // clang-format off
 const TCommandTable<CRoomCommands> kCommands({
-    {Command{32779, "&Polygonal...", "A new room drawn corner by corner", "Polygonal Shape"}
+    {Command{CommandId::ShapePolygonal, "&Polygonal...", "A new room drawn corner by corner", "Polygonal Shape"}
          .Icon(":/icons/room-polygon.svg").In("Tools/Shape/New", 103).In("toolbar/toolsToolBar", 103),
      &CRoomCommands::NewPolygon},
-    {Command{32784, "&Rectangular...", "A new rectangular room", "Rectangular Shape", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_R)}}
+    {Command{CommandId::ShapeRectangular, "&Rectangular...", "A new rectangular room", "Rectangular Shape", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_R)}}
          .Icon(":/icons/room-rect.svg").In("Tools/Shape/New", 102).In("toolbar/toolsToolBar", 102),
      &CRoomCommands::NewRectangle},
-    {Command{32778, "&Delete", "Delete the active room", "Delete Room"}
+    {Command{CommandId::ShapeDelete, "&Delete", "Delete the active room", "Delete Room"}
          .Icon(":/icons/room-delete.svg").In("Tools/Shape", 102).In("toolbar/toolsToolBar", 104),
      &CRoomCommands::DeleteRoom},
-    {Command{32913, "Move &Up", "The active room one place later", "Move Up"}
+    {Command{CommandId::ShapeMoveUp, "Move &Up", "The active room one place later", "Move Up"}
          .In("Tools/Shape", 203),
      &CRoomCommands::MoveRoomUp},
-    {Command{32914, "Move Do&wn", "The active room one place earlier", "Move Down"}
+    {Command{CommandId::ShapeMoveDown, "Move Do&wn", "The active room one place earlier", "Move Down"}
          .In("Tools/Shape", 204),
      &CRoomCommands::MoveRoomDown},
-    {Command{130, "&Move ...", "Move the selected corner", "Move Corner"}
+    {Command{CommandId::CornerMove, "&Move ...", "Move the selected corner", "Move Corner"}
          .Icon(":/icons/point-move.svg").In("Edit/Edit Room Corner", 101).In("toolbar/editPointToolBar", 101).In("context/RoomCorner", 101),
      &CRoomCommands::MoveCorner},
-    {Command{32818, "&Insert ...", "Insert a corner after the selected one", "Insert Corner"}
+    {Command{CommandId::CornerInsert, "&Insert ...", "Insert a corner after the selected one", "Insert Corner"}
          .Icon(":/icons/point-insert.svg").In("Edit/Edit Room Corner", 102).In("toolbar/editPointToolBar", 102).In("context/RoomCorner", 102),
      &CRoomCommands::InsertCorner},
-    {Command{131, "&Remove", "Remove the selected corner", "Remove Corner"}
+    {Command{CommandId::CornerRemove, "&Remove", "Remove the selected corner", "Remove Corner"}
          .Icon(":/icons/point-remove.svg").In("Edit/Edit Room Corner", 103).In("toolbar/editPointToolBar", 103).In("context/RoomCorner", 103),
      &CRoomCommands::RemoveCorner},
-    {Command{32817, "&Adjust grid", "The drawing step starts at the selected corner", "Adjust grid"}
+    {Command{CommandId::CornerAdjustGrid, "&Adjust grid", "The drawing step starts at the selected corner", "Adjust grid"}
          .In("Edit/Edit Room Corner", 206).In("context/RoomCorner", 206),
      &CRoomCommands::AdjustGridToCorner},
-    {Command{32806, "&Enable/Disable Perimeter", "Perimeter trim on or off for the selected wall", "Perimeter"}
+    {Command{CommandId::TogglePerimeter, "&Enable/Disable Perimeter", "Perimeter trim on or off for the selected wall", "Perimeter"}
          .In("Edit/Edit Perimeter", 101).In("context/Perimeter", 101),
      &CRoomCommands::TogglePerimeter},
-    {Command{132, "&Dim Shape Parallel", "Dimension lines along the outline", "Dim Shape Parallel"}
+    {Command{CommandId::DimShapeParallel, "&Dim Shape Parallel", "Dimension lines along the outline", "Dim Shape Parallel"}
          .Icon(":/icons/dim-parallel.svg").In("Edit/Edit Room Corner", 104).In("toolbar/editPointToolBar", 104).In("context/RoomCorner", 104),
      &CRoomCommands::DimensionOutline},
-    {Command{136, "Dim Grid Parallel", "Dimension lines along the outline", "Dim Grid Parallel"},
+    {Command{CommandId::DimGridParallel, "Dim Grid Parallel", "Dimension lines along the outline", "Dim Grid Parallel"},
      &CRoomCommands::DimensionOutline},
-    {Command{133, "&Undimension Corner", "Remove the dimensioning of the corner", "Undimension Corner"}
+    {Command{CommandId::UnDimCorner, "&Undimension Corner", "Remove the dimensioning of the corner", "Undimension Corner"}
          .Icon(":/icons/dim-remove.svg").In("Edit/Edit Room Corner", 105).In("toolbar/editPointToolBar", 105).In("context/RoomCorner", 105),
      &CRoomCommands::UndimensionCorner},
-    {Command{32789, "&Rectangular", "A new rectangular column", "Rectangular Column", nullptr, {}, true}
+    {Command{CommandId::ColumnRectangular, "&Rectangular", "A new rectangular column", "Rectangular Column", nullptr, {}, true}
          .Icon(":/icons/column-rect.svg").In("Tools/Columns/New", 101).In("toolbar/columnsToolBar", 101).In("context/Columns/New", 101),
      &CRoomCommands::NewColumn},
-    {Command{32790, "R&ounded", "A new rounded column", "Rounded Column", nullptr, {}, true}
+    {Command{CommandId::ColumnRounded, "R&ounded", "A new rounded column", "Rounded Column", nullptr, {}, true}
          .Icon(":/icons/column-round.svg").In("Tools/Columns/New", 102).In("toolbar/columnsToolBar", 102).In("context/Columns/New", 102),
      &CRoomCommands::NewColumn},
-    {Command{32791, "&Polygonal", "A new polygonal column", "Polygonal Column", nullptr, {}, true}
+    {Command{CommandId::ColumnPolygonal, "&Polygonal", "A new polygonal column", "Polygonal Column", nullptr, {}, true}
          .Icon(":/icons/column-polygon.svg").In("Tools/Columns/New", 103).In("toolbar/columnsToolBar", 103).In("context/Columns/New", 103),
      &CRoomCommands::NewPolygonColumn},
-    {Command{32851, "Con&vert to polygon", "The selected column becomes polygonal", "Convert to polygon"}
+    {Command{CommandId::ColumnToPolygon, "Con&vert to polygon", "The selected column becomes polygonal", "Convert to polygon"}
          .In("Tools/Columns", 105).In("context/Columns", 305),
      &CRoomCommands::ConvertColumnToPolygon},
-    {Command{32792, "&Move", "Move the selected column", "Move Column"}
+    {Command{CommandId::ColumnMove, "&Move", "Move the selected column", "Move Column"}
          .Icon(":/icons/column-move.svg").In("Tools/Columns", 102).In("toolbar/columnsToolBar", 104).In("context/Columns", 202),
      &CRoomCommands::MoveColumn},
-    {Command{32809, "R&otate", "Rotate the selected column", "Rotate Column"}
+    {Command{CommandId::ColumnRotate, "R&otate", "Rotate the selected column", "Rotate Column"}
          .Icon(":/icons/column-rotate.svg").In("Tools/Columns", 103).In("toolbar/columnsToolBar", 105).In("context/Columns", 203),
      &CRoomCommands::RotateColumn},
-    {Command{32795, "&Delete", "Delete the selected column", "Delete Column"}
+    {Command{CommandId::ColumnDelete, "&Delete", "Delete the selected column", "Delete Column"}
          .Icon(":/icons/column-delete.svg").In("Tools/Columns", 104).In("toolbar/columnsToolBar", 106).In("context/Columns", 204),
      &CRoomCommands::DeleteColumn},
-    {Command{57634, "&Copy", "Copy the selected column or shape", "Copy", "edit-copy", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false, QKeySequence::Copy}
+    {Command{CommandId::Copy, "&Copy", "Copy the selected column or shape", "Copy", "edit-copy", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}, false, QKeySequence::Copy}
          .In("Edit", 308).In("Tools/Columns", 207).In("context/Columns", 407),
      &CRoomCommands::Copy},
-    {Command{57635, "Cu&t", "Cut the selected column", "Cut", "edit-cut", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false, QKeySequence::Cut}
+    {Command{CommandId::Cut, "Cu&t", "Cut the selected column", "Cut", "edit-cut", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, false, QKeySequence::Cut}
          .In("Edit", 307).In("Tools/Columns", 206).In("context/Columns", 406),
      &CRoomCommands::Cut},
-    {Command{57637, "&Paste", "Paste the copied column or shape", "Paste", "edit-paste", {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false, QKeySequence::Paste}
+    {Command{CommandId::Paste, "&Paste", "Paste the copied column or shape", "Paste", "edit-paste", {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, false, QKeySequence::Paste}
          .In("Edit", 309).In("Tools/Columns", 208).In("context/Columns", 408),
      &CRoomCommands::Paste},
-    {Command{18504, "D&XF Import ...", "Rooms from a DXF drawing", "DXF Import"}
+    {Command{CommandId::DxfImport, "D&XF Import ...", "Rooms from a DXF drawing", "DXF Import"}
          .In("Tools", 211),
      &CRoomCommands::ImportDxf},
-    {Command{32825, "&Horizontal", "A new horizontal dimension line", "Horizontal Dimension"}
+    {Command{CommandId::DimHorizontal, "&Horizontal", "A new horizontal dimension line", "Horizontal Dimension"}
          .Icon(":/icons/dim-horizontal.svg").In("Tools/Dimensions/New", 101).In("toolbar/dimlinesToolBar", 101).In("context/Dimensions/New", 101),
      &CRoomCommands::NewDimLine},
-    {Command{32827, "&Vertical", "A new vertical dimension line", "Vertical Dimension"}
+    {Command{CommandId::DimVertical, "&Vertical", "A new vertical dimension line", "Vertical Dimension"}
          .Icon(":/icons/dim-vertical.svg").In("Tools/Dimensions/New", 102).In("toolbar/dimlinesToolBar", 102).In("context/Dimensions/New", 102),
      &CRoomCommands::NewDimLine},
-    {Command{32829, "&Slant", "A new slanted dimension line", "Slant Dimension"}
+    {Command{CommandId::DimSlant, "&Slant", "A new slanted dimension line", "Slant Dimension"}
          .Icon(":/icons/dim-slant.svg").In("Tools/Dimensions/New", 103).In("toolbar/dimlinesToolBar", 103).In("context/Dimensions/New", 103),
      &CRoomCommands::NewDimLine},
-    {Command{32838, "&Move", "Move the selected dimension line", "Move Dimension"}
+    {Command{CommandId::DimMove, "&Move", "Move the selected dimension line", "Move Dimension"}
          .Icon(":/icons/dim-move.svg").In("Tools/Dimensions", 103).In("toolbar/dimlinesToolBar", 104).In("context/Dimensions", 303),
      &CRoomCommands::MoveDimLine},
-    {Command{32837, "&Auto Create", "Dimension lines along the walls", "Wall Dimensions"}
+    {Command{CommandId::DimWalls, "&Auto Create", "Dimension lines along the walls", "Wall Dimensions"}
          .In("Tools/Dimensions", 102).In("context/Dimensions", 202),
      &CRoomCommands::DimensionWalls},
-    {Command{32831, "&Delete", "Delete the selected dimension line", "Delete Dimension"}
+    {Command{CommandId::DimDelete, "&Delete", "Delete the selected dimension line", "Delete Dimension"}
          .Icon(":/icons/dim-delete.svg").In("Tools/Dimensions", 104).In("toolbar/dimlinesToolBar", 105).In("context/Dimensions", 304),
      &CRoomCommands::DeleteDimLine},
-    {Command{32833, "&Properties", "Properties of the selected dimension line", "Dimension Properties"}
+    {Command{CommandId::DimProperties, "&Properties", "Properties of the selected dimension line", "Dimension Properties"}
          .Icon(":/icons/dim-properties.svg").In("Tools/Dimensions", 106).In("toolbar/dimlinesToolBar", 106).In("context/Dimensions", 406),
      &CRoomCommands::DimLineProperties},
-    {Command{32835, "Delete A&ll", "Delete every dimension line", "Delete All Dimensions"}
+    {Command{CommandId::DimDeleteAll, "Delete A&ll", "Delete every dimension line", "Delete All Dimensions"}
          .In("Tools/Dimensions", 105).In("context/Dimensions", 305),
      &CRoomCommands::DeleteAllDimLines},
-    {Command{32841, "&New Legend", "Place a new legend", "New Legend", nullptr, {}, true}
+    {Command{CommandId::LegendNew, "&New Legend", "Place a new legend", "New Legend", nullptr, {}, true}
          .In("Tools/Create Legend", 101).In("context/Legend", 101),
      &CRoomCommands::NewLegend},
-    {Command{32842, "&Move", "Move the legend", "Move Legend"}
+    {Command{CommandId::LegendMove, "&Move", "Move the legend", "Move Legend"}
          .In("Tools/Create Legend", 202).In("context/Legend", 202),
      &CRoomCommands::MoveLegend},
-    {Command{32850, "Resi&ze", "Resize the legend", "Resize Legend"},
+    {Command{CommandId::LegendResize, "Resi&ze", "Resize the legend", "Resize Legend"},
      &CRoomCommands::ResizeLegend},
-    {Command{32844, "&Properties...", "Properties of the legend", "Legend Properties"}
+    {Command{CommandId::LegendProperties, "&Properties...", "Properties of the legend", "Legend Properties"}
          .In("Tools/Create Legend", 304).In("context/Legend", 304),
      &CRoomCommands::LegendProperties},
-    {Command{32843, "&Remove", "Remove the legend", "Remove Legend"}
+    {Command{CommandId::LegendRemove, "&Remove", "Remove the legend", "Remove Legend"}
          .In("Tools/Create Legend", 203).In("context/Legend", 203),
      &CRoomCommands::RemoveLegend},
 }, &CRoomCommands::Rule);
@@ -386,7 +387,7 @@ void CRoomCommands::TogglePerimeter() {
 void CRoomCommands::DimensionOutline(int id) {
   CQuantoraDoc& doc = Document();
   doc.CreateAutoDimLines();
-  if (id == ViewCommand::DimShapeParallel) doc.CheckPoint();
+  if (id == CommandId::DimShapeParallel) doc.CheckPoint();
   Done();
 }
 
@@ -406,7 +407,7 @@ void CRoomCommands::NewColumn(int id) {
   if (!doc.GetActiveGridSystem()) return;
   // An unfinished column goes before the next starts.
   if (controller.Mode() == CEditController::kNewColumn) controller.GiveUpTool();
-  m_newColumn->kind = id == ViewCommand::ColumnRounded ? 2 : 0;
+  m_newColumn->kind = id == CommandId::ColumnRounded ? 2 : 0;
   controller.EnterMode(CEditController::kNewColumn);
   m_view.Repaint();
 }
@@ -488,8 +489,8 @@ void CRoomCommands::ImportDxf() {
 
 void CRoomCommands::NewDimLine(int id) {
   int mode = CEditController::kNewDimHorizontal;
-  if (id == ViewCommand::DimVertical) mode = CEditController::kNewDimVertical;
-  if (id == ViewCommand::DimSlant) mode = CEditController::kNewDimSlant;
+  if (id == CommandId::DimVertical) mode = CEditController::kNewDimVertical;
+  if (id == CommandId::DimSlant) mode = CEditController::kNewDimSlant;
   // No line stays selected while a new one is made.
   Document().ClearSelections();
   m_view.Controller().EnterMode(mode);

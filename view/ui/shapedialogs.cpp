@@ -12,6 +12,7 @@
 #include "core/quantoraapp.h"
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/uiseam.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
@@ -199,7 +200,7 @@ void CDlgNewShape::Close(bool finished) {
   (void)finished;
   // The view's end of an outline (undo step, guided starts); the
   // controller's own when the view does not take it.
-  if (!m_view.CCommandTarget::Execute(ViewCommand::OutlineFinished))
+  if (!m_view.CCommandTarget::Execute(CommandId::OutlineFinished))
     m_view.Controller().OutlineFinished();
   m_view.Repaint();
   QDialog::done(finished ? Accepted : Rejected);

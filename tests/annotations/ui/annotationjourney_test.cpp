@@ -17,6 +17,7 @@
 #include "annotations/painttext.h"
 #include "annotations/ui/paintgallerydlg.h"
 #include "annotations/ui/textdlg.h"
+#include "platform/commandids.h"
 #include "platform/uiseam.h"
 #include "sketchview.h"
 
@@ -117,7 +118,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
   CPaintManager& manager = view.Manager();
 
   // A line from (20, -20) to (200, -20).
-  CAnnotationTools::RunPaintCommand(CAnnotationTools::kCmdLine);
+  CAnnotationTools::RunPaintCommand(CommandId::PaintLine);
   QTest::mouseClick(&view, Qt::LeftButton, {}, SketchView::Pixel(20, -20));
   Move(&view, SketchView::Pixel(120, -60));
   EXPECT_EQ(manager.GetShapes().back()->Points()[1], CDPoint(120, -60));
@@ -131,7 +132,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
   // Select it and give it the heaviest weight from the context menu.
   QTest::mouseDClick(&view, Qt::LeftButton, {}, SketchView::Pixel(110, -22));
   ASSERT_TRUE(manager.HasSelection());
-  ChooseMenuItem(CAnnotationTools::kCmdWeight3);
+  ChooseMenuItem(CommandId::AnnotationWeight3);
   QTest::mousePress(&view, Qt::RightButton, {}, SketchView::Pixel(110, -22));
   QTest::mouseRelease(&view, Qt::RightButton, {}, SketchView::Pixel(110, -22));
   EXPECT_EQ(view.menusShown, 1);
@@ -140,7 +141,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
 
   // Recolour it through the colour dialog.
   QTest::mouseDClick(&view, Qt::LeftButton, {}, SketchView::Pixel(110, -22));
-  ChooseMenuItem(CAnnotationTools::kCmdColor);
+  ChooseMenuItem(CommandId::AnnotationColor);
   WhenShown([](QWidget* w) {
     auto* dialog = qobject_cast<QColorDialog*>(w);
     ASSERT_NE(dialog, nullptr);
@@ -151,7 +152,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
   EXPECT_EQ(manager.GetShapes().back()->GetColor(), 0x00FF0000u);
 
   // A text typed into the text dialog.
-  CAnnotationTools::RunPaintCommand(CAnnotationTools::kCmdText);
+  CAnnotationTools::RunPaintCommand(CommandId::PaintText);
   TypeText("Exit");
   QTest::mouseClick(&view, Qt::LeftButton, {}, SketchView::Pixel(30, -150));
   ASSERT_EQ(manager.GetShapes().size(), 2u);
@@ -169,7 +170,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
   // Keep the text in the gallery, then insert it from the gallery dialog.
   QTest::mouseDClick(&view, Qt::LeftButton, {}, SketchView::Pixel(32, -152));
   ASSERT_TRUE(manager.IsTextSelected());
-  ChooseMenuItem(CAnnotationTools::kCmdAddToGallery);
+  ChooseMenuItem(CommandId::AnnotationAddToGallery);
   TypeText("Exit sign");  // the name, once the menu has gone
   QTest::mousePress(&view, Qt::RightButton, {}, SketchView::Pixel(32, -152));
   ASSERT_NE(CPaintGallery::Instance().FindEntry("Exit sign"), nullptr);
@@ -186,7 +187,7 @@ TEST_F(AnnotationJourney, DrawChangeCopyPasteKeepAndDelete) {
 
   // Delete the first line through the context menu.
   QTest::mouseDClick(&view, Qt::LeftButton, {}, SketchView::Pixel(110, -22));
-  ChooseMenuItem(CAnnotationTools::kCmdDelete);
+  ChooseMenuItem(CommandId::AnnotationDelete);
   QTest::mousePress(&view, Qt::RightButton, {}, SketchView::Pixel(110, -22));
   EXPECT_EQ(manager.GetShapes().size(), 3u);
   EXPECT_FALSE(Inked(view.grab().toImage(), SketchView::Pixel(110, -20)));

@@ -15,6 +15,7 @@
 #include "annotations/annotationtools.h"
 #include "annotations/paintmanager.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "view/ui/quantoraview.h"
@@ -65,8 +66,8 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     CPaintManager& manager = *doc.GetActiveSpace()->GetPaintManager();
     QWidget* surface = view.viewport();
 
-    ASSERT_TRUE(registry.Execute(CAnnotationTools::kCmdRect));
-    EXPECT_TRUE(registry.QueryState(CAnnotationTools::kCmdRect).checked);
+    ASSERT_TRUE(registry.Execute(CommandId::PaintRect));
+    EXPECT_TRUE(registry.QueryState(CommandId::PaintRect).checked);
     const QPoint a(100, 100);
     const QPoint b(300, 250);
     QTest::mouseClick(surface, Qt::LeftButton, {}, a);
@@ -80,12 +81,12 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     const CFPoint first = view.DeviceToModel(QPointF(a));
     EXPECT_NEAR(rect.Points()[0].x, first.x, 1e-3);
     EXPECT_NEAR(rect.Points()[0].y, first.y, 1e-3);
-    EXPECT_FALSE(registry.QueryState(CAnnotationTools::kCmdRect).checked);
+    EXPECT_FALSE(registry.QueryState(CommandId::PaintRect).checked);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(surface->hasMouseTracking());  // the view still shows the pointer's place
 
     // A polygon ends at the right release.
-    registry.Execute(CAnnotationTools::kCmdPolygon);
+    registry.Execute(CommandId::PaintPolygon);
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(400, 300));
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(450, 320));
     QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(500, 300));
@@ -94,7 +95,7 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     EXPECT_EQ(manager.GetShapes().back()->Points().size(), 3u);
     QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(450, 320));
     ASSERT_TRUE(manager.IsPolygonSelected());
-    ChooseFromNextMenu(CAnnotationTools::kCmdDelete);
+    ChooseFromNextMenu(CommandId::AnnotationDelete);
     QTest::mousePress(surface, Qt::RightButton, {}, QPoint(450, 320));
     ASSERT_EQ(manager.GetShapes().size(), 1u);
 
@@ -109,11 +110,11 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     // Selected by a double click inside; copied and pasted through Edit.
     QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(120, 120));
     ASSERT_TRUE(manager.HasSelection());
-    EXPECT_TRUE(registry.QueryState(ViewCommand::Copy).enabled);
-    ASSERT_TRUE(registry.Execute(ViewCommand::Copy));
+    EXPECT_TRUE(registry.QueryState(CommandId::Copy).enabled);
+    ASSERT_TRUE(registry.Execute(CommandId::Copy));
     EXPECT_FALSE(manager.HasSelection());
-    EXPECT_TRUE(registry.QueryState(ViewCommand::Paste).enabled);
-    ASSERT_TRUE(registry.Execute(ViewCommand::Paste));
+    EXPECT_TRUE(registry.QueryState(CommandId::Paste).enabled);
+    ASSERT_TRUE(registry.Execute(CommandId::Paste));
     ASSERT_EQ(manager.GetShapes().size(), 2u);
     EXPECT_EQ(manager.GetShapes().back()->Points()[0].x, 0.0f);
 
@@ -121,9 +122,9 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     // Delete removes it.
     QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(120, 120));
     ASSERT_TRUE(manager.HasSelection());
-    EXPECT_FALSE(registry.QueryState(CAnnotationTools::kCmdMovePoint).enabled);
-    EXPECT_FALSE(registry.QueryState(CAnnotationTools::kCmdChangeText).enabled);
-    ChooseFromNextMenu(CAnnotationTools::kCmdDelete);
+    EXPECT_FALSE(registry.QueryState(CommandId::AnnotationMovePoint).enabled);
+    EXPECT_FALSE(registry.QueryState(CommandId::AnnotationChangeText).enabled);
+    ChooseFromNextMenu(CommandId::AnnotationDelete);
     QTest::mousePress(surface, Qt::RightButton, {}, QPoint(120, 120));
     EXPECT_EQ(manager.GetShapes().size(), 1u);
     registry.SetRoute({});
@@ -141,8 +142,8 @@ TEST(ViewAnnotations, DrawSelectDeleteCopyAndPasteInTheDrawingView) {
     manager.AddShape(std::move(line));
     view.Controller().DoubleClick(CFPoint(30, -10));
     ASSERT_TRUE(manager.HasSelection());
-    ASSERT_TRUE(registry.Execute(ViewCommand::Copy));
-    ASSERT_TRUE(registry.Execute(ViewCommand::Paste));
+    ASSERT_TRUE(registry.Execute(CommandId::Copy));
+    ASSERT_TRUE(registry.Execute(CommandId::Paste));
     ASSERT_EQ(manager.GetShapes().size(), 2u);
     EXPECT_EQ(manager.GetShapes().back()->Points()[0], CDPoint(0, 0));
     registry.SetRoute({});

@@ -31,6 +31,7 @@
 #include "document/documentresults.h"
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/uiseam.h"
 #include "results/resultspane.h"
 #include "results/resultsstrings.h"
@@ -306,7 +307,7 @@ TEST_F(ResultsViewJourney, ExportWritesTheFormatOfTheChosenType) {
     SCOPED_TRACE(c.typed);
     m_ui.fileChoices = {dir.filePath(c.typed)};
     m_ui.filterChoices = {c.filter};
-    m_view->Execute(CResultsView::kExportResults);
+    m_view->Execute(CommandId::ExportResults);
     const QByteArray written = testsupport::ReadAll(dir.filePath(c.written));
     ASSERT_FALSE(written.isEmpty()) << c.written;
     EXPECT_EQ(written.startsWith("<!DOCTYPE HTML"), c.html);
@@ -354,7 +355,7 @@ TEST_F(ResultsViewJourney, MailsThePageAndRemovesTheAttachmentAfterwards) {
     QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
   });
   poll.start();
-  m_view->Execute(CResultsView::kSendByEmail);
+  m_view->Execute(CommandId::SendByEmail);
   ASSERT_FALSE(attachment.isEmpty());
   EXPECT_TRUE(existed);
   EXPECT_TRUE(QFileInfo(attachment).fileName().startsWith("results_"));

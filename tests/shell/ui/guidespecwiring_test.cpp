@@ -7,6 +7,7 @@
 
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
+#include "platform/commandids.h"
 #include "platform/uiseam.h"
 #include "shell/ui/shellprogram.h"
 #include "view/ui/quantoraview.h"
@@ -29,9 +30,9 @@ TEST(GuideSpecWiring, ViewCommandOpensTheDialogForTheActiveSystem) {
   doc.SetActiveGridSystem(doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system)));
 
   CQuantoraView view(doc);
-  ASSERT_TRUE(view.Handles(ViewCommand::GuideSpec));
+  ASSERT_TRUE(view.Handles(CommandId::GuideSpec));
   CCommandState state;
-  ASSERT_TRUE(view.Update(ViewCommand::GuideSpec, state));
+  ASSERT_TRUE(view.Update(CommandId::GuideSpec, state));
   EXPECT_TRUE(state.enabled);
 
   QString shown;
@@ -41,7 +42,7 @@ TEST(GuideSpecWiring, ViewCommandOpensTheDialogForTheActiveSystem) {
       modal->close();
     }
   });
-  view.Execute(ViewCommand::GuideSpec);
+  view.Execute(CommandId::GuideSpec);
   EXPECT_EQ(shown, "guideSpecDialog");
   EXPECT_TRUE(doc.IsModified());
 }

@@ -3,6 +3,7 @@
 #include "systemdialogs/ui/gridcommandset.h"
 
 #include "../systemdialogstest.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "systemdialogs/gridcommands.h"
 
@@ -33,30 +34,30 @@ TEST_F(GridCommandSetTest, HandlersAndRulesFollowTheDocument) {
   commands.Bind(target);
 
   CCommandState state;
-  ASSERT_TRUE(target.Update(CGridCommands::IdGridNew, state));
+  ASSERT_TRUE(target.Update(CommandId::GridNew, state));
   EXPECT_FALSE(state.enabled);  // no room yet
   AddRoom(6000, 4800);
-  target.Update(CGridCommands::IdGridNew, state);
+  target.Update(CommandId::GridNew, state);
   EXPECT_TRUE(state.enabled);
   dialogOpen = true;
-  target.Update(CGridCommands::IdGridNew, state);
+  target.Update(CommandId::GridNew, state);
   EXPECT_FALSE(state.enabled);
-  target.Update(CGridCommands::IdGridEdit, state);
+  target.Update(CommandId::GridEdit, state);
   EXPECT_FALSE(state.enabled);
 
-  ASSERT_TRUE(target.Execute(CGridCommands::IdGridNew));
+  ASSERT_TRUE(target.Execute(CommandId::GridNew));
   EXPECT_EQ(modes, std::vector<int>{1});
   EXPECT_EQ(request, 0);
   EXPECT_EQ(repaints, 1);
 
   // A host's own rules decide the state.
-  host.rule = [](int id, CCommandState& s) { s.enabled = id == CGridCommands::IdGridEdit; };
+  host.rule = [](int id, CCommandState& s) { s.enabled = id == CommandId::GridEdit; };
   CCommandTarget hosted;
   systemdialogs::CGridCommandSet hostedCommands(host);
   hostedCommands.Bind(hosted);
-  hosted.Update(CGridCommands::IdGridEdit, state);
+  hosted.Update(CommandId::GridEdit, state);
   EXPECT_TRUE(state.enabled);
-  hosted.Update(CGridCommands::IdGridNew, state);
+  hosted.Update(CommandId::GridNew, state);
   EXPECT_FALSE(state.enabled);
   CGridCommands::SetDialogs(saved);
 }

@@ -15,6 +15,7 @@
 
 #include "../systemdialogstest.h"
 #include "document/documentresults.h"
+#include "platform/commandids.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/ui/dlggrid.h"
 #include "systemdialogs/ui/dlggridedit.h"
@@ -226,9 +227,9 @@ TEST_F(JourneyTest, TheDrawingViewRunsTheGridCommands) {
   CGridSystem* room = AddRoom(6000, 4800);
   CQuantoraView view(m_doc);
   CCommandState state;
-  ASSERT_TRUE(view.Update(CGridCommands::IdGridEdit, state));
+  ASSERT_TRUE(view.Update(CommandId::GridEdit, state));
   EXPECT_FALSE(state.enabled);
-  ASSERT_TRUE(view.Update(CGridCommands::IdGridNew, state));
+  ASSERT_TRUE(view.Update(CommandId::GridNew, state));
   EXPECT_TRUE(state.enabled);
 
   bool shown = false;
@@ -236,15 +237,15 @@ TEST_F(JourneyTest, TheDrawingViewRunsTheGridCommands) {
     shown = true;
     dialog.accept();
   });
-  ASSERT_TRUE(view.Execute(CGridCommands::IdGridNew));
+  ASSERT_TRUE(view.Execute(CommandId::GridNew));
   ASSERT_TRUE(shown);
   EXPECT_TRUE(room->GetSettings().HasGrid());
-  view.Update(CGridCommands::IdGridEdit, state);
+  view.Update(CommandId::GridEdit, state);
   EXPECT_TRUE(state.enabled);
 
   // Tools > Predefined Systems is the view's; it opens our dialog.
   WhenShown<CDlgSelectGS>("DlgSelectGS", [](CDlgSelectGS& dialog) { dialog.reject(); });
-  ASSERT_TRUE(view.Execute(CGridCommands::IdPredefinedSystems));
+  ASSERT_TRUE(view.Execute(CommandId::PredefinedSystems));
   EXPECT_EQ(m_doc.IsPredefinedSystemApplied(), 0);
 }
 

@@ -19,6 +19,7 @@
 #include "document/quantoradoc.h"
 #include "document/undo.h"
 #include "journeyhelpers.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/ui/widgetuserinterface.h"
 #include "platform/uiseam.h"
@@ -96,7 +97,7 @@ TEST_F(DataSafetyJourney, CtrlRAsksWithCancelAsDefaultAndIsUndoneWhole) {
     });
     QTest::keyClick(box, Qt::Key_Return);
   });
-  ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
+  ASSERT_TRUE(registry.Execute(CommandId::ShapeRectangular));
   QApplication::processEvents();
   EXPECT_TRUE(cancelDefault);
   EXPECT_FALSE(rectangleAsked);
@@ -117,7 +118,7 @@ TEST_F(DataSafetyJourney, CtrlRAsksWithCancelAsDefaultAndIsUndoneWhole) {
     });
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
-  ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
+  ASSERT_TRUE(registry.Execute(CommandId::ShapeRectangular));
   SetUserInterface(&recorder);
   ASSERT_EQ(Systems().GetCount(), 1u);
   const Corners replaced = Sorted(Systems().GetHead()->GetRoofShape());
@@ -125,12 +126,12 @@ TEST_F(DataSafetyJourney, CtrlRAsksWithCancelAsDefaultAndIsUndoneWhole) {
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 0u);
   // ... in one undo step, which Undo takes back whole and Redo makes again.
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps + 1);
-  ASSERT_TRUE(registry.Execute(ViewCommand::Undo));
+  ASSERT_TRUE(registry.Execute(CommandId::Undo));
   ASSERT_EQ(Systems().GetCount(), 1u);
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()), before);
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 1u);
   EXPECT_TRUE(Systems().GetHead()->GetSettings().HasGrid());
-  ASSERT_TRUE(registry.Execute(ViewCommand::Redo));
+  ASSERT_TRUE(registry.Execute(CommandId::Redo));
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()), replaced);
 }
 
@@ -146,7 +147,7 @@ TEST_F(DataSafetyJourney, ACornerMoveTheLayoutRefusesChangesNothing) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, Pixel(6000, 0));
   CRoofShape& outline = room->GetRoofShape();
   ASSERT_TRUE(outline.IsValidPosition(outline.GetCurrentPoint()));
-  ASSERT_TRUE(registry.Execute(ViewCommand::CornerMove));
+  ASSERT_TRUE(registry.Execute(CommandId::CornerMove));
   CDlgEditCeilings* dialog = TopLevel<CDlgEditCeilings>();
   ASSERT_NE(dialog, nullptr);
   const QByteArray before = Bytes(doc);

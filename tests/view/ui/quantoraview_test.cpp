@@ -19,6 +19,7 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/roofshape.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "view/viewcommandrules.h"
@@ -67,9 +68,9 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
   EXPECT_EQ(Grab().pixelColor(a), CRoofShape::kFillColour);
 
   CCommandRegistry& registry = CCommandRegistry::Instance();
-  ASSERT_TRUE(registry.Execute(ViewCommand::Zoom1To50));
+  ASSERT_TRUE(registry.Execute(CommandId::Zoom1To50));
   EXPECT_EQ(Zoom(), 100);
-  QAction* zoomIn = registry.Action(ViewCommand::ZoomIn);
+  QAction* zoomIn = registry.Action(CommandId::ZoomIn);
   ASSERT_NE(zoomIn, nullptr);
   registry.UpdateAllActions();
   ASSERT_TRUE(zoomIn->isEnabled());
@@ -92,7 +93,7 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
   EXPECT_GT(view->Viewport().ScrollPosition().x(), scrolled.x());
 
   // Back to 1:50 and into the first room with a double click.
-  ASSERT_TRUE(registry.Execute(ViewCommand::Zoom1To50));
+  ASSERT_TRUE(registry.Execute(CommandId::Zoom1To50));
   const QPoint inCell = Pixel(3200, 2000);
   ASSERT_TRUE(view->viewport()->rect().contains(inCell));
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, inCell);
@@ -104,7 +105,7 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
 
   // A draw switch changes the document's flags without marking it modified.
   const bool modified = doc.IsModified();
-  ASSERT_TRUE(registry.Execute(ViewCommand::DrawCells));
+  ASSERT_TRUE(registry.Execute(CommandId::DrawCells));
   EXPECT_EQ(doc.GetDrawFlags() & 0x40, 0);
   EXPECT_EQ(view->DrawFlags(), doc.GetDrawFlags());
   EXPECT_EQ(doc.IsModified(), modified);
@@ -112,8 +113,8 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
   // The Columns menu is made of the registry's actions.
   std::unique_ptr<QMenu> menu(view->CreateContextMenu(IEditAdapter::Menu::Columns, view.get()));
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->actions().contains(registry.Action(ViewCommand::ColumnMove)));
-  EXPECT_TRUE(menu->actions().contains(registry.Action(ViewCommand::Paste)));
+  EXPECT_TRUE(menu->actions().contains(registry.Action(CommandId::ColumnMove)));
+  EXPECT_TRUE(menu->actions().contains(registry.Action(CommandId::Paste)));
 
   // Print to a PDF file.
   QTemporaryDir dir;
@@ -127,8 +128,8 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
 
 TEST_F(QuantoraViewJourney, CustomZoomDragsARectangle) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
-  ASSERT_TRUE(registry.Execute(ViewCommand::Zoom1To50));
-  ASSERT_TRUE(registry.Execute(ViewCommand::ZoomCustom));
+  ASSERT_TRUE(registry.Execute(CommandId::Zoom1To50));
+  ASSERT_TRUE(registry.Execute(CommandId::ZoomCustom));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
   const QPoint from = Pixel(0, 4000);
   const QPoint to = Pixel(3000, 2000);
@@ -162,8 +163,8 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
   app.SetShowStartUpMenu(1);
   int detailsShown = 0;
   QString typed = "Office 3/4";
-  CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu, [](CQuantoraView&) { return 2; });
-  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, [&](CQuantoraView& v) {
+  CQuantoraView::SetDialogHook(CommandId::StartUpMenu, [](CQuantoraView&) { return 2; });
+  CQuantoraView::SetDialogHook(CommandId::ProjectDetails, [&](CQuantoraView& v) {
     ++detailsShown;
     v.GetDocument().GetProjectDetails().projectName = typed;
     return 1;
@@ -173,7 +174,7 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
   doc.SetTitle(QString());
   doc.SetStartUpMenuPending(1);
   ASSERT_TRUE(app.ShouldShowStartUpMenu());
-  view->Execute(ViewCommand::StartUpMenu);
+  view->Execute(CommandId::StartUpMenu);
   ASSERT_TRUE(QTest::qWaitFor([&] { return detailsShown == 1; }));
   EXPECT_EQ(doc.GetTitle(), "Office 3/4");
   EXPECT_EQ(app.GetStartTemplate(), -1);
@@ -184,17 +185,17 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
   // File > Project Details outside a guided start leaves the title alone;
   // so does an empty name in a guided start.
   typed = "Elsewhere";
-  view->Execute(ViewCommand::ProjectDetails);
+  view->Execute(CommandId::ProjectDetails);
   EXPECT_EQ(detailsShown, 2);
   EXPECT_EQ(doc.GetTitle(), "Office 3/4");
   typed = "";
   doc.SetStartUpMenuPending(1);
-  view->Execute(ViewCommand::StartUpMenu);
+  view->Execute(CommandId::StartUpMenu);
   ASSERT_TRUE(QTest::qWaitFor([&] { return detailsShown == 3; }));
   EXPECT_EQ(doc.GetTitle(), "Office 3/4");
 
-  CQuantoraView::SetDialogHook(ViewCommand::StartUpMenu, nullptr);
-  CQuantoraView::SetDialogHook(ViewCommand::ProjectDetails, nullptr);
+  CQuantoraView::SetDialogHook(CommandId::StartUpMenu, nullptr);
+  CQuantoraView::SetDialogHook(CommandId::ProjectDetails, nullptr);
   SetUserInterface(&ui);
 }
 

@@ -23,6 +23,7 @@
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "journeyhelpers.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/ui/numberfields.h"
 #include "platform/uiseam.h"
@@ -86,7 +87,7 @@ class RoomJourney : public testing::Test {
 
 TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
-  ASSERT_TRUE(registry.Execute(ViewCommand::ShapePolygonal));
+  ASSERT_TRUE(registry.Execute(CommandId::ShapePolygonal));
   CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
@@ -117,7 +118,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
     Type(rect->WidthEdit(), "6000");
     QTest::keyClick(rect->WidthEdit(), Qt::Key_Return);
   });
-  ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
+  ASSERT_TRUE(registry.Execute(CommandId::ShapeRectangular));
   ASSERT_EQ(Systems().GetCount(), 1u);
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()),
             (std::vector<std::pair<float, float>>{{0, -4000}, {0, 0}, {6000, -4000}, {6000, 0}}));
@@ -125,26 +126,26 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   // A column by two clicks, copied and pasted by the mouse.
   view->Controller().SetStepSnap(false);
   doc.GetSettings().SetDrawingStep(100.0f, 100.0f);
-  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnRectangular));
+  ASSERT_TRUE(registry.Execute(CommandId::ColumnRectangular));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(1000, -1000));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(1600, -1600));
   CGridSystem* system = Systems().GetHead();
   ASSERT_EQ(system->GetColumns().GetList().GetCount(), 1u);
   system->GetColumns().SetSelected(system->GetColumns().GetList().GetHead());
-  ASSERT_TRUE(registry.Execute(ViewCommand::Copy));
-  ASSERT_TRUE(registry.Execute(ViewCommand::Paste));
+  ASSERT_TRUE(registry.Execute(CommandId::Copy));
+  ASSERT_TRUE(registry.Execute(CommandId::Paste));
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(3000, -3000));
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 2u);
 
   // Undo takes the pasted column back, redo brings it again.
-  ASSERT_TRUE(registry.Execute(ViewCommand::Undo));
+  ASSERT_TRUE(registry.Execute(CommandId::Undo));
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 1u);
-  ASSERT_TRUE(registry.Execute(ViewCommand::Redo));
+  ASSERT_TRUE(registry.Execute(CommandId::Redo));
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 2u);
 
   // A polygonal column: first corner clicked, the others typed in its dialog.
-  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnPolygonal));
+  ASSERT_TRUE(registry.Execute(CommandId::ColumnPolygonal));
   CDlgNewShape* columnDialog = TopLevel<CDlgNewShape>();
   ASSERT_NE(columnDialog, nullptr);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kNewColumn);
@@ -168,7 +169,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   ASSERT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
   ASSERT_TRUE(rect.IsValidPosition(rect.GetCurrentPoint()));
   ASSERT_EQ(CFPoint(rect.GetPoint(rect.GetCurrentPoint())), CFPoint(6000, -4000));
-  ASSERT_TRUE(registry.Execute(ViewCommand::CornerMove));
+  ASSERT_TRUE(registry.Execute(CommandId::CornerMove));
   CDlgEditCeilings* pointDialog = TopLevel<CDlgEditCeilings>();
   ASSERT_NE(pointDialog, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(pointDialog));
@@ -212,7 +213,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
     followed = corners() != start;
     QTest::keyClick(rotate, Qt::Key_Escape);
   });
-  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnRotate));
+  ASSERT_TRUE(registry.Execute(CommandId::ColumnRotate));
   EXPECT_TRUE(followed);
   EXPECT_EQ(corners(), start);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
@@ -224,13 +225,13 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
     Type(rotate->AngleBox()->findChild<QLineEdit*>(), "90");
     QTest::keyClick(rotate->AngleBox(), Qt::Key_Return);
   });
-  ASSERT_TRUE(registry.Execute(ViewCommand::ColumnRotate));
+  ASSERT_TRUE(registry.Execute(CommandId::ColumnRotate));
   EXPECT_NE(corners(), start);
   EXPECT_EQ(doc.GetUndoList().GetCount(), beforeTurn + 1);
 
   // The legend: placed by a band, selected by a double click, moved with the
   // pointer put on its first corner.
-  ASSERT_TRUE(registry.Execute(ViewCommand::LegendNew));
+  ASSERT_TRUE(registry.Execute(CommandId::LegendNew));
   QTest::mousePress(view->viewport(), Qt::LeftButton, {}, Pixel(7000, 0));
   QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, Pixel(9000, -2000));
   CLegend& legend = doc.GetActiveSpace()->GetLegend();
@@ -239,7 +240,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, Pixel(corner.x + 50, corner.y - 50));
   ASSERT_TRUE(legend.IsSelected());
   pointer = QPoint();
-  ASSERT_TRUE(registry.Execute(ViewCommand::LegendMove));
+  ASSERT_TRUE(registry.Execute(CommandId::LegendMove));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kMoveLegend);
   EXPECT_LE((PointerPixel() - Pixel(corner.x, corner.y)).manhattanLength(), 1);
   MoveTo(Pixel(7500, 1000));
@@ -275,7 +276,7 @@ TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
     Type(rect->WidthEdit(), "6000");
     QTest::keyClick(rect->WidthEdit(), Qt::Key_Return);
   });
-  ASSERT_TRUE(registry.Execute(ViewCommand::ShapeRectangular));
+  ASSERT_TRUE(registry.Execute(CommandId::ShapeRectangular));
   ASSERT_EQ(Systems().GetCount(), 1u);
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()),
             (std::vector<std::pair<float, float>>{{0, -4000}, {0, 0}, {6000, -4000}, {6000, 0}}));
@@ -283,7 +284,7 @@ TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
   // Polygon: six corners typed, none clicked; Finish makes the room.
   ui.answers.push_back(IUserInterface::IdCancel);  // 18466: replace the room
   ui.answers.push_back(IUserInterface::IdOk);      // 138: all data lost
-  ASSERT_TRUE(registry.Execute(ViewCommand::ShapePolygonal));
+  ASSERT_TRUE(registry.Execute(CommandId::ShapePolygonal));
   CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
   ASSERT_NE(dialog, nullptr);
   dialog->activateWindow();
@@ -318,7 +319,7 @@ TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
 
 TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
-  ASSERT_TRUE(registry.Execute(ViewCommand::ShapePolygonal));
+  ASSERT_TRUE(registry.Execute(CommandId::ShapePolygonal));
   ASSERT_NE(TopLevel<CDlgNewShape>(), nullptr);
   const auto click = [&](double x, double y) {
     MoveTo(Pixel(x, y));
@@ -330,7 +331,7 @@ TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
   ASSERT_EQ(room.GetPointCount(), 2);
 
   // Zoom Window from its action while the polygon tool is at work.
-  QAction* zoomWindow = registry.Action(ViewCommand::ZoomCustom);
+  QAction* zoomWindow = registry.Action(CommandId::ZoomCustom);
   ASSERT_NE(zoomWindow, nullptr);
   registry.UpdateAllActions();
   ASSERT_TRUE(zoomWindow->isEnabled());

@@ -19,6 +19,7 @@
 #include "geometry/polyshape.h"
 #include "journeyhelpers.h"
 #include "keywalk.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
 #include "view/ui/dimlinepropdlg.h"
@@ -55,7 +56,7 @@ class ShapeDialogLife : public testing::Test {
   }
   // Opens the dialog and moves the corner by a typed displacement.
   CDlgEditCeilings* OpenAndApply() {
-    EXPECT_TRUE(CCommandRegistry::Instance().Execute(ViewCommand::CornerMove));
+    EXPECT_TRUE(CCommandRegistry::Instance().Execute(CommandId::CornerMove));
     CDlgEditCeilings* dialog = TopLevel<CDlgEditCeilings>();
     if (!dialog) return nullptr;
     dialog->XEdit()->setText("500");
@@ -128,7 +129,7 @@ TEST_F(ShapeDialogLife, RotateRefusesATurnThroughTheWallsAndStaysOpen) {
 
 TEST_F(ShapeDialogLife, EveryDrawingDialogOpensReadyForTheKeyboard) {
   // The corner edit, modeless over the drawing.
-  ASSERT_TRUE(CCommandRegistry::Instance().Execute(ViewCommand::CornerMove));
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::CornerMove));
   CDlgEditCeilings* corner = TopLevel<CDlgEditCeilings>();
   ASSERT_TRUE(corner);
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(corner, "'X'"));
