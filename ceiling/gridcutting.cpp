@@ -10,7 +10,7 @@
 #include "ceiling/unitsystem.h"
 #include "geometry/geomfunctions.h"
 #include "platform/numbers.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -36,15 +36,15 @@ double ModuleLength(const CGridSettings& settings) {
   return IsImperialUnit(settings.GetMeasurementSystem()) ? 609.6 : 600.0;
 }
 
-bool RefuseStock(double stock, const char* component) {
+bool RefuseStock(double stock, const char* component, CUserMessages* messages) {
   if (std::isfinite(stock) && stock >= CGridCutting::kMinStockLength) return false;
-  ShowMessage(QCoreApplication::translate("CGridCutting",
-                                          "The stock length of the %1 (%2 mm) is too short to "
-                                          "cut the grid lines into pieces. The lines are left "
-                                          "uncut; please check the %1 of the ceiling system.")
-                  .arg(QCoreApplication::translate("CGridCutting", component),
-                       numbers::FormatShortest(stock)),
-              IUserInterface::Ok, IUserInterface::Exclamation);
+  if (!messages) return true;
+  messages->Add(QCoreApplication::translate("CGridCutting",
+                                            "The stock length of the %1 (%2 mm) is too short to "
+                                            "cut the grid lines into pieces. The lines are left "
+                                            "uncut; please check the %1 of the ceiling system.")
+                    .arg(QCoreApplication::translate("CGridCutting", component),
+                         numbers::FormatShortest(stock)));
   return true;
 }
 
@@ -161,14 +161,16 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
 }
 
 bool CGridCutting::CutMainRunners(const CGridSettings& settings, const CGridElement& element,
-                                  LineList& list, double stock) {
-  return CutMainRunners(settings, element.GetEndSlots(), element.GetMiddleSlots(), list, stock);
+                                  LineList& list, double stock, CUserMessages* messages) {
+  return CutMainRunners(settings, element.GetEndSlots(), element.GetMiddleSlots(), list, stock,
+                        messages);
 }
 
 bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& endSlots,
-                                  const QString& middleSlots, LineList& list, double stock) {
+                                  const QString& middleSlots, LineList& list, double stock,
+                                  CUserMessages* messages) {
   if (stock == 0.0) return true;
-  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "main runner"))) return false;
+  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "main runner"), messages)) return false;
 
   const double m = ModuleLength(settings);
   double f = numbers::ParseLeadingDouble(endSlots);
@@ -224,9 +226,10 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
   return true;
 }
 
-bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, double stock) {
+bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, double stock,
+                               CUserMessages* messages) {
   if (stock == 0.0) return true;
-  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "channel"))) return false;
+  if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "channel"), messages)) return false;
 
   const double m = ModuleLength(settings);
   double carry = 0.0;

@@ -32,9 +32,8 @@ class CQuantoraApp {
   // Short label of the display unit: "mm", "m", "in.", "ft.", else "(none)".
   QString GetUnitsLabel() const;
 
-  // Version of the project or preset file being read or written.
-  uint16_t GetFileVersion() const { return m_fileVersion; }
-  void SetFileVersion(uint16_t version) { m_fileVersion = version; }
+  // Version of the project and preset files the program writes; the version
+  // of a file being read travels with the archive that reads it.
   static constexpr uint16_t kCurrentFileVersion = 9;
   uint16_t GetCurrentFileVersion() const { return kCurrentFileVersion; }
 
@@ -170,7 +169,6 @@ class CQuantoraApp {
 
  private:
   int m_units = 0;
-  uint16_t m_fileVersion = kCurrentFileVersion;
   QString m_dataFile;
   QString m_acousticFile;
   QString m_settingsFile;
