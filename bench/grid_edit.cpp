@@ -51,7 +51,7 @@ CGridSystem* AddLaidOutRoom(CQuantoraDoc& doc, double side, bool cells) {
   CGridSystem* added = doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
   doc.SetActiveGridSystem(added);
   doc.GetSettings().SetFlag(cells ? 1 : 0);
-  doc.RecalculateActiveGridSystem(1);
+  (void)doc.RecalculateActiveGridSystem(1);
   return added;
 }
 
@@ -100,7 +100,7 @@ class CMoveRig {
     m_column->AddHead(CFPoint(m_mid, m_mid));
     m_column->MakeRectangle(CFPoint(m_mid + 600, m_mid + 600));
     m_column->Normalize();
-    m_doc.RecalculateActiveGridSystem(1);
+    (void)m_doc.RecalculateActiveGridSystem(1);
     CDocumentResults::UpdateResults(m_doc);
     m_controller.SetStepSnap(false);
     m_viewport.SetClientSize(m_image.size());

@@ -42,7 +42,7 @@ std::unique_ptr<CQuantoraDoc> MakeProject(const Project& p) {
   auto doc = std::make_unique<CQuantoraDoc>();
   for (int i = 0; i < p.rooms; ++i)
     AddRoom(*doc, (i % 5) * (p.side + 1000.0), (i / 5) * (p.side + 1000.0), p.side);
-  doc->RecalculateAllGridSystems();
+  (void)doc->RecalculateAllGridSystems();
   return doc;
 }
 
@@ -161,7 +161,7 @@ void BM_HallSaveAndOpen(benchmark::State& state) {
   for (auto _ : state) {
     for (int run = 0; run < 3 && whole; ++run) {
       layout.Start();
-      doc->RecalculateAllGridSystems();
+      (void)doc->RecalculateAllGridSystems();
       layout.Stop();
       save.Start();
       whole = doc->OnSaveDocument(path);

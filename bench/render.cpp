@@ -39,7 +39,7 @@ struct Scene {
     system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
     CGridSystem* added = doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
     doc.SetActiveGridSystem(added);
-    doc.RecalculateActiveGridSystem(1);
+    (void)doc.RecalculateActiveGridSystem(1);
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
     added->GetRoofShape().CreateWallDimensions(lines);
     cells = added->GetCells().GetCells().GetCount();
@@ -102,7 +102,7 @@ void BM_PeakMemory(benchmark::State& state) {
     const auto cells = static_cast<double>(scene.cells);
     const double perCell = (benchsupport::PeakResidentBytes() - before) / cells;
     for (int layout = 2; layout <= 10; ++layout) {
-      scene.doc.RecalculateActiveGridSystem(1);
+      (void)scene.doc.RecalculateActiveGridSystem(1);
       CDocumentResults::UpdateResults(scene.doc);
       scene.Paint();
     }

@@ -54,7 +54,7 @@ QString LargeProject() {
   system->GetPanels().SetWidth(600.0);
   system->GetPanels().SetLength(600.0);
   doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
-  doc.RecalculateAllGridSystems();
+  (void)doc.RecalculateAllGridSystems();
   path = Home().filePath(QStringLiteral("large.quantora"));
   if (!doc.OnSaveDocument(path)) path.clear();
   return path;

@@ -1,7 +1,6 @@
 #include "ceiling/accessories.h"
 
 #include "ceiling/unitsystem.h"
-#include "core/quantoraapp.h"
 #include "platform/stringtable.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CAccessories)
@@ -154,7 +153,7 @@ void CAccessories::Serialize(CArchive& ar) {
     ar << m_edgeDetail << m_type;
   } else {
     ar >> m_edgeDetail;
-    if (CQuantoraApp::Instance().GetFileVersion() >= 3) ar >> m_type;
+    if (ar.GetFileVersion() >= 3) ar >> m_type;
   }
   SerializeElement(ar);
 }

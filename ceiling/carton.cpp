@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "core/quantoraapp.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
 #include "platform/numbers.h"
-#include "platform/uiseam.h"
 #include "platform/units.h"
+#include "platform/usermessages.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCarton)
 
@@ -19,7 +18,7 @@ void CCarton::Serialize(CArchive& ar) {
        << m_humidity;
     return;
   }
-  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  const uint16_t version = ar.GetFileVersion();
   ar >> m_piecesPerCarton;
   if (version >= 3)
     ar >> m_surfacePerCarton;
@@ -42,24 +41,26 @@ uint32_t ToCount(double value) {
 }
 }  // namespace
 
-bool CCarton::LoadFromRecord(const CRecordset& record, bool load) {
+bool CCarton::LoadFromRecord(const CRecordset& record, bool load, CUserMessages* messages) {
   if (!load) return true;
   static const char* const kFields[] = {"MEASUREMENT_SYSTEM", "PIECES_PER_CARTON",
                                         "SURFACE_PER_CARTON", "CARTON_WEIGHT",
                                         "CARTONS_PER_PALLET", "HUMIDITY"};
   if (record.IsEOF()) {
-    ShowMessage(
-        QCoreApplication::translate("CCarton", "No product record to read the packaging from."),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+    if (messages) {
+      messages->Add(
+          QCoreApplication::translate("CCarton", "No product record to read the packaging from."));
+    }
     return false;
   }
   for (const char* field : kFields) {
     if (!record.HasField(QLatin1String(field))) {
-      ShowMessage(QCoreApplication::translate("CCarton",
-                                              "The product record has no field %1; the packaging "
-                                              "is left as it was.")
-                      .arg(QLatin1String(field)),
-                  IUserInterface::Ok, IUserInterface::Exclamation);
+      if (messages) {
+        messages->Add(QCoreApplication::translate("CCarton",
+                                                  "The product record has no field %1; the "
+                                                  "packaging is left as it was.")
+                          .arg(QLatin1String(field)));
+      }
       return false;
     }
   }

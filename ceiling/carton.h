@@ -7,6 +7,7 @@
 
 #include "platform/archive.h"
 
+class CUserMessages;
 class CRecordset;
 
 class CCarton : public CObject {
@@ -22,9 +23,10 @@ class CCarton : public CObject {
   // The packaging of the current row of a product table, in model units
   // (rows of the imperial catalogue, MEASUREMENT_SYSTEM "I", give square
   // inches and a weight that is halved). Nothing happens when `load` is
-  // false. A row that lacks a packaging column is reported and leaves the
-  // packaging as it was; the result is then false.
-  bool LoadFromRecord(const CRecordset& record, bool load);
+  // false. A row that lacks a packaging column leaves the packaging as it
+  // was; the result is then false and the reason is added to `messages`
+  // when given.
+  bool LoadFromRecord(const CRecordset& record, bool load, CUserMessages* messages = nullptr);
 
   uint32_t GetPiecesPerCarton() const { return m_piecesPerCarton; }
   void SetPiecesPerCarton(uint32_t v) { m_piecesPerCarton = v; }

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ceiling/listserialize.h"
-#include "core/quantoraapp.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCells)
 
@@ -71,7 +70,7 @@ void CCells::Serialize(CArchive& ar) {
     WriteObjectList(ar, m_placedItems);
     return;
   }
-  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  const uint16_t version = ar.GetFileVersion();
   ++m_generation;
   m_built = ar.ReadByte();
   if (version < 3) {

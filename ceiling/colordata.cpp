@@ -6,7 +6,7 @@
 #include "ceiling/combolist.h"
 #include "platform/database.h"
 #include "platform/numbers.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 const QString kNull = QStringLiteral("NULL");
@@ -26,13 +26,14 @@ CColorData::CColorData(CDatabase* db, bool load) : m_load(load) {
   LoadTable(db, QStringLiteral("GRIDS"));
 }
 
-bool CColorData::LoadTable(CDatabase* db, const QString& table) {
+bool CColorData::LoadTable(CDatabase* db, const QString& table, CUserMessages* messages) {
   if (!db || !db->IsOpen()) return false;
   if (!IsColourTable(table)) {
-    ShowMessage(
-        QCoreApplication::translate("CColorData", "There are no colour variants in table %1.")
-            .arg(table),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+    if (messages) {
+      messages->Add(
+          QCoreApplication::translate("CColorData", "There are no colour variants in table %1.")
+              .arg(table));
+    }
     return false;
   }
   // A failed query has been reported by the database layer.

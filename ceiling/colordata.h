@@ -8,6 +8,7 @@
 #include "ceiling/colorgroup.h"
 #include "platform/owninglist.h"
 
+class CUserMessages;
 class CDatabase;
 class IComboList;
 
@@ -20,9 +21,9 @@ class CColorData {
   CColorData& operator=(const CColorData&) = delete;
 
   // Adds the variants of one of the three product tables. A failed query is
-  // reported; what was read before stays. FALSE on failure or for another
-  // table name.
-  bool LoadTable(CDatabase* db, const QString& table);
+  // reported by the database; what was read before stays. FALSE on failure
+  // or for another table name, which is added to `messages` when given.
+  bool LoadTable(CDatabase* db, const QString& table, CUserMessages* messages = nullptr);
   CColorGroup* FindGroup(const QString& itemNumber) const;
   // The colours of the group of `itemNumber`; without such a group the one
   // entry "- ??? -" and FALSE. The combo is not emptied first.

@@ -1,6 +1,5 @@
 #include "ceiling/element.h"
 
-#include "core/quantoraapp.h"
 #include "platform/stringtable.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CElement)
@@ -66,7 +65,7 @@ void CElement::SerializeElement(CArchive& ar) {
   } else {
     ar >> m_name >> m_itemNumber >> m_unitPrice >> m_discount;
     // Older files have no installation time; the value stays.
-    if (CQuantoraApp::Instance().GetFileVersion() >= 6) ar >> m_installationTime;
+    if (ar.GetFileVersion() >= 6) ar >> m_installationTime;
   }
   m_carton.Serialize(ar);
 }

@@ -12,8 +12,8 @@
 #include "geometry/geomfunctions.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
-#include "platform/uiseam.h"
 #include "platform/units.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -41,17 +41,17 @@ double ModuleLength(const CGridSettings& settings) {
 
 // The stock length is named in the grid's display unit, with the user's
 // decimal separator: millimetres as stored, other units with two decimals.
-bool RefuseStock(double stock, const char* component, int unit) {
+bool RefuseStock(double stock, const char* component, int unit, CUserMessages* messages) {
   if (std::isfinite(stock) && stock >= CGridCutting::kMinStockLength) return false;
+  if (!messages) return true;
   const QString number = unit == 0 ? localnumbers::FormatShortest(stock)
                                    : localnumbers::Format(LengthFromMm(stock, unit), 2);
   const QString length = number + QLatin1Char(' ') + CQuantoraApp::UnitsLabel(unit);
-  ShowMessage(QCoreApplication::translate("CGridCutting",
-                                          "The stock length of the %1 (%2) is too short to "
-                                          "cut the grid lines into pieces. The lines are left "
-                                          "uncut; please check the %1 of the ceiling system.")
-                  .arg(QCoreApplication::translate("CGridCutting", component), length),
-              IUserInterface::Ok, IUserInterface::Exclamation);
+  messages->Add(QCoreApplication::translate("CGridCutting",
+                                            "The stock length of the %1 (%2) is too short to "
+                                            "cut the grid lines into pieces. The lines are left "
+                                            "uncut; please check the %1 of the ceiling system.")
+                    .arg(QCoreApplication::translate("CGridCutting", component), length));
   return true;
 }
 
@@ -168,15 +168,17 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
 }
 
 bool CGridCutting::CutMainRunners(const CGridSettings& settings, const CGridElement& element,
-                                  LineList& list, double stock) {
-  return CutMainRunners(settings, element.GetEndSlots(), element.GetMiddleSlots(), list, stock);
+                                  LineList& list, double stock, CUserMessages* messages) {
+  return CutMainRunners(settings, element.GetEndSlots(), element.GetMiddleSlots(), list, stock,
+                        messages);
 }
 
 bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& endSlots,
-                                  const QString& middleSlots, LineList& list, double stock) {
+                                  const QString& middleSlots, LineList& list, double stock,
+                                  CUserMessages* messages) {
   if (stock == 0.0) return true;
   if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "main runner"),
-                  settings.GetMeasurementSystem()))
+                  settings.GetMeasurementSystem(), messages))
     return false;
 
   const double m = ModuleLength(settings);
@@ -233,10 +235,11 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
   return true;
 }
 
-bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, double stock) {
+bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, double stock,
+                               CUserMessages* messages) {
   if (stock == 0.0) return true;
   if (RefuseStock(stock, QT_TRANSLATE_NOOP("CGridCutting", "channel"),
-                  settings.GetMeasurementSystem()))
+                  settings.GetMeasurementSystem(), messages))
     return false;
 
   const double m = ModuleLength(settings);

@@ -8,6 +8,7 @@
 #include "ceiling/gridsettings.h"
 
 class CGridElement;
+class CUserMessages;
 
 class CGridCutting {
  public:
@@ -24,18 +25,20 @@ class CGridCutting {
   // Cuts the main-runner pieces (kind 1) of `list` into stock lengths whose
   // cross-tee slots fall on the cross lines, carrying each offcut to the next
   // piece. A stock length of 0 leaves the list as it is. A stock length that
-  // cannot be cut (negative, below 2 mm or not a number) is refused with a
-  // message and leaves the list as it is; the result is then false.
+  // cannot be cut (negative, below 2 mm or not a number) is refused: the
+  // list stays as it is, the result is false and the reason is added to
+  // `messages` when given.
   static bool CutMainRunners(const CGridSettings& settings, const CGridElement& element,
-                             CGridSettings::LineList& list, double stock);
+                             CGridSettings::LineList& list, double stock,
+                             CUserMessages* messages = nullptr);
   // The same with the element's slot texts given directly.
   static bool CutMainRunners(const CGridSettings& settings, const QString& endSlots,
                              const QString& middleSlots, CGridSettings::LineList& list,
-                             double stock);
+                             double stock, CUserMessages* messages = nullptr);
   // Cuts the channel pieces (kind 7) into stock lengths, carrying offcuts;
   // every piece of the result has state 1. Stock lengths as above.
   static bool CutChannels(const CGridSettings& settings, CGridSettings::LineList& list,
-                          double stock);
+                          double stock, CUserMessages* messages = nullptr);
   static void SetKindOfAll(uint8_t kind, CGridSettings::LineList& list);
 
   // Shortest stock length that can be cut: each step along a piece moves by

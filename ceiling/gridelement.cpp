@@ -1,7 +1,5 @@
 #include "ceiling/gridelement.h"
 
-#include "core/quantoraapp.h"
-
 QUANTORA_IMPLEMENT_SERIAL(CGridElement)
 
 CGridElement::CGridElement() { CGridElement::Reset(); }
@@ -45,7 +43,7 @@ void CGridElement::Serialize(CArchive& ar) {
     ar << m_exposedWidth << m_system << m_colourKey << m_colour << m_length << m_height
        << m_thickness << m_measurementSystem << m_endSlots << m_middleSlots;
   } else {
-    const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+    const uint16_t version = ar.GetFileVersion();
     if (version >= 5)
       ar >> m_exposedWidth;
     else

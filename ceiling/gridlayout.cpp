@@ -318,7 +318,7 @@ QString LineLoop::Run() {
   }
   if (m_generated != CLineGeneration::kGenerated) {
     const QString message = CLineGeneration::SpacingMessage(m_generated, m_failedDirection);
-    ShowMessage(message, IUserInterface::Ok, IUserInterface::Exclamation);
+    m_report.messages.Add(message);
     return message;
   }
   return QString();
@@ -355,7 +355,8 @@ void BuildNetAndCells(CGridSystem& system, const CGridLayout::Options& options,
 // The main and cross lines split where they cross, and the runners (main
 // lines, or channel lines of H4J4 and Hook-on systems) cut into stock
 // lengths.
-void CutLines(CGridSystem& system, const EdgeDetail& edge, ProgressScope& progress) {
+void CutLines(CGridSystem& system, const EdgeDetail& edge, CUserMessages& messages,
+              ProgressScope& progress) {
   CGridSettings& settings = system.GetSettings();
   LineList& mainLines = settings.GetMainLines();
   LineList& crossLines = settings.GetCrossLines();
@@ -368,17 +369,20 @@ void CutLines(CGridSystem& system, const EdgeDetail& edge, ProgressScope& progre
   const CGridElement& mainRunner = system.GetMainRunner();
   const CGridElement& channel = system.GetChannel();
   if (edge.h4j4) {
-    CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength());
-    CGridCutting::CutChannels(settings, channelLines, channel.GetLength());
+    CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength(),
+                                 &messages);
+    CGridCutting::CutChannels(settings, channelLines, channel.GetLength(), &messages);
     CGridCutting::SetKindOfAll(CCeils::KindMainRunner, channelLines);
     CGridCutting::SetKindOfAll(CCeils::KindChannel, mainLines);
   } else if (edge.hookOn) {
     CGridCutting::SetKindOfAll(CCeils::KindMainRunner, channelLines);
     CGridCutting::SetKindOfAll(CCeils::KindChannel, mainLines);
-    CGridCutting::CutMainRunners(settings, mainRunner, channelLines, mainRunner.GetLength());
-    CGridCutting::CutChannels(settings, mainLines, channel.GetLength());
+    CGridCutting::CutMainRunners(settings, mainRunner, channelLines, mainRunner.GetLength(),
+                                 &messages);
+    CGridCutting::CutChannels(settings, mainLines, channel.GetLength(), &messages);
   } else {
-    CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength());
+    CGridCutting::CutMainRunners(settings, mainRunner, mainLines, mainRunner.GetLength(),
+                                 &messages);
   }
 }
 
@@ -399,22 +403,21 @@ void PlaceHangerMarks(CGridSystem& system, const EdgeDetail& edge) {
 }
 
 // What the user is told about a layout that was done but is not whole.
-void ShowLayoutWarnings(const CGridLayout::Report& report) {
+void AddLayoutWarnings(CGridLayout::Report& report) {
   if (report.shiftCapped) {
-    ShowMessage(QCoreApplication::translate(
-                    "CGridLayout",
-                    "Main and cross lines still meet at their ends after the grid was shifted "
-                    "%1 times by one millimetre. The last layout is kept; change the grid "
-                    "shift to move the lines apart.")
-                    .arg(report.linePasses - 1),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    report.messages.Add(
+        QCoreApplication::translate(
+            "CGridLayout",
+            "Main and cross lines still meet at their ends after the grid was shifted "
+            "%1 times by one millimetre. The last layout is kept; change the grid "
+            "shift to move the lines apart.")
+            .arg(report.linePasses - 1));
   }
   if (report.cellsTraced && report.cellStatus != CellTraceStatus::Complete) {
-    ShowMessage(QCoreApplication::translate(
-                    "CGridLayout",
-                    "Not every panel cell of the room could be traced. The panel count of this "
-                    "ceiling system is incomplete."),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    report.messages.Add(QCoreApplication::translate(
+        "CGridLayout",
+        "Not every panel cell of the room could be traced. The panel count of this "
+        "ceiling system is incomplete."));
   }
 }
 
@@ -433,7 +436,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return report;
   // The outline and the columns must be sound; nothing changes otherwise.
   if (!outline.NoEdgeCrossings() || !system.GetColumns().AreValid(outline)) {
-    ShowMessage(kMessageLinesIntersected, IUserInterface::Ok, IUserInterface::Exclamation);
+    report.messages.Add(kMessageLinesIntersected);
     system.SetLayoutRefusal(CStringTable::Load(kMessageLinesIntersected));
     report.result = Result::InvalidOutline;
     return report;
@@ -443,7 +446,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   // Spacings that would never let a family of lines end, and layouts past
   // what any real ceiling needs, are refused before anything is regenerated.
   if (const QString refusal = Refusal(system, full); !refusal.isEmpty()) {
-    ShowMessage(refusal, IUserInterface::Ok, IUserInterface::Exclamation);
+    report.messages.Add(refusal);
     system.SetLayoutRefusal(refusal);
     report.result = Result::Refused;
     return report;
@@ -477,7 +480,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     if (options.borders) UpdateBorderSizes(settings, outline, *options.borders);
     progress.Step();
     BuildNetAndCells(system, options, report, progress);
-    CutLines(system, edge, progress);
+    CutLines(system, edge, report.messages, progress);
   }
   progress.Step();
   PlaceHangerMarks(system, edge);
@@ -494,7 +497,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
 
   progress.Step();
   report.result = Result::Done;
-  ShowLayoutWarnings(report);
+  AddLayoutWarnings(report);
   return report;
 }
 

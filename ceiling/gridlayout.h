@@ -4,14 +4,15 @@
 // hanger marks, the grid net and (on request) the panel cells. Runs on the
 // system alone; what the project adds (whether panel cells are wanted, the
 // services placed in cells, the border sizes shown in the dialogs) comes in
-// through the options. Progress and messages go through the user-interface
-// seam.
+// through the options. Progress goes through the user-interface seam; what
+// went wrong comes back in the report for the caller to show.
 
 #include <QString>
 #include <functional>
 
 #include "ceiling/celltracing.h"
 #include "ceiling/gridsettings.h"
+#include "platform/usermessages.h"
 
 class CGridSystem;
 class CPolyShape;
@@ -33,8 +34,8 @@ class CGridLayout {
     Skipped,
     // The outline crosses itself or a column crosses it: nothing changed.
     InvalidOutline,
-    // A spacing, band or stock length that cannot be laid out was refused
-    // with a message.
+    // A spacing, band or stock length that cannot be laid out was refused;
+    // the messages say why.
     Refused,
     Done,
   };
@@ -60,6 +61,9 @@ class CGridLayout {
     // Whether panel cells were traced, and how the trace ended.
     bool cellsTraced = false;
     CellTraceStatus cellStatus = CellTraceStatus::Complete;
+    // What the user is to be told, in order: why the layout was refused or
+    // what of a done layout is not whole.
+    CUserMessages messages;
   };
 
   // Message ids of the layout.

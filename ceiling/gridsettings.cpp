@@ -273,7 +273,7 @@ void CGridSettings::Serialize(CArchive& ar) {
     return;
   }
 
-  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  const uint16_t version = ar.GetFileVersion();
   m_closeRunners = ar.ReadByte();
   ar >> m_systemType >> m_systemText >> m_moduleText >> m_moduleClass;
   m_customModule = ar.ReadByte();

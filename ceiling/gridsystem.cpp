@@ -285,7 +285,7 @@ void CGridSystem::Serialize(CArchive& ar) {
     return;
   }
 
-  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  const uint16_t version = ar.GetFileVersion();
   const double manualArea = ar.ReadDouble();
   if (!std::isfinite(manualArea)) {
     throw CArchiveException(CArchiveException::BadValue, "a ceiling area that is not a number");

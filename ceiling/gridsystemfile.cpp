@@ -8,24 +8,8 @@
 #include "core/quantoraapp.h"
 #include "platform/archive.h"
 #include "platform/files.h"
-#include "platform/uiseam.h"
 
 namespace {
-
-// Sets the application's file version for a scope and puts the previous one
-// back, also when reading fails.
-class FileVersionGuard {
- public:
-  explicit FileVersionGuard(int version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
-    CQuantoraApp::Instance().SetFileVersion(static_cast<uint16_t>(version));
-  }
-  ~FileVersionGuard() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
-  FileVersionGuard(const FileVersionGuard&) = delete;
-  FileVersionGuard& operator=(const FileVersionGuard&) = delete;
-
- private:
-  uint16_t m_saved;
-};
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -57,8 +41,8 @@ QString CannotRead(const QString& path) {
 bool CGridSystemFile::Save(const QString& path, CGridSystem& system, QString* error) {
   QByteArray bytes;
   {
-    FileVersionGuard version(kNewestVersion);
     CArchive ar(&bytes);
+    ar.SetFileVersion(kNewestVersion);
     system.Serialize(ar);
   }
   return files::WriteFileAtomic(path, bytes, error);
@@ -99,8 +83,8 @@ std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data,
   // A fresh system for every try: a failed try leaves nothing behind.
   auto system = std::make_unique<CGridSystem>();
   try {
-    FileVersionGuard guard(version);
     CArchive ar(data);
+    ar.SetFileVersion(static_cast<uint16_t>(version));
     system->Serialize(ar);
     if (!ar.AtEnd()) return nullptr;
     // A preset with a negative area is not one the program wrote.
@@ -119,12 +103,10 @@ int CGridSystemFile::DetectVersion(const QByteArray& data) {
   return 0;
 }
 
-std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString* error,
-                                                   bool report) {
+std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString* error) {
   auto fail = [&](const QString& why) -> std::unique_ptr<CGridSystem> {
     const QString text = CannotRead(path) + (why.isEmpty() ? QString() : u'\n' + why);
     if (error) *error = text;
-    if (report) ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
     return nullptr;
   };
   QFile file(path);

@@ -23,11 +23,9 @@ class CGridSystemFile {
   static bool Save(const QString& path, CGridSystem& system, QString* error = nullptr);
 
   // Reads the system of `path`, with the blanks removed from its item
-  // numbers. Null when the file cannot be read at any version; the failure
-  // is shown by the file's name unless `report` is false, and is given in
-  // `error`.
-  static std::unique_ptr<CGridSystem> Load(const QString& path, QString* error = nullptr,
-                                           bool report = true);
+  // numbers. Null when the file cannot be read at any version; `error` then
+  // tells why, by the file's name, for the caller to show.
+  static std::unique_ptr<CGridSystem> Load(const QString& path, QString* error = nullptr);
 
   // Reads `data` as a system record at `version`: null unless every byte is
   // used and the values are in range.

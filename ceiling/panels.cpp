@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/quantoraapp.h"
 #include "geometry/stringhelpers.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CPanels)
@@ -60,7 +59,7 @@ void CPanels::Serialize(CArchive& ar) {
        << m_edgeDetail << m_fireRating << m_soundAbsorption << m_soundAttenuation
        << m_lightReflectance << m_surfaceDescription << m_dataSheet;
   } else {
-    const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+    const uint16_t version = ar.GetFileVersion();
     const double width = ar.ReadDouble();
     const double length = ar.ReadDouble();
     // No release wrote a panel size that is not a number or below 0: one

@@ -6,7 +6,7 @@
 #include "ceiling/light.h"
 #include "ceiling/listserialize.h"
 #include "ceiling/panels.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CServices)
 
@@ -25,7 +25,7 @@ void CServices::ReleaseUse(uint8_t code) {
   if (CService* s = FindByType(code)) s->ReleaseUse();
 }
 
-uint8_t CServices::FindOrAdd(const CPanels* panels, const CLight* light) {
+uint8_t CServices::FindOrAdd(const CPanels* panels, const CLight* light, CUserMessages* messages) {
   const bool hasLight = light && !light->GetItemNumber().isEmpty();
   const int n = (panels ? 1 : 0) + (hasLight ? 1 : 0);
   if (n == 0) return 0;
@@ -36,11 +36,12 @@ uint8_t CServices::FindOrAdd(const CPanels* panels, const CLight* light) {
   const int code = GetFirstFreeCode(1);
   if (code > kHighestCode) {
     // The cells store the code in one byte; a 256th code would wrap to 0.
-    ShowMessage(QCoreApplication::translate(
-                    "CServices",
-                    "No more than 255 different panel and light combinations can be placed "
-                    "in one space. Use one of the combinations already placed."),
-                IUserInterface::Ok, IUserInterface::Exclamation);
+    if (messages) {
+      messages->Add(QCoreApplication::translate(
+          "CServices",
+          "No more than 255 different panel and light combinations can be placed "
+          "in one space. Use one of the combinations already placed."));
+    }
     return 0;
   }
   m_services.AddTail(std::make_unique<CService>(static_cast<uint8_t>(code), panels, light));

@@ -11,6 +11,7 @@
 
 class CPanels;
 class CLight;
+class CUserMessages;
 
 class CServices : public CObject {
   QUANTORA_DECLARE_SERIAL()
@@ -31,8 +32,9 @@ class CServices : public CObject {
   void ReleaseUse(uint8_t code);
   // The code of the service holding exactly these items; a new service with
   // the smallest free code when none does. 0 when neither counts (no panels,
-  // no light item number) and, with a message, when all codes are taken.
-  uint8_t FindOrAdd(const CPanels* panels, const CLight* light);
+  // no light item number) and when all codes are taken (the reason added to
+  // `messages` when given).
+  uint8_t FindOrAdd(const CPanels* panels, const CLight* light, CUserMessages* messages = nullptr);
   // The smallest code not below `start` that no service holds, or
   // kNoFreeCode.
   int GetFirstFreeCode(int start) const;

@@ -3,9 +3,13 @@
 #include <QtDebug>
 
 #include "core/logfile.h"
+#include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+
+static_assert(CQuantoraApp::kCurrentFileVersion == CArchive::kCurrentFileVersion,
+              "the program writes the version its archives start at");
 
 QUANTORA_STRINGS(quantoraapp, {
                                   {17690, "mm"},
@@ -102,7 +106,6 @@ void CQuantoraApp::ResetForTest() {
   m_userProfilePath.clear();
   m_setupPath.clear();
   m_units = 0;
-  m_fileVersion = kCurrentFileVersion;
   m_dataFile.clear();
   m_acousticFile.clear();
   m_settingsFile.clear();

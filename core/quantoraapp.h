@@ -35,9 +35,8 @@ class CQuantoraApp {
   // program language; "(none)" for any other code.
   static QString UnitsLabel(int units);
 
-  // Version of the project or preset file being read or written.
-  uint16_t GetFileVersion() const { return m_fileVersion; }
-  void SetFileVersion(uint16_t version) { m_fileVersion = version; }
+  // Version of the project and preset files the program writes; the version
+  // of a file being read travels with the archive that reads it.
   static constexpr uint16_t kCurrentFileVersion = 9;
   uint16_t GetCurrentFileVersion() const { return kCurrentFileVersion; }
 
@@ -173,7 +172,6 @@ class CQuantoraApp {
 
  private:
   int m_units = 0;
-  uint16_t m_fileVersion = kCurrentFileVersion;
   QString m_dataFile;
   QString m_acousticFile;
   QString m_settingsFile;

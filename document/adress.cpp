@@ -1,7 +1,5 @@
 #include "document/adress.h"
 
-#include "core/quantoraapp.h"
-
 QUANTORA_IMPLEMENT_SERIAL(CAdress)
 
 void CAdress::Set(const QString& company, const QString& contactName, const QString& street,
@@ -25,7 +23,7 @@ void CAdress::Serialize(CArchive& ar) {
     ar << m_fontName << m_street2 << m_email;
     return;
   }
-  const int v = CQuantoraApp::Instance().GetFileVersion();
+  const int v = ar.GetFileVersion();
   CAdress in(*this);
   ar >> in.m_company >> in.m_contactName >> in.m_street >> in.m_town >> in.m_country >> in.m_telFax;
   in.m_show = ar.ReadByte();

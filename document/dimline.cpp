@@ -7,7 +7,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
@@ -64,7 +63,7 @@ void CDimLine::Serialize(CArchive& ar) {
 
   // Everything is read into locals first: a record that breaks off leaves
   // this line as it was.
-  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  const uint16_t version = ar.GetFileVersion();
   const int32_t angle = ar.ReadInt();
   const int32_t offset = ar.ReadInt();
   CFPoint first, second;

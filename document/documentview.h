@@ -1,36 +1,28 @@
 #pragma once
-// What the project document needs of the windows that show it. The drawing
-// view and the results pane implement this; the document keeps a list of
-// its views (not owned) and finds them by the class name they report.
+// What the project document tells the windows that show it. A window
+// subscribes with CQuantoraDoc::AddView and answers the notifications it
+// cares for; the document calls no window by name or kind.
 
 #include <QPoint>
-#include <QString>
-
-class CQuantoraDoc;
 
 class CDocumentView {
  public:
-  static constexpr const char* kDrawingViewClass = "CQuantoraView";
-  static constexpr const char* kResultsViewClass = "CResultsView";
-
   virtual ~CDocumentView() = default;
 
-  // "CQuantoraView" for the drawing view, "CResultsView" for the results pane.
-  virtual QString GetViewClassName() const = 0;
   // The document changed; `sender` is the view that asked, or null.
   virtual void OnUpdate(CDocumentView* sender, long hint) = 0;
+  // The project is about to be written to a file: edits still pending in a
+  // window go into the document now.
+  virtual void OnBeforeSave() {}
+  // A project was read from a file and laid out; the history starts there.
+  virtual void OnOpened() {}
+  // The font of the results was changed in the options.
+  virtual void OnResultsFontChanged() {}
 
-  // Drawing view: its current horizontal and vertical scroll positions.
+  // The window shows the drawing; its scroll position is stored with the
+  // project.
+  virtual bool IsDrawingView() const { return false; }
   virtual QPoint GetScrollPosition() const { return QPoint(); }
-  // Drawing view: a command queued for the view to carry out later.
-  virtual void PostCommand(int commandId) { (void)commandId; }
-
-  // Results pane: pending edits of the Order Form and Detailed pages are
-  // written into the document; the results grid font is read again.
-  virtual void ApplyOrderFormEdits() {}
-  virtual void ApplyDetailedEdits() {}
-  virtual void UpdateResultsFont() {}
-
-  bool IsDrawingView() const { return GetViewClassName() == QLatin1String(kDrawingViewClass); }
-  bool IsResultsView() const { return GetViewClassName() == QLatin1String(kResultsViewClass); }
+  // The window shows the results (their pages print themselves).
+  virtual bool IsResultsView() const { return false; }
 };

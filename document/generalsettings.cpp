@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/quantoraapp.h"
 #include "document/extensionblock.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGeneralSettings)
@@ -30,7 +29,7 @@ void CGeneralSettings::Serialize(CArchive& ar) {
     return;
   }
 
-  const int v = CQuantoraApp::Instance().GetFileVersion();
+  const int v = ar.GetFileVersion();
   // Read into a copy so that a short record leaves the settings as they were.
   CGeneralSettings in(*this);
   ar.ReadString();

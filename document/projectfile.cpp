@@ -4,12 +4,11 @@
 
 #include "ceiling/accessories.h"
 #include "ceiling/listserialize.h"
-#include "core/quantoraapp.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/archive.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 QUANTORA_STRINGS(projectfile,
                  {
@@ -19,24 +18,8 @@ QUANTORA_STRINGS(projectfile,
                      {CQuantoraDoc::kMessageNotProject, "This file is not a Quantora project."},
                  })
 
-namespace {
-
-// The application's file version is the version being read only while the
-// records are read; afterwards (also after a fault) it is the current one.
-class CFileVersionScope {
- public:
-  CFileVersionScope() = default;
-  CFileVersionScope(const CFileVersionScope&) = delete;
-  CFileVersionScope& operator=(const CFileVersionScope&) = delete;
-  ~CFileVersionScope() {
-    CQuantoraApp::Instance().SetFileVersion(CQuantoraApp::kCurrentFileVersion);
-  }
-};
-
-}  // namespace
-
 void CProjectFile::Store(CQuantoraDoc& doc, CArchive& ar) {
-  CQuantoraApp::Instance().SetFileVersion(kCurrentVersion);
+  ar.SetFileVersion(kCurrentVersion);
   ar.WriteWord(kCurrentVersion);
   ar.WriteInt(doc.m_textResultsMode);
   ar.WriteInt(doc.m_drawingScroll.x());
@@ -52,26 +35,20 @@ void CProjectFile::Store(CQuantoraDoc& doc, CArchive& ar) {
   doc.m_results.Serialize(ar);
 }
 
-CProjectFile::LoadResult CProjectFile::Load(CQuantoraDoc& doc, CArchive& ar) {
-  CQuantoraApp& app = CQuantoraApp::Instance();
-  CFileVersionScope versionScope;
-
+CProjectFile::LoadResult CProjectFile::Load(CQuantoraDoc& doc, CArchive& ar,
+                                            CUserMessages& messages) {
   const uint16_t version = ar.BytesLeft() >= 2 ? ar.ReadWord() : 0;
   if (version == 0 || version > kHighestPlausibleVersion) {
-    ShowMessage(CQuantoraDoc::kMessageNotProject, IUserInterface::Ok, IUserInterface::Exclamation);
+    messages.Add(CQuantoraDoc::kMessageNotProject);
     return LoadResult::NotProject;
   }
   if (version >= 1 && version <= 8) {
-    if (ShowMessage(CQuantoraDoc::kMessageConvertFile, IUserInterface::OkCancel,
-                    IUserInterface::Exclamation) != IUserInterface::IdOk) {
-      return LoadResult::Cancelled;
-    }
-    app.SetFileVersion(version);
+    if (doc.m_conversionQuestion && !doc.m_conversionQuestion()) return LoadResult::Cancelled;
+    ar.SetFileVersion(version);
   } else {
-    app.SetFileVersion(kCurrentVersion);
+    ar.SetFileVersion(kCurrentVersion);
     if (version != kCurrentVersion) {
-      ShowMessage(CQuantoraDoc::kMessageBadVersion, IUserInterface::Ok,
-                  IUserInterface::Exclamation);
+      messages.Add(CQuantoraDoc::kMessageBadVersion);
       return LoadResult::BadVersion;
     }
   }
@@ -119,7 +96,7 @@ void CProjectFile::ReadSpacesBody(CQuantoraDoc& doc, CArchive& ar) {
 }
 
 void CProjectFile::ReadSingleSpaceBody(CQuantoraDoc& doc, CArchive& ar, uint16_t version) {
-  (void)version;  // the records read the application's file version
+  (void)version;  // the records read the archive's file version
   CProjectSpace* space = doc.m_spaces.AddHead(std::make_unique<CProjectSpace>(&doc));
   doc.SetActiveSpace(space);
   ReadObjectList(ar, space->GetGridSystems());

@@ -7,6 +7,7 @@
 
 class CArchive;
 class CQuantoraDoc;
+class CUserMessages;
 
 class CProjectFile {
  public:
@@ -14,9 +15,9 @@ class CProjectFile {
     Loaded,
     // The user declined to convert an older file.
     Cancelled,
-    // A version outside 1 to 9, after its message.
+    // A version outside 1 to 9; its message is added.
     BadVersion,
-    // No project file at all, after its message.
+    // No project file at all; its message is added.
     NotProject,
   };
 
@@ -28,11 +29,12 @@ class CProjectFile {
 
   // Writes the version-9 record of the document.
   static void Store(CQuantoraDoc& doc, CArchive& ar);
-  // Reads a record of any version from 1 to 9 into the document, asking
-  // before an older file is converted. A damaged or short file raises
-  // CArchiveException. The application's file version is the one read while
-  // the records are read, and the current one afterwards.
-  static LoadResult Load(CQuantoraDoc& doc, CArchive& ar);
+  // Reads a record of any version from 1 to 9 into the document, asking the
+  // document's conversion question before an older file is converted. Why a
+  // file is refused is added to `messages`. A damaged or short file raises
+  // CArchiveException. The archive carries the version read, from which
+  // every record takes the layout it reads.
+  static LoadResult Load(CQuantoraDoc& doc, CArchive& ar, CUserMessages& messages);
 
  private:
   static void ReadHeader(CQuantoraDoc& doc, CArchive& ar, uint16_t version, double* manualArea);

@@ -60,7 +60,7 @@ void CProjectSpace::SetPaintManager(PaintManagerPtr manager) {
 
 void CProjectSpace::SerializeAcoustic(CArchive& ar) {
   CAcousticData::SetDataFileVersion(ar.IsStoring() ? CQuantoraApp::kCurrentFileVersion
-                                                   : CQuantoraApp::Instance().GetFileVersion());
+                                                   : ar.GetFileVersion());
   m_acoustic.Serialize(ar);
 }
 

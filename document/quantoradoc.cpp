@@ -26,8 +26,6 @@ const QString kUserAdress = QStringLiteral("USER_ADRESS");
 const QString kCustomerAdress = QStringLiteral("CUSTOMER_ADRESS");
 const QString kGeneralOptions = QStringLiteral("GENERAL_OPTIONS");
 const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
-const QString kFileFilter = QStringLiteral("Quantora Files (*.quantora)");
-const QString kFileExtension = QStringLiteral(".quantora");
 
 // A profile text read as a number the way the C library reads a leading
 // number ("12abc" is 12, "abc" is 0), in the C locale.
@@ -148,8 +146,8 @@ void CQuantoraDoc::TakeProfileDefaults() {
 // ---- document ---------------------------------------------------------------
 
 void CQuantoraDoc::Serialize(CArchive& ar) {
-  CQuantoraApp::Instance().SetFileVersion(ar.IsStoring() ? CProjectFile::kCurrentVersion
-                                                         : m_dataVersion);
+  // A store writes the current version; a load takes the file's own.
+  ar.SetFileVersion(ar.IsStoring() ? CProjectFile::kCurrentVersion : m_dataVersion);
   for (CDocumentView* view : m_views) {
     if (view->IsDrawingView()) m_drawingScroll = view->GetScrollPosition();
   }
@@ -158,9 +156,10 @@ void CQuantoraDoc::Serialize(CArchive& ar) {
     return;
   }
   m_loadRefused = false;
+  m_loadMessages = CUserMessages();
   CProjectFile::LoadResult result = CProjectFile::LoadResult::Loaded;
   try {
-    result = CProjectFile::Load(*this, ar);
+    result = CProjectFile::Load(*this, ar, m_loadMessages);
   } catch (...) {
     ResetAfterLoad();
     throw;
@@ -196,11 +195,10 @@ void CQuantoraDoc::DeleteContents() {
 
 void CQuantoraDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
 
-void CQuantoraDoc::OnSnapshotLoadFailed(const QString& reason) {
-  ShowMessage(QCoreApplication::translate(
-                  "CQuantoraDoc", "The previous state of the project could not be restored: %1")
-                  .arg(reason),
-              IUserInterface::Ok, IUserInterface::Exclamation);
+void CQuantoraDoc::OnSnapshotLoadFailed(const QString& reason, CUserMessages& messages) {
+  messages.Add(QCoreApplication::translate(
+                   "CQuantoraDoc", "The previous state of the project could not be restored: %1")
+                   .arg(reason));
 }
 
 void CQuantoraDoc::OnBeforeSnapshotLoad() {
@@ -220,13 +218,14 @@ void CQuantoraDoc::OnSnapshotLoaded() {
   m_keptManagers.clear();
 }
 
-bool CQuantoraDoc::OnOpenDocument(const QString& path) {
+bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) {
+  CUserMessages dropped;
+  CUserMessages& messages = reported ? *reported : dropped;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    ShowMessage(
+    messages.Add(
         QCoreApplication::translate("CQuantoraDoc", "The project \"%1\" cannot be opened: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString()),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+            .arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;
   }
   const QByteArray bytes = file.readAll();
@@ -248,6 +247,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   try {
     CArchive ar(bytes);
     Serialize(ar);
+    messages.Append(m_loadMessages);
     if (!m_loadRefused) {
       // Values the records do not hold: zero unless the file keeps them.
       CCostBlock& costs = m_settings.GetCosts();
@@ -280,12 +280,11 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
     m_settings = settingsBefore;
     OnSnapshotLoaded();
     if (!failure.isEmpty()) {
-      ShowMessage(
+      messages.Add(
           QCoreApplication::translate("CQuantoraDoc",
                                       "The project \"%1\" cannot be read: the file is damaged or "
                                       "incomplete (%2).")
-              .arg(QDir::toNativeSeparators(path), failure),
-          IUserInterface::Ok, IUserInterface::Exclamation);
+              .arg(QDir::toNativeSeparators(path), failure));
     }
     return false;
   }
@@ -299,28 +298,26 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   for (auto& space : m_spaces)
     for (auto& system : space->GetGridSystems()) negativeArea |= system->TakeNegativeAreaNote();
   if (extensionDamaged) {
-    ShowMessage(
+    messages.Add(
         QCoreApplication::translate("CQuantoraDoc",
                                     "The saved hours and extraordinary costs of the project \"%1\" "
                                     "could not be read; they are set to 0.")
-            .arg(QDir::toNativeSeparators(path)),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+            .arg(QDir::toNativeSeparators(path)));
   }
   if (negativeArea) {
-    ShowMessage(
+    messages.Add(
         QCoreApplication::translate(
             "CQuantoraDoc", "The project \"%1\" holds a ceiling area below 0; it is read as 0.")
-            .arg(QDir::toNativeSeparators(path)),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+            .arg(QDir::toNativeSeparators(path)));
   }
 
-  PrepareLoadedSystems();
+  messages.Append(PrepareLoadedSystems());
   m_globalResults = 1;
   m_recalculate = 1;
   m_resultsUpdate = 0;
   UpdateAllViews(nullptr);
   // The drawing views fit the whole project into their windows.
-  PostCommandToDrawingViews(CommandId::ZoomBestFit);
+  NotifyViews(&CDocumentView::OnOpened);
   m_resultsUpdate = 1;
 
   // The history starts at the project as it was read.
@@ -332,7 +329,8 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path) {
   return true;
 }
 
-void CQuantoraDoc::PrepareLoadedSystems() {
+CUserMessages CQuantoraDoc::PrepareLoadedSystems() {
+  CUserMessages messages;
   for (auto& space : m_spaces) {
     SetActiveSpace(space.get());
     for (auto& system : space->GetGridSystems()) {
@@ -340,7 +338,7 @@ void CQuantoraDoc::PrepareLoadedSystems() {
       system->UpdateDefaultAccessories();
       system->RemoveBlanksFromItemNumbers();
       system->SetElementKinds();
-      RecalculateActiveGridSystem(1);
+      messages.Append(RecalculateActiveGridSystem(1));
     }
   }
   // As after a project of one space: the first space is active with its
@@ -348,6 +346,7 @@ void CQuantoraDoc::PrepareLoadedSystems() {
   CProjectSpace* head = m_spaces.GetHead();
   SetActiveSpace(head);
   SetActiveGridSystem(head ? head->GetGridSystems().GetTail() : nullptr);
+  return messages;
 }
 
 QByteArray CQuantoraDoc::SaveToBytes() {
@@ -365,16 +364,16 @@ QByteArray CQuantoraDoc::SaveToBytes() {
   return out;
 }
 
-bool CQuantoraDoc::OnSaveDocument(const QString& path) {
-  ApplyOrderFormEdits();
-  ApplyDetailedEdits();
+bool CQuantoraDoc::OnSaveDocument(const QString& path, CUserMessages* messages) {
+  NotifyViews(&CDocumentView::OnBeforeSave);
   const QByteArray bytes = SaveToBytes();
   QString error;
   if (!files::WriteFileAtomic(path, bytes, &error)) {
-    ShowMessage(
-        QCoreApplication::translate("CQuantoraDoc", "The project could not be saved to \"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), error),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+    if (messages) {
+      messages->Add(QCoreApplication::translate("CQuantoraDoc",
+                                                "The project could not be saved to \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), error));
+    }
     return false;
   }
   SetModifiedFlag(false);
@@ -382,32 +381,11 @@ bool CQuantoraDoc::OnSaveDocument(const QString& path) {
   return true;
 }
 
-bool CQuantoraDoc::DoSave(const QString& path) {
-  QString target = path;
-  if (target.isEmpty()) {
-    // The title may be a project's name: a slash in it would name a folder.
-    QString suggested = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
-    suggested.replace(u'/', u'-');
-    target = UserInterface().ChooseSaveFile(QStringLiteral("Save As"), suggested, kFileFilter);
-    if (target.isEmpty()) return false;
-    if (QFileInfo(target).suffix().isEmpty()) target += kFileExtension;
-  }
-  return OnSaveDocument(target);
-}
-
-bool CQuantoraDoc::SaveModified() {
-  if (!m_savePrompt) return true;
-  if (!IsModified()) return true;
-  const QString name = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
-  switch (ShowMessage(QCoreApplication::translate("CQuantoraDoc", "Save changes to %1?").arg(name),
-                      IUserInterface::YesNoCancel, IUserInterface::Exclamation)) {
-    case IUserInterface::IdYes:
-      return DoFileSave();
-    case IUserInterface::IdNo:
-      return true;
-    default:
-      return false;
-  }
+QString CQuantoraDoc::SuggestedFileName() const {
+  // The title may be a project's name: a slash in it would name a folder.
+  QString suggested = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
+  suggested.replace(u'/', u'-');
+  return suggested;
 }
 
 void CQuantoraDoc::SetPathName(const QString& path) {
@@ -434,24 +412,12 @@ void CQuantoraDoc::UpdateAllViews(CDocumentView* sender, long hint) {
   }
 }
 
-void CQuantoraDoc::UpdateResultsViewFonts() {
-  for (CDocumentView* view : m_views)
-    if (view->IsResultsView()) view->UpdateResultsFont();
-}
+void CQuantoraDoc::NotifyResultsFontChanged() { NotifyViews(&CDocumentView::OnResultsFontChanged); }
 
-void CQuantoraDoc::ApplyOrderFormEdits() {
-  for (CDocumentView* view : m_views)
-    if (view->IsResultsView()) view->ApplyOrderFormEdits();
-}
-
-void CQuantoraDoc::ApplyDetailedEdits() {
-  for (CDocumentView* view : m_views)
-    if (view->IsResultsView()) view->ApplyDetailedEdits();
-}
-
-void CQuantoraDoc::PostCommandToDrawingViews(int commandId) {
-  for (CDocumentView* view : m_views)
-    if (view->IsDrawingView()) view->PostCommand(commandId);
+void CQuantoraDoc::NotifyViews(void (CDocumentView::*notification)()) {
+  // A view may leave the document while it is told.
+  const std::vector<CDocumentView*> views = m_views;
+  for (CDocumentView* view : views) (view->*notification)();
 }
 
 // ---- spaces and ceiling systems -----------------------------------------------
@@ -506,20 +472,22 @@ void CQuantoraDoc::ActivateFirstGridSystem() {
 
 // ---- layout and state ---------------------------------------------------------
 
-void CQuantoraDoc::RecalculateActiveGridSystem(int full) {
-  if (!m_activeGridSystem) return;
+CUserMessages CQuantoraDoc::RecalculateActiveGridSystem(int full) {
+  if (!m_activeGridSystem) return CUserMessages();
   CGridLayout::Options options;
   options.buildPanelCells = m_settings.GetFlag() != 0;
   options.services = &GetActiveSpace()->GetServices();
   options.borders = &m_borderSizes;
-  CGridLayout(*m_activeGridSystem).Run(full, options);
+  return CGridLayout(*m_activeGridSystem).Run(full, options).messages;
 }
 
-void CQuantoraDoc::RecalculateAllGridSystems() {
+CUserMessages CQuantoraDoc::RecalculateAllGridSystems() {
+  CUserMessages messages;
   for (auto& system : GetActiveSpace()->GetGridSystems()) {
     SetActiveGridSystem(system.get());
-    RecalculateActiveGridSystem(1);
+    messages.Append(RecalculateActiveGridSystem(1));
   }
+  return messages;
 }
 
 void CQuantoraDoc::BuildPanelCells() {
@@ -530,12 +498,13 @@ void CQuantoraDoc::BuildPanelCells() {
                     &UserInterface());
 }
 
-void CQuantoraDoc::RefreshPanelCells() {
-  if (!m_activeGridSystem) return;
+CUserMessages CQuantoraDoc::RefreshPanelCells() {
+  if (!m_activeGridSystem) return CUserMessages();
   CGridSystem& system = *m_activeGridSystem;
   RefreshPlacedItems(system.GetCells(), system.GetSettings(), &system.GetPanels(),
                      &GetActiveSpace()->GetServices());
-  if (system.GetSettings().HasGrid()) RecalculateActiveGridSystem(1);
+  if (system.GetSettings().HasGrid()) return RecalculateActiveGridSystem(1);
+  return CUserMessages();
 }
 
 void CQuantoraDoc::SetModifiedAndUpdate() {

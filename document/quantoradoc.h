@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "document/projectspace.h"
 #include "document/undo.h"
 #include "platform/owninglist.h"
+#include "platform/usermessages.h"
 #include "results/results.h"
 
 class CCeils;
@@ -55,9 +57,16 @@ class CQuantoraDoc : public CUndo {
   // The project record (header, spaces, cost settings, customer address,
   // project details, results), for files and snapshots alike. Loading resets
   // the edit mode to idle unless it is idle or area-only, and leaves the
-  // head space active; a refused version leaves the document empty and
-  // GetLastLoadRefused() true.
+  // head space active; a refused version leaves the document empty,
+  // GetLastLoadRefused() true and the reason in GetLastLoadMessages().
   void Serialize(CArchive& ar) override;
+  // Asked before a file of an older version is converted while it is read;
+  // FALSE leaves the file unread (refused). Unset: older files are converted.
+  // The window that holds the document asks the user.
+  using ConversionQuestion = std::function<bool()>;
+  void SetConversionQuestion(ConversionQuestion question) {
+    m_conversionQuestion = std::move(question);
+  }
   // Empties the project: spaces with their systems, dimension lines and
   // services. Cost settings, addresses, project details, results and the
   // edit mode stay.
@@ -67,26 +76,34 @@ class CQuantoraDoc : public CUndo {
 
   // Reads the project file at `path`. On success the project is laid out,
   // the undo history starts at the loaded state, the document is not
-  // modified and is bound to `path`. On failure (refused version, Cancel at
-  // the conversion prompt, a damaged or short file) the document goes back
-  // to what it held before, stays bound to its previous path and FALSE is
-  // returned.
-  bool OnOpenDocument(const QString& path);
+  // modified and is bound to `path`. On failure (refused version, No at the
+  // conversion question, a damaged or short file) the document goes back to
+  // what it held before, stays bound to its previous path and FALSE is
+  // returned. What the user is to be told (why the file was refused, what
+  // of it could not be read, what its layout refused) is added to
+  // `messages` in order; without a list it is dropped.
+  bool OnOpenDocument(const QString& path, CUserMessages* messages = nullptr);
   // Writes the project to `path` through a temporary file; the previous
-  // file stays whole when writing fails. Binds the document to `path`.
-  bool OnSaveDocument(const QString& path);
-  // Saves to `path`, or asks for a path when it is empty.
-  bool DoSave(const QString& path);
-  // Saves to the bound path, asking for one when there is none.
-  bool DoFileSave() { return DoSave(m_pathName); }
-  // TRUE when the project may close: nothing to save, the save prompt is
-  // off, the user declined, or the save succeeded.
-  bool SaveModified();
+  // file stays whole when writing fails (FALSE, the reason added to
+  // `messages` when given). Binds the document to `path`.
+  bool OnSaveDocument(const QString& path, CUserMessages* messages = nullptr);
+  // The name a new file is offered under: the title without slashes, or
+  // "Untitled".
+  QString SuggestedFileName() const;
+  // Whether closing asks to save: the save prompt is on and the project
+  // changed.
+  bool NeedsSavePrompt() const { return m_savePrompt && m_modified; }
   // The project file's bytes: the record, then the extension block when it
   // holds anything.
   QByteArray SaveToBytes();
   // TRUE after a load that stopped at the version (refused or cancelled).
   bool GetLastLoadRefused() const { return m_loadRefused; }
+  // Why the last load stopped at the version; empty after a cancelled
+  // conversion and after every other load.
+  const CUserMessages& GetLastLoadMessages() const { return m_loadMessages; }
+
+  static constexpr const char* kFileFilter = "Quantora Files (*.quantora)";
+  static constexpr const char* kFileExtension = ".quantora";
 
   const QString& GetPathName() const { return m_pathName; }
   void SetPathName(const QString& path);
@@ -94,14 +111,14 @@ class CQuantoraDoc : public CUndo {
   void SetTitle(const QString& title) { m_title = title; }
 
   // ---- views --------------------------------------------------------------
+  // The windows that show the document subscribe to its notifications.
   void AddView(CDocumentView* view);
   void RemoveView(CDocumentView* view);
   const std::vector<CDocumentView*>& GetViews() const { return m_views; }
+  // Tells every view but `sender` that the document changed.
   void UpdateAllViews(CDocumentView* sender, long hint = 0);
-  void UpdateResultsViewFonts();
-  void ApplyOrderFormEdits();
-  void ApplyDetailedEdits();
-  void PostCommandToDrawingViews(int commandId);
+  // Tells every view that the font of the results changed.
+  void NotifyResultsFontChanged();
 
   // ---- spaces and ceiling systems -------------------------------------------
   // The active space; the head of the list when none is set, and a new space
@@ -127,17 +144,19 @@ class CQuantoraDoc : public CUndo {
   // ---- layout ---------------------------------------------------------------
   // Lays out the active system: full 1 regenerates everything, other values
   // only the channel lines and hanger marks. Panel cells are built when the
-  // cost settings' flag asks for them.
-  void RecalculateActiveGridSystem(int full);
+  // cost settings' flag asks for them. Returns what the layout refused or
+  // could not finish, for the caller to show.
+  [[nodiscard]] CUserMessages RecalculateActiveGridSystem(int full);
   // Every system of the active space in list order, each made active; the
-  // last stays active.
-  void RecalculateAllGridSystems();
+  // last stays active. The messages of every layout, in order.
+  [[nodiscard]] CUserMessages RecalculateAllGridSystems();
   // Traces the panel cells of the active system and puts the services'
   // panels and lights into them.
   void BuildPanelCells();
   // Puts the services' panels and lights into the active system's cells
-  // again; lays the system out again when its grid is there.
-  void RefreshPanelCells();
+  // again; lays the system out again when its grid is there (its messages
+  // are returned).
+  [[nodiscard]] CUserMessages RefreshPanelCells();
   const CBorderSizes& GetBorderSizes() const { return m_borderSizes; }
 
   // ---- state ------------------------------------------------------------------
@@ -245,9 +264,12 @@ class CQuantoraDoc : public CUndo {
   // Of the active system, in m² (display units 0, 1) or ft² (2, 3), 2 decimals.
   double GetCeilingArea() const;
   // Area-only projects: the area typed in the display unit becomes the active
-  // system's area. 0 asks first; a negative or non-finite area is refused
-  // with a message (FALSE). TRUE and nothing stored outside edit mode 7.
-  bool SetCeilingArea(double area);
+  // system's area. An area of 0 is stored only when `confirmZero`, when
+  // given, agrees (the dialog asks the user); a
+  // negative or non-finite area is refused (FALSE, the reason added to
+  // `messages`). TRUE and nothing stored outside edit mode 7.
+  bool SetCeilingArea(double area, CUserMessages& messages,
+                      const std::function<bool()>& confirmZero);
   static double ApplyDiscount(double value, double percentage, const QString& item);
   double GetCarpenterCost(double installationTime) const;
   // Removes `system` from the active space with its service uses and
@@ -261,7 +283,7 @@ class CQuantoraDoc : public CUndo {
   QStringList GetImportantNotices() const;
 
  protected:
-  void OnSnapshotLoadFailed(const QString& reason) override;
+  void OnSnapshotLoadFailed(const QString& reason, CUserMessages& messages) override;
   // Annotations are kept out of snapshots: each space's manager is set
   // aside before a load and goes to the space at its place afterwards.
   void OnBeforeSnapshotLoad() override;
@@ -274,9 +296,12 @@ class CQuantoraDoc : public CUndo {
   // After every load: references into the old content are gone, the mode
   // keeps no tool state, the head space is active.
   void ResetAfterLoad();
-  // Readies and lays out every system of every space after an open.
-  void PrepareLoadedSystems();
+  // Readies and lays out every system of every space after an open; returns
+  // the messages of the layouts.
+  CUserMessages PrepareLoadedSystems();
   void ForgetDimLine(const CDimLine* line);
+  // Tells every view, in the order they subscribed.
+  void NotifyViews(void (CDocumentView::*notification)());
 
   // Header of the record.
   uint16_t m_dataVersion;
@@ -307,6 +332,8 @@ class CQuantoraDoc : public CUndo {
   CBorderSizes m_borderSizes{-1, -1, -1, -1};
   bool m_modified = false;
   bool m_loadRefused = false;
+  CUserMessages m_loadMessages;
+  ConversionQuestion m_conversionQuestion;
   QString m_pathName;
   QString m_title;
   std::vector<CDocumentView*> m_views;

@@ -21,7 +21,6 @@
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
 #include "platform/units.h"
 
 QUANTORA_STRINGS(
@@ -366,26 +365,22 @@ double CQuantoraDoc::GetCeilingArea() const {
   return RoundTo2Decimals(AreaFromMm2(area, AreaUnit(CQuantoraApp::Instance().GetUnits())));
 }
 
-bool CQuantoraDoc::SetCeilingArea(double area) {
+bool CQuantoraDoc::SetCeilingArea(double area, CUserMessages& messages,
+                                  const std::function<bool()>& confirmZero) {
   if (m_editMode != EditMode::kAreaOnly) return true;
+  const QString refused =
+      QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more.");
   // The area is kept as a 4-byte float; what does not fit is refused too.
   const float value = static_cast<float>(area);
   if (!std::isfinite(area) || !std::isfinite(value) || area < 0.0) {
-    ShowMessage(
-        QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more."),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+    messages.Add(refused);
     return false;
   }
-  if (area == 0.0 && ShowMessage(kMessageZeroArea, IUserInterface::OkCancel,
-                                 IUserInterface::Exclamation) == IUserInterface::IdCancel) {
-    return false;
-  }
+  if (area == 0.0 && confirmZero && !confirmZero()) return false;
   if (m_activeGridSystem) {
     const double mm2 = AreaToMm2(value, AreaUnit(CQuantoraApp::Instance().GetUnits()));
     if (!m_activeGridSystem->SetManualArea(mm2)) {
-      ShowMessage(
-          QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more."),
-          IUserInterface::Ok, IUserInterface::Exclamation);
+      messages.Add(refused);
       return false;
     }
   }

@@ -44,21 +44,25 @@ void CUndo::CheckPoint() {
   }
 }
 
-void CUndo::Undo() {
-  if (!CanUndo()) return;
+CUserMessages CUndo::Undo() {
+  CUserMessages messages;
+  if (!CanUndo()) return messages;
   AddRedo(m_undoList.RemoveHead());
-  if (Load(*m_undoList.GetHead())) return;
+  if (Load(*m_undoList.GetHead(), &messages)) return messages;
   // The older state cannot be read: stay at the state we came from.
   m_undoList.AddHead(m_redoList.RemoveHead());
-  Load(*m_undoList.GetHead());
+  Load(*m_undoList.GetHead(), &messages);
+  return messages;
 }
 
-void CUndo::Redo() {
-  if (!CanRedo()) return;
+CUserMessages CUndo::Redo() {
+  CUserMessages messages;
+  if (!CanRedo()) return messages;
   AddUndo(m_redoList.RemoveHead());
-  if (Load(*m_undoList.GetHead())) return;
+  if (Load(*m_undoList.GetHead(), &messages)) return messages;
   m_redoList.AddHead(m_undoList.RemoveHead());
-  if (!m_undoList.IsEmpty()) Load(*m_undoList.GetHead());
+  if (!m_undoList.IsEmpty()) Load(*m_undoList.GetHead(), &messages);
+  return messages;
 }
 
 void CUndo::AddUndo(std::unique_ptr<CCompressedMemFile> snapshot) {
@@ -87,7 +91,7 @@ void CUndo::Store(CCompressedMemFile& snapshot) {
   Serialize(ar);
 }
 
-bool CUndo::Load(const CCompressedMemFile& snapshot) {
+bool CUndo::Load(const CCompressedMemFile& snapshot, CUserMessages* messages) {
   OnBeforeSnapshotLoad();
   DeleteContents();
   try {
@@ -97,7 +101,9 @@ bool CUndo::Load(const CCompressedMemFile& snapshot) {
     return true;
   } catch (const CArchiveException& e) {
     DeleteContents();
-    OnSnapshotLoadFailed(QString::fromStdString(e.what()));
+    CUserMessages failure;
+    OnSnapshotLoadFailed(QString::fromStdString(e.what()), failure);
+    if (messages) messages->Append(failure);
     return false;
   }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/owninglist.h"
+#include "platform/usermessages.h"
 
 class CArchive;
 
@@ -55,9 +56,10 @@ class CUndo {
   bool CanUndo() const { return m_undoList.GetCount() > 1; }
   bool CanRedo() const { return !m_redoList.IsEmpty(); }
   // The head snapshot moves to the redo list and the new head is loaded.
-  void Undo();
+  // Returns what the user is to be told when a snapshot cannot be read.
+  CUserMessages Undo();
   // The head of the redo list goes back to the undo list and is loaded.
-  void Redo();
+  CUserMessages Redo();
 
   // Drops the oldest snapshot once the list holds more than the level limit
   // plus the current state, then adds `snapshot` at the head.
@@ -67,10 +69,10 @@ class CUndo {
   void ClearRedoList();
 
   // The document serialized into / loaded from `snapshot`. Load first clears
-  // the document; FALSE (with the document cleared) when the snapshot cannot
-  // be read.
+  // the document; FALSE (with the document cleared, and the reason added to
+  // `messages` when given) when the snapshot cannot be read.
   void Store(CCompressedMemFile& snapshot);
-  bool Load(const CCompressedMemFile& snapshot);
+  bool Load(const CCompressedMemFile& snapshot, CUserMessages* messages = nullptr);
 
   // While suspended (counted) CheckPoint only marks the document modified.
   void SuspendSnapshots() { ++m_suspendCount; }
@@ -90,8 +92,12 @@ class CUndo {
   virtual void SetModifiedFlag(bool modified = true) = 0;
 
  protected:
-  // Called when a snapshot could not be read back; the document reports it.
-  virtual void OnSnapshotLoadFailed(const QString& reason) { (void)reason; }
+  // Called when a snapshot could not be read back; the document adds what
+  // the user is told to `messages`.
+  virtual void OnSnapshotLoadFailed(const QString& reason, CUserMessages& messages) {
+    (void)reason;
+    (void)messages;
+  }
   // Around every snapshot load: before the document is cleared, and after a
   // snapshot was read back whole.
   virtual void OnBeforeSnapshotLoad() {}

@@ -1,7 +1,5 @@
 #include "geometry/dpoint.h"
 
-#include "core/quantoraapp.h"
-
 QUANTORA_IMPLEMENT_SERIAL(CDPoint)
 
 // Writes x and y itself rather than through the CFPoint record; files before
@@ -12,7 +10,7 @@ void CDPoint::Serialize(CArchive& ar) {
     ar << static_cast<uint8_t>(flag & 0xFF);
   } else {
     ar >> x >> y;
-    if (CQuantoraApp::Instance().GetFileVersion() < 3) (void)ar.ReadByte();
+    if (ar.GetFileVersion() < 3) (void)ar.ReadByte();
     flag = ar.ReadByte();
   }
 }

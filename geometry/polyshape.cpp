@@ -4,11 +4,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CPolyShape)
 
@@ -216,12 +215,12 @@ void CPolyShape::Normalize() {
   if (hadSelection) SelectCornerNear(selected, 2.0);
 }
 
-bool CPolyShape::Validate() {
+bool CPolyShape::Validate(CUserMessages& messages) {
   if (m_points.GetCount() >= 3) {
     Normalize();
     return true;
   }
-  ShowMessage(kMessageAddOnePoint, IUserInterface::Ok, IUserInterface::Exclamation);
+  messages.Add(kMessageAddOnePoint);
   return false;
 }
 
@@ -394,7 +393,7 @@ void CPolyShape::Serialize(CArchive& ar) {
     for (const auto& corner : m_points) ar.WriteObject(corner.get());
     return;
   }
-  const uint16_t version = CQuantoraApp::Instance().GetFileVersion();
+  const uint16_t version = ar.GetFileVersion();
   int32_t windingFlag = m_windingFlag;
   int32_t kind = m_kind;
   if (version >= 3) {

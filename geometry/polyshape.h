@@ -16,6 +16,7 @@
 #include "geometry/offcuts.h"
 #include "platform/owninglist.h"
 
+class CUserMessages;
 class CDrawContext;
 class CTransfer;
 class IDimLineList;
@@ -107,9 +108,10 @@ class CPolyShape : public CObject {
   // Standard winding, reversed once more for winding flag 0; a selected corner
   // stays selected.
   void Normalize();
-  // With 3 or more corners normalises and returns true; otherwise tells the
-  // user that a corner is missing and returns false.
-  bool Validate();
+  // With 3 or more corners normalises and returns true; otherwise adds to
+  // `messages` that a corner is missing (kMessageAddOnePoint) and returns
+  // false.
+  bool Validate(CUserMessages& messages);
 
   // ---- tests and measurements --------------------------------------------------
   // Inside or on a wall (even-odd rule).

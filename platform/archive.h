@@ -97,6 +97,13 @@ class CArchive {
   bool IsStoring() const { return m_out != nullptr; }
   bool IsLoading() const { return m_out == nullptr; }
 
+  // The version of the project file being read or written. The records read
+  // the layout of their version from here: the reader of a file's header
+  // sets the version it found, and an archive starts at the current one.
+  static constexpr uint16_t kCurrentFileVersion = 9;
+  uint16_t GetFileVersion() const { return m_fileVersion; }
+  void SetFileVersion(uint16_t version) { m_fileVersion = version; }
+
   // Bytes not yet read (loading) and position of the next byte.
   qsizetype BytesLeft() const { return m_in.size() - m_pos; }
   qsizetype Position() const { return m_pos; }
@@ -268,6 +275,7 @@ class CArchive {
   QByteArray* m_out = nullptr;
   QByteArray m_in;
   qsizetype m_pos = 0;
+  uint16_t m_fileVersion = kCurrentFileVersion;
 
   // Shared index counter of classes and objects; starts at 1 (0 is null).
   uint32_t m_mapCount = 1;

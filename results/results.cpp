@@ -136,7 +136,7 @@ void CResults::Serialize(CArchive& ar) {
     for (int i = kCompanyName; i <= kComments3; ++i) ar << m_orderForm[i];
     return;
   }
-  const int v = CQuantoraApp::Instance().GetFileVersion();
+  const int v = ar.GetFileVersion();
   // Read into a copy so that a short record changes nothing.
   std::array<QString, kOrderFormCount> in = m_orderForm;
   if (v > 2) {

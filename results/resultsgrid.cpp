@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/files.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "results/markuptext.h"
 #include "results/panenumbers.h"
 
@@ -27,10 +27,10 @@ QString OneField(QString text) {
   return text;
 }
 
-bool Save(const QString& path, const QByteArray& bytes) {
+bool Save(const QString& path, const QByteArray& bytes, CUserMessages& messages) {
   QString error;
   if (files::WriteFileAtomic(path, bytes, &error)) return true;
-  ShowMessage(error, IUserInterface::Ok, IUserInterface::Exclamation);
+  messages.Add(error);
   return false;
 }
 
@@ -236,6 +236,10 @@ QByteArray CResultsGrid::ToHtml() const {
   return out;
 }
 
-bool CResultsGrid::SaveAsText(const QString& path) const { return Save(path, ToText()); }
+bool CResultsGrid::SaveAsText(const QString& path, CUserMessages& messages) const {
+  return Save(path, ToText(), messages);
+}
 
-bool CResultsGrid::SaveAsHtml(const QString& path) const { return Save(path, ToHtml()); }
+bool CResultsGrid::SaveAsHtml(const QString& path, CUserMessages& messages) const {
+  return Save(path, ToHtml(), messages);
+}

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class CUserMessages;
 class CResultsGrid {
  public:
   // Cell format bits: the text-drawing flags of the cell.
@@ -128,10 +129,10 @@ class CResultsGrid {
   // are escaped and characters outside ASCII written as references.
   QByteArray ToHtml() const;
   // Write the file through a temporary file renamed into place. TRUE when
-  // it was written; else the reason is shown and the previous file, if
-  // any, stays as it was.
-  bool SaveAsText(const QString& path) const;
-  bool SaveAsHtml(const QString& path) const;
+  // it was written; else the reason is added to `messages` and the previous
+  // file, if any, stays as it was.
+  bool SaveAsText(const QString& path, CUserMessages& messages) const;
+  bool SaveAsHtml(const QString& path, CUserMessages& messages) const;
 
  private:
   struct Cell {

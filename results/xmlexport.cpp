@@ -8,7 +8,7 @@
 #include "ceiling/gridsystem.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "results/markuptext.h"
 
 namespace {
@@ -140,9 +140,9 @@ QByteArray CXmlExport::GridSystemXml(const CGridSystem& system, const QString& c
 }
 
 bool CXmlExport::SaveGridSystem(const CGridSystem& system, const QString& currency,
-                                const QString& path) {
+                                const QString& path, CUserMessages& messages) {
   QString error;
   if (files::WriteFileAtomic(path, GridSystemXml(system, currency), &error)) return true;
-  ShowMessage(error, IUserInterface::Ok, IUserInterface::Exclamation);
+  messages.Add(error);
   return false;
 }

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+class CUserMessages;
 class CAccessories;
 class CElement;
 class CGridElement;
@@ -22,10 +23,10 @@ class CXmlExport {
   // The whole file for `system`; `currency` is the project's currency text.
   static QByteArray GridSystemXml(const CGridSystem& system, const QString& currency);
   // Writes that file through a temporary file renamed into place. TRUE when
-  // it was written; else the reason is shown and the previous file, if any,
-  // stays as it was.
+  // it was written; else the reason is added to `messages` and the previous
+  // file, if any, stays as it was.
   static bool SaveGridSystem(const CGridSystem& system, const QString& currency,
-                             const QString& path);
+                             const QString& path, CUserMessages& messages);
 
   // Markup written as it stands, then a line break.
   void Line(const char* markup);

@@ -12,6 +12,7 @@
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 QUANTORA_STRINGS(
     changecellsmodel,
@@ -69,7 +70,9 @@ bool CChangeCellsModel::Apply() {
           ? &m_panels
           : nullptr;
   const CLight* light = m_light.GetItemNumber().isEmpty() ? nullptr : &m_light;
-  const uint8_t code = services->FindOrAdd(panels, light);
+  CUserMessages refused;
+  const uint8_t code = services->FindOrAdd(panels, light, &refused);
+  ShowMessages(refused);
   const std::size_t selected = cells.GetSelection().size();
   if (code == first->GetType() && selected < 2) {
     m_doc.SetModifiedAndUpdate();

@@ -16,6 +16,8 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
+#include "platform/usermessages.h"
+#include "systemdialogs/ceilingareaprompt.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/itemssheet.h"
 
@@ -303,7 +305,7 @@ bool CDlgGridModel::ApplyToGridSystem() {
 // receive the chosen module size in millimetres.
 bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& systemText, uint16_t type,
                                       double& w, double& l) {
-  if (!m_doc->SetCeilingArea(m_dArea)) return false;
+  if (!TakeCeilingArea(*m_doc, m_dArea)) return false;
   GetModuleSizeMm(w, l);
   if (IsCustomSizeOutOfRange()) return false;
   const double hangerMm = LengthToMm(m_fHangerDistance, m_nUnits);
@@ -401,7 +403,7 @@ void CDlgGridModel::LayOutAfterApply(CGridSettings& s, int level) {
   if (s.HasGrid() && level == 0) return;
   if (m_doc->GetEditMode() != EditMode::kAreaOnly) {
     s.SetGridShift(0, 0);
-    m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1);
+    ShowMessages(m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1));
     m_doc->UpdateAutoDimLines();
   } else {
     s.SetHasGrid();

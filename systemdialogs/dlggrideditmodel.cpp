@@ -15,6 +15,7 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
+#include "platform/usermessages.h"
 
 QUANTORA_STRINGS(dlggrideditmodel, {{18462, "The value is too large. The old value is restored."}})
 
@@ -237,7 +238,7 @@ void CDlgGridEditModel::Apply() {
       s.SetChannelShift(static_cast<float>(LengthToMm(m_channelShift, m_units)));
     if (IsChanged(kAngle)) s.SetGridAngle(static_cast<uint16_t>(m_angle));
     if (hangersOk) StoreHangerValues();
-    m_doc->RecalculateActiveGridSystem(1);
+    ShowMessages(m_doc->RecalculateActiveGridSystem(1));
     m_doc->UpdateAutoDimLines();
   }
   if (IsChanged(kLights)) s.SetLightCount(static_cast<uint16_t>(m_lights));
@@ -356,7 +357,7 @@ void CDlgGridEditModel::OnCancel() {
     s.SetChannelShift(m_savedChannelShift);
     s.SetGridAngle(m_savedAngle);
     s.SetHangerDistances(m_savedHangerDistance, m_savedMaxToWall);
-    m_doc->RecalculateActiveGridSystem(1);
+    ShowMessages(m_doc->RecalculateActiveGridSystem(1));
     m_doc->UpdateAutoDimLines();
   } else {
     s.SetHangerDistances(m_savedHangerDistance, m_savedMaxToWall);

@@ -10,6 +10,8 @@
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
+#include "systemdialogs/ceilingareaprompt.h"
 #include "systemdialogs/itemssheet.h"
 
 QUANTORA_STRINGS(
@@ -99,7 +101,10 @@ void CDlgSelectGSModel::FillSystemList() {
 }
 
 std::unique_ptr<CGridSystem> CDlgSelectGSModel::LoadSystemFile(const QString& name) {
-  return CGridSystemFile::Load(PathOf(name));
+  QString error;
+  std::unique_ptr<CGridSystem> system = CGridSystemFile::Load(PathOf(name), &error);
+  if (!system) ShowMessage(error, IUserInterface::Ok, IUserInterface::Exclamation);
+  return system;
 }
 
 void CDlgSelectGSModel::SelectMatchingSystem() {
@@ -223,7 +228,7 @@ bool CDlgSelectGSModel::OnOK() {
   if (!m_target || !m_doc) return false;
   // The area is checked before anything is copied: a refused area leaves
   // the project as it was.
-  if (!m_doc->SetCeilingArea(m_area)) return false;
+  if (!TakeCeilingArea(*m_doc, m_area)) return false;
   *m_target = m_working;
   const QString panels = m_target->GetPanels().GetItemNumber();
   m_target->LogSelectionToHistory(panels, QStringLiteral("P"));
@@ -237,7 +242,7 @@ bool CDlgSelectGSModel::OnOK() {
 }
 
 void CDlgSelectGSModel::AfterApply(CQuantoraDoc& document) {
-  document.RefreshPanelCells();
+  ShowMessages(document.RefreshPanelCells());
   document.SetPredefinedSystemApplied(1);
   document.SetModifiedAndUpdate();
   document.CheckPoint();

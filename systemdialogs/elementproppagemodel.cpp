@@ -16,6 +16,7 @@
 #include "platform/database.h"
 #include "platform/localnumbers.h"
 #include "platform/stringtable.h"
+#include "platform/usermessages.h"
 #include "settings/localprices.h"
 
 CElementPropPageModel::CElementPropPageModel(QString caption, CElement* element,
@@ -310,7 +311,9 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
     r.instTime = QLocale::c().toDouble(rs->GetFieldString(QStringLiteral("INST_TIME")).trimmed());
     r.dataSheet = rs->GetFieldString(QStringLiteral("DATA_SHEET"));
     r.humidity = rs->GetFieldString(QStringLiteral("HUMIDITY")).trimmed();
-    r.carton.LoadFromRecord(*rs, true);
+    CUserMessages packaging;
+    r.carton.LoadFromRecord(*rs, true, &packaging);
+    ShowMessages(packaging);
     const bool inches =
         rs->GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM")).trimmed() == QLatin1String("I");
     auto length = [&](const char* field) {

@@ -5,6 +5,7 @@
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "systemdialogs/dlgselectgsmodel.h"
 #include "systemdialogs/itemssheet.h"
 
@@ -63,7 +64,7 @@ void CGridCommands::OnCeilingItems(CQuantoraDoc& doc) {
     return;
   }
   if (itemssheet::Show(doc, doc.GetActiveGridSystem(), itemssheet::AllFilter(), 5) != 1) return;
-  doc.RefreshPanelCells();
+  ShowMessages(doc.RefreshPanelCells());
   doc.SetModifiedAndUpdate();
   doc.CheckPoint();
 }
@@ -71,7 +72,7 @@ void CGridCommands::OnCeilingItems(CQuantoraDoc& doc) {
 void CGridCommands::OnCreatePanels(CQuantoraDoc& doc) {
   if (!ActivateOnlySystem(doc)) return;
   CGridSystem* system = doc.GetActiveGridSystem();
-  if (!system->GetCells().IsGridReady()) doc.RecalculateActiveGridSystem(1);
+  if (!system->GetCells().IsGridReady()) ShowMessages(doc.RecalculateActiveGridSystem(1));
   IUserInterface& ui = UserInterface();
   ui.BeginProgress(CStringTable::Load(kMessageCreatingPanels), 30);
   if (doc.GetSettings().GetFlag() == 0) doc.BuildPanelCells();
@@ -83,7 +84,7 @@ void CGridCommands::OnChangeMainRunner(CQuantoraDoc& doc) {
   CGridSystem* system = doc.GetActiveGridSystem();
   if (!system) return;
   CGridRows::ToggleMainRunnerRow(system->GetSettings());
-  doc.RecalculateActiveGridSystem(1);
+  ShowMessages(doc.RecalculateActiveGridSystem(1));
   doc.SetModifiedAndUpdate();
   doc.CheckPoint();
 }

@@ -6,6 +6,7 @@
 
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "platform/usermessages.h"
 #include "systemdialogs/elementpricemodel.h"
 
 namespace {
@@ -112,7 +113,9 @@ std::vector<GridRow> ReadGridRows(CDatabase& db, int captionId) {
     r.middleSlots = Length(*rs, "MIDDLE_SLOTS", inches);
     r.price = Number(*rs, "PRICE");
     r.instTime = Number(*rs, "INST_TIME");
-    r.carton.LoadFromRecord(*rs, true);
+    CUserMessages packaging;
+    r.carton.LoadFromRecord(*rs, true, &packaging);
+    ShowMessages(packaging);
     rows.push_back(std::move(r));
   }
   return rows;

@@ -4,6 +4,7 @@
 
 #include "geometry/stringhelpers.h"
 #include "platform/database.h"
+#include "platform/usermessages.h"
 #include "systemdialogs/elementpricemodel.h"
 #include "systemdialogs/gridrowfilter.h"
 #include "systemdialogs/productrowfields.h"
@@ -48,7 +49,9 @@ std::vector<HangerRow> ReadHangerRows(CDatabase& db, const QString& edgeCode,
     r.instTime = number("INST_TIME");
     r.gauge = number("GAUGE");
     if (extra) r.extra = extra(r.itemNr);
-    r.carton.LoadFromRecord(*rs, true);
+    CUserMessages packaging;
+    r.carton.LoadFromRecord(*rs, true, &packaging);
+    ShowMessages(packaging);
     rows.push_back(std::move(r));
   }
   return rows;

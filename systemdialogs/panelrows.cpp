@@ -9,6 +9,7 @@
 #include "geometry/numbertext.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "platform/usermessages.h"
 #include "systemdialogs/colourchoice.h"
 #include "systemdialogs/elementpricemodel.h"
 #include "systemdialogs/gridrowfilter.h"
@@ -34,7 +35,9 @@ PanelRow ReadPanelRow(const CRecordset& rs) {
   r.dataSheet = text("DATA_SHEET");
   r.fireRating = text("FIRE_RATING");
   r.surfaceDesc = text("SURFACE_DESC");
-  r.carton.LoadFromRecord(rs, true);
+  CUserMessages packaging;
+  r.carton.LoadFromRecord(rs, true, &packaging);
+  ShowMessages(packaging);
   r.width = length("WIDTH");
   r.widthFractional = number("WIDTH") != std::trunc(number("WIDTH"));
   r.length = length("LENGTH");

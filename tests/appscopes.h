@@ -6,18 +6,6 @@
 
 #include "core/quantoraapp.h"
 
-// The version of the file being read or written.
-class FileVersionScope {
- public:
-  explicit FileVersionScope(uint16_t version) : m_saved(CQuantoraApp::Instance().GetFileVersion()) {
-    CQuantoraApp::Instance().SetFileVersion(version);
-  }
-  ~FileVersionScope() { CQuantoraApp::Instance().SetFileVersion(m_saved); }
-
- private:
-  uint16_t m_saved;
-};
-
 // The display units.
 class UnitsScope {
  public:

@@ -5,6 +5,7 @@
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "view/editcontroller.h"
 
 namespace {
@@ -71,7 +72,7 @@ bool CColumnRotation::CheckAndRelayout() {
   if (valid) {
     if (m_hadGrid) {
       CHeldMessages held;
-      m_doc.RecalculateActiveGridSystem(1);
+      ShowMessages(m_doc.RecalculateActiveGridSystem(1));
       m_gridTouched = true;
       for (const auto& message : held.messages) m_held.emplace_back(message.text, message.icon);
     }

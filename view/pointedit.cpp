@@ -9,6 +9,7 @@
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "view/editcontroller.h"
 
 namespace {
@@ -177,7 +178,7 @@ bool CPointEdit::Finish() {
   }
   m_pos = m_shape.FindPoint(target);
   if (CGridSystem* system = m_c.ActiveSystem(); system && system->GetSettings().HasGrid()) {
-    doc.RecalculateActiveGridSystem(1);
+    ShowMessages(doc.RecalculateActiveGridSystem(1));
     doc.UpdateAutoDimLines();
   }
   if (!IsColumn() && autoDims && m_shape.GetKind() != 1) m_shape.CreateWallDimensions(lines);
@@ -194,7 +195,7 @@ void CPointEdit::Cancel() {
     m_before.Restore();
     m_linesBefore.Restore();
     if (CGridSystem* system = m_c.ActiveSystem(); system && system->GetSettings().HasGrid())
-      doc.RecalculateActiveGridSystem(1);
+      ShowMessages(doc.RecalculateActiveGridSystem(1));
   }
   m_shape.ClearCurrentPoint();
   doc.UpdateAllViews(nullptr);

@@ -9,6 +9,7 @@
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "view/columnrotation.h"
 #include "view/editcontroller.h"
 
@@ -35,7 +36,7 @@ void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamat
 
 void Relayout(CQuantoraDoc& doc) {
   CGridSystem* system = doc.GetActiveGridSystem();
-  if (system && system->GetSettings().HasGrid()) doc.RecalculateActiveGridSystem(1);
+  if (system && system->GetSettings().HasGrid()) ShowMessages(doc.RecalculateActiveGridSystem(1));
 }
 
 // Whether a column may stand in `system`: inside the room, clear of its

@@ -34,6 +34,7 @@
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "results/resultsemail.h"
 #include "results/resultspane.h"
 #include "results/resultsprinter.h"
@@ -343,6 +344,11 @@ bool CResultsView::ApplyEditsOf(int page) {
   return true;
 }
 
+void CResultsView::OnBeforeSave() {
+  ApplyOrderFormEdits();
+  ApplyDetailedEdits();
+}
+
 void CResultsView::ApplyOrderFormEdits() { ApplyEditsOf(CResults::kPageOrderForm); }
 void CResultsView::ApplyDetailedEdits() { ApplyEditsOf(CResults::kPageDetailed); }
 void CResultsView::ApplyOverheadEdits() { ApplyEditsOf(CResults::kPageOverheadProfit); }
@@ -378,7 +384,7 @@ void CResultsView::OnRowDoubleClicked(int row) {
   if (ItemsSheetHook()(this, m_doc, *system, kind) != 1) return;
   // The sheet may have changed the panels and lights: the services go into
   // the cells again.
-  m_doc.RefreshPanelCells();
+  ShowMessages(m_doc.RefreshPanelCells());
   m_doc.SetModifiedAndUpdate();
   m_doc.CheckPoint();
 }
@@ -450,10 +456,12 @@ void CResultsView::OnExportResults() {
       UserInterface().ChooseSaveFile(tr("Export Results"), QString(), filters, &chosenFilter);
   if (path.isEmpty()) return;
   const filefilters::SaveTarget target = filefilters::ResolveSave(path, filters, chosenFilter);
+  CUserMessages messages;
   if (target.format == 1)
-    m_grid->Grid().SaveAsHtml(target.path);
+    m_grid->Grid().SaveAsHtml(target.path, messages);
   else
-    m_grid->Grid().SaveAsText(target.path);
+    m_grid->Grid().SaveAsText(target.path, messages);
+  ShowMessages(messages);
 }
 
 QString CResultsView::BuildEmailBody() const {
@@ -480,7 +488,9 @@ void CResultsView::OnSendByEmail() {
   QString attachment;
   if (folder.isValid()) {
     attachment = folder.filePath(CResultsEmail::AttachmentName(QDate::currentDate()));
-    if (!m_grid->Grid().SaveAsHtml(attachment)) attachment.clear();
+    CUserMessages messages;
+    if (!m_grid->Grid().SaveAsHtml(attachment, messages)) attachment.clear();
+    ShowMessages(messages);
   }
   const CAdress& user = m_doc.GetUserAdress();
   onlinecommands::SendByEmail(this, BuildEmailBody(),

@@ -47,11 +47,14 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   int GetPage() const { return m_page; }
 
   // ---- CDocumentView ---------------------------------------------------------------
-  QString GetViewClassName() const override { return QString::fromLatin1(kResultsViewClass); }
   void OnUpdate(CDocumentView* sender, long hint) override;
-  void ApplyOrderFormEdits() override;
-  void ApplyDetailedEdits() override;
-  void UpdateResultsFont() override;
+  // Pending edits of the Order Form and Detailed pages go into the document.
+  void OnBeforeSave() override;
+  void OnResultsFontChanged() override { UpdateResultsFont(); }
+  bool IsResultsView() const override { return true; }
+  void ApplyOrderFormEdits();
+  void ApplyDetailedEdits();
+  void UpdateResultsFont();
   void ApplyOverheadEdits();
 
   // ---- operations ---------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
+#include "document/ui/projectprompts.h"
 #include "online/ui/onlinecommands.h"
 #include "platform/uiseam.h"
 #include "shell/ui/shellprogram.h"
@@ -115,7 +116,7 @@ int RunCommandLinePrint(const CCommandLine& line) {
   // its files.
   onlinecommands::RemoveStaleDownloads();
   CQuantoraDoc doc;
-  if (!doc.OnOpenDocument(line.file)) {
+  if (!projectprompts::Open(doc, line.file)) {
     if (ui.messages.empty())
       PrintError(QStringLiteral("The project \"%1\" cannot be opened.")
                      .arg(QDir::toNativeSeparators(line.file)));

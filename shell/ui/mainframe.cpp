@@ -23,6 +23,7 @@
 
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
+#include "document/ui/projectprompts.h"
 #include "platform/commandids.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
@@ -589,7 +590,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
   }
   auto document = std::make_unique<CQuantoraDoc>();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = document->OnOpenDocument(path);
+  const bool opened = projectprompts::Open(*document, path);
   QApplication::restoreOverrideCursor();
   if (!opened) {
     // A file that cannot be read is no longer offered.
@@ -628,7 +629,7 @@ bool CMainFrame::SaveActive(bool askName) {
   CSpawnMDIChildWnd* window = ActiveProjectWindow();
   if (!window) return false;
   CQuantoraDoc& document = window->Document();
-  const bool saved = document.DoSave(askName ? QString() : document.GetPathName());
+  const bool saved = projectprompts::Save(document, askName ? QString() : document.GetPathName());
   if (saved) {
     m_recentFiles.Add(document.GetPathName());
     m_recentFiles.Save();
@@ -756,7 +757,7 @@ void CMainFrame::WriteWindowPlacement() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // Every project may refuse (Cancel at the save question).
   for (CSpawnMDIChildWnd* window : ProjectWindows()) {
-    if (!window->Document().SaveModified()) {
+    if (!projectprompts::SaveModified(window->Document())) {
       event->ignore();
       return;
     }

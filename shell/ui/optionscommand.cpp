@@ -9,7 +9,7 @@
 bool RunOptionsCommand(QWidget* parent, CQuantoraDoc& doc) {
   const bool ok =
       RunOptionSheet(parent, &doc.GetSettings(), &doc.GetUserAdress()) == QDialog::Accepted;
-  doc.UpdateResultsViewFonts();
+  doc.NotifyResultsFontChanged();
   if (ok) doc.SetModifiedAndUpdate();
   return ok;
 }

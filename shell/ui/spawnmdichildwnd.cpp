@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "document/quantoradoc.h"
+#include "document/ui/projectprompts.h"
 #include "platform/ui/projectpanes.h"
 #include "shell/ui/usefulsplitterwnd.h"
 
@@ -100,7 +101,7 @@ void CSpawnMDIChildWnd::SetLocked(bool locked) { m_splitter->SetLocked(locked); 
 bool CSpawnMDIChildWnd::IsLocked() const { return m_splitter->IsLocked(); }
 
 void CSpawnMDIChildWnd::closeEvent(QCloseEvent* event) {
-  if (!m_document->SaveModified()) {
+  if (!projectprompts::SaveModified(*m_document)) {
     event->ignore();
     return;
   }

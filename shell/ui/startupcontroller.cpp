@@ -122,7 +122,6 @@ void ReadSettingsWithoutWindows() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.SetDatabaseEnabled(true);
   app.TakeDatabasePaths();
-  app.SetFileVersion(CQuantoraApp::kCurrentFileVersion);
   ReadFlags(app);
   app.SetTemplateName(app.GetProfileString(kGeneral, QStringLiteral("TEMPLATENAME"),
                                            QStringLiteral("spec_eng.rtf")));
@@ -167,7 +166,6 @@ bool CStartUpController::Start(const QStringList& arguments) {
   app.TakeDatabasePaths();
   Step("main frame");
   if (!m_windows.CreateMainFrame()) return false;
-  app.SetFileVersion(CQuantoraApp::kCurrentFileVersion);
 
   // Every start runs the first-start sheet until the main window has once
   // been closed normally (which ends the pending installation), so a first

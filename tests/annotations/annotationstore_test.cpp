@@ -8,6 +8,7 @@
 #include "annotations/painttext.h"
 #include "document/extensionblock.h"
 #include "platform/archive.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -153,9 +154,9 @@ TEST_F(AnnotationFile, ADamagedValueFailsTheOpenAndKeepsWhatTheDocumentHeld) {
 
     CQuantoraDoc target;
     target.GetActiveSpace()->GetPaintManager()->AddShape(ShapeOfKind(CPaintBase::kCircle));
-    ui.messages.clear();
-    EXPECT_FALSE(target.OnOpenDocument(path));
-    EXPECT_EQ(ui.messages.size(), 1u);
+    CUserMessages messages;
+    EXPECT_FALSE(target.OnOpenDocument(path, &messages));
+    EXPECT_EQ(messages.Size(), 1u);
     const auto& kept = target.GetActiveSpace()->GetPaintManager()->GetShapes();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept.front()->GetKind(), CPaintBase::kCircle);

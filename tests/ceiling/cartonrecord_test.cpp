@@ -5,6 +5,7 @@
 
 #include "ceiling/carton.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "productdatabase.h"
 
 namespace {
@@ -113,17 +114,19 @@ TEST(CartonRecord, NothingReadOrNothingChanged) {
   const CRecordset noHumidity = db.Row(
       "SELECT MEASUREMENT_SYSTEM, PIECES_PER_CARTON, SURFACE_PER_CARTON, CARTON_WEIGHT, "
       "CARTONS_PER_PALLET FROM PANELS");
-  EXPECT_FALSE(carton.LoadFromRecord(noHumidity, true));
+  CUserMessages messages;
+  EXPECT_FALSE(carton.LoadFromRecord(noHumidity, true, &messages));
   ExpectPrefilled(carton);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.contains("HUMIDITY"));
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(messages[0].Text().contains("HUMIDITY"));
 
   std::optional<CRecordset> none =
       db.Db().Query("SELECT * FROM PANELS WHERE ITEM_NR = ?", {QStringLiteral("no such item")});
   ASSERT_TRUE(none.has_value());
-  EXPECT_FALSE(carton.LoadFromRecord(*none, true));
+  EXPECT_FALSE(carton.LoadFromRecord(*none, true, &messages));
   ExpectPrefilled(carton);
-  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(messages.Size(), 2u);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

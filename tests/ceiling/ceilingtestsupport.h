@@ -21,8 +21,8 @@ QByteArray Store(T& object) {
 // Loads `object` from `bytes` at `version`; true when every byte was used.
 template <class T>
 bool Load(T& object, const QByteArray& bytes, uint16_t version = 9) {
-  FileVersionScope scope(version);
   CArchive ar(bytes);
+  ar.SetFileVersion(version);
   object.Serialize(ar);
   return ar.AtEnd();
 }

@@ -126,10 +126,7 @@ TEST(CellsRecord, RoundTripAtVersion9) {
   cells.GetPlacedItems().AddTail(std::move(piece));
 
   QByteArray bytes;
-  {
-    FileVersionScope scope(9);
-    bytes = Store(cells);
-  }
+  { bytes = Store(cells); }
   RecordWriter w(9);
   WriteCells(w, cells);
   EXPECT_EQ(bytes, w.Data());
@@ -149,7 +146,6 @@ TEST(CellsRecord, RoundTripAtVersion9) {
 TEST(CellsRecord, BuiltFlagIsOneByte) {
   CCells cells;
   cells.SetBuilt(0x101);
-  FileVersionScope scope(9);
   const QByteArray bytes = Store(cells);
   EXPECT_EQ(bytes, testsupport::Hex("01 0000"));
   CCells loaded;

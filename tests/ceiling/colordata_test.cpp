@@ -8,6 +8,7 @@
 
 #include "ceiling/combolist.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "productdatabase.h"
 #include "testsupport.h"
 
@@ -174,9 +175,11 @@ TEST_F(ColorRows, FailedTableIsReported) {
 // tables are accepted.
 TEST_F(ColorRows, OnlyTheProductTables) {
   CColorData colours(&m_db.Db(), false);
-  EXPECT_FALSE(colours.LoadTable(&m_db.Db(), "GRIDS; DROP TABLE PANELS"));
-  EXPECT_FALSE(colours.LoadTable(&m_db.Db(), "grids"));
-  EXPECT_EQ(m_ui.messages.size(), 2u);
+  CUserMessages messages;
+  EXPECT_FALSE(colours.LoadTable(&m_db.Db(), "GRIDS; DROP TABLE PANELS", &messages));
+  EXPECT_FALSE(colours.LoadTable(&m_db.Db(), "grids", &messages));
+  EXPECT_EQ(messages.Size(), 2u);
+  EXPECT_TRUE(m_ui.messages.empty());
   EXPECT_TRUE(colours.GetGroups().IsEmpty());
   EXPECT_TRUE(colours.LoadTable(&m_db.Db(), "PANELS"));
   EXPECT_NE(colours.FindGroup("X1"), nullptr);

@@ -11,6 +11,7 @@
 #include "geometry/geomfunctions.h"
 #include "gridtestlists.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -236,15 +237,20 @@ TEST(CutMainRunners, StockLengthZeroLeavesTheListAlone) {
 TEST(CutMainRunners, UnusableStockLengthIsRefused) {
   for (double stock : {-3600.0, 0.5, std::nan(""), HUGE_VAL}) {
     CScopedRecordingUserInterface ui;
+    CUserMessages messages;
     CGridSettings s;
     MakeTiles(s);
     LineList list;
     Add(list, 0, 0, 0, 10000, 1)->SetLength(1000.0f);
-    EXPECT_FALSE(CGridCutting::CutMainRunners(s, QString(), QString(), list, stock)) << stock;
+    EXPECT_FALSE(CGridCutting::CutMainRunners(s, QString(), QString(), list, stock, &messages))
+        << stock;
     EXPECT_EQ(list.GetCount(), 1u);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String("main runner")));
-    EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(messages.Size(), 1u);
+    EXPECT_TRUE(messages[0].Text().contains(QLatin1String("main runner")));
+    EXPECT_EQ(messages[0].icon, IUserInterface::Exclamation);
+    // Without a list to report to, the refusal stays the same.
+    EXPECT_FALSE(CGridCutting::CutMainRunners(s, QString(), QString(), list, stock)) << stock;
   }
 }
 
@@ -319,14 +325,16 @@ TEST(CutChannels, ObliqueRowPiecesJoinUp) {
 
 TEST(CutChannels, UnusableStockLengthIsRefused) {
   CScopedRecordingUserInterface ui;
+  CUserMessages messages;
   CGridSettings s;
   MakeTiles(s);
   LineList list;
   Add(list, 0, 0, 0, 10000, CCeils::KindChannel);
-  EXPECT_FALSE(CGridCutting::CutChannels(s, list, 1.0));
+  EXPECT_FALSE(CGridCutting::CutChannels(s, list, 1.0, &messages));
   EXPECT_EQ(list.GetCount(), 1u);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String("channel")));
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(messages[0].Text().contains(QLatin1String("channel")));
 }
 
 // The refused length is named in the grid's display unit.
@@ -336,16 +344,16 @@ TEST(CutChannels, RefusedStockLengthIsNamedInTheDisplayUnit) {
     const char* named;
   } cases[] = {{0, "(1.5 mm)"}, {1, "(0.00 m)"}, {2, "(0.06 in.)"}, {3, "(0.00 ft.)"}};
   for (const auto& c : cases) {
-    CScopedRecordingUserInterface ui;
+    CUserMessages messages;
     CGridSettings s;
     MakeTiles(s);
     s.SetMeasurementSystem(c.unit);
     LineList list;
     Add(list, 0, 0, 0, 10000, CCeils::KindChannel);
-    EXPECT_FALSE(CGridCutting::CutChannels(s, list, 1.5));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(c.named)))
-        << ui.messages[0].text.toStdString();
+    EXPECT_FALSE(CGridCutting::CutChannels(s, list, 1.5, &messages));
+    ASSERT_EQ(messages.Size(), 1u);
+    EXPECT_TRUE(messages[0].Text().contains(QLatin1String(c.named)))
+        << messages[0].Text().toStdString();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "layouttestsupport.h"
 #include "platform/chunkpool.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 using namespace layouttest;
 
@@ -41,7 +42,12 @@ class GridLayoutTest : public ::testing::Test {
       extra = extraInfo;
       return extraFound;
     };
-    return CGridLayout(system).Run(full, options);
+    // The layout shows nothing itself; its caller shows what it reports.
+    const std::size_t shownBefore = ui.messages.size();
+    CGridLayout::Report report = CGridLayout(system).Run(full, options);
+    EXPECT_EQ(ui.messages.size(), shownBefore);
+    ShowMessages(report.messages);
+    return report;
   }
 
   CGridSettings& Settings() { return system.GetSettings(); }

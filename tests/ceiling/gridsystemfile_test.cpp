@@ -15,10 +15,7 @@
 
 namespace {
 
-QByteArray Stored(CGridSystem& system) {
-  FileVersionScope scope(9);
-  return Store(system);
-}
+QByteArray Stored(CGridSystem& system) { return Store(system); }
 
 class GridSystemFileTest : public ::testing::Test {
  protected:
@@ -39,17 +36,13 @@ TEST_F(GridSystemFileTest, SaveAndLoad) {
   CGridSystem system;
   FillSystem(system, 9);
   const QString path = m_dir.filePath("Ceiling System 1.egs");
-  // The application's file version is put back after saving and loading.
-  FileVersionScope scope(4);
   QString error;
   ASSERT_TRUE(CGridSystemFile::Save(path, system, &error)) << error.toStdString();
-  EXPECT_EQ(CQuantoraApp::Instance().GetFileVersion(), 4);
   // The file holds the record and nothing else.
   EXPECT_EQ(testsupport::ReadAll(path), Stored(system));
 
   std::unique_ptr<CGridSystem> loaded = CGridSystemFile::Load(path, &error);
   ASSERT_NE(loaded, nullptr) << error.toStdString();
-  EXPECT_EQ(CQuantoraApp::Instance().GetFileVersion(), 4);
   EXPECT_EQ(Stored(*loaded), Stored(system));
 }
 
@@ -79,8 +72,8 @@ TEST_F(GridSystemFileTest, FailedTriesLeaveNothingBehind) {
   const QByteArray bytes = GridSystemBytes(expected, 2);
   CGridSystem partial;
   {
-    FileVersionScope scope(3);
     CArchive ar(bytes);
+    ar.SetFileVersion(3);
     EXPECT_ANY_THROW(partial.Serialize(ar));
   }
   ASSERT_NE(partial.GetReservedValue(), 0.0);
@@ -138,20 +131,19 @@ TEST_F(GridSystemFileTest, UnreadableFilesAreReportedByName) {
     const QString path = Write(name, bytes);
     QString error;
     EXPECT_EQ(CGridSystemFile::Load(path, &error), nullptr) << name;
-    ASSERT_EQ(ui.messages.size(), 1u) << name;
-    EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(name))) << name;
-    EXPECT_EQ(error, ui.messages[0].text);
+    EXPECT_TRUE(error.contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(ui.messages.empty()) << name;
     // The file is left as it was.
     EXPECT_EQ(testsupport::ReadAll(path), bytes);
   }
 
   CScopedRecordingUserInterface ui;
   QString error;
-  EXPECT_EQ(CGridSystemFile::Load(m_dir.filePath("missing.egs"), &error, /*report=*/false),
-            nullptr);
+  EXPECT_EQ(CGridSystemFile::Load(m_dir.filePath("missing.egs"), &error), nullptr);
   EXPECT_TRUE(error.contains("missing.egs"));
-  EXPECT_EQ(CGridSystemFile::Load(m_dir.path()), nullptr);  // a folder
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(CGridSystemFile::Load(m_dir.path(), &error), nullptr);  // a folder
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(GridSystemFileTest, SaveFailureKeepsTheOldFile) {

@@ -11,10 +11,7 @@
 
 namespace {
 
-QByteArray Stored(CGridSystem& system) {
-  FileVersionScope scope(9);
-  return Store(system);
-}
+QByteArray Stored(CGridSystem& system) { return Store(system); }
 
 TEST(GridSystemRecord, WritesTheNewestLayoutFieldByField) {
   CGridSystem system;

@@ -9,6 +9,7 @@
 #include "ceiling/panels.h"
 #include "ceilingtestsupport.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -164,10 +165,12 @@ TEST(Services, A256thCodeIsRefusedWithAMessage) {
   }
   EXPECT_TRUE(ui.messages.empty());
   const CPanels extra = Panel("extra");
-  EXPECT_EQ(services.FindOrAdd(&extra, &none), 0);
+  CUserMessages messages;
+  EXPECT_EQ(services.FindOrAdd(&extra, &none, &messages), 0);
   EXPECT_EQ(services.GetCount(), 255);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.contains("255"));
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(messages[0].Text().contains("255"));
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(services.GetFirstFreeCode(1), CServices::kNoFreeCode);
   // Combinations already placed are still found.
   const CPanels known = Panel("17");

@@ -40,7 +40,6 @@ TEST_F(AppTest, ANewApplicationHoldsTheStartingValues) {
   const CQuantoraApp& app = App();
   EXPECT_EQ(&app, &CQuantoraApp::Instance());
   EXPECT_EQ(app.GetUnits(), 0);
-  EXPECT_EQ(app.GetFileVersion(), 9);
   EXPECT_EQ(app.GetCurrentFileVersion(), 9);
   EXPECT_FALSE(app.IsDatabaseEnabled());
   EXPECT_EQ(app.UseTrainingCards(), 0);
@@ -54,7 +53,6 @@ TEST_F(AppTest, ANewApplicationHoldsTheStartingValues) {
 
 TEST_F(AppTest, StateSetByOnePartIsSeenByAll) {
   App().SetUnits(3);
-  App().SetFileVersion(5);
   App().SetDataFileName("/share/quantora/data_eng.db");
   App().SetAcousticDataFileName("/share/quantora/acoustic.db");
   App().SetSettingsDataFileName("/share/quantora/settings.db");
@@ -62,8 +60,6 @@ TEST_F(AppTest, StateSetByOnePartIsSeenByAll) {
   App().SetDatabaseEnabled(true);
   const CQuantoraApp& app = CQuantoraApp::Instance();
   EXPECT_EQ(app.GetUnits(), 3);
-  EXPECT_EQ(app.GetFileVersion(), 5);
-  EXPECT_EQ(app.GetCurrentFileVersion(), 9);  // the version written stays the program's own
   EXPECT_EQ(app.GetDataFileName(), u"/share/quantora/data_eng.db");
   EXPECT_EQ(app.GetAcousticDataFileName(), u"/share/quantora/acoustic.db");
   EXPECT_EQ(app.GetSettingsDataFileName(), u"/share/quantora/settings.db");

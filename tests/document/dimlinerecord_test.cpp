@@ -10,11 +10,17 @@ using testsupport::Hex;
 
 namespace {
 
-// Sets the file version being read or written and puts it back afterwards.
+// Reads records at the file version the test sets.
 class DimLineRecord : public testing::Test {
  protected:
-  void TearDown() override { CQuantoraApp::Instance().SetFileVersion(m_saved); }
-  void Version(uint16_t v) { CQuantoraApp::Instance().SetFileVersion(v); }
+  void Version(uint16_t v) { m_version = v; }
+
+  void Load(CDimLine& line, const QByteArray& bytes) {
+    CArchive ar(bytes);
+    ar.SetFileVersion(m_version);
+    line.Serialize(ar);
+    EXPECT_TRUE(ar.AtEnd());
+  }
 
   QByteArray Store(CDimLine& line) {
     QByteArray bytes;
@@ -24,7 +30,7 @@ class DimLineRecord : public testing::Test {
   }
 
  private:
-  uint16_t m_saved = CQuantoraApp::Instance().GetFileVersion();
+  uint16_t m_version = CArchive::kCurrentFileVersion;
 };
 
 // The fields of a record up to the kind, written one by one.
@@ -56,12 +62,6 @@ QByteArray PointList(std::initializer_list<std::pair<float, float>> points, bool
     ar << uint8_t(1);
   }
   return bytes;
-}
-
-void Load(CDimLine& line, const QByteArray& bytes) {
-  CArchive ar(bytes);
-  line.Serialize(ar);
-  EXPECT_TRUE(ar.AtEnd());
 }
 
 void ExpectSame(const CDimLine& a, const CDimLine& b) {

@@ -127,23 +127,35 @@ TEST_F(EditingTest, ExtentsNeedARoom) {
   EXPECT_LT(withMin.y, min.y);
 }
 
+// The area handed to the document; the question about an area of 0 is
+// answered `agree` and counted in `asked`, what is refused lands in
+// `messages`.
+bool SetArea(CQuantoraDoc& doc, double area, CUserMessages* messages = nullptr, bool agree = true,
+             int* asked = nullptr) {
+  CUserMessages dropped;
+  return doc.SetCeilingArea(area, messages ? *messages : dropped, [&] {
+    if (asked) ++*asked;
+    return agree;
+  });
+}
+
 TEST_F(EditingTest, AreaOfAnAreaOnlyProject) {
   CGridSystem* room = AddRoom(m_doc, 0, 0, 3000, 4000);
   m_doc.SetActiveGridSystem(room);
   EXPECT_EQ(m_doc.GetCeilingArea(), 12.0);
 
   // Outside the area-only mode nothing is stored.
-  EXPECT_TRUE(m_doc.SetCeilingArea(50.0));
+  EXPECT_TRUE(SetArea(m_doc, 50.0));
   EXPECT_EQ(room->GetManualArea(), 0.0);
 
   m_doc.SetEditMode(EditMode::kAreaOnly);
-  EXPECT_TRUE(m_doc.SetCeilingArea(25.5));
+  EXPECT_TRUE(SetArea(m_doc, 25.5));
   EXPECT_EQ(room->GetManualArea(), 25.5e6);
   EXPECT_EQ(m_doc.GetCeilingArea(), 25.5);
 
   // Square feet in the imperial units.
   CQuantoraApp::Instance().SetUnits(3);
-  EXPECT_TRUE(m_doc.SetCeilingArea(100.0));
+  EXPECT_TRUE(SetArea(m_doc, 100.0));
   EXPECT_NEAR(room->GetManualArea(), 100.0 * 304.8 * 304.8, 1.0);
   EXPECT_EQ(m_doc.GetCeilingArea(), 100.0);
   CQuantoraApp::Instance().SetUnits(0);
@@ -153,26 +165,32 @@ TEST_F(EditingTest, AZeroAreaAsksAndNegativeOrNonFiniteAreasAreRefused) {
   CGridSystem* room = AddRoom(m_doc, 0, 0, 3000, 4000);
   m_doc.SetActiveGridSystem(room);
   m_doc.SetEditMode(EditMode::kAreaOnly);
-  ASSERT_TRUE(m_doc.SetCeilingArea(10.0));
+  int asked = 0;
+  ASSERT_TRUE(SetArea(m_doc, 10.0, nullptr, true, &asked));
+  EXPECT_EQ(asked, 0);
 
-  m_ui.answers = {IUserInterface::IdCancel};
-  EXPECT_FALSE(m_doc.SetCeilingArea(0.0));
+  CUserMessages messages;
+  EXPECT_FALSE(SetArea(m_doc, 0.0, &messages, false, &asked));
   EXPECT_EQ(room->GetManualArea(), 10e6);
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].buttons, IUserInterface::OkCancel);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(messages.IsEmpty());
 
-  m_ui.answers = {IUserInterface::IdOk};
-  EXPECT_TRUE(m_doc.SetCeilingArea(0.0));
+  EXPECT_TRUE(SetArea(m_doc, 0.0, &messages, true, &asked));
   EXPECT_EQ(room->GetManualArea(), 0.0);
+  EXPECT_EQ(asked, 2);
 
   for (double bad : {-1.0, std::numeric_limits<double>::quiet_NaN(),
                      std::numeric_limits<double>::infinity(), 1e300}) {
     SCOPED_TRACE(bad);
-    m_ui.messages.clear();
-    EXPECT_FALSE(m_doc.SetCeilingArea(bad));
+    CUserMessages refused;
+    EXPECT_FALSE(SetArea(m_doc, bad, &refused, true, &asked));
     EXPECT_EQ(room->GetManualArea(), 0.0);
-    EXPECT_EQ(m_ui.messages.size(), 1u);
+    ASSERT_EQ(refused.Size(), 1u);
+    EXPECT_EQ(refused[0].Text(), "The area must be a number of 0 or more.");
   }
+  EXPECT_EQ(asked, 2);
+  // The document shows nothing itself.
+  EXPECT_TRUE(m_ui.messages.empty());
 }
 
 TEST_F(EditingTest, AngleOffsetsAndCosts) {

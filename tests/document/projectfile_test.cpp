@@ -17,6 +17,7 @@
 #include "document/quantoradoc.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -198,8 +199,25 @@ QByteArray ProjectFile(int version, int systems = 1) {
   return w.Data();
 }
 
+// The window's question before an older file is converted.
+bool AskToConvert() {
+  return ShowMessage(CQuantoraDoc::kMessageConvertFile, IUserInterface::OkCancel,
+                     IUserInterface::Exclamation) == IUserInterface::IdOk;
+}
+
+// Opens `path` as the program's window does: the conversion is asked
+// through the seam and what the open reports is shown there.
+bool Open(CQuantoraDoc& doc, const QString& path) {
+  doc.SetConversionQuestion(AskToConvert);
+  CUserMessages messages;
+  const bool opened = doc.OnOpenDocument(path, &messages);
+  ShowMessages(messages);
+  return opened;
+}
+
 // Loads `bytes` through the document's own record reader.
 bool LoadRecord(CQuantoraDoc& doc, const QByteArray& bytes, bool* atEnd = nullptr) {
+  doc.SetConversionQuestion(AskToConvert);
   doc.DeleteContents();
   CArchive ar(bytes);
   doc.Serialize(ar);
@@ -236,7 +254,6 @@ TEST_F(ProjectFileTest, EveryVersionReadsItsOwnLayout) {
     // Older files are converted only after the user agreed.
     EXPECT_EQ(m_ui.messages.size(), version < 9 ? 1u : 0u);
     EXPECT_EQ(doc.GetDataVersion(), 9);
-    EXPECT_EQ(CQuantoraApp::Instance().GetFileVersion(), 9);
 
     EXPECT_EQ(doc.GetDrawingScrollPosition(), QPoint(11, 12));
     EXPECT_EQ(doc.GetTextScrollPosition(), QPoint(13, 14));
@@ -315,9 +332,12 @@ TEST_F(ProjectFileTest, VersionsOutsideOneToNineAreRefusedAfterTheVersion) {
     doc.Serialize(ar);
     EXPECT_TRUE(doc.GetLastLoadRefused());
     EXPECT_EQ(ar.Position(), 2);
-    ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(m_ui.messages[0].text, c.message);
-    EXPECT_EQ(m_ui.messages[0].icon, IUserInterface::Exclamation);
+    // Reported to the caller, shown by none.
+    EXPECT_TRUE(m_ui.messages.empty());
+    const CUserMessages& messages = doc.GetLastLoadMessages();
+    ASSERT_EQ(messages.Size(), 1u);
+    EXPECT_EQ(messages[0].Text(), c.message);
+    EXPECT_EQ(messages[0].icon, IUserInterface::Exclamation);
     EXPECT_TRUE(doc.GetSpaces().IsEmpty());
   }
   // Too short to hold a version: no project either.
@@ -328,8 +348,8 @@ TEST_F(ProjectFileTest, VersionsOutsideOneToNineAreRefusedAfterTheVersion) {
     doc.DeleteContents();
     doc.Serialize(ar);
     EXPECT_TRUE(doc.GetLastLoadRefused());
-    ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(m_ui.messages[0].text, "This file is not a Quantora project.");
+    ASSERT_EQ(doc.GetLastLoadMessages().Size(), 1u);
+    EXPECT_EQ(doc.GetLastLoadMessages()[0].Text(), "This file is not a Quantora project.");
   }
 }
 
@@ -345,7 +365,7 @@ TEST_F(ProjectFileTest, OpeningATextFileSaysItIsNoProject) {
   file.close();
   CQuantoraDoc doc;
   m_ui.messages.clear();
-  EXPECT_FALSE(doc.OnOpenDocument(path));
+  EXPECT_FALSE(Open(doc, path));
   ASSERT_EQ(m_ui.messages.size(), 1u);
   EXPECT_EQ(m_ui.messages[0].text, "This file is not a Quantora project.");
 }
@@ -364,11 +384,11 @@ TEST_F(ProjectFileTest, Version9RoundTripsByteForByte) {
 
   // A saved project opens and saves again unchanged, record and block.
   CQuantoraDoc opened;
-  ASSERT_TRUE(opened.OnOpenDocument(Write("round.quantora", file)));
+  ASSERT_TRUE(Open(opened, Write("round.quantora", file)));
   ASSERT_TRUE(opened.OnSaveDocument(Path("saved.quantora")));
   const QByteArray saved = testsupport::ReadAll(Path("saved.quantora"));
   CQuantoraDoc again;
-  ASSERT_TRUE(again.OnOpenDocument(Path("saved.quantora")));
+  ASSERT_TRUE(Open(again, Path("saved.quantora")));
   EXPECT_EQ(again.SaveToBytes().toHex(), saved.toHex());
   // Nothing in it needs the extension block: the file is the record alone.
   QByteArray record;
@@ -419,21 +439,21 @@ TEST_F(ProjectFileTest, OpenThenSaveIsAFixedPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CQuantoraDoc first;
-    ASSERT_TRUE(first.OnOpenDocument(Write("first.quantora", c.bytes)));
+    ASSERT_TRUE(Open(first, Write("first.quantora", c.bytes)));
     const QByteArray once = first.SaveToBytes();
     CQuantoraDoc second;
-    ASSERT_TRUE(second.OnOpenDocument(Write("second.quantora", once)));
+    ASSERT_TRUE(Open(second, Write("second.quantora", once)));
     const QByteArray twice = second.SaveToBytes();
     EXPECT_EQ(twice.toHex(), once.toHex());
     CQuantoraDoc third;
-    ASSERT_TRUE(third.OnOpenDocument(Write("third.quantora", twice)));
+    ASSERT_TRUE(Open(third, Write("third.quantora", twice)));
     EXPECT_EQ(third.SaveToBytes().toHex(), twice.toHex());
   }
 }
 
 TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
   CQuantoraDoc doc;
-  ASSERT_TRUE(doc.OnOpenDocument(Write("old.quantora", ProjectFile(7))));
+  ASSERT_TRUE(Open(doc, Write("old.quantora", ProjectFile(7))));
   ASSERT_TRUE(doc.OnSaveDocument(Path("new.quantora")));
   const QByteArray saved = testsupport::ReadAll(Path("new.quantora"));
   ASSERT_GE(saved.size(), 2);
@@ -443,7 +463,7 @@ TEST_F(ProjectFileTest, OpeningVersion7AndSavingWritesVersion9) {
   // And it reads back the same.
   CQuantoraDoc again;
   m_ui.messages.clear();
-  ASSERT_TRUE(again.OnOpenDocument(Path("new.quantora")));
+  ASSERT_TRUE(Open(again, Path("new.quantora")));
   // No conversion asked: the file is of the current version.
   for (const auto& m : m_ui.messages)
     EXPECT_NE(m.text, "This file will be converted to the new version.");
@@ -497,27 +517,26 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CQuantoraDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(Write("good.quantora", ProjectFile(9))));
+    ASSERT_TRUE(Open(doc, Write("good.quantora", ProjectFile(9))));
     doc.GetCustomerAdress().Set("Kept", "", "", "", "", "", "", "");
     const QByteArray before = doc.SaveToBytes();
     m_ui.messages.clear();
     m_ui.answers.clear();
     if (c.cancel) m_ui.answers.push_back(IUserInterface::IdCancel);
 
-    EXPECT_FALSE(doc.OnOpenDocument(Write("bad.quantora", c.bytes)));
+    EXPECT_FALSE(Open(doc, Write("bad.quantora", c.bytes)));
     EXPECT_EQ(doc.GetPathName(), Path("good.quantora"));
     EXPECT_EQ(doc.SaveToBytes(), before);
     // Every refusal says why, except the user's own Cancel.
     if (!c.cancel) {
       EXPECT_FALSE(m_ui.messages.empty());
     }
-    EXPECT_EQ(CQuantoraApp::Instance().GetFileVersion(), 9);
   }
 }
 
 TEST_F(ProjectFileTest, AnOpenedProjectIsUnmodifiedWithItsHistoryStartingThere) {
   CQuantoraDoc doc;
-  ASSERT_TRUE(doc.OnOpenDocument(Write("p.quantora", ProjectFile(9))));
+  ASSERT_TRUE(Open(doc, Write("p.quantora", ProjectFile(9))));
   EXPECT_FALSE(doc.IsModified());
   EXPECT_FALSE(doc.CanUndo());
   EXPECT_FALSE(doc.CanRedo());
@@ -543,7 +562,7 @@ TEST_F(ProjectFileTest, EverySystemOfEverySpaceIsLaidOutOnOpen) {
   ASSERT_TRUE(source.OnSaveDocument(Path("two.quantora")));
 
   CQuantoraDoc doc;
-  ASSERT_TRUE(doc.OnOpenDocument(Path("two.quantora")));
+  ASSERT_TRUE(Open(doc, Path("two.quantora")));
   ASSERT_EQ(doc.GetSpaces().GetCount(), 2u);
   int systems = 0;
   for (const auto& space : doc.GetSpaces()) {
@@ -593,7 +612,7 @@ TEST_F(ProjectFileTest, NegativeAreasOpenAsZeroAndNonFiniteOnesAreRefused) {
     memcpy(bytes.data() + at, &c.area, 8);
     CQuantoraDoc doc;
     m_ui.messages.clear();
-    ASSERT_EQ(doc.OnOpenDocument(Write("area.quantora", bytes)), c.opens);
+    ASSERT_EQ(Open(doc, Write("area.quantora", bytes)), c.opens);
     if (!c.opens) {
       EXPECT_TRUE(doc.GetPathName().isEmpty());
       continue;
@@ -616,20 +635,25 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileWhole) {
   const QString path = Write(name, original);
   ASSERT_EQ(testsupport::ReadAll(path), original);
   CQuantoraDoc doc;
-  ASSERT_TRUE(doc.OnOpenDocument(path));
+  ASSERT_TRUE(Open(doc, path));
   doc.GetCustomerAdress().Set("Changed", "", "", "", "", "", "", "");
   doc.SetModifiedFlag(true);
-  m_ui.messages.clear();
-  if (doc.OnSaveDocument(path)) GTEST_SKIP() << "this file system took the temporary name";
+  CUserMessages messages;
+  if (doc.OnSaveDocument(path, &messages))
+    GTEST_SKIP() << "this file system took the temporary name";
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_FALSE(m_ui.messages.empty());
+  EXPECT_EQ(messages.Size(), 1u);
   EXPECT_EQ(testsupport::ReadAll(path), original);
 }
 
 TEST_F(ProjectFileTest, SavingIntoAMissingFolderFailsWithAMessage) {
   CQuantoraDoc doc;
-  EXPECT_FALSE(doc.OnSaveDocument(Path("no/such/folder/p.quantora")));
-  EXPECT_FALSE(m_ui.messages.empty());
+  CUserMessages messages;
+  EXPECT_FALSE(doc.OnSaveDocument(Path("no/such/folder/p.quantora"), &messages));
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(messages[0].Text().startsWith("The project could not be saved to "))
+      << messages[0].Text().toStdString();
+  EXPECT_TRUE(m_ui.messages.empty());
   EXPECT_TRUE(doc.GetPathName().isEmpty());
 }
 
@@ -643,7 +667,7 @@ TEST_F(ProjectFileTest, HoursAndExtraordinaryCostsLiveInTheExtensionBlock) {
   ASSERT_TRUE(doc.OnSaveDocument(Path("hours.quantora")));
 
   CQuantoraDoc again;
-  ASSERT_TRUE(again.OnOpenDocument(Path("hours.quantora")));
+  ASSERT_TRUE(Open(again, Path("hours.quantora")));
   const CCostBlock& read = again.GetSettings().GetCosts();
   EXPECT_EQ(read.foremanHours, 12.5);
   EXPECT_EQ(read.nonSkilledHours, 3.0);
@@ -653,7 +677,7 @@ TEST_F(ProjectFileTest, HoursAndExtraordinaryCostsLiveInTheExtensionBlock) {
   // A file without the block gives zero hours, whatever the document had.
   CQuantoraDoc plain;
   plain.GetSettings().GetCosts().foremanHours = 9.0;
-  ASSERT_TRUE(plain.OnOpenDocument(Write("plain.quantora", ProjectFile(9))));
+  ASSERT_TRUE(Open(plain, Write("plain.quantora", ProjectFile(9))));
   EXPECT_EQ(plain.GetSettings().GetCosts().foremanHours, 0.0);
   EXPECT_EQ(plain.GetSettings().GetCosts().extraCost2, 0.0);
 }
@@ -665,7 +689,7 @@ TEST_F(ProjectFileTest, SnapshotsCarryNoExtensionBlock) {
   const QByteArray& snapshot = doc.GetUndoList().GetHead()->Data();
   EXPECT_EQ(snapshot.indexOf(CExtensionBlock::Marker()), -1);
   // Undo keeps the hours typed on the results pane.
-  doc.Undo();
+  EXPECT_TRUE(doc.Undo().IsEmpty());
   EXPECT_EQ(doc.GetSettings().GetCosts().foremanHours, 4.0);
 }
 
@@ -694,7 +718,7 @@ TEST_F(ProjectFileTest, ADamagedExtensionBlockOpensTheProjectWithoutItsValues) {
     CQuantoraDoc doc;
     doc.GetSettings().GetCosts().extraCost1 = 7.0;
     m_ui.messages.clear();
-    ASSERT_TRUE(doc.OnOpenDocument(Write("ext.quantora", c.bytes)));
+    ASSERT_TRUE(Open(doc, Write("ext.quantora", c.bytes)));
     EXPECT_EQ(doc.GetPathName(), Path("ext.quantora"));
     EXPECT_EQ(doc.GetCustomerAdress().GetCompany(), "Kept");
     const CCostBlock& costs = doc.GetSettings().GetCosts();
@@ -738,7 +762,7 @@ TEST_F(ProjectFileTest, ALayoutPastTheBoundOpensUnlaidWithAMessage) {
     }
     CQuantoraDoc opened;
     m_ui.messages.clear();
-    ASSERT_TRUE(opened.OnOpenDocument(Write("tiny-module.quantora", bytes)));
+    ASSERT_TRUE(Open(opened, Write("tiny-module.quantora", bytes)));
     ASSERT_EQ(m_ui.messages.size(), 1u);
     EXPECT_TRUE(m_ui.messages[0].text.contains("cannot be laid out"))
         << m_ui.messages[0].text.toStdString();

@@ -12,7 +12,6 @@
 using records::Bytes;
 using records::Load;
 using records::Store;
-using records::VersionScope;
 
 namespace {
 

@@ -32,24 +32,25 @@ class ProfileValues {
   std::vector<std::pair<QString, QString>> m_written;
 };
 
+// A window that counts what the document tells it.
 class FakeView : public CDocumentView {
  public:
-  explicit FakeView(const char* className) : m_class(className) {}
-  QString GetViewClassName() const override { return QString::fromLatin1(m_class); }
+  explicit FakeView(bool drawing) : m_drawing(drawing) {}
   void OnUpdate(CDocumentView*, long) override { ++updates; }
+  void OnBeforeSave() override { ++beforeSave; }
+  void OnOpened() override { ++opened; }
+  void OnResultsFontChanged() override { ++fontChanges; }
+  bool IsDrawingView() const override { return m_drawing; }
   QPoint GetScrollPosition() const override { return scroll; }
-  void PostCommand(int id) override { posted.push_back(id); }
-  void ApplyOrderFormEdits() override { ++orderFormEdits; }
-  void ApplyDetailedEdits() override { ++detailedEdits; }
 
   int updates = 0;
-  int orderFormEdits = 0;
-  int detailedEdits = 0;
-  std::vector<int> posted;
+  int beforeSave = 0;
+  int opened = 0;
+  int fontChanges = 0;
   QPoint scroll;
 
  private:
-  const char* m_class;
+  bool m_drawing;
 };
 
 TEST(QuantoraDoc, ANewProjectHasOneEmptySpaceAndTheDefaults) {
@@ -149,10 +150,10 @@ TEST(QuantoraDoc, NoToolIsAtWorkInTheIdleAndSelectionModes) {
   }
 }
 
-TEST(QuantoraDoc, ViewsAreUpdatedAndFoundByTheirClass) {
+TEST(QuantoraDoc, ViewsAreToldWhatHappens) {
   CQuantoraDoc doc;
-  FakeView drawing(CDocumentView::kDrawingViewClass);
-  FakeView results(CDocumentView::kResultsViewClass);
+  FakeView drawing(true);
+  FakeView results(false);
   doc.AddView(&drawing);
   doc.AddView(&results);
   doc.SetModifiedAndUpdate();
@@ -164,8 +165,9 @@ TEST(QuantoraDoc, ViewsAreUpdatedAndFoundByTheirClass) {
   EXPECT_EQ(drawing.updates, 1);
   EXPECT_EQ(results.updates, 2);
 
-  doc.PostCommandToDrawingViews(CommandId::ZoomBestFit);
-  EXPECT_EQ(drawing.posted, std::vector<int>{CommandId::ZoomBestFit});
+  doc.NotifyResultsFontChanged();
+  EXPECT_EQ(drawing.fontChanges, 1);
+  EXPECT_EQ(results.fontChanges, 1);
 
   // Storing takes the drawing view's scroll position.
   drawing.scroll = QPoint(70, -30);
@@ -174,60 +176,21 @@ TEST(QuantoraDoc, ViewsAreUpdatedAndFoundByTheirClass) {
   doc.Serialize(ar);
   EXPECT_EQ(doc.GetDrawingScrollPosition(), QPoint(70, -30));
 
-  // Saving writes the results pane's pending edits first.
+  // Saving lets the views write their pending edits first; an open tells
+  // them once the project is laid out.
   QTemporaryDir dir;
   ASSERT_TRUE(doc.OnSaveDocument(dir.filePath("v.quantora")));
-  EXPECT_EQ(results.orderFormEdits, 1);
-  EXPECT_EQ(results.detailedEdits, 1);
-  EXPECT_EQ(drawing.orderFormEdits, 0);
+  EXPECT_EQ(results.beforeSave, 1);
+  EXPECT_EQ(drawing.beforeSave, 1);
+  EXPECT_EQ(results.opened, 0);
+  const int updates = results.updates;
+  ASSERT_TRUE(doc.OnOpenDocument(dir.filePath("v.quantora")));
+  EXPECT_EQ(results.opened, 1);
+  EXPECT_EQ(drawing.opened, 1);
+  EXPECT_EQ(results.updates, updates + 1);
+  EXPECT_EQ(results.beforeSave, 1);
   doc.RemoveView(&drawing);
   doc.RemoveView(&results);
-}
-
-TEST(QuantoraDoc, ClosingAsksOnlyForAChangedProjectWithThePromptOn) {
-  CScopedRecordingUserInterface ui;
-  QTemporaryDir dir;
-  struct Case {
-    const char* name;
-    bool modified;
-    uint8_t prompt;
-    IUserInterface::Answer answer;
-    bool canClose;
-    size_t questions;
-  };
-  const Case cases[] = {
-      {"unchanged", false, 1, IUserInterface::IdYes, true, 0},
-      {"prompt off", true, 0, IUserInterface::IdYes, true, 0},
-      {"no", true, 1, IUserInterface::IdNo, true, 1},
-      {"cancel", true, 1, IUserInterface::IdCancel, false, 1},
-      {"yes", true, 1, IUserInterface::IdYes, true, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ui.messages.clear();
-    ui.answers = {c.answer};
-    CQuantoraDoc doc;
-    doc.SetPathName(dir.filePath(QString::fromLatin1(c.name) + ".quantora"));
-    doc.SetModifiedFlag(c.modified);
-    doc.SetSavePrompt(c.prompt);
-    EXPECT_EQ(doc.SaveModified(), c.canClose);
-    EXPECT_EQ(ui.messages.size(), c.questions);
-  }
-  EXPECT_TRUE(QFile::exists(dir.filePath("yes.quantora")));
-  EXPECT_FALSE(QFile::exists(dir.filePath("no.quantora")));
-}
-
-TEST(QuantoraDoc, SavingAnUnnamedProjectAsksForAPath) {
-  CScopedRecordingUserInterface ui;
-  QTemporaryDir dir;
-  CQuantoraDoc doc;
-  ui.fileChoices = {QString()};
-  EXPECT_FALSE(doc.DoFileSave());
-  ui.fileChoices = {dir.filePath("chosen")};
-  EXPECT_TRUE(doc.DoFileSave());
-  EXPECT_EQ(doc.GetPathName(), dir.filePath("chosen.quantora"));
-  EXPECT_EQ(doc.GetTitle(), "chosen.quantora");
-  EXPECT_FALSE(doc.IsModified());
 }
 
 TEST(QuantoraDoc, OpenDocumentsListFollowsTheirLifetime) {

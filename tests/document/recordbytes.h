@@ -13,11 +13,8 @@
 
 namespace records {
 
-using VersionScope = ::FileVersionScope;
-
 template <class T>
 QByteArray Store(T& object) {
-  VersionScope scope(9);
   QByteArray bytes;
   CArchive ar(&bytes);
   object.Serialize(ar);
@@ -27,8 +24,8 @@ QByteArray Store(T& object) {
 // Loads `object` at `version`; true when every byte was used.
 template <class T>
 bool Load(T& object, const QByteArray& bytes, uint16_t version) {
-  VersionScope scope(version);
   CArchive ar(bytes);
+  ar.SetFileVersion(version);
   object.Serialize(ar);
   return ar.AtEnd();
 }

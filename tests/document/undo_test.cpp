@@ -126,10 +126,16 @@ TEST(Undo, AnUnreadableSnapshotKeepsTheCurrentState) {
   // Damage the older snapshot.
   auto& list = const_cast<CUndo::SnapshotList&>(doc.GetUndoList());
   list.GetAt(1)->Data().truncate(10);
-  doc.Undo();
+  const CUserMessages messages = doc.Undo();
   EXPECT_EQ(doc.GetCustomerAdress().GetCompany(), "edit 2");
   EXPECT_FALSE(doc.CanRedo());
-  EXPECT_FALSE(ui.messages.empty());
+  // The failure is reported to the caller, which shows it.
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(
+      messages[0].Text().startsWith("The previous state of the project could not be "
+                                    "restored: "))
+      << messages[0].Text().toStdString();
 }
 
 TEST(CompressedMemFile, RefusesANullPath) {

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = fuzzsupport::WriteInput(data, size, QStringLiteral("input.egs"));
-  std::unique_ptr<CGridSystem> system = CGridSystemFile::Load(path, nullptr, false);
+  std::unique_ptr<CGridSystem> system = CGridSystemFile::Load(path);
   if (system) CGridLayout(*system).Run(1);
   return 0;
 }

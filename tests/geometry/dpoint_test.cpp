@@ -73,7 +73,6 @@ TEST(DPoint, CopyAndAssignmentTakeTheFlag) {
 }
 
 TEST(DPoint, RecordRoundTripKeepsTheFlag) {
-  FileVersionScope version(9);
   for (int flag : {0, 1}) {
     CDPoint p(-1250.5, 3000.25, flag);
     const QByteArray bytes = Store(p);
@@ -87,7 +86,6 @@ TEST(DPoint, RecordRoundTripKeepsTheFlag) {
 }
 
 TEST(DPoint, StoresTheLowByteOfTheFlag) {
-  FileVersionScope version(9);
   CDPoint p(1.0, 1.0, 0x1FE);
   EXPECT_EQ(Store(p), Hex("0000803f 0000803f fe"));
   CDPoint back;
@@ -99,18 +97,18 @@ TEST(DPoint, StoresTheLowByteOfTheFlag) {
 TEST(DPoint, ReadsOneMoreByteBeforeVersion3) {
   const QByteArray old = Hex("0000803f 00000040 55 00 aa");
   {
-    FileVersionScope version(2);
     CDPoint p;
     CArchive in(old);
+    in.SetFileVersion(2);
     p.Serialize(in);
     EXPECT_EQ(p, CDPoint(1.0, 2.0));
     EXPECT_EQ(p.flag, 0);
     EXPECT_EQ(in.Position(), 10);
   }
   {
-    FileVersionScope version(3);
     CDPoint p;
     CArchive in(old);
+    in.SetFileVersion(3);
     p.Serialize(in);
     EXPECT_EQ(p.flag, 0x55);
     EXPECT_EQ(in.Position(), 9);
@@ -118,7 +116,6 @@ TEST(DPoint, ReadsOneMoreByteBeforeVersion3) {
 }
 
 TEST(DPoint, ShortRecordRaisesAnArchiveError) {
-  FileVersionScope version(9);
   CDPoint p;
   CArchive in(Hex("0000803f 0000"));
   EXPECT_THROW(p.Serialize(in), CArchiveException);

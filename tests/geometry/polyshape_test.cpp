@@ -10,6 +10,7 @@
 #include "geometry/geomfunctions.h"
 #include "geometry/roofshape.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 using testsupport::Hex;
@@ -247,16 +248,18 @@ TEST(PolyShape, NormalizeKeepsTheSelectedCorner) {
 
 TEST(PolyShape, ValidateNeedsThreeCorners) {
   CScopedRecordingUserInterface ui;
+  CUserMessages messages;
   CPolyShape two = Shape({{0, 0}, {1000, 0}});
-  EXPECT_FALSE(two.Validate());
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, QString("You have to add one more point."));
-  EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+  EXPECT_FALSE(two.Validate(messages));
+  ASSERT_EQ(messages.Size(), 1u);
+  EXPECT_EQ(messages[0].Text(), QString("You have to add one more point."));
+  EXPECT_EQ(messages[0].icon, IUserInterface::Exclamation);
   EXPECT_EQ(CornersOf(two), (Corners{{0, 0}, {1000, 0}}));
 
   CPolyShape three = Shape({{0, 0}, {1000, 0}, {0, 1000}});
-  EXPECT_TRUE(three.Validate());
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(three.Validate(messages));
+  EXPECT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_LT(PolygonArea(three.GetPointList()), 0.0);
 }
 
@@ -416,7 +419,6 @@ TEST(PolyShape, SortPointsDescending) {
 // ---- record -------------------------------------------------------------------
 
 TEST(PolyShapeRecord, RoundTripAtVersion9) {
-  FileVersionScope version(9);
   CPolyShape s = Shape(kSquare);
   s.GetPointList().GetAt(1)->flag = 0;
   s.SetKind(CPolyShape::Rectangular);
@@ -451,7 +453,6 @@ TEST(PolyShapeRecord, RoundTripAtVersion9) {
 }
 
 TEST(PolyShapeRecord, UnknownKindsReadAsPolygonal) {
-  FileVersionScope version(9);
   struct Case {
     const char* kind;
     int expected;
@@ -465,7 +466,6 @@ TEST(PolyShapeRecord, UnknownKindsReadAsPolygonal) {
 }
 
 TEST(PolyShapeRecord, Version2HasNoFlagsAndALegacyList) {
-  FileVersionScope version(2);
   // Two corners of ten bytes each, then a legacy list holding one point.
   const QByteArray bytes = Hex("0200 ffff 0200 0700") + QByteArray("CDPoint") +
                            Hex("0000803f 00000040 00 00") +       // (1, 2), flag 0
@@ -475,6 +475,7 @@ TEST(PolyShapeRecord, Version2HasNoFlagsAndALegacyList) {
   CPolyShape s;
   s.SetKind(CPolyShape::Polygonal);
   CArchive in(bytes);
+  in.SetFileVersion(2);
   s.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(CornersOf(s), (Corners{{1, 2}, {3, 4}}));
@@ -484,7 +485,6 @@ TEST(PolyShapeRecord, Version2HasNoFlagsAndALegacyList) {
 }
 
 TEST(PolyShapeRecord, BadDataLeavesTheOutlineAsItWas) {
-  FileVersionScope version(9);
   const QByteArray good =
       Hex("01 01000000 0200 ffff 0200 0700") + QByteArray("CDPoint") + Hex("0000803f 00000040 01");
   struct Case {

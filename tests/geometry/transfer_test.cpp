@@ -133,7 +133,6 @@ TEST(Transfer, SettersRefuseZoomAndTextSizesOfZeroOrLess) {
 }
 
 TEST(Transfer, RecordRoundTrip) {
-  FileVersionScope version(9);
   CTransfer t = Make(175, -321.5, 42.25);
   t.SetTextSize(120);
   t.SetResultsTextSize(60);
@@ -156,10 +155,10 @@ TEST(Transfer, RecordRoundTrip) {
 }
 
 TEST(Transfer, Version2OffsetCarriesAnExtraByte) {
-  FileVersionScope version(2);
   const QByteArray bytes = Hex("c8000000 50000000 64000000  0000c842 000048c3 00 01");
   CTransfer t;
   CArchive in(bytes);
+  in.SetFileVersion(2);
   t.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(t.GetZoom(), 200);
@@ -167,7 +166,6 @@ TEST(Transfer, Version2OffsetCarriesAnExtraByte) {
 }
 
 TEST(Transfer, ZoomOrTextSizeOfZeroOrLessInAFileTakesTheDefault) {
-  FileVersionScope version(9);
   struct Case {
     const char* bytes;
     int zoom, textSize, resultsTextSize;
@@ -189,7 +187,6 @@ TEST(Transfer, ZoomOrTextSizeOfZeroOrLessInAFileTakesTheDefault) {
 }
 
 TEST(Transfer, TruncatedRecordRaisesAnArchiveError) {
-  FileVersionScope version(9);
   CTransfer t;
   CArchive in(Hex("64000000 50000000 64000000 0000"));
   EXPECT_THROW(t.Serialize(in), CArchiveException);

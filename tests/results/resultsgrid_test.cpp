@@ -8,6 +8,7 @@
 
 #include "golden.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -323,8 +324,10 @@ TEST(ResultsGridExport, SavedFilesHoldTheExportAndReplaceOldOnes) {
     old.write(QByteArray(10000, 'x'));
   }
   CScopedRecordingUserInterface ui;
-  EXPECT_TRUE(grid.SaveAsText(text));
-  EXPECT_TRUE(grid.SaveAsHtml(html));
+  CUserMessages messages;
+  EXPECT_TRUE(grid.SaveAsText(text, messages));
+  EXPECT_TRUE(grid.SaveAsHtml(html, messages));
+  EXPECT_TRUE(messages.IsEmpty());
   EXPECT_EQ(testsupport::ReadAll(text), grid.ToText());
   EXPECT_EQ(testsupport::ReadAll(html), grid.ToHtml());
   EXPECT_TRUE(ui.messages.empty());
@@ -343,10 +346,12 @@ TEST(ResultsGridExport, FileThatCannotBeWrittenIsReported) {
   for (const QString& path : paths) {
     SCOPED_TRACE(path.toStdString());
     CScopedRecordingUserInterface ui;
-    EXPECT_FALSE(grid.SaveAsText(path));
-    EXPECT_FALSE(grid.SaveAsHtml(path));
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_FALSE(ui.messages[0].text.isEmpty());
+    CUserMessages messages;
+    EXPECT_FALSE(grid.SaveAsText(path, messages));
+    EXPECT_FALSE(grid.SaveAsHtml(path, messages));
+    ASSERT_EQ(messages.Size(), 2u);
+    EXPECT_FALSE(messages[0].Text().isEmpty());
+    EXPECT_TRUE(ui.messages.empty());
   }
   // Nothing is left behind in the folder.
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());

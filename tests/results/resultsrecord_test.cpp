@@ -12,8 +12,6 @@
 
 namespace {
 
-using VersionScope = FileVersionScope;
-
 CCarton Packaging(uint32_t pieces, double weight) {
   CCarton c;
   c.SetPiecesPerCarton(pieces);
@@ -228,7 +226,6 @@ TEST(ResultsRecord, StoresTheOrderFormTextsWithTelephoneBeforeAddressee) {
   r.SetTotal(CResults::kForeman, 99.0);  // not stored
   QByteArray bytes;
   {
-    VersionScope v(9);
     CArchive ar(&bytes);
     r.Serialize(ar);
   }
@@ -250,8 +247,8 @@ TEST(ResultsRecord, ReadsTheTextsEachVersionHolds) {
     SCOPED_TRACE(c.version);
     CResults r;
     FillTexts(r, "o");
-    VersionScope v(c.version);
     CArchive ar(c.bytes);
+    ar.SetFileVersion(static_cast<uint16_t>(c.version));
     r.Serialize(ar);
     EXPECT_TRUE(ar.AtEnd());
     for (int i = 0; i < CResults::kOrderFormCount; ++i) {
@@ -265,7 +262,6 @@ TEST(ResultsRecord, ShortRecordFailsAndChangesNothing) {
   QByteArray bytes = Strings({"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8", "n10"});
   CResults r;
   FillTexts(r, "o");
-  VersionScope v(9);
   CArchive ar(bytes);
   EXPECT_THROW(r.Serialize(ar), CArchiveException);
   EXPECT_EQ(r.GetOrderFormText(0), "o1");
@@ -274,7 +270,6 @@ TEST(ResultsRecord, ShortRecordFailsAndChangesNothing) {
 TEST(ResultsRecord, RoundTripIsByteForByte) {
   CResults r;
   FillTexts(r, QString::fromUtf8("Grüße "));
-  VersionScope v(9);
   QByteArray first;
   {
     CArchive ar(&first);

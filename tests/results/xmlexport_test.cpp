@@ -11,6 +11,7 @@
 #include "ceiling/gridsystem.h"
 #include "golden.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -201,13 +202,15 @@ TEST(XmlExport, SavedFileHoldsTheExportOrTheFailureIsReported) {
   BuildSampleSystem(system);
   CScopedRecordingUserInterface ui;
   const QString path = dir.filePath(QStringLiteral("system.xml"));
-  ASSERT_TRUE(CXmlExport::SaveGridSystem(system, QStringLiteral("EUR"), path));
+  CUserMessages messages;
+  ASSERT_TRUE(CXmlExport::SaveGridSystem(system, QStringLiteral("EUR"), path, messages));
   EXPECT_EQ(testsupport::ReadAll(path), CXmlExport::GridSystemXml(system, QStringLiteral("EUR")));
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(messages.IsEmpty());
 
-  EXPECT_FALSE(CXmlExport::SaveGridSystem(system, QStringLiteral("EUR"),
-                                          dir.filePath(QStringLiteral("missing/system.xml"))));
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_FALSE(CXmlExport::SaveGridSystem(
+      system, QStringLiteral("EUR"), dir.filePath(QStringLiteral("missing/system.xml")), messages));
+  EXPECT_EQ(messages.Size(), 1u);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace

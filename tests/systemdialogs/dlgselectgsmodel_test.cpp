@@ -86,11 +86,9 @@ TEST_F(DlgSelectGSModelTest, OlderFilesAreReadAtTheirVersion) {
     SCOPED_TRACE(version);
     QByteArray bytes;
     {
-      const uint16_t saved = App().GetFileVersion();
-      App().SetFileVersion(static_cast<uint16_t>(version));
       CArchive ar(&bytes);
+      ar.SetFileVersion(static_cast<uint16_t>(version));
       m_system->Serialize(ar);
-      App().SetFileVersion(saved);
     }
     QFile f(Path("gs/Old.egs"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -101,7 +99,6 @@ TEST_F(DlgSelectGSModelTest, OlderFilesAreReadAtTheirVersion) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetPanels().GetItemNumber(), "P-SO-F600");
     EXPECT_TRUE(m_ui.messages.empty());
-    EXPECT_EQ(App().GetFileVersion(), 9);
   }
 }
 

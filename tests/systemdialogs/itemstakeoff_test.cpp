@@ -12,6 +12,7 @@
 #include "ceiling/cellselection.h"
 #include "document/documentresults.h"
 #include "itemssheetpagenames.h"
+#include "platform/usermessages.h"
 #include "results/orderformpage.h"
 #include "results/resultsgrid.h"
 #include "results/resultspage.h"
@@ -192,7 +193,7 @@ class ItemsTakeoff : public SystemDialogsTest {
     // As Ceiling Items does after OK: the system is laid out again with its
     // new products (the runners cut at their own slots).
     m_doc.SetActiveGridSystem(&system);
-    m_doc.RefreshPanelCells();
+    ShowMessages(m_doc.RefreshPanelCells());
   }
 
   static std::string Offered(const CElementPropPageModel& m) {

@@ -7,6 +7,7 @@
 
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
+#include "platform/usermessages.h"
 
 namespace viewscene {
 
@@ -37,7 +38,7 @@ inline CColumn* AddColumn(CGridSystem& system, double x0, double y0, double x1, 
 
 inline void LayOut(CQuantoraDoc& doc, CGridSystem* system) {
   doc.SetActiveGridSystem(system);
-  doc.RecalculateActiveGridSystem(1);
+  ShowMessages(doc.RecalculateActiveGridSystem(1));
 }
 
 inline void AddWallDimensions(CQuantoraDoc& doc, CGridSystem* system) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/documentview.h"
+#include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "view/editadapter.h"
 #include "view/editcontroller.h"
@@ -71,10 +72,13 @@ class CQuantoraView : public QAbstractScrollArea,
   CViewCommandContext CommandContext() const;
 
   // ---- CDocumentView --------------------------------------------------------
-  QString GetViewClassName() const override { return QString::fromLatin1(kDrawingViewClass); }
   void OnUpdate(CDocumentView* sender, long hint) override;
+  // A project read from a file is zoomed to fit once the window has settled.
+  void OnOpened() override { PostCommand(CommandId::ZoomBestFit); }
+  bool IsDrawingView() const override { return true; }
   QPoint GetScrollPosition() const override { return m_viewport.ScrollPosition(); }
-  void PostCommand(int commandId) override;
+  // A command queued for the view to carry out later.
+  void PostCommand(int commandId);
 
   // ---- IEditAdapter ---------------------------------------------------------------
   void ShowHint(int stringId) override;

@@ -17,6 +17,7 @@
 #include "platform/commandids.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "results/xmlexport.h"
 #include "view/drawingprinter.h"
 #include "view/ui/printerchoice.h"
@@ -289,7 +290,7 @@ void CQuantoraView::OnPredefinedSystems() {
   if (!ActivateSystemOrTell()) return;
   m_doc.SetModifiedAndUpdate();
   if (DialogHooks().at(CommandId::PredefinedSystems)(*this) != 1) return;
-  m_doc.RefreshPanelCells();
+  ShowMessages(m_doc.RefreshPanelCells());
   Repaint();
   m_doc.SetModifiedAndUpdate();
   m_doc.CheckPoint();
@@ -446,7 +447,7 @@ void CQuantoraView::RunDialog(int commandId) {
     if (!name.trimmed().isEmpty()) m_doc.SetTitle(name);
   }
   if (commandId == CommandId::Options) {
-    m_doc.UpdateResultsViewFonts();
+    m_doc.NotifyResultsFontChanged();
     m_doc.SetModifiedAndUpdate();
     Repaint();
     if (IMainFrame* frame = IMainFrame::Get())
@@ -470,15 +471,15 @@ void CQuantoraView::OnExportXml() {
       tr("Export ceiling system as XML"),
       m_doc.GetActiveGridSystem()->GetSettings().GetSystemName(), tr("XML files (*.xml)"));
   if (path.isEmpty()) return;
-  CXmlExport::SaveGridSystem(*m_doc.GetActiveGridSystem(), m_doc.GetSettings().GetCurrency(), path);
+  CUserMessages messages;
+  CXmlExport::SaveGridSystem(*m_doc.GetActiveGridSystem(), m_doc.GetSettings().GetCurrency(), path,
+                             messages);
+  ShowMessages(messages);
 }
 
 void CQuantoraView::OnUndoRedo(bool undo) {
-  if (undo)
-    m_doc.Undo();
-  else
-    m_doc.Redo();
-  m_doc.RecalculateAllGridSystems();
+  ShowMessages(undo ? m_doc.Undo() : m_doc.Redo());
+  ShowMessages(m_doc.RecalculateAllGridSystems());
   RestoreScrollPosition();
   m_doc.SetModifiedAndUpdate();
   Repaint();

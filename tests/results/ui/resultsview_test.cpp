@@ -131,7 +131,7 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   m_doc.SetModifiedFlag(false);
   Type(IndexOf(1, kStrOrderNumber, 2), "Z-99", [this] { return m_doc.IsModified(); });
   EXPECT_TRUE(m_doc.IsModified());
-  m_doc.ApplyOrderFormEdits();
+  m_view->OnBeforeSave();
   EXPECT_EQ(m_doc.GetResults().GetOrderFormText(CResults::kOrderNumber), "Z-99");
 }
 

@@ -13,6 +13,7 @@
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "results/guidespecsample.h"
 #include "results/resultspane.h"
 #include "results/ui/quantoragridctrl.h"
@@ -35,7 +36,7 @@ void BuildSample(CQuantoraDoc& doc) {
   products.LoadPerimeter(system->GetPerimeter(), "J308461");
   CGridSystem* added = doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
   doc.SetActiveGridSystem(added);
-  doc.RecalculateAllGridSystems();
+  ShowMessages(doc.RecalculateAllGridSystems());
   doc.GetProjectDetails().projectName = QStringLiteral("Meeting room 2");
   doc.GetUserAdress().Set("Northern Ceilings Ltd", "Ann Baker", "1 Mill Road", "", "Leeds LS1",
                           "UK", "0113 496 0000", "ann@northern.example");

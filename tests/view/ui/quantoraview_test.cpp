@@ -144,21 +144,11 @@ TEST_F(QuantoraViewJourney, CustomZoomDragsARectangle) {
 }
 
 // The suggested name of the last Save As.
-class SaveAsRecorder : public CRecordingUserInterface {
- public:
-  QString suggested;
-  QString ChooseSaveFile(const QString& caption, const QString& name, const QString& filter,
-                         QString* chosenFilter) override {
-    suggested = name;
-    return CRecordingUserInterface::ChooseSaveFile(caption, name, filter, chosenFilter);
-  }
-};
-
 // A guided start from the start-up menu: the project's name entered on the
 // project details names the document; outside a guided start it does not.
 TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
-  SaveAsRecorder saveAs;
-  SetUserInterface(&saveAs);
+  CRecordingUserInterface recorder;
+  SetUserInterface(&recorder);
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.SetShowStartUpMenu(1);
   int detailsShown = 0;
@@ -179,8 +169,7 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
   EXPECT_EQ(doc.GetTitle(), "Office 3/4");
   EXPECT_EQ(app.GetStartTemplate(), -1);
   // Save As suggests the name, as a file name.
-  EXPECT_FALSE(doc.DoSave(QString()));
-  EXPECT_EQ(saveAs.suggested, "Office 3-4");
+  EXPECT_EQ(doc.SuggestedFileName(), "Office 3-4");
 
   // File > Project Details outside a guided start leaves the title alone;
   // so does an empty name in a guided start.

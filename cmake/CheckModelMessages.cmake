@@ -1,0 +1,43 @@
+# Fails when code of the engine and the project shows a message itself.
+# Below the dialog models, code returns what went wrong (CUserMessages) and
+# the caller that faces the user shows it through the user-interface seam.
+# Run as: cmake -DSOURCE_DIR=<tree> -P CheckModelMessages.cmake
+cmake_minimum_required(VERSION 3.20)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(folders platform core geometry settings ceiling results document)
+# The seam itself, and the dialog models, which ask the user through it.
+set(allowed
+  platform/uiseam.h platform/uiseam.cpp
+  platform/usermessages.h platform/usermessages.cpp
+  settings/generalpropmodel.cpp settings/languagepropmodel.cpp)
+# Still showing their messages themselves: the profile, the database layer,
+# the command router and the per-user files report where they are used
+# all over the program.
+list(APPEND allowed
+  platform/files.cpp platform/commandregistry.cpp platform/database.cpp
+  core/quantoraapp.cpp settings/appdatabase.cpp)
+
+foreach(folder ${folders})
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
+       ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)
+  foreach(file ${files})
+    if(file MATCHES "/ui/" OR file IN_LIST allowed)
+      continue()
+    endif()
+    file(READ ${SOURCE_DIR}/${file} content)
+    string(REGEX MATCH "[^A-Za-z0-9_](ShowMessages?|AskWithDefault|MessageBox|MessageBoxWithDefault)\\("
+           call "${content}")
+    if(call)
+      string(FIND "${content}" "${call}" at)
+      string(SUBSTRING "${content}" 0 ${at} before)
+      string(REGEX MATCHALL "\n" breaks "${before}")
+      list(LENGTH breaks line)
+      math(EXPR line "${line} + 1")
+      message(FATAL_ERROR "${file}:${line}: shows a message itself; return it (CUserMessages) "
+                          "for the caller that faces the user to show")
+    endif()
+  endforeach()
+endforeach()
