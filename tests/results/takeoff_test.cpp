@@ -471,7 +471,9 @@ TEST_F(LaidOutTakeoffTest, ASystemTheLayoutRefusesHasAnEmptyTakeoffThatSaysWhy) 
     ASSERT_EQ(results.GetPanelList().GetCount(), 1u);
     const CElementResults& row = *results.GetPanelList().GetHead();
     EXPECT_TRUE(row.name.contains("not laid out")) << row.name.toStdString();
-    if (c.why) EXPECT_TRUE(row.name.contains(c.why)) << row.name.toStdString();
+    if (c.why) {
+      EXPECT_TRUE(row.name.contains(c.why)) << row.name.toStdString();
+    }
     EXPECT_TRUE(row.itemNumber.isEmpty());
     EXPECT_EQ(row.quantity, 0.0);
     for (int column = 0; column < CElementResults::kColumnCount; ++column)
