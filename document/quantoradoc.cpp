@@ -11,13 +11,13 @@
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
 #include "document/documentview.h"
-#include "document/extensionblock.h"
 #include "document/opendocuments.h"
 #include "document/projectfile.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
+#include "settings/extensionblock.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/quantoraapp.h"
-#include "document/generalsettings.h"
 #include "geometry/rounding.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
+#include "settings/generalsettings.h"
 #include "settings/optionfield.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
+#include "platform/ui/printerchoice.h"
 #include "platform/uiseam.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "view/drawingprinter.h"
-#include "view/ui/printerchoice.h"
 #include "view/viewport.h"
 #include "view/viewzoom.h"
 

@@ -25,6 +25,7 @@
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
+#include "platform/ui/printerchoice.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
@@ -38,7 +39,6 @@
 #include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
-#include "view/ui/printerchoice.h"
 
 QUANTORA_STRINGS(mainframe, {
                                 {57344, "Ceiling Quantora"},

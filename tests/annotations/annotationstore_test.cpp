@@ -6,8 +6,8 @@
 
 #include "annotationfixture.h"
 #include "annotations/painttext.h"
-#include "document/extensionblock.h"
 #include "platform/archive.h"
+#include "settings/extensionblock.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "core/quantoraapp.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
+#include "platform/ui/printerchoice.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
 #include "results/xmlexport.h"
 #include "view/drawingprinter.h"
-#include "view/ui/printerchoice.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewzoom.h"
 

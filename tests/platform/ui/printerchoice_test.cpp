@@ -1,6 +1,6 @@
 // The printer and page chosen in Page Setup or Print Setup are kept for the
 // run and given to every printer made afterwards; the margins stay apart.
-#include "view/ui/printerchoice.h"
+#include "platform/ui/printerchoice.h"
 
 #include <gtest/gtest.h>
 

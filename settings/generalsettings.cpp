@@ -1,10 +1,10 @@
-#include "document/generalsettings.h"
+#include "settings/generalsettings.h"
 
 #include <cmath>
 #include <utility>
 
 #include "core/quantoraapp.h"
-#include "document/extensionblock.h"
+#include "settings/extensionblock.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGeneralSettings)
 
