@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 QUANTORA_STRINGS(quantoraapp, {
                                   {17690, "mm"},
@@ -38,13 +39,13 @@ CQuantoraApp& CQuantoraApp::Instance() {
 
 QString CQuantoraApp::GetUnitsLabel() const {
   switch (m_units) {
-    case 0:
+    case units::kMillimetres:
       return CStringTable::Load(17690);
-    case 1:
+    case units::kMetres:
       return CStringTable::Load(18539);
-    case 2:
+    case units::kInches:
       return CStringTable::Load(18538);
-    case 3:
+    case units::kFeet:
       return CStringTable::Load(18536);
     default:
       return CStringTable::Load(32905);

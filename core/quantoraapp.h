@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/units.h"
+
 class CDatabase;
 class CProfile;
 class QLocale;
@@ -28,7 +30,7 @@ class CQuantoraApp {
   int GetUnits() const { return m_units; }
   void SetUnits(int units) { m_units = units; }
   // FALSE when the display units are inches or feet.
-  bool IsMetric() const { return m_units != 2 && m_units != 3; }
+  bool IsMetric() const { return !units::IsImperial(m_units); }
   // Short label of the display unit: "mm", "m", "in.", "ft.", else "(none)".
   QString GetUnitsLabel() const;
 

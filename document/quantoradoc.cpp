@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "settings/extensionblock.h"
 
 namespace {
@@ -127,7 +128,7 @@ void CQuantoraDoc::TakeProfileDefaults() {
 
   // Drawing step, stored in hundredths of a millimetre as "x,y".
   const QString step =
-      app.GetUnits() == 2
+      app.GetUnits() == units::kInches
           ? app.GetProfileString(g, QStringLiteral("STEPXY_IMP"), QStringLiteral("60960,60960"))
           : app.GetProfileString(g, QStringLiteral("STEPXY"), QStringLiteral("50000,50000"));
   const qsizetype comma = step.indexOf(QLatin1Char(','));

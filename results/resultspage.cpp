@@ -171,10 +171,7 @@ int CResultsPage::ReadInt(const QString& text) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-bool CResultsPage::IsImperial() {
-  const int units = CQuantoraApp::Instance().GetUnits();
-  return units == 2 || units == 3;
-}
+bool CResultsPage::IsImperial() { return units::IsImperial(CQuantoraApp::Instance().GetUnits()); }
 
 double CResultsPage::DisplayWeight(double kg) { return IsImperial() ? kg * 2.0 : kg; }
 
@@ -190,9 +187,9 @@ double CResultsPage::DisplayArea(double squareMetres) {
 
 QString CResultsPage::AreaLengthUnit() {
   switch (CQuantoraApp::Instance().GetUnits()) {
-    case 2:
+    case units::kInches:
       return CStringTable::Load(kStrSquareInchesInches);
-    case 3:
+    case units::kFeet:
       return CStringTable::Load(kStrSquareFeetFeet);
     default:
       return CStringTable::Load(kStrSquareMetresMetres);

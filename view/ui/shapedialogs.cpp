@@ -13,6 +13,7 @@
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
@@ -21,11 +22,11 @@ namespace {
 
 QString UnitLabel(int unit) {
   switch (unit) {
-    case 1:
+    case units::kMetres:
       return QStringLiteral("m");
-    case 2:
+    case units::kInches:
       return QStringLiteral("in.");
-    case 3:
+    case units::kFeet:
       return QStringLiteral("ft.");
     default:
       return QStringLiteral("mm");
