@@ -24,6 +24,7 @@
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
+#include "online/updatereminder.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
 #include "platform/ui/projectpanes.h"
@@ -33,7 +34,6 @@
 #include "view/drawingprinter.h"
 #include "view/drawingrenderer.h"
 #include "view/ui/viewcommands.h"
-#include "view/updatereminder.h"
 #include "view/viewframe.h"
 #include "view/viewzoom.h"
 
