@@ -92,6 +92,19 @@ void CResultsPage::EnsureRow(CResultsGrid& grid, int row) {
   if (row + 80 > grid.GetRowCount()) grid.SetRowCount(row + 100);
 }
 
+std::span<const CResultsPage::Section> CResultsPage::Sections() {
+  static constexpr Section kSections[] = {
+      {&CResults::GetPanelList, kStrPanels, true},
+      {&CResults::GetMainRunnerList, kStrMainRunners, true},
+      {&CResults::GetCrossSectionList, kStrCrossSections, true},
+      {&CResults::GetHangerList, kStrHangers, true},
+      {&CResults::GetAccessoryList, kStrAccessories, true},
+      {&CResults::GetPerimeterList, kStrPerimeterTrims, true},
+      {&CResults::GetLightList, kStrLights, false},
+  };
+  return kSections;
+}
+
 bool CResultsPage::AddSectionRows(CResultsGrid& grid, CResults::RowList& list, int titleId,
                                   int& row, bool waste, bool area, int wasteColumns) {
   if (list.IsEmpty()) return false;
