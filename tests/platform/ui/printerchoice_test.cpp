@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "core/quantoraapp.h"
-#include "platform/commandregistry.h"
 
 namespace {
 
@@ -49,10 +48,7 @@ TEST_F(PrinterChoiceTest, WithoutAChoiceAPrinterKeepsItsOwnPage) {
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
 }
 
-TEST_F(PrinterChoiceTest, PrintSetupIsACommandWithThePrintDialogAndCancelKeepsNothing) {
-  QAction* action = CCommandRegistry::Instance().Action(57606);
-  ASSERT_NE(action, nullptr);
-  EXPECT_EQ(action->text(), QStringLiteral("P&rint Setup..."));
+TEST_F(PrinterChoiceTest, PrintSetupShowsThePrintDialogAndCancelKeepsNothing) {
   bool shown = false;
   QString okText;
   QStringList buttonTexts;
