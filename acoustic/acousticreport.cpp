@@ -7,6 +7,7 @@
 #include "acoustic/acousticroom.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/acousticunits.h"
+#include "platform/units.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ class ReportWriter {
       : r(room), in(in), metric(acousticunits::IsMetric(in.units)) {}
 
   // Areas of the material table: m², or sf in imperial reports.
-  double TableArea(double mm2) const { return metric ? mm2 / 1000000.0 : AreaFromMm2(mm2, 3); }
+  double TableArea(double mm2) const {
+    return metric ? mm2 / 1000000.0 : AreaFromMm2(mm2, units::kFeet);
+  }
 
   QString Row(const CMaterialInfo& e) const {
     return B(N(TableArea(e.surface), 2)) + TAB + B(N(e.percent, 0)) + TAB +

@@ -11,6 +11,7 @@
 #include "acoustic/numbertext.h"
 #include "acoustic/roomreverberation.h"
 #include "acoustic/surfaceeditor.h"
+#include "platform/units.h"
 
 using namespace acousticunits;
 namespace {
@@ -50,7 +51,7 @@ void CAcousticSheetModel::SelectRoom(int room) {
   m_room = room;
   m_surface = SurfaceRef::floor();
   MarkStale();
-  m_displayed = LengthFromMm(Room().height, 3);
+  m_displayed = LengthFromMm(Room().height, units::kFeet);
 }
 
 void CAcousticSheetModel::MarkStale(Stale what) {
@@ -60,7 +61,7 @@ void CAcousticSheetModel::MarkStale(Stale what) {
 }
 
 QString CAcousticSheetModel::HeightText() const {
-  const double shown = Metric() ? LengthFromMm(Room().height, 1) : m_displayed;
+  const double shown = Metric() ? LengthFromMm(Room().height, units::kMetres) : m_displayed;
   return numbertext::Fixed(shown, 2);
 }
 

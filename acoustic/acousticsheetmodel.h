@@ -13,6 +13,7 @@
 #include "acoustic/acousticroomtype.h"
 #include "acoustic/roompreview.h"
 #include "acoustic/surfaceref.h"
+#include "platform/units.h"
 
 class CAcousticDatabase;
 class CChartRenderer;
@@ -36,7 +37,7 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   // `data` must hold at least one room (else std::invalid_argument).
   CAcousticSheetModel(CAcousticData& data, int units, std::vector<AcousticRoomType> roomTypes = {});
 
-  bool Metric() const { return m_units == 0 || m_units == 1; }
+  bool Metric() const { return units::IsMmOrMetres(m_units); }
   int Units() const { return m_units; }
   CAcousticData& Data() { return m_data; }
   const CAcousticData& Data() const { return m_data; }

@@ -1,17 +1,17 @@
 #pragma once
 // The display units of the acoustic pages and report. They convert with the
-// program's one set of unit conversions, using only two of its codes: 1
-// (metres) and 3 (feet).
+// program's one set of unit conversions, using only two of its units: metres
+// and feet.
 
 #include "platform/units.h"
 
 namespace acousticunits {
 
-// The code the pages convert with for a display unit: 1 (metres) for
-// millimetres and metres, 3 (feet) for inches and feet.
+// The unit the pages convert with for a display unit: metres for
+// millimetres and metres, feet for every other.
 inline int ConversionUnit(int displayUnits) {
-  return displayUnits == 0 || displayUnits == 1 ? 1 : 3;
+  return units::IsMmOrMetres(displayUnits) ? units::kMetres : units::kFeet;
 }
-inline bool IsMetric(int displayUnits) { return displayUnits == 0 || displayUnits == 1; }
+inline bool IsMetric(int displayUnits) { return units::IsMmOrMetres(displayUnits); }
 
 }  // namespace acousticunits

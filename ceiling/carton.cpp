@@ -73,7 +73,7 @@ bool CCarton::LoadFromRecord(const CRecordset& record, bool load, CUserMessages*
   const QString measurementSystem = record.GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM"));
   m_piecesPerCarton = ToCount(number("PIECES_PER_CARTON"));
   if (measurementSystem == QLatin1String("I")) {
-    m_surfacePerCarton = AreaToMm2(number("SURFACE_PER_CARTON"), 2);
+    m_surfacePerCarton = AreaToMm2(number("SURFACE_PER_CARTON"), units::kInches);
     m_cartonWeight = Halve(number("CARTON_WEIGHT"));
   } else {
     m_surfacePerCarton = number("SURFACE_PER_CARTON");

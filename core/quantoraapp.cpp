@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 static_assert(CQuantoraApp::kCurrentFileVersion == CArchive::kCurrentFileVersion,
               "the program writes the version its archives start at");
@@ -42,15 +43,15 @@ CQuantoraApp& CQuantoraApp::Instance() {
 
 QString CQuantoraApp::GetUnitsLabel() const { return UnitsLabel(m_units); }
 
-QString CQuantoraApp::UnitsLabel(int units) {
-  switch (units) {
-    case 0:
+QString CQuantoraApp::UnitsLabel(int unit) {
+  switch (unit) {
+    case units::kMillimetres:
       return CStringTable::Load(17690);
-    case 1:
+    case units::kMetres:
       return CStringTable::Load(18539);
-    case 2:
+    case units::kInches:
       return CStringTable::Load(18538);
-    case 3:
+    case units::kFeet:
       return CStringTable::Load(18536);
     default:
       return CStringTable::Load(32905);

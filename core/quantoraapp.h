@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/units.h"
+
 class CDatabase;
 class CProfile;
 class QLocale;
@@ -28,12 +30,12 @@ class CQuantoraApp {
   int GetUnits() const { return m_units; }
   void SetUnits(int units) { m_units = units; }
   // FALSE when the display units are inches or feet.
-  bool IsMetric() const { return m_units != 2 && m_units != 3; }
+  bool IsMetric() const { return !units::IsImperial(m_units); }
   // Short label of the display unit: "mm", "m", "in.", "ft.", else "(none)".
   QString GetUnitsLabel() const;
   // The short name of a display unit (0 mm, 1 m, 2 inches, 3 feet) in the
   // program language; "(none)" for any other code.
-  static QString UnitsLabel(int units);
+  static QString UnitsLabel(int unit);
 
   // Version of the project and preset files the program writes; the version
   // of a file being read travels with the archive that reads it.

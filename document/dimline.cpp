@@ -249,7 +249,7 @@ QString CDimLine::FormatValue(float lengthMm, int unit) {
       std::trunc(static_cast<double>(tenths)) - std::trunc(static_cast<double>(lengthMm)) * 10.0 >
       0.0;
   const double value = LengthFromMm(lengthMm, unit);
-  const int decimals = unit == 0 ? (firstDecimal ? 1 : 0) : 2;
+  const int decimals = unit == units::kMillimetres ? (firstDecimal ? 1 : 0) : 2;
   // Drawn and printed for the user: in the user's format.
   QString text = localnumbers::Format(value, decimals);
   text.truncate(kMaxValueLength);

@@ -11,7 +11,6 @@
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
 #include "document/documentview.h"
-#include "document/extensionblock.h"
 #include "document/opendocuments.h"
 #include "document/projectfile.h"
 #include "platform/archive.h"
@@ -19,6 +18,8 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
+#include "settings/extensionblock.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void CQuantoraDoc::TakeProfileDefaults() {
 
   // Drawing step, stored in hundredths of a millimetre as "x,y".
   const QString step =
-      app.GetUnits() == 2
+      app.GetUnits() == units::kInches
           ? app.GetProfileString(g, QStringLiteral("STEPXY_IMP"), QStringLiteral("60960,60960"))
           : app.GetProfileString(g, QStringLiteral("STEPXY"), QStringLiteral("50000,50000"));
   const qsizetype comma = step.indexOf(QLatin1Char(','));

@@ -17,14 +17,14 @@
 
 #include "ceiling/gridlayout.h"
 #include "core/editmode.h"
-#include "document/adress.h"
-#include "document/generalsettings.h"
 #include "document/projectdetails.h"
 #include "document/projectspace.h"
 #include "document/undo.h"
 #include "platform/owninglist.h"
 #include "platform/usermessages.h"
 #include "results/results.h"
+#include "settings/adress.h"
+#include "settings/generalsettings.h"
 
 class CCeils;
 class CDocumentView;

@@ -40,7 +40,9 @@ namespace {
 
 // The area unit of the display unit: m² for millimetres and metres, ft² for
 // inches and feet.
-int AreaUnit(int displayUnit) { return (displayUnit == 2 || displayUnit == 3) ? 3 : 1; }
+int AreaUnit(int displayUnit) {
+  return units::IsImperial(displayUnit) ? units::kFeet : units::kMetres;
+}
 
 // Moves the points of the dimension lines that lie within reach of the
 // corners of `shape` to the place `target` gives. All targets are found
@@ -420,9 +422,9 @@ bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
     QString extra;
     if (app.FindExtraData(itemNumber, hangerType, QString(), QString(), extra) &&
         extra.contains(QLatin1String("NonCorrosive"))) {
-      const double length =
-          LengthFromMm(static_cast<double>(hanger.GetMaxLength()), units <= 1 ? 1 : 2);
-      const QString label = units <= 1 ? QStringLiteral("m") : QStringLiteral("in.");
+      const double length = LengthFromMm(static_cast<double>(hanger.GetMaxLength()),
+                                         units <= units::kMetres ? units::kMetres : units::kInches);
+      const QString label = units <= units::kMetres ? QStringLiteral("m") : QStringLiteral("in.");
       // The text of a language may place the length and its unit.
       QString text = CStringTable::Load(kMessageNonCorrosiveHanger);
       if (text.contains(QLatin1String("%1")))

@@ -11,10 +11,11 @@
 #include "dxfimport/dxfdrawingreader.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "dxfimport/dxfoutlines.h"
+#include "platform/units.h"
 
 namespace {
 
-constexpr int kInches = 2;
+using units::kInches;
 // How far the straight pieces of an imported arc may lie off it.
 constexpr double kArcDeviationMm = 1;
 // Ends of lines this close are one point, as a CAD program shows them.
@@ -55,7 +56,7 @@ CDxfImport::~CDxfImport() = default;
 unsigned CDxfImport::DefaultRatio(int units) { return units == kInches ? 10 : 1000; }
 
 double CDxfImport::ScaleForRatio(int units, double ratio) {
-  return units == kInches ? ratio * 25.4 : ratio;
+  return units == kInches ? ratio * units::kMmPerInch : ratio;
 }
 
 QString CDxfImport::RatioValueName(int units) {

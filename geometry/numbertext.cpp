@@ -30,12 +30,12 @@ QString FormatLength(const QString& mmText, int unit, bool decimals) {
 
 double ParseLength(const QString& text, const QString& tag) {
   const double value = numbers::ParseLeadingDouble(text);
-  if (tag == QLatin1String("I")) return LengthToMm(static_cast<float>(value), 2);
+  if (tag == QLatin1String("I")) return LengthToMm(static_cast<float>(value), units::kInches);
   return value;
 }
 
 double ConvertLengthByTag(double value, const QString& tag, int unit) {
-  if (tag == QLatin1String("I")) return unit == 2 ? value : LengthToMm(value, unit);
+  if (tag == QLatin1String("I")) return unit == units::kInches ? value : LengthToMm(value, unit);
   return LengthFromMm(value, unit);
 }
 

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "geometry/transfer.h"
+#include "platform/units.h"
 
 namespace {
 
@@ -417,9 +418,9 @@ int CPaintSignature::metric(PaintDeviceMetric metric) const {
     case PdmHeight:
       return m_size.height();
     case PdmWidthMM:
-      return m_dpiX > 0 ? qRound(m_size.width() * 25.4 / m_dpiX) : 0;
+      return m_dpiX > 0 ? qRound(m_size.width() * units::kMmPerInch / m_dpiX) : 0;
     case PdmHeightMM:
-      return m_dpiY > 0 ? qRound(m_size.height() * 25.4 / m_dpiY) : 0;
+      return m_dpiY > 0 ? qRound(m_size.height() * units::kMmPerInch / m_dpiY) : 0;
     case PdmNumColors:
       return std::numeric_limits<int>::max();
     case PdmDepth:

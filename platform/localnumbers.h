@@ -1,9 +1,8 @@
 #pragma once
 // Numbers as the user reads and types them: in the user's regional format
 // (QLocale(), the locale the program runs under), the same way in every
-// window. What the user types is read in that format or, as before, in the C
-// locale's. Files, the profile and database text keep the C locale
-// (platform/numbers.h).
+// window. What the user types is read in that format or in the C locale's.
+// Files, the profile and database text keep the C locale (platform/numbers.h).
 
 #include <QString>
 #include <optional>

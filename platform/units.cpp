@@ -4,15 +4,17 @@
 // compared bit for bit elsewhere, so 0.3048 must stay 0.30480000000001145 and
 // the feet conversions go through metres.
 
+using namespace units;
+
 double LengthFromMm(double value, int unit) {
   switch (unit) {
-    case 1:
+    case kMetres:
       return value / 1000.0;
-    case 2:
+    case kInches:
       return value * 0.03937007874016;
-    case 3:
+    case kFeet:
       return value / 1000.0 * 3.280839895013;
-    case 4:
+    case kCentimetres:
       return value / 10.0;
     default:
       return value;
@@ -21,13 +23,13 @@ double LengthFromMm(double value, int unit) {
 
 double LengthToMm(double value, int unit) {
   switch (unit) {
-    case 1:
+    case kMetres:
       return value * 1000.0;
-    case 2:
-      return value * 25.4;
-    case 3:
+    case kInches:
+      return value * kMmPerInch;
+    case kFeet:
       return value * 0.30480000000001145 * 1000.0;
-    case 4:
+    case kCentimetres:
       return value * 10.0;
     default:
       return value;
@@ -36,13 +38,13 @@ double LengthToMm(double value, int unit) {
 
 double AreaFromMm2(double value, int unit) {
   switch (unit) {
-    case 1:
+    case kMetres:
       return value / 1000000.0;
-    case 2:
+    case kInches:
       return value * 0.001550003100006;
-    case 3:
+    case kFeet:
       return value / 1000000.0 * 10.763910416708914;
-    case 4:
+    case kCentimetres:
       return value / 100.0;
     default:
       return value;
@@ -51,13 +53,13 @@ double AreaFromMm2(double value, int unit) {
 
 double AreaToMm2(double value, int unit) {
   switch (unit) {
-    case 1:
+    case kMetres:
       return value * 1000000.0;
-    case 2:
+    case kInches:
       return value * 645.16;
-    case 3:
+    case kFeet:
       return value * 0.09290304000000699 * 1000000.0;
-    case 4:
+    case kCentimetres:
       return value * 100.0;
     default:
       return value;
@@ -66,13 +68,13 @@ double AreaToMm2(double value, int unit) {
 
 double VolumeFromMm3(double value, int unit) {
   switch (unit) {
-    case 1:
+    case kMetres:
       return value / 1000000000.0;
-    case 2:
+    case kInches:
       return value * 6.1023744094744e-5;
-    case 3:
+    case kFeet:
       return value / 1000000000.0 * 35.314666721484606;
-    case 4:
+    case kCentimetres:
       return value / 1000.0;
     default:
       return value;

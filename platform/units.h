@@ -1,15 +1,37 @@
 #pragma once
-// Conversions between the model units (millimetres, square and cubic
-// millimetres) and the display unit the user chose.
-//
-// Unit codes: 0 millimetres (the model unit), 1 metres, 2 inches, 3 feet,
-// 4 centimetres. Any other code leaves the value unchanged.
+// The display units and the conversions between the model units
+// (millimetres, square and cubic millimetres) and the display unit the user
+// chose.
 //
 // Each conversion takes a double; the float forms widen the value to double
 // first and give the same result. They are templates only so that a call with
-// an int argument is not ambiguous between the two.
+// an int argument is not ambiguous between the two. A unit code the type does
+// not name leaves the value unchanged.
 
 #include <concepts>
+
+namespace units {
+
+// The display units by the codes the profile and the project files keep;
+// the user chooses from the first four.
+enum Unit : int {
+  kMillimetres = 0,  // the model unit
+  kMetres = 1,
+  kInches = 2,
+  kFeet = 3,
+  kCentimetres = 4,
+};
+
+// Millimetres in an inch.
+inline constexpr double kMmPerInch = 25.4;
+
+// Inches and feet. Every other code counts as metric.
+constexpr bool IsImperial(int unit) { return unit == kInches || unit == kFeet; }
+// Millimetres and metres, the two metric units the user chooses from: the
+// pages that show metric sizes only for these and inch sizes otherwise.
+constexpr bool IsMmOrMetres(int unit) { return unit == kMillimetres || unit == kMetres; }
+
+}  // namespace units
 
 double LengthFromMm(double value, int unit);
 double LengthToMm(double value, int unit);

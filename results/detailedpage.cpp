@@ -19,22 +19,9 @@ void CDetailedPage::FillDetailedPage(CResultsGrid& grid, const CResultsPageConte
     if (c >= 3) CResultsPage::SetRightAligned(grid, 0, c);
   }
 
-  struct Section {
-    CResults::RowList& list;
-    int title;
-  };
-  const Section sections[] = {
-      {results.GetPanelList(), kStrPanels},
-      {results.GetMainRunnerList(), kStrMainRunners},
-      {results.GetCrossSectionList(), kStrCrossSections},
-      {results.GetHangerList(), kStrHangers},
-      {results.GetAccessoryList(), kStrAccessories},
-      {results.GetPerimeterList(), kStrPerimeterTrims},
-      {results.GetLightList(), kStrLights},
-  };
   int row = 1;
-  for (const Section& s : sections) {
-    CResultsPage::AddSectionRows(grid, s.list, s.title, row, false, false, 0);
+  for (const CResultsPage::Section& s : CResultsPage::Sections()) {
+    CResultsPage::AddSectionRows(grid, (results.*s.list)(), s.title, row, false, false, 0);
   }
 
   int last = row - 1;

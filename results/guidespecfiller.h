@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/placeholderengine.h"
+#include "platform/units.h"
 
 class CGridSystem;
 
@@ -91,7 +92,7 @@ class CGuideSpecFiller {
 
   // ---- number formats -----------------------------------------------------------
   // The units count as metric unless they are inches or feet.
-  static bool IsMetric(int units) { return units != 2 && units != 3; }
+  static bool IsMetric(int units) { return !units::IsImperial(units); }
   // A size in mm as a whole number of mm (metric) or inches, after rounding
   // the converted value half-up to 2 decimals and cutting the fraction.
   static QString ReportLength(double mm, bool metric);

@@ -86,11 +86,11 @@ void COrderFormPage::FillOrderFormPage(CResultsGrid& grid, const CResultsPageCon
 
   row = heading + 1;
   int number = 1;
-  row = AddOrderLines(grid, results.GetPanelList(), true, row, number);
-  for (CResults::RowList* list :
-       {&results.GetMainRunnerList(), &results.GetCrossSectionList(), &results.GetHangerList(),
-        &results.GetAccessoryList(), &results.GetPerimeterList()}) {
-    row = AddOrderLines(grid, *list, false, row, number);
+  // Panels are ordered by area, the other lists by the piece.
+  bool area = true;
+  for (const CResultsPage::Section& s : CResultsPage::Sections()) {
+    if (s.ordered) row = AddOrderLines(grid, (results.*s.list)(), area, row, number);
+    area = false;
   }
 
   ++row;  // one empty row after the lines

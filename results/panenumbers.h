@@ -2,7 +2,7 @@
 // The numbers of the results pane. They are shown in the user's regional
 // format (the locale's decimal point and digit grouping, QLocale()), the same
 // way in every cell; what the user types is read in that format, or in the
-// C locale's as before; and the text export writes them without grouping, so
+// C locale's; and the text export writes them without grouping, so
 // that a spreadsheet in the same locale reads them as numbers.
 
 #include <QString>

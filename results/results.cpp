@@ -44,12 +44,12 @@ double CResults::GetTotalAreaInDisplayUnits() const {
   const int units = CQuantoraApp::Instance().GetUnits();
   const float area = static_cast<float>(m_totalArea);
   switch (units) {
-    case 0:
-    case 1:
-      return AreaFromMm2(area, 1);
-    case 2:
-    case 3:
-      return AreaFromMm2(area, 3);
+    case units::kMillimetres:
+    case units::kMetres:
+      return AreaFromMm2(area, units::kMetres);
+    case units::kInches:
+    case units::kFeet:
+      return AreaFromMm2(area, units::kFeet);
     default:
       return -1.0;
   }

@@ -92,6 +92,19 @@ void CResultsPage::EnsureRow(CResultsGrid& grid, int row) {
   if (row + 80 > grid.GetRowCount()) grid.SetRowCount(row + 100);
 }
 
+std::span<const CResultsPage::Section> CResultsPage::Sections() {
+  static constexpr Section kSections[] = {
+      {&CResults::GetPanelList, kStrPanels, true},
+      {&CResults::GetMainRunnerList, kStrMainRunners, true},
+      {&CResults::GetCrossSectionList, kStrCrossSections, true},
+      {&CResults::GetHangerList, kStrHangers, true},
+      {&CResults::GetAccessoryList, kStrAccessories, true},
+      {&CResults::GetPerimeterList, kStrPerimeterTrims, true},
+      {&CResults::GetLightList, kStrLights, false},
+  };
+  return kSections;
+}
+
 bool CResultsPage::AddSectionRows(CResultsGrid& grid, CResults::RowList& list, int titleId,
                                   int& row, bool waste, bool area, int wasteColumns) {
   if (list.IsEmpty()) return false;
@@ -171,10 +184,7 @@ int CResultsPage::ReadInt(const QString& text) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-bool CResultsPage::IsImperial() {
-  const int units = CQuantoraApp::Instance().GetUnits();
-  return units == 2 || units == 3;
-}
+bool CResultsPage::IsImperial() { return units::IsImperial(CQuantoraApp::Instance().GetUnits()); }
 
 double CResultsPage::DisplayWeight(double kg) { return IsImperial() ? kg * 2.0 : kg; }
 
@@ -190,9 +200,9 @@ double CResultsPage::DisplayArea(double squareMetres) {
 
 QString CResultsPage::AreaLengthUnit() {
   switch (CQuantoraApp::Instance().GetUnits()) {
-    case 2:
+    case units::kInches:
       return CStringTable::Load(kStrSquareInchesInches);
-    case 3:
+    case units::kFeet:
       return CStringTable::Load(kStrSquareFeetFeet);
     default:
       return CStringTable::Load(kStrSquareMetresMetres);

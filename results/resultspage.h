@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <span>
 
 #include "results/projectcosts.h"
 #include "results/results.h"
@@ -58,6 +59,17 @@ class CResultsPage {
 
   // Grows the grid when `row` comes within 80 rows of its end.
   static void EnsureRow(CResultsGrid& grid, int row);
+
+  // The material lists of the results, one per element kind, in the order
+  // every page shows them: panels first, lights last.
+  struct Section {
+    CResults::RowList& (CResults::*list)();
+    // The string id of the section's title.
+    int title;
+    // The list's rows are ordered on the Order Form (lights are not).
+    bool ordered;
+  };
+  static std::span<const Section> Sections();
 
   // One section of a material list: nothing for an empty list (FALSE);
   // otherwise a grey title row at `row` and one white row per result row.

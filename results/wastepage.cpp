@@ -26,24 +26,15 @@ void CWastePage::FillWastePage(CResultsGrid& grid, const CResultsPageContext& co
 
   const int columns = context.wasteColumns;
   int row = 1;
-  CResultsPage::AddSectionRows(grid, results.GetPanelList(), kStrPanels, row, true, true, columns);
+  const std::span<const CResultsPage::Section> sections = CResultsPage::Sections();
+  const CResultsPage::Section& panels = sections.front();
+  CResultsPage::AddSectionRows(grid, (results.*panels.list)(), panels.title, row, true, true,
+                               columns);
   // The cut pieces repeat the panels by size; they carry no waste of their own.
-  CResultsPage::AddSectionRows(grid, results.GetCutPieceList(), kStrPanels, row, true, true,
+  CResultsPage::AddSectionRows(grid, results.GetCutPieceList(), panels.title, row, true, true,
                                columns & ~7);
-  struct Section {
-    CResults::RowList& list;
-    int title;
-  };
-  const Section lengths[] = {
-      {results.GetMainRunnerList(), kStrMainRunners},
-      {results.GetCrossSectionList(), kStrCrossSections},
-      {results.GetHangerList(), kStrHangers},
-      {results.GetAccessoryList(), kStrAccessories},
-      {results.GetPerimeterList(), kStrPerimeterTrims},
-      {results.GetLightList(), kStrLights},
-  };
-  for (const Section& s : lengths) {
-    CResultsPage::AddSectionRows(grid, s.list, s.title, row, true, false, columns);
+  for (const CResultsPage::Section& s : sections.subspan(1)) {
+    CResultsPage::AddSectionRows(grid, (results.*s.list)(), s.title, row, true, false, columns);
   }
 
   CResultsPage::EnsureRow(grid, row);

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/quantoraapp.h"
-#include "document/adress.h"
 #include "platform/database.h"
+#include "settings/adress.h"
 #include "settings/countrycodes.h"
 #include "settings/generalpropmodel.h"
 #include "settings/languagepropmodel.h"

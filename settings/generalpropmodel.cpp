@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/quantoraapp.h"
-#include "document/generalsettings.h"
 #include "geometry/rounding.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
+#include "settings/generalsettings.h"
 #include "settings/optionfield.h"
 
 namespace {
@@ -19,10 +19,11 @@ CQuantoraApp& App() { return CQuantoraApp::Instance(); }
 
 // The profile's step for a unit, in millimetres.
 void DefaultStep(int unit, double& x, double& y) {
-  const QString text = unit == 2 ? App().GetProfileString(kGeneral, QStringLiteral("STEPXY_IMP"),
-                                                          QStringLiteral("60960,60960"))
-                                 : App().GetProfileString(kGeneral, QStringLiteral("STEPXY"),
-                                                          QStringLiteral("50000,50000"));
+  const QString text = unit == units::kInches
+                           ? App().GetProfileString(kGeneral, QStringLiteral("STEPXY_IMP"),
+                                                    QStringLiteral("60960,60960"))
+                           : App().GetProfileString(kGeneral, QStringLiteral("STEPXY"),
+                                                    QStringLiteral("50000,50000"));
   const qsizetype comma = text.indexOf(u',');
   x = COptionField::ProfileReal(comma < 0 ? text : text.left(comma)) / 100.0;
   y = comma < 0 ? 0.0 : COptionField::ProfileReal(text.mid(comma + 1)) / 100.0;
@@ -112,9 +113,9 @@ void CGeneralPropModel::OnOK() {
   }
   App().WriteProfileString(kGeneral, QStringLiteral("AUTOCREATEDIMLINES"),
                            m_autoDimLines ? QStringLiteral("Yes") : QStringLiteral("No"));
-  App().WriteProfileString(kGeneral,
-                           m_units == 2 ? QStringLiteral("STEPXY_IMP") : QStringLiteral("STEPXY"),
-                           Hundredths(x) + u',' + Hundredths(y));
+  App().WriteProfileString(
+      kGeneral, m_units == units::kInches ? QStringLiteral("STEPXY_IMP") : QStringLiteral("STEPXY"),
+      Hundredths(x) + u',' + Hundredths(y));
   App().SetUseTrainingCards(m_noWizardAssistant ? 0 : 1);
   App().WriteProfileInt(kGeneral, QStringLiteral("USETCARDS"), m_noWizardAssistant ? 0 : 1);
   App().SetShowStartUpMenu(m_hideStartUpMenu ? 0 : 1);

@@ -47,7 +47,7 @@ class CGeneralPropModel {
   CGeneralSettings* m_settings;
 };
 
-// Font heights of the profile are those of the old font records: negative
-// character heights in pixels at 96 dots per inch.
+// Font heights of the profile are those of font records: negative character
+// heights in pixels at 96 dots per inch.
 int FontRecordHeight(const QFont& font);
 void SetFontRecordHeight(QFont& font, int height);

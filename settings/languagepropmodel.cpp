@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "core/quantoraapp.h"
-#include "document/generalsettings.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "settings/countrycodes.h"
+#include "settings/generalsettings.h"
 #include "settings/languagelibrary.h"
 #include "settings/optionfield.h"
 #include "settings/setupvalues.h"

@@ -17,8 +17,8 @@ class COptionField {
   static QString RealMessage();
   static QString UnsignedMessage();
 
-  // A profile text read as a number the way the old reader did: the leading
-  // number of the text, 0 when there is none ("7.5" as a whole number is 7).
+  // A profile text read as a number: the leading number of the text in the C
+  // locale, 0 when there is none ("7.5" as a whole number is 7).
   static double ProfileReal(const QString& text);
   static int ProfileInt(const QString& text);
 

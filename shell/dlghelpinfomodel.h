@@ -16,6 +16,6 @@ class CDlgHelpInfoModel {
   static bool OpenPdfHelp(const std::function<bool(const QString& path)>& open);
 };
 
-// Closes the help windows that other dialogs opened. There are none here:
-// the training cards of the old help have no counterpart. Always 0.
+// Closes the help windows that other dialogs opened. No dialog opens one
+// (the program shows no training cards), so there is none to close: always 0.
 int CloseHelpWindows();

@@ -309,7 +309,7 @@ bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& system
   GetModuleSizeMm(w, l);
   if (IsCustomSizeOutOfRange()) return false;
   const double hangerMm = LengthToMm(m_fHangerDistance, m_nUnits);
-  if (hangerMm < (m_nUnits == 0 ? 100.0 : 101.6)) {
+  if (hangerMm < (m_nUnits == units::kMillimetres ? 100.0 : 101.6)) {
     ShowMessage(kMessageHangerTooSmall, IUserInterface::Ok, IUserInterface::Exclamation);
     m_focusRequest = IdHangerDistance;
     return false;
@@ -370,8 +370,9 @@ std::pair<float, float> CDlgGridModel::ApplyLayoutChoice(CGridSettings& s,
 // The choice becomes the default of the next ceiling system.
 void CDlgGridModel::WriteChoiceToProfile(float borderX, float borderY, bool imperial) const {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString borderSection = QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") +
-                                (m_nUnits == 2 ? QStringLiteral("IMP") : QStringLiteral("MET"));
+  const QString borderSection =
+      QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") +
+      (m_nUnits == units::kInches ? QStringLiteral("IMP") : QStringLiteral("MET"));
   app.WriteProfileString(borderSection, QStringLiteral("GRIDSYSTEM_BORDX"),
                          numbers::FormatFixed(borderX, 2));
   app.WriteProfileString(borderSection, QStringLiteral("GRIDSYSTEM_BORDY"),

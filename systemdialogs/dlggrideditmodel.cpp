@@ -51,12 +51,12 @@ CDlgGridEditModel::CDlgGridEditModel(CQuantoraDoc* document)
 
 int CDlgGridEditModel::DecimalsForUnit(int units) {
   switch (units) {
-    case 1:  // metres: 0.0001 m is a tenth of a millimetre
-    case 3:  // feet: 0.0001 ft is 0.03 mm
+    case units::kMetres:  // 0.0001 m is a tenth of a millimetre
+    case units::kFeet:    // 0.0001 ft is 0.03 mm
       return 4;
-    case 2:  // inches: 0.001 in is 0.03 mm
+    case units::kInches:  // 0.001 in is 0.03 mm
       return 3;
-    case 4:  // centimetres
+    case units::kCentimetres:
       return 2;
     default:
       return 1;

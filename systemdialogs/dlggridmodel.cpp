@@ -96,7 +96,7 @@ bool Same(double a, double b) { return std::fabs(a - b) <= CDlgGridModel::kToler
 
 QString BorderSection(int units) {
   return QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") +
-         (units == 2 ? QStringLiteral("IMP") : QStringLiteral("MET"));
+         (units == units::kInches ? QStringLiteral("IMP") : QStringLiteral("MET"));
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ bool CDlgGridModel::Initialise() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const QString label = app.GetUnitsLabel();
   m_areaCaption = QCoreApplication::translate("CDlgGridModel", "Area (%1)")
-                      .arg(CStringTable::Load(m_nUnits == 0 || m_nUnits == 1 ? 18535 : 18537));
+                      .arg(CStringTable::Load(units::IsMmOrMetres(m_nUnits) ? 18535 : 18537));
   m_plenumCaption = QCoreApplication::translate("CDlgGridModel", "Plenum Depth (%1)").arg(label);
   m_areaEnabled = m_doc && m_doc->GetEditMode() == EditMode::kAreaOnly;
 
@@ -454,7 +454,7 @@ QString CDlgGridModel::SelectSystemType(const QString& text) {
 QString CDlgGridModel::DefaultsKey(int panelType, int edgeIndex, int units) {
   QString key = panelType == 0 ? QStringLiteral("P") : QStringLiteral("T");
   key += QString::number(edgeIndex);
-  if (units == 2 || units == 3) key += QStringLiteral("_IMP");
+  if (units::IsImperial(units)) key += QStringLiteral("_IMP");
   return key;
 }
 

@@ -7,6 +7,7 @@
 #include "ceiling/element.h"
 #include "geometry/rounding.h"
 #include "platform/localnumbers.h"
+#include "platform/units.h"
 #include "settings/localprices.h"
 #include "settings/setupvalues.h"
 
@@ -29,7 +30,7 @@ CElementPriceModel::CElementPriceModel(Measure measure, int displayUnits, double
       m_carpenterRate(carpenterRate),
       m_currency(currency) {}
 
-bool CElementPriceModel::IsImperial() const { return m_units != 0 && m_units != 1; }
+bool CElementPriceModel::IsImperial() const { return !units::IsMmOrMetres(m_units); }
 
 double CElementPriceModel::Factor() const {
   if (!IsImperial() || m_measure == Measure::Piece) return 1.0;

@@ -16,6 +16,7 @@
 #include "platform/database.h"
 #include "platform/localnumbers.h"
 #include "platform/stringtable.h"
+#include "platform/units.h"
 #include "platform/usermessages.h"
 #include "settings/localprices.h"
 
@@ -319,7 +320,7 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
     auto length = [&](const char* field) {
       const double v =
           QLocale::c().toDouble(rs->GetFieldString(QString::fromLatin1(field)).trimmed());
-      return inches ? v * 25.4 : v;
+      return inches ? v * units::kMmPerInch : v;
     };
     const QString edge = rs->GetFieldString(QStringLiteral("FOR_EDGE_DETAIL"));
     if (table == QLatin1String("PANELS")) {

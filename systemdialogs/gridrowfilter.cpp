@@ -6,6 +6,7 @@
 
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "platform/units.h"
 #include "platform/usermessages.h"
 #include "systemdialogs/elementpricemodel.h"
 
@@ -18,7 +19,7 @@ double Number(const CRecordset& rs, const char* field) {
 // A length of the table in mm; "I" rows are in inches.
 double Length(const CRecordset& rs, const char* field, bool inches) {
   const double v = Number(rs, field);
-  return inches ? v * 25.4 : v;
+  return inches ? v * units::kMmPerInch : v;
 }
 
 bool Contains(const QString& text, const QString& part) {
@@ -155,7 +156,9 @@ std::vector<GridRow> FilterGridRows(const std::vector<GridRow>& rows, const Grid
         // the row's own unit: an imperial row is in inches, and 48 in is
         // 1219.2 mm, no whole number of millimetres.
         if (r.measurementSystem.trimmed() == QLatin1String("I")) {
-          if (RoundHalfUp(r.length / 25.4, 2) != RoundHalfUp(f.longLength / 25.4, 0)) continue;
+          if (RoundHalfUp(r.length / units::kMmPerInch, 2) !=
+              RoundHalfUp(f.longLength / units::kMmPerInch, 0))
+            continue;
         } else if (RoundHalfUp(r.length, 2) != std::floor(f.longLength)) {
           continue;
         }

@@ -9,6 +9,7 @@
 #include "geometry/numbertext.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
+#include "platform/units.h"
 #include "platform/usermessages.h"
 #include "systemdialogs/colourchoice.h"
 #include "systemdialogs/elementpricemodel.h"
@@ -72,9 +73,9 @@ std::vector<PanelRow> ReadPanelRows(CDatabase& db) {
 
 QString FormatPanelName(const QString& name, const PanelRow& row, bool imperialGrid,
                         int displayUnits) {
-  const bool mm = !imperialGrid && (displayUnits == 0 || displayUnits == 1);
+  const bool mm = !imperialGrid && units::IsMmOrMetres(displayUnits);
   const auto shown = [&](double v, int decimals) {
-    return QLocale::c().toString(mm ? v : v / 25.4, 'f', decimals);
+    return QLocale::c().toString(mm ? v : v / units::kMmPerInch, 'f', decimals);
   };
   const QString width = shown(row.width, imperialGrid ? 2 : (row.widthFractional ? 1 : 0));
   const QString length = shown(row.length, imperialGrid ? 2 : 0);

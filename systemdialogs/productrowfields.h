@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/database.h"
+#include "platform/units.h"
 
 class CProductRowFields {
  public:
@@ -16,7 +17,7 @@ class CProductRowFields {
   double Number(const char* field) const { return QLocale::c().toDouble(Text(field).trimmed()); }
   bool InInches() const { return Text("MEASUREMENT_SYSTEM").trimmed() == QLatin1String("I"); }
   double Length(const char* field) const {
-    return InInches() ? Number(field) * 25.4 : Number(field);
+    return InInches() ? Number(field) * units::kMmPerInch : Number(field);
   }
 
  private:

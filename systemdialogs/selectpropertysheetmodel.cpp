@@ -16,6 +16,7 @@
 #include "platform/database.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "settings/localprices.h"
 #include "systemdialogs/accessoryrows.h"
 #include "systemdialogs/bandgridchange.h"
@@ -527,7 +528,7 @@ std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateAccessor
         extra.clear();
       double gauge = QLocale::c().toDouble(row.GetFieldString(QStringLiteral("GAUGE")).trimmed());
       if (row.GetFieldString(QStringLiteral("MEASUREMENT_SYSTEM")).trimmed() == QLatin1String("I"))
-        gauge *= 25.4;
+        gauge *= units::kMmPerInch;
       return AccessoryFits(extra, gauge, c);
     });
   });

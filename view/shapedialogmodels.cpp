@@ -10,9 +10,9 @@
 
 int ShownDecimals(int unit) {
   switch (unit) {
-    case 0:
+    case units::kMillimetres:
       return 0;
-    case 1:
+    case units::kMetres:
       return 3;
     default:
       return 2;
@@ -39,9 +39,9 @@ bool ParseLengthText(const QString& text, int unit, double& mm) {
 const double CDlgRectShapeModel::kMaxSide = CGridLayout::kMaxCoordinate;
 
 CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
-  if (unit == 2) {
-    m_width = LengthToMm(200.0, 2);
-    m_depth = LengthToMm(180.0, 2);
+  if (unit == units::kInches) {
+    m_width = LengthToMm(200.0, units::kInches);
+    m_depth = LengthToMm(180.0, units::kInches);
   } else {
     m_width = 5000.0;
     m_depth = 4000.0;

@@ -27,7 +27,7 @@ QString CStepSnap::CoordinateText(const CFPoint& point, const CFPoint& origin, i
   const float dy = point.y - origin.y;
   const double x = LengthFromMm(static_cast<double>(dx), unit);
   const double y = LengthFromMm(static_cast<double>(dy), unit);
-  if (unit == 2) {
+  if (unit == units::kInches) {
     // The user's decimal point; a decimal comma parts the two with a semicolon.
     const QString x2 = localnumbers::Format(x, 2);
     const QString y2 = localnumbers::Format(y, 2);

@@ -11,6 +11,7 @@
 
 #include "dxfimport/dxfimport.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 CDxfImportDlg::CDxfImportDlg(const CDxfImport& import, QWidget* parent)
     : QDialog(parent), m_units(import.units) {
@@ -30,14 +31,15 @@ CDxfImportDlg::CDxfImportDlg(const CDxfImport& import, QWidget* parent)
   groupLayout->addWidget(m_layers);
   layout->addWidget(group);
 
-  auto* explanation = new QLabel(
-      m_units == 2 ? tr("Because DXF files do not include information about units, you have to "
-                        "specify here the ratio between DXF units and inches. This value is used "
-                        "during the import.")
-                   : tr("Because DXF files do not include information about units, you have to "
-                        "specify here the ratio between DXF units and millimetres. This value is "
-                        "used during the import."),
-      this);
+  auto* explanation =
+      new QLabel(m_units == units::kInches
+                     ? tr("Because DXF files do not include information about units, you have to "
+                          "specify here the ratio between DXF units and inches. This value is used "
+                          "during the import.")
+                     : tr("Because DXF files do not include information about units, you have to "
+                          "specify here the ratio between DXF units and millimetres. This value is "
+                          "used during the import."),
+                 this);
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
   auto* row = new QHBoxLayout;
@@ -49,7 +51,7 @@ CDxfImportDlg::CDxfImportDlg(const CDxfImport& import, QWidget* parent)
   unitLabel->setBuddy(m_ratio);
   row->addWidget(unitLabel);
   row->addWidget(m_ratio, 1);
-  row->addWidget(new QLabel(m_units == 2 ? tr("inches") : tr("mm"), this));
+  row->addWidget(new QLabel(m_units == units::kInches ? tr("inches") : tr("mm"), this));
   layout->addLayout(row);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -42,7 +42,7 @@ class CWidgetUserInterface : public IUserInterface {
   static QWidget* DialogParent();
   // The program's title for captions ("Ceiling Quantora").
   static QString ProgramTitle();
-  // A filter in the old "Text|*.ext|Text|*.ext||" form becomes Qt's
+  // A filter in the string table's "Text|*.ext|Text|*.ext||" form becomes Qt's
   // "Text (*.ext);;Text (*.ext)"; a Qt filter is kept.
   static QString QtFilter(const QString& filter);
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "core/quantoraapp.h"
-#include "document/adress.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/stringtable.h"
+#include "settings/adress.h"
 
 QUANTORA_STRINGS(addresstable, {{17719, "Supplier"},
                                 {17720, "Client"},

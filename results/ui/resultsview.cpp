@@ -26,11 +26,11 @@
 #include "document/documentresults.h"
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
-#include "online/ui/onlinecommands.h"
 #include "platform/commandids.h"
 #include "platform/filefilters.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
+#include "platform/ui/printerchoice.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
@@ -42,8 +42,6 @@
 #include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
 #include "view/drawingprinter.h"
-#include "view/ui/printerchoice.h"
-#include "view/ui/viewcommands.h"
 
 QUANTORA_STRINGS(resultsview, {{18534, "Quantora: Results for Labour Cost Calculations - "},
                                {18513, "Project Details"}})
@@ -58,6 +56,11 @@ constexpr int kStringProjectDetails = 18513;
 CResultsView::ItemsSheet& ItemsSheetHook() {
   static CResultsView::ItemsSheet sheet;
   return sheet;
+}
+
+CResultsView::MailSender& MailSenderHook() {
+  static CResultsView::MailSender sender;
+  return sender;
 }
 
 // The drawing-row height remembered across the display states; one value
@@ -114,6 +117,8 @@ void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a
 
 void CResultsView::SetItemsSheet(ItemsSheet sheet) { ItemsSheetHook() = std::move(sheet); }
 
+void CResultsView::SetMailSender(MailSender sender) { MailSenderHook() = std::move(sender); }
+
 void CResultsView::Install() {
   // The icons of the pane's commands are made with the main window's menus.
   InitResultsResources();
@@ -128,8 +133,6 @@ void CResultsView::Install() {
 CResultsView::CResultsView(CQuantoraDoc& document, QWidget* parent)
     : QWidget(parent), m_doc(document) {
   InitResultsResources();
-  // Print Preview of the pane's toolbar is the drawing view's command.
-  ViewCommandsDefined();
   setObjectName(QStringLiteral("resultsPane"));
   BuildWidgets();
   InstallCommands();
@@ -482,6 +485,8 @@ QString CResultsView::BuildEmailBody() const {
 }
 
 void CResultsView::OnSendByEmail() {
+  const MailSender& send = MailSenderHook();
+  if (!send) return;
   // The attachment lives in a folder of its own that only the user can
   // read, and goes with it once the e-mail dialog has closed.
   QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quantora-mail-XXXXXX")));
@@ -493,7 +498,6 @@ void CResultsView::OnSendByEmail() {
     ShowMessages(messages);
   }
   const CAdress& user = m_doc.GetUserAdress();
-  onlinecommands::SendByEmail(this, BuildEmailBody(),
-                              CStringTable::Load(kStringEmailSubject) + user.GetCompany(),
-                              attachment, user.GetEmail());
+  send(this, BuildEmailBody(), CStringTable::Load(kStringEmailSubject) + user.GetCompany(),
+       attachment, user.GetEmail());
 }

@@ -33,6 +33,15 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   using ItemsSheet =
       std::function<int(QWidget* parent, CQuantoraDoc& document, CGridSystem& system, int kind)>;
   static void SetItemsSheet(ItemsSheet sheet);
+  // The e-mail dialog of Send By Email: the message `body` and `subject`,
+  // the page as the file `attachment` (empty when it could not be written)
+  // and the sender's address `from`; it returns once the dialog has closed.
+  // Installed by the folder that owns the dialog; without one the command
+  // sends nothing.
+  using MailSender =
+      std::function<void(QWidget* parent, const QString& body, const QString& subject,
+                         const QString& attachment, const QString& from)>;
+  static void SetMailSender(MailSender sender);
   // Makes the project window's lower pane a results pane and the drawing
   // printout's table the address table.
   static void Install();

@@ -1,9 +1,9 @@
 #include "settings/ui/optionsheet.h"
 
-#include "document/generalsettings.h"
 #include "platform/stringtable.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
+#include "settings/generalsettings.h"
 #include "settings/ui/adresspp.h"
 #include "settings/ui/ceilingcostprop.h"
 #include "settings/ui/currencyprop.h"

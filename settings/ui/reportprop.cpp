@@ -33,7 +33,7 @@ CReportProp::CReportProp(CGeneralSettings* settings, QWidget* parent)
   grid->addWidget(new QLabel(tr("Current Report Template:"), box), 1, 0, 1, 2);
   grid->addWidget(m_templateName, 2, 0, 1, 3);
 
-  // The presets folder is kept but not shown, as on the old page.
+  // The presets folder is kept in the profile but not shown.
   m_gridSystemsPath = new QLineEdit(this);
   m_gridSystemsPath->setObjectName(QStringLiteral("gridSystemsPath"));
   m_gridSystemsPath->hide();

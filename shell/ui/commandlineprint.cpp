@@ -16,11 +16,11 @@
 #include "document/quantoradoc.h"
 #include "document/ui/projectprompts.h"
 #include "online/ui/onlinecommands.h"
+#include "platform/ui/printerchoice.h"
 #include "platform/uiseam.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "view/drawingprinter.h"
-#include "view/ui/printerchoice.h"
 #include "view/viewport.h"
 #include "view/viewzoom.h"
 

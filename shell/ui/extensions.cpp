@@ -134,6 +134,8 @@ void InstallExtensions() {
   CQuantoraView::InstallPaneMaker();
   // The results pane below the drawing, and the address table of printouts.
   CResultsView::Install();
+  // Send By Email of the results pane opens the e-mail dialog.
+  CResultsView::SetMailSender(onlinecommands::SendByEmail);
   // A double click on a material row opens the ceiling items of its system.
   CResultsView::SetItemsSheet([](QWidget*, CQuantoraDoc& doc, CGridSystem& system, int kind) {
     return itemssheet::Show(doc, &system, itemssheet::AllFilter(), kind);

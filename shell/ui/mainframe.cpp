@@ -27,6 +27,7 @@
 #include "platform/commandids.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
+#include "platform/ui/printerchoice.h"
 #include "platform/uiseam.h"
 #include "settings/setupvalues.h"
 #include "shell/openrequests.h"
@@ -40,7 +41,6 @@
 #include "shell/ui/wheelwnd.h"
 #include "shell/ui/zoombox.h"
 #include "shell/windowplacement.h"
-#include "view/ui/printerchoice.h"
 
 QUANTORA_STRINGS(mainframe, {
                                 {57344, "Ceiling Quantora"},

@@ -6,9 +6,9 @@
 
 #include "annotationfixture.h"
 #include "annotations/painttext.h"
-#include "document/extensionblock.h"
 #include "platform/archive.h"
 #include "platform/usermessages.h"
+#include "settings/extensionblock.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <initializer_list>
 
 #include "core/quantoraapp.h"
-#include "document/extensionblock.h"
-#include "document/generalsettings.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
+#include "settings/extensionblock.h"
+#include "settings/generalsettings.h"
 #include "testsupport.h"
 
 namespace {

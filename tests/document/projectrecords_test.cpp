@@ -7,11 +7,11 @@
 #include <cmath>
 #include <limits>
 
-#include "document/adress.h"
-#include "document/extensionblock.h"
-#include "document/generalsettings.h"
 #include "document/projectdetails.h"
 #include "recordbytes.h"
+#include "settings/adress.h"
+#include "settings/extensionblock.h"
+#include "settings/generalsettings.h"
 
 using records::Bytes;
 using records::Load;

@@ -2,13 +2,13 @@
 #include <QFont>
 #include <QFontInfo>
 
-#include "document/adress.h"
-#include "document/generalsettings.h"
 #include "platform/stringtable.h"
+#include "settings/adress.h"
 #include "settings/adressppmodel.h"
 #include "settings/ceilingcostpropmodel.h"
 #include "settings/currencypropmodel.h"
 #include "settings/generalpropmodel.h"
+#include "settings/generalsettings.h"
 #include "settings/languagelibrary.h"
 #include "settings/languagepropmodel.h"
 #include "settings/optionfield.h"

@@ -25,6 +25,7 @@
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "platform/commandids.h"
+#include "online/updatereminder.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
 #include "platform/ui/projectpanes.h"
@@ -34,7 +35,6 @@
 #include "view/drawingprinter.h"
 #include "view/drawingrenderer.h"
 #include "view/ui/viewcommands.h"
-#include "view/updatereminder.h"
 #include "view/viewframe.h"
 #include "view/viewzoom.h"
 

@@ -15,12 +15,13 @@
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
 #include "platform/commandids.h"
+#include "platform/ui/printerchoice.h"
 #include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "platform/usermessages.h"
 #include "results/xmlexport.h"
 #include "view/drawingprinter.h"
-#include "view/ui/printerchoice.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewzoom.h"
 
@@ -590,7 +591,7 @@ void CQuantoraView::OnPageSetup() {
   const QMargins m = PrintMargins();
   QPageLayout layout = printer.pageLayout();
   layout.setUnits(metric ? QPageLayout::Millimeter : QPageLayout::Inch);
-  const double toUnit = metric ? 0.1 : 0.1 / 25.4;
+  const double toUnit = metric ? 0.1 : 0.1 / units::kMmPerInch;
   layout.setMinimumMargins(QMarginsF(0, 0, 0, 0));
   layout.setMargins(
       QMarginsF(m.left() * toUnit, m.top() * toUnit, m.right() * toUnit, m.bottom() * toUnit));

@@ -14,6 +14,7 @@
 #include "document/quantoradoc.h"
 #include "platform/commandids.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
@@ -22,11 +23,11 @@ namespace {
 
 QString UnitLabel(int unit) {
   switch (unit) {
-    case 1:
+    case units::kMetres:
       return QStringLiteral("m");
-    case 2:
+    case units::kInches:
       return QStringLiteral("in.");
-    case 3:
+    case units::kFeet:
       return QStringLiteral("ft.");
     default:
       return QStringLiteral("mm");

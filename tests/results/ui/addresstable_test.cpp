@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "document/adress.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
+#include "settings/adress.h"
 
 namespace {
 

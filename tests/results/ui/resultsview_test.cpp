@@ -32,12 +32,14 @@
 #include "document/projectspace.h"
 #include "document/quantoradoc.h"
 #include "platform/commandids.h"
+#include "online/ui/onlinecommands.h"
 #include "platform/uiseam.h"
 #include "results/resultspane.h"
 #include "results/resultsstrings.h"
 #include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
 #include "testsupport.h"
+#include "view/ui/viewcommands.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ class ResultsViewJourney : public ::testing::Test {
     app.WriteProfileString("GENERAL_OPTIONS", "REGEMAILTEMPPATH",
                            QStringLiteral(QUANTORA_SOURCE_DIR "/data/email"));
     app.WriteProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", "ENG");
+    // Print Preview on the pane's toolbar is the drawing view's command, and
+    // the e-mail dialog is the online folder's, as in the program.
+    ViewCommandsDefined();
+    CResultsView::SetMailSender(onlinecommands::SendByEmail);
     m_view = std::make_unique<CResultsView>(m_doc);
     m_view->resize(900, 400);
     m_view->show();

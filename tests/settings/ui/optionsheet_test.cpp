@@ -11,11 +11,11 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "document/adress.h"
-#include "document/generalsettings.h"
 #include "keywalk.h"
 #include "platform/stringtable.h"
 #include "platform/ui/propertysheet.h"
+#include "settings/adress.h"
+#include "settings/generalsettings.h"
 #include "settings/settingstestenv.h"
 #include "settings/setupvalues.h"
 

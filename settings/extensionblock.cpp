@@ -1,4 +1,4 @@
-#include "document/extensionblock.h"
+#include "settings/extensionblock.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "geometry/folderpicker.h"
+#include "settings/folderpicker.h"
 
 #include <QDir>
 #include <QFileInfo>

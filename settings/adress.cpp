@@ -1,4 +1,4 @@
-#include "document/adress.h"
+#include "settings/adress.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CAdress)
 

@@ -1,4 +1,4 @@
-#include "view/ui/printerchoice.h"
+#include "platform/ui/printerchoice.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
-#include "document/generalsettings.h"
+#include "settings/generalsettings.h"
 
 #include <cmath>
 #include <utility>
 
-#include "document/extensionblock.h"
+#include "settings/extensionblock.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGeneralSettings)
 

@@ -2,7 +2,7 @@
 // Values a project file keeps beyond its last record: a marker, a block
 // version, then tagged values, each with its length so that a reader skips
 // the tags it does not know. A reader that stops after the last record never
-// sees the block, and a file without it reads as before.
+// sees the block, and a file without it reads the same.
 //
 // Layout: the 8 ASCII bytes "QNTRXTND", the block version (WORD), the value
 // count (archive count), then per value its tag (WORD), its length (DWORD)

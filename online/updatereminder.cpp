@@ -1,4 +1,4 @@
-#include "view/updatereminder.h"
+#include "online/updatereminder.h"
 
 #include <QLocale>
 #include <QStringList>

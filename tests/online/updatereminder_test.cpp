@@ -1,5 +1,5 @@
 // The product-data reminder of the first showing of a drawing view.
-#include "view/updatereminder.h"
+#include "online/updatereminder.h"
 
 #include <gtest/gtest.h>
 

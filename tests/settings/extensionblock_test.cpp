@@ -1,10 +1,10 @@
 // The block of values kept after the last record of a project file.
 
-#include "document/extensionblock.h"
+#include "settings/extensionblock.h"
 
 #include <gtest/gtest.h>
 
-#include "recordbytes.h"
+#include "document/recordbytes.h"
 #include "testsupport.h"
 
 using records::Bytes;

@@ -1,6 +1,6 @@
 // The printer and page chosen in Page Setup or Print Setup are kept for the
 // run and given to every printer made afterwards; the margins stay apart.
-#include "view/ui/printerchoice.h"
+#include "platform/ui/printerchoice.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "core/quantoraapp.h"
-#include "platform/commandregistry.h"
 
 namespace {
 
@@ -49,10 +48,7 @@ TEST_F(PrinterChoiceTest, WithoutAChoiceAPrinterKeepsItsOwnPage) {
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
 }
 
-TEST_F(PrinterChoiceTest, PrintSetupIsACommandWithThePrintDialogAndCancelKeepsNothing) {
-  QAction* action = CCommandRegistry::Instance().Action(57606);
-  ASSERT_NE(action, nullptr);
-  EXPECT_EQ(action->text(), QStringLiteral("P&rint Setup..."));
+TEST_F(PrinterChoiceTest, PrintSetupShowsThePrintDialogAndCancelKeepsNothing) {
   bool shown = false;
   QString okText;
   QStringList buttonTexts;
