@@ -2124,12 +2124,12 @@ North America: +1 800 000 0000</source>
             <translation>无法将项目保存到“%1”：%2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>是否保存对 %1 的更改？</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>面积必须是大于或等于 0 的数字。</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>是否保存对 %1 的更改？</translation>
         </message>
     </context>
     <context>

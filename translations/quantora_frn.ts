@@ -2126,12 +2126,12 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Impossible d'enregistrer le projet dans « %1 » : %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Enregistrer les modifications de %1 ?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La surface doit être un nombre supérieur ou égal à 0.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Enregistrer les modifications de %1 ?</translation>
         </message>
     </context>
     <context>

@@ -2127,12 +2127,12 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Das Projekt konnte nicht unter „%1“ gespeichert werden: %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Änderungen an %1 speichern?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Die Fläche muss eine Zahl größer oder gleich 0 sein.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Änderungen an %1 speichern?</translation>
         </message>
     </context>
     <context>

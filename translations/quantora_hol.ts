@@ -2126,12 +2126,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Het project kan niet worden opgeslagen in "%1": %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Wijzigingen in %1 opslaan?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>De oppervlakte moet een getal van 0 of meer zijn.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Wijzigingen in %1 opslaan?</translation>
         </message>
     </context>
     <context>

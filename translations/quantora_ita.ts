@@ -2126,12 +2126,12 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impossibile salvare il progetto in «%1»: %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Salvare le modifiche a %1?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La superficie deve essere un numero maggiore o uguale a 0.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Salvare le modifiche a %1?</translation>
         </message>
     </context>
     <context>

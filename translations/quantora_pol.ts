@@ -2128,12 +2128,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Nie można zapisać projektu w „%1”: %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Zapisać zmiany w %1?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Powierzchnia musi być liczbą równą 0 lub większą.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Zapisać zmiany w %1?</translation>
         </message>
     </context>
     <context>

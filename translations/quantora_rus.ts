@@ -2128,12 +2128,12 @@ North America: +1 800 000 0000</source>
             <translation>Не удалось сохранить проект в «%1»: %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Сохранить изменения в %1?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Площадь должна быть числом не меньше 0.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Сохранить изменения в %1?</translation>
         </message>
     </context>
     <context>

@@ -2126,12 +2126,12 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>No se pudo guardar el proyecto en «%1»: %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>¿Guardar los cambios en %1?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La superficie debe ser un número igual o mayor que 0.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>¿Guardar los cambios en %1?</translation>
         </message>
     </context>
     <context>

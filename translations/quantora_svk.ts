@@ -2128,12 +2128,12 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Projekt sa nepodarilo uložiť do „%1“: %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Uložiť zmeny v %1?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Plocha musí byť číslo 0 alebo väčšie.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Uložiť zmeny v %1?</translation>
         </message>
     </context>
     <context>

@@ -2126,12 +2126,12 @@ North America: +1 800 000 0000</translation>
             <translation>The project could not be saved to "%1": %2</translation>
         </message>
         <message>
-            <source>Save changes to %1?</source>
-            <translation>Save changes to %1?</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>The area must be a number of 0 or more.</translation>
+        </message>
+        <message>
+            <source>Save changes to %1?</source>
+            <translation>Save changes to %1?</translation>
         </message>
     </context>
     <context>
