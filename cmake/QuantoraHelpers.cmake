@@ -34,7 +34,7 @@ endfunction()
 function(quantora_ui_library target)
   cmake_parse_arguments(ARG "" "ALIAS" "DEPS" ${ARGN})
   quantora_folder_library(${target} ALIAS ${ARG_ALIAS}
-    DEPS ${ARG_DEPS} Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+    DEPS ${ARG_DEPS} Qt6::Widgets Qt6::PrintSupport)
 endfunction()
 
 # quantora_folder_tests(<name> [WIDGETS] DEPS <libs...>)

@@ -12,6 +12,7 @@
 #include <exception>
 #include <optional>
 
+#include "platform/drawnicon.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
@@ -176,12 +177,14 @@ QString CCommandRegistry::IconName(int id) const {
 
 namespace {
 
-// An icon named "theme-name|:/fallback.svg", a resource or file path, or a
-// theme name alone.
+// An icon named "theme-name|:/drawing.svg", a resource or file path, or a
+// theme name alone. A drawing of our own is shown whenever the command has
+// one: the toolbars then look alike on every desktop, and searching the
+// icon theme would cost the start more than the rest of the toolbar.
 QIcon LoadIcon(const QString& name) {
   const qsizetype bar = name.indexOf(u'|');
-  if (bar >= 0) return QIcon::fromTheme(name.left(bar), QIcon(name.mid(bar + 1)));
-  if (name.startsWith(u':') || name.startsWith(u'/')) return QIcon(name);
+  if (bar >= 0) return drawnicon::Load(name.mid(bar + 1));
+  if (name.startsWith(u':') || name.startsWith(u'/')) return drawnicon::Load(name);
   return QIcon::fromTheme(name);
 }
 
@@ -230,6 +233,9 @@ class CDeferredIconEngine : public QIconEngine {
 
 QIcon MakeIcon(const QString& name) {
   if (name.isEmpty()) return QIcon();
+  // A drawing reads its pictures when drawn; a theme icon is searched for
+  // when first drawn or measured.
+  if (name.contains(u'|') || name.startsWith(u':') || name.startsWith(u'/')) return LoadIcon(name);
   return DeferredIcon([name] { return LoadIcon(name); });
 }
 

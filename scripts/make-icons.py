@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the program's own toolbar icons (simple 16x16 SVG drawings) and their
-resource lists: the main window's into shell/ui/resources (icons.qrc), the
-drawing view's into view/ui/resources (view.qrc)."""
+"""Writes the program's own toolbar icons (simple 16x16 SVG drawings), renders
+every drawing into the PNG pictures the program shows (<name>-<size>.png, with
+build/bin/quantora_render_icons), and writes the resource lists: the main
+window's into shell/ui/resources (icons.qrc), the drawing view's into
+view/ui/resources (view.qrc); the results pane's hand-made drawings in
+results/ui/resources (results.qrc) get their pictures and list too.
+Usage: make-icons.py [build folder, default build]"""
 import os
+import subprocess
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHELL = os.path.join(HERE, '..', 'shell', 'ui', 'resources')
 VIEW = os.path.join(HERE, '..', 'view', 'ui', 'resources')
+RESULTS = os.path.join(HERE, '..', 'results', 'ui', 'resources')
+# The sizes the pictures are kept at (drawnicon::kSizes in platform/drawnicon.h).
+SIZES = (16, 24, 32, 48, 64)
 # The main window's icons; every other one belongs to the drawing view.
 SHELL_ICONS = {'about', 'help', 'logo', 'new', 'open', 'save'}
 
@@ -103,23 +112,38 @@ ICONS = {
     'logo': f'<rect x="1.5" y="1.5" width="13" height="13" rx="2" fill="{BLUE}" stroke="{BLUE}"/>' + grid.replace(BLUE, '#ffffff'),
 }
 
-def write(out, qrc, names):
-    os.makedirs(os.path.join(out, 'icons'), exist_ok=True)
+def write(out, qrc, names, folder='icons'):
+    os.makedirs(os.path.join(out, folder), exist_ok=True)
     for name in names:
-        with open(os.path.join(out, 'icons', name + '.svg'), 'w') as f:
+        with open(os.path.join(out, folder, name + '.svg'), 'w') as f:
             f.write(svg(ICONS[name]))
+    # Drawings kept by hand in the folder (not made here) stay listed.
+    drawings = sorted(os.path.join(out, folder, n) for n in os.listdir(os.path.join(out, folder))
+                      if n.endswith('.svg'))
+    render(drawings)
     with open(os.path.join(out, qrc), 'w') as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/">\n')
-        # Drawings kept by hand in the folder (not made here) stay listed.
-        kept = {n[:-4] for n in os.listdir(os.path.join(out, 'icons')) if n.endswith('.svg')}
-        for name in sorted(set(names) | kept):
-            f.write(f'  <file>icons/{name}.svg</file>\n')
+        for drawing in drawings:
+            name = os.path.basename(drawing)[:-4]
+            f.write(f'  <file>{folder}/{name}.svg</file>\n')
+            for size in SIZES:
+                f.write(f'  <file>{folder}/{name}-{size}.png</file>\n')
         f.write('</qresource>\n</RCC>\n')
 
+def render(drawings):
+    tool = os.path.join(BUILD, 'bin', 'quantora_render_icons')
+    if not os.path.exists(tool):
+        sys.exit(f'{tool} is missing: build the program first (make build)')
+    env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+    subprocess.run([tool] + drawings, check=True, env=env)
+
 def main():
+    global BUILD
+    BUILD = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', 'build')
     names = sorted(ICONS)
     write(SHELL, 'icons.qrc', [n for n in names if n in SHELL_ICONS])
     write(VIEW, 'view.qrc', [n for n in names if n not in SHELL_ICONS])
+    write(RESULTS, 'results.qrc', [], folder='results')
 
 if __name__ == '__main__':
     main()

@@ -25,6 +25,7 @@
 #include "document/quantoradoc.h"
 #include "document/ui/projectprompts.h"
 #include "platform/commandids.h"
+#include "platform/drawnicon.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
 #include "platform/ui/printerchoice.h"
@@ -78,7 +79,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   InitShellResources();
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(CStringTable::Load(57344));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+  setWindowIcon(drawnicon::Load(QStringLiteral(":/icons/logo.svg")));
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
 
   m_mdiArea = new QMdiArea(this);
@@ -554,7 +555,7 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   // as well: the keys belong to File > Close, which asks to save first.
   if (QMenu* menu = sub->systemMenu())
     for (QAction* action : menu->actions()) action->setShortcuts({});
-  sub->setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+  sub->setWindowIcon(drawnicon::Load(QStringLiteral(":/icons/logo.svg")));
   // Every project window opens maximised in its tab.
   sub->showMaximized();
   m_mdiArea->setActiveSubWindow(sub);

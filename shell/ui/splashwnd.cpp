@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include "platform/commandids.h"
 #include "platform/commandregistry.h"
+#include "platform/drawnicon.h"
 #include "platform/stringtable.h"
 #include "quantoraversion.h"
 #include "shell/ui/mainframe.h"
@@ -49,8 +49,7 @@ QPixmap CSplashWnd::Picture() {
     const double y = 150 + j * j * 4.2 + j * 4;
     p.drawLine(QPointF(0, y), QPointF(400, y));
   }
-  QSvgRenderer logo(QStringLiteral(":/icons/logo.svg"));
-  logo.render(&p, QRectF(24, 28, 56, 56));
+  drawnicon::Load(QStringLiteral(":/icons/logo.svg")).paint(&p, QRect(24, 28, 56, 56));
   p.setPen(Qt::white);
   QFont title = QApplication::font();
   title.setPointSizeF(title.pointSizeF() * 2.0);

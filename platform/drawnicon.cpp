@@ -1,0 +1,84 @@
+#include "platform/drawnicon.h"
+
+#include <QFile>
+#include <QIconEngine>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace drawnicon {
+
+QString PicturePath(const QString& drawing, int size) {
+  QString base = drawing;
+  if (base.endsWith(QLatin1String(".svg"))) base.chop(4);
+  return QStringLiteral("%1-%2.png").arg(base).arg(size);
+}
+
+namespace {
+
+// Reads one picture, the one kept at the size nearest above what is drawn,
+// when that size is first drawn; measuring reads nothing. Qt's own icon of
+// several files reads them all when it is made, and a toolbar measures
+// every icon before the first frame.
+class CDrawnIconEngine : public QIconEngine {
+ public:
+  explicit CDrawnIconEngine(QString drawing) : m_drawing(std::move(drawing)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    ForExtent(Extent(rect.size(), ratio)).paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return ForExtent(Extent(size, 1.0)).pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return ForExtent(Extent(size, scale)).pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    // The pictures are square and scaled down to what is asked, never up
+    // beyond the largest.
+    const int largest = kSizes.back();
+    const int side = std::min({size.width(), size.height(), largest});
+    return QSize(side, side);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int size : kSizes) sizes << QSize(size, size);
+    return sizes;
+  }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("CDrawnIconEngine"); }
+  QIconEngine* clone() const override { return new CDrawnIconEngine(*this); }
+
+ private:
+  static int Extent(const QSize& size, qreal ratio) {
+    return static_cast<int>(std::ceil(std::max(size.width(), size.height()) * ratio));
+  }
+  const QIcon& ForExtent(int extent) {
+    const auto kept =
+        std::find_if(kSizes.begin(), kSizes.end(), [extent](int s) { return s >= extent; });
+    const int size = kept == kSizes.end() ? kSizes.back() : *kept;
+    auto found = m_bySize.find(size);
+    if (found == m_bySize.end()) {
+      QIcon icon;
+      icon.addFile(PicturePath(m_drawing, size), QSize(size, size));
+      found = m_bySize.emplace(size, icon).first;
+    }
+    return found->second;
+  }
+
+  QString m_drawing;
+  std::map<int, QIcon> m_bySize;
+};
+
+}  // namespace
+
+QIcon Load(const QString& drawing) {
+  if (!QFile::exists(PicturePath(drawing, kSizes.front()))) return QIcon(drawing);
+  return QIcon(new CDrawnIconEngine(drawing));
+}
+
+}  // namespace drawnicon
