@@ -1,6 +1,9 @@
 #include "online/dlgemailconfigmodel.h"
 
-#include <QNetworkInterface>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 #include "platform/stringtable.h"
 
@@ -68,9 +71,17 @@ QString CDlgEmailConfigModel::AnyAddressText() { return CStringTable::Load(18579
 
 QStringList CDlgEmailConfigModel::BindEntries() {
   QStringList entries{AnyAddressText()};
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) entries << address.toString();
+  // The IPv4 addresses of the interfaces that are up.
+  ifaddrs* interfaces = nullptr;
+  if (::getifaddrs(&interfaces) != 0) return entries;
+  for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP)) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+    if (::inet_ntop(AF_INET, &address->sin_addr, text, sizeof text))
+      entries << QString::fromLatin1(text);
   }
+  ::freeifaddrs(interfaces);
   return entries;
 }
 

@@ -1,12 +1,13 @@
 #include "online/smtpsender.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHostAddress>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -157,8 +158,14 @@ int32_t CSmtpSender::ResultCode(int facility, int number) {
 bool CSmtpSender::IsLocalRelay(const QString& host) {
   const QString h = host.trimmed();
   if (h.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-  const QHostAddress address(h);
-  return !address.isNull() && address.isLoopback();
+  const QByteArray text = h.toLatin1();
+  in_addr v4{};
+  if (::inet_pton(AF_INET, text.constData(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  if (::inet_pton(AF_INET6, text.constData(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+  // An IPv4 address written as IPv6 (::ffff:127.0.0.1).
+  return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 namespace {
@@ -169,6 +176,11 @@ bool IsHostName(const QString& host) {
   return !host.isEmpty() && !host.contains(QLatin1Char('/')) && !host.contains(QLatin1Char('@')) &&
          !host.contains(QLatin1Char(' ')) && !host.contains(QLatin1Char('?')) &&
          !host.contains(QLatin1Char('#'));
+}
+
+bool IsIpv6Address(const QString& host) {
+  in6_addr address{};
+  return ::inet_pton(AF_INET6, host.toLatin1().constData(), &address) == 1;
 }
 
 // What one connection needs beside the handle; it outlives the transfer.
@@ -182,8 +194,7 @@ void Configure(CURL* c, const CSmtpOptions& options, const CEmailSettings& setti
                Connection& conn, Upload& upload, char* errorBuffer) {
   const QString host = settings.host.trimmed();
   const bool implicitTls = settings.port == 465;
-  const QString hostPart =
-      QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol ? u'[' + host + u']' : host;
+  const QString hostPart = IsIpv6Address(host) ? u'[' + host + u']' : host;
   conn.url = QStringLiteral("%1://%2:%3")
                  .arg(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"), hostPart)
                  .arg(settings.port)

@@ -1,9 +1,11 @@
 #include "platform/drawnicon.h"
 
 #include <QFile>
+#include <QHash>
 #include <QIconEngine>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,6 +19,16 @@ QString PicturePath(const QString& drawing, int size) {
 }
 
 namespace {
+
+// The picture at `path`, read once for every icon that shows it (several
+// commands share a drawing). Read as PNG: guessing the format would cost
+// as much as reading the picture.
+QPixmap Picture(const QString& path) {
+  static QHash<QString, QPixmap> pictures;
+  auto found = pictures.constFind(path);
+  if (found == pictures.constEnd()) found = pictures.insert(path, QPixmap(path, "PNG"));
+  return *found;
+}
 
 // Reads one picture, the one kept at the size nearest above what is drawn,
 // when that size is first drawn; measuring reads nothing. Qt's own icon of
@@ -64,7 +76,7 @@ class CDrawnIconEngine : public QIconEngine {
     auto found = m_bySize.find(size);
     if (found == m_bySize.end()) {
       QIcon icon;
-      icon.addFile(PicturePath(m_drawing, size), QSize(size, size));
+      icon.addPixmap(Picture(PicturePath(m_drawing, size)));
       found = m_bySize.emplace(size, icon).first;
     }
     return found->second;

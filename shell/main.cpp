@@ -1,10 +1,12 @@
 // Quantora program entry point.
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include "core/quantoraapp.h"
 #include "quantoraversion.h"
@@ -116,6 +118,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   CQuantoraApp::Instance();
+  // The font database (fontconfig's configuration, caches and font list)
+  // is read on a helper thread while the main window is made; the window's
+  // first text waits for it rather than reading it itself. Joined before
+  // the application goes.
+  std::jthread fonts([] { (void)QFontDatabase::families(); });
 
   CShellProgram program;
   switch (program.Start(arguments)) {

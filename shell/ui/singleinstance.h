@@ -1,15 +1,17 @@
 #pragma once
 // One running program per user: a lock file in the user's runtime folder and
-// a local socket that only this user can reach. A second start hands its
-// files to the first (framed "open <absolute path>" messages) and ends.
+// a local (Unix domain) socket that only this user can reach. A second start
+// hands its files to the first (framed "open <absolute path>" messages) and
+// ends. The socket is served with a socket notifier on the event loop.
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
 #include "shell/openrequests.h"
+
+class QSocketNotifier;
 
 class CSingleInstance : public QObject {
   Q_OBJECT
@@ -25,6 +27,8 @@ class CSingleInstance : public QObject {
   bool HandOver(const QStringList& files, int timeoutMs = 3000);
 
   QString ServerName() const { return m_serverName; }
+  // The socket's path: the server name in the temporary folder.
+  QString SocketPath() const;
   QString LockPath() const { return m_lockPath; }
 
  signals:
@@ -32,8 +36,12 @@ class CSingleInstance : public QObject {
   void activated();
 
  private:
+  bool Listen();
+  void AcceptPending(COpenRequests* requests);
+
   QString m_serverName;
   QString m_lockPath;
   std::unique_ptr<QLockFile> m_lock;
-  QLocalServer* m_server = nullptr;
+  int m_listener = -1;
+  QSocketNotifier* m_notifier = nullptr;
 };
