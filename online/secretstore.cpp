@@ -1,77 +1,46 @@
 #include "online/secretstore.h"
 
-#include <qt6keychain/keychain.h>
-
 #include <QCoreApplication>
-#include <QSemaphore>
-#include <QThread>
-#include <functional>
+#include <QLibrary>
+
+#include "online/keychain/keychainmodule.h"
+#include "platform/modules.h"
 
 namespace {
 
-const QString kService = QStringLiteral("Quantora");
-
 // What a keychain job left when it finished.
 struct JobResult {
-  QKeychain::Error error = QKeychain::OtherError;
+  int outcome = keychainmodule::kOtherError;
   QString text;
 };
 
-QThread* g_keychainThread = nullptr;
-QObject* g_keychainAnchor = nullptr;
-
-// Ends the keychain thread with the application object.
-void StopKeychainThread() {
-  if (!g_keychainThread) return;
-  g_keychainThread->quit();
-  g_keychainThread->wait();
-  delete g_keychainAnchor;
-  delete g_keychainThread;
-  g_keychainAnchor = nullptr;
-  g_keychainThread = nullptr;
+// The keychain module's entry, loaded on first use; null when it cannot be
+// loaded (then nothing is kept beyond the run).
+keychainmodule::RunFunction KeychainModule() {
+  static const keychainmodule::RunFunction run = [] {
+    QLibrary module(modules::Path(QString::fromLatin1(keychainmodule::kFileName)));
+    const auto found =
+        reinterpret_cast<keychainmodule::RunFunction>(module.resolve(keychainmodule::kRunSymbol));
+    if (!found)
+      qWarning("The desktop's password store cannot be used: %s", qPrintable(module.errorString()));
+    return found;
+  }();
+  return run;
 }
 
-// An object living on the thread that runs every keychain job. The jobs are
-// served by that thread's own event loop, so the caller waits for them
-// without running one: no event reaches the caller's windows meanwhile.
-QObject* KeychainAnchor() {
-  if (!g_keychainThread) {
-    g_keychainThread = new QThread;
-    g_keychainThread->setObjectName(QStringLiteral("Keychain"));
-    g_keychainAnchor = new QObject;
-    g_keychainAnchor->moveToThread(g_keychainThread);
-    g_keychainThread->start();
-    qAddPostRoutine(StopKeychainThread);
-  }
-  return g_keychainAnchor;
-}
-
-// Makes a job with `make` on the keychain thread, runs it and returns once
-// it finished. Without an application object there is no store to reach.
-JobResult RunJob(const std::function<QKeychain::Job*()>& make) {
+// Runs one job on the desktop's store and returns once it finished. Without
+// an application object there is no store to reach.
+JobResult RunJob(keychainmodule::Operation operation, const QString& key,
+                 const QString& value = QString()) {
   JobResult result;
   if (!QCoreApplication::instance()) return result;
-  QObject* anchor = KeychainAnchor();
-  QSemaphore done;
-  QMetaObject::invokeMethod(
-      anchor,
-      [&] {
-        QKeychain::Job* job = make();  // deletes itself once finished
-        QObject::connect(job, &QKeychain::Job::finished, [&result, &done](QKeychain::Job* j) {
-          result.error = j->error();
-          if (const auto* read = qobject_cast<const QKeychain::ReadPasswordJob*>(j))
-            result.text = read->textData();
-          done.release();
-        });
-        job->start();
-      },
-      Qt::QueuedConnection);
-  done.acquire();
+  if (const keychainmodule::RunFunction run = KeychainModule())
+    result.outcome = run(operation, &key, &value, &result.text);
   return result;
 }
 
 bool Reached(const JobResult& result) {
-  return result.error == QKeychain::NoError || result.error == QKeychain::EntryNotFound;
+  return result.outcome == keychainmodule::kDone || result.outcome == keychainmodule::kNotFound;
 }
 
 ISecretStore*& Installed() {
@@ -88,24 +57,15 @@ bool CDesktopSecretStore::Read(const QString& key, QString& value) {
     value = kept;
     return true;
   }
-  const JobResult result = RunJob([&key] {
-    auto* job = new QKeychain::ReadPasswordJob(kService);
-    job->setKey(key);
-    return job;
-  });
+  const JobResult result = RunJob(keychainmodule::kRead, key);
   // Nothing is stored where nothing can be stored, and a missing entry reads
   // as empty.
-  value = result.error == QKeychain::NoError ? result.text : QString();
+  value = result.outcome == keychainmodule::kDone ? result.text : QString();
   return true;
 }
 
 ISecretStore::Kept CDesktopSecretStore::Write(const QString& key, const QString& value) {
-  const JobResult result = RunJob([&key, &value] {
-    auto* job = new QKeychain::WritePasswordJob(kService);
-    job->setKey(key);
-    job->setTextData(value);
-    return job;
-  });
+  const JobResult result = RunJob(keychainmodule::kWrite, key, value);
   if (Reached(result)) {
     m_session.Remove(key);
     return Kept::Stored;
@@ -116,11 +76,7 @@ ISecretStore::Kept CDesktopSecretStore::Write(const QString& key, const QString&
 
 bool CDesktopSecretStore::Remove(const QString& key) {
   m_session.Remove(key);
-  RunJob([&key] {
-    auto* job = new QKeychain::DeletePasswordJob(kService);
-    job->setKey(key);
-    return job;
-  });
+  RunJob(keychainmodule::kRemove, key);
   return true;
 }
 

@@ -1,8 +1,9 @@
 #include "acoustic/ui/lazysoundplayer.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
+
+#include "platform/modules.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ CLazySoundPlayer::CLazySoundPlayer(QObject* parent) : QObject(parent) {}
 CLazySoundPlayer::~CLazySoundPlayer() = default;
 
 QString CLazySoundPlayer::ModulePath() {
-  const QString program = QCoreApplication::applicationDirPath();
-  // Installed: the library folder beside the program's; in the build tree: lib/.
-  for (const QString& folder : {QStringLiteral(QUANTORA_INSTALL_LIBDIR), QStringLiteral("lib")}) {
-    const QString path =
-        program + QStringLiteral("/../") + folder + QStringLiteral("/libquantora_sound.so");
-    if (QFileInfo::exists(path)) return QFileInfo(path).absoluteFilePath();
-  }
-  return program + QStringLiteral("/../lib/libquantora_sound.so");
+  return modules::Path(QStringLiteral("libquantora_sound.so"));
 }
 
 void CLazySoundPlayer::Stop() {

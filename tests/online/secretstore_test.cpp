@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QObject>
+
+#include "online/keychain/keychainmodule.h"
+#include "platform/modules.h"
 
 namespace {
 
@@ -46,6 +50,16 @@ TEST_F(DesktopSecretStoreTest, WithoutADesktopStoreAValueLastsTheRun) {
   value = "old";
   EXPECT_TRUE(store.Read("smtp/anna", value));
   EXPECT_TRUE(value.isEmpty());
+}
+
+// The store is reached through the keychain module, which the program
+// loads when a password is first used: it is built beside the program and
+// offers its entry.
+TEST(KeychainModule, IsBuiltBesideTheProgramAndOffersItsEntry) {
+  const QString path = modules::Path(QString::fromLatin1(keychainmodule::kFileName));
+  QLibrary module(path);
+  EXPECT_NE(module.resolve(keychainmodule::kRunSymbol), nullptr)
+      << path.toStdString() << ": " << module.errorString().toStdString();
 }
 
 }  // namespace
