@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -21,12 +22,17 @@ QString PicturePath(const QString& drawing, int size) {
 namespace {
 
 // The picture at `path`, read once for every icon that shows it (several
-// commands share a drawing). Read as PNG: guessing the format would cost
-// as much as reading the picture.
+// commands share a drawing). Read as PNG without guessing, which would ask
+// every image plugin first; and through an image reader, as loading a
+// pixmap by name asks for the file's time, which costs a time zone lookup.
 QPixmap Picture(const QString& path) {
   static QHash<QString, QPixmap> pictures;
   auto found = pictures.constFind(path);
-  if (found == pictures.constEnd()) found = pictures.insert(path, QPixmap(path, "PNG"));
+  if (found == pictures.constEnd()) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    found = pictures.insert(path, QPixmap::fromImage(reader.read()));
+  }
   return *found;
 }
 

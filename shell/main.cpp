@@ -1,7 +1,9 @@
 // Quantora program entry point.
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -36,6 +38,13 @@ class FirstFrameWatch : public QObject {
       m_seen = true;
       // The children paint in the same pass; the frame is whole once it ends.
       QTimer::singleShot(0, qApp, [] {
+        {
+          struct rusage ru {};
+          getrusage(RUSAGE_THREAD, &ru);
+          std::fprintf(stderr, "RU user %ld sys %ld minflt %ld\n",
+                       ru.ru_utime.tv_sec * 1000000 + ru.ru_utime.tv_usec,
+                       ru.ru_stime.tv_sec * 1000000 + ru.ru_stime.tv_usec, ru.ru_minflt);
+        }
         std::printf("first-frame %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
                     Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
         std::fflush(stdout);
@@ -120,9 +129,16 @@ int main(int argc, char** argv) {
   CQuantoraApp::Instance();
   // The font database (fontconfig's configuration, caches and font list)
   // is read on a helper thread while the main window is made; the window's
-  // first text waits for it rather than reading it itself. Joined before
-  // the application goes.
-  std::jthread fonts([] { (void)QFontDatabase::families(); });
+  // first text waits for it rather than reading it itself. The helper also
+  // measures text in the fonts the window shows, which leaves the lists of
+  // fallback fonts that fontconfig sorts for each family in the database
+  // for every thread. Joined before the application goes.
+  const QString resultsFace = CQuantoraApp::Instance().GetLanguageFontFace();
+  std::jthread fonts([resultsFace] {
+    (void)QFontDatabase::families();
+    for (const QFont& font : {QGuiApplication::font(), QFont(resultsFace)})
+      (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Ag"));
+  });
 
   CShellProgram program;
   switch (program.Start(arguments)) {
