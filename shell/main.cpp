@@ -1,5 +1,4 @@
 // Quantora program entry point.
-
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -38,13 +37,6 @@ class FirstFrameWatch : public QObject {
       m_seen = true;
       // The children paint in the same pass; the frame is whole once it ends.
       QTimer::singleShot(0, qApp, [] {
-        {
-          struct rusage ru {};
-          getrusage(RUSAGE_THREAD, &ru);
-          std::fprintf(stderr, "RU user %ld sys %ld minflt %ld\n",
-                       ru.ru_utime.tv_sec * 1000000 + ru.ru_utime.tv_usec,
-                       ru.ru_stime.tv_sec * 1000000 + ru.ru_stime.tv_usec, ru.ru_minflt);
-        }
         std::printf("first-frame %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
                     Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
         std::fflush(stdout);
