@@ -16,23 +16,46 @@ namespace drawnicon {
 QString PicturePath(const QString& drawing, int size) {
   QString base = drawing;
   if (base.endsWith(QLatin1String(".svg"))) base.chop(4);
-  return QStringLiteral("%1-%2.png").arg(base).arg(size);
+  return QStringLiteral("%1-%2.%3")
+      .arg(base)
+      .arg(size)
+      .arg(size <= kLargestPlain ? QStringLiteral("rgba") : QStringLiteral("png"));
+}
+
+QImage ReadPicture(const QString& path, int size) {
+  if (path.endsWith(QLatin1String(".rgba"))) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    const QByteArray pixels = file.readAll();
+    if (pixels.size() != static_cast<qsizetype>(size) * size * 4) return QImage();
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                  QImage::Format_RGBA8888_Premultiplied)
+        .copy();
+  }
+  // Read as PNG without guessing, which would ask every image plugin first.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+QByteArray PlainPixels(const QImage& picture) {
+  const QImage plain = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  QByteArray pixels;
+  for (int y = 0; y < plain.height(); ++y)
+    pixels.append(reinterpret_cast<const char*>(plain.constScanLine(y)), plain.width() * 4);
+  return pixels;
 }
 
 namespace {
 
 // The picture at `path`, read once for every icon that shows it (several
-// commands share a drawing). Read as PNG without guessing, which would ask
-// every image plugin first; and through an image reader, as loading a
-// pixmap by name asks for the file's time, which costs a time zone lookup.
-QPixmap Picture(const QString& path) {
+// commands share a drawing). Read through an image: loading a pixmap by
+// name asks for the file's time, which costs a time zone lookup.
+QPixmap Picture(const QString& path, int size) {
   static QHash<QString, QPixmap> pictures;
   auto found = pictures.constFind(path);
-  if (found == pictures.constEnd()) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    found = pictures.insert(path, QPixmap::fromImage(reader.read()));
-  }
+  if (found == pictures.constEnd())
+    found = pictures.insert(path, QPixmap::fromImage(ReadPicture(path, size)));
   return *found;
 }
 
@@ -82,7 +105,7 @@ class CDrawnIconEngine : public QIconEngine {
     auto found = m_bySize.find(size);
     if (found == m_bySize.end()) {
       QIcon icon;
-      icon.addPixmap(Picture(PicturePath(m_drawing, size)));
+      icon.addPixmap(Picture(PicturePath(m_drawing, size), size));
       found = m_bySize.emplace(size, icon).first;
     }
     return found->second;

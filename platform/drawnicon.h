@@ -1,10 +1,15 @@
 #pragma once
 // The program's own icons are drawings (<name>.svg in the resources) kept
-// with PNG pictures of them at a few sizes (<name>-<size>.png), which
-// scripts/make-icons.py renders. The program shows the pictures: a
-// toolbar full of icons is then read, not drawn, before the first frame.
+// with pictures of them at a few sizes, which scripts/make-icons.py
+// renders. The program shows the pictures: a toolbar full of icons is then
+// read, not drawn, before the first frame. The small ones, which menus and
+// toolbars show, are kept as plain pixels (<name>-<size>.rgba: RGBA, 8 bits
+// a channel, premultiplied, row by row) and stored uncompressed, so that
+// showing one copies it; the larger ones as PNG (<name>-<size>.png).
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <array>
 
@@ -14,8 +19,15 @@ namespace drawnicon {
 // density.
 inline constexpr std::array<int, 5> kSizes{16, 24, 32, 48, 64};
 
-// "<base>-<size>.png" for "<base>.svg".
+// Sizes up to this one are kept as plain pixels.
+inline constexpr int kLargestPlain = 24;
+
+// "<base>-<size>.rgba" or "<base>-<size>.png" for "<base>.svg".
 QString PicturePath(const QString& drawing, int size);
+// The picture at `path` (either kind); null when it cannot be read.
+QImage ReadPicture(const QString& path, int size);
+// The plain pixels of `picture` as a picture file holds them.
+QByteArray PlainPixels(const QImage& picture);
 
 // The icon of the drawing at `drawing`: its pictures when they are there
 // (nothing is read until a size is drawn), else the drawing itself.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the program's own toolbar icons (simple 16x16 SVG drawings), renders
-every drawing into the PNG pictures the program shows (<name>-<size>.png, with
-build/bin/quantora_render_icons), and writes the resource lists: the main
+every drawing into the pictures the program shows (<name>-<size>.rgba or .png,
+with build/bin/quantora_render_icons), and writes the resource lists: the main
 window's into shell/ui/resources (icons.qrc), the drawing view's into
 view/ui/resources (view.qrc); the results pane's hand-made drawings in
 results/ui/resources (results.qrc) get their pictures and list too.
@@ -16,6 +16,8 @@ VIEW = os.path.join(HERE, '..', 'view', 'ui', 'resources')
 RESULTS = os.path.join(HERE, '..', 'results', 'ui', 'resources')
 # The sizes the pictures are kept at (drawnicon::kSizes in platform/drawnicon.h).
 SIZES = (16, 24, 32, 48, 64)
+# Sizes up to this one are kept as plain pixels (drawnicon::kLargestPlain).
+LARGEST_PLAIN = 24
 # The main window's icons; every other one belongs to the drawing view.
 SHELL_ICONS = {'about', 'help', 'logo', 'new', 'open', 'save'}
 
@@ -127,7 +129,11 @@ def write(out, qrc, names, folder='icons'):
             name = os.path.basename(drawing)[:-4]
             f.write(f'  <file>{folder}/{name}.svg</file>\n')
             for size in SIZES:
-                f.write(f'  <file>{folder}/{name}-{size}.png</file>\n')
+                if size <= LARGEST_PLAIN:
+                    # Plain pixels are read straight from the program.
+                    f.write(f'  <file compression-algorithm="none">{folder}/{name}-{size}.rgba</file>\n')
+                else:
+                    f.write(f'  <file>{folder}/{name}-{size}.png</file>\n')
         f.write('</qresource>\n</RCC>\n')
 
 def render(drawings):

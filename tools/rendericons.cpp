@@ -1,8 +1,9 @@
-// Renders the program's drawn icons (SVG) into the PNG pictures that the
-// program loads: <name>-<size>.png beside each <name>.svg, at every size
-// of drawnicon::kSizes. Run by scripts/make-icons.py after it writes the
+// Renders the program's drawn icons (SVG) into the pictures that the
+// program loads, beside each <name>.svg at every size of drawnicon::kSizes
+// (see platform/drawnicon.h for the two kinds). Run by scripts/make-icons.py after it writes the
 // drawings.
 // Usage: quantora_render_icons <file.svg>...
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -16,7 +17,15 @@ int main(int argc, char** argv) {
     for (int size : drawnicon::kSizes) {
       const QImage picture = iconrender::Render(path, size);
       const QString out = drawnicon::PicturePath(path, size);
-      if (picture.isNull() || !picture.save(out, "PNG")) {
+      bool written = false;
+      if (out.endsWith(QLatin1String(".rgba"))) {
+        QFile file(out);
+        written = !picture.isNull() && file.open(QIODevice::WriteOnly) &&
+                  file.write(drawnicon::PlainPixels(picture)) >= 0;
+      } else {
+        written = !picture.isNull() && picture.save(out, "PNG");
+      }
+      if (!written) {
         std::fprintf(stderr, "%s: cannot be rendered into %s\n", qPrintable(path), qPrintable(out));
         ++failures;
       }

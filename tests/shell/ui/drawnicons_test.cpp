@@ -43,7 +43,7 @@ TEST(DrawnIcons, EveryPictureIsTheRenderingOfItsDrawing) {
   for (const QString& drawing : drawings) {
     for (int size : drawnicon::kSizes) {
       const QString path = drawnicon::PicturePath(drawing, size);
-      const QImage picture(path);
+      const QImage picture = drawnicon::ReadPicture(path, size);
       ASSERT_FALSE(picture.isNull())
           << path.toStdString() << " is missing: run scripts/make-icons.py";
       const QImage rendered = iconrender::Render(drawing, size);
@@ -62,7 +62,8 @@ TEST(DrawnIcons, AnIconShowsThePictureOfTheSizeDrawn) {
   EXPECT_FALSE(icon.isNull());
   for (int size : {16, 24, 64}) {
     const QImage shown = icon.pixmap(QSize(size, size)).toImage();
-    EXPECT_LE(LargestDifference(shown, QImage(drawnicon::PicturePath(drawing, size))), 0) << size;
+    const QImage kept = drawnicon::ReadPicture(drawnicon::PicturePath(drawing, size), size);
+    EXPECT_LE(LargestDifference(shown, kept), 0) << size;
   }
   EXPECT_EQ(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
   // Larger than the largest picture: the largest, not blown up.
