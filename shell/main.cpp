@@ -1,8 +1,10 @@
 // Quantora program entry point.
 #include <QApplication>
+#include <QBuffer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -119,17 +121,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   CQuantoraApp::Instance();
-  // The font database (fontconfig's configuration, caches and font list)
-  // is read on a helper thread while the main window is made; the window's
-  // first text waits for it rather than reading it itself. The helper also
+  // A helper thread does, while the main window is made, what the window's
+  // first frame would otherwise wait for on this thread: it reads the font
+  // database (fontconfig's configuration, caches and font list) and
   // measures text in the fonts the window shows, which leaves the lists of
   // fallback fonts that fontconfig sorts for each family in the database
-  // for every thread. Joined before the application goes.
+  // for every thread; and it loads the image plugins, which Qt asks about
+  // the first picture it reads without being told its kind (the style's
+  // own icons). Joined before the application goes.
   const QString resultsFace = CQuantoraApp::Instance().GetLanguageFontFace();
-  std::jthread fonts([resultsFace] {
+  std::jthread preparation([resultsFace] {
     (void)QFontDatabase::families();
     for (const QFont& font : {QGuiApplication::font(), QFont(resultsFace)})
       (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Ag"));
+    QByteArray nothing;
+    QBuffer empty(&nothing);
+    empty.open(QIODevice::ReadOnly);
+    (void)QImageReader(&empty).canRead();
   });
 
   CShellProgram program;
