@@ -66,8 +66,6 @@ CQuantoraDoc::CQuantoraDoc()
 CQuantoraDoc::~CQuantoraDoc() {
   COpenDocuments::Remove(this);
   m_activeGridSystem = nullptr;
-  m_editedShape = nullptr;
-  m_selectedDimLine = nullptr;
   m_activeSpace = nullptr;
 }
 
@@ -149,10 +147,8 @@ void CQuantoraDoc::TakeProfileDefaults() {
 void CQuantoraDoc::Serialize(CArchive& ar) {
   // A store writes the current version; a load takes the file's own.
   ar.SetFileVersion(ar.IsStoring() ? CProjectFile::kCurrentVersion : m_dataVersion);
-  for (CDocumentView* view : m_views) {
-    if (view->IsDrawingView()) m_drawingScroll = view->GetScrollPosition();
-  }
   if (ar.IsStoring()) {
+    for (CDocumentView* view : m_views) view->OnBeforeStore(m_storedView);
     CProjectFile::Store(*this, ar);
     return;
   }
@@ -171,27 +167,25 @@ void CQuantoraDoc::Serialize(CArchive& ar) {
 
 void CQuantoraDoc::ResetAfterLoad() {
   // Nothing of the previous content is left to point at.
-  m_editedShape = nullptr;
   m_activeGridSystem = nullptr;
-  m_selectedDimLine = nullptr;
   // Every other mode belongs to a tool or a selection that no file holds.
   if (m_editMode != EditMode::kIdle && m_editMode != EditMode::kAreaOnly)
     m_editMode = EditMode::kIdle;
   if (m_modeEntry) m_modeEntry->EditModeReset(m_editMode);
   for (auto& space : m_spaces) space->SetDocument(this);
   m_activeSpace = m_spaces.GetHead();
+  NotifyViews(&CDocumentView::OnContentReplaced);
 }
 
 void CQuantoraDoc::DeleteContents() {
   m_activeGridSystem = nullptr;
-  m_editedShape = nullptr;
-  m_selectedDimLine = nullptr;
   // Each space takes its systems, dimension lines and services with it.
   while (!m_spaces.IsEmpty()) {
     m_activeSpace = m_spaces.GetHead();
     m_spaces.RemoveHead();
   }
   m_activeSpace = nullptr;
+  NotifyViews(&CDocumentView::OnContentDeleted);
 }
 
 void CQuantoraDoc::SetModifiedFlag(bool modified) { m_modified = modified; }

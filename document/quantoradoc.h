@@ -19,6 +19,7 @@
 #include "core/editmode.h"
 #include "document/projectdetails.h"
 #include "document/projectspace.h"
+#include "document/storedview.h"
 #include "document/undo.h"
 #include "platform/owninglist.h"
 #include "platform/usermessages.h"
@@ -137,10 +138,6 @@ class CQuantoraDoc : public CUndo {
   CGridSystem* GetFirstGridSystem();
   void ActivateFirstGridSystem();
 
-  CPolyShape* GetEditedShape() const { return m_editedShape; }
-  void SetEditedShape(CPolyShape* shape) { m_editedShape = shape; }
-  CDimLine* GetSelectedDimLine() const { return m_selectedDimLine; }
-
   // ---- layout ---------------------------------------------------------------
   // Lays out the active system: full 1 regenerates everything, other values
   // only the channel lines and hanger marks. Panel cells are built when the
@@ -186,10 +183,9 @@ class CQuantoraDoc : public CUndo {
   void SetTextResultsMode(int mode) { m_textResultsMode = mode; }
   int GetResultsDisplayCycle() const { return m_resultsDisplayCycle; }
   void SetResultsDisplayCycle(int cycle) { m_resultsDisplayCycle = cycle; }
-  QPoint GetDrawingScrollPosition() const { return m_drawingScroll; }
-  void SetDrawingScrollPosition(const QPoint& p) { m_drawingScroll = p; }
-  QPoint GetTextScrollPosition() const { return m_textScroll; }
-  void SetTextScrollPosition(const QPoint& p) { m_textScroll = p; }
+  // What the file says of the drawing view that last showed it, as last
+  // read or stored.
+  const CStoredView& GetStoredView() const { return m_storedView; }
 
   // 1 own project, 2 every open project.
   int GetGlobalResults() const { return m_globalResults; }
@@ -215,11 +211,12 @@ class CQuantoraDoc : public CUndo {
   CResults& GetResults() { return m_results; }
 
   // ---- dimension lines of the active space ------------------------------------
-  // Of the lines within `tolerance` of `point` the shortest becomes selected
-  // (all selections are cleared first); the selection stays when none is in
-  // reach. Returns the selected line.
-  CDimLine* SelectDimLineAt(const CDPoint& point, double tolerance);
-  void DeleteSelectedDimLine();
+  // Of the lines within `tolerance` of `point` the shortest; null when none
+  // is in reach.
+  CDimLine* FindDimLineAt(const CDPoint& point, double tolerance);
+  // Removes `line` (a line of the active space; null does nothing). The
+  // views are told of every line removed here and below.
+  void DeleteDimLine(CDimLine* line);
   void DeleteAllDimLines();
   // Lines with an end point exactly at `point`.
   void DeleteDimLinesAtPoint(const CFPoint& point);
@@ -229,11 +226,23 @@ class CQuantoraDoc : public CUndo {
   void MoveDimLinesAtPoint(const CFPoint& oldPoint, const CFPoint& newPoint);
   // `shape` holds its corners before they are turned by `angle` degrees.
   void RotateDimLines(const CPolyShape* shape, const CFPoint& centre, int angle);
-  void CreateAutoDimLines();
-  void UpdateAutoDimLines();
-  void DeleteAutoDimLinesAtCorner();
+  // The automatic lines at the selected corner of `edited` (an outline of
+  // the active system, normally its room), from the corner along each wall
+  // to the nearest grid line. Nothing without an outline.
+  void CreateAutoDimLines(CPolyShape* edited);
+  // Makes the automatic lines at every corner of the active room again,
+  // each corner of `edited` there becoming its selected corner in turn.
+  // Nothing without an outline.
+  void UpdateAutoDimLines(CPolyShape* edited);
+  // The automatic lines at the selected corner of `edited` go.
+  void DeleteAutoDimLinesAtCorner(CPolyShape* edited);
+  // The grid of the active system was laid out again (by a dialog): the
+  // views let the automatic lines at their edited outline follow it.
+  void NotifyGridLaidOut();
 
   // ---- selection, hit tests and snapping --------------------------------------
+  // Every system of the active space drops its selected corners, walls and
+  // columns.
   void ClearSelections();
   void ClearCellSelectionsExcept(const CGridSystem* system);
   // The last system whose outline contains the point or has a wall within
@@ -273,7 +282,8 @@ class CQuantoraDoc : public CUndo {
   static double ApplyDiscount(double value, double percentage, const QString& item);
   double GetCarpenterCost(double installationTime) const;
   // Removes `system` from the active space with its service uses and
-  // deletes it; no system stays active, no shape edited.
+  // deletes it; no system stays active, and the views drop their edited
+  // outline.
   void DeleteGridSystem(CGridSystem* system);
   // Appends the hanger warnings of every system of the active space.
   bool CollectHangerWarnings(QStringList& warnings) const;
@@ -299,6 +309,7 @@ class CQuantoraDoc : public CUndo {
   // Readies and lays out every system of every space after an open; returns
   // the messages of the layouts.
   CUserMessages PrepareLoadedSystems();
+  // Tells the views that `line` (null: any number of lines) was removed.
   void ForgetDimLine(const CDimLine* line);
   // Tells every view, in the order they subscribed.
   void NotifyViews(void (CDocumentView::*notification)());
@@ -309,11 +320,8 @@ class CQuantoraDoc : public CUndo {
   int m_textResultsMode = 0;
   int m_globalResults = 1;
   uint8_t m_recalculate = 1;
-  QPoint m_drawingScroll;
-  QPoint m_textScroll;
-  CPolyShape* m_editedShape = nullptr;
+  CStoredView m_storedView;
   CGridSystem* m_activeGridSystem = nullptr;
-  CDimLine* m_selectedDimLine = nullptr;
   CGeneralSettings m_settings;
   CAdress m_userAdress;
   CAdress m_customerAdress;

@@ -405,7 +405,7 @@ void CDlgGridModel::LayOutAfterApply(CGridSettings& s, int level) {
   if (m_doc->GetEditMode() != EditMode::kAreaOnly) {
     s.SetGridShift(0, 0);
     ShowMessages(m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1));
-    m_doc->UpdateAutoDimLines();
+    m_doc->NotifyGridLaidOut();
   } else {
     s.SetHasGrid();
   }

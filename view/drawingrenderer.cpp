@@ -14,6 +14,7 @@
 #include "geometry/drawcontext.h"
 #include "geometry/transfer.h"
 #include "view/dimlinedrawing.h"
+#include "view/editcontext.h"
 #include "view/legenddrawing.h"
 
 namespace {
@@ -61,7 +62,7 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
 
-  CPolyShape* edited = document.GetEditedShape();
+  CPolyShape* edited = options.edit ? options.edit->EditedShape() : nullptr;
   int number = 0;
   for (const auto& system : systems) {
     ++number;
@@ -91,7 +92,8 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     painter.restore();
     return;
   }
-  if (flags & kDrawDimensions) DrawDimLines(document, dc, transfer);
+  if (flags & kDrawDimensions)
+    DrawDimLines(document, dc, transfer, options.edit ? options.edit->SelectedDimLine() : nullptr);
   DrawLegend(space->GetLegend(), dc, transfer, &space->GetServices(), &space->GetGridSystems());
   if (AnnotationHook()) AnnotationHook()(*space, dc, transfer);
   if (options.stepGrid && !dc.IsPrinting() && !area.isEmpty()) {

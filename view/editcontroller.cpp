@@ -71,7 +71,7 @@ Menu CSelectState::RightDown(CEditController& c, const CFPoint& point) {
   if (const auto menu = c.AnnotationMenu()) return *menu;
   const int mode = c.Mode();
   if ((mode == CEditController::kRoomSelected || mode == CEditController::kColumnSelected) &&
-      !c.Adapter().IsPointEditDialogOpen() && c.Document().GetEditedShape()) {
+      !c.Adapter().IsPointEditDialogOpen() && c.EditedShape()) {
     const Menu menu = c.OutlineMenuAt(point);
     if (menu != Menu::None) return menu;
   }
@@ -158,9 +158,33 @@ CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
   for (int mode : {kNewLegend, kMoveLegend, kResizeLegend})
     m_states[mode] = std::make_unique<CLegendState>(mode);
   m_doc.AttachModeEntry(this);
+  m_doc.AddView(this);
 }
 
-CEditController::~CEditController() { m_doc.DetachModeEntry(this); }
+CEditController::~CEditController() {
+  m_doc.RemoveView(this);
+  m_doc.DetachModeEntry(this);
+}
+
+void CEditController::OnUpdate(CDocumentView* sender, long hint) {
+  (void)sender;
+  (void)hint;
+}
+
+void CEditController::OnContentDeleted() {
+  m_context.SetEditedShape(nullptr);
+  m_context.SetSelectedDimLine(nullptr);
+}
+
+void CEditController::OnContentReplaced() { OnContentDeleted(); }
+
+void CEditController::OnGridSystemRemoved() { m_context.SetEditedShape(nullptr); }
+
+void CEditController::OnGridLaidOut() { m_doc.UpdateAutoDimLines(m_context.EditedShape()); }
+
+void CEditController::OnDimLinesRemoved(const CDimLine* line) {
+  if (!line || line == m_context.SelectedDimLine()) m_context.SetSelectedDimLine(nullptr);
+}
 
 void CEditController::EditModeReset(int mode) {
   // No tool waits under a temporary one any more.
@@ -309,7 +333,7 @@ CFPoint CEditController::SnapToStep(const CFPoint& point, const CPolyShape* corn
   if (!m_context.StepSnap()) return point;
   CFPoint origin = m_context.SnapOrigin();
   if (!corners || corners->IsEmpty()) {
-    CPolyShape* edited = m_doc.GetEditedShape();
+    CPolyShape* edited = EditedShape();
     if (edited && edited->IsValidPosition(edited->GetCurrentPoint()))
       origin = edited->GetPoint(edited->GetCurrentPoint());
   }
@@ -428,7 +452,7 @@ void CEditController::DoubleClick(const CFPoint& p) {
   // The temporary tool ends; the double click is the suspended tool's.
   ResumeSuspended();
   if (m_annotations) m_annotations->SelectNearest(p);
-  m_doc.SetEditedShape(nullptr);
+  SetEditedShape(nullptr);
   Current().DoubleClick(*this, p);
   m_adapter.Repaint();
   Changed();

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "core/editmode.h"
+#include "document/documentview.h"
 #include "geometry/dpoint.h"
 #include "view/editadapter.h"
 #include "view/editcontext.h"
@@ -28,7 +29,7 @@ class CGridSystem;
 class CQuantoraDoc;
 class CTransfer;
 
-class CEditController : private IEditModeEntry {
+class CEditController : private IEditModeEntry, private CDocumentView {
  public:
   using enum EditMode::Mode;
   // Hit tolerances, logical units: walls, dimension lines, columns and grid
@@ -163,6 +164,20 @@ class CEditController : private IEditModeEntry {
   CFPoint RayEnd(const CFPoint& point) const;
   // Selects the dimension line within reach of `point`; FALSE when none is.
   bool SelectDimLineAt(const CFPoint& point);
+  // Of the lines within `tolerance` of `point` the shortest becomes selected
+  // (all selections are cleared first); the selection stays when none is in
+  // reach. Returns the selected line.
+  CDimLine* SelectDimLineNear(const CDPoint& point, double tolerance);
+  // The outline being drawn or edited, or null.
+  CPolyShape* EditedShape() const { return m_context.EditedShape(); }
+  void SetEditedShape(CPolyShape* shape) { m_context.SetEditedShape(shape); }
+  // The selected dimension line, or null.
+  CDimLine* SelectedDimLine() const { return m_context.SelectedDimLine(); }
+  // The selected dimension line goes from the document.
+  void DeleteSelectedDimLine();
+  // Nothing stays selected: no dimension line, and no corner, wall or
+  // column of the active space's systems.
+  void ClearSelections();
   // The selection of a double click at `p`: the legend, a dimension line,
   // the room and its wall, a column, a grid row, a cell.
   void SelectAt(const CFPoint& p);
@@ -191,6 +206,13 @@ class CEditController : private IEditModeEntry {
   // The document's mode changes come here.
   bool ChangeEditMode(int mode) override { return SetMode(mode); }
   void EditModeReset(int mode) override;
+  // What the document tells: the selection goes with what it points at.
+  void OnUpdate(CDocumentView* sender, long hint) override;
+  void OnContentDeleted() override;
+  void OnContentReplaced() override;
+  void OnDimLinesRemoved(const CDimLine* line) override;
+  void OnGridSystemRemoved() override;
+  void OnGridLaidOut() override;
   bool ChangeMode(int mode, Transition how);
   // The suspended tool goes on; FALSE when none waits.
   bool ResumeSuspended();

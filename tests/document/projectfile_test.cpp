@@ -255,8 +255,8 @@ TEST_F(ProjectFileTest, EveryVersionReadsItsOwnLayout) {
     EXPECT_EQ(m_ui.messages.size(), version < 9 ? 1u : 0u);
     EXPECT_EQ(doc.GetDataVersion(), 9);
 
-    EXPECT_EQ(doc.GetDrawingScrollPosition(), QPoint(11, 12));
-    EXPECT_EQ(doc.GetTextScrollPosition(), QPoint(13, 14));
+    EXPECT_EQ(doc.GetStoredView().drawingScroll, QPoint(11, 12));
+    EXPECT_EQ(doc.GetStoredView().textScroll, QPoint(13, 14));
     EXPECT_EQ(doc.GetEditMode(), kEditMode);
     EXPECT_EQ(doc.GetDrawFlags(), version > 2 ? kDrawFlags : CQuantoraDoc::kDefaultDrawFlags);
 

@@ -80,12 +80,9 @@ TEST(Undo, LoadingASnapshotDropsReferencesAndToolModes) {
   doc.CheckPoint();
   Edit(doc, 1);
   doc.SetActiveGridSystem(system);
-  doc.SetEditedShape(&system->GetRoofShape());
   doc.SetEditMode(12);  // a dimension line being placed
   doc.Undo();
   EXPECT_EQ(doc.GetActiveGridSystem(), nullptr);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
-  EXPECT_EQ(doc.GetSelectedDimLine(), nullptr);
   EXPECT_EQ(doc.GetEditMode(), EditMode::kIdle);
   EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
 

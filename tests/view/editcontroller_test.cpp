@@ -64,6 +64,84 @@ class EditControllerTest : public testing::Test {
   CEditController c{doc, adapter};
 };
 
+TEST_F(EditControllerTest, TheSelectedDimensionLineIsTheShortestInReachAndStays) {
+  CProjectSpace::DimLineList& lines = doc.GetActiveSpace()->GetDimLines();
+  CDimLine* longLine = lines.AddTail(std::make_unique<CDimLine>(
+      CDPoint(0, 0), CDPoint(5000, 0), CDPoint(0, 0), CDPoint(5000, 0), 2000, CDimLine::Aligned));
+  CDimLine* shortLine =
+      lines.AddTail(std::make_unique<CDimLine>(CDPoint(1000, 0), CDPoint(2000, 0), CDPoint(1000, 0),
+                                               CDPoint(2000, 0), 2000, CDimLine::Aligned));
+  CFPoint l1, l2;
+  shortLine->GetLinePoints(CFPoint(1000, 0), CFPoint(2000, 0), l1, l2);
+  const CDPoint probe((l1.x + l2.x) / 2.0, (l1.y + l2.y) / 2.0);
+  EXPECT_EQ(c.SelectDimLineNear(probe, 5.0), shortLine);
+  // Nothing in reach: the selection stays.
+  EXPECT_EQ(c.SelectDimLineNear(CDPoint(90000, 90000), 5.0), shortLine);
+  c.DeleteSelectedDimLine();
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+  ASSERT_EQ(lines.GetCount(), 1u);
+  EXPECT_EQ(lines.GetHead(), longLine);
+}
+
+// The selection never points at what the document no longer holds: lines
+// removed by the document, and everything after an undo step.
+TEST_F(EditControllerTest, TheSelectionGoesWithWhatTheDocumentRemoves) {
+  CProjectSpace::DimLineList& lines = doc.GetActiveSpace()->GetDimLines();
+  const auto addLine = [&](double y) {
+    return lines.AddTail(std::make_unique<CDimLine>(CDPoint(0, y), CDPoint(3000, y), CDPoint(0, y),
+                                                    CDPoint(3000, y), 0, CDimLine::Aligned));
+  };
+  const auto select = [&](CDimLine* line) {
+    CFPoint a, b, p, q;
+    line->GetEndPoints(a, b);
+    line->GetLinePoints(a, b, p, q);
+    return c.SelectDimLineNear(CDPoint((p.x + q.x) / 2, (p.y + q.y) / 2), 1.0);
+  };
+
+  // Another line removed: the selection stays.
+  CDimLine* kept = addLine(0);
+  CDimLine* other = addLine(10000);
+  ASSERT_EQ(select(kept), kept);
+  doc.DeleteDimLine(other);
+  EXPECT_EQ(c.SelectedDimLine(), kept);
+  // All lines removed.
+  doc.DeleteAllDimLines();
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+  // Lines at a point.
+  CDimLine* atPoint = addLine(500);
+  ASSERT_EQ(select(atPoint), atPoint);
+  doc.DeleteDimLinesAtPoint(CFPoint(0, 500));
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+
+  // An undo step replaces every line and every outline.
+  CGridSystem* s = Room();
+  doc.CheckPoint();
+  CDimLine* undone = addLine(1000);
+  doc.CheckPoint();
+  ASSERT_EQ(select(undone), undone);
+  c.SetEditedShape(&s->GetRoofShape());
+  doc.Undo();
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+  EXPECT_EQ(c.EditedShape(), nullptr);
+
+  // A ceiling system removed takes the edited outline with it.
+  s = doc.GetActiveSpace()->GetGridSystems().GetHead();
+  ASSERT_NE(s, nullptr);
+  c.SetEditedShape(s->GetColumns().GetList().GetHead());
+  ASSERT_NE(c.EditedShape(), nullptr);
+  doc.DeleteGridSystem(s);
+  EXPECT_EQ(c.EditedShape(), nullptr);
+
+  // The content deleted, as before a project is read: nothing is left.
+  s = Room();
+  c.SetEditedShape(&s->GetRoofShape());
+  CDimLine* gone = addLine(2000);
+  ASSERT_EQ(select(gone), gone);
+  doc.DeleteContents();
+  EXPECT_EQ(c.EditedShape(), nullptr);
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+}
+
 TEST_F(EditControllerTest, PointsSnapToTheStepAndShowCoordinates) {
   c.Move(CFPoint(749, -751));
   EXPECT_FLOAT_EQ(c.LastPoint().x, 500);
@@ -82,7 +160,7 @@ TEST_F(EditControllerTest, PointsSnapToTheStepAndShowCoordinates) {
 TEST_F(EditControllerTest, SnapRelativeToTheSelectedCornerOfTheEditedShape) {
   CGridSystem* s = Room();
   CRoofShape& room = s->GetRoofShape();
-  doc.SetEditedShape(&room);
+  c.SetEditedShape(&room);
   CFPoint corner(6000, 4000);
   room.SelectCornerAt(corner, doc.GetActiveSpace()->GetTransfer());
   c.Context().SetSnapOrigin(CDPoint(100, 100));
@@ -104,11 +182,11 @@ TEST_F(EditControllerTest, EscPerTool) {
   c.LeftDown(CFPoint(4000, 1000));
   c.Move(CFPoint(5000, 2000));
   ASSERT_EQ(columns.GetList().GetCount(), count + 1);
-  ASSERT_NE(doc.GetEditedShape(), nullptr);
+  ASSERT_NE(c.EditedShape(), nullptr);
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(c.EditedShape(), nullptr);
 
   // A moved column goes back where it stood and is no longer dragged.
   columns.SetSelected(standing);
@@ -148,18 +226,18 @@ TEST_F(EditControllerTest, EscPerTool) {
     line->GetLinePoints(a, b, p, q);
     return CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2);
   }();
-  ASSERT_NE(doc.SelectDimLineAt(CDPoint(onLine), 15), nullptr);
-  const int offset = doc.GetSelectedDimLine()->GetOffset();
+  ASSERT_NE(c.SelectDimLineNear(CDPoint(onLine), 15), nullptr);
+  const int offset = c.SelectedDimLine()->GetOffset();
   ASSERT_TRUE(c.EnterMode(CEditController::kMoveDimLine));
   c.Move(CFPoint(onLine.x + 1500, onLine.y + 1500));
-  ASSERT_NE(doc.GetSelectedDimLine()->GetOffset(), offset);
+  ASSERT_NE(c.SelectedDimLine()->GetOffset(), offset);
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
-  ASSERT_NE(doc.GetSelectedDimLine(), nullptr);
-  EXPECT_EQ(doc.GetSelectedDimLine()->GetOffset(), offset);
+  ASSERT_NE(c.SelectedDimLine(), nullptr);
+  EXPECT_EQ(c.SelectedDimLine()->GetOffset(), offset);
 
-  doc.ClearSelections();
+  c.ClearSelections();
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimHorizontal));
   c.LeftDown(CFPoint(1000, -2000));
   c.LeftDown(CFPoint(3000, -2000));
@@ -384,12 +462,12 @@ TEST_F(EditControllerTest, DoubleClickSelectionChain) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
     doc.SetEditMode(CEditController::kIdle);
-    doc.SetEditedShape(nullptr);
+    c.SetEditedShape(nullptr);
     c.SetDrawFlags(k.flags);
     c.DoubleClick(k.point);
     EXPECT_EQ(doc.GetEditMode(), k.mode);
-    EXPECT_EQ(doc.GetEditedShape() == &room, k.editsRoom);
-    EXPECT_EQ(doc.GetEditedShape() == s->GetColumns().GetList().GetHead(), k.editsColumn);
+    EXPECT_EQ(c.EditedShape() == &room, k.editsRoom);
+    EXPECT_EQ(c.EditedShape() == s->GetColumns().GetList().GetHead(), k.editsColumn);
     EXPECT_EQ(room.IsValidPosition(room.GetSelectedWall()), k.wall);
   }
 }
@@ -407,17 +485,17 @@ TEST_F(EditControllerTest, SecondDoubleClickOnACellDeselectsIt) {
 TEST_F(EditControllerTest, DoubleClickWhileDrawingOnlyDropsTheEditedShape) {
   CGridSystem* s = Room();
   doc.SetActiveGridSystem(s);
-  doc.SetEditedShape(&s->GetRoofShape());
+  c.SetEditedShape(&s->GetRoofShape());
   doc.SetEditMode(CEditController::kNewRoom);
   c.DoubleClick(CFPoint(3050, 2350));
   EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(c.EditedShape(), nullptr);
   EXPECT_EQ(doc.GetActiveGridSystem(), s);
   // With the point-edit dialog open nothing changes at all.
-  doc.SetEditedShape(&s->GetRoofShape());
+  c.SetEditedShape(&s->GetRoofShape());
   adapter.pointDialog = true;
   c.DoubleClick(CFPoint(-3000, -3000));
-  EXPECT_EQ(doc.GetEditedShape(), &s->GetRoofShape());
+  EXPECT_EQ(c.EditedShape(), &s->GetRoofShape());
 }
 
 TEST_F(EditControllerTest, RightButtonPriorityChain) {
@@ -488,7 +566,7 @@ TEST_F(EditControllerTest, RightButtonClosesTheOutlineOnlyWithoutCrossing) {
   // Corners at the head, the newest first: a bow tie would cross.
   for (auto [x, y] : {std::pair{0.0, 0.0}, {1000.0, 1000.0}, {1000.0, 0.0}, {0.0, 1000.0}})
     outline.AddHead(CFPoint(x, y));
-  doc.SetEditedShape(&outline);
+  c.SetEditedShape(&outline);
   doc.SetEditMode(CEditController::kNewRoom);
   EXPECT_EQ(c.RightDown(CFPoint(500, 500)), Menu::None);
   ASSERT_EQ(ui.messages.size(), 1u);

@@ -45,7 +45,7 @@ class ShapeDialogLife : public testing::Test {
         [this] { return std::vector<CCommandTarget*>{view.get()}; });
     CRoofShape& room = system->GetRoofShape();
     room.SetCurrentPoint(room.FindPoint(CFPoint(6000, 4000)));
-    doc.SetEditedShape(&room);
+    view->Controller().SetEditedShape(&room);
     doc.SetEditMode(CEditController::kRoomSelected);
   }
   void TearDown() override {
