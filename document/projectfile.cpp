@@ -26,7 +26,7 @@ void CProjectFile::Store(CQuantoraDoc& doc, CArchive& ar) {
   ar.WriteInt(doc.m_storedView.drawingScroll.y());
   ar.WriteInt(doc.m_storedView.textScroll.x());
   ar.WriteInt(doc.m_storedView.textScroll.y());
-  ar.WriteInt(doc.m_editMode);
+  ar.WriteInt(doc.m_storedView.editMode);
   ar.WriteWord(doc.m_drawFlags);
   WriteObjectList(ar, doc.m_spaces);
   doc.m_settings.Serialize(ar);
@@ -83,7 +83,7 @@ void CProjectFile::ReadHeader(CQuantoraDoc& doc, CArchive& ar, uint16_t version,
   const int32_t textX = ar.ReadInt();
   const int32_t textY = ar.ReadInt();
   doc.m_storedView.textScroll = QPoint(textX, textY);
-  doc.m_editMode = ar.ReadInt();
+  doc.m_storedView.editMode = ar.ReadInt();
   if (version > 2) doc.m_drawFlags = ar.ReadWord();
 }
 

@@ -3,7 +3,7 @@
 // a results pane. It owns the project spaces with their ceiling systems, the
 // per-project cost settings, the user's and the customer's addresses, the
 // project details and the results record; it knows the active space and
-// ceiling system, the edit mode the drawing tools set, and the flags that tie
+// ceiling system, whether the project is area-only, and the flags that tie
 // the layout, the results and the views together. Undo works on snapshots of
 // the whole document (CUndo).
 
@@ -56,9 +56,9 @@ class CQuantoraDoc : public CUndo {
 
   // ---- document -----------------------------------------------------------
   // The project record (header, spaces, cost settings, customer address,
-  // project details, results), for files and snapshots alike. Loading resets
-  // the edit mode to idle unless it is idle or area-only, and leaves the
-  // head space active; a refused version leaves the document empty,
+  // project details, results), for files and snapshots alike. Loading keeps
+  // the stored edit mode only when it is idle or area-only (else idle), and
+  // leaves the head space active; a refused version leaves the document empty,
   // GetLastLoadRefused() true and the reason in GetLastLoadMessages().
   void Serialize(CArchive& ar) override;
   // Asked before a file of an older version is converted while it is read;
@@ -69,8 +69,8 @@ class CQuantoraDoc : public CUndo {
     m_conversionQuestion = std::move(question);
   }
   // Empties the project: spaces with their systems, dimension lines and
-  // services. Cost settings, addresses, project details, results and the
-  // edit mode stay.
+  // services. Cost settings, addresses, project details, results and
+  // whether the project is area-only stay.
   void DeleteContents() override;
   void SetModifiedFlag(bool modified = true) override;
   bool IsModified() const { return m_modified; }
@@ -161,20 +161,11 @@ class CQuantoraDoc : public CUndo {
   // every view.
   void SetModifiedAndUpdate();
 
-  int GetEditMode() const { return m_editMode; }
-  // Stores the mode as it is: the mode entry's own bookkeeping. Everything
-  // else changes the mode with ChangeEditMode.
-  void SetEditMode(int mode) { m_editMode = mode; }
-  // Changes the mode through the drawing view's entry when one edits the
-  // document (FALSE when the current mode refused to end); without a view
-  // the mode is stored.
-  bool ChangeEditMode(int mode);
-  // The entry the mode changes go through; null when no view edits the
-  // document. The first one set stays until it is taken away.
-  void AttachModeEntry(IEditModeEntry* entry);
-  void DetachModeEntry(IEditModeEntry* entry);
-  // Whether a tool is at work in the current edit mode.
-  bool IsToolMode() const;
+  // An area-only project: its ceiling area is typed in, not drawn. A file
+  // saved in the area-only edit mode is one; the drawing view's controller
+  // keeps it in step while its mode goes to and leaves area-only.
+  bool IsAreaOnly() const { return m_areaOnly; }
+  void SetAreaOnly(bool on) { m_areaOnly = on; }
   uint16_t GetDrawFlags() const { return m_drawFlags; }
   void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
 
@@ -276,7 +267,7 @@ class CQuantoraDoc : public CUndo {
   // system's area. An area of 0 is stored only when `confirmZero`, when
   // given, agrees (the dialog asks the user); a
   // negative or non-finite area is refused (FALSE, the reason added to
-  // `messages`). TRUE and nothing stored outside edit mode 7.
+  // `messages`). TRUE and nothing stored outside an area-only project.
   bool SetCeilingArea(double area, CUserMessages& messages,
                       const std::function<bool()>& confirmZero);
   static double ApplyDiscount(double value, double percentage, const QString& item);
@@ -303,8 +294,9 @@ class CQuantoraDoc : public CUndo {
   friend class CProjectFile;
 
   void TakeProfileDefaults();
-  // After every load: references into the old content are gone, the mode
-  // keeps no tool state, the head space is active.
+  // After every load: references into the old content are gone, the stored
+  // mode keeps no tool state, the head space is active, and the views are
+  // told.
   void ResetAfterLoad();
   // Readies and lays out every system of every space after an open; returns
   // the messages of the layouts.
@@ -325,8 +317,7 @@ class CQuantoraDoc : public CUndo {
   CGeneralSettings m_settings;
   CAdress m_userAdress;
   CAdress m_customerAdress;
-  int m_editMode = EditMode::kIdle;
-  IEditModeEntry* m_modeEntry = nullptr;
+  bool m_areaOnly = false;
   CResults m_results;
   int m_resultsDisplayCycle = 0;
   uint8_t m_savePrompt = 1;

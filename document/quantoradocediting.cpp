@@ -359,7 +359,7 @@ void CQuantoraDoc::MeasureBorderDistances(const CCeils* first, const CCeils* sec
 double CQuantoraDoc::GetCeilingArea() const {
   if (!m_activeGridSystem) return 0.0;
   double mm2;
-  if (m_editMode == EditMode::kAreaOnly) {
+  if (m_areaOnly) {
     mm2 = m_activeGridSystem->GetManualArea();
   } else {
     mm2 = std::fabs(PolygonArea(m_activeGridSystem->GetRoofShape().GetPointList())) -
@@ -371,7 +371,7 @@ double CQuantoraDoc::GetCeilingArea() const {
 
 bool CQuantoraDoc::SetCeilingArea(double area, CUserMessages& messages,
                                   const std::function<bool()>& confirmZero) {
-  if (m_editMode != EditMode::kAreaOnly) return true;
+  if (!m_areaOnly) return true;
   const QString refused =
       QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more.");
   // The area is kept as a 4-byte float; what does not fit is refused too.

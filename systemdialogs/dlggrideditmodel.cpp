@@ -45,7 +45,7 @@ double CutMm(double value, int units) { return std::trunc(LengthToMm(value, unit
 CDlgGridEditModel::CDlgGridEditModel(CQuantoraDoc* document)
     : m_doc(document),
       m_units(CQuantoraApp::Instance().GetUnits()),
-      m_areaOnly(document && document->GetEditMode() == EditMode::kAreaOnly) {
+      m_areaOnly(document && document->IsAreaOnly()) {
   ReadSettings();
 }
 

@@ -46,7 +46,10 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   CProjectSpace* space = document.GetActiveSpace();
   const CTransfer& transfer = options.transfer ? *options.transfer : space->GetTransfer();
   const uint16_t flags = options.drawFlags;
-  const int mode = document.GetEditMode();
+  // Without a view's context nothing is edited: the project's kind of mode.
+  const int mode = options.edit            ? options.edit->Mode()
+                   : document.IsAreaOnly() ? EditMode::kAreaOnly
+                                           : EditMode::kIdle;
   const QRect area = options.area.isNull() ? dc.VisibleRect() : options.area.normalized();
 
   auto& systems = space->GetGridSystems();

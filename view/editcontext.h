@@ -1,15 +1,16 @@
 #pragma once
 // What one drawing view edits the project with, apart from the project
-// itself: the point the drawing step passes through, the point the status
+// itself: the edit mode, the point the drawing step passes through, the point the status
 // bar measures the pointer from, the step switch, the view's copy of the
 // draw flags, the view's open new-shape dialog, the selection and the view's
 // scroll positions. Each view has its own (its edit controller owns it); what the
-// project file keeps of it (the scroll positions) the view gives to the
+// project file keeps of it (the mode and the scroll positions) the view gives to the
 // document before each store and takes back after each load.
 
 #include <QPoint>
 #include <cstdint>
 
+#include "core/editmode.h"
 #include "geometry/dpoint.h"
 #include "geometry/fpoint.h"
 
@@ -18,6 +19,9 @@ class CPolyShape;
 
 class CEditContext {
  public:
+  // The edit mode (EditMode::Mode); the controller changes it.
+  int Mode() const { return m_mode; }
+  void SetMode(int mode) { m_mode = mode; }
   // The point the drawing-step grid passes through ((0, 0) in a new view).
   const CDPoint& SnapOrigin() const { return m_snapOrigin; }
   void SetSnapOrigin(const CDPoint& origin) { m_snapOrigin = origin; }
@@ -51,6 +55,7 @@ class CEditContext {
   void SetTextScroll(const QPoint& p) { m_textScroll = p; }
 
  private:
+  int m_mode = EditMode::kIdle;
   CDPoint m_snapOrigin;
   CFPoint m_coordinateOrigin;
   bool m_stepSnap = true;

@@ -1,6 +1,6 @@
 #pragma once
 // The edit modes of the drawing view as a state machine: one state per mode
-// (the document keeps the mode number), fed with model points and keys by
+// (the view's edit context keeps the mode number), fed with model points and keys by
 // the view widget. It works on the view's edit context, which it owns. Every event goes to the
 // current state; the mode changes only through SetMode, which leaves the old state (it may refuse)
 // and enters the new one. The controller snaps the pointer to the drawing step, shows its
@@ -29,7 +29,7 @@ class CGridSystem;
 class CQuantoraDoc;
 class CTransfer;
 
-class CEditController : private IEditModeEntry, private CDocumentView {
+class CEditController : private CDocumentView {
  public:
   using enum EditMode::Mode;
   // Hit tolerances, logical units: walls, dimension lines, columns and grid
@@ -87,6 +87,8 @@ class CEditController : private IEditModeEntry, private CDocumentView {
     return dynamic_cast<T*>(&State(mode));
   }
   int Mode() const;
+  // Whether a tool is at work in the current mode.
+  bool IsToolMode() const { return EditMode::IsToolMode(Mode()); }
   // The state every event goes to: the annotation tools' while one is in
   // use, else the mode's.
   CEditState& Current() const;
@@ -203,13 +205,13 @@ class CEditController : private IEditModeEntry, private CDocumentView {
   // How the mode changes: the old state left and the new entered; the old
   // kept for later under a temporary tool; the kept one given back.
   enum class Transition { Leave, Suspend, Resume };
-  // The document's mode changes come here.
-  bool ChangeEditMode(int mode) override { return SetMode(mode); }
-  void EditModeReset(int mode) override;
   // What the document tells: the selection goes with what it points at.
   void OnUpdate(CDocumentView* sender, long hint) override;
   void OnContentDeleted() override;
+  // After a load the mode is the project's kind (idle or area-only) and no
+  // tool waits under a temporary one.
   void OnContentReplaced() override;
+  void OnBeforeStore(CStoredView& record) override;
   void OnDimLinesRemoved(const CDimLine* line) override;
   void OnGridSystemRemoved() override;
   void OnGridLaidOut() override;

@@ -131,7 +131,7 @@ void CDimLineSnapshot::Restore() {
 
 bool CRoomTools::AskAddOrReplace(CQuantoraDoc& doc, bool& replace) {
   replace = false;
-  if (doc.GetEditMode() == EditMode::kAreaOnly) {
+  if (doc.IsAreaOnly()) {
     if (ShowMessage(kMessageAllDataLost, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
         IUserInterface::IdOk)
       return false;
@@ -155,7 +155,7 @@ void CRoomTools::ClearRooms(CEditController& c) {
   c.SetEditedShape(nullptr);
   while (CGridSystem* system = space->GetGridSystems().GetHead()) doc.DeleteGridSystem(system);
   doc.DeleteAllDimLines();
-  doc.ChangeEditMode(EditMode::kIdle);
+  c.SetMode(CEditController::kIdle);
 }
 
 CGridSystem* CRoomTools::AppendSystem(CQuantoraDoc& doc) {
@@ -256,8 +256,8 @@ bool CRoomTools::RemoveSelectedCorner(CQuantoraDoc& doc, CPolyShape& shape) {
   return true;
 }
 
-bool CRoomTools::RotateColumn(CQuantoraDoc& doc, int angle) {
-  CColumnRotation rotation(doc);
+bool CRoomTools::RotateColumn(CEditController& c, int angle) {
+  CColumnRotation rotation(c.Document(), &c);
   if (!rotation.HasColumn()) return false;
   if (rotation.Accept(angle)) return true;
   rotation.Cancel();

@@ -105,7 +105,7 @@ class CRoomTools {
 
   // The selected column turned by `angle` degrees about its centre, its
   // dimension lines with it; refused: put back, FALSE.
-  static bool RotateColumn(CQuantoraDoc& doc, int angle);
+  static bool RotateColumn(CEditController& c, int angle);
   // Deletes the selected column and its dimension lines.
   static bool DeleteColumn(CEditController& c);
 

@@ -182,7 +182,7 @@ TEST_F(EditingTest, AreaOfAnAreaOnlyProject) {
   EXPECT_TRUE(SetArea(m_doc, 50.0));
   EXPECT_EQ(room->GetManualArea(), 0.0);
 
-  m_doc.SetEditMode(EditMode::kAreaOnly);
+  m_doc.SetAreaOnly(true);
   EXPECT_TRUE(SetArea(m_doc, 25.5));
   EXPECT_EQ(room->GetManualArea(), 25.5e6);
   EXPECT_EQ(m_doc.GetCeilingArea(), 25.5);
@@ -198,7 +198,7 @@ TEST_F(EditingTest, AreaOfAnAreaOnlyProject) {
 TEST_F(EditingTest, AZeroAreaAsksAndNegativeOrNonFiniteAreasAreRefused) {
   CGridSystem* room = AddRoom(m_doc, 0, 0, 3000, 4000);
   m_doc.SetActiveGridSystem(room);
-  m_doc.SetEditMode(EditMode::kAreaOnly);
+  m_doc.SetAreaOnly(true);
   int asked = 0;
   ASSERT_TRUE(SetArea(m_doc, 10.0, nullptr, true, &asked));
   EXPECT_EQ(asked, 0);

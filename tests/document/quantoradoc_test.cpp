@@ -70,7 +70,8 @@ TEST(QuantoraDoc, ANewProjectHasOneEmptySpaceAndTheDefaults) {
   EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
   EXPECT_EQ(doc.GetGridSystemCount(), 0);
   EXPECT_EQ(doc.GetActiveGridSystem(), nullptr);
-  EXPECT_EQ(doc.GetEditMode(), 2);
+  EXPECT_FALSE(doc.IsAreaOnly());
+  EXPECT_EQ(doc.GetStoredView().editMode, 2);
   EXPECT_EQ(doc.GetDrawFlags(), 0x00FF);
   EXPECT_EQ(doc.GetDataVersion(), 9);
   EXPECT_EQ(doc.GetGlobalResults(), 1);
@@ -153,11 +154,9 @@ TEST(QuantoraDoc, ChangingTheSpaceOrSystemDeselectsTheOldSystemsColumn) {
 }
 
 TEST(QuantoraDoc, NoToolIsAtWorkInTheIdleAndSelectionModes) {
-  CQuantoraDoc doc;
   for (int mode = 1; mode <= 19; ++mode) {
-    doc.SetEditMode(mode);
     const bool noTool = mode == 2 || mode == 3 || mode == 6 || mode == 7 || mode == 9;
-    EXPECT_EQ(doc.IsToolMode(), !noTool) << mode;
+    EXPECT_EQ(EditMode::IsToolMode(mode), !noTool) << mode;
   }
 }
 

@@ -120,9 +120,23 @@ TEST_F(EditControllerTest, TheSelectionGoesWithWhatTheDocumentRemoves) {
   doc.CheckPoint();
   ASSERT_EQ(select(undone), undone);
   c.SetEditedShape(&s->GetRoofShape());
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewDimHorizontal));
   doc.Undo();
   EXPECT_EQ(c.SelectedDimLine(), nullptr);
   EXPECT_EQ(c.EditedShape(), nullptr);
+  // No tool survives an undo step; the area-only mode does.
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  ASSERT_TRUE(c.SetMode(CEditController::kAreaOnly));
+  EXPECT_TRUE(doc.IsAreaOnly());
+  doc.CheckPoint();
+  addLine(1500);
+  doc.CheckPoint();
+  ASSERT_TRUE(c.SetMode(CEditController::kIdle));
+  EXPECT_FALSE(doc.IsAreaOnly());
+  doc.Undo();
+  EXPECT_EQ(c.Mode(), CEditController::kAreaOnly);
+  EXPECT_TRUE(doc.IsAreaOnly());
+  ASSERT_TRUE(c.SetMode(CEditController::kIdle));
 
   // A ceiling system removed takes the edited outline with it.
   s = doc.GetActiveSpace()->GetGridSystems().GetHead();
@@ -184,7 +198,7 @@ TEST_F(EditControllerTest, EscPerTool) {
   ASSERT_EQ(columns.GetList().GetCount(), count + 1);
   ASSERT_NE(c.EditedShape(), nullptr);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_EQ(c.EditedShape(), nullptr);
 
@@ -196,7 +210,7 @@ TEST_F(EditControllerTest, EscPerTool) {
   c.Move(CFPoint(3300, 2800));
   ASSERT_NE(standing->GetFirstPoint().x, before.x);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_EQ(columns.IsDragging(), 0);
   EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
@@ -210,7 +224,7 @@ TEST_F(EditControllerTest, EscPerTool) {
   ASSERT_TRUE(c.EnterMode(CEditController::kPasteColumns));
   c.Move(CFPoint(4000, 1000));
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(clipboard.Pasted(), nullptr);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_EQ(columns.GetList().GetHead(), standing);
@@ -232,7 +246,7 @@ TEST_F(EditControllerTest, EscPerTool) {
   c.Move(CFPoint(onLine.x + 1500, onLine.y + 1500));
   ASSERT_NE(c.SelectedDimLine()->GetOffset(), offset);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
   ASSERT_NE(c.SelectedDimLine(), nullptr);
   EXPECT_EQ(c.SelectedDimLine()->GetOffset(), offset);
@@ -243,13 +257,13 @@ TEST_F(EditControllerTest, EscPerTool) {
   c.LeftDown(CFPoint(3000, -2000));
   ASSERT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines + 1);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
 
   // The zoom rectangle and the legend tools are left as they are.
   ASSERT_TRUE(c.EnterMode(CEditController::kZoomRect));
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
+  EXPECT_EQ(c.Mode(), CEditController::kZoomRect);
 }
 
 TEST_F(EditControllerTest, ANewToolFirstCancelsTheToolInProgress) {
@@ -265,7 +279,7 @@ TEST_F(EditControllerTest, ANewToolFirstCancelsTheToolInProgress) {
   ASSERT_NE(standing->GetFirstPoint().x, before.x);
   // The dimension tool begins: the column is put back, not left moved.
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimVertical));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewDimVertical);
+  EXPECT_EQ(c.Mode(), CEditController::kNewDimVertical);
   EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
   EXPECT_EQ(columns.IsDragging(), 0);
 }
@@ -336,7 +350,7 @@ TEST_F(EditControllerTest, AnAnnotationToolIsOneStateOfTheMachine) {
   ASSERT_EQ(columns.GetList().GetCount(), count + 1);
   ASSERT_TRUE(c.ToggleAnnotationTool(1));
   EXPECT_EQ(picker.tool, 1);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_TRUE(c.IsAnnotationToolInUse());
 
@@ -358,10 +372,10 @@ TEST_F(EditControllerTest, AnAnnotationToolIsOneStateOfTheMachine) {
   c.RightUp(CFPoint(1000, 1000));
 
   // Esc gives the tool up and leaves the mode as it is.
-  doc.SetEditMode(CEditController::kRoomSelected);
+  c.Context().SetMode(CEditController::kRoomSelected);
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(picker.tool, 0);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  EXPECT_EQ(c.Mode(), CEditController::kRoomSelected);
   EXPECT_FALSE(c.IsAnnotationToolInUse());
   EXPECT_EQ(picker.log, (std::vector<std::string>{"up", "right up", "cancel"}));
 
@@ -370,7 +384,7 @@ TEST_F(EditControllerTest, AnAnnotationToolIsOneStateOfTheMachine) {
   ASSERT_TRUE(c.ToggleAnnotationTool(2));
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimSlant));
   EXPECT_EQ(picker.tool, 0);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewDimSlant);
+  EXPECT_EQ(c.Mode(), CEditController::kNewDimSlant);
   ASSERT_TRUE(c.ToggleAnnotationTool(3));
   ASSERT_TRUE(c.ToggleAnnotationTool(3));
   EXPECT_EQ(picker.tool, 0);
@@ -396,11 +410,11 @@ TEST_F(EditControllerTest, ModeTransitionsOfLeftPresses) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << k.mode);
-    doc.SetEditMode(k.mode);
+    c.Context().SetMode(k.mode);
     doc.SetActiveGridSystem(k.activeWithGrid ? s : nullptr);
     adapter.pointDialog = k.pointDialog;
     c.LeftDown(CFPoint(100, 100));
-    EXPECT_EQ(doc.GetEditMode(), k.expectedMode);
+    EXPECT_EQ(c.Mode(), k.expectedMode);
     EXPECT_EQ(c.RubberBand().has_value(), k.band);
     c.LeftUp(CFPoint(100, 100));
     EXPECT_FALSE(c.RubberBand().has_value());
@@ -410,7 +424,7 @@ TEST_F(EditControllerTest, ModeTransitionsOfLeftPresses) {
 TEST_F(EditControllerTest, CellBandSelectsTheCellsInside) {
   CGridSystem* s = Room();
   doc.SetActiveGridSystem(s);
-  doc.SetEditMode(CEditController::kRoomSelected);
+  c.Context().SetMode(CEditController::kRoomSelected);
   c.LeftDown(CFPoint(-10, -10));
   c.Move(CFPoint(1000, 1000));
   ASSERT_TRUE(c.RubberBand().has_value());
@@ -422,17 +436,17 @@ TEST_F(EditControllerTest, CellBandSelectsTheCellsInside) {
 }
 
 TEST_F(EditControllerTest, ZoomBandZoomsOnlyWithASize) {
-  doc.SetEditMode(CEditController::kZoomRect);
+  c.Context().SetMode(CEditController::kZoomRect);
   c.LeftDown(CFPoint(100, 100));
   c.LeftUp(CFPoint(100, 100));
   EXPECT_TRUE(adapter.zooms.empty());
-  doc.SetEditMode(CEditController::kZoomRect);
+  c.Context().SetMode(CEditController::kZoomRect);
   c.LeftDown(CFPoint(100, 100));
   c.Move(CFPoint(900, 500));
   c.LeftUp(CFPoint(1100, 600));
   ASSERT_EQ(adapter.zooms.size(), 1u);
   EXPECT_FLOAT_EQ(adapter.zooms[0].second.x, 1100);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
 }
 
 TEST_F(EditControllerTest, DoubleClickSelectionChain) {
@@ -461,11 +475,11 @@ TEST_F(EditControllerTest, DoubleClickSelectionChain) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    doc.SetEditMode(CEditController::kIdle);
+    c.Context().SetMode(CEditController::kIdle);
     c.SetEditedShape(nullptr);
     c.SetDrawFlags(k.flags);
     c.DoubleClick(k.point);
-    EXPECT_EQ(doc.GetEditMode(), k.mode);
+    EXPECT_EQ(c.Mode(), k.mode);
     EXPECT_EQ(c.EditedShape() == &room, k.editsRoom);
     EXPECT_EQ(c.EditedShape() == s->GetColumns().GetList().GetHead(), k.editsColumn);
     EXPECT_EQ(room.IsValidPosition(room.GetSelectedWall()), k.wall);
@@ -479,16 +493,16 @@ TEST_F(EditControllerTest, SecondDoubleClickOnACellDeselectsIt) {
   ASSERT_EQ(s->GetCells().GetSelection().size(), 1u);
   c.DoubleClick(CFPoint(3050, 2350));
   EXPECT_TRUE(s->GetCells().GetSelection().empty());
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kGridSelected);
+  EXPECT_EQ(c.Mode(), CEditController::kGridSelected);
 }
 
 TEST_F(EditControllerTest, DoubleClickWhileDrawingOnlyDropsTheEditedShape) {
   CGridSystem* s = Room();
   doc.SetActiveGridSystem(s);
   c.SetEditedShape(&s->GetRoofShape());
-  doc.SetEditMode(CEditController::kNewRoom);
+  c.Context().SetMode(CEditController::kNewRoom);
   c.DoubleClick(CFPoint(3050, 2350));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
   EXPECT_EQ(c.EditedShape(), nullptr);
   EXPECT_EQ(doc.GetActiveGridSystem(), s);
   // With the point-edit dialog open nothing changes at all.
@@ -507,7 +521,7 @@ TEST_F(EditControllerTest, RightButtonPriorityChain) {
   c.DoubleClick(CFPoint(3050, 2350));  // the room (cells off below)
   c.SetDrawFlags(0x01);
   c.DoubleClick(CFPoint(3050, 2350));
-  ASSERT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  ASSERT_EQ(c.Mode(), CEditController::kRoomSelected);
   EXPECT_EQ(c.RightDown(CFPoint(6005, 3995)), Menu::RoomCorner);
   EXPECT_TRUE(room.IsValidPosition(room.GetCurrentPoint()));
   EXPECT_FALSE(room.IsValidPosition(room.GetSelectedWall()));
@@ -520,7 +534,7 @@ TEST_F(EditControllerTest, RightButtonPriorityChain) {
   CFPoint a, b, p, q;
   line->GetEndPoints(a, b);
   line->GetLinePoints(a, b, p, q);
-  doc.SetEditMode(CEditController::kIdle);
+  c.Context().SetMode(CEditController::kIdle);
   EXPECT_EQ(c.RightDown(CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2)), Menu::Dimensions);
 
   // A column only while a column of the active system is selected.
@@ -541,7 +555,7 @@ TEST_F(EditControllerTest, RightButtonPriorityChain) {
   EXPECT_EQ(c.RightDown(CFPoint(3050, 2350)), Menu::None);
 
   // Paste columns: nothing at all.
-  doc.SetEditMode(CEditController::kPasteColumns);
+  c.Context().SetMode(CEditController::kPasteColumns);
   c.SetDrawFlags(0xFF);
   EXPECT_EQ(c.RightDown(CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2)), Menu::None);
 }
@@ -567,11 +581,11 @@ TEST_F(EditControllerTest, RightButtonClosesTheOutlineOnlyWithoutCrossing) {
   for (auto [x, y] : {std::pair{0.0, 0.0}, {1000.0, 1000.0}, {1000.0, 0.0}, {0.0, 1000.0}})
     outline.AddHead(CFPoint(x, y));
   c.SetEditedShape(&outline);
-  doc.SetEditMode(CEditController::kNewRoom);
+  c.Context().SetMode(CEditController::kNewRoom);
   EXPECT_EQ(c.RightDown(CFPoint(500, 500)), Menu::None);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
 }
 
 TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
@@ -628,7 +642,7 @@ TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "move", "up", "double", "right",
                                            "right up", "key", "copy", "cancel", "exit"}));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
 }
 
 }  // namespace

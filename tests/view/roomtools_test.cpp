@@ -145,9 +145,9 @@ TEST_F(RoomToolsTest, ARefusedExitKeepsTheMode) {
   EXPECT_EQ(c.Mode(), kStubbornMode);
 }
 
-TEST_F(RoomToolsTest, TheDocumentsModeChangesGoThroughTheController) {
+TEST_F(RoomToolsTest, ClearingTheRoomsLeavesTheToolThroughTheController) {
   // Clearing the rooms leaves the tool at work as the controller would: its
-  // exit runs and may refuse; without a controller the mode is stored.
+  // exit runs and may refuse; a tool of the program's own ends too.
   struct CLogged : CEditState {
     bool refuse = false;
     int exits = 0;
@@ -164,16 +164,16 @@ TEST_F(RoomToolsTest, TheDocumentsModeChangesGoThroughTheController) {
     // A mode of the test's own for each round.
     const int mode = refuse ? 101 : 100;
     ASSERT_TRUE(c.RegisterState(mode, std::move(owned)));
-    doc.SetEditMode(mode);
+    c.Context().SetMode(mode);
     CRoomTools::ClearRooms(c);
     EXPECT_EQ(state->exits, 1);
     EXPECT_EQ(c.Mode(), refuse ? mode : CEditController::kIdle);
   }
-  CQuantoraDoc alone;
-  CEditController other(alone, adapter);
-  alone.SetEditMode(CEditController::kNewLegend);
+  CQuantoraDoc another;
+  CEditController other(another, adapter);
+  other.Context().SetMode(CEditController::kNewLegend);
   CRoomTools::ClearRooms(other);
-  EXPECT_EQ(alone.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(other.Mode(), CEditController::kIdle);
 }
 
 TEST_F(RoomToolsTest, AnUndoStepLeavesNoToolWaitingUnderTheZoomWindow) {
@@ -387,9 +387,9 @@ TEST_F(ColumnToolsTest, PasteAsksForTheReferencePointAndRefusesAPlaceOutTheRoom)
 
 TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {
   const Corners before = CornersOf(*column);
-  ASSERT_TRUE(CRoomTools::RotateColumn(doc, 360));
+  ASSERT_TRUE(CRoomTools::RotateColumn(c, 360));
   EXPECT_EQ(CornersOf(*column), before);
-  ASSERT_TRUE(CRoomTools::RotateColumn(doc, 90));
+  ASSERT_TRUE(CRoomTools::RotateColumn(c, 90));
   auto [min, max] = Extent(*column);
   EXPECT_NEAR(min.x, 2000, 1);
   EXPECT_NEAR(max.y, 2100, 1);
@@ -397,7 +397,7 @@ TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {
   column->Translate(CFPoint(1900, 0));
   column->MakeRectangle(CFPoint(5900, 2100));
   const Corners wide = CornersOf(*column);
-  EXPECT_FALSE(CRoomTools::RotateColumn(doc, 90));
+  EXPECT_FALSE(CRoomTools::RotateColumn(c, 90));
   EXPECT_EQ(CornersOf(*column), wide);
 }
 

@@ -312,7 +312,7 @@ void CQuantoraView::OnPointEditEnded() {
 }
 
 void CQuantoraView::OnOutlineFinished() {
-  const int previous = m_doc.GetEditMode();
+  const int previous = m_controller.Mode();
   m_controller.SetMode(CEditController::kIdle);
   m_doc.CheckPoint();
   CQuantoraApp& app = CQuantoraApp::Instance();
