@@ -1,11 +1,12 @@
 #pragma once
 // What one drawing view edits the project with, apart from the project
-// itself: the edit mode, the point the drawing step passes through, the point the status
-// bar measures the pointer from, the step switch, the view's copy of the
-// draw flags, the view's open new-shape dialog, the selection and the view's
-// scroll positions. Each view has its own (its edit controller owns it); what the
-// project file keeps of it (the mode and the scroll positions) the view gives to the
-// document before each store and takes back after each load.
+// itself: the edit mode, the point the drawing step passes through, the point
+// the status bar measures the pointer from, the step switch, the view's copy
+// of the draw flags, the view's open new-shape dialog, the selection and the
+// view's scroll positions. Each view has its own (its edit controller owns
+// it); what the project file keeps of it (the mode and the scroll positions)
+// the view gives to the document before each store and takes back after each
+// load.
 
 #include <QPoint>
 #include <cstdint>

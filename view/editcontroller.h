@@ -10,7 +10,9 @@
 // one state of every mode itself. The annotation tools of the Paint menu are a state of the same
 // machine: while one is in use (the tool is program-wide) it is the current state, standing over a
 // mode without a tool at work; choosing one gives up the tool at work, and choosing a tool gives
-// the annotation tool up.
+// the annotation tool up. The controller listens to the document: the context drops the outline
+// and the dimension line the document removes, and after a file or an undo step is read the mode
+// is the project's kind again (idle or area-only) with no tool waiting.
 
 #include <QRect>
 #include <cstdint>

@@ -86,10 +86,10 @@ TEST_F(EditControllerTest, TheSelectedDimensionLineIsTheShortestInReachAndStays)
 // The selection never points at what the document no longer holds: lines
 // removed by the document, and everything after an undo step.
 TEST_F(EditControllerTest, TheSelectionGoesWithWhatTheDocumentRemoves) {
-  CProjectSpace::DimLineList& lines = doc.GetActiveSpace()->GetDimLines();
+  // The list is asked for each time: an undo step replaces the space.
   const auto addLine = [&](double y) {
-    return lines.AddTail(std::make_unique<CDimLine>(CDPoint(0, y), CDPoint(3000, y), CDPoint(0, y),
-                                                    CDPoint(3000, y), 0, CDimLine::Aligned));
+    return doc.GetActiveSpace()->GetDimLines().AddTail(std::make_unique<CDimLine>(
+        CDPoint(0, y), CDPoint(3000, y), CDPoint(0, y), CDPoint(3000, y), 0, CDimLine::Aligned));
   };
   const auto select = [&](CDimLine* line) {
     CFPoint a, b, p, q;
