@@ -1,6 +1,7 @@
 #pragma once
-// The edit modes of the drawing view. The document keeps the current mode
-// and saves its number with the project, so the numbers never change.
+// The edit modes of the drawing view. Each view's edit context keeps its
+// current mode; the project file keeps the number of the mode it was saved
+// in, so the numbers never change.
 
 namespace EditMode {
 
@@ -42,18 +43,3 @@ constexpr bool IsToolMode(int mode) {
 }
 
 }  // namespace EditMode
-
-// The one entry through which the edit mode changes while a drawing view
-// edits the document: the view's controller leaves the old mode (which may
-// refuse) and enters the new one. The document hands its own mode changes
-// to it.
-class IEditModeEntry {
- public:
-  virtual ~IEditModeEntry() = default;
-  // The mode becomes `mode`; FALSE when the current mode refused to end.
-  virtual bool ChangeEditMode(int mode) = 0;
-  // The document's content was replaced (a file or an undo step loaded) and
-  // its mode reset to `mode`: the work of every tool is gone with it, so
-  // nothing is left or given up.
-  virtual void EditModeReset(int mode) = 0;
-};

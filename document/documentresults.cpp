@@ -59,7 +59,7 @@ std::vector<COffcutRecord> CDocumentResults::CalculateSpace(int index, CResults&
   const CProjectCosts costs = GetProjectCosts();
   CTakeoff::Context context;
   context.costs = &costs;
-  context.areaOnly = m_document.GetEditMode() == EditMode::kAreaOnly;
+  context.areaOnly = m_document.IsAreaOnly();
   context.services = &space->GetServices();
   context.offcutRecord = [space](const QString& item, double unitPrice, double discount,
                                  double stockLength) -> std::vector<double>& {

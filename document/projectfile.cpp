@@ -22,11 +22,11 @@ void CProjectFile::Store(CQuantoraDoc& doc, CArchive& ar) {
   ar.SetFileVersion(kCurrentVersion);
   ar.WriteWord(kCurrentVersion);
   ar.WriteInt(doc.m_textResultsMode);
-  ar.WriteInt(doc.m_drawingScroll.x());
-  ar.WriteInt(doc.m_drawingScroll.y());
-  ar.WriteInt(doc.m_textScroll.x());
-  ar.WriteInt(doc.m_textScroll.y());
-  ar.WriteInt(doc.m_editMode);
+  ar.WriteInt(doc.m_storedView.drawingScroll.x());
+  ar.WriteInt(doc.m_storedView.drawingScroll.y());
+  ar.WriteInt(doc.m_storedView.textScroll.x());
+  ar.WriteInt(doc.m_storedView.textScroll.y());
+  ar.WriteInt(doc.m_storedView.editMode);
   ar.WriteWord(doc.m_drawFlags);
   WriteObjectList(ar, doc.m_spaces);
   doc.m_settings.Serialize(ar);
@@ -79,11 +79,11 @@ void CProjectFile::ReadHeader(CQuantoraDoc& doc, CArchive& ar, uint16_t version,
   if (doc.m_textResultsMode == 1) doc.m_resultsDisplayCycle = 2;
   const int32_t drawX = ar.ReadInt();
   const int32_t drawY = ar.ReadInt();
-  doc.m_drawingScroll = QPoint(drawX, drawY);
+  doc.m_storedView.drawingScroll = QPoint(drawX, drawY);
   const int32_t textX = ar.ReadInt();
   const int32_t textY = ar.ReadInt();
-  doc.m_textScroll = QPoint(textX, textY);
-  doc.m_editMode = ar.ReadInt();
+  doc.m_storedView.textScroll = QPoint(textX, textY);
+  doc.m_storedView.editMode = ar.ReadInt();
   if (version > 2) doc.m_drawFlags = ar.ReadWord();
 }
 

@@ -66,8 +66,6 @@ CQuantoraDoc::CQuantoraDoc()
 CQuantoraDoc::~CQuantoraDoc() {
   COpenDocuments::Remove(this);
   m_activeGridSystem = nullptr;
-  m_editedShape = nullptr;
-  m_selectedDimLine = nullptr;
   m_activeSpace = nullptr;
 }
 
@@ -149,10 +147,10 @@ void CQuantoraDoc::TakeProfileDefaults() {
 void CQuantoraDoc::Serialize(CArchive& ar) {
   // A store writes the current version; a load takes the file's own.
   ar.SetFileVersion(ar.IsStoring() ? CProjectFile::kCurrentVersion : m_dataVersion);
-  for (CDocumentView* view : m_views) {
-    if (view->IsDrawingView()) m_drawingScroll = view->GetScrollPosition();
-  }
   if (ar.IsStoring()) {
+    // Without a drawing view the file keeps the project's kind of mode.
+    m_storedView.editMode = m_areaOnly ? EditMode::kAreaOnly : EditMode::kIdle;
+    for (CDocumentView* view : m_views) view->OnBeforeStore(m_storedView);
     CProjectFile::Store(*this, ar);
     return;
   }
@@ -171,27 +169,25 @@ void CQuantoraDoc::Serialize(CArchive& ar) {
 
 void CQuantoraDoc::ResetAfterLoad() {
   // Nothing of the previous content is left to point at.
-  m_editedShape = nullptr;
   m_activeGridSystem = nullptr;
-  m_selectedDimLine = nullptr;
   // Every other mode belongs to a tool or a selection that no file holds.
-  if (m_editMode != EditMode::kIdle && m_editMode != EditMode::kAreaOnly)
-    m_editMode = EditMode::kIdle;
-  if (m_modeEntry) m_modeEntry->EditModeReset(m_editMode);
+  int& mode = m_storedView.editMode;
+  if (mode != EditMode::kIdle && mode != EditMode::kAreaOnly) mode = EditMode::kIdle;
+  m_areaOnly = mode == EditMode::kAreaOnly;
   for (auto& space : m_spaces) space->SetDocument(this);
   m_activeSpace = m_spaces.GetHead();
+  NotifyViews(&CDocumentView::OnContentReplaced);
 }
 
 void CQuantoraDoc::DeleteContents() {
   m_activeGridSystem = nullptr;
-  m_editedShape = nullptr;
-  m_selectedDimLine = nullptr;
   // Each space takes its systems, dimension lines and services with it.
   while (!m_spaces.IsEmpty()) {
     m_activeSpace = m_spaces.GetHead();
     m_spaces.RemoveHead();
   }
   m_activeSpace = nullptr;
+  NotifyViews(&CDocumentView::OnContentDeleted);
 }
 
 void CQuantoraDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
@@ -513,19 +509,3 @@ void CQuantoraDoc::SetModifiedAndUpdate() {
   SetModifiedFlag(true);
   UpdateAllViews(nullptr);
 }
-
-bool CQuantoraDoc::ChangeEditMode(int mode) {
-  if (m_modeEntry) return m_modeEntry->ChangeEditMode(mode);
-  m_editMode = mode;
-  return true;
-}
-
-void CQuantoraDoc::AttachModeEntry(IEditModeEntry* entry) {
-  if (!m_modeEntry) m_modeEntry = entry;
-}
-
-void CQuantoraDoc::DetachModeEntry(IEditModeEntry* entry) {
-  if (m_modeEntry == entry) m_modeEntry = nullptr;
-}
-
-bool CQuantoraDoc::IsToolMode() const { return EditMode::IsToolMode(m_editMode); }

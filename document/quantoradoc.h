@@ -3,7 +3,7 @@
 // a results pane. It owns the project spaces with their ceiling systems, the
 // per-project cost settings, the user's and the customer's addresses, the
 // project details and the results record; it knows the active space and
-// ceiling system, the edit mode the drawing tools set, and the flags that tie
+// ceiling system, whether the project is area-only, and the flags that tie
 // the layout, the results and the views together. Undo works on snapshots of
 // the whole document (CUndo).
 
@@ -19,6 +19,7 @@
 #include "core/editmode.h"
 #include "document/projectdetails.h"
 #include "document/projectspace.h"
+#include "document/storedview.h"
 #include "document/undo.h"
 #include "platform/owninglist.h"
 #include "platform/usermessages.h"
@@ -55,9 +56,9 @@ class CQuantoraDoc : public CUndo {
 
   // ---- document -----------------------------------------------------------
   // The project record (header, spaces, cost settings, customer address,
-  // project details, results), for files and snapshots alike. Loading resets
-  // the edit mode to idle unless it is idle or area-only, and leaves the
-  // head space active; a refused version leaves the document empty,
+  // project details, results), for files and snapshots alike. Loading keeps
+  // the stored edit mode only when it is idle or area-only (else idle), and
+  // leaves the head space active; a refused version leaves the document empty,
   // GetLastLoadRefused() true and the reason in GetLastLoadMessages().
   void Serialize(CArchive& ar) override;
   // Asked before a file of an older version is converted while it is read;
@@ -68,8 +69,8 @@ class CQuantoraDoc : public CUndo {
     m_conversionQuestion = std::move(question);
   }
   // Empties the project: spaces with their systems, dimension lines and
-  // services. Cost settings, addresses, project details, results and the
-  // edit mode stay.
+  // services. Cost settings, addresses, project details, results and
+  // whether the project is area-only stay.
   void DeleteContents() override;
   void SetModifiedFlag(bool modified = true) override;
   bool IsModified() const { return m_modified; }
@@ -137,10 +138,6 @@ class CQuantoraDoc : public CUndo {
   CGridSystem* GetFirstGridSystem();
   void ActivateFirstGridSystem();
 
-  CPolyShape* GetEditedShape() const { return m_editedShape; }
-  void SetEditedShape(CPolyShape* shape) { m_editedShape = shape; }
-  CDimLine* GetSelectedDimLine() const { return m_selectedDimLine; }
-
   // ---- layout ---------------------------------------------------------------
   // Lays out the active system: full 1 regenerates everything, other values
   // only the channel lines and hanger marks. Panel cells are built when the
@@ -164,20 +161,11 @@ class CQuantoraDoc : public CUndo {
   // every view.
   void SetModifiedAndUpdate();
 
-  int GetEditMode() const { return m_editMode; }
-  // Stores the mode as it is: the mode entry's own bookkeeping. Everything
-  // else changes the mode with ChangeEditMode.
-  void SetEditMode(int mode) { m_editMode = mode; }
-  // Changes the mode through the drawing view's entry when one edits the
-  // document (FALSE when the current mode refused to end); without a view
-  // the mode is stored.
-  bool ChangeEditMode(int mode);
-  // The entry the mode changes go through; null when no view edits the
-  // document. The first one set stays until it is taken away.
-  void AttachModeEntry(IEditModeEntry* entry);
-  void DetachModeEntry(IEditModeEntry* entry);
-  // Whether a tool is at work in the current edit mode.
-  bool IsToolMode() const;
+  // An area-only project: its ceiling area is typed in, not drawn. A file
+  // saved in the area-only edit mode is one; the drawing view's controller
+  // keeps it in step while its mode goes to and leaves area-only.
+  bool IsAreaOnly() const { return m_areaOnly; }
+  void SetAreaOnly(bool on) { m_areaOnly = on; }
   uint16_t GetDrawFlags() const { return m_drawFlags; }
   void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
 
@@ -186,10 +174,9 @@ class CQuantoraDoc : public CUndo {
   void SetTextResultsMode(int mode) { m_textResultsMode = mode; }
   int GetResultsDisplayCycle() const { return m_resultsDisplayCycle; }
   void SetResultsDisplayCycle(int cycle) { m_resultsDisplayCycle = cycle; }
-  QPoint GetDrawingScrollPosition() const { return m_drawingScroll; }
-  void SetDrawingScrollPosition(const QPoint& p) { m_drawingScroll = p; }
-  QPoint GetTextScrollPosition() const { return m_textScroll; }
-  void SetTextScrollPosition(const QPoint& p) { m_textScroll = p; }
+  // What the file says of the drawing view that last showed it, as last
+  // read or stored.
+  const CStoredView& GetStoredView() const { return m_storedView; }
 
   // 1 own project, 2 every open project.
   int GetGlobalResults() const { return m_globalResults; }
@@ -215,11 +202,12 @@ class CQuantoraDoc : public CUndo {
   CResults& GetResults() { return m_results; }
 
   // ---- dimension lines of the active space ------------------------------------
-  // Of the lines within `tolerance` of `point` the shortest becomes selected
-  // (all selections are cleared first); the selection stays when none is in
-  // reach. Returns the selected line.
-  CDimLine* SelectDimLineAt(const CDPoint& point, double tolerance);
-  void DeleteSelectedDimLine();
+  // Of the lines within `tolerance` of `point` the shortest; null when none
+  // is in reach.
+  CDimLine* FindDimLineAt(const CDPoint& point, double tolerance);
+  // Removes `line` (a line of the active space; null does nothing). The
+  // views are told of every line removed here and below.
+  void DeleteDimLine(CDimLine* line);
   void DeleteAllDimLines();
   // Lines with an end point exactly at `point`.
   void DeleteDimLinesAtPoint(const CFPoint& point);
@@ -229,11 +217,23 @@ class CQuantoraDoc : public CUndo {
   void MoveDimLinesAtPoint(const CFPoint& oldPoint, const CFPoint& newPoint);
   // `shape` holds its corners before they are turned by `angle` degrees.
   void RotateDimLines(const CPolyShape* shape, const CFPoint& centre, int angle);
-  void CreateAutoDimLines();
-  void UpdateAutoDimLines();
-  void DeleteAutoDimLinesAtCorner();
+  // The automatic lines at the selected corner of `edited` (an outline of
+  // the active system, normally its room), from the corner along each wall
+  // to the nearest grid line. Nothing without an outline.
+  void CreateAutoDimLines(CPolyShape* edited);
+  // Makes the automatic lines at every corner of the active room again,
+  // each corner of `edited` there becoming its selected corner in turn.
+  // Nothing without an outline.
+  void UpdateAutoDimLines(CPolyShape* edited);
+  // The automatic lines at the selected corner of `edited` go.
+  void DeleteAutoDimLinesAtCorner(CPolyShape* edited);
+  // The grid of the active system was laid out again (by a dialog): the
+  // views let the automatic lines at their edited outline follow it.
+  void NotifyGridLaidOut();
 
   // ---- selection, hit tests and snapping --------------------------------------
+  // Every system of the active space drops its selected corners, walls and
+  // columns.
   void ClearSelections();
   void ClearCellSelectionsExcept(const CGridSystem* system);
   // The last system whose outline contains the point or has a wall within
@@ -267,13 +267,14 @@ class CQuantoraDoc : public CUndo {
   // system's area. An area of 0 is stored only when `confirmZero`, when
   // given, agrees (the dialog asks the user); a
   // negative or non-finite area is refused (FALSE, the reason added to
-  // `messages`). TRUE and nothing stored outside edit mode 7.
+  // `messages`). TRUE and nothing stored outside an area-only project.
   bool SetCeilingArea(double area, CUserMessages& messages,
                       const std::function<bool()>& confirmZero);
   static double ApplyDiscount(double value, double percentage, const QString& item);
   double GetCarpenterCost(double installationTime) const;
   // Removes `system` from the active space with its service uses and
-  // deletes it; no system stays active, no shape edited.
+  // deletes it; no system stays active, and the views drop their edited
+  // outline.
   void DeleteGridSystem(CGridSystem* system);
   // Appends the hanger warnings of every system of the active space.
   bool CollectHangerWarnings(QStringList& warnings) const;
@@ -293,12 +294,14 @@ class CQuantoraDoc : public CUndo {
   friend class CProjectFile;
 
   void TakeProfileDefaults();
-  // After every load: references into the old content are gone, the mode
-  // keeps no tool state, the head space is active.
+  // After every load: references into the old content are gone, the stored
+  // mode keeps no tool state, the head space is active, and the views are
+  // told.
   void ResetAfterLoad();
   // Readies and lays out every system of every space after an open; returns
   // the messages of the layouts.
   CUserMessages PrepareLoadedSystems();
+  // Tells the views that `line` (null: any number of lines) was removed.
   void ForgetDimLine(const CDimLine* line);
   // Tells every view, in the order they subscribed.
   void NotifyViews(void (CDocumentView::*notification)());
@@ -309,16 +312,12 @@ class CQuantoraDoc : public CUndo {
   int m_textResultsMode = 0;
   int m_globalResults = 1;
   uint8_t m_recalculate = 1;
-  QPoint m_drawingScroll;
-  QPoint m_textScroll;
-  CPolyShape* m_editedShape = nullptr;
+  CStoredView m_storedView;
   CGridSystem* m_activeGridSystem = nullptr;
-  CDimLine* m_selectedDimLine = nullptr;
   CGeneralSettings m_settings;
   CAdress m_userAdress;
   CAdress m_customerAdress;
-  int m_editMode = EditMode::kIdle;
-  IEditModeEntry* m_modeEntry = nullptr;
+  bool m_areaOnly = false;
   CResults m_results;
   int m_resultsDisplayCycle = 0;
   uint8_t m_savePrompt = 1;

@@ -14,6 +14,7 @@
 #include "ceiling/gridsnapping.h"
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
+#include "document/documentview.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
@@ -87,29 +88,29 @@ void MovePointsAtCorners(
 // ---- dimension lines ------------------------------------------------------------
 
 void CQuantoraDoc::ForgetDimLine(const CDimLine* line) {
-  if (m_selectedDimLine == line) m_selectedDimLine = nullptr;
+  // A view may leave the document while it is told.
+  const std::vector<CDocumentView*> views = m_views;
+  for (CDocumentView* view : views) view->OnDimLinesRemoved(line);
 }
 
-CDimLine* CQuantoraDoc::SelectDimLineAt(const CDPoint& point, double tolerance) {
+CDimLine* CQuantoraDoc::FindDimLineAt(const CDPoint& point, double tolerance) {
   CDimLine* shortest = nullptr;
   for (const auto& line : GetActiveSpace()->GetDimLines()) {
     if (!line->DistanceTo(point, tolerance)) continue;
-    if (!shortest) ClearSelections();
     if (!shortest || line->GetLength() < shortest->GetLength()) shortest = line.get();
   }
-  if (shortest) m_selectedDimLine = shortest;
-  return m_selectedDimLine;
+  return shortest;
 }
 
-void CQuantoraDoc::DeleteSelectedDimLine() {
-  if (!m_selectedDimLine) return;
-  GetActiveSpace()->GetDimLines().Remove(m_selectedDimLine);
-  m_selectedDimLine = nullptr;
+void CQuantoraDoc::DeleteDimLine(CDimLine* line) {
+  if (!line) return;
+  ForgetDimLine(line);
+  GetActiveSpace()->GetDimLines().Remove(line);
 }
 
 void CQuantoraDoc::DeleteAllDimLines() {
+  ForgetDimLine(nullptr);
   GetActiveSpace()->GetDimLines().RemoveAll();
-  m_selectedDimLine = nullptr;
 }
 
 void CQuantoraDoc::DeleteDimLinesAtPoint(const CFPoint& point) {
@@ -125,7 +126,7 @@ void CQuantoraDoc::DeleteDimLinesAtPoint(const CFPoint& point) {
       ++it;
     }
   }
-  if (removed) m_selectedDimLine = nullptr;
+  if (removed) ForgetDimLine(nullptr);
 }
 
 void CQuantoraDoc::DeleteDimLinesAtPoints(const CPolyShape* shape) {
@@ -142,7 +143,7 @@ void CQuantoraDoc::DeleteDimLinesAtPoints(const CPolyShape* shape) {
       }
     }
   }
-  if (removed) m_selectedDimLine = nullptr;
+  if (removed) ForgetDimLine(nullptr);
 }
 
 void CQuantoraDoc::MoveDimLinesWithPoints(const CPolyShape* shape, const CFPoint& offset) {
@@ -170,13 +171,13 @@ void CQuantoraDoc::RotateDimLines(const CPolyShape* shape, const CFPoint& centre
                       });
 }
 
-void CQuantoraDoc::CreateAutoDimLines() {
-  if (!m_activeGridSystem || !m_editedShape) return;
+void CQuantoraDoc::CreateAutoDimLines(CPolyShape* edited) {
+  if (!m_activeGridSystem || !edited) return;
   const CGridSettings& settings = m_activeGridSystem->GetSettings();
   if (settings.GetMainLines().IsEmpty() || settings.GetCrossLines().IsEmpty()) return;
   CPolyShape& outline = m_activeGridSystem->GetRoofShape();
-  CPolyShape::POSITION selected = m_editedShape->GetCurrentPoint();
-  if (!m_editedShape->IsValidPosition(selected)) return;
+  CPolyShape::POSITION selected = edited->GetCurrentPoint();
+  if (!edited->IsValidPosition(selected)) return;
   const CDPoint selectedCorner = **selected;
   CPolyShape::POSITION pos = outline.FindPoint(selectedCorner);
   if (!outline.IsValidPosition(pos)) return;
@@ -209,12 +210,12 @@ void CQuantoraDoc::CreateAutoDimLines() {
       std::make_unique<CDimLine>(c, a, c, a, 4000 * ComparePointsByY(c, a), CDimLine::Automatic));
 }
 
-void CQuantoraDoc::UpdateAutoDimLines() {
-  if (!m_activeGridSystem || !m_editedShape) return;
+void CQuantoraDoc::UpdateAutoDimLines(CPolyShape* edited) {
+  if (!m_activeGridSystem || !edited) return;
   auto& lines = GetActiveSpace()->GetDimLines();
   for (const auto& corner : m_activeGridSystem->GetRoofShape().GetPointList()) {
-    CPolyShape::POSITION pos = m_editedShape->FindPoint(*corner);
-    if (m_editedShape->IsValidPosition(pos)) m_editedShape->SetCurrentPoint(pos);
+    CPolyShape::POSITION pos = edited->FindPoint(*corner);
+    if (edited->IsValidPosition(pos)) edited->SetCurrentPoint(pos);
     bool removed = false;
     for (auto it = lines.begin(); it != lines.end();) {
       if ((*it)->GetType() == CDimLine::Automatic && (*it)->FindPoint(*corner)) {
@@ -225,14 +226,16 @@ void CQuantoraDoc::UpdateAutoDimLines() {
         ++it;
       }
     }
-    if (removed) CreateAutoDimLines();
+    if (removed) CreateAutoDimLines(edited);
   }
 }
 
-void CQuantoraDoc::DeleteAutoDimLinesAtCorner() {
-  if (!m_activeGridSystem || !m_editedShape) return;
-  CPolyShape::POSITION selected = m_editedShape->GetCurrentPoint();
-  if (!m_editedShape->IsValidPosition(selected)) return;
+void CQuantoraDoc::NotifyGridLaidOut() { NotifyViews(&CDocumentView::OnGridLaidOut); }
+
+void CQuantoraDoc::DeleteAutoDimLinesAtCorner(CPolyShape* edited) {
+  if (!m_activeGridSystem || !edited) return;
+  CPolyShape::POSITION selected = edited->GetCurrentPoint();
+  if (!edited->IsValidPosition(selected)) return;
   CPolyShape& outline = m_activeGridSystem->GetRoofShape();
   CPolyShape::POSITION pos = outline.FindPoint(**selected);
   if (!outline.IsValidPosition(pos)) return;
@@ -253,7 +256,6 @@ void CQuantoraDoc::DeleteAutoDimLinesAtCorner() {
 // ---- selection, hit tests and snapping --------------------------------------------
 
 void CQuantoraDoc::ClearSelections() {
-  m_selectedDimLine = nullptr;
   for (auto& system : GetActiveSpace()->GetGridSystems()) system->ResetShapeState();
 }
 
@@ -357,7 +359,7 @@ void CQuantoraDoc::MeasureBorderDistances(const CCeils* first, const CCeils* sec
 double CQuantoraDoc::GetCeilingArea() const {
   if (!m_activeGridSystem) return 0.0;
   double mm2;
-  if (m_editMode == EditMode::kAreaOnly) {
+  if (m_areaOnly) {
     mm2 = m_activeGridSystem->GetManualArea();
   } else {
     mm2 = std::fabs(PolygonArea(m_activeGridSystem->GetRoofShape().GetPointList())) -
@@ -369,7 +371,7 @@ double CQuantoraDoc::GetCeilingArea() const {
 
 bool CQuantoraDoc::SetCeilingArea(double area, CUserMessages& messages,
                                   const std::function<bool()>& confirmZero) {
-  if (m_editMode != EditMode::kAreaOnly) return true;
+  if (!m_areaOnly) return true;
   const QString refused =
       QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more.");
   // The area is kept as a 4-byte float; what does not fit is refused too.
@@ -400,7 +402,7 @@ double CQuantoraDoc::GetCarpenterCost(double installationTime) const {
 
 void CQuantoraDoc::DeleteGridSystem(CGridSystem* system) {
   SetActiveGridSystem(nullptr);
-  m_editedShape = nullptr;
+  NotifyViews(&CDocumentView::OnGridSystemRemoved);
   CProjectSpace* space = GetActiveSpace();
   auto& systems = space->GetGridSystems();
   auto pos = systems.Find(system);

@@ -402,10 +402,10 @@ bool CDlgGridModel::ApplyChannelsAndPlenum(CGridSettings& s, const SettingsBefor
 // yet is laid out in full. In the area mode the grid is only marked as there.
 void CDlgGridModel::LayOutAfterApply(CGridSettings& s, int level) {
   if (s.HasGrid() && level == 0) return;
-  if (m_doc->GetEditMode() != EditMode::kAreaOnly) {
+  if (!m_doc->IsAreaOnly()) {
     s.SetGridShift(0, 0);
     ShowMessages(m_doc->RecalculateActiveGridSystem(s.HasGrid() ? level : 1));
-    m_doc->UpdateAutoDimLines();
+    m_doc->NotifyGridLaidOut();
   } else {
     s.SetHasGrid();
   }

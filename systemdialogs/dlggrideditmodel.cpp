@@ -45,7 +45,7 @@ double CutMm(double value, int units) { return std::trunc(LengthToMm(value, unit
 CDlgGridEditModel::CDlgGridEditModel(CQuantoraDoc* document)
     : m_doc(document),
       m_units(CQuantoraApp::Instance().GetUnits()),
-      m_areaOnly(document && document->GetEditMode() == EditMode::kAreaOnly) {
+      m_areaOnly(document && document->IsAreaOnly()) {
   ReadSettings();
 }
 
@@ -239,7 +239,7 @@ void CDlgGridEditModel::Apply() {
     if (IsChanged(kAngle)) s.SetGridAngle(static_cast<uint16_t>(m_angle));
     if (hangersOk) StoreHangerValues();
     ShowMessages(m_doc->RecalculateActiveGridSystem(1));
-    m_doc->UpdateAutoDimLines();
+    m_doc->NotifyGridLaidOut();
   }
   if (IsChanged(kLights)) s.SetLightCount(static_cast<uint16_t>(m_lights));
   AfterApply();
@@ -358,7 +358,7 @@ void CDlgGridEditModel::OnCancel() {
     s.SetGridAngle(m_savedAngle);
     s.SetHangerDistances(m_savedHangerDistance, m_savedMaxToWall);
     ShowMessages(m_doc->RecalculateActiveGridSystem(1));
-    m_doc->UpdateAutoDimLines();
+    m_doc->NotifyGridLaidOut();
   } else {
     s.SetHangerDistances(m_savedHangerDistance, m_savedMaxToWall);
   }

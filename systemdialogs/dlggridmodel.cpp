@@ -164,7 +164,7 @@ bool CDlgGridModel::Initialise() {
   m_areaCaption = QCoreApplication::translate("CDlgGridModel", "Area (%1)")
                       .arg(CStringTable::Load(units::IsMmOrMetres(m_nUnits) ? 18535 : 18537));
   m_plenumCaption = QCoreApplication::translate("CDlgGridModel", "Plenum Depth (%1)").arg(label);
-  m_areaEnabled = m_doc && m_doc->GetEditMode() == EditMode::kAreaOnly;
+  m_areaEnabled = m_doc && m_doc->IsAreaOnly();
 
   CGridSystem* system = System();
   uint16_t systemType = CGridSettings::TypeNoGrid;

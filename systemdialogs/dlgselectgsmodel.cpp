@@ -77,7 +77,7 @@ QString CDlgSelectGSModel::CheckNewName(const QString& name) {
 void CDlgSelectGSModel::Initialise() {
   if (m_target) m_working = *m_target;
   m_moduleText = m_working.GetSettings().FormatModule();
-  m_areaEnabled = m_doc && m_doc->GetEditMode() == EditMode::kAreaOnly;
+  m_areaEnabled = m_doc && m_doc->IsAreaOnly();
   FillSystemList();
 }
 

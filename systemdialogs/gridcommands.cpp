@@ -104,26 +104,26 @@ void CGridCommands::OnPredefinedSystems(CQuantoraDoc& doc) {
 
 // ---- enabling ---------------------------------------------------------------------------
 
-bool CGridCommands::CanGridNew(CQuantoraDoc& doc, bool dialogOpen) {
-  const bool system = doc.GetGridSystemCount() == 1 || doc.HasActiveGridSystem() ||
-                      doc.GetEditMode() == EditMode::kAreaOnly;
-  return system && !doc.IsToolMode() && !dialogOpen;
+bool CGridCommands::CanGridNew(CQuantoraDoc& doc, int mode, bool dialogOpen) {
+  const bool system =
+      doc.GetGridSystemCount() == 1 || doc.HasActiveGridSystem() || doc.IsAreaOnly();
+  return system && !EditMode::IsToolMode(mode) && !dialogOpen;
 }
 
-bool CGridCommands::CanGridEdit(CQuantoraDoc& doc, bool dialogOpen) {
+bool CGridCommands::CanGridEdit(CQuantoraDoc& doc, int mode, bool dialogOpen) {
   CGridSystem* system = JudgedSystem(doc);
-  return system && system->GetSettings().HasGrid() && !dialogOpen && !doc.IsToolMode();
+  return system && system->GetSettings().HasGrid() && !dialogOpen && !EditMode::IsToolMode(mode);
 }
 
-bool CGridCommands::CanCeilingItems(CQuantoraDoc& doc, bool dialogOpen) {
-  return doc.GetEditMode() != EditMode::kNewRoom && doc.GetEditMode() != EditMode::kNewColumn &&
-         !dialogOpen;
+bool CGridCommands::CanCeilingItems(CQuantoraDoc& doc, int mode, bool dialogOpen) {
+  (void)doc;
+  return mode != EditMode::kNewRoom && mode != EditMode::kNewColumn && !dialogOpen;
 }
 
-bool CGridCommands::CanCreatePanels(CQuantoraDoc& doc, bool dialogOpen) {
+bool CGridCommands::CanCreatePanels(CQuantoraDoc& doc, int mode, bool dialogOpen) {
   CGridSystem* system = JudgedSystem(doc);
-  return doc.GetTextResultsMode() == 0 && doc.GetEditMode() != EditMode::kAreaOnly && !dialogOpen &&
-         !doc.IsToolMode() && system && system->GetSettings().HasGrid();
+  return doc.GetTextResultsMode() == 0 && !doc.IsAreaOnly() && !dialogOpen &&
+         !EditMode::IsToolMode(mode) && system && system->GetSettings().HasGrid();
 }
 
 bool CGridCommands::CanChangeMainRunner(CQuantoraDoc& doc) {

@@ -46,11 +46,12 @@ class CGridCommands {
   static bool ActivateOnlySystem(CQuantoraDoc& doc);
 
   // ---- enabling ---------------------------------------------------------------------
-  // `dialogOpen`: the view's point-edit or new-shape dialog is open.
-  static bool CanGridNew(CQuantoraDoc& doc, bool dialogOpen);
-  static bool CanGridEdit(CQuantoraDoc& doc, bool dialogOpen);
-  static bool CanCeilingItems(CQuantoraDoc& doc, bool dialogOpen);
-  static bool CanCreatePanels(CQuantoraDoc& doc, bool dialogOpen);
+  // `mode`: the view's edit mode; `dialogOpen`: the view's point-edit or
+  // new-shape dialog is open.
+  static bool CanGridNew(CQuantoraDoc& doc, int mode, bool dialogOpen);
+  static bool CanGridEdit(CQuantoraDoc& doc, int mode, bool dialogOpen);
+  static bool CanCeilingItems(CQuantoraDoc& doc, int mode, bool dialogOpen);
+  static bool CanCreatePanels(CQuantoraDoc& doc, int mode, bool dialogOpen);
   static bool CanChangeMainRunner(CQuantoraDoc& doc);
 
  private:

@@ -235,7 +235,7 @@ std::unique_ptr<CElementPropPageModel> CSelectPropertySheetModel::CreateGridPage
   const CGridSettings& s = m_system.GetSettings();
   GridFilter f;
   f.captionId = page.captionId;
-  f.useEdgeFilter = s.HasGrid() || m_doc.GetEditMode() == EditMode::kAreaOnly;
+  f.useEdgeFilter = s.HasGrid() || m_doc.IsAreaOnly();
   f.edgeCode = s.EdgeDetailCode(s.GetSystemName());
   f.longLength = m_system.GetLongCrossTee().GetLength();
   f.shortLength = m_system.GetShortCrossTee().GetLength();

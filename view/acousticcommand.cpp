@@ -36,7 +36,7 @@ bool SameCorners(const Points& corners, const std::vector<CAcousticPoint>& point
 
 bool NeedsShape(CQuantoraDoc& doc) {
   CProjectSpace* space = doc.GetActiveSpace();
-  return !space || space->GetGridSystems().IsEmpty() || doc.GetEditMode() == EditMode::kAreaOnly;
+  return !space || space->GetGridSystems().IsEmpty() || doc.IsAreaOnly();
 }
 
 }  // namespace

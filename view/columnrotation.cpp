@@ -39,10 +39,7 @@ CColumnRotation::CColumnRotation(CQuantoraDoc& doc, CEditController* controller)
 }
 
 void CColumnRotation::BackToIdle() {
-  if (m_controller)
-    m_controller->SetMode(EditMode::kIdle);
-  else
-    m_doc.ChangeEditMode(EditMode::kIdle);
+  if (m_controller) m_controller->SetMode(EditMode::kIdle);
 }
 
 void CColumnRotation::Restore() {

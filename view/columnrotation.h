@@ -23,7 +23,7 @@ class CColumnRotation {
   static constexpr int kMaxAngle = 360;
 
   // With a controller the turn's end goes back to idle through it; without
-  // one through the document's mode entry.
+  // one there is no mode to leave.
   explicit CColumnRotation(CQuantoraDoc& doc, CEditController* controller = nullptr);
   CColumnRotation(const CColumnRotation&) = delete;
   CColumnRotation& operator=(const CColumnRotation&) = delete;

@@ -165,9 +165,9 @@ void DrawDimLine(const CDimLine& line, CDrawContext& dc, const CTransfer& transf
   painter.restore();
 }
 
-void DrawDimLines(CQuantoraDoc& document, CDrawContext& dc, const CTransfer& transfer) {
+void DrawDimLines(CQuantoraDoc& document, CDrawContext& dc, const CTransfer& transfer,
+                  const CDimLine* selected) {
   for (const auto& line : document.GetActiveSpace()->GetDimLines())
     DrawDimLine(*line, dc, transfer, false);
-  if (const CDimLine* selected = document.GetSelectedDimLine())
-    DrawDimLine(*selected, dc, transfer, true);
+  if (selected) DrawDimLine(*selected, dc, transfer, true);
 }

@@ -14,9 +14,10 @@ inline constexpr double kDimLineTextHeight = 50.0;
 
 // Draws `line` with the painter's current pen, or red when highlighted.
 void DrawDimLine(const CDimLine& line, CDrawContext& dc, const CTransfer& transfer, bool highlight);
-// Every dimension line of the document's active space, the selected one
+// Every dimension line of the document's active space, `selected` (if any)
 // highlighted on top.
-void DrawDimLines(CQuantoraDoc& document, CDrawContext& dc, const CTransfer& transfer);
+void DrawDimLines(CQuantoraDoc& document, CDrawContext& dc, const CTransfer& transfer,
+                  const CDimLine* selected);
 // Grows min/max on every side by the height of a length text and a gap.
 // FALSE and no change without a drawing surface.
 bool InflateDimLineBoundsForText(CFPoint& min, CFPoint& max, const CDrawContext* dc,

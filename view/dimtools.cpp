@@ -45,7 +45,7 @@ void Finished(CEditController& c) {
 void CDimLineState::Enter(CEditController& c) {
   m_made = nullptr;
   if (m_mode == CEditController::kMoveDimLine) {
-    m_moved = c.Document().GetSelectedDimLine();
+    m_moved = c.SelectedDimLine();
     m_offsetAtEntry = m_moved ? m_moved->GetOffset() : 0;
     m_step = 2;
     // The pointer starts on the first end of the drawn line.
@@ -62,11 +62,10 @@ void CDimLineState::Enter(CEditController& c) {
 }
 
 void CDimLineState::Cancel(CEditController& c) {
-  CQuantoraDoc& doc = c.Document();
   if (m_mode == CEditController::kMoveDimLine) {
-    if (m_moved && m_moved == doc.GetSelectedDimLine()) m_moved->SetOffset(m_offsetAtEntry);
-  } else if (m_step == 2 && m_made && m_made == doc.GetSelectedDimLine()) {
-    doc.DeleteSelectedDimLine();
+    if (m_moved && m_moved == c.SelectedDimLine()) m_moved->SetOffset(m_offsetAtEntry);
+  } else if (m_step == 2 && m_made && m_made == c.SelectedDimLine()) {
+    c.DeleteSelectedDimLine();
   }
   m_step = 0;
   m_made = nullptr;
@@ -75,7 +74,7 @@ void CDimLineState::Cancel(CEditController& c) {
 bool CDimLineState::LeftDown(CEditController& c, const CFPoint& point) {
   CQuantoraDoc& doc = c.Document();
   if (m_step == 2) {
-    if (CDimLine* line = doc.GetSelectedDimLine()) line->SetOffsetFromPoint(CDPoint(point));
+    if (CDimLine* line = c.SelectedDimLine()) line->SetOffsetFromPoint(CDPoint(point));
     m_step = 0;
     m_made = nullptr;
     Finished(c);
@@ -93,7 +92,7 @@ bool CDimLineState::LeftDown(CEditController& c, const CFPoint& point) {
     m_made = line.get();
     doc.GetActiveSpace()->GetDimLines().AddHead(std::move(line));
     // The new line is the one through the middle of its two points.
-    doc.SelectDimLineAt(
+    c.SelectDimLineNear(
         CDPoint((double(m_first.x) + second.x) / 2, (double(m_first.y) + second.y) / 2), 0.5);
     m_step = 2;
     c.Adapter().ShowHint(kHintDistance);
@@ -108,7 +107,7 @@ bool CDimLineState::LeftDown(CEditController& c, const CFPoint& point) {
 
 bool CDimLineState::Move(CEditController& c, const CFPoint& point) {
   if (m_step != 2) return false;
-  if (CDimLine* line = c.Document().GetSelectedDimLine()) {
+  if (CDimLine* line = c.SelectedDimLine()) {
     line->SetOffsetFromPoint(CDPoint(point));
     c.Adapter().Repaint();
   }

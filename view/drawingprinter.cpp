@@ -128,6 +128,7 @@ int CDrawingPrinter::Print(CQuantoraDoc& doc, QPainter& painter, QPagedPaintDevi
   options.stepGrid = false;
   options.transfer = &transfer;
   options.fill = false;  // the paper stays as it is
+  options.edit = job.edit;
   CDrawingRenderer::Render(dc, doc, options);
   dc.SetVisibleRect(QRect());
   painter.restore();

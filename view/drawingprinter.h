@@ -20,6 +20,7 @@
 #include "geometry/transfer.h"
 
 class CDrawContext;
+class CEditContext;
 class CQuantoraDoc;
 class QPagedPaintDevice;
 class QPainter;
@@ -55,6 +56,9 @@ class CDrawingPrinter {
     // The window's scroll position (logical), which places the drawing.
     QPoint scrollPosition;
     uint16_t drawFlags = 0xFF;
+    // The edit context of the view printed from (its edited outline and
+    // selection are printed as the window shows them), or null.
+    const CEditContext* edit = nullptr;
     // A table printer for this job (else the installed maker's).
     std::unique_ptr<IResultsTablePrinter> table;
   };

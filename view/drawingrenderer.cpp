@@ -14,6 +14,7 @@
 #include "geometry/drawcontext.h"
 #include "geometry/transfer.h"
 #include "view/dimlinedrawing.h"
+#include "view/editcontext.h"
 #include "view/legenddrawing.h"
 
 namespace {
@@ -45,7 +46,10 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   CProjectSpace* space = document.GetActiveSpace();
   const CTransfer& transfer = options.transfer ? *options.transfer : space->GetTransfer();
   const uint16_t flags = options.drawFlags;
-  const int mode = document.GetEditMode();
+  // Without a view's context nothing is edited: the project's kind of mode.
+  const int mode = options.edit            ? options.edit->Mode()
+                   : document.IsAreaOnly() ? EditMode::kAreaOnly
+                                           : EditMode::kIdle;
   const QRect area = options.area.isNull() ? dc.VisibleRect() : options.area.normalized();
 
   auto& systems = space->GetGridSystems();
@@ -61,7 +65,7 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
 
-  CPolyShape* edited = document.GetEditedShape();
+  CPolyShape* edited = options.edit ? options.edit->EditedShape() : nullptr;
   int number = 0;
   for (const auto& system : systems) {
     ++number;
@@ -91,7 +95,8 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     painter.restore();
     return;
   }
-  if (flags & kDrawDimensions) DrawDimLines(document, dc, transfer);
+  if (flags & kDrawDimensions)
+    DrawDimLines(document, dc, transfer, options.edit ? options.edit->SelectedDimLine() : nullptr);
   DrawLegend(space->GetLegend(), dc, transfer, &space->GetServices(), &space->GetGridSystems());
   if (AnnotationHook()) AnnotationHook()(*space, dc, transfer);
   if (options.stepGrid && !dc.IsPrinting() && !area.isEmpty()) {

@@ -16,6 +16,7 @@
 
 class QPainter;
 class CDrawContext;
+class CEditContext;
 class CProjectSpace;
 class CQuantoraDoc;
 class CTransfer;
@@ -56,6 +57,9 @@ class CDrawingRenderer {
     // all of it is the top.
     enum Layers : uint8_t { kAllLayers, kGround, kTop };
     Layers layers = kAllLayers;
+    // The edit context of the view drawn for: its edited outline and its
+    // selected dimension line are drawn as such. Null: nothing is.
+    const CEditContext* edit = nullptr;
   };
 
   // Draws the annotation shapes of a space; installed by the annotations.

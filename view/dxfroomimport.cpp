@@ -13,7 +13,7 @@
 #include "dxfimport/dxfimportprompt.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
-#include "view/editcontext.h"
+#include "view/editcontroller.h"
 #include "view/roomtools.h"
 
 // clang-format off
@@ -127,8 +127,8 @@ double CDxfRoomImport::Area(const CPolyShape& shape) {
   return std::abs(twice) / 2.0;
 }
 
-bool CDxfRoomImport::Run(CQuantoraDoc& doc, CEditContext& context, CDxfImportPrompt& prompt,
-                         int units) {
+bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units) {
+  CQuantoraDoc& doc = c.Document();
   bool replace = false;
   if (!CRoomTools::AskAddOrReplace(doc, replace)) return false;
   CDxfImport reader;
@@ -158,7 +158,7 @@ bool CDxfRoomImport::Run(CQuantoraDoc& doc, CEditContext& context, CDxfImportPro
   if (kept.empty()) return false;
 
   // The outlines are in hand: now the project changes.
-  if (replace) CRoomTools::ClearRooms(doc);
+  if (replace) CRoomTools::ClearRooms(c);
   CProjectSpace* space = doc.GetActiveSpace();
   CDimLineListAdapter dimLines(space->GetDimLines());
   const bool autoDims = doc.GetSettings().GetAutoDimension() != 0;
@@ -208,8 +208,8 @@ bool CDxfRoomImport::Run(CQuantoraDoc& doc, CEditContext& context, CDxfImportPro
   }
   if (last) {
     doc.SetActiveGridSystem(last);
-    doc.SetEditedShape(&last->GetRoofShape());
-    context.SetSnapOrigin(last->GetRoofShape().GetFirstPoint());
+    c.SetEditedShape(&last->GetRoofShape());
+    c.Context().SetSnapOrigin(last->GetRoofShape().GetFirstPoint());
   }
   doc.CheckPoint();
   doc.SetModifiedAndUpdate();

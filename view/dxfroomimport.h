@@ -14,7 +14,7 @@
 #include "geometry/polyshape.h"
 
 class CDxfImportPrompt;
-class CEditContext;
+class CEditController;
 class CQuantoraDoc;
 
 class CDxfRoomImport {
@@ -25,10 +25,11 @@ class CDxfRoomImport {
   // Outlines below this area (0.3 m x 0.3 m) are asked about, mm².
   static constexpr double kSmallArea = 90000.0;
 
-  // The whole command for the active space of `doc`; TRUE when rooms were
-  // added, and the drawing step of the view's `context` then passes through
-  // the first corner of the last room. `units` is the display unit code.
-  static bool Run(CQuantoraDoc& doc, CEditContext& context, CDxfImportPrompt& prompt, int units);
+  // The whole command for the active space of the document `c` edits; TRUE
+  // when rooms were added: the last room is then the edited outline and the
+  // drawing step passes through its first corner. `units` is the display
+  // unit code.
+  static bool Run(CEditController& c, CDxfImportPrompt& prompt, int units);
 
   // The layer's outlines of 3 corners or more in millimetres (`scale` mm
   // per drawing unit), moved so that the extent starts at (0, 0); corners

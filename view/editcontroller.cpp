@@ -7,6 +7,7 @@
 #include "core/quantoraapp.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
+#include "document/storedview.h"
 #include "platform/uiseam.h"
 #include "view/dimtools.h"
 #include "view/pointedit.h"
@@ -71,7 +72,7 @@ Menu CSelectState::RightDown(CEditController& c, const CFPoint& point) {
   if (const auto menu = c.AnnotationMenu()) return *menu;
   const int mode = c.Mode();
   if ((mode == CEditController::kRoomSelected || mode == CEditController::kColumnSelected) &&
-      !c.Adapter().IsPointEditDialogOpen() && c.Document().GetEditedShape()) {
+      !c.Adapter().IsPointEditDialogOpen() && c.EditedShape()) {
     const Menu menu = c.OutlineMenuAt(point);
     if (menu != Menu::None) return menu;
   }
@@ -157,15 +158,38 @@ CEditController::CEditController(CQuantoraDoc& document, IEditAdapter& adapter)
     m_states[mode] = std::make_unique<CDimLineState>(mode);
   for (int mode : {kNewLegend, kMoveLegend, kResizeLegend})
     m_states[mode] = std::make_unique<CLegendState>(mode);
-  m_doc.AttachModeEntry(this);
+  m_context.SetMode(m_doc.IsAreaOnly() ? kAreaOnly : kIdle);
+  m_doc.AddView(this);
 }
 
-CEditController::~CEditController() { m_doc.DetachModeEntry(this); }
+CEditController::~CEditController() { m_doc.RemoveView(this); }
 
-void CEditController::EditModeReset(int mode) {
-  // No tool waits under a temporary one any more.
-  (void)mode;
+void CEditController::OnUpdate(CDocumentView* sender, long hint) {
+  (void)sender;
+  (void)hint;
+}
+
+void CEditController::OnContentDeleted() {
+  m_context.SetEditedShape(nullptr);
+  m_context.SetSelectedDimLine(nullptr);
+}
+
+void CEditController::OnContentReplaced() {
+  OnContentDeleted();
+  // The work of every tool is gone with the content, so nothing is left or
+  // given up.
+  m_context.SetMode(m_doc.IsAreaOnly() ? kAreaOnly : kIdle);
   m_suspended.reset();
+}
+
+void CEditController::OnBeforeStore(CStoredView& record) { record.editMode = Mode(); }
+
+void CEditController::OnGridSystemRemoved() { m_context.SetEditedShape(nullptr); }
+
+void CEditController::OnGridLaidOut() { m_doc.UpdateAutoDimLines(m_context.EditedShape()); }
+
+void CEditController::OnDimLinesRemoved(const CDimLine* line) {
+  if (!line || line == m_context.SelectedDimLine()) m_context.SetSelectedDimLine(nullptr);
 }
 
 const CTransfer& CEditController::Transfer() const { return m_doc.GetActiveSpace()->GetTransfer(); }
@@ -191,7 +215,7 @@ CEditState& CEditController::State(int mode) const {
   return it != m_states.end() ? *it->second : *m_fallback;
 }
 
-int CEditController::Mode() const { return m_doc.GetEditMode(); }
+int CEditController::Mode() const { return m_context.Mode(); }
 
 void CEditController::Changed() { m_adapter.CommandsChanged(); }
 
@@ -202,7 +226,10 @@ bool CEditController::ChangeMode(int mode, Transition how) {
   if (how != Transition::Suspend && !old.Exit(*this)) return false;
   if (how == Transition::Suspend) m_suspended = Mode();
   if (how == Transition::Resume) m_suspended.reset();
-  m_doc.SetEditMode(mode);
+  const int previous = Mode();
+  m_context.SetMode(mode);
+  // The area-only project goes and comes with its mode.
+  if (mode == kAreaOnly || previous == kAreaOnly) m_doc.SetAreaOnly(mode == kAreaOnly);
   // A resumed tool goes on with the work it kept.
   if (how != Transition::Resume) State(mode).Enter(*this);
   m_adapter.SetCursorShape(CursorShape());
@@ -216,12 +243,11 @@ bool CEditController::EnterMode(int mode) {
     m_annotations->CancelTool();
     m_adapter.Repaint();
   }
-  if (State(mode).IsTemporary() && m_doc.IsToolMode() && !State(Mode()).IsTemporary() &&
-      !m_suspended) {
+  if (State(mode).IsTemporary() && IsToolMode() && !State(Mode()).IsTemporary() && !m_suspended) {
     m_band.reset();
     return ChangeMode(mode, Transition::Suspend);
   }
-  if (m_doc.IsToolMode()) {
+  if (IsToolMode()) {
     // Another tool begins: the suspended one is given up as well.
     ResumeSuspended();
     CancelTool();
@@ -240,11 +266,11 @@ bool CEditController::EnterMode(int mode) {
 
 bool CEditController::ToggleAnnotationTool(int kind) {
   if (!m_annotations) return false;
-  if (!IsAnnotationToolInUse() && m_doc.IsToolMode()) {
+  if (!IsAnnotationToolInUse() && IsToolMode()) {
     // The drawing tool at work is given up first, as for any other tool.
     ResumeSuspended();
     CancelTool();
-    if (m_doc.IsToolMode() && !SetMode(kIdle)) return false;
+    if (IsToolMode() && !SetMode(kIdle)) return false;
   }
   m_band.reset();
   m_annotations->ToggleTool(kind);
@@ -309,7 +335,7 @@ CFPoint CEditController::SnapToStep(const CFPoint& point, const CPolyShape* corn
   if (!m_context.StepSnap()) return point;
   CFPoint origin = m_context.SnapOrigin();
   if (!corners || corners->IsEmpty()) {
-    CPolyShape* edited = m_doc.GetEditedShape();
+    CPolyShape* edited = EditedShape();
     if (edited && edited->IsValidPosition(edited->GetCurrentPoint()))
       origin = edited->GetPoint(edited->GetCurrentPoint());
   }
@@ -356,7 +382,7 @@ void CEditController::LeftDown(const CFPoint& point) {
   const int mode = Mode();
   CEditState& state = Current();
   const CFPoint p = state.SnapsPress() ? SnapToStep(point, state.SnapCorners(*this)) : point;
-  const bool wasSelectMode = !m_doc.IsToolMode();
+  const bool wasSelectMode = !IsToolMode();
   const bool taken = state.LeftDown(*this, p);
   if (taken) return;
   if (mode == kZoomRect) {
@@ -428,7 +454,7 @@ void CEditController::DoubleClick(const CFPoint& p) {
   // The temporary tool ends; the double click is the suspended tool's.
   ResumeSuspended();
   if (m_annotations) m_annotations->SelectNearest(p);
-  m_doc.SetEditedShape(nullptr);
+  SetEditedShape(nullptr);
   Current().DoubleClick(*this, p);
   m_adapter.Repaint();
   Changed();

@@ -1,6 +1,6 @@
 #pragma once
 // The edit modes of the drawing view as a state machine: one state per mode
-// (the document keeps the mode number), fed with model points and keys by
+// (the view's edit context keeps the mode number), fed with model points and keys by
 // the view widget. It works on the view's edit context, which it owns. Every event goes to the
 // current state; the mode changes only through SetMode, which leaves the old state (it may refuse)
 // and enters the new one. The controller snaps the pointer to the drawing step, shows its
@@ -10,7 +10,9 @@
 // one state of every mode itself. The annotation tools of the Paint menu are a state of the same
 // machine: while one is in use (the tool is program-wide) it is the current state, standing over a
 // mode without a tool at work; choosing one gives up the tool at work, and choosing a tool gives
-// the annotation tool up.
+// the annotation tool up. The controller listens to the document: the context drops the outline
+// and the dimension line the document removes, and after a file or an undo step is read the mode
+// is the project's kind again (idle or area-only) with no tool waiting.
 
 #include <QRect>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include <optional>
 
 #include "core/editmode.h"
+#include "document/documentview.h"
 #include "geometry/dpoint.h"
 #include "view/editadapter.h"
 #include "view/editcontext.h"
@@ -28,7 +31,7 @@ class CGridSystem;
 class CQuantoraDoc;
 class CTransfer;
 
-class CEditController : private IEditModeEntry {
+class CEditController : private CDocumentView {
  public:
   using enum EditMode::Mode;
   // Hit tolerances, logical units: walls, dimension lines, columns and grid
@@ -86,6 +89,8 @@ class CEditController : private IEditModeEntry {
     return dynamic_cast<T*>(&State(mode));
   }
   int Mode() const;
+  // Whether a tool is at work in the current mode.
+  bool IsToolMode() const { return EditMode::IsToolMode(Mode()); }
   // The state every event goes to: the annotation tools' while one is in
   // use, else the mode's.
   CEditState& Current() const;
@@ -163,6 +168,20 @@ class CEditController : private IEditModeEntry {
   CFPoint RayEnd(const CFPoint& point) const;
   // Selects the dimension line within reach of `point`; FALSE when none is.
   bool SelectDimLineAt(const CFPoint& point);
+  // Of the lines within `tolerance` of `point` the shortest becomes selected
+  // (all selections are cleared first); the selection stays when none is in
+  // reach. Returns the selected line.
+  CDimLine* SelectDimLineNear(const CDPoint& point, double tolerance);
+  // The outline being drawn or edited, or null.
+  CPolyShape* EditedShape() const { return m_context.EditedShape(); }
+  void SetEditedShape(CPolyShape* shape) { m_context.SetEditedShape(shape); }
+  // The selected dimension line, or null.
+  CDimLine* SelectedDimLine() const { return m_context.SelectedDimLine(); }
+  // The selected dimension line goes from the document.
+  void DeleteSelectedDimLine();
+  // Nothing stays selected: no dimension line, and no corner, wall or
+  // column of the active space's systems.
+  void ClearSelections();
   // The selection of a double click at `p`: the legend, a dimension line,
   // the room and its wall, a column, a grid row, a cell.
   void SelectAt(const CFPoint& p);
@@ -188,9 +207,16 @@ class CEditController : private IEditModeEntry {
   // How the mode changes: the old state left and the new entered; the old
   // kept for later under a temporary tool; the kept one given back.
   enum class Transition { Leave, Suspend, Resume };
-  // The document's mode changes come here.
-  bool ChangeEditMode(int mode) override { return SetMode(mode); }
-  void EditModeReset(int mode) override;
+  // What the document tells: the selection goes with what it points at.
+  void OnUpdate(CDocumentView* sender, long hint) override;
+  void OnContentDeleted() override;
+  // After a load the mode is the project's kind (idle or area-only) and no
+  // tool waits under a temporary one.
+  void OnContentReplaced() override;
+  void OnBeforeStore(CStoredView& record) override;
+  void OnDimLinesRemoved(const CDimLine* line) override;
+  void OnGridSystemRemoved() override;
+  void OnGridLaidOut() override;
   bool ChangeMode(int mode, Transition how);
   // The suspended tool goes on; FALSE when none waits.
   bool ResumeSuspended();

@@ -179,7 +179,7 @@ bool CPointEdit::Finish() {
   m_pos = m_shape.FindPoint(target);
   if (CGridSystem* system = m_c.ActiveSystem(); system && system->GetSettings().HasGrid()) {
     ShowMessages(doc.RecalculateActiveGridSystem(1));
-    doc.UpdateAutoDimLines();
+    doc.UpdateAutoDimLines(m_c.EditedShape());
   }
   if (!IsColumn() && autoDims && m_shape.GetKind() != 1) m_shape.CreateWallDimensions(lines);
   CRoomTools::Commit(doc);
@@ -275,5 +275,5 @@ bool CPointEditState::Move(CEditController& c, const CFPoint& point) {
 }
 
 const CPolyShape* CPointEditState::SnapCorners(const CEditController& c) const {
-  return c.Document().GetEditedShape();
+  return c.EditedShape();
 }

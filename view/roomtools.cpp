@@ -131,7 +131,7 @@ void CDimLineSnapshot::Restore() {
 
 bool CRoomTools::AskAddOrReplace(CQuantoraDoc& doc, bool& replace) {
   replace = false;
-  if (doc.GetEditMode() == EditMode::kAreaOnly) {
+  if (doc.IsAreaOnly()) {
     if (ShowMessage(kMessageAllDataLost, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
         IUserInterface::IdOk)
       return false;
@@ -149,12 +149,13 @@ bool CRoomTools::AskAddOrReplace(CQuantoraDoc& doc, bool& replace) {
   return true;
 }
 
-void CRoomTools::ClearRooms(CQuantoraDoc& doc) {
+void CRoomTools::ClearRooms(CEditController& c) {
+  CQuantoraDoc& doc = c.Document();
   CProjectSpace* space = doc.GetActiveSpace();
-  doc.SetEditedShape(nullptr);
+  c.SetEditedShape(nullptr);
   while (CGridSystem* system = space->GetGridSystems().GetHead()) doc.DeleteGridSystem(system);
   doc.DeleteAllDimLines();
-  doc.ChangeEditMode(EditMode::kIdle);
+  c.SetMode(CEditController::kIdle);
 }
 
 CGridSystem* CRoomTools::AppendSystem(CQuantoraDoc& doc) {
@@ -167,7 +168,7 @@ CGridSystem* CRoomTools::AppendSystem(CQuantoraDoc& doc) {
 
 CGridSystem* CRoomTools::StartNewPolygon(CEditController& c) {
   CQuantoraDoc& doc = c.Document();
-  doc.SetEditedShape(nullptr);
+  c.SetEditedShape(nullptr);
   CGridSystem* system = AppendSystem(doc);
   system->GetRoofShape().SetKind(1);
   c.SetMode(CEditController::kNewRoom);
@@ -175,8 +176,8 @@ CGridSystem* CRoomTools::StartNewPolygon(CEditController& c) {
   return system;
 }
 
-bool CRoomTools::MakeRectangle(CQuantoraDoc& doc, double width, double depth) {
-  CGridSystem* system = doc.GetActiveGridSystem();
+bool CRoomTools::MakeRectangle(CEditController& c, double width, double depth) {
+  CGridSystem* system = c.Document().GetActiveGridSystem();
   if (!system || !(width > 0) || !(depth > 0)) return false;
   CRoofShape& room = system->GetRoofShape();
   room.Reset();
@@ -185,7 +186,7 @@ bool CRoomTools::MakeRectangle(CQuantoraDoc& doc, double width, double depth) {
     room.AddHead(p);
   room.Normalize();
   room.SetKind(1);
-  doc.SetEditedShape(&room);
+  c.SetEditedShape(&room);
   return true;
 }
 
@@ -255,20 +256,21 @@ bool CRoomTools::RemoveSelectedCorner(CQuantoraDoc& doc, CPolyShape& shape) {
   return true;
 }
 
-bool CRoomTools::RotateColumn(CQuantoraDoc& doc, int angle) {
-  CColumnRotation rotation(doc);
+bool CRoomTools::RotateColumn(CEditController& c, int angle) {
+  CColumnRotation rotation(c.Document(), &c);
   if (!rotation.HasColumn()) return false;
   if (rotation.Accept(angle)) return true;
   rotation.Cancel();
   return false;
 }
 
-bool CRoomTools::DeleteColumn(CQuantoraDoc& doc) {
+bool CRoomTools::DeleteColumn(CEditController& c) {
+  CQuantoraDoc& doc = c.Document();
   CGridSystem* system = doc.GetActiveGridSystem();
   CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
   if (!column) return false;
   doc.DeleteDimLinesAtPoints(column);
-  if (doc.GetEditedShape() == column) doc.SetEditedShape(nullptr);
+  if (c.EditedShape() == column) c.SetEditedShape(nullptr);
   system->GetColumns().DeleteSelected();
   Relayout(doc);
   Commit(doc);
@@ -282,7 +284,7 @@ bool CRoomTools::NewAreaOnly(CEditController& c, const AreaOnlyHooks& hooks) {
       ShowMessage(kMessageAllDataLost, IUserInterface::OkCancel, IUserInterface::Exclamation) !=
           IUserInterface::IdOk)
     return false;
-  ClearRooms(doc);
+  ClearRooms(c);
   AppendSystem(doc);
   c.SetMode(CEditController::kAreaOnly);
   const auto showText = [&](bool on) {
@@ -294,7 +296,7 @@ bool CRoomTools::NewAreaOnly(CEditController& c, const AreaOnlyHooks& hooks) {
     return true;
   }
   if (!hooks.runGrid || hooks.runGrid() != IUserInterface::IdOk) {
-    ClearRooms(doc);
+    ClearRooms(c);
     c.SetMode(CEditController::kIdle);
     c.Adapter().Repaint();
     return false;
@@ -315,7 +317,7 @@ CColumn* CRoomTools::StartPolygonColumn(CEditController& c) {
   CColumn* column = system->GetColumns().AddColumn(1);
   column->Reset();
   column->SetKind(1);
-  doc.SetEditedShape(column);
+  c.SetEditedShape(column);
   c.Adapter().Repaint();
   return column;
 }
@@ -331,8 +333,8 @@ bool CRoomTools::ColumnFits(CQuantoraDoc& doc, CColumn& column) {
   return fits;
 }
 
-bool CRoomTools::ConvertToPolygon(CQuantoraDoc& doc) {
-  CPolyShape* shape = doc.GetEditedShape();
+bool CRoomTools::ConvertToPolygon(CEditController& c) {
+  CPolyShape* shape = c.EditedShape();
   if (!shape) return false;
   shape->SetKind(1);
   return true;
@@ -352,7 +354,8 @@ void CRoomTools::AddTypedCorner(CEditController& c, CPolyShape& outline, const C
   c.Adapter().Repaint();
 }
 
-bool CRoomTools::FinishOutline(CQuantoraDoc& doc, CPolyShape& outline) {
+bool CRoomTools::FinishOutline(CEditController& c, CPolyShape& outline) {
+  CQuantoraDoc& doc = c.Document();
   if (outline.GetPointCount() < 3) {
     Tell(CPolyShape::kMessageAddOnePoint);
     return false;
@@ -368,7 +371,7 @@ bool CRoomTools::FinishOutline(CQuantoraDoc& doc, CPolyShape& outline) {
       Tell(kMessageLinesIntersected);
       return false;
     }
-    doc.SetEditedShape(nullptr);
+    c.SetEditedShape(nullptr);
     Relayout(doc);
   } else if (doc.GetSettings().GetAutoDimension() != 0) {
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
@@ -377,9 +380,10 @@ bool CRoomTools::FinishOutline(CQuantoraDoc& doc, CPolyShape& outline) {
   return true;
 }
 
-void CRoomTools::AbandonOutline(CQuantoraDoc& doc, CPolyShape& outline) {
+void CRoomTools::AbandonOutline(CEditController& c, CPolyShape& outline) {
+  CQuantoraDoc& doc = c.Document();
   if (NewColumnOf(doc, outline)) {
-    doc.SetEditedShape(nullptr);
+    c.SetEditedShape(nullptr);
     doc.GetActiveGridSystem()->GetColumns().DeleteSelected();
     return;
   }
@@ -415,7 +419,9 @@ bool CColumnClipboard::Copy(CQuantoraDoc& doc) {
   return true;
 }
 
-bool CColumnClipboard::Cut(CQuantoraDoc& doc) { return Copy(doc) && CRoomTools::DeleteColumn(doc); }
+bool CColumnClipboard::Cut(CEditController& c) {
+  return Copy(c.Document()) && CRoomTools::DeleteColumn(c);
+}
 
 bool CColumnClipboard::BeginPaste() {
   if (!m_copied) return false;
@@ -455,13 +461,12 @@ bool CColumnClipboard::PlacePasted(CQuantoraDoc& doc) {
 // ---- edit states ---------------------------------------------------------------
 
 bool CNewRoomState::LeftDown(CEditController& c, const CFPoint& point) {
-  CQuantoraDoc& doc = c.Document();
   CGridSystem* system = c.ActiveSystem();
   if (!system) return true;
   CRoofShape& room = system->GetRoofShape();
   CFPoint p = point;
   if (room.IsEmpty()) {
-    doc.SetEditedShape(&room);
+    c.SetEditedShape(&room);
     c.SetCoordinateOrigin(p);
     room.SetTrackingPoint(p);
   } else {
@@ -510,14 +515,14 @@ void CNewRoomState::DoubleClick(CEditController& c, const CFPoint& point) {
 
 IEditAdapter::Menu CNewRoomState::RightDown(CEditController& c, const CFPoint& point) {
   if (const auto menu = c.AnnotationMenu()) return *menu;
-  const CPolyShape* edited = c.Document().GetEditedShape();
+  const CPolyShape* edited = c.EditedShape();
   if (!edited || edited->IsEmpty()) return c.ContextMenuAt(point);
   c.CloseNewRoomOutline();
   return IEditAdapter::Menu::None;
 }
 
 const CPolyShape* CNewRoomState::SnapCorners(const CEditController& c) const {
-  return c.Document().GetEditedShape();
+  return c.EditedShape();
 }
 
 void CNewColumnState::Span(CColumn& column, const CFPoint& point) const {
@@ -535,14 +540,14 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
   if (!system) return true;
   CColumns& columns = system->GetColumns();
   CColumn* column = columns.GetSelected();
-  if (column && column->GetKind() == 1 && c.Document().GetEditedShape() == column)
+  if (column && column->GetKind() == 1 && c.EditedShape() == column)
     return AddCorner(c, *column, point);
-  if (!column || c.Document().GetEditedShape() != column) {
+  if (!column || c.EditedShape() != column) {
     if (!FirstCornerFits(c, point, false)) return true;
     column = columns.AddColumn(kind);
     column->AddHead(point);
     m_anchor = point;
-    c.Document().SetEditedShape(column);
+    c.SetEditedShape(column);
     return true;
   }
   Span(*column, point);
@@ -554,7 +559,7 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
     Tell(CRoomTools::kMessageLinesIntersected);
     return true;
   }
-  c.Document().SetEditedShape(nullptr);
+  c.SetEditedShape(nullptr);
   Relayout(c.Document());
   CRoomTools::Commit(c.Document());
   c.SetMode(CEditController::kIdle);
@@ -582,7 +587,7 @@ bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoi
           Tell(CRoomTools::kMessageLinesIntersected);
           return true;
         }
-        c.Document().SetEditedShape(nullptr);
+        c.SetEditedShape(nullptr);
         Relayout(c.Document());
         c.OutlineFinished();
       }
@@ -628,7 +633,7 @@ bool CNewColumnState::FirstCornerFits(CEditController& c, const CFPoint& point, 
 bool CNewColumnState::Move(CEditController& c, const CFPoint& point) {
   CGridSystem* system = c.ActiveSystem();
   CColumn* column = system ? system->GetColumns().GetSelected() : nullptr;
-  if (!column || c.Document().GetEditedShape() != column) return false;
+  if (!column || c.EditedShape() != column) return false;
   if (column->GetKind() == 1) {
     if (column->IsEmpty()) return false;
     const bool kept = onPointer && onPointer(*column->GetPointList().GetHead(), point);
@@ -659,10 +664,9 @@ IEditAdapter::Menu CNewColumnState::RightDown(CEditController& c, const CFPoint&
 
 void CNewColumnState::Cancel(CEditController& c) {
   CGridSystem* system = c.ActiveSystem();
-  if (system && system->GetColumns().GetSelected() == c.Document().GetEditedShape() &&
-      c.Document().GetEditedShape())
+  if (system && system->GetColumns().GetSelected() == c.EditedShape() && c.EditedShape())
     system->GetColumns().DeleteSelected();
-  c.Document().SetEditedShape(nullptr);
+  c.SetEditedShape(nullptr);
 }
 
 bool CMoveColumnState::LeftDown(CEditController& c, const CFPoint& point) {

@@ -74,7 +74,7 @@ class CRoomTools {
   // gave up.
   static bool AskAddOrReplace(CQuantoraDoc& doc, bool& replace);
   // Every room, column and dimension line of the project goes.
-  static void ClearRooms(CQuantoraDoc& doc);
+  static void ClearRooms(CEditController& c);
   // A new ceiling system at the end of the active space, made active, with
   // an empty outline.
   static CGridSystem* AppendSystem(CQuantoraDoc& doc);
@@ -85,7 +85,7 @@ class CRoomTools {
   // The outline of the active system becomes the w x h rectangle hanging
   // right and down from the origin; FALSE (nothing changed) for a size of 0
   // or less or without an active system.
-  static bool MakeRectangle(CQuantoraDoc& doc, double width, double depth);
+  static bool MakeRectangle(CEditController& c, double width, double depth);
 
   // Moves the corner at `pos` of `shape` to `p`; inserts a corner at `p`
   // after `pos`; removes the selected corner. Each is tested against the
@@ -105,9 +105,9 @@ class CRoomTools {
 
   // The selected column turned by `angle` degrees about its centre, its
   // dimension lines with it; refused: put back, FALSE.
-  static bool RotateColumn(CQuantoraDoc& doc, int angle);
+  static bool RotateColumn(CEditController& c, int angle);
   // Deletes the selected column and its dimension lines.
-  static bool DeleteColumn(CQuantoraDoc& doc);
+  static bool DeleteColumn(CEditController& c);
 
   // The area-only project: the room is given by its area alone in the
   // "Grid & Panels" dialog and the results are shown as text.
@@ -133,7 +133,7 @@ class CRoomTools {
 
   // The edited outline becomes polygonal, so each corner of a rectangular
   // or rounded column moves by itself; FALSE without an edited outline.
-  static bool ConvertToPolygon(CQuantoraDoc& doc);
+  static bool ConvertToPolygon(CEditController& c);
 
   // The outline the new-shape dialog draws, corner by corner. The column
   // of the active system whose outline `outline` is (null: a room's).
@@ -148,10 +148,10 @@ class CRoomTools {
   // is refused with 18455 "The lines intersect." so the user may correct it; a kept column is laid
   // out around. A room gets its wall dimensions when they are automatic. FALSE: the outline goes
   // on.
-  static bool FinishOutline(CQuantoraDoc& doc, CPolyShape& outline);
+  static bool FinishOutline(CEditController& c, CPolyShape& outline);
   // Close without Finish: a column being drawn is deleted; a room's outline
   // is emptied and its ceiling system deleted.
-  static void AbandonOutline(CQuantoraDoc& doc, CPolyShape& outline);
+  static void AbandonOutline(CEditController& c, CPolyShape& outline);
 
   // Undo step and modified flag after a finished change.
   static void Commit(CQuantoraDoc& doc);
@@ -168,7 +168,7 @@ class CColumnClipboard {
   // The selected column of the active system is copied; FALSE without one.
   bool Copy(CQuantoraDoc& doc);
   // Copy and delete; one undo step.
-  bool Cut(CQuantoraDoc& doc);
+  bool Cut(CEditController& c);
   // The loose column being pasted, or null.
   CColumn* Pasted() const { return m_pasted.get(); }
   // Starts a paste: a loose copy of the copied column; FALSE when nothing

@@ -9,17 +9,32 @@
 
 using Menu = IEditAdapter::Menu;
 
+CDimLine* CEditController::SelectDimLineNear(const CDPoint& point, double tolerance) {
+  if (CDimLine* line = m_doc.FindDimLineAt(point, tolerance)) {
+    ClearSelections();
+    m_context.SetSelectedDimLine(line);
+  }
+  return m_context.SelectedDimLine();
+}
+
 bool CEditController::SelectDimLineAt(const CFPoint& point) {
-  // The document keeps its selection when no line is in reach: a hit is a
-  // selected line in reach.
+  // The selection stays when no line is in reach: a hit is a selected line
+  // in reach.
   const double tolerance = Tolerance();
-  CDimLine* line = m_doc.SelectDimLineAt(CDPoint(point), tolerance);
+  CDimLine* line = SelectDimLineNear(CDPoint(point), tolerance);
   return line && line->DistanceTo(CDPoint(point), tolerance);
+}
+
+void CEditController::DeleteSelectedDimLine() { m_doc.DeleteDimLine(m_context.SelectedDimLine()); }
+
+void CEditController::ClearSelections() {
+  m_context.SetSelectedDimLine(nullptr);
+  m_doc.ClearSelections();
 }
 
 void CEditController::SelectAt(const CFPoint& p) {
   const double tolerance = Tolerance();
-  m_doc.ClearSelections();
+  ClearSelections();
   CLegend& legend = m_doc.GetActiveSpace()->GetLegend();
   // A miss deselects the legend.
   legend.HitTest(CFPoint(1e30, 1e30), Transfer());
@@ -35,7 +50,7 @@ void CEditController::SelectAt(const CFPoint& p) {
   CRoofShape& room = system->GetRoofShape();
   const CFPoint q = RayEnd(p);
   SetMode(kRoomSelected);
-  m_doc.SetEditedShape(&room);
+  SetEditedShape(&room);
 
   // With the shapes hidden the room alone is selected, not its walls.
   const bool shapes = (DrawFlags() & kDrawShape) != 0;
@@ -51,7 +66,7 @@ void CEditController::SelectAt(const CFPoint& p) {
   if (shapes && (columns.SelectAt(p, tolerance) || columns.FindOnOutline(p, true))) {
     SetMode(kColumnSelected);
     m_doc.ClearCellSelectionsExcept(nullptr);
-    m_doc.SetEditedShape(columns.GetSelected());
+    SetEditedShape(columns.GetSelected());
     CFPoint corner = p;
     columns.HitSelectedVertex(corner, Transfer());
     return;
@@ -91,7 +106,7 @@ std::optional<Menu> CEditController::AnnotationMenu() const {
 }
 
 void CEditController::CloseNewRoomOutline() {
-  CPolyShape* edited = m_doc.GetEditedShape();
+  CPolyShape* edited = EditedShape();
   if (!edited || edited->IsEmpty()) return;
   // The closing wall, as a click on the first corner would test it.
   const CDPoint first = *edited->GetPointList().GetTail();
@@ -118,7 +133,7 @@ void CEditController::CloseNewColumn() {
 }
 
 Menu CEditController::OutlineMenuAt(const CFPoint& p) {
-  CPolyShape* edited = m_doc.GetEditedShape();
+  CPolyShape* edited = EditedShape();
   if (!edited) return Menu::None;
   const double tolerance = Tolerance();
   CFPoint corner = p;

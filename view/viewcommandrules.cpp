@@ -33,14 +33,6 @@ CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
     if (system->IsAccessoryApplicable(2)) ++c.secondarySystems;
     if (!system->GetCells().GetCells().IsEmpty()) ++c.systemsWithCells;
   }
-  if (CPolyShape* edited = doc.GetEditedShape()) {
-    c.editedShape = true;
-    c.editedShapeIsColumn = dynamic_cast<CColumn*>(edited) != nullptr;
-    c.editedShapeKind = edited->GetKind();
-    c.selectedCorner = edited->IsValidPosition(edited->GetCurrentPoint());
-    c.selectedWall = edited->IsValidPosition(edited->GetSelectedWall());
-  }
-  c.dimLineSelected = doc.GetSelectedDimLine() != nullptr;
   c.dimLines = static_cast<int>(space->GetDimLines().GetCount());
   c.legendPlaced = !space->GetLegend().IsNotPlaced();
   c.legendSelected = c.legendPlaced && space->GetLegend().IsSelected();
@@ -56,6 +48,14 @@ CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
 CViewCommandContext CViewCommandContext::From(const CEditController& controller) {
   CViewCommandContext c = FromDocument(controller.Document());
   c.mode = controller.Commands();
+  if (CPolyShape* edited = controller.EditedShape()) {
+    c.editedShape = true;
+    c.editedShapeIsColumn = dynamic_cast<CColumn*>(edited) != nullptr;
+    c.editedShapeKind = edited->GetKind();
+    c.selectedCorner = edited->IsValidPosition(edited->GetCurrentPoint());
+    c.selectedWall = edited->IsValidPosition(edited->GetSelectedWall());
+  }
+  c.dimLineSelected = controller.SelectedDimLine() != nullptr;
   return c;
 }
 

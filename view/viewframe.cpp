@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include "geometry/drawcontext.h"
+#include "view/editcontext.h"
 #include "view/viewport.h"
 
 namespace {
@@ -19,25 +20,26 @@ QRect LogicalBox(const CViewport& viewport, const QRect& pixels) {
 
 const QImage& CViewFrame::Paint(CQuantoraDoc& document, const CViewport& viewport,
                                 uint16_t drawFlags, bool stepGrid, double ratio,
-                                const CDPoint& stepOrigin) {
+                                const CEditContext* edit) {
   return m_cache.Update(
       viewport.ClientSize(), ratio, [&](QPainter& painter, const QRect& limit, int layer) {
         Draw(painter, document, viewport, drawFlags, stepGrid, limit,
              layer == 0 ? CDrawingRenderer::Options::kGround : CDrawingRenderer::Options::kTop,
-             stepOrigin);
+             edit);
       });
 }
 
 void CViewFrame::Draw(QPainter& painter, CQuantoraDoc& document, const CViewport& viewport,
                       uint16_t drawFlags, bool stepGrid, const QRect& limit,
-                      CDrawingRenderer::Options::Layers layers, const CDPoint& stepOrigin) {
+                      CDrawingRenderer::Options::Layers layers, const CEditContext* edit) {
   painter.setTransform(viewport.LogicalToDeviceTransform());
   CDrawContext dc(painter, false);
   dc.SetVisibleRect(LogicalBox(viewport, limit));
   CDrawingRenderer::Options options;
   options.drawFlags = drawFlags;
   options.stepGrid = stepGrid;
-  options.stepOrigin = stepOrigin;
+  if (edit) options.stepOrigin = edit->SnapOrigin();
+  options.edit = edit;
   // The dots are placed from the whole client area, whatever part is drawn.
   options.area = LogicalBox(viewport, QRect(QPoint(0, 0), viewport.ClientSize()));
   options.fill = false;

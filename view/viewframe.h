@@ -15,14 +15,17 @@
 class QPainter;
 class CQuantoraDoc;
 class CViewport;
+class CEditContext;
 
 class CViewFrame {
  public:
   // The frame of `document` through `viewport` (its client size, at `ratio`
   // device pixels per pixel) with the layers of `drawFlags` and the step
-  // dots through `stepOrigin` when `stepGrid`.
+  // dots when `stepGrid`, as the view's edit context `edit` (if any) shows
+  // it: the step dots through its snap origin, its edited outline and its
+  // selection.
   const QImage& Paint(CQuantoraDoc& document, const CViewport& viewport, uint16_t drawFlags,
-                      bool stepGrid, double ratio = 1.0, const CDPoint& stepOrigin = CDPoint());
+                      bool stepGrid, double ratio = 1.0, const CEditContext* edit = nullptr);
   void Clear() { m_cache.Clear(); }
   // Device pixels the last paint drew again.
   const QRegion& Redrawn() const { return m_cache.Redrawn(); }
@@ -33,7 +36,7 @@ class CViewFrame {
   static void Draw(QPainter& painter, CQuantoraDoc& document, const CViewport& viewport,
                    uint16_t drawFlags, bool stepGrid, const QRect& limit,
                    CDrawingRenderer::Options::Layers layers = CDrawingRenderer::Options::kAllLayers,
-                   const CDPoint& stepOrigin = CDPoint());
+                   const CEditContext* edit = nullptr);
 
  private:
   CFrameCache m_cache;

@@ -6,6 +6,7 @@
 #include "core/logfile.h"
 #include "document/quantoradoc.h"
 #include "geometry/transfer.h"
+#include "view/editcontext.h"
 #include "view/viewport.h"
 
 namespace {
@@ -32,8 +33,7 @@ int CViewZoom::ClampZoom(double zoom) {
 CTransfer& CViewZoom::Transfer() const { return m_doc.GetActiveSpace()->GetTransfer(); }
 
 void CViewZoom::StoreScrollPosition() {
-  const QPoint s = m_viewport.ScrollPosition();
-  m_doc.SetDrawingScrollPosition(s);
+  if (m_context) m_context->SetDrawingScroll(m_viewport.ScrollPosition());
 }
 
 void CViewZoom::ZoomFromTo(double zoom) {

@@ -1,7 +1,8 @@
 #pragma once
 // Zoom and centring of the drawing view. The zoom and the offset live in the
 // active space's transform and the scroll position in the viewport; the
-// document keeps the scroll position after every operation here. Zoom
+// view's edit context, when given, keeps the scroll position after every
+// operation here. Zoom
 // arithmetic runs in double and every zoom set here stays within 1 to 20000.
 
 #include <cstdint>
@@ -10,6 +11,7 @@ class CQuantoraDoc;
 class CTransfer;
 class CViewport;
 class CFPoint;
+class CEditContext;
 
 class CViewZoom {
  public:
@@ -23,7 +25,8 @@ class CViewZoom {
   // Draw flag of the dimension lines: they count for the extents.
   static constexpr uint16_t kDrawDimensions = 0x10;
 
-  CViewZoom(CQuantoraDoc& document, CViewport& viewport) : m_doc(document), m_viewport(viewport) {}
+  CViewZoom(CQuantoraDoc& document, CViewport& viewport, CEditContext* context = nullptr)
+      : m_doc(document), m_viewport(viewport), m_context(context) {}
 
   // A zoom computed in double, truncated and kept within 1 to 20000.
   static int ClampZoom(double zoom);
@@ -55,4 +58,5 @@ class CViewZoom {
 
   CQuantoraDoc& m_doc;
   CViewport& m_viewport;
+  CEditContext* m_context;
 };

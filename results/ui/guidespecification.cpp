@@ -48,7 +48,7 @@ void RunGuideSpecCommand(QWidget* parent, CQuantoraDoc* document,
   if (!document->GetActiveGridSystem()) {
     // An empty space outside area-only mode: the room comes first; the
     // "Grid & Panels" dialog opens the guide specification after it.
-    if (document->GetEditMode() != EditMode::kAreaOnly) {
+    if (!document->IsAreaOnly()) {
       call(hooks.setGuideSpecRequest);
       call(hooks.runAreaCommand);
       call(hooks.repaint);

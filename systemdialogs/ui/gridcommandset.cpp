@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/editmode.h"
 #include "document/quantoradoc.h"
 #include "platform/commandids.h"
 #include "systemdialogs/gridcommands.h"
@@ -11,7 +12,7 @@ namespace systemdialogs {
 using C = CGridCommands;
 
 namespace {
-bool CanChangeMainRunner(CQuantoraDoc& doc, bool) { return C::CanChangeMainRunner(doc); }
+bool CanChangeMainRunner(CQuantoraDoc& doc, int, bool) { return C::CanChangeMainRunner(doc); }
 }  // namespace
 
 const TCommandTable<CGridCommandSet>& CGridCommandSet::Commands() {
@@ -62,14 +63,15 @@ void CGridCommandSet::CeilingItems() { Run(&C::OnCeilingItems); }
 void CGridCommandSet::ChangeMainRunner() { Run(&C::OnChangeMainRunner); }
 void CGridCommandSet::CreatePanels() { Run(&C::OnCreatePanels); }
 
-template <bool (*can)(CQuantoraDoc& doc, bool dialogOpen)>
+template <bool (*can)(CQuantoraDoc& doc, int mode, bool dialogOpen)>
 void CGridCommandSet::Rule(int id, CCommandState& state) {
   if (m_host.rule) {
     m_host.rule(id, state);
     return;
   }
   CQuantoraDoc* doc = Document();
-  state.enabled = doc && can(*doc, DialogOpen());
+  const int mode = m_host.mode ? m_host.mode() : EditMode::kIdle;
+  state.enabled = doc && can(*doc, mode, DialogOpen());
 }
 
 }  // namespace systemdialogs

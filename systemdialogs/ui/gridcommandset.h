@@ -17,6 +17,8 @@ struct GridCommandHost {
   std::function<CQuantoraDoc*()> document;
   // The view's point-edit or new-shape dialog is open.
   std::function<bool()> modelessDialogOpen;
+  // The view's edit mode; idle when unset.
+  std::function<int()> mode;
   // The view's one-shot guide-specification request (may be null).
   std::function<int*()> guideSpecRequest;
   // Paints the drawing again after a command.
@@ -42,7 +44,7 @@ class CGridCommandSet : public QObject {
   void CreatePanels();
   // The update rule of a command that may run where `can` says so; the
   // host's own rule, when it has one, decides instead.
-  template <bool (*can)(CQuantoraDoc& doc, bool dialogOpen)>
+  template <bool (*can)(CQuantoraDoc& doc, int mode, bool dialogOpen)>
   void Rule(int id, CCommandState& state);
 
   static const TCommandTable<CGridCommandSet>& Commands();

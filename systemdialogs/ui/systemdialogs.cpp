@@ -53,6 +53,7 @@ void Install(QWidget* parent) {
     GridCommandHost host;
     host.document = [&view] { return &view.GetDocument(); };
     host.modelessDialogOpen = [&view] { return view.IsModelessDialogOpen(); };
+    host.mode = [&view] { return view.Controller().Mode(); };
     host.repaint = [&view] { view.Repaint(); };
     host.rule = [&view](int id, CCommandState& s) {
       CViewCommandRules::Update(id, view.CommandContext(), s);

@@ -163,7 +163,7 @@ TEST_F(DocumentResultsTest, TwoDocumentsWithDifferentOverheadsEachKeepTheirOwnTo
   CQuantoraDoc b;
   SetCosts(b, 50, 0);
   b.GetSettings().GetCosts().profit = 30;
-  b.SetEditMode(EditMode::kAreaOnly);
+  b.SetAreaOnly(true);
   CGridSystem* area = AddSystem(*b.GetActiveSpace(), 6000, 6000, 25.0);
   ASSERT_TRUE(area->SetManualArea(36000000.0));
   ASSERT_EQ(COpenDocuments::GetCount(), 2);
@@ -202,7 +202,7 @@ TEST_F(DocumentResultsTest, OnlyAFlaggedDocumentIsRecalculatedAndTooManyLightsIs
   CQuantoraDoc doc;
   SetCosts(doc, 0, 0);
   doc.GetSettings().GetCosts().waste = 0;
-  doc.SetEditMode(EditMode::kAreaOnly);
+  doc.SetAreaOnly(true);
   CGridSystem* system = AddSystem(*doc.GetActiveSpace(), 1000, 1000, 10.0);
   ASSERT_TRUE(system->SetManualArea(1000000.0));
   system->GetSettings().SetLightCount(4);

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/quantoraapp.h"
+#include "document/documentview.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "geometry/geomfunctions.h"
@@ -44,12 +46,44 @@ TEST_F(EditingTest, SelectingADimensionLineTakesTheShortestInReach) {
   CFPoint l1, l2;
   shortLine->GetLinePoints(CFPoint(1000, 0), CFPoint(2000, 0), l1, l2);
   probe = CFPoint((l1.x + l2.x) / 2.0, (l1.y + l2.y) / 2.0);
-  EXPECT_EQ(m_doc.SelectDimLineAt(CDPoint(probe), 5.0), shortLine);
-  // Nothing in reach: the selection stays.
-  EXPECT_EQ(m_doc.SelectDimLineAt(CDPoint(90000, 90000), 5.0), shortLine);
-  m_doc.DeleteSelectedDimLine();
-  EXPECT_EQ(m_doc.GetSelectedDimLine(), nullptr);
+  EXPECT_EQ(m_doc.FindDimLineAt(CDPoint(probe), 5.0), shortLine);
+  EXPECT_EQ(m_doc.FindDimLineAt(CDPoint(90000, 90000), 5.0), nullptr);
+  m_doc.DeleteDimLine(shortLine);
+  ASSERT_EQ(m_doc.GetActiveSpace()->GetDimLines().GetCount(), 1u);
+  EXPECT_EQ(m_doc.GetActiveSpace()->GetDimLines().GetHead(), longLine);
+  m_doc.DeleteDimLine(nullptr);
   EXPECT_EQ(m_doc.GetActiveSpace()->GetDimLines().GetCount(), 1u);
+}
+
+// A view that records which dimension lines the document says it removed.
+class RemovalWatcher : public CDocumentView {
+ public:
+  void OnUpdate(CDocumentView*, long) override {}
+  void OnDimLinesRemoved(const CDimLine* line) override { removed.push_back(line); }
+  void OnGridSystemRemoved() override { ++systemsRemoved; }
+  std::vector<const CDimLine*> removed;
+  int systemsRemoved = 0;
+};
+
+TEST_F(EditingTest, ViewsAreToldOfEveryDimensionLineRemoved) {
+  RemovalWatcher watcher;
+  m_doc.AddView(&watcher);
+  CDimLine* line = AddDimLine(m_doc, CDPoint(0, 0), CDPoint(3000, 0));
+  AddDimLine(m_doc, CDPoint(0, 10), CDPoint(3000, 10));
+  m_doc.DeleteDimLine(line);
+  ASSERT_EQ(watcher.removed.size(), 1u);
+  EXPECT_EQ(watcher.removed.back(), line);
+  // A point no line ends at removes nothing and says nothing.
+  m_doc.DeleteDimLinesAtPoint(CFPoint(5, 5));
+  EXPECT_EQ(watcher.removed.size(), 1u);
+  m_doc.DeleteDimLinesAtPoint(CFPoint(0, 10));
+  ASSERT_EQ(watcher.removed.size(), 2u);
+  EXPECT_EQ(watcher.removed.back(), nullptr);
+  AddDimLine(m_doc, CDPoint(0, 20), CDPoint(3000, 20));
+  m_doc.DeleteAllDimLines();
+  ASSERT_EQ(watcher.removed.size(), 3u);
+  EXPECT_EQ(watcher.removed.back(), nullptr);
+  m_doc.RemoveView(&watcher);
 }
 
 TEST_F(EditingTest, DimensionLinesAtPointsAreDeletedOrMoved) {
@@ -148,7 +182,7 @@ TEST_F(EditingTest, AreaOfAnAreaOnlyProject) {
   EXPECT_TRUE(SetArea(m_doc, 50.0));
   EXPECT_EQ(room->GetManualArea(), 0.0);
 
-  m_doc.SetEditMode(EditMode::kAreaOnly);
+  m_doc.SetAreaOnly(true);
   EXPECT_TRUE(SetArea(m_doc, 25.5));
   EXPECT_EQ(room->GetManualArea(), 25.5e6);
   EXPECT_EQ(m_doc.GetCeilingArea(), 25.5);
@@ -164,7 +198,7 @@ TEST_F(EditingTest, AreaOfAnAreaOnlyProject) {
 TEST_F(EditingTest, AZeroAreaAsksAndNegativeOrNonFiniteAreasAreRefused) {
   CGridSystem* room = AddRoom(m_doc, 0, 0, 3000, 4000);
   m_doc.SetActiveGridSystem(room);
-  m_doc.SetEditMode(EditMode::kAreaOnly);
+  m_doc.SetAreaOnly(true);
   int asked = 0;
   ASSERT_TRUE(SetArea(m_doc, 10.0, nullptr, true, &asked));
   EXPECT_EQ(asked, 0);
@@ -203,16 +237,20 @@ TEST_F(EditingTest, AngleOffsetsAndCosts) {
 }
 
 TEST_F(EditingTest, DeletingASystemOutsideTheSpaceOnlyClearsTheActiveOne) {
+  RemovalWatcher watcher;
+  m_doc.AddView(&watcher);
   CGridSystem* room = AddRoom(m_doc, 0, 0, 3000, 4000);
   m_doc.SetActiveGridSystem(room);
-  m_doc.SetEditedShape(&room->GetRoofShape());
   CGridSystem stranger;
   m_doc.DeleteGridSystem(&stranger);
   EXPECT_EQ(m_doc.GetActiveGridSystem(), nullptr);
-  EXPECT_EQ(m_doc.GetEditedShape(), nullptr);
+  // The views drop their edited outline all the same.
+  EXPECT_EQ(watcher.systemsRemoved, 1);
   EXPECT_EQ(m_doc.GetGridSystemCount(), 1);
   m_doc.DeleteGridSystem(room);
   EXPECT_EQ(m_doc.GetGridSystemCount(), 0);
+  EXPECT_EQ(watcher.systemsRemoved, 2);
+  m_doc.RemoveView(&watcher);
 }
 
 TEST_F(EditingTest, SnappingFindsARoomCorner) {

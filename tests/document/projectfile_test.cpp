@@ -255,9 +255,10 @@ TEST_F(ProjectFileTest, EveryVersionReadsItsOwnLayout) {
     EXPECT_EQ(m_ui.messages.size(), version < 9 ? 1u : 0u);
     EXPECT_EQ(doc.GetDataVersion(), 9);
 
-    EXPECT_EQ(doc.GetDrawingScrollPosition(), QPoint(11, 12));
-    EXPECT_EQ(doc.GetTextScrollPosition(), QPoint(13, 14));
-    EXPECT_EQ(doc.GetEditMode(), kEditMode);
+    EXPECT_EQ(doc.GetStoredView().drawingScroll, QPoint(11, 12));
+    EXPECT_EQ(doc.GetStoredView().textScroll, QPoint(13, 14));
+    EXPECT_EQ(doc.GetStoredView().editMode, kEditMode);
+    EXPECT_TRUE(doc.IsAreaOnly());
     EXPECT_EQ(doc.GetDrawFlags(), version > 2 ? kDrawFlags : CQuantoraDoc::kDefaultDrawFlags);
 
     ASSERT_EQ(doc.GetSpaces().GetCount(), 1u);
@@ -590,7 +591,9 @@ TEST_F(ProjectFileTest, LoadedEditModesKeepNoToolState) {
     memcpy(bytes.data() + 2 + 5 * 4, &mode, 4);
     CQuantoraDoc doc;
     ASSERT_TRUE(LoadRecord(doc, bytes));
-    EXPECT_EQ(doc.GetEditMode(), c.expected);
+    EXPECT_EQ(doc.GetStoredView().editMode, c.expected);
+    // The area-only mode makes an area-only project.
+    EXPECT_EQ(doc.IsAreaOnly(), c.expected == EditMode::kAreaOnly);
   }
 }
 

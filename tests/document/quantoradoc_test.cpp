@@ -40,14 +40,25 @@ class FakeView : public CDocumentView {
   void OnBeforeSave() override { ++beforeSave; }
   void OnOpened() override { ++opened; }
   void OnResultsFontChanged() override { ++fontChanges; }
-  bool IsDrawingView() const override { return m_drawing; }
-  QPoint GetScrollPosition() const override { return scroll; }
+  void OnBeforeStore(CStoredView& record) override {
+    if (m_drawing) record.drawingScroll = scroll;
+  }
+  void OnContentDeleted() override { ++deleted; }
+  void OnContentReplaced() override {
+    ++replaced;
+    if (doc) taken = doc->GetStoredView().drawingScroll;
+  }
 
   int updates = 0;
   int beforeSave = 0;
   int opened = 0;
   int fontChanges = 0;
+  int deleted = 0;
+  int replaced = 0;
   QPoint scroll;
+  // The document whose stored view is read after a load, and what was read.
+  const CQuantoraDoc* doc = nullptr;
+  QPoint taken;
 
  private:
   bool m_drawing;
@@ -59,7 +70,8 @@ TEST(QuantoraDoc, ANewProjectHasOneEmptySpaceAndTheDefaults) {
   EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
   EXPECT_EQ(doc.GetGridSystemCount(), 0);
   EXPECT_EQ(doc.GetActiveGridSystem(), nullptr);
-  EXPECT_EQ(doc.GetEditMode(), 2);
+  EXPECT_FALSE(doc.IsAreaOnly());
+  EXPECT_EQ(doc.GetStoredView().editMode, 2);
   EXPECT_EQ(doc.GetDrawFlags(), 0x00FF);
   EXPECT_EQ(doc.GetDataVersion(), 9);
   EXPECT_EQ(doc.GetGlobalResults(), 1);
@@ -142,11 +154,9 @@ TEST(QuantoraDoc, ChangingTheSpaceOrSystemDeselectsTheOldSystemsColumn) {
 }
 
 TEST(QuantoraDoc, NoToolIsAtWorkInTheIdleAndSelectionModes) {
-  CQuantoraDoc doc;
   for (int mode = 1; mode <= 19; ++mode) {
-    doc.SetEditMode(mode);
     const bool noTool = mode == 2 || mode == 3 || mode == 6 || mode == 7 || mode == 9;
-    EXPECT_EQ(doc.IsToolMode(), !noTool) << mode;
+    EXPECT_EQ(EditMode::IsToolMode(mode), !noTool) << mode;
   }
 }
 
@@ -174,7 +184,7 @@ TEST(QuantoraDoc, ViewsAreToldWhatHappens) {
   QByteArray bytes;
   CArchive ar(&bytes);
   doc.Serialize(ar);
-  EXPECT_EQ(doc.GetDrawingScrollPosition(), QPoint(70, -30));
+  EXPECT_EQ(doc.GetStoredView().drawingScroll, QPoint(70, -30));
 
   // Saving lets the views write their pending edits first; an open tells
   // them once the project is laid out.
@@ -184,7 +194,14 @@ TEST(QuantoraDoc, ViewsAreToldWhatHappens) {
   EXPECT_EQ(drawing.beforeSave, 1);
   EXPECT_EQ(results.opened, 0);
   const int updates = results.updates;
+  drawing.scroll = QPoint(5, 6);
+  drawing.doc = &doc;
   ASSERT_TRUE(doc.OnOpenDocument(dir.filePath("v.quantora")));
+  // The views drop what they kept of the old content and take the read
+  // scroll position back.
+  EXPECT_EQ(drawing.deleted, 1);
+  EXPECT_EQ(drawing.replaced, 1);
+  EXPECT_EQ(drawing.taken, QPoint(70, -30));
   EXPECT_EQ(results.opened, 1);
   EXPECT_EQ(drawing.opened, 1);
   EXPECT_EQ(results.updates, updates + 1);

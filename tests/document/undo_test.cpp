@@ -74,27 +74,28 @@ TEST(Undo, UndoThenRedoGivesIdenticalBytes) {
   EXPECT_FALSE(doc.CanRedo());
 }
 
-TEST(Undo, LoadingASnapshotDropsReferencesAndToolModes) {
+TEST(Undo, LoadingASnapshotDropsReferencesAndKeepsTheAreaOnlyProject) {
   CQuantoraDoc doc;
   auto* system = doc.GetActiveSpace()->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
   doc.CheckPoint();
   Edit(doc, 1);
   doc.SetActiveGridSystem(system);
-  doc.SetEditedShape(&system->GetRoofShape());
-  doc.SetEditMode(12);  // a dimension line being placed
   doc.Undo();
   EXPECT_EQ(doc.GetActiveGridSystem(), nullptr);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
-  EXPECT_EQ(doc.GetSelectedDimLine(), nullptr);
-  EXPECT_EQ(doc.GetEditMode(), EditMode::kIdle);
+  EXPECT_FALSE(doc.IsAreaOnly());
   EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
 
-  // The area-only mode is part of the project and survives.
-  doc.SetEditMode(EditMode::kAreaOnly);
+  // The area-only project survives, and so does a drawn one.
+  doc.SetAreaOnly(true);
   doc.CheckPoint();
   Edit(doc, 2);
   doc.Undo();
-  EXPECT_EQ(doc.GetEditMode(), EditMode::kAreaOnly);
+  EXPECT_TRUE(doc.IsAreaOnly());
+  doc.SetAreaOnly(false);
+  doc.CheckPoint();
+  Edit(doc, 3);
+  doc.Undo();
+  EXPECT_FALSE(doc.IsAreaOnly());
 }
 
 TEST(Undo, MembersTheFileDoesNotHoldStayAcrossUndo) {

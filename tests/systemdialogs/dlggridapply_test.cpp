@@ -341,7 +341,7 @@ TEST_F(DlgGridApplyTest, ProfileValuesWritten) {
 
 TEST_F(DlgGridApplyTest, AreaOnlyProjectGetsNoLayout) {
   m_system = AddRoom(6000, 4800);
-  m_doc.SetEditMode(EditMode::kAreaOnly);
+  m_doc.SetAreaOnly(true);
   auto m = Open("Flatpan", "600 x 600");
   EXPECT_TRUE(m->m_areaEnabled);
   m->m_dArea = 40.0;

@@ -159,7 +159,7 @@ TEST_F(DlgGridEditModelTest, AngleAndLightsOutOfRangeAreRefused) {
 }
 
 TEST_F(DlgGridEditModelTest, AreaOnlyProjectChangesLightsAndHangersOnly) {
-  m_doc.SetEditMode(EditMode::kAreaOnly);
+  m_doc.SetAreaOnly(true);
   m_system->SetManualArea(36.0e6);
   CDlgGridEditModel m(&m_doc);
   EXPECT_TRUE(m.AreaOnly());

@@ -206,7 +206,7 @@ TEST_F(DlgSelectGSModelTest, OkChecksTheAreaBeforeApplying) {
   ASSERT_TRUE(save.OnAddSystem(Answer("Saved")));
 
   // An area-only project whose area is refused keeps its own system.
-  m_doc.SetEditMode(EditMode::kAreaOnly);
+  m_doc.SetAreaOnly(true);
   m_system->GetPanels().SetItemNumber("OTHER");
   CDlgSelectGSModel m(&m_doc, m_system);
   m.Initialise();

@@ -72,24 +72,25 @@ TEST_F(GridCommandsTest, EnablingRules) {
   AddRoom(6000, 4800);
   AddRoom(3000, 3000);
   m_doc.SetActiveGridSystem(nullptr);
-  // Two rooms and none active.
-  EXPECT_FALSE(CGridCommands::CanGridNew(m_doc, false));
-  EXPECT_FALSE(CGridCommands::CanGridEdit(m_doc, false));
+  // Two rooms and none active; the view idle.
+  int mode = EditMode::kIdle;
+  EXPECT_FALSE(CGridCommands::CanGridNew(m_doc, mode, false));
+  EXPECT_FALSE(CGridCommands::CanGridEdit(m_doc, mode, false));
   m_doc.ActivateFirstGridSystem();
-  EXPECT_TRUE(CGridCommands::CanGridNew(m_doc, false));
-  EXPECT_FALSE(CGridCommands::CanGridNew(m_doc, true));
-  m_doc.SetEditMode(1);
-  EXPECT_FALSE(CGridCommands::CanGridNew(m_doc, false));
-  EXPECT_FALSE(CGridCommands::CanCeilingItems(m_doc, false));
-  m_doc.SetEditMode(2);
-  EXPECT_TRUE(CGridCommands::CanCeilingItems(m_doc, false));
-  EXPECT_FALSE(CGridCommands::CanGridEdit(m_doc, false));
-  EXPECT_FALSE(CGridCommands::CanCreatePanels(m_doc, false));
+  EXPECT_TRUE(CGridCommands::CanGridNew(m_doc, mode, false));
+  EXPECT_FALSE(CGridCommands::CanGridNew(m_doc, mode, true));
+  mode = EditMode::kNewRoom;
+  EXPECT_FALSE(CGridCommands::CanGridNew(m_doc, mode, false));
+  EXPECT_FALSE(CGridCommands::CanCeilingItems(m_doc, mode, false));
+  mode = EditMode::kIdle;
+  EXPECT_TRUE(CGridCommands::CanCeilingItems(m_doc, mode, false));
+  EXPECT_FALSE(CGridCommands::CanGridEdit(m_doc, mode, false));
+  EXPECT_FALSE(CGridCommands::CanCreatePanels(m_doc, mode, false));
   EXPECT_EQ(CGridCommands::OnGridNew(m_doc), 1);
-  EXPECT_TRUE(CGridCommands::CanGridEdit(m_doc, false));
-  EXPECT_TRUE(CGridCommands::CanCreatePanels(m_doc, false));
+  EXPECT_TRUE(CGridCommands::CanGridEdit(m_doc, mode, false));
+  EXPECT_TRUE(CGridCommands::CanCreatePanels(m_doc, mode, false));
   m_doc.SetTextResultsMode(1);
-  EXPECT_FALSE(CGridCommands::CanCreatePanels(m_doc, false));
+  EXPECT_FALSE(CGridCommands::CanCreatePanels(m_doc, mode, false));
 }
 
 TEST_F(GridCommandsTest, CeilingItemsWithoutAnActiveSystem) {

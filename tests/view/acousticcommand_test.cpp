@@ -170,7 +170,7 @@ TEST_F(AcousticCommand, CancelInTheSheetChangesNothing) {
 
 TEST_F(AcousticCommand, AreaProjectAsksForAShape) {
   viewscene::AddRoom(doc, 0, 0, 6000, 4000);
-  doc.SetEditMode(EditMode::kAreaOnly);
+  doc.SetAreaOnly(true);
   int rectangular = 0;
   hooks.runRectangular = [&] { ++rectangular; };
   ui.answers = {IUserInterface::IdCancel};

@@ -11,6 +11,7 @@
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "view/editcontroller.h"
 #include "viewscene.h"
 
 namespace {
@@ -40,6 +41,16 @@ std::vector<LineState> Lines(CQuantoraDoc& doc) {
   return out;
 }
 
+// A view that shows nothing.
+class QuietAdapter : public IEditAdapter {
+ public:
+  void ShowHint(int) override {}
+  void ShowCoordinates(const QString&) override {}
+  void SetCursorShape(Cursor) override {}
+  void Repaint() override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+};
+
 class ColumnRotationTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -51,7 +62,7 @@ class ColumnRotationTest : public testing::Test {
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
     column->CreateWallDimensions(lines);
     system->GetColumns().SetSelected(column);
-    doc.SetEditMode(11);
+    ASSERT_TRUE(c.SetMode(EditMode::kRotateColumn));
     doc.CheckPoint();
   }
   void TearDown() override { SetUserInterface(nullptr); }
@@ -59,6 +70,8 @@ class ColumnRotationTest : public testing::Test {
 
   CRecordingUserInterface ui;
   CQuantoraDoc doc;
+  QuietAdapter adapter;
+  CEditController c{doc, adapter};
   CGridSystem* system = nullptr;
   CColumn* column = nullptr;
 };
@@ -67,12 +80,12 @@ TEST_F(ColumnRotationTest, PreviewFollowsTheAngleFromTheStart) {
   const Points start = CornersOf(*column);
   const auto lines = Lines(doc);
   // A quarter turn reached step by step equals one taken at once.
-  CColumnRotation stepwise(doc);
+  CColumnRotation stepwise(doc, &c);
   for (int angle : {10, 35, 60, 90}) EXPECT_TRUE(stepwise.Preview(angle)) << angle;
   const Points stepped = CornersOf(*column);
   const auto steppedLines = Lines(doc);
   stepwise.Cancel();
-  CColumnRotation direct(doc);
+  CColumnRotation direct(doc, &c);
   ASSERT_TRUE(direct.Preview(90));
   EXPECT_EQ(CornersOf(*column), stepped);
   EXPECT_EQ(Lines(doc), steppedLines);
@@ -111,7 +124,7 @@ TEST_F(ColumnRotationTest, CancelPutsEverythingBackExactly) {
   for (const Case& k : {Case{"valid turns", {7, 33, -20}, true},
                         Case{"a refused turn last", {7, 90}, false}, Case{"no turn", {}, true}}) {
     SCOPED_TRACE(k.name);
-    CColumnRotation rotation(doc);
+    CColumnRotation rotation(doc, &c);
     bool valid = true;
     for (int angle : k.angles) valid = rotation.Preview(angle);
     EXPECT_EQ(valid, k.lastValid);
@@ -124,7 +137,7 @@ TEST_F(ColumnRotationTest, CancelPutsEverythingBackExactly) {
     EXPECT_EQ(column->GetKind(), kind);
     EXPECT_EQ(Lines(doc), lines);
     EXPECT_EQ(CellCount(), cells);
-    EXPECT_EQ(doc.GetEditMode(), EditMode::kIdle);
+    EXPECT_EQ(c.Mode(), EditMode::kIdle);
     EXPECT_EQ(doc.GetUndoList().GetCount(), steps);
   }
   for (const auto& m : ui.messages) ADD_FAILURE() << m.text.toStdString();
@@ -133,12 +146,12 @@ TEST_F(ColumnRotationTest, CancelPutsEverythingBackExactly) {
 TEST_F(ColumnRotationTest, OkKeepsTheTurnInOneUndoStep) {
   const Points start = CornersOf(*column);
   const size_t steps = doc.GetUndoList().GetCount();
-  CColumnRotation rotation(doc);
+  CColumnRotation rotation(doc, &c);
   for (int angle : {5, 20, 45}) rotation.Preview(angle);
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps);
   ASSERT_TRUE(rotation.Accept(45));
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps + 1);
-  EXPECT_EQ(doc.GetEditMode(), EditMode::kIdle);
+  EXPECT_EQ(c.Mode(), EditMode::kIdle);
   EXPECT_EQ(column->GetKind(), 1);
   EXPECT_GT(CellCount(), 0u);
   const Points turned = CornersOf(*column);
@@ -155,7 +168,7 @@ TEST_F(ColumnRotationTest, OkOnARefusedPlaceKeepsNothing) {
   column->MakeRectangle(CFPoint(5900, 2100));
   const Points wide = CornersOf(*column);
   const size_t steps = doc.GetUndoList().GetCount();
-  CColumnRotation rotation(doc);
+  CColumnRotation rotation(doc, &c);
   EXPECT_FALSE(rotation.Accept(90));
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps);
   rotation.Cancel();
@@ -171,7 +184,7 @@ TEST_F(ColumnRotationTest, LayoutMessagesWaitForOk) {
   ASSERT_FALSE(ui.messages.empty());
   const QString told = ui.messages.back().text;
   ui.messages.clear();
-  CColumnRotation rotation(doc);
+  CColumnRotation rotation(doc, &c);
   for (int angle : {1, 0, 0}) rotation.Preview(angle);
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_TRUE(rotation.Accept(0));

@@ -56,7 +56,7 @@ TEST_F(DimToolsTest, HorizontalLineFromTwoCornersAndADistance) {
   c.LeftDown(CFPoint(6000, 4000));
   ASSERT_EQ(Lines().GetCount(), 1u);
   CDimLine* line = Lines().GetHead();
-  EXPECT_EQ(doc.GetSelectedDimLine(), line);
+  EXPECT_EQ(c.SelectedDimLine(), line);
   EXPECT_EQ(line->GetType(), CDimLine::Horizontal);
   c.Move(CFPoint(3000, 4500));
   c.LeftDown(CFPoint(3000, 4500));
@@ -135,8 +135,8 @@ TEST_F(DimToolsTest, MoveToolsPutThePointerOnWhatTheyMove) {
   Lines().AddHead(std::make_unique<CDimLine>(CDPoint(0, 4000), CDPoint(6000, 4000),
                                              CDPoint(0, 4000), CDPoint(6000, 4000), 5000,
                                              CDimLine::Horizontal));
-  doc.SelectDimLineAt(CDPoint(3000, 3500), 1.0);
-  ASSERT_EQ(doc.GetSelectedDimLine(), Lines().GetHead());
+  c.SelectDimLineNear(CDPoint(3000, 3500), 1.0);
+  ASSERT_EQ(c.SelectedDimLine(), Lines().GetHead());
   adapter.pointer.reset();
   c.EnterMode(CEditController::kMoveDimLine);
   ASSERT_TRUE(adapter.pointer);

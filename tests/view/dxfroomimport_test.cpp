@@ -13,7 +13,7 @@
 #include "dxfimport/dxfimportprompt.h"
 #include "platform/uiseam.h"
 #include "testsupport.h"
-#include "view/editcontext.h"
+#include "view/editcontroller.h"
 #include "viewscene.h"
 
 namespace {
@@ -47,6 +47,16 @@ std::vector<std::pair<float, float>> Sorted(const CPolyShape& shape) {
   return out;
 }
 
+// A view that shows nothing.
+class QuietAdapter : public IEditAdapter {
+ public:
+  void ShowHint(int) override {}
+  void ShowCoordinates(const QString&) override {}
+  void SetCursorShape(Cursor) override {}
+  void Repaint() override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+};
+
 class DxfRoomImportTest : public testing::Test {
  protected:
   void SetUp() override { SetUserInterface(&ui); }
@@ -58,7 +68,8 @@ class DxfRoomImportTest : public testing::Test {
 
   CRecordingUserInterface ui;
   CQuantoraDoc doc;
-  CEditContext context;
+  QuietAdapter adapter;
+  CEditController controller{doc, adapter};
   Prompt prompt;
   Files files;
 };
@@ -73,7 +84,7 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
       LwPolyline("ROOMS", {{e + 20, n}, {e + 21, n}}),
       LwPolyline("OTHER", {{0, 0}, {1, 0}, {1, 1}}),
   }));
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   ASSERT_EQ(Systems().GetCount(), 1u);
   CGridSystem* room = Systems().GetHead();
   // Moved to the origin first: every millimetre kept.
@@ -83,7 +94,7 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
   EXPECT_EQ(Sorted(*room->GetColumns().GetList().GetHead()),
             (std::vector<std::pair<float, float>>{
                 {2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
-  EXPECT_EQ(context.SnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
+  EXPECT_EQ(controller.Context().SnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
   EXPECT_TRUE(ui.messages.empty());
   // One undo step takes the whole import back.
   doc.Undo();
@@ -93,7 +104,7 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
 TEST_F(DxfRoomImportTest, InchUsersScaleIsARealNumber) {
   prompt.file = Write(LwPolyline("ROOMS", {{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
   prompt.ratio = 1;  // one inch per unit
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 2));
+  ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 2));
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()).back(), std::make_pair(2540.0f, 1270.0f));
 }
 
@@ -102,7 +113,7 @@ TEST_F(DxfRoomImportTest, SmallOutlinesAreAskedAboutOnce) {
                             LwPolyline("ROOMS", {{5, 5}, {5.2, 5}, {5.2, 5.2}}),
                             LwPolyline("ROOMS", {{10, 0}, {20, 0}, {20, 10}, {10, 10}})}));
   ui.answers = {IUserInterface::IdCancel};
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(Systems().GetCount(), 1u);
 }
@@ -127,7 +138,7 @@ TEST_F(DxfRoomImportTest, NothingChangesUntilOutlinesAreInHand) {
     prompt.file = c.file;
     prompt.layer = c.layer;
     prompt.cancelLayer = c.cancelLayer;
-    EXPECT_FALSE(CDxfRoomImport::Run(doc, context, prompt, 0)) << c.what;
+    EXPECT_FALSE(CDxfRoomImport::Run(controller, prompt, 0)) << c.what;
     EXPECT_EQ(Systems().GetCount(), 1u) << c.what;
   }
   EXPECT_EQ(ui.messages.back().text, "Nothing to import in layer OTHER.");
@@ -137,12 +148,12 @@ TEST_F(DxfRoomImportTest, NothingChangesUntilOutlinesAreInHand) {
   prompt.file = good;
   prompt.layer = "ROOMS";
   prompt.cancelLayer = false;
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   ASSERT_EQ(Systems().GetCount(), 1u);
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()).back(), std::make_pair(10000.0f, 8000.0f));
   // Add: both stay.
   ui.answers = {IUserInterface::IdOk};
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   EXPECT_EQ(Systems().GetCount(), 2u);
 }
 
@@ -190,11 +201,12 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CQuantoraDoc fresh;
+    CEditController freshController(fresh, adapter);
     ui.messages.clear();
     ui.answers = {IUserInterface::IdOk};
     prompt.file = Write(c.entities);
     prompt.ratio = c.ratio;
-    EXPECT_EQ(CDxfRoomImport::Run(fresh, context, prompt, 0), c.rooms > 0);
+    EXPECT_EQ(CDxfRoomImport::Run(freshController, prompt, 0), c.rooms > 0);
     EXPECT_EQ(fresh.GetActiveSpace()->GetGridSystems().GetCount(), c.rooms);
     for (const auto& system : fresh.GetActiveSpace()->GetGridSystems())
       for (const auto& corner : system->GetRoofShape().GetPointList()) {
@@ -217,7 +229,7 @@ TEST_F(DxfRoomImportTest, RealDrawing) {
   prompt.file = path;
   prompt.layer = "A.Wall_Internal";
   ui.answers = {IUserInterface::IdOk};
-  ASSERT_TRUE(CDxfRoomImport::Run(doc, context, prompt, 0));
+  ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   ASSERT_FALSE(Systems().IsEmpty());
   float minX = 1e30f, minY = 1e30f;
   for (const auto& system : Systems()) {

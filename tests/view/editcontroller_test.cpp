@@ -64,6 +64,98 @@ class EditControllerTest : public testing::Test {
   CEditController c{doc, adapter};
 };
 
+TEST_F(EditControllerTest, TheSelectedDimensionLineIsTheShortestInReachAndStays) {
+  CProjectSpace::DimLineList& lines = doc.GetActiveSpace()->GetDimLines();
+  CDimLine* longLine = lines.AddTail(std::make_unique<CDimLine>(
+      CDPoint(0, 0), CDPoint(5000, 0), CDPoint(0, 0), CDPoint(5000, 0), 2000, CDimLine::Aligned));
+  CDimLine* shortLine =
+      lines.AddTail(std::make_unique<CDimLine>(CDPoint(1000, 0), CDPoint(2000, 0), CDPoint(1000, 0),
+                                               CDPoint(2000, 0), 2000, CDimLine::Aligned));
+  CFPoint l1, l2;
+  shortLine->GetLinePoints(CFPoint(1000, 0), CFPoint(2000, 0), l1, l2);
+  const CDPoint probe((l1.x + l2.x) / 2.0, (l1.y + l2.y) / 2.0);
+  EXPECT_EQ(c.SelectDimLineNear(probe, 5.0), shortLine);
+  // Nothing in reach: the selection stays.
+  EXPECT_EQ(c.SelectDimLineNear(CDPoint(90000, 90000), 5.0), shortLine);
+  c.DeleteSelectedDimLine();
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+  ASSERT_EQ(lines.GetCount(), 1u);
+  EXPECT_EQ(lines.GetHead(), longLine);
+}
+
+// The selection never points at what the document no longer holds: lines
+// removed by the document, and everything after an undo step.
+TEST_F(EditControllerTest, TheSelectionGoesWithWhatTheDocumentRemoves) {
+  // The list is asked for each time: an undo step replaces the space.
+  const auto addLine = [&](double y) {
+    return doc.GetActiveSpace()->GetDimLines().AddTail(std::make_unique<CDimLine>(
+        CDPoint(0, y), CDPoint(3000, y), CDPoint(0, y), CDPoint(3000, y), 0, CDimLine::Aligned));
+  };
+  const auto select = [&](CDimLine* line) {
+    CFPoint a, b, p, q;
+    line->GetEndPoints(a, b);
+    line->GetLinePoints(a, b, p, q);
+    return c.SelectDimLineNear(CDPoint((p.x + q.x) / 2, (p.y + q.y) / 2), 1.0);
+  };
+
+  // Another line removed: the selection stays.
+  CDimLine* kept = addLine(0);
+  CDimLine* other = addLine(10000);
+  ASSERT_EQ(select(kept), kept);
+  doc.DeleteDimLine(other);
+  EXPECT_EQ(c.SelectedDimLine(), kept);
+  // All lines removed.
+  doc.DeleteAllDimLines();
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+  // Lines at a point.
+  CDimLine* atPoint = addLine(500);
+  ASSERT_EQ(select(atPoint), atPoint);
+  doc.DeleteDimLinesAtPoint(CFPoint(0, 500));
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+
+  // An undo step replaces every line and every outline.
+  CGridSystem* s = Room();
+  doc.CheckPoint();
+  CDimLine* undone = addLine(1000);
+  doc.CheckPoint();
+  ASSERT_EQ(select(undone), undone);
+  c.SetEditedShape(&s->GetRoofShape());
+  ASSERT_TRUE(c.EnterMode(CEditController::kNewDimHorizontal));
+  doc.Undo();
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+  EXPECT_EQ(c.EditedShape(), nullptr);
+  // No tool survives an undo step; the area-only mode does.
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  ASSERT_TRUE(c.SetMode(CEditController::kAreaOnly));
+  EXPECT_TRUE(doc.IsAreaOnly());
+  doc.CheckPoint();
+  addLine(1500);
+  doc.CheckPoint();
+  ASSERT_TRUE(c.SetMode(CEditController::kIdle));
+  EXPECT_FALSE(doc.IsAreaOnly());
+  doc.Undo();
+  EXPECT_EQ(c.Mode(), CEditController::kAreaOnly);
+  EXPECT_TRUE(doc.IsAreaOnly());
+  ASSERT_TRUE(c.SetMode(CEditController::kIdle));
+
+  // A ceiling system removed takes the edited outline with it.
+  s = doc.GetActiveSpace()->GetGridSystems().GetHead();
+  ASSERT_NE(s, nullptr);
+  c.SetEditedShape(s->GetColumns().GetList().GetHead());
+  ASSERT_NE(c.EditedShape(), nullptr);
+  doc.DeleteGridSystem(s);
+  EXPECT_EQ(c.EditedShape(), nullptr);
+
+  // The content deleted, as before a project is read: nothing is left.
+  s = Room();
+  c.SetEditedShape(&s->GetRoofShape());
+  CDimLine* gone = addLine(2000);
+  ASSERT_EQ(select(gone), gone);
+  doc.DeleteContents();
+  EXPECT_EQ(c.EditedShape(), nullptr);
+  EXPECT_EQ(c.SelectedDimLine(), nullptr);
+}
+
 TEST_F(EditControllerTest, PointsSnapToTheStepAndShowCoordinates) {
   c.Move(CFPoint(749, -751));
   EXPECT_FLOAT_EQ(c.LastPoint().x, 500);
@@ -82,7 +174,7 @@ TEST_F(EditControllerTest, PointsSnapToTheStepAndShowCoordinates) {
 TEST_F(EditControllerTest, SnapRelativeToTheSelectedCornerOfTheEditedShape) {
   CGridSystem* s = Room();
   CRoofShape& room = s->GetRoofShape();
-  doc.SetEditedShape(&room);
+  c.SetEditedShape(&room);
   CFPoint corner(6000, 4000);
   room.SelectCornerAt(corner, doc.GetActiveSpace()->GetTransfer());
   c.Context().SetSnapOrigin(CDPoint(100, 100));
@@ -104,11 +196,11 @@ TEST_F(EditControllerTest, EscPerTool) {
   c.LeftDown(CFPoint(4000, 1000));
   c.Move(CFPoint(5000, 2000));
   ASSERT_EQ(columns.GetList().GetCount(), count + 1);
-  ASSERT_NE(doc.GetEditedShape(), nullptr);
+  ASSERT_NE(c.EditedShape(), nullptr);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(c.EditedShape(), nullptr);
 
   // A moved column goes back where it stood and is no longer dragged.
   columns.SetSelected(standing);
@@ -118,7 +210,7 @@ TEST_F(EditControllerTest, EscPerTool) {
   c.Move(CFPoint(3300, 2800));
   ASSERT_NE(standing->GetFirstPoint().x, before.x);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_EQ(columns.IsDragging(), 0);
   EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
@@ -132,7 +224,7 @@ TEST_F(EditControllerTest, EscPerTool) {
   ASSERT_TRUE(c.EnterMode(CEditController::kPasteColumns));
   c.Move(CFPoint(4000, 1000));
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(clipboard.Pasted(), nullptr);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_EQ(columns.GetList().GetHead(), standing);
@@ -148,30 +240,30 @@ TEST_F(EditControllerTest, EscPerTool) {
     line->GetLinePoints(a, b, p, q);
     return CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2);
   }();
-  ASSERT_NE(doc.SelectDimLineAt(CDPoint(onLine), 15), nullptr);
-  const int offset = doc.GetSelectedDimLine()->GetOffset();
+  ASSERT_NE(c.SelectDimLineNear(CDPoint(onLine), 15), nullptr);
+  const int offset = c.SelectedDimLine()->GetOffset();
   ASSERT_TRUE(c.EnterMode(CEditController::kMoveDimLine));
   c.Move(CFPoint(onLine.x + 1500, onLine.y + 1500));
-  ASSERT_NE(doc.GetSelectedDimLine()->GetOffset(), offset);
+  ASSERT_NE(c.SelectedDimLine()->GetOffset(), offset);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
-  ASSERT_NE(doc.GetSelectedDimLine(), nullptr);
-  EXPECT_EQ(doc.GetSelectedDimLine()->GetOffset(), offset);
+  ASSERT_NE(c.SelectedDimLine(), nullptr);
+  EXPECT_EQ(c.SelectedDimLine()->GetOffset(), offset);
 
-  doc.ClearSelections();
+  c.ClearSelections();
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimHorizontal));
   c.LeftDown(CFPoint(1000, -2000));
   c.LeftDown(CFPoint(3000, -2000));
   ASSERT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines + 1);
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), lines);
 
   // The zoom rectangle and the legend tools are left as they are.
   ASSERT_TRUE(c.EnterMode(CEditController::kZoomRect));
   c.Key(Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
+  EXPECT_EQ(c.Mode(), CEditController::kZoomRect);
 }
 
 TEST_F(EditControllerTest, ANewToolFirstCancelsTheToolInProgress) {
@@ -187,7 +279,7 @@ TEST_F(EditControllerTest, ANewToolFirstCancelsTheToolInProgress) {
   ASSERT_NE(standing->GetFirstPoint().x, before.x);
   // The dimension tool begins: the column is put back, not left moved.
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimVertical));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewDimVertical);
+  EXPECT_EQ(c.Mode(), CEditController::kNewDimVertical);
   EXPECT_FLOAT_EQ(standing->GetFirstPoint().x, before.x);
   EXPECT_EQ(columns.IsDragging(), 0);
 }
@@ -258,7 +350,7 @@ TEST_F(EditControllerTest, AnAnnotationToolIsOneStateOfTheMachine) {
   ASSERT_EQ(columns.GetList().GetCount(), count + 1);
   ASSERT_TRUE(c.ToggleAnnotationTool(1));
   EXPECT_EQ(picker.tool, 1);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(columns.GetList().GetCount(), count);
   EXPECT_TRUE(c.IsAnnotationToolInUse());
 
@@ -280,10 +372,10 @@ TEST_F(EditControllerTest, AnAnnotationToolIsOneStateOfTheMachine) {
   c.RightUp(CFPoint(1000, 1000));
 
   // Esc gives the tool up and leaves the mode as it is.
-  doc.SetEditMode(CEditController::kRoomSelected);
+  c.Context().SetMode(CEditController::kRoomSelected);
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(picker.tool, 0);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  EXPECT_EQ(c.Mode(), CEditController::kRoomSelected);
   EXPECT_FALSE(c.IsAnnotationToolInUse());
   EXPECT_EQ(picker.log, (std::vector<std::string>{"up", "right up", "cancel"}));
 
@@ -292,7 +384,7 @@ TEST_F(EditControllerTest, AnAnnotationToolIsOneStateOfTheMachine) {
   ASSERT_TRUE(c.ToggleAnnotationTool(2));
   ASSERT_TRUE(c.EnterMode(CEditController::kNewDimSlant));
   EXPECT_EQ(picker.tool, 0);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewDimSlant);
+  EXPECT_EQ(c.Mode(), CEditController::kNewDimSlant);
   ASSERT_TRUE(c.ToggleAnnotationTool(3));
   ASSERT_TRUE(c.ToggleAnnotationTool(3));
   EXPECT_EQ(picker.tool, 0);
@@ -318,11 +410,11 @@ TEST_F(EditControllerTest, ModeTransitionsOfLeftPresses) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << k.mode);
-    doc.SetEditMode(k.mode);
+    c.Context().SetMode(k.mode);
     doc.SetActiveGridSystem(k.activeWithGrid ? s : nullptr);
     adapter.pointDialog = k.pointDialog;
     c.LeftDown(CFPoint(100, 100));
-    EXPECT_EQ(doc.GetEditMode(), k.expectedMode);
+    EXPECT_EQ(c.Mode(), k.expectedMode);
     EXPECT_EQ(c.RubberBand().has_value(), k.band);
     c.LeftUp(CFPoint(100, 100));
     EXPECT_FALSE(c.RubberBand().has_value());
@@ -332,7 +424,7 @@ TEST_F(EditControllerTest, ModeTransitionsOfLeftPresses) {
 TEST_F(EditControllerTest, CellBandSelectsTheCellsInside) {
   CGridSystem* s = Room();
   doc.SetActiveGridSystem(s);
-  doc.SetEditMode(CEditController::kRoomSelected);
+  c.Context().SetMode(CEditController::kRoomSelected);
   c.LeftDown(CFPoint(-10, -10));
   c.Move(CFPoint(1000, 1000));
   ASSERT_TRUE(c.RubberBand().has_value());
@@ -344,17 +436,17 @@ TEST_F(EditControllerTest, CellBandSelectsTheCellsInside) {
 }
 
 TEST_F(EditControllerTest, ZoomBandZoomsOnlyWithASize) {
-  doc.SetEditMode(CEditController::kZoomRect);
+  c.Context().SetMode(CEditController::kZoomRect);
   c.LeftDown(CFPoint(100, 100));
   c.LeftUp(CFPoint(100, 100));
   EXPECT_TRUE(adapter.zooms.empty());
-  doc.SetEditMode(CEditController::kZoomRect);
+  c.Context().SetMode(CEditController::kZoomRect);
   c.LeftDown(CFPoint(100, 100));
   c.Move(CFPoint(900, 500));
   c.LeftUp(CFPoint(1100, 600));
   ASSERT_EQ(adapter.zooms.size(), 1u);
   EXPECT_FLOAT_EQ(adapter.zooms[0].second.x, 1100);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
 }
 
 TEST_F(EditControllerTest, DoubleClickSelectionChain) {
@@ -383,13 +475,13 @@ TEST_F(EditControllerTest, DoubleClickSelectionChain) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    doc.SetEditMode(CEditController::kIdle);
-    doc.SetEditedShape(nullptr);
+    c.Context().SetMode(CEditController::kIdle);
+    c.SetEditedShape(nullptr);
     c.SetDrawFlags(k.flags);
     c.DoubleClick(k.point);
-    EXPECT_EQ(doc.GetEditMode(), k.mode);
-    EXPECT_EQ(doc.GetEditedShape() == &room, k.editsRoom);
-    EXPECT_EQ(doc.GetEditedShape() == s->GetColumns().GetList().GetHead(), k.editsColumn);
+    EXPECT_EQ(c.Mode(), k.mode);
+    EXPECT_EQ(c.EditedShape() == &room, k.editsRoom);
+    EXPECT_EQ(c.EditedShape() == s->GetColumns().GetList().GetHead(), k.editsColumn);
     EXPECT_EQ(room.IsValidPosition(room.GetSelectedWall()), k.wall);
   }
 }
@@ -401,23 +493,23 @@ TEST_F(EditControllerTest, SecondDoubleClickOnACellDeselectsIt) {
   ASSERT_EQ(s->GetCells().GetSelection().size(), 1u);
   c.DoubleClick(CFPoint(3050, 2350));
   EXPECT_TRUE(s->GetCells().GetSelection().empty());
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kGridSelected);
+  EXPECT_EQ(c.Mode(), CEditController::kGridSelected);
 }
 
 TEST_F(EditControllerTest, DoubleClickWhileDrawingOnlyDropsTheEditedShape) {
   CGridSystem* s = Room();
   doc.SetActiveGridSystem(s);
-  doc.SetEditedShape(&s->GetRoofShape());
-  doc.SetEditMode(CEditController::kNewRoom);
+  c.SetEditedShape(&s->GetRoofShape());
+  c.Context().SetMode(CEditController::kNewRoom);
   c.DoubleClick(CFPoint(3050, 2350));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
+  EXPECT_EQ(c.EditedShape(), nullptr);
   EXPECT_EQ(doc.GetActiveGridSystem(), s);
   // With the point-edit dialog open nothing changes at all.
-  doc.SetEditedShape(&s->GetRoofShape());
+  c.SetEditedShape(&s->GetRoofShape());
   adapter.pointDialog = true;
   c.DoubleClick(CFPoint(-3000, -3000));
-  EXPECT_EQ(doc.GetEditedShape(), &s->GetRoofShape());
+  EXPECT_EQ(c.EditedShape(), &s->GetRoofShape());
 }
 
 TEST_F(EditControllerTest, RightButtonPriorityChain) {
@@ -429,7 +521,7 @@ TEST_F(EditControllerTest, RightButtonPriorityChain) {
   c.DoubleClick(CFPoint(3050, 2350));  // the room (cells off below)
   c.SetDrawFlags(0x01);
   c.DoubleClick(CFPoint(3050, 2350));
-  ASSERT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  ASSERT_EQ(c.Mode(), CEditController::kRoomSelected);
   EXPECT_EQ(c.RightDown(CFPoint(6005, 3995)), Menu::RoomCorner);
   EXPECT_TRUE(room.IsValidPosition(room.GetCurrentPoint()));
   EXPECT_FALSE(room.IsValidPosition(room.GetSelectedWall()));
@@ -442,7 +534,7 @@ TEST_F(EditControllerTest, RightButtonPriorityChain) {
   CFPoint a, b, p, q;
   line->GetEndPoints(a, b);
   line->GetLinePoints(a, b, p, q);
-  doc.SetEditMode(CEditController::kIdle);
+  c.Context().SetMode(CEditController::kIdle);
   EXPECT_EQ(c.RightDown(CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2)), Menu::Dimensions);
 
   // A column only while a column of the active system is selected.
@@ -463,7 +555,7 @@ TEST_F(EditControllerTest, RightButtonPriorityChain) {
   EXPECT_EQ(c.RightDown(CFPoint(3050, 2350)), Menu::None);
 
   // Paste columns: nothing at all.
-  doc.SetEditMode(CEditController::kPasteColumns);
+  c.Context().SetMode(CEditController::kPasteColumns);
   c.SetDrawFlags(0xFF);
   EXPECT_EQ(c.RightDown(CFPoint((p.x + q.x) / 2, (p.y + q.y) / 2)), Menu::None);
 }
@@ -488,12 +580,12 @@ TEST_F(EditControllerTest, RightButtonClosesTheOutlineOnlyWithoutCrossing) {
   // Corners at the head, the newest first: a bow tie would cross.
   for (auto [x, y] : {std::pair{0.0, 0.0}, {1000.0, 1000.0}, {1000.0, 0.0}, {0.0, 1000.0}})
     outline.AddHead(CFPoint(x, y));
-  doc.SetEditedShape(&outline);
-  doc.SetEditMode(CEditController::kNewRoom);
+  c.SetEditedShape(&outline);
+  c.Context().SetMode(CEditController::kNewRoom);
   EXPECT_EQ(c.RightDown(CFPoint(500, 500)), Menu::None);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+  EXPECT_EQ(c.Mode(), CEditController::kNewRoom);
 }
 
 TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
@@ -550,7 +642,7 @@ TEST_F(EditControllerTest, EveryEventReachesTheCurrentState) {
   c.Key(Qt::Key_Escape);
   EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "move", "up", "double", "right",
                                            "right up", "key", "copy", "cancel", "exit"}));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
 }
 
 }  // namespace

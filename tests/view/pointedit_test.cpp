@@ -69,7 +69,7 @@ class PointEditTest : public testing::Test {
   CPointEdit& Open(CPolyShape& shape, float x, float y, bool insert, int mode) {
     shape.SetCurrentPoint(shape.FindPoint(CFPoint(x, y)));
     EXPECT_TRUE(shape.IsValidPosition(shape.GetCurrentPoint()));
-    doc.SetEditedShape(&shape);
+    c.SetEditedShape(&shape);
     c.SetMode(mode);
     edit = std::make_unique<CPointEdit>(c, shape, insert, 0);
     edit->onEnd = [this](bool accepted) { ended = accepted ? 1 : 0; };

@@ -145,9 +145,9 @@ TEST_F(RoomToolsTest, ARefusedExitKeepsTheMode) {
   EXPECT_EQ(c.Mode(), kStubbornMode);
 }
 
-TEST_F(RoomToolsTest, TheDocumentsModeChangesGoThroughTheController) {
+TEST_F(RoomToolsTest, ClearingTheRoomsLeavesTheToolThroughTheController) {
   // Clearing the rooms leaves the tool at work as the controller would: its
-  // exit runs and may refuse; without a controller the mode is stored.
+  // exit runs and may refuse; a tool of the program's own ends too.
   struct CLogged : CEditState {
     bool refuse = false;
     int exits = 0;
@@ -164,15 +164,16 @@ TEST_F(RoomToolsTest, TheDocumentsModeChangesGoThroughTheController) {
     // A mode of the test's own for each round.
     const int mode = refuse ? 101 : 100;
     ASSERT_TRUE(c.RegisterState(mode, std::move(owned)));
-    doc.SetEditMode(mode);
-    CRoomTools::ClearRooms(doc);
+    c.Context().SetMode(mode);
+    CRoomTools::ClearRooms(c);
     EXPECT_EQ(state->exits, 1);
     EXPECT_EQ(c.Mode(), refuse ? mode : CEditController::kIdle);
   }
-  CQuantoraDoc alone;
-  alone.SetEditMode(CEditController::kNewLegend);
-  CRoomTools::ClearRooms(alone);
-  EXPECT_EQ(alone.GetEditMode(), CEditController::kIdle);
+  CQuantoraDoc another;
+  CEditController other(another, adapter);
+  other.Context().SetMode(CEditController::kNewLegend);
+  CRoomTools::ClearRooms(other);
+  EXPECT_EQ(other.Mode(), CEditController::kIdle);
 }
 
 TEST_F(RoomToolsTest, AnUndoStepLeavesNoToolWaitingUnderTheZoomWindow) {
@@ -200,10 +201,10 @@ TEST_F(RoomToolsTest, TypedCornersAndTheEndsOfTheNewShapeDialog) {
   Click(0, 0);
   CRoomTools::AddTypedCorner(c, room, CFPoint(4000, 0));
   EXPECT_EQ(CornersOf(room), (Corners{{4000, 0}, {0, 0}}));
-  EXPECT_FALSE(CRoomTools::FinishOutline(doc, room));
+  EXPECT_FALSE(CRoomTools::FinishOutline(c, room));
   EXPECT_EQ(ui.messages.back().text, "You have to add one more point.");
   CRoomTools::AddTypedCorner(c, room, CFPoint(4000, -3000));
-  ASSERT_TRUE(CRoomTools::FinishOutline(doc, room));
+  ASSERT_TRUE(CRoomTools::FinishOutline(c, room));
   EXPECT_EQ(room.GetPointCount(), 3);
   // Automatic dimensions: one line per wall.
   EXPECT_EQ(doc.GetActiveSpace()->GetDimLines().GetCount(), 3u);
@@ -211,26 +212,26 @@ TEST_F(RoomToolsTest, TypedCornersAndTheEndsOfTheNewShapeDialog) {
   // Abandoned, a room's system goes with its outline.
   CGridSystem* second = CRoomTools::StartNewPolygon(c);
   Click(0, 0);
-  CRoomTools::AbandonOutline(doc, second->GetRoofShape());
+  CRoomTools::AbandonOutline(c, second->GetRoofShape());
   EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
   EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead(), system);
 }
 
 TEST_F(RoomToolsTest, RectangleOfTheDialogDefaultsHangsFromTheOrigin) {
   CRoomTools::AppendSystem(doc);
-  ASSERT_TRUE(CRoomTools::MakeRectangle(doc, CRoomTools::kDefaultWidth, CRoomTools::kDefaultDepth));
+  ASSERT_TRUE(CRoomTools::MakeRectangle(c, CRoomTools::kDefaultWidth, CRoomTools::kDefaultDepth));
   CRoofShape& room = doc.GetActiveGridSystem()->GetRoofShape();
   Corners corners = CornersOf(room);
   std::sort(corners.begin(), corners.end());
   EXPECT_EQ(corners, (Corners{{0, -4000}, {0, 0}, {5000, -4000}, {5000, 0}}));
   EXPECT_EQ(room.GetKind(), 1);
-  EXPECT_EQ(doc.GetEditedShape(), &room);
+  EXPECT_EQ(c.EditedShape(), &room);
 }
 
 TEST_F(RoomToolsTest, RectangleRefusesSizesOfZeroOrLess) {
   CRoomTools::AppendSystem(doc);
   for (auto [w, h] : {std::pair{0.0, 4000.0}, {5000.0, 0.0}, {-1.0, 4000.0}, {5000.0, -0.5}}) {
-    EXPECT_FALSE(CRoomTools::MakeRectangle(doc, w, h)) << w << " x " << h;
+    EXPECT_FALSE(CRoomTools::MakeRectangle(c, w, h)) << w << " x " << h;
     EXPECT_TRUE(doc.GetActiveGridSystem()->GetRoofShape().IsEmpty());
   }
 }
@@ -386,9 +387,9 @@ TEST_F(ColumnToolsTest, PasteAsksForTheReferencePointAndRefusesAPlaceOutTheRoom)
 
 TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {
   const Corners before = CornersOf(*column);
-  ASSERT_TRUE(CRoomTools::RotateColumn(doc, 360));
+  ASSERT_TRUE(CRoomTools::RotateColumn(c, 360));
   EXPECT_EQ(CornersOf(*column), before);
-  ASSERT_TRUE(CRoomTools::RotateColumn(doc, 90));
+  ASSERT_TRUE(CRoomTools::RotateColumn(c, 90));
   auto [min, max] = Extent(*column);
   EXPECT_NEAR(min.x, 2000, 1);
   EXPECT_NEAR(max.y, 2100, 1);
@@ -396,7 +397,7 @@ TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {
   column->Translate(CFPoint(1900, 0));
   column->MakeRectangle(CFPoint(5900, 2100));
   const Corners wide = CornersOf(*column);
-  EXPECT_FALSE(CRoomTools::RotateColumn(doc, 90));
+  EXPECT_FALSE(CRoomTools::RotateColumn(c, 90));
   EXPECT_EQ(CornersOf(*column), wide);
 }
 
@@ -404,7 +405,7 @@ TEST_F(ColumnToolsTest, DeleteCutCopyAndPaste) {
   CColumnClipboard& clipboard = CColumnClipboard::Instance();
   ASSERT_TRUE(clipboard.Copy(doc));
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
-  ASSERT_TRUE(clipboard.Cut(doc));
+  ASSERT_TRUE(clipboard.Cut(c));
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 0u);
 
   // The pasted column follows the pointer apart from the model.
@@ -432,7 +433,7 @@ TEST_F(ColumnToolsTest, DeleteCutCopyAndPaste) {
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
 
   system->GetColumns().SetSelected(system->GetColumns().GetList().GetHead());
-  ASSERT_TRUE(CRoomTools::DeleteColumn(doc));
+  ASSERT_TRUE(CRoomTools::DeleteColumn(c));
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 0u);
   doc.Undo();
   EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead()->GetColumns().GetList().GetCount(),
@@ -460,12 +461,12 @@ TEST_F(ColumnToolsTest, RoundedAndPolygonalColumns) {
   ASSERT_NE(polygon, nullptr);
   EXPECT_EQ(c.Mode(), CEditController::kNewColumn);
   EXPECT_EQ(polygon->GetKind(), 1);
-  EXPECT_EQ(doc.GetEditedShape(), polygon);
+  EXPECT_EQ(c.EditedShape(), polygon);
   for (auto [x, y] : {std::pair{500.0, 2500.0}, {1500.0, 2500.0}, {1000.0, 3500.0}}) Click(x, y);
   EXPECT_EQ(polygon->GetPointCount(), 3);
   Click(500, 2500);
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(c.EditedShape(), nullptr);
   EXPECT_EQ(polygon->GetPointCount(), 3);
   doc.Undo();
   EXPECT_EQ(doc.GetActiveSpace()->GetGridSystems().GetHead()->GetColumns().GetList().GetCount(),
@@ -490,7 +491,7 @@ TEST_F(ColumnToolsTest, PolygonalColumnOutsideTheRoomIsRefusedAndAStartedOneGoes
   EXPECT_EQ(ui.messages.back().text.trimmed().left(10), "The column");
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
-  EXPECT_EQ(doc.GetEditedShape(), nullptr);
+  EXPECT_EQ(c.EditedShape(), nullptr);
 }
 
 TEST_F(ColumnToolsTest, TheNewShapeDialogsEndsOfAPolygonalColumn) {
@@ -518,20 +519,20 @@ TEST_F(ColumnToolsTest, TheNewShapeDialogsEndsOfAPolygonalColumn) {
     // Typed corners; the last one is not tested against the room until Finish.
     for (auto [x, y] : k.corners) polygon->AddHead(CFPoint(x, y));
     EXPECT_EQ(CRoomTools::NewColumnOf(doc, *polygon), polygon);
-    EXPECT_EQ(CRoomTools::FinishOutline(doc, *polygon), k.finished);
+    EXPECT_EQ(CRoomTools::FinishOutline(c, *polygon), k.finished);
     EXPECT_EQ(system->GetColumns().GetList().GetCount(), k.columns);
     if (*k.message)
       EXPECT_TRUE(!ui.messages.empty() && ui.messages.back().text.startsWith(k.message));
     else
       EXPECT_TRUE(ui.messages.empty());
     if (k.finished) {
-      EXPECT_EQ(doc.GetEditedShape(), nullptr);
+      EXPECT_EQ(c.EditedShape(), nullptr);
       c.OutlineFinished();
     } else {
       // Closed without Finish the column goes.
-      CRoomTools::AbandonOutline(doc, *polygon);
+      CRoomTools::AbandonOutline(c, *polygon);
       EXPECT_EQ(system->GetColumns().GetList().GetCount(), k.columns - 1);
-      EXPECT_EQ(doc.GetEditedShape(), nullptr);
+      EXPECT_EQ(c.EditedShape(), nullptr);
       c.OutlineFinished();
     }
     EXPECT_EQ(c.Mode(), CEditController::kIdle);
@@ -544,10 +545,10 @@ TEST_F(ColumnToolsTest, TheNewShapeDialogsEndsOfAPolygonalColumn) {
 }
 
 TEST_F(ColumnToolsTest, ConvertToPolygonMakesTheEditedOutlinePolygonal) {
-  EXPECT_FALSE(CRoomTools::ConvertToPolygon(doc));
-  doc.SetEditedShape(column);
+  EXPECT_FALSE(CRoomTools::ConvertToPolygon(c));
+  c.SetEditedShape(column);
   doc.SetModifiedFlag(false);
-  ASSERT_TRUE(CRoomTools::ConvertToPolygon(doc));
+  ASSERT_TRUE(CRoomTools::ConvertToPolygon(c));
   EXPECT_EQ(column->GetKind(), 1);
   EXPECT_FALSE(doc.IsModified());
   // A corner of the former rectangle now moves by itself.

@@ -31,7 +31,7 @@ CModeCommands In(int mode) {
   CQuantoraDoc doc;
   Adapter adapter;
   CEditController c(doc, adapter);
-  doc.SetEditMode(mode);
+  c.Context().SetMode(mode);
   return c.Commands();
 }
 
@@ -216,7 +216,7 @@ TEST(ViewCommandRules, ContextFromADocument) {
   EXPECT_TRUE(empty.mode.Has(CModeCommands::kStartTools));
   viewscene::TwoRooms(doc);
   doc.SetActiveGridSystem(doc.GetActiveSpace()->GetGridSystems().GetTail());
-  doc.SetEditMode(8);
+  controller.Context().SetMode(8);
   const CViewCommandContext c = CViewCommandContext::From(controller);
   EXPECT_EQ(c.systems, 2);
   EXPECT_TRUE(c.activeSystem);
@@ -231,15 +231,15 @@ TEST(ViewCommandRules, ContextFromADocument) {
 
 TEST(ViewCommandRules, TheToolsStatesReportWhatTheBuiltInOnesDo) {
   // Whether the view's tools are registered or not, a mode lets the same
-  // commands run, and a tool is at work exactly where the document says.
+  // commands run, and a tool is at work exactly where the controller says.
   for (int mode = EditMode::kNewRoom; mode <= EditMode::kPasteColumns; ++mode) {
     SCOPED_TRACE(mode);
     CQuantoraDoc doc;
     Adapter adapter;
     CEditController bare(doc, adapter);
-    doc.SetEditMode(mode);
+    bare.Context().SetMode(mode);
     EXPECT_EQ(bare.Commands(), In(mode));
-    EXPECT_EQ(bare.Commands().Has(CModeCommands::kStartTools), !doc.IsToolMode());
+    EXPECT_EQ(bare.Commands().Has(CModeCommands::kStartTools), !bare.IsToolMode());
   }
 }
 

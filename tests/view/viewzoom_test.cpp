@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "document/quantoradoc.h"
+#include "view/editcontext.h"
 #include "view/viewport.h"
 #include "viewscene.h"
 
@@ -19,7 +20,7 @@ class ViewZoomTest : public testing::Test {
     viewport.SetClientSize(QSize(1000, 800));
   }
   CTransfer& Transfer() { return doc.GetActiveSpace()->GetTransfer(); }
-  CViewZoom Zoom() { return CViewZoom(doc, viewport); }
+  CViewZoom Zoom() { return CViewZoom(doc, viewport, &context); }
   int Snapshots() { return static_cast<int>(doc.GetUndoList().GetCount()); }
   // The logical point of a model point.
   QPoint Logical(double x, double y) { return Transfer().WorldToLogical(CFPoint(x, y)); }
@@ -31,6 +32,7 @@ class ViewZoomTest : public testing::Test {
 
   CQuantoraDoc doc;
   CViewport viewport;
+  CEditContext context;
 };
 
 TEST_F(ViewZoomTest, ZoomStepsStayAtOneOrMore) {
@@ -66,9 +68,10 @@ TEST_F(ViewZoomTest, ZoomAroundTheWindowCentreKeepsItsModelPoint) {
   const CDPoint after = Transfer().LogicalToWorld(c2.x(), c2.y());
   EXPECT_NEAR(after.x, before.x, 3.0);
   EXPECT_NEAR(after.y, before.y, 3.0);
-  // The scroll position went to the middle of the range and into the document.
+  // The scroll position went to the middle of the range and into the edit
+  // context.
   EXPECT_EQ(viewport.ScrollPosition(), QPoint(16000, -16000));
-  EXPECT_EQ(doc.GetDrawingScrollPosition(), viewport.ScrollPosition());
+  EXPECT_EQ(context.DrawingScroll(), viewport.ScrollPosition());
   EXPECT_EQ(Snapshots(), snapshots);
 }
 

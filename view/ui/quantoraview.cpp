@@ -128,6 +128,8 @@ CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
   m_viewport.SetDotsPerInch(logicalDpiX());
   m_drawFlags = m_doc.GetDrawFlags();
   m_controller.SetDrawFlags(m_drawFlags);
+  // A project read before the view was made scrolls as its file says.
+  CQuantoraView::OnContentReplaced();
   m_doc.AddView(this);
   InstallCommands();
   for (const Installer& installer : Installers()) installer(*this);
@@ -328,9 +330,23 @@ void CQuantoraView::scrollContentsBy(int dx, int dy) {
   Repaint();
 }
 
+void CQuantoraView::OnBeforeStore(CStoredView& record) {
+  // The drawing is kept where the window shows it now.
+  CEditContext& context = m_controller.Context();
+  context.SetDrawingScroll(m_viewport.ScrollPosition());
+  record.drawingScroll = context.DrawingScroll();
+  record.textScroll = context.TextScroll();
+}
+
+void CQuantoraView::OnContentReplaced() {
+  const CStoredView& stored = m_doc.GetStoredView();
+  m_controller.Context().SetDrawingScroll(stored.drawingScroll);
+  m_controller.Context().SetTextScroll(stored.textScroll);
+}
+
 void CQuantoraView::RestoreScrollPosition() {
-  const QPoint p = m_doc.GetTextResultsMode() == 1 ? m_doc.GetTextScrollPosition()
-                                                   : m_doc.GetDrawingScrollPosition();
+  const CEditContext& context = m_controller.Context();
+  const QPoint p = m_doc.GetTextResultsMode() == 1 ? context.TextScroll() : context.DrawingScroll();
   m_viewport.ScrollTo(p);
   UpdateScrollBars();
   Repaint();
@@ -338,9 +354,9 @@ void CQuantoraView::RestoreScrollPosition() {
 
 void CQuantoraView::SaveScrollPosition() {
   if (m_doc.GetTextResultsMode() == 1)
-    m_doc.SetTextScrollPosition(m_viewport.ScrollPosition());
+    m_controller.Context().SetTextScroll(m_viewport.ScrollPosition());
   else
-    m_doc.SetDrawingScrollPosition(m_viewport.ScrollPosition());
+    m_controller.Context().SetDrawingScroll(m_viewport.ScrollPosition());
 }
 
 CFPoint CQuantoraView::DeviceToModel(const QPointF& device) const {
@@ -360,7 +376,7 @@ void CQuantoraView::UpdateZoomBoxes() {
 }
 
 void CQuantoraView::ZoomFromTo(double zoom) {
-  CViewZoom(m_doc, m_viewport).ZoomFromTo(zoom);
+  CViewZoom(m_doc, m_viewport, &m_controller.Context()).ZoomFromTo(zoom);
   UpdateScrollBars();
   UpdateZoomBoxes();
   Repaint();
@@ -369,14 +385,14 @@ void CQuantoraView::ZoomFromTo(double zoom) {
 void CQuantoraView::BestFit() {
   m_insideBestFit = true;
   m_viewport.SetClientSize(viewport()->size());
-  if (CViewZoom(m_doc, m_viewport).BestFit(m_drawFlags)) UpdateZoomBoxes();
+  if (CViewZoom(m_doc, m_viewport, &m_controller.Context()).BestFit(m_drawFlags)) UpdateZoomBoxes();
   UpdateScrollBars();
   Repaint();
   m_insideBestFit = false;
 }
 
 void CQuantoraView::ZoomToRect(const CFPoint& a, const CFPoint& b) {
-  if (CViewZoom(m_doc, m_viewport).ZoomToRect(a, b)) {
+  if (CViewZoom(m_doc, m_viewport, &m_controller.Context()).ZoomToRect(a, b)) {
     UpdateScrollBars();
     UpdateZoomBoxes();
   }
@@ -389,7 +405,7 @@ void CQuantoraView::wheelEvent(QWheelEvent* event) {
   if (event->modifiers() & Qt::ControlModifier) {
     // Ctrl and the wheel zoom by one step per notch.
     const int notches = std::max(1, std::abs(delta) / kWheelNotch);
-    CViewZoom zoom(m_doc, m_viewport);
+    CViewZoom zoom(m_doc, m_viewport, &m_controller.Context());
     for (int i = 0; i < notches; ++i) delta > 0 ? zoom.ZoomIn() : zoom.ZoomOut();
     UpdateScrollBars();
     UpdateZoomBoxes();
@@ -410,9 +426,8 @@ void CQuantoraView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   if (m_viewport.ClientSize() == viewport()->size()) {
     // The kept frame, drawn again where the drawing changed.
-    const QImage& frame =
-        m_frame.Paint(m_doc, m_viewport, m_drawFlags, m_stepGrid, viewport()->devicePixelRatioF(),
-                      m_controller.Context().SnapOrigin());
+    const QImage& frame = m_frame.Paint(m_doc, m_viewport, m_drawFlags, m_stepGrid,
+                                        viewport()->devicePixelRatioF(), &m_controller.Context());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF(0, 0), frame);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -430,6 +445,7 @@ void CQuantoraView::paintEvent(QPaintEvent* event) {
     options.drawFlags = m_drawFlags;
     options.stepGrid = m_stepGrid;
     options.stepOrigin = m_controller.Context().SnapOrigin();
+    options.edit = &m_controller.Context();
     options.area = logical;
     CDrawingRenderer::Render(dc, m_doc, options);
   }

@@ -75,8 +75,9 @@ class CQuantoraView : public QAbstractScrollArea,
   void OnUpdate(CDocumentView* sender, long hint) override;
   // A project read from a file is zoomed to fit once the window has settled.
   void OnOpened() override { PostCommand(CommandId::ZoomBestFit); }
-  bool IsDrawingView() const override { return true; }
-  QPoint GetScrollPosition() const override { return m_viewport.ScrollPosition(); }
+  // The scroll positions go with the project record and come back with it.
+  void OnBeforeStore(CStoredView& record) override;
+  void OnContentReplaced() override;
   // A command queued for the view to carry out later.
   void PostCommand(int commandId);
 

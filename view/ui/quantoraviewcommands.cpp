@@ -262,7 +262,7 @@ void CQuantoraView::OnZoomOut() {
 void CQuantoraView::OnZoomCustom() { m_controller.EnterMode(CEditController::kZoomRect); }
 
 void CQuantoraView::OnZoomCenter() {
-  CViewZoom(m_doc, m_viewport).Center(m_drawFlags);
+  CViewZoom(m_doc, m_viewport, &m_controller.Context()).Center(m_drawFlags);
   UpdateScrollBars();
   Repaint();
 }
@@ -271,7 +271,7 @@ void CQuantoraView::OnFixedScale(int id) {
   int zoom = CViewZoom::kZoom1To100;
   if (id == CommandId::Zoom1To50) zoom = CViewZoom::kZoom1To50;
   if (id == CommandId::Zoom1To25) zoom = CViewZoom::kZoom1To25;
-  CViewZoom(m_doc, m_viewport).FixedScale(zoom, m_drawFlags);
+  CViewZoom(m_doc, m_viewport, &m_controller.Context()).FixedScale(zoom, m_drawFlags);
   UpdateScrollBars();
   UpdateZoomBoxes();
   Repaint();
@@ -312,7 +312,7 @@ void CQuantoraView::OnPointEditEnded() {
 }
 
 void CQuantoraView::OnOutlineFinished() {
-  const int previous = m_doc.GetEditMode();
+  const int previous = m_controller.Mode();
   m_controller.SetMode(CEditController::kIdle);
   m_doc.CheckPoint();
   CQuantoraApp& app = CQuantoraApp::Instance();
@@ -493,7 +493,7 @@ void CQuantoraView::OnResultsMode() {
   IProjectWindow* window = IProjectWindow::Of(this);
   if (m_doc.GetTextResultsMode() != 1) {
     if (cycle == 2) {
-      m_doc.SetDrawingScrollPosition(m_viewport.ScrollPosition());
+      m_controller.Context().SetDrawingScroll(m_viewport.ScrollPosition());
       m_doc.SetTextResultsMode(1);
       RestoreScrollPosition();
       if (window) window->SetLocked(true);
@@ -502,7 +502,7 @@ void CQuantoraView::OnResultsMode() {
     }
   } else {
     m_doc.SetTextResultsMode(0);
-    m_doc.SetTextScrollPosition(m_viewport.ScrollPosition());
+    m_controller.Context().SetTextScroll(m_viewport.ScrollPosition());
     RestoreScrollPosition();
     setFocus();
     if (window) window->SetLocked(false);
@@ -546,6 +546,7 @@ int CQuantoraView::PrintTo(QPrinter& printer) {
   job.margins = PrintMargins();
   job.scrollPosition = m_viewport.ScrollPosition();
   job.drawFlags = m_drawFlags;
+  job.edit = &m_controller.Context();
   const int pages = CDrawingPrinter::Print(m_doc, painter, printer, std::move(job));
   painter.end();
   return pages;

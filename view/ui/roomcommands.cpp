@@ -274,7 +274,7 @@ void CRoomCommands::NewPolygon() {
   if (RaiseNewShape(*m_dialogs, m_view.Controller().Context())) return;
   bool replace = false;
   if (!CRoomTools::AskAddOrReplace(doc, replace)) return;
-  if (replace) CRoomTools::ClearRooms(doc);
+  if (replace) CRoomTools::ClearRooms(m_view.Controller());
   doc.SetTextResultsMode(0);
   CGridSystem* system = CRoomTools::StartNewPolygon(m_view.Controller());
   m_dialogs->newShape = new CDlgNewShape(m_view, system->GetRoofShape(), Units(), m_view.window());
@@ -287,10 +287,10 @@ void CRoomCommands::NewPolygon() {
 void CRoomCommands::ReplaceByRectangle(double width, double depth) {
   CQuantoraDoc& doc = Document();
   // The old content goes only now that the new room is given.
-  CRoomTools::ClearRooms(doc);
+  CRoomTools::ClearRooms(m_view.Controller());
   doc.SetTextResultsMode(0);
   CRoomTools::AppendSystem(doc);
-  CRoomTools::MakeRectangle(doc, width, depth);
+  CRoomTools::MakeRectangle(m_view.Controller(), width, depth);
   if (doc.GetSettings().GetAutoDimension() != 0) {
     CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
     doc.GetActiveGridSystem()->GetRoofShape().CreateWallDimensions(lines);
@@ -349,8 +349,7 @@ void CRoomCommands::MoveRoomDown() { MoveRoom(false); }
 // ---- corners and walls ---------------------------------------------------------------------
 
 void CRoomCommands::PointEdit(bool insert) {
-  CQuantoraDoc& doc = Document();
-  CPolyShape* shape = doc.GetEditedShape();
+  CPolyShape* shape = m_view.Controller().EditedShape();
   if (OpenPointEdit(*m_dialogs) || !shape || !shape->IsValidPosition(shape->GetCurrentPoint()))
     return;
   m_dialogs->pointEdit = new CDlgEditCeilings(m_view, *shape, insert, Units(), m_view.window());
@@ -363,13 +362,13 @@ void CRoomCommands::InsertCorner() { PointEdit(true); }
 
 void CRoomCommands::RemoveCorner() {
   CQuantoraDoc& doc = Document();
-  if (CPolyShape* shape = doc.GetEditedShape()) CRoomTools::RemoveSelectedCorner(doc, *shape);
+  if (CPolyShape* shape = m_view.Controller().EditedShape())
+    CRoomTools::RemoveSelectedCorner(doc, *shape);
   Done();
 }
 
 void CRoomCommands::AdjustGridToCorner() {
-  CQuantoraDoc& doc = Document();
-  CPolyShape* shape = doc.GetEditedShape();
+  CPolyShape* shape = m_view.Controller().EditedShape();
   if (!shape || !shape->IsValidPosition(shape->GetCurrentPoint())) return;
   const CDPoint corner = shape->GetPoint(shape->GetCurrentPoint());
   m_view.Controller().Context().SetSnapOrigin(corner);
@@ -379,21 +378,21 @@ void CRoomCommands::AdjustGridToCorner() {
 
 void CRoomCommands::TogglePerimeter() {
   CQuantoraDoc& doc = Document();
-  if (CPolyShape* shape = doc.GetEditedShape()) shape->TogglePerimeterOfSelectedWall();
+  if (CPolyShape* shape = m_view.Controller().EditedShape()) shape->TogglePerimeterOfSelectedWall();
   doc.SetModifiedAndUpdate();
   Done();
 }
 
 void CRoomCommands::DimensionOutline(int id) {
   CQuantoraDoc& doc = Document();
-  doc.CreateAutoDimLines();
+  doc.CreateAutoDimLines(m_view.Controller().EditedShape());
   if (id == CommandId::DimShapeParallel) doc.CheckPoint();
   Done();
 }
 
 void CRoomCommands::UndimensionCorner() {
   CQuantoraDoc& doc = Document();
-  doc.DeleteAutoDimLinesAtCorner();
+  doc.DeleteAutoDimLinesAtCorner(m_view.Controller().EditedShape());
   doc.CheckPoint();
   Done();
 }
@@ -423,7 +422,7 @@ void CRoomCommands::NewPolygonColumn() {
 }
 
 void CRoomCommands::ConvertColumnToPolygon() {
-  CRoomTools::ConvertToPolygon(Document());
+  CRoomTools::ConvertToPolygon(m_view.Controller());
   Done();
 }
 
@@ -440,7 +439,7 @@ void CRoomCommands::RotateColumn() {
 }
 
 void CRoomCommands::DeleteColumn() {
-  CRoomTools::DeleteColumn(Document());
+  CRoomTools::DeleteColumn(m_view.Controller());
   m_view.Controller().SetMode(CEditController::kIdle);
   Done();
 }
@@ -451,7 +450,7 @@ void CRoomCommands::Copy() {
 }
 
 void CRoomCommands::Cut() {
-  CColumnClipboard::Instance().Cut(Document());
+  CColumnClipboard::Instance().Cut(m_view.Controller());
   m_view.Controller().SetMode(CEditController::kIdle);
   Done();
 }
@@ -476,7 +475,7 @@ void CRoomCommands::ImportDxf() {
       [&app](const QString& name, const QString& value) {
         app.WriteProfileString(QStringLiteral("DxfImport"), name, value);
       });
-  if (!CDxfRoomImport::Run(Document(), m_view.Controller().Context(), prompt, Units())) {
+  if (!CDxfRoomImport::Run(m_view.Controller(), prompt, Units())) {
     Done();
     return;
   }
@@ -492,7 +491,7 @@ void CRoomCommands::NewDimLine(int id) {
   if (id == CommandId::DimVertical) mode = CEditController::kNewDimVertical;
   if (id == CommandId::DimSlant) mode = CEditController::kNewDimSlant;
   // No line stays selected while a new one is made.
-  Document().ClearSelections();
+  m_view.Controller().ClearSelections();
   m_view.Controller().EnterMode(mode);
 }
 
@@ -500,7 +499,7 @@ void CRoomCommands::MoveDimLine() { m_view.Controller().EnterMode(CEditControlle
 
 void CRoomCommands::DimensionWalls() {
   CQuantoraDoc& doc = Document();
-  CPolyShape* shape = doc.GetEditedShape();
+  CPolyShape* shape = m_view.Controller().EditedShape();
   if (!shape) return;
   CDimLineListAdapter lines(doc.GetActiveSpace()->GetDimLines());
   shape->CreateWallDimensions(lines);
@@ -509,15 +508,14 @@ void CRoomCommands::DimensionWalls() {
 }
 
 void CRoomCommands::DeleteDimLine() {
-  CQuantoraDoc& doc = Document();
-  doc.DeleteSelectedDimLine();
-  doc.CheckPoint();
+  m_view.Controller().DeleteSelectedDimLine();
+  Document().CheckPoint();
   Done();
 }
 
 void CRoomCommands::DimLineProperties() {
   CQuantoraDoc& doc = Document();
-  if (CDimLine* line = doc.GetSelectedDimLine()) {
+  if (CDimLine* line = m_view.Controller().SelectedDimLine()) {
     CDlgDimLineProp dialog(doc, *line, m_view.window());
     dialog.exec();
   }

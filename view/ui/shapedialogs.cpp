@@ -184,14 +184,14 @@ void CDlgNewShape::RemoveLast() {
 
 bool CDlgNewShape::Finish() {
   if (m_closed) return true;
-  if (!CRoomTools::FinishOutline(m_view.GetDocument(), m_outline)) return false;
+  if (!CRoomTools::FinishOutline(m_view.Controller(), m_outline)) return false;
   Close(true);
   return true;
 }
 
 void CDlgNewShape::reject() {
   if (m_closed) return;
-  CRoomTools::AbandonOutline(m_view.GetDocument(), m_outline);
+  CRoomTools::AbandonOutline(m_view.Controller(), m_outline);
   Close(false);
 }
 

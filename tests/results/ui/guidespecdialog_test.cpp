@@ -207,7 +207,7 @@ TEST_F(GuideSpecProject, CommandInAnEmptyProjectStartsTheArea) {
 }
 
 TEST_F(GuideSpecProject, CommandInAnEmptyAreaProjectStops) {
-  doc.SetEditMode(EditMode::kAreaOnly);
+  doc.SetAreaOnly(true);
   CommandLog log;
   RunGuideSpecCommand(nullptr, &doc, log.Hooks());
   EXPECT_EQ(log.request + log.area + log.newGrid + log.dialog, 0);

@@ -66,7 +66,7 @@ class JourneyTest : public SystemDialogsTest {
 TEST_F(JourneyTest, RoomGridAndPanelsTakeOff) {
   // A new project with a 6 m x 4.8 m rectangle.
   CGridSystem* room = AddRoom(6000, 4800);
-  m_doc.CreateAutoDimLines();
+  m_doc.CreateAutoDimLines(nullptr);
 
   bool shown = false;
   WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {

@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstring>
 
 #include "../viewscene.h"
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "geometry/roofshape.h"
+#include "platform/archive.h"
 #include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
@@ -99,9 +101,9 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, inCell);
   CGridSystem* first = doc.GetActiveSpace()->GetGridSystems().GetHead();
   EXPECT_EQ(doc.GetActiveGridSystem(), first);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kGridSelected);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kGridSelected);
   QTest::keyClick(view.get(), Qt::Key_Escape);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kGridSelected);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kGridSelected);
 
   // A draw switch changes the document's flags without marking it modified.
   const bool modified = doc.IsModified();
@@ -130,7 +132,7 @@ TEST_F(QuantoraViewJourney, CustomZoomDragsARectangle) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   ASSERT_TRUE(registry.Execute(CommandId::Zoom1To50));
   ASSERT_TRUE(registry.Execute(CommandId::ZoomCustom));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kZoomRect);
   const QPoint from = Pixel(0, 4000);
   const QPoint to = Pixel(3000, 2000);
   QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
@@ -138,7 +140,7 @@ TEST_F(QuantoraViewJourney, CustomZoomDragsARectangle) {
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(view->viewport(), &move);
   QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   EXPECT_GT(Zoom(), 100);
   EXPECT_TRUE(doc.CanUndo());
 }
@@ -186,6 +188,39 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
   CQuantoraView::SetDialogHook(CommandId::StartUpMenu, nullptr);
   CQuantoraView::SetDialogHook(CommandId::ProjectDetails, nullptr);
   SetUserInterface(&ui);
+}
+
+// The view's mode and scroll positions go into the project record before a
+// store, and a view of a project read takes them back.
+TEST_F(QuantoraViewJourney, ModeAndScrollPositionsGoWithTheProjectRecord) {
+  view->Controller().Context().SetTextScroll(QPoint(5, 7));
+  ASSERT_TRUE(view->Controller().SetMode(CEditController::kRoomSelected));
+  QByteArray bytes;
+  {
+    CArchive out(&bytes);
+    doc.Serialize(out);
+  }
+  const QPoint drawing = view->Viewport().ScrollPosition();
+  // The header: version, text mode, four scroll values, then the mode.
+  int32_t stored = 0;
+  ASSERT_GE(bytes.size(), 26);
+  memcpy(&stored, bytes.constData() + 2 + 5 * 4, 4);
+  EXPECT_EQ(stored, CEditController::kRoomSelected);
+
+  CQuantoraDoc read;
+  {
+    CArchive in(bytes);
+    read.Serialize(in);
+  }
+  EXPECT_EQ(read.GetStoredView().drawingScroll, drawing);
+  EXPECT_EQ(read.GetStoredView().textScroll, QPoint(5, 7));
+  // A selection is no part of a project read: it opens idle.
+  EXPECT_EQ(read.GetStoredView().editMode, CEditController::kIdle);
+  CQuantoraView shown(read);
+  EXPECT_EQ(shown.Controller().Context().DrawingScroll(), drawing);
+  EXPECT_EQ(shown.Controller().Context().TextScroll(), QPoint(5, 7));
+  EXPECT_EQ(shown.Controller().Mode(), CEditController::kIdle);
+  ASSERT_TRUE(view->Controller().SetMode(CEditController::kIdle));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   ASSERT_TRUE(registry.Execute(CommandId::ShapePolygonal));
   CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kNewRoom);
 
   // The first corner by the mouse, the others typed.
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(0, 0));
@@ -105,7 +105,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   ASSERT_EQ(room.GetPointCount(), 4);
   EXPECT_EQ(CFPoint(*room.GetPointList().GetHead()), CFPoint(first.x, first.y - 3000));
   QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
   EXPECT_TRUE(doc.CanUndo());
 
@@ -148,7 +148,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   ASSERT_TRUE(registry.Execute(CommandId::ColumnPolygonal));
   CDlgNewShape* columnDialog = TopLevel<CDlgNewShape>();
   ASSERT_NE(columnDialog, nullptr);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewColumn);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kNewColumn);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(4000, -1000));
   for (auto [x, y] : {std::pair{"500", "0"}, {"-250", "-500"}}) {
     Type(columnDialog->XEdit(), x);
@@ -156,7 +156,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
     QTest::mouseClick(Button(columnDialog, "&Add point"), Qt::LeftButton);
   }
   QTest::mouseClick(Button(columnDialog, "&Finish"), Qt::LeftButton);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   ASSERT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 3u);
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetPointCount(), 3);
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetKind(), 1);
@@ -166,7 +166,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   view->Controller().SetStepSnap(true);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, Pixel(6000, -4000));
   CRoofShape& rect = Systems().GetHead()->GetRoofShape();
-  ASSERT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  ASSERT_EQ(view->Controller().Mode(), CEditController::kRoomSelected);
   ASSERT_TRUE(rect.IsValidPosition(rect.GetCurrentPoint()));
   ASSERT_EQ(CFPoint(rect.GetPoint(rect.GetCurrentPoint())), CFPoint(6000, -4000));
   ASSERT_TRUE(registry.Execute(CommandId::CornerMove));
@@ -177,14 +177,14 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   // (On its box: the check box does not take clicks beyond its text.)
   QTest::mouseClick(pointDialog->UseMouseBox(), Qt::LeftButton, {},
                     QPoint(8, pointDialog->UseMouseBox()->height() / 2));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kPointEdit);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kPointEdit);
   EXPECT_LE((PointerPixel() - Pixel(6000, -4000)).manhattanLength(), 1);
   MoveTo(Pixel(6500, -4500));
   EXPECT_EQ(CFPoint(rect.GetPoint(rect.GetCurrentPoint())), CFPoint(6500, -4500));
   EXPECT_EQ(pointDialog->XEdit()->text(), "500");
   EXPECT_EQ(pointDialog->YEdit()->text(), "-500");
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(6500, -4500));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kRoomSelected);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kRoomSelected);
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps + 1);
   EXPECT_TRUE(rect.IsValidPosition(rect.FindPoint(CFPoint(6500, -4500))));
   EXPECT_FALSE(view->IsPointEditDialogOpen());
@@ -196,7 +196,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   CColumns& columns = Systems().GetHead()->GetColumns();
   CColumn* turned = columns.GetList().GetHead();
   columns.SetSelected(turned);
-  doc.SetEditMode(CEditController::kColumnSelected);
+  view->Controller().Context().SetMode(CEditController::kColumnSelected);
   std::vector<std::pair<float, float>> start;
   for (const auto& c : turned->GetPointList()) start.emplace_back(c->x, c->y);
   const auto corners = [&] {
@@ -208,7 +208,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   QTimer::singleShot(0, [&] {
     auto* rotate = TopLevel<CDlgRotate>();
     ASSERT_NE(rotate, nullptr);
-    EXPECT_EQ(doc.GetEditMode(), CEditController::kRotateColumn);
+    EXPECT_EQ(view->Controller().Mode(), CEditController::kRotateColumn);
     rotate->AngleBox()->setValue(45);
     followed = corners() != start;
     QTest::keyClick(rotate, Qt::Key_Escape);
@@ -216,7 +216,7 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   ASSERT_TRUE(registry.Execute(CommandId::ColumnRotate));
   EXPECT_TRUE(followed);
   EXPECT_EQ(corners(), start);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   const size_t beforeTurn = doc.GetUndoList().GetCount();
   columns.SetSelected(turned);
   QTimer::singleShot(0, [&] {
@@ -241,11 +241,11 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   ASSERT_TRUE(legend.IsSelected());
   pointer = QPoint();
   ASSERT_TRUE(registry.Execute(CommandId::LegendMove));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kMoveLegend);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kMoveLegend);
   EXPECT_LE((PointerPixel() - Pixel(corner.x, corner.y)).manhattanLength(), 1);
   MoveTo(Pixel(7500, 1000));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(7500, 1000));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   EXPECT_EQ(legend.GetFirstCorner(), CFPoint(7500, 1000));
 }
 
@@ -307,7 +307,7 @@ TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
   const size_t messages = ui.messages.size();
   QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
   EXPECT_EQ(ui.messages.size(), messages);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
   EXPECT_EQ(Sorted(room), (std::vector<std::pair<float, float>>{{1000, -5000},
                                                                 {1000, -1000},
@@ -337,7 +337,7 @@ TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
   ASSERT_TRUE(zoomWindow->isEnabled());
   const int zoomBefore = doc.GetActiveSpace()->GetTransfer().GetZoom();
   zoomWindow->trigger();
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kZoomRect);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kZoomRect);
   EXPECT_TRUE(view->Controller().HasSuspendedTool());
   registry.UpdateAllActions();
   EXPECT_FALSE(zoomWindow->isEnabled());
@@ -351,7 +351,7 @@ TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
   QApplication::sendEvent(view->viewport(), &drag);
   QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
   EXPECT_NE(doc.GetActiveSpace()->GetTransfer().GetZoom(), zoomBefore);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kNewRoom);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kNewRoom);
   EXPECT_FALSE(view->Controller().HasSuspendedTool());
   EXPECT_EQ(room.GetPointCount(), 2);
   ASSERT_NE(TopLevel<CDlgNewShape>(), nullptr);
@@ -361,7 +361,7 @@ TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
   click(0, -3000);
   ASSERT_EQ(room.GetPointCount(), 4);
   click(0, 0);
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
   EXPECT_EQ(Sorted(room),
             (std::vector<std::pair<float, float>>{{0, -3000}, {0, 0}, {4000, -3000}, {4000, 0}}));

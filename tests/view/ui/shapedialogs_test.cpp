@@ -45,8 +45,8 @@ class ShapeDialogLife : public testing::Test {
         [this] { return std::vector<CCommandTarget*>{view.get()}; });
     CRoofShape& room = system->GetRoofShape();
     room.SetCurrentPoint(room.FindPoint(CFPoint(6000, 4000)));
-    doc.SetEditedShape(&room);
-    doc.SetEditMode(CEditController::kRoomSelected);
+    view->Controller().SetEditedShape(&room);
+    view->Controller().Context().SetMode(CEditController::kRoomSelected);
   }
   void TearDown() override {
     CCommandRegistry::Instance().SetRoute({});
@@ -90,7 +90,7 @@ TEST_F(ShapeDialogLife, AnotherDrawingViewTakingTheFocusCancelsIt) {
   EXPECT_FALSE(view->IsPointEditDialogOpen());
   EXPECT_TRUE(Has(6000, 4000));
   EXPECT_FALSE(Has(6500, 4000));
-  EXPECT_EQ(doc.GetEditMode(), CEditController::kIdle);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(dialog);
 }
