@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <mutex>
 
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace files {
 
@@ -21,10 +21,11 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// A message naming what failed and the system error code, followed by a line feed.
+// Reports a message naming what failed and the system error code, followed
+// by a line feed.
 void ReportCode(const char* format, int code) {
-  ShowMessage(QString::fromLatin1(format).arg(static_cast<unsigned>(code)) + u'\n',
-              IUserInterface::Ok, IUserInterface::Exclamation);
+  ReportUserMessage(QString::fromLatin1(format).arg(static_cast<unsigned>(code)) + u'\n',
+                    IUserInterface::Exclamation);
 }
 
 // Creates one folder level when missing; 0 or the errno of the failure.

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -34,26 +35,28 @@ QString Message(const char* what, int code) {
       .arg(code);
 }
 
-// Every test gets its own per-user data home and records the messages shown.
+// Every test gets its own per-user data home and records the messages
+// reported; the files layer shows none itself.
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
   }
-  void TearDown() override { qputenv("XDG_DATA_HOME", m_oldDataHome); }
+  void TearDown() override {
+    qputenv("XDG_DATA_HOME", m_oldDataHome);
+    EXPECT_TRUE(m_ui.messages.empty());
+  }
 
   QString Path(const QString& relative) const { return m_dir.filePath(relative); }
   QString UserFolder() const { return Path("data/Quantora/Ceiling Quantora 3.2"); }
-  QStringList Texts() const {
-    QStringList texts;
-    for (const auto& m : m_ui.messages) texts << m.text;
-    return texts;
-  }
+  QStringList Texts() const { return m_reports.reported.Texts(); }
+  void ClearReports() { m_reports.reported = CUserMessages(); }
 
   QTemporaryDir m_dir;
   QByteArray m_oldDataHome;
   CScopedRecordingUserInterface m_ui;
+  CScopedUserMessageRecorder m_reports;
 };
 
 TEST_F(FilesTest, WriteFileAtomicReplacesTheFileWhole) {
@@ -104,7 +107,7 @@ TEST_F(FilesTest, FileExistsFindsFilesFoldersAndWildcardMatches) {
   }
   EXPECT_FALSE(files::FileExists(QString()));
   EXPECT_FALSE(files::PathExists(QString()));
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(FilesTest, UserDataFolderIsCreatedLevelByLevel) {
@@ -113,7 +116,7 @@ TEST_F(FilesTest, UserDataFolderIsCreatedLevelByLevel) {
   EXPECT_EQ(folder, UserFolder());
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(files::GetUserDataFolder(), UserFolder());  // an existing folder is fine
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(FilesTest, UserDataFolderThatCannotBeMadeIsReported) {
@@ -122,13 +125,14 @@ TEST_F(FilesTest, UserDataFolderThatCannotBeMadeIsReported) {
   EXPECT_FALSE(files::GetUserDataFolder(folder));
   EXPECT_EQ(folder, u"untouched");
   EXPECT_EQ(files::GetUserDataFolder(), QString());
-  ASSERT_EQ(m_ui.messages.size(), 2u);
-  EXPECT_EQ(m_ui.messages[0].text,
+  ASSERT_EQ(m_reports.reported.Size(), 2u);
+  EXPECT_EQ(m_reports.reported[0].Text(),
             QStringLiteral("The per-user data folder cannot be created (system error %1).\n")
                 .arg(ENOTDIR));
+  EXPECT_EQ(m_reports.reported[0].icon, IUserInterface::Exclamation);
 
   // No copies then, and only that message.
-  m_ui.messages.clear();
+  ClearReports();
   WriteRaw(Path("src/a.egs"), "a");
   EXPECT_FALSE(files::CopyFileToUserFolder(Path("src"), "a.egs", "GS", false));
   EXPECT_FALSE(files::CopyFolderToUserFolder(Path("src"), "GS", "*.*", false));
@@ -149,7 +153,7 @@ TEST_F(FilesTest, CopyFileKeepsAUsersFileUnlessToldToOverwrite) {
   EXPECT_EQ(ReadAll(target), "the user's own");
   EXPECT_TRUE(files::CopyFileToUserFolder(Path("install"), "local_data.db", "DATA", true));
   EXPECT_EQ(ReadAll(target), "installed");
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
   EXPECT_EQ(Entries(UserFolder() + "/DATA"), QStringList({"local_data.db"}));
 }
 
@@ -183,7 +187,7 @@ TEST_F(FilesTest, FailedCopiesAreReportedAndLeaveNothingBehind) {
   WriteRaw(Path("install/x.db"), "x");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_ui.messages.clear();
+    ClearReports();
     EXPECT_FALSE(files::CopyFileToUserFolder(Path("install"), c.name, c.subfolder, true));
     EXPECT_EQ(Texts(), QStringList({Message("CopyFile", c.code)}));
   }
@@ -192,7 +196,7 @@ TEST_F(FilesTest, FailedCopiesAreReportedAndLeaveNothingBehind) {
   EXPECT_FALSE(QFile::exists(Path("data/Quantora/outside")));
 
   // A subfolder that cannot be made.
-  m_ui.messages.clear();
+  ClearReports();
   WriteRaw(UserFolder() + "/GS", "a file");
   EXPECT_FALSE(files::CopyFileToUserFolder(Path("install"), "x.db", "GS", false));
   EXPECT_EQ(Texts(), QStringList({Message("CopyFile", ENOTDIR)}));
@@ -212,12 +216,12 @@ TEST_F(FilesTest, CopyFolderCopiesTopLevelFilesThatMatch) {
   ASSERT_TRUE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.*", false));
   EXPECT_EQ(Entries(UserFolder() + "/GS"), QStringList({"ceiling.egs", "other.EGS", "readme"}));
   EXPECT_EQ(ReadAll(UserFolder() + "/GS/ceiling.egs"), "user's ceiling");
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 
   // A missing source folder copies nothing, silently.
   EXPECT_TRUE(files::CopyFolderToUserFolder(Path("no-such-folder"), "GS2", "*.*", false));
   EXPECT_TRUE(Entries(UserFolder() + "/GS2").isEmpty());
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(FilesTest, CopyFolderReportsASubfolderThatCannotBeMade) {
@@ -225,7 +229,7 @@ TEST_F(FilesTest, CopyFolderReportsASubfolderThatCannotBeMade) {
   WriteRaw(UserFolder() + "/GS", "a file where the folder should be");
   EXPECT_FALSE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.*", false));
   EXPECT_EQ(Texts(), QStringList({Message("Copy Dir", ENOTDIR)}));
-  m_ui.messages.clear();
+  ClearReports();
   EXPECT_FALSE(files::CopyFolderToUserFolder(Path("presets"), "..", "*.*", false));
   EXPECT_EQ(Texts(), QStringList({Message("Copy Dir", EINVAL)}));
 }
