@@ -1,6 +1,9 @@
 # Fails when code of the engine and the project shows a message itself.
 # Below the dialog models, code returns what went wrong (CUserMessages) and
-# the caller that faces the user shows it through the user-interface seam.
+# the caller that faces the user shows it through the user-interface seam;
+# what arises where no caller could be handed it (the database layer, the
+# profile, the per-user data folder, the command router) is reported
+# (ReportUserMessages) to the handler the program installs.
 # Run as: cmake -DSOURCE_DIR=<tree> -P CheckModelMessages.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT SOURCE_DIR)
@@ -13,12 +16,6 @@ set(allowed
   platform/uiseam.h platform/uiseam.cpp
   platform/usermessages.h platform/usermessages.cpp
   settings/generalpropmodel.cpp settings/languagepropmodel.cpp)
-# Still showing their messages themselves: the profile, the database layer,
-# the command router and the per-user files report where they are used
-# all over the program.
-list(APPEND allowed
-  platform/files.cpp platform/commandregistry.cpp platform/database.cpp
-  core/quantoraapp.cpp settings/appdatabase.cpp)
 
 foreach(folder ${folders})
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}

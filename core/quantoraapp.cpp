@@ -6,8 +6,8 @@
 #include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
 #include "platform/units.h"
+#include "platform/usermessages.h"
 
 static_assert(CQuantoraApp::kCurrentFileVersion == CArchive::kCurrentFileVersion,
               "the program writes the version its archives start at");
@@ -72,11 +72,11 @@ CProfile& CQuantoraApp::Profile() {
     // A damaged file is left as it is (the profile refuses to overwrite it);
     // the user hears about it once, and the program runs on its defaults.
     if (!m_profile->CanWrite())
-      ShowMessage(
+      ReportUserMessage(
           m_profile->LastError() +
               QStringLiteral(
                   "\nChanged settings are not saved until the file is repaired or removed."),
-          IUserInterface::Ok, IUserInterface::Exclamation);
+          IUserInterface::Exclamation);
   }
   return *m_profile;
 }
@@ -139,8 +139,8 @@ int CQuantoraApp::GetProfileInt(const QString& section, const QString& key, int 
     const QString id = section.toCaseFolded() + u'\n' + key.toCaseFolded();
     if (!m_reportedNumbers.contains(id)) {
       m_reportedNumbers.insert(id);
-      ShowMessage(error + QStringLiteral(" The default %1 is used.").arg(def), IUserInterface::Ok,
-                  IUserInterface::Exclamation);
+      ReportUserMessage(error + QStringLiteral(" The default %1 is used.").arg(def),
+                        IUserInterface::Exclamation);
     } else {
       qWarning("%s", qPrintable(error));
     }

@@ -52,7 +52,9 @@ class CQuantoraApp {
   QString GetLocalDataFileName() const { return m_localFile; }
   void SetLocalDataFileName(const QString& path) { m_localFile = path; }
 
-  // Per-user profile values ("Software\Quantora\Ceiling Quantora 3.2").
+  // Per-user profile values ("Software\Quantora\Ceiling Quantora 3.2"). A
+  // damaged profile is reported (ReportUserMessages) when it is first read,
+  // a value that is no number once per key and run, and its default taken.
   QString GetProfileString(const QString& section, const QString& key,
                            const QString& def = QString()) const;
   int GetProfileInt(const QString& section, const QString& key, int def) const;
@@ -147,7 +149,7 @@ class CQuantoraApp {
   // and IDENTNUMER of the 3.1 profile. TRUE when values were taken over.
   bool TakeOverPreviousAddress();
 
-  // An open database, or null after a message (missing or unreadable file)
+  // An open database, or null after a reported message (missing or unreadable file)
   // or silently while database access is off.
   std::unique_ptr<CDatabase> OpenDatabase(const QString& path);
   bool LoadCountryDataGroup();

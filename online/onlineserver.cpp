@@ -113,20 +113,6 @@ qint64 DaysSince(const QDate& date, const QDateTime& now) {
   return seconds / 86400;
 }
 
-ReminderAction DecideReminder(const QString& lastDataUpdate, const QString& dataFileDate,
-                              int intervalDays, const QDateTime& now) {
-  const QDate last = ParseProfileDate(lastDataUpdate);
-  if (!last.isValid()) return ReminderAction::SetToday;
-  // The product database's date: month, day, year separated by blanks.
-  const QStringList parts = dataFileDate.simplified().split(u' ');
-  QDate data;
-  if (parts.size() >= 3) data = QDate(parts[2].toInt(), parts[0].toInt(), parts[1].toInt());
-  // A database without a readable date counts as old.
-  const bool dataOld = !data.isValid() || DaysSince(data, now) > intervalDays;
-  return DaysSince(last, now) > intervalDays && dataOld ? ReminderAction::Remind
-                                                        : ReminderAction::None;
-}
-
 UploadDecision DecideUpload(const QString& historyActive, const QString& lastUpdateCheck,
                             const QDateTime& now) {
   if (historyActive != QLatin1String("Y")) return UploadDecision::Off;

@@ -45,17 +45,6 @@ QString FormatProfileDate(const QDate& date);
 // Whole days from `date` at midnight (local time) to `now`, cut toward zero.
 qint64 DaysSince(const QDate& date, const QDateTime& now);
 
-// What the first display of a drawing view does about the product data.
-enum class ReminderAction {
-  SetToday,  // LASTDATAUPDATE was empty (or unreadable): set it to today, nothing else
-  None,      // data recent enough
-  Remind,    // show the update-interval dialog, then the upload check
-};
-// `lastDataUpdate` is LASTDATAUPDATE, `dataFileDate` the DATE of the product
-// database (month, day and year separated by blanks).
-ReminderAction DecideReminder(const QString& lastDataUpdate, const QString& dataFileDate,
-                              int intervalDays, const QDateTime& now);
-
 // The weekly upload trigger's decision from HISTORYACTIVE and LASTUPDATECHECK.
 enum class UploadDecision {
   Off,       // HISTORYACTIVE is not "Y"

@@ -14,7 +14,7 @@
 
 #include "platform/drawnicon.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -338,10 +338,10 @@ bool CCommandRegistry::Execute(int id) {
   try {
     return target->Execute(id);
   } catch (const std::exception& e) {
-    ShowMessage(QString::fromLocal8Bit(e.what()), IUserInterface::Ok, IUserInterface::Stop);
+    ReportUserMessage(QString::fromLocal8Bit(e.what()), IUserInterface::Stop);
   } catch (...) {
-    ShowMessage(QCoreApplication::translate("Command", "The command could not be completed."),
-                IUserInterface::Ok, IUserInterface::Stop);
+    ReportUserMessage(QCoreApplication::translate("Command", "The command could not be completed."),
+                      IUserInterface::Stop);
   }
   return true;
 }

@@ -227,7 +227,8 @@ class CCommandRegistry {
   // The target that would run `id`, or null.
   CCommandTarget* FindHandler(int id) const;
   // Runs `id` along the route; FALSE when no target handles it. A handler
-  // that throws is caught here: its message is shown and the program goes on.
+  // that throws is caught here: its message is reported (ReportUserMessages,
+  // which the program shows) and the program goes on.
   bool Execute(int id);
   // The state of `id` along the route (disabled when nobody handles it).
   CCommandState QueryState(int id) const;

@@ -11,7 +11,7 @@
 
 #include "platform/numbers.h"
 #include "platform/stringtable.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 QUANTORA_STRINGS(database, {
                                {152,
@@ -172,7 +172,7 @@ bool CDatabase::Open(const QString& path, bool readOnly, bool reportFailures) {
   if (path.isEmpty() || !info.exists() || !info.isFile()) {
     // The text and the blank before the path are the program's own message.
     m_lastError = CStringTable::Load(152) + QStringLiteral("\n ") + path;
-    if (m_report) ShowMessage(m_lastError, IUserInterface::Ok);
+    if (m_report) ReportUserMessage(m_lastError, IUserInterface::NoIcon);
     return false;
   }
   if (info.size() == 0) {
@@ -233,7 +233,7 @@ void CDatabase::report(const QString& what) {
   m_lastError = QStringLiteral("\tCode = %1 Msg: %2 Source: %3 Description: %4")
                     .arg(static_cast<unsigned>(code), 8, 16, QLatin1Char('0'))
                     .arg(message, m_path, detail);
-  if (m_report) ShowMessage(m_lastError, IUserInterface::Ok, IUserInterface::Exclamation);
+  if (m_report) ReportUserMessage(m_lastError, IUserInterface::Exclamation);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 // fields come back as text the way the callers expect:
 //   NULL -> "NULL", integers "%d", reals the shortest text that reads back
 //   exactly (C locale), text as stored.
-// A failure is reported through the user-interface seam with its message and
+// A failure is reported (ReportUserMessages) with its message and
 // the operation returns no result; nothing here ends the program.
 
 #include <QString>

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <mutex>
 
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace files {
 
@@ -21,10 +21,11 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// A message naming what failed and the system error code, followed by a line feed.
-void ReportCode(const char* format, int code) {
-  ShowMessage(QString::fromLatin1(format).arg(static_cast<unsigned>(code)) + u'\n',
-              IUserInterface::Ok, IUserInterface::Exclamation);
+// Adds a message naming what failed and the system error code, followed by
+// a line feed.
+void AddCode(CUserMessages& messages, const char* format, int code) {
+  messages.Add(QString::fromLatin1(format).arg(static_cast<unsigned>(code)) + u'\n',
+               IUserInterface::Exclamation);
 }
 
 // Creates one folder level when missing; 0 or the errno of the failure.
@@ -191,13 +192,20 @@ bool FileExists(const QString& path) {
 bool PathExists(const QString& path) { return !path.isEmpty() && FileExists(path); }
 
 bool GetUserDataFolder(QString& folder) {
+  CUserMessages messages;
+  const bool made = GetUserDataFolder(folder, messages);
+  ReportUserMessages(messages);
+  return made;
+}
+
+bool GetUserDataFolder(QString& folder, CUserMessages& messages) {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (base.isEmpty() || !QDir().mkpath(base)) return false;
   QString path = base;
   for (const char* level : {"Quantora", "Ceiling Quantora 3.2"}) {
     path += u'/' + QString::fromLatin1(level);
     if (const int code = MakeFolder(path)) {
-      ReportCode("The per-user data folder cannot be created (system error %1).", code);
+      AddCode(messages, "The per-user data folder cannot be created (system error %1).", code);
       return false;
     }
   }
@@ -211,18 +219,20 @@ QString GetUserDataFolder() {
 }
 
 bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name,
-                          const QString& subfolder, bool overwrite) {
+                          const QString& subfolder, bool overwrite, CUserMessages& messages) {
   QString folder;
-  if (!GetUserDataFolder(folder)) return false;
+  if (!GetUserDataFolder(folder, messages)) return false;
   // Names come from callers and from folder listings: they must not lead the
   // copy out of the per-user folder.
   if (!IsPlainName(subfolder) || !IsPlainName(name)) {
-    ReportCode("A file cannot be copied into the per-user data folder (system error %1).", EINVAL);
+    AddCode(messages, "A file cannot be copied into the per-user data folder (system error %1).",
+            EINVAL);
     return false;
   }
   const QString targetFolder = folder + u'/' + subfolder;
   if (const int code = MakeFolder(targetFolder)) {
-    ReportCode("A file cannot be copied into the per-user data folder (system error %1).", code);
+    AddCode(messages, "A file cannot be copied into the per-user data folder (system error %1).",
+            code);
     return false;
   }
   const QString target = targetFolder + u'/' + name;
@@ -230,23 +240,25 @@ bool CopyFileToUserFolder(const QString& sourceFolder, const QString& name,
   if (const int code = CopyFileAtomic(sourceFolder + u'/' + name, target, overwrite)) {
     // Without overwrite a target that appeared meanwhile is kept, silently.
     if (code == EEXIST && !overwrite) return true;
-    ReportCode("A file cannot be copied into the per-user data folder (system error %1).", code);
+    AddCode(messages, "A file cannot be copied into the per-user data folder (system error %1).",
+            code);
     return false;
   }
   return true;
 }
 
 bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolder,
-                            const QString& pattern, bool overwrite) {
+                            const QString& pattern, bool overwrite, CUserMessages& messages) {
   QString folder;
-  if (!GetUserDataFolder(folder)) return false;
+  if (!GetUserDataFolder(folder, messages)) return false;
   if (!IsPlainName(subfolder)) {
-    ReportCode("A folder cannot be copied into the per-user data folder (system error %1).",
-               EINVAL);
+    AddCode(messages, "A folder cannot be copied into the per-user data folder (system error %1).",
+            EINVAL);
     return false;
   }
   if (const int code = MakeFolder(folder + u'/' + subfolder)) {
-    ReportCode("A folder cannot be copied into the per-user data folder (system error %1).", code);
+    AddCode(messages, "A folder cannot be copied into the per-user data folder (system error %1).",
+            code);
     return false;
   }
   // A missing source folder copies nothing, silently.
@@ -256,7 +268,7 @@ bool CopyFolderToUserFolder(const QString& sourceFolder, const QString& subfolde
   bool ok = true;
   for (const QFileInfo& entry : entries) {
     if (entry.isDir() || !MatchesPattern(entry.fileName(), pattern)) continue;
-    ok = CopyFileToUserFolder(sourceFolder, entry.fileName(), subfolder, overwrite) && ok;
+    ok = CopyFileToUserFolder(sourceFolder, entry.fileName(), subfolder, overwrite, messages) && ok;
   }
   return ok;
 }

@@ -1,8 +1,15 @@
 #include "platform/usermessages.h"
 
+#include <utility>
+
 #include "platform/stringtable.h"
 
 namespace {
+
+UserMessageHandler& Handler() {
+  static UserMessageHandler handler;
+  return handler;
+}
 
 // `pattern` with each %n (n from 1) replaced by argument n, in one pass, so
 // that an argument holding a % sign is taken as it is.
@@ -62,4 +69,23 @@ QStringList CUserMessages::Texts() const {
 void ShowMessages(const CUserMessages& messages) {
   for (const CUserMessage& message : messages)
     UserInterface().MessageBox(message.Text(), IUserInterface::Ok, message.icon);
+}
+
+UserMessageHandler SetUserMessageHandler(UserMessageHandler handler) {
+  return std::exchange(Handler(), std::move(handler));
+}
+
+void ReportUserMessages(const CUserMessages& messages) {
+  if (messages.IsEmpty()) return;
+  if (const UserMessageHandler& handler = Handler()) {
+    handler(messages);
+    return;
+  }
+  for (const QString& text : messages.Texts()) qWarning("%s", qPrintable(text));
+}
+
+void ReportUserMessage(const QString& text, IUserInterface::Icon icon) {
+  CUserMessages messages;
+  messages.Add(text, icon);
+  ReportUserMessages(messages);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "platform/uiseam.h"
@@ -48,3 +49,39 @@ class CUserMessages {
 // Shows each of `messages` in order through the user-interface seam, with an
 // Ok button and the message's icon.
 void ShowMessages(const CUserMessages& messages);
+
+// Faults that arise deep below any window and at any moment, where no caller
+// could be handed them (the database layer, the profile, the per-user data
+// folder, the command router), are reported here. The program installs the
+// handler that shows them when it starts; tests install one that records.
+// Without a handler the texts go to the log.
+using UserMessageHandler = std::function<void(const CUserMessages& messages)>;
+// Installs `handler` (empty: none) and returns the one it replaces.
+UserMessageHandler SetUserMessageHandler(UserMessageHandler handler);
+void ReportUserMessages(const CUserMessages& messages);
+void ReportUserMessage(const QString& text, IUserInterface::Icon icon);
+
+// Installs a handler for the lifetime of a scope and restores the previous one.
+class CScopedUserMessageHandler {
+ public:
+  explicit CScopedUserMessageHandler(UserMessageHandler handler)
+      : m_previous(SetUserMessageHandler(std::move(handler))) {}
+  ~CScopedUserMessageHandler() { SetUserMessageHandler(std::move(m_previous)); }
+  CScopedUserMessageHandler(const CScopedUserMessageHandler&) = delete;
+  CScopedUserMessageHandler& operator=(const CScopedUserMessageHandler&) = delete;
+
+ private:
+  UserMessageHandler m_previous;
+};
+
+// Test double: records what is reported for the lifetime of a scope.
+class CScopedUserMessageRecorder {
+ public:
+  CScopedUserMessageRecorder()
+      : m_handler([this](const CUserMessages& messages) { reported.Append(messages); }) {}
+
+  CUserMessages reported;
+
+ private:
+  CScopedUserMessageHandler m_handler;
+};

@@ -197,6 +197,15 @@ void CGuideSpecFiller::RemoveBlock(const QString& beginMarker, const QString& en
   m_engine.RemoveBlock(beginMarker, endMarker);
 }
 
+void CGuideSpecFiller::KeepBlockIf(const QString& beginMarker, const QString& endMarker,
+                                   bool keep) {
+  if (keep) {
+    KeepBlock(beginMarker, endMarker);
+  } else {
+    RemoveBlock(beginMarker, endMarker);
+  }
+}
+
 void CGuideSpecFiller::ApplyTileOrPlankBlocks() {
   if (m_data.systemType == 5) {
     RemoveBlock("TILE_BEGIN", "TILE_END");
@@ -306,9 +315,7 @@ void CGuideSpecFiller::FillReportUK() {
   ReplaceAll("LCT_COLOUR", s.GetLongCrossTee().GetColour());
   ReplaceAll("SCT_ITEM_NR", s.GetShortCrossTee().GetItemNumber());
   ReplaceAll("SCT_COLOUR", s.GetShortCrossTee().GetColour());
-  ReplacePlaceholder("PERIMETER_NAME", s.GetPerimeter().GetName());
-  ReplacePlaceholder("PERIMETER_NR", s.GetPerimeter().GetItemNumber());
-  ReplacePlaceholder("PERIMETER_COLOUR", s.GetPerimeter().GetColour());
+  FillPerimeter("UK");
   ReplaceAll("PANEL_COLOUR", panel.GetColour());
   ReplaceAll("PANEL_LENGTH", ReportLength(panel.GetLength(), metric));
   ReplaceAll("PANEL_WIDTH", ReportLength(panel.GetWidth(), metric));
@@ -324,23 +331,11 @@ void CGuideSpecFiller::FillReportFrench() {
   FillGridSystem();
   ReplaceAll("MR_COLOUR", TranslateColour("FRN", s.GetMainRunner().GetColour()));
   ReplaceAll("MR_EXPOSED", WholeNumber(s.GetMainRunner().GetExposedWidth()));
-  ReplacePlaceholder("PERIMETER_NAME", s.GetPerimeter().GetName());
-  ReplacePlaceholder("PERIMETER_NR", s.GetPerimeter().GetItemNumber());
-  ReplacePlaceholder("PERIMETER_COLOUR", TranslateColour("FRN", s.GetPerimeter().GetColour()));
+  FillPerimeter("FRN");
   ReplaceAll("GRID_TYPE", s.GetLongCrossTee().GetSystem());
-  ReplaceAll("PANEL_RH", panel.GetCarton().GetHumidity());
-  ReplaceAll("ALPHA_W", TwoDecimals(panel.GetSoundAbsorption()));
-  ReplaceAll("SOUND_ATTENUATION", WholeNumber(panel.GetSoundAttenuation()));
-  ReplaceAll("LIGHT_REFLECTION", LightReflection());
-  ReplaceAll("PANEL_DENSITY",
-             WholeNumber(PanelDensity(panel.GetThickness(), panel.GetCarton().GetSurfacePerCarton(),
-                                      panel.GetCarton().GetCartonWeight())));
+  FillPanelPerformance(panel);
   const QString family = panel.GetProductRange();
-  if (family == "SO" || family == "VI") {
-    KeepBlock("BEGIN_GARANT", "END_GARANT");
-  } else {
-    RemoveBlock("BEGIN_GARANT", "END_GARANT");
-  }
+  KeepBlockIf("BEGIN_GARANT", "END_GARANT", family == "SO" || family == "VI");
   ReplaceAll("PANEL_FIRE_CLASS", FireClassText("FRN", panel.GetFireRating()));
   ReplaceAll("PANEL_COLOUR", TranslateColour("FRN", panel.GetColour()));
 }
@@ -355,12 +350,7 @@ void CGuideSpecFiller::FillPanelInMillimetres(const CPanels& panel) {
   FillGridEdgeDetail();
 }
 
-void CGuideSpecFiller::FillReportItalian() {
-  if (!m_data.system) return;
-  const CGridSystem& s = *m_data.system;
-  const CPanels& panel = s.GetPanels();
-  const bool metric = IsMetric(m_data.units);
-  FillPanelInMillimetres(panel);
+void CGuideSpecFiller::FillPanelPerformance(const CPanels& panel) {
   ReplaceAll("PANEL_RH", panel.GetCarton().GetHumidity());
   ReplaceAll("ALPHA_W", TwoDecimals(panel.GetSoundAbsorption()));
   ReplaceAll("SOUND_ATTENUATION", WholeNumber(panel.GetSoundAttenuation()));
@@ -368,6 +358,22 @@ void CGuideSpecFiller::FillReportItalian() {
   ReplaceAll("PANEL_DENSITY",
              WholeNumber(PanelDensity(panel.GetThickness(), panel.GetCarton().GetSurfacePerCarton(),
                                       panel.GetCarton().GetCartonWeight())));
+}
+
+void CGuideSpecFiller::FillPerimeter(const QString& country) {
+  const CGridSystem& s = *m_data.system;
+  ReplacePlaceholder("PERIMETER_NAME", s.GetPerimeter().GetName());
+  ReplacePlaceholder("PERIMETER_NR", s.GetPerimeter().GetItemNumber());
+  ReplacePlaceholder("PERIMETER_COLOUR", TranslateColour(country, s.GetPerimeter().GetColour()));
+}
+
+void CGuideSpecFiller::FillReportItalian() {
+  if (!m_data.system) return;
+  const CGridSystem& s = *m_data.system;
+  const CPanels& panel = s.GetPanels();
+  const bool metric = IsMetric(m_data.units);
+  FillPanelInMillimetres(panel);
+  FillPanelPerformance(panel);
   FillGridSystem();
   ReplaceAll("GRID_TYPE", s.GetLongCrossTee().GetSystem());
   ReplaceAll("GRID_LENGTH", ReportLength(s.GetLongCrossTee().GetLength(), metric));
@@ -384,20 +390,10 @@ void CGuideSpecFiller::FillReportItalian() {
     ReplaceAll(p + "_EXPOSED", WholeNumber(g.element.GetExposedWidth()));
     ReplaceAll(p + "_HEIGHT", WholeNumber(g.element.GetHeight()));
   }
-  ReplacePlaceholder("PERIMETER_NAME", s.GetPerimeter().GetName());
-  ReplacePlaceholder("PERIMETER_NR", s.GetPerimeter().GetItemNumber());
-  ReplacePlaceholder("PERIMETER_COLOUR", TranslateColour("ITA", s.GetPerimeter().GetColour()));
+  FillPerimeter("ITA");
   const QString family = panel.GetProductRange();
-  if (family == "SO" || m_data.edgeDetailCode == "R") {
-    KeepBlock("BEGIN_RINFORCED", "END_RINFORCED");
-  } else {
-    RemoveBlock("BEGIN_RINFORCED", "END_RINFORCED");
-  }
-  if (family == "SO" || family == "VI") {
-    KeepBlock("BEGIN_PERFORMANCES", "END_PERFORMANCES");
-  } else {
-    RemoveBlock("BEGIN_PERFORMANCES", "END_PERFORMANCES");
-  }
+  KeepBlockIf("BEGIN_RINFORCED", "END_RINFORCED", family == "SO" || m_data.edgeDetailCode == "R");
+  KeepBlockIf("BEGIN_PERFORMANCES", "END_PERFORMANCES", family == "SO" || family == "VI");
   ReplaceAll("PANEL_FIRE_CLASS", FireClassText("ITA", panel.GetFireRating()));
   ReplaceAll("PANEL_COLOUR", TranslateColour("ITA", panel.GetColour()));
 }
@@ -461,13 +457,7 @@ void CGuideSpecFiller::FillReportDutch() {
       {"TEVARA_BEGIN", "TEVARA_END", family == "TE"},
       {"OTHER_BEGIN", "OTHER_END", family != "LU" && family != "CO" && family != "TE"},
   };
-  for (const auto& b : blocks) {
-    if (b.keep) {
-      KeepBlock(b.begin, b.end);
-    } else {
-      RemoveBlock(b.begin, b.end);
-    }
-  }
+  for (const auto& b : blocks) KeepBlockIf(b.begin, b.end, b.keep);
   FillReportUniversal("HOL");
   ReplaceAll("CROSS_GRID_HEIGHT",
              ReportLength(s.GetLongCrossTee().GetHeight(), IsMetric(m_data.units)));
@@ -479,10 +469,6 @@ void CGuideSpecFiller::FillReportDutch() {
 void CGuideSpecFiller::FillReportRussian() {
   if (!m_data.system) return;
   const long long n = LeadingWhole(m_data.system->GetPanels().GetFireRating());
-  if (n >= 3 && n <= 9) {
-    KeepBlock("PANEL_FIRE_CLASS_BEGIN", "PANEL_FIRE_CLASS_END");
-  } else {
-    RemoveBlock("PANEL_FIRE_CLASS_BEGIN", "PANEL_FIRE_CLASS_END");
-  }
+  KeepBlockIf("PANEL_FIRE_CLASS_BEGIN", "PANEL_FIRE_CLASS_END", n >= 3 && n <= 9);
   FillReportUniversal("UK");
 }

@@ -64,6 +64,8 @@ class CGuideSpecFiller {
   void ReplaceBlock(const QString& beginMarker, const QString& endMarker, const QString& value);
   void KeepBlock(const QString& beginMarker, const QString& endMarker);
   void RemoveBlock(const QString& beginMarker, const QString& endMarker);
+  // KeepBlock when `keep`, else RemoveBlock.
+  void KeepBlockIf(const QString& beginMarker, const QString& endMarker, bool keep);
 
   void ApplyTileOrPlankBlocks();
   // Project, customer and unit placeholders; true when the units are metric.
@@ -76,6 +78,12 @@ class CGuideSpecFiller {
   // The panel's range, name, number and sizes in whole millimetres, then
   // the grid's edge detail.
   void FillPanelInMillimetres(const CPanels& panel);
+  // The panel's humidity, sound absorption and attenuation, light
+  // reflection and density.
+  void FillPanelPerformance(const CPanels& panel);
+  // The first perimeter name, number and colour, the colour in the words of
+  // `country`.
+  void FillPerimeter(const QString& country);
 
   void FillReportUK();
   void FillReportFrench();

@@ -6,7 +6,7 @@
 
 #include "core/quantoraapp.h"
 #include "platform/database.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "settings/extrainfofromsettingsdatabase.h"
 #include "settings/setupvalues.h"
 
@@ -63,13 +63,13 @@ bool CQuantoraApp::LoadCountryDataGroup() {
 
   for (const QString& file : {mainFile, acousticFile}) {
     if (!IsPlainFileName(file)) {
-      ShowMessage(
+      ReportUserMessage(
           QCoreApplication::translate("CQuantoraApp",
                                       "The settings database names the data file \"%1\" for %2. "
                                       "Only a file name without a folder is accepted; the data "
                                       "files in use are kept.")
               .arg(file, country),
-          IUserInterface::Ok, IUserInterface::Exclamation);
+          IUserInterface::Exclamation);
       return false;
     }
   }

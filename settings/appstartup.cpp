@@ -6,6 +6,7 @@
 
 #include "core/quantoraapp.h"
 #include "platform/files.h"
+#include "platform/usermessages.h"
 #include "settings/setupvalues.h"
 
 namespace {
@@ -78,8 +79,10 @@ void CQuantoraApp::TakeDatabasePaths() {
   if (DetectReinstallation(false) || pricesMissing) {
     const QString previous =
         ReadOldSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QString(), 1);
+    CUserMessages messages;
     files::CopyFileToUserFolder(previous.isEmpty() ? shared : previous, kLocalPricesFile,
-                                QStringLiteral("DATA"), false);
+                                QStringLiteral("DATA"), false, messages);
+    ReportUserMessages(messages);
   }
 }
 
@@ -108,9 +111,12 @@ void CQuantoraApp::TakeSetupFolders() {
   SetGridSystemsFolder(presets);
   if (taken && !presets.isEmpty() && haveUserFolder) {
     const QString gs = QStringLiteral("GS");
-    files::CopyFolderToUserFolder(presets, gs, QStringLiteral("*.*"), false);
+    CUserMessages messages;
+    files::CopyFolderToUserFolder(presets, gs, QStringLiteral("*.*"), false, messages);
     const QString previous = ReadOldSetupValue(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), dot, 0);
-    if (previous != dot) files::CopyFolderToUserFolder(previous, gs, QStringLiteral("*.*"), false);
+    if (previous != dot)
+      files::CopyFolderToUserFolder(previous, gs, QStringLiteral("*.*"), false, messages);
+    ReportUserMessages(messages);
     // The systems of the US English program language lie in their own folder.
     const QString usa = QStringLiteral("/USA");
     CopyMissingFiles(presets + usa, userFolder + u'/' + gs + usa);

@@ -16,6 +16,7 @@ using TestApplication = QGuiApplication;
 #include <cstdlib>
 
 #include "packtranslator.h"
+#include "platform/usermessages.h"
 #include "pseudotranslator.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
     qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
   TestApplication app(argc, argv);
+  // As in the program: what the layers below the windows report is shown
+  // through the user-interface seam, where a test's recorder sees it. Tests
+  // of the reporting itself install their own handler.
+  CScopedUserMessageHandler messages(&ShowMessages);
   // Every text through the packs: the window checks look at what is shown.
   CPseudoTranslator pseudo;
   if (qEnvironmentVariableIsSet("QUANTORA_PSEUDO_PACK")) {

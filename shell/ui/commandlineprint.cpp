@@ -18,6 +18,7 @@
 #include "online/ui/onlinecommands.h"
 #include "platform/ui/printerchoice.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 #include "view/drawingprinter.h"
@@ -104,6 +105,8 @@ int RunCommandLinePrint(const CCommandLine& line) {
   struct Restore {
     ~Restore() { SetUserInterface(nullptr); }
   } restore;
+  // What the layers below report goes to the standard error output too.
+  CScopedUserMessageHandler messages(&ShowMessages);
 
   if (line.file.isEmpty()) {
     PrintError(QStringLiteral("No project file to print was given."));

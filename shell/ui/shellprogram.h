@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/usermessages.h"
 #include "shell/openrequests.h"
 #include "shell/ui/extensions.h"
 
@@ -38,6 +39,9 @@ class CShellProgram {
 
  private:
   Options m_options;
+  // What the database layer, the profile, the per-user data folder and the
+  // command router report is shown to the user as it arises.
+  CScopedUserMessageHandler m_messages{&ShowMessages};
   COpenRequests m_requests;
   std::unique_ptr<CWidgetUserInterface> m_ui;
   std::unique_ptr<CSingleInstance> m_instance;

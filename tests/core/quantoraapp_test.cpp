@@ -7,6 +7,7 @@
 
 #include "platform/profile.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -34,6 +35,8 @@ class AppTest : public ::testing::Test {
   QString m_user = m_dir.filePath(QStringLiteral("user.ini"));
   QString m_setup = m_dir.filePath(QStringLiteral("setup.ini"));
   CScopedRecordingUserInterface m_ui;
+  // What the profile reports; it shows nothing itself.
+  CScopedUserMessageRecorder m_reports;
 };
 
 TEST_F(AppTest, ANewApplicationHoldsTheStartingValues) {
@@ -110,7 +113,7 @@ TEST_F(AppTest, ProfileValuesGoToTheUserProfileFile) {
   EXPECT_EQ(App().GetProfileString("DATABASE_OPTIONS", "SETTINGS", "settings.db"), u"settings.db");
   EXPECT_EQ(CProfile(m_user).GetInt("GENERAL_OPTIONS", "UNITS", 0), 2);
   EXPECT_EQ(App().Profile().Path(), m_user);
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(AppTest, TheInstallationKeyIsReadOnly) {
@@ -158,10 +161,13 @@ TEST_F(AppTest, AWrongNumberInTheProfileIsReportedOnceAndTheDefaultUsed) {
   EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "UNITS", 0), 0);
   EXPECT_EQ(App().GetProfileInt("general_options", "units", 0), 0);
   EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDFONTSIZE", 0), -11);
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_TRUE(m_ui.messages[0].text.contains("UNITS")) << m_ui.messages[0].text.toStdString();
-  EXPECT_TRUE(m_ui.messages[0].text.contains("\"two\""));
-  EXPECT_EQ(m_ui.messages[0].icon, IUserInterface::Exclamation);
+  ASSERT_EQ(m_reports.reported.Size(), 1u);
+  const QString text = m_reports.reported[0].Text();
+  EXPECT_TRUE(text.contains("UNITS")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\"two\""));
+  EXPECT_TRUE(text.endsWith(" The default 0 is used.")) << text.toStdString();
+  EXPECT_EQ(m_reports.reported[0].icon, IUserInterface::Exclamation);
+  EXPECT_TRUE(m_ui.messages.empty());
   // Once corrected, the value counts.
   ASSERT_TRUE(App().WriteProfileInt("GENERAL_OPTIONS", "UNITS", 1));
   EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "UNITS", 0), 1);
@@ -174,8 +180,12 @@ TEST_F(AppTest, ADamagedProfileIsReportedAndNeverOverwritten) {
   EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "UNITS", 0), 0);
   EXPECT_FALSE(App().WriteProfileInt("GENERAL_OPTIONS", "UNITS", 3));
   EXPECT_EQ(ReadAll(m_user), damaged);
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_TRUE(m_ui.messages[0].text.contains("user.ini")) << m_ui.messages[0].text.toStdString();
+  ASSERT_EQ(m_reports.reported.Size(), 1u);
+  const QString text = m_reports.reported[0].Text();
+  EXPECT_TRUE(text.contains("user.ini")) << text.toStdString();
+  EXPECT_TRUE(text.endsWith("until the file is repaired or removed.")) << text.toStdString();
+  EXPECT_EQ(m_reports.reported[0].icon, IUserInterface::Exclamation);
+  EXPECT_TRUE(m_ui.messages.empty());
 }
 
 }  // namespace

@@ -14,9 +14,7 @@
 
 namespace {
 
-using online::DecideReminder;
 using online::DecideUpload;
-using online::ReminderAction;
 using online::UploadDecision;
 
 TEST(NetworkAvailable, ADefaultRouteThatIsUpCounts) {
@@ -83,28 +81,6 @@ TEST(UploadDecision, WeeklyTrigger) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.active) + " " + c.last);
     EXPECT_EQ(DecideUpload(c.active, c.last, now), c.expected);
-  }
-}
-
-TEST(ReminderDecision, BothDatesMustBeOlderThanTheInterval) {
-  const QDateTime now(QDate(2024, 5, 20), QTime(10, 0));
-  const struct {
-    const char* lastUpdate;
-    const char* dataDate;  // month day year
-    int interval;
-    ReminderAction expected;
-  } cases[] = {
-      {"", "01 01 2020", 60, ReminderAction::SetToday},
-      {"01.01.2024", "01 01 2020", 60, ReminderAction::Remind},
-      {"21.03.2024", "01 01 2020", 60, ReminderAction::None},  // exactly 60 days
-      {"20.03.2024", "01 01 2020", 60, ReminderAction::Remind},
-      {"01.01.2024", "05 01 2024", 60, ReminderAction::None},  // data of 1 May
-      {"01.01.2024", "", 60, ReminderAction::Remind},
-      {"12.05.2024", "01 01 2020", 7, ReminderAction::Remind},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.lastUpdate) + " / " + c.dataDate);
-    EXPECT_EQ(DecideReminder(c.lastUpdate, c.dataDate, c.interval, now), c.expected);
   }
 }
 

@@ -22,6 +22,9 @@ TEST(UpdateReminder, Decisions) {
       {"13.10.2026", "01 01 2020", 60, Action::Nothing},       // 60 days: not more
       {"12.10.2026", "01 01 2020", 60, Action::ShowReminder},  // 61 days
       {"01.01.2026", "01 01 2020", 400, Action::Nothing},
+      {"04.12.2026", "01 01 2020", 7, Action::ShowReminder},  // 8 days, a short interval
+      {"1.1.2026", "1 1 2020", 60, Action::ShowReminder},     // one-digit day and month
+      // A date that does not read never counts as old.
       {"not a date", "01 01 2020", 60, Action::Nothing},
       {"31.02.2026", "01 01 2020", 60, Action::Nothing},  // no such day
       {"01.01.2026", "", 60, Action::Nothing},

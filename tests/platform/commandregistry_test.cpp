@@ -13,6 +13,7 @@
 
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -249,12 +250,19 @@ TEST_F(CommandRegistryTest, RangeHandlersGetTheIdAndRulesMaySetTextAndVisibility
 
 TEST_F(CommandRegistryTest, AThrowingHandlerIsReportedAndTheProgramGoesOn) {
   CScopedRecordingUserInterface ui;
+  CScopedUserMessageRecorder reports;
   CCommandTarget target;
   target.On(91001, [] { throw std::runtime_error("disk full"); });
+  target.On(91002, [] { throw 42; });
   route = {&target};
   EXPECT_TRUE(registry.Execute(91001));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, QStringLiteral("disk full"));
+  EXPECT_TRUE(registry.Execute(91002));
+  // The router reports; the handler the program installs shows.
+  EXPECT_EQ(reports.reported.Texts(),
+            QStringList({"disk full", "The command could not be completed."}));
+  for (const CUserMessage& message : reports.reported)
+    EXPECT_EQ(message.icon, IUserInterface::Stop);
+  EXPECT_TRUE(ui.messages.empty());
   // No route at all: nothing runs, nothing is enabled.
   registry.SetRoute({});
   EXPECT_FALSE(registry.Execute(91001));

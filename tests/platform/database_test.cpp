@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -50,8 +51,12 @@ class DatabaseTest : public ::testing::Test {
     return path;
   }
 
+  // The database layer reports its failures and shows none itself.
+  void TearDown() override { EXPECT_TRUE(m_ui.messages.empty()); }
+
   QTemporaryDir m_dir;
   CScopedRecordingUserInterface m_ui;
+  CScopedUserMessageRecorder m_reports;
 };
 
 TEST_F(DatabaseTest, MissingFileIsReportedWithItsPathAndNotCreated) {
@@ -59,28 +64,29 @@ TEST_F(DatabaseTest, MissingFileIsReportedWithItsPathAndNotCreated) {
   CDatabase db;
   EXPECT_FALSE(db.Open(path));
   EXPECT_FALSE(db.IsOpen());
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text,
+  ASSERT_EQ(m_reports.reported.Size(), 1u);
+  EXPECT_EQ(m_reports.reported[0].Text(),
             "The data file does not exist. Please select the correct source data file in the "
             "Options dialog box.\n " +
                 path);
+  EXPECT_EQ(m_reports.reported[0].icon, IUserInterface::NoIcon);
   EXPECT_FALSE(QFileInfo::exists(path));
 
   // A folder is not a database file either.
   EXPECT_FALSE(db.Open(m_dir.path()));
-  EXPECT_EQ(m_ui.messages.size(), 2u);
+  EXPECT_EQ(m_reports.reported.Size(), 2u);
 
   // Without a connection queries return nothing and say nothing more.
   EXPECT_FALSE(db.Query("SELECT 1").has_value());
   EXPECT_EQ(db.Execute("SELECT 1"), -1);
-  EXPECT_EQ(m_ui.messages.size(), 2u);
+  EXPECT_EQ(m_reports.reported.Size(), 2u);
 }
 
 TEST_F(DatabaseTest, SilentOpenLeavesTheReportToTheCaller) {
   const QString path = PathOf("local_data.db");
   CDatabase db;
   EXPECT_FALSE(db.Open(path, false, /*report=*/false));
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
   EXPECT_TRUE(db.LastError().contains(path));
   EXPECT_FALSE(QFileInfo::exists(path));
 }
@@ -102,12 +108,13 @@ TEST_F(DatabaseTest, EmptyOrDamagedFilesAreRefusedAndLeftAlone) {
     SCOPED_TRACE(c.name);
     const QString path = PathOf(c.name);
     WriteBytes(path, c.bytes);
-    m_ui.messages.clear();
+    m_reports.reported = CUserMessages();
     CDatabase db;
     EXPECT_FALSE(db.Open(path));
     EXPECT_FALSE(db.IsOpen());
-    ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_TRUE(m_ui.messages[0].text.contains(path)) << m_ui.messages[0].text.toStdString();
+    ASSERT_EQ(m_reports.reported.Size(), 1u);
+    EXPECT_TRUE(m_reports.reported[0].Text().contains(path))
+        << m_reports.reported[0].Text().toStdString();
     EXPECT_EQ(testsupport::ReadAll(path), c.bytes);
   }
 }
@@ -158,7 +165,7 @@ TEST_F(DatabaseTest, FieldsComeBackInTheirTextForms) {
     ASSERT_FALSE(rs->IsEOF());
     EXPECT_EQ(rs->GetFieldString("V"), QString::fromUtf8(cases[i].text));
   }
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(DatabaseTest, RowsComeInQueryOrderAndFieldsByExactName) {
@@ -191,7 +198,7 @@ TEST_F(DatabaseTest, NoRowIsAnEmptyResultNotAnError) {
   EXPECT_TRUE(rs->IsEOF());
   EXPECT_EQ(rs->RowCount(), 0u);
   EXPECT_TRUE(rs->HasField("NAME"));
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(DatabaseTest, BoundValuesRoundTripWhateverTheyHold) {
@@ -228,7 +235,7 @@ TEST_F(DatabaseTest, BoundValuesRoundTripWhateverTheyHold) {
   EXPECT_EQ(rs->GetFieldString("B"), "TRUE");
   EXPECT_EQ(rs->GetFieldString("D"), "01 09 2023");
   EXPECT_EQ(rs->GetFieldString("N"), "NULL");
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(DatabaseTest, LikeComparesCaseSensitively) {
@@ -265,15 +272,17 @@ TEST_F(DatabaseTest, FailedStatementsAreReportedAndReturnNothing) {
   ASSERT_TRUE(db.Open(path));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
-    m_ui.messages.clear();
+    m_reports.reported = CUserMessages();
     EXPECT_FALSE(db.Query(c.sql, c.params).has_value());
-    ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_TRUE(m_ui.messages[0].text.contains(c.reported)) << m_ui.messages[0].text.toStdString();
-    EXPECT_TRUE(m_ui.messages[0].text.contains(path));
-    EXPECT_EQ(db.LastError(), m_ui.messages[0].text);
-    m_ui.messages.clear();
+    ASSERT_EQ(m_reports.reported.Size(), 1u);
+    EXPECT_TRUE(m_reports.reported[0].Text().contains(c.reported))
+        << m_reports.reported[0].Text().toStdString();
+    EXPECT_TRUE(m_reports.reported[0].Text().contains(path));
+    EXPECT_EQ(db.LastError(), m_reports.reported[0].Text());
+    EXPECT_EQ(m_reports.reported[0].icon, IUserInterface::Exclamation);
+    m_reports.reported = CUserMessages();
     EXPECT_EQ(db.Execute(c.sql, c.params), -1);
-    EXPECT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_reports.reported.Size(), 1u);
   }
   // The connection is still usable and nothing was deleted.
   const auto rs = db.Query("SELECT * FROM PANELS");
@@ -288,8 +297,9 @@ TEST_F(DatabaseTest, ReadOnlyConnectionRefusesWrites) {
   CDatabase db;
   ASSERT_TRUE(db.Open(path, /*readOnly=*/true));
   EXPECT_EQ(db.Execute("DELETE FROM PANELS"), -1);
-  ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_TRUE(m_ui.messages[0].text.contains("readonly")) << m_ui.messages[0].text.toStdString();
+  ASSERT_EQ(m_reports.reported.Size(), 1u);
+  EXPECT_TRUE(m_reports.reported[0].Text().contains("readonly"))
+      << m_reports.reported[0].Text().toStdString();
   db.Close();
   EXPECT_EQ(testsupport::ReadAll(path), before);
 }
@@ -325,7 +335,7 @@ TEST_F(DatabaseTest, SilentConnectionKeepsQueryErrorsToItself) {
   ASSERT_TRUE(db.Open(MakeProducts(), true, /*report=*/false));
   EXPECT_FALSE(db.Query("SELECT * FROM NOPE").has_value());
   EXPECT_TRUE(db.LastError().contains("no such table: NOPE"));
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 }  // namespace

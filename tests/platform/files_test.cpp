@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -34,26 +35,31 @@ QString Message(const char* what, int code) {
       .arg(code);
 }
 
-// Every test gets its own per-user data home and records the messages shown.
+// Every test gets its own per-user data home. The copies return their
+// messages (`m_copied`); the folder alone reports its own; the files layer
+// shows none itself.
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_oldDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
   }
-  void TearDown() override { qputenv("XDG_DATA_HOME", m_oldDataHome); }
+  void TearDown() override {
+    qputenv("XDG_DATA_HOME", m_oldDataHome);
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_TRUE(m_reports.reported.IsEmpty());
+  }
 
   QString Path(const QString& relative) const { return m_dir.filePath(relative); }
   QString UserFolder() const { return Path("data/Quantora/Ceiling Quantora 3.2"); }
-  QStringList Texts() const {
-    QStringList texts;
-    for (const auto& m : m_ui.messages) texts << m.text;
-    return texts;
-  }
+  QStringList Texts() const { return m_copied.Texts(); }
+  void ClearCopied() { m_copied = CUserMessages(); }
 
   QTemporaryDir m_dir;
   QByteArray m_oldDataHome;
   CScopedRecordingUserInterface m_ui;
+  CScopedUserMessageRecorder m_reports;
+  CUserMessages m_copied;
 };
 
 TEST_F(FilesTest, WriteFileAtomicReplacesTheFileWhole) {
@@ -104,7 +110,7 @@ TEST_F(FilesTest, FileExistsFindsFilesFoldersAndWildcardMatches) {
   }
   EXPECT_FALSE(files::FileExists(QString()));
   EXPECT_FALSE(files::PathExists(QString()));
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(FilesTest, UserDataFolderIsCreatedLevelByLevel) {
@@ -113,7 +119,7 @@ TEST_F(FilesTest, UserDataFolderIsCreatedLevelByLevel) {
   EXPECT_EQ(folder, UserFolder());
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(files::GetUserDataFolder(), UserFolder());  // an existing folder is fine
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_reports.reported.IsEmpty());
 }
 
 TEST_F(FilesTest, UserDataFolderThatCannotBeMadeIsReported) {
@@ -122,16 +128,17 @@ TEST_F(FilesTest, UserDataFolderThatCannotBeMadeIsReported) {
   EXPECT_FALSE(files::GetUserDataFolder(folder));
   EXPECT_EQ(folder, u"untouched");
   EXPECT_EQ(files::GetUserDataFolder(), QString());
-  ASSERT_EQ(m_ui.messages.size(), 2u);
-  EXPECT_EQ(m_ui.messages[0].text,
+  ASSERT_EQ(m_reports.reported.Size(), 2u);
+  EXPECT_EQ(m_reports.reported[0].Text(),
             QStringLiteral("The per-user data folder cannot be created (system error %1).\n")
                 .arg(ENOTDIR));
+  EXPECT_EQ(m_reports.reported[0].icon, IUserInterface::Exclamation);
+  m_reports.reported = CUserMessages();
 
-  // No copies then, and only that message.
-  m_ui.messages.clear();
+  // No copies then, and only that message, returned.
   WriteRaw(Path("src/a.egs"), "a");
-  EXPECT_FALSE(files::CopyFileToUserFolder(Path("src"), "a.egs", "GS", false));
-  EXPECT_FALSE(files::CopyFolderToUserFolder(Path("src"), "GS", "*.*", false));
+  EXPECT_FALSE(files::CopyFileToUserFolder(Path("src"), "a.egs", "GS", false, m_copied));
+  EXPECT_FALSE(files::CopyFolderToUserFolder(Path("src"), "GS", "*.*", false, m_copied));
   EXPECT_EQ(Texts(),
             QStringList(
                 2, QStringLiteral("The per-user data folder cannot be created (system error %1).\n")
@@ -140,16 +147,19 @@ TEST_F(FilesTest, UserDataFolderThatCannotBeMadeIsReported) {
 
 TEST_F(FilesTest, CopyFileKeepsAUsersFileUnlessToldToOverwrite) {
   WriteRaw(Path("install/local_data.db"), "installed");
-  ASSERT_TRUE(files::CopyFileToUserFolder(Path("install"), "local_data.db", "DATA", false));
+  ASSERT_TRUE(
+      files::CopyFileToUserFolder(Path("install"), "local_data.db", "DATA", false, m_copied));
   const QString target = UserFolder() + "/DATA/local_data.db";
   EXPECT_EQ(ReadAll(target), "installed");
 
   WriteRaw(target, "the user's own");
-  EXPECT_TRUE(files::CopyFileToUserFolder(Path("install"), "local_data.db", "DATA", false));
+  EXPECT_TRUE(
+      files::CopyFileToUserFolder(Path("install"), "local_data.db", "DATA", false, m_copied));
   EXPECT_EQ(ReadAll(target), "the user's own");
-  EXPECT_TRUE(files::CopyFileToUserFolder(Path("install"), "local_data.db", "DATA", true));
+  EXPECT_TRUE(
+      files::CopyFileToUserFolder(Path("install"), "local_data.db", "DATA", true, m_copied));
   EXPECT_EQ(ReadAll(target), "installed");
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_copied.IsEmpty());
   EXPECT_EQ(Entries(UserFolder() + "/DATA"), QStringList({"local_data.db"}));
 }
 
@@ -159,7 +169,7 @@ TEST_F(FilesTest, CopiedFilesAreCompleteAndWritableByTheUser) {
   WriteRaw(Path("install/big.egs"), big);
   ASSERT_TRUE(QFile::setPermissions(Path("install/big.egs"),
                                     QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-  ASSERT_TRUE(files::CopyFileToUserFolder(Path("install"), "big.egs", "GS", false));
+  ASSERT_TRUE(files::CopyFileToUserFolder(Path("install"), "big.egs", "GS", false, m_copied));
   const QString target = UserFolder() + "/GS/big.egs";
   EXPECT_EQ(ReadAll(target), big);
   EXPECT_TRUE(QFileInfo(target).permissions() & QFile::WriteOwner);
@@ -183,8 +193,8 @@ TEST_F(FilesTest, FailedCopiesAreReportedAndLeaveNothingBehind) {
   WriteRaw(Path("install/x.db"), "x");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_ui.messages.clear();
-    EXPECT_FALSE(files::CopyFileToUserFolder(Path("install"), c.name, c.subfolder, true));
+    ClearCopied();
+    EXPECT_FALSE(files::CopyFileToUserFolder(Path("install"), c.name, c.subfolder, true, m_copied));
     EXPECT_EQ(Texts(), QStringList({Message("CopyFile", c.code)}));
   }
   EXPECT_TRUE(Entries(UserFolder() + "/DATA").isEmpty());
@@ -192,9 +202,9 @@ TEST_F(FilesTest, FailedCopiesAreReportedAndLeaveNothingBehind) {
   EXPECT_FALSE(QFile::exists(Path("data/Quantora/outside")));
 
   // A subfolder that cannot be made.
-  m_ui.messages.clear();
+  ClearCopied();
   WriteRaw(UserFolder() + "/GS", "a file");
-  EXPECT_FALSE(files::CopyFileToUserFolder(Path("install"), "x.db", "GS", false));
+  EXPECT_FALSE(files::CopyFileToUserFolder(Path("install"), "x.db", "GS", false, m_copied));
   EXPECT_EQ(Texts(), QStringList({Message("CopyFile", ENOTDIR)}));
 }
 
@@ -205,28 +215,28 @@ TEST_F(FilesTest, CopyFolderCopiesTopLevelFilesThatMatch) {
   WriteRaw(Path("presets/nested/deep.egs"), "deep");
   WriteRaw(UserFolder() + "/GS/ceiling.egs", "user's ceiling");
 
-  ASSERT_TRUE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.egs", false));
+  ASSERT_TRUE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.egs", false, m_copied));
   EXPECT_EQ(Entries(UserFolder() + "/GS"), QStringList({"ceiling.egs", "other.EGS"}));
   EXPECT_EQ(ReadAll(UserFolder() + "/GS/ceiling.egs"), "user's ceiling");
 
-  ASSERT_TRUE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.*", false));
+  ASSERT_TRUE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.*", false, m_copied));
   EXPECT_EQ(Entries(UserFolder() + "/GS"), QStringList({"ceiling.egs", "other.EGS", "readme"}));
   EXPECT_EQ(ReadAll(UserFolder() + "/GS/ceiling.egs"), "user's ceiling");
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_copied.IsEmpty());
 
   // A missing source folder copies nothing, silently.
-  EXPECT_TRUE(files::CopyFolderToUserFolder(Path("no-such-folder"), "GS2", "*.*", false));
+  EXPECT_TRUE(files::CopyFolderToUserFolder(Path("no-such-folder"), "GS2", "*.*", false, m_copied));
   EXPECT_TRUE(Entries(UserFolder() + "/GS2").isEmpty());
-  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_copied.IsEmpty());
 }
 
 TEST_F(FilesTest, CopyFolderReportsASubfolderThatCannotBeMade) {
   WriteRaw(Path("presets/a.egs"), "a");
   WriteRaw(UserFolder() + "/GS", "a file where the folder should be");
-  EXPECT_FALSE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.*", false));
+  EXPECT_FALSE(files::CopyFolderToUserFolder(Path("presets"), "GS", "*.*", false, m_copied));
   EXPECT_EQ(Texts(), QStringList({Message("Copy Dir", ENOTDIR)}));
-  m_ui.messages.clear();
-  EXPECT_FALSE(files::CopyFolderToUserFolder(Path("presets"), "..", "*.*", false));
+  ClearCopied();
+  EXPECT_FALSE(files::CopyFolderToUserFolder(Path("presets"), "..", "*.*", false, m_copied));
   EXPECT_EQ(Texts(), QStringList({Message("Copy Dir", EINVAL)}));
 }
 

@@ -56,4 +56,35 @@ TEST(UserMessages, AreShownInTheOrderTheyArose) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST(UserMessages, ReportsGoToTheInstalledHandlerAndToNoWindowWithoutOne) {
+  CScopedRecordingUserInterface ui;
+  {
+    CScopedUserMessageHandler none{UserMessageHandler()};
+    ReportUserMessage(QStringLiteral("logged only"), IUserInterface::Stop);
+    EXPECT_TRUE(ui.messages.empty());
+    {
+      CScopedUserMessageRecorder recorder;
+      ReportUserMessages(CUserMessages());  // nothing to hand on
+      ReportUserMessage(QStringLiteral("one"), IUserInterface::Stop);
+      CUserMessages two;
+      two.Add(990001, IUserInterface::Information);
+      two.Add(QStringLiteral("three"));
+      ReportUserMessages(two);
+      EXPECT_EQ(recorder.reported.Texts(), QStringList({"one", "Plain text.", "three"}));
+      EXPECT_EQ(recorder.reported[0].icon, IUserInterface::Stop);
+      EXPECT_EQ(recorder.reported[1].icon, IUserInterface::Information);
+    }
+    // The recorder's scope has ended: no handler again.
+    ReportUserMessage(QStringLiteral("logged only"), IUserInterface::Stop);
+    EXPECT_TRUE(ui.messages.empty());
+  }
+  // The program's handler shows them, in order, with Ok and their icons.
+  CScopedUserMessageHandler shown(&ShowMessages);
+  ReportUserMessage(QStringLiteral("shown"), IUserInterface::Exclamation);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, QStringLiteral("shown"));
+  EXPECT_EQ(ui.messages[0].buttons, IUserInterface::Ok);
+  EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+}
+
 }  // namespace

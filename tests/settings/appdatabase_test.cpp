@@ -1,4 +1,5 @@
 #include "platform/database.h"
+#include "platform/usermessages.h"
 #include "settingstestenv.h"
 
 namespace {
@@ -110,12 +111,17 @@ TEST_F(AppDatabase, FileNamesWithAFolderAreRefused) {
   const char* names[] = {"../../etc/passwd", "sub/data_eng.db", "..\\\\data_eng.db", "..data.db"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    m_ui.messages.clear();
+    CScopedUserMessageRecorder reports;
     Sql(m_settings,
         QString("UPDATE DATA_GROUPS SET MAIN_DATA_FILE_NAME = '%1' WHERE ID = 2").arg(name));
     SetProfile("DATABASE_OPTIONS", "COUNTRY", "Ireland");
     EXPECT_FALSE(App().LoadCountryDataGroup());
-    EXPECT_EQ(m_ui.messages.size(), 1u);
+    // Reported for the program to show; nothing is shown from here.
+    ASSERT_EQ(reports.reported.Size(), 1u);
+    EXPECT_TRUE(reports.reported[0].Text().contains(QString("\"%1\" for Ireland").arg(name)))
+        << reports.reported[0].Text().toStdString();
+    EXPECT_EQ(reports.reported[0].icon, IUserInterface::Exclamation);
+    EXPECT_TRUE(m_ui.messages.empty());
     EXPECT_EQ(App().GetMainDataFile(), Path("db/data_eng.db"));
     EXPECT_FALSE(App().Profile().Contains("DATABASE_OPTIONS", "NAME"));
   }

@@ -1,3 +1,7 @@
+#include <cerrno>
+
+#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "settingstestenv.h"
 
 namespace {
@@ -96,6 +100,24 @@ TEST_F(Startup, PresetsAreCopiedOnceWithoutReplacingTheUsersFiles) {
   App().TakeSetupValues();
   EXPECT_EQ(App().GetGridSystemsFolder(), m_user + "/GS");
   EXPECT_FALSE(QFile::exists(m_user + "/GS/b.egs"));
+}
+
+// A copy that fails at start-up is reported for the program to show, once,
+// and the start goes on.
+TEST_F(Startup, AFailedCopyOfThePresetsIsReported) {
+  QDir().mkpath(m_user);
+  Touch("userdata/Quantora/Ceiling Quantora 3.2/GS", "a file where the folder should be");
+  Install("S1");
+  CScopedRecordingUserInterface ui;
+  CScopedUserMessageRecorder reports;
+  App().TakeSetupValues();
+  EXPECT_EQ(reports.reported.Texts(),
+            QStringList(QStringLiteral("A folder cannot be copied into the per-user data folder "
+                                       "(system error %1).\n")
+                            .arg(ENOTDIR)));
+  EXPECT_TRUE(ui.messages.empty());
+  // The rest of the start has run: the local prices were seeded.
+  EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "installed prices");
 }
 
 TEST_F(Startup, ReinstallationTakesTheCompanyAndSeedsTheLocalPrices) {

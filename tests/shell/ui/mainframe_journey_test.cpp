@@ -20,8 +20,10 @@
 #include "document/quantoradoc.h"
 #include "mainframejourney.h"
 #include "platform/commandregistry.h"
+#include "platform/database.h"
 #include "platform/ui/projectpanes.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "settings/setupvalues.h"
 #include "shell/ui/lockkeys.h"
 #include "shell/ui/mainframe.h"
@@ -152,6 +154,37 @@ TEST_F(MainFrameJourney, ClosingTheLastProjectOpensAnEmptyOne) {
   QTest::qWait(20);
   EXPECT_TRUE(frame->ProjectWindows().isEmpty());
   program.ShutDown();
+}
+
+// What the layers below the windows report reaches the user through the
+// handler the program installs: a wrong number in the profile once, a missing
+// database file with its path. Once the program has gone nothing is shown.
+TEST_F(MainFrameJourney, ReportsFromBelowTheWindowsAreShownByTheProgram) {
+  // Not the test main's handler: the program's own.
+  CScopedUserMessageHandler none{UserMessageHandler()};
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  ASSERT_TRUE(app.WriteProfileString("GENERAL_OPTIONS", "JOURNEYNUMBER", "ten"));
+  const QString missing = dir.filePath("missing.db");
+  {
+    CShellProgram program(TestProgramOptions());
+    ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.MainFrame()));
+    ui.messages.clear();
+    EXPECT_EQ(app.GetProfileInt("GENERAL_OPTIONS", "JOURNEYNUMBER", 7), 7);
+    EXPECT_EQ(app.GetProfileInt("GENERAL_OPTIONS", "JOURNEYNUMBER", 7), 7);
+    EXPECT_EQ(app.OpenDatabase(missing), nullptr);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_TRUE(ui.messages[0].text.contains("\"ten\"")) << ui.messages[0].text.toStdString();
+    EXPECT_TRUE(ui.messages[0].text.endsWith(" The default 7 is used."));
+    EXPECT_EQ(ui.messages[0].buttons, IUserInterface::Ok);
+    EXPECT_EQ(ui.messages[0].icon, IUserInterface::Exclamation);
+    EXPECT_TRUE(ui.messages[1].text.endsWith("\n " + missing)) << ui.messages[1].text.toStdString();
+    EXPECT_EQ(ui.messages[1].icon, IUserInterface::NoIcon);
+    program.ShutDown();
+  }
+  ui.messages.clear();
+  EXPECT_EQ(app.OpenDatabase(missing), nullptr);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MainFrameJourney, CommandsGoToTheActivePaneFirstAndReachTheOtherPaneOnce) {
