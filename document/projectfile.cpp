@@ -27,7 +27,7 @@ void CProjectFile::Store(CQuantoraDoc& doc, CArchive& ar) {
   ar.WriteInt(doc.m_storedView.textScroll.x());
   ar.WriteInt(doc.m_storedView.textScroll.y());
   ar.WriteInt(doc.m_storedView.editMode);
-  ar.WriteWord(doc.m_drawFlags);
+  ar.WriteWord(doc.m_storedView.drawFlags);
   WriteObjectList(ar, doc.m_spaces);
   doc.m_settings.Serialize(ar);
   doc.m_customerAdress.Serialize(ar);
@@ -84,7 +84,7 @@ void CProjectFile::ReadHeader(CQuantoraDoc& doc, CArchive& ar, uint16_t version,
   const int32_t textY = ar.ReadInt();
   doc.m_storedView.textScroll = QPoint(textX, textY);
   doc.m_storedView.editMode = ar.ReadInt();
-  if (version > 2) doc.m_drawFlags = ar.ReadWord();
+  if (version > 2) doc.m_storedView.drawFlags = ar.ReadWord();
 }
 
 void CProjectFile::ReadSpacesBody(CQuantoraDoc& doc, CArchive& ar) {

@@ -36,7 +36,6 @@ class CQuantoraDoc : public CUndo {
 
   static constexpr int kUndoLevels = 20;
   static constexpr int kSnapshotGrowSize = 32768;
-  static constexpr uint16_t kDefaultDrawFlags = 0x00FF;
 
   // Messages.
   static constexpr int kMessageConvertFile = 17705;
@@ -166,8 +165,6 @@ class CQuantoraDoc : public CUndo {
   // keeps it in step while its mode goes to and leaves area-only.
   bool IsAreaOnly() const { return m_areaOnly; }
   void SetAreaOnly(bool on) { m_areaOnly = on; }
-  uint16_t GetDrawFlags() const { return m_drawFlags; }
-  void SetDrawFlags(uint16_t flags) { m_drawFlags = flags; }
 
   uint16_t GetDataVersion() const { return m_dataVersion; }
   int GetTextResultsMode() const { return m_textResultsMode; }
@@ -308,7 +305,6 @@ class CQuantoraDoc : public CUndo {
 
   // Header of the record.
   uint16_t m_dataVersion;
-  uint16_t m_drawFlags = kDefaultDrawFlags;
   int m_textResultsMode = 0;
   int m_globalResults = 1;
   uint8_t m_recalculate = 1;

@@ -41,13 +41,14 @@ CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
   c.openDocuments = COpenDocuments::GetCount();
   c.globalResults = doc.GetGlobalResults();
   c.resultsPage = doc.GetResults().GetResultsPage();
-  c.drawFlags = doc.GetDrawFlags();
+  c.drawFlags = doc.GetStoredView().drawFlags;
   return c;
 }
 
 CViewCommandContext CViewCommandContext::From(const CEditController& controller) {
   CViewCommandContext c = FromDocument(controller.Document());
   c.mode = controller.Commands();
+  c.drawFlags = controller.DrawFlags();
   if (CPolyShape* edited = controller.EditedShape()) {
     c.editedShape = true;
     c.editedShapeIsColumn = dynamic_cast<CColumn*>(edited) != nullptr;

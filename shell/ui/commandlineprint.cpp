@@ -82,7 +82,7 @@ int PrintDrawing(CQuantoraDoc& doc, QPrinter& printer) {
   {
     // The fit places the drawing as a freshly opened window shows it.
     CUndoSuspension noStep(doc);
-    CViewZoom(doc, viewport).BestFit(doc.GetDrawFlags());
+    CViewZoom(doc, viewport).BestFit(doc.GetStoredView().drawFlags);
   }
   printer.setFullPage(true);
   printer.setDocName(doc.GetTitle());
@@ -91,7 +91,7 @@ int PrintDrawing(CQuantoraDoc& doc, QPrinter& printer) {
   CDrawingPrinter::Job job;
   job.margins = CQuantoraApp::Instance().GetPrintMargins();
   job.scrollPosition = viewport.ScrollPosition();
-  job.drawFlags = doc.GetDrawFlags();
+  job.drawFlags = doc.GetStoredView().drawFlags;
   const int pages = CDrawingPrinter::Print(doc, painter, printer, std::move(job));
   painter.end();
   return pages;

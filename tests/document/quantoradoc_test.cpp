@@ -72,7 +72,7 @@ TEST(QuantoraDoc, ANewProjectHasOneEmptySpaceAndTheDefaults) {
   EXPECT_EQ(doc.GetActiveGridSystem(), nullptr);
   EXPECT_FALSE(doc.IsAreaOnly());
   EXPECT_EQ(doc.GetStoredView().editMode, 2);
-  EXPECT_EQ(doc.GetDrawFlags(), 0x00FF);
+  EXPECT_EQ(doc.GetStoredView().drawFlags, 0x00FF);
   EXPECT_EQ(doc.GetDataVersion(), 9);
   EXPECT_EQ(doc.GetGlobalResults(), 1);
   EXPECT_EQ(doc.NeedsRecalculation(), 1);

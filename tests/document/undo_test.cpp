@@ -62,7 +62,6 @@ TEST(Undo, UndoThenRedoGivesIdenticalBytes) {
   Edit(doc, 1);
   doc.GetActiveSpace()->GetGridSystems().AddTail(std::make_unique<CGridSystem>());
   doc.GetActiveSpace()->GetTransfer().SetZoom(250);
-  doc.SetDrawFlags(0x13);
   doc.CheckPoint();
   const QByteArray edited = Bytes(doc);
 

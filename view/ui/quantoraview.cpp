@@ -126,7 +126,7 @@ CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
   viewport()->setBackgroundRole(QPalette::Base);
   setFocusPolicy(Qt::StrongFocus);
   m_viewport.SetDotsPerInch(logicalDpiX());
-  m_drawFlags = m_doc.GetDrawFlags();
+  m_drawFlags = m_doc.GetStoredView().drawFlags;
   m_controller.SetDrawFlags(m_drawFlags);
   // A project read before the view was made scrolls as its file says.
   CQuantoraView::OnContentReplaced();
@@ -150,7 +150,6 @@ CQuantoraView::~CQuantoraView() {
 void CQuantoraView::SetDrawFlags(uint16_t flags) {
   m_drawFlags = flags;
   m_controller.SetDrawFlags(flags);
-  m_doc.SetDrawFlags(flags);
   Repaint();
 }
 
@@ -212,7 +211,7 @@ void CQuantoraView::InitialUpdate() {
     // fits it again.
     m_fitPending = true;
   }
-  m_drawFlags = m_doc.GetDrawFlags();
+  m_drawFlags = m_doc.GetStoredView().drawFlags;
   m_controller.SetDrawFlags(m_drawFlags);
   if (IMainFrame* frame = IMainFrame::Get())
     frame->SetPaneText(IMainFrame::kPaneCurrency, m_doc.GetSettings().GetCurrency());
@@ -336,6 +335,7 @@ void CQuantoraView::OnBeforeStore(CStoredView& record) {
   context.SetDrawingScroll(m_viewport.ScrollPosition());
   record.drawingScroll = context.DrawingScroll();
   record.textScroll = context.TextScroll();
+  record.drawFlags = m_drawFlags;
 }
 
 void CQuantoraView::OnContentReplaced() {

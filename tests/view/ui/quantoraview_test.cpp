@@ -105,12 +105,14 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
   QTest::keyClick(view.get(), Qt::Key_Escape);
   EXPECT_EQ(view->Controller().Mode(), CEditController::kGridSelected);
 
-  // A draw switch changes the document's flags without marking it modified.
+  // A draw switch changes the view's flags without marking the document
+  // modified; the file records them.
   const bool modified = doc.IsModified();
   ASSERT_TRUE(registry.Execute(CommandId::DrawCells));
-  EXPECT_EQ(doc.GetDrawFlags() & 0x40, 0);
-  EXPECT_EQ(view->DrawFlags(), doc.GetDrawFlags());
+  EXPECT_EQ(view->DrawFlags() & 0x40, 0);
   EXPECT_EQ(doc.IsModified(), modified);
+  (void)doc.SaveToBytes();
+  EXPECT_EQ(doc.GetStoredView().drawFlags, view->DrawFlags());
 
   // The Columns menu is made of the registry's actions.
   std::unique_ptr<QMenu> menu(view->CreateContextMenu(IEditAdapter::Menu::Columns, view.get()));
