@@ -43,9 +43,8 @@ std::unique_ptr<CDatabase> CQuantoraApp::OpenDatabase(const QString& path) {
 bool CQuantoraApp::LoadCountryDataGroup() {
   std::unique_ptr<CDatabase> db = OpenDatabase(GetSettingsDatabasePath());
   if (!db) return false;
-  const QString language = GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                            QStringLiteral("LANGUAGE_PROGRAM"), QString());
-  const QString country = GetProfileString(kDatabaseOptions, QStringLiteral("COUNTRY"), QString());
+  const QString language = GetProfileString(profilekeys::kLanguageProgram, QString());
+  const QString country = GetProfileString(profilekeys::kCountry);
   if (country.isEmpty() || !IsDatabaseEnabled()) return true;
 
   std::optional<CRecordset> rs =
@@ -74,11 +73,11 @@ bool CQuantoraApp::LoadCountryDataGroup() {
     }
   }
 
-  WriteProfileString(kDatabaseOptions, QStringLiteral("COUNTRY"), nameOrig);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("COUNTRY_LOCALIZED"), localized);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("NAME"), mainFile);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("ACOUSTICNAME"), acousticFile);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("GRID_SYSTEMS_OFFER"), offer);
+  WriteProfileString(profilekeys::kCountry, nameOrig);
+  WriteProfileString(profilekeys::kCountryLocalized, localized);
+  WriteProfileString(profilekeys::kMainDatabase, mainFile);
+  WriteProfileString(profilekeys::kAcousticDatabase, acousticFile);
+  WriteProfileString(profilekeys::kGridSystemsOffer, offer);
 
   const QString folder = SharedDatabaseFolder();
   SetAcousticDataFileName(PreferredDatabasePath(folder, acousticFile));

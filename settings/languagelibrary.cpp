@@ -204,7 +204,7 @@ void CQuantoraApp::InitLanguageFromLocale(const QLocale& locale) {
   // The code is stored even when the pack is refused: the built-in texts
   // stay in use, and the choice shows on the language page.
   if (CLanguageLibrary::IsUsable(path)) ProgramLanguageLibrary().Load(path);
-  WriteProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), code);
+  WriteProfileString(profilekeys::kLanguageProgram, code);
 }
 
 void CLanguageLibrary::InstallFontSubstitutes() {
@@ -219,8 +219,7 @@ void CLanguageLibrary::InstallFontSubstitutes() {
 
 bool CQuantoraApp::LoadLanguageLibrary() {
   CLanguageLibrary::InstallFontSubstitutes();
-  const QString code =
-      GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
+  const QString code = GetProfileString(profilekeys::kLanguageProgram);
   if (code == u"ENG") {
     ProgramLanguageLibrary().Free();
     return true;

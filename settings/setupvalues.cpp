@@ -73,17 +73,14 @@ bool DetectReinstallation(bool apply) {
   // read-only: "Yes" is compared like any other stamp.
   const QString stamp = ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED"));
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString seen = app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                            QStringLiteral("REINSTALLED"), QString());
+  const QString seen = app.GetProfileString(profilekeys::kReinstalled);
   if (stamp == seen) return false;
-  if (apply)
-    app.WriteProfileString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("REINSTALLED"), stamp);
+  if (apply) app.WriteProfileString(profilekeys::kReinstalled, stamp);
   return true;
 }
 
 double ToLocalCurrency(double value) {
-  const QString text = CQuantoraApp::Instance().GetProfileString(
-      QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("1DEMEQTO"), QStringLiteral("1"));
+  const QString text = CQuantoraApp::Instance().GetProfileString(profilekeys::kExchangeRate);
   // Read the way the rate has always been read (a leading number, C locale);
   // a text without any number leaves amounts unconverted instead of zeroing
   // every price.
