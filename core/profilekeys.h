@@ -201,4 +201,19 @@ inline constexpr AddressFontKeys kUserFont{kUserFontName, kUserFontHeight, kUser
 inline constexpr AddressFontKeys kCustomerFont{kCustomerFontName, kCustomerFontHeight,
                                                kCustomerFontWeight, kCustomerFontItalic};
 
+// Values of the installation's read-only key (setup.ini), read through
+// settings/setupvalues.h. The folders that start-up takes over from there
+// are read under the names of the user's folder keys above.
+namespace setup {
+inline constexpr ProfileStringKey kDatabasePath{kDatabaseOptions, QLatin1StringView("PATH"),
+                                                QLatin1StringView(".")};
+inline constexpr ProfileStringKey kLanguagePath{kGeneral, QLatin1StringView("LANGUAGE_PATH"), {}};
+inline constexpr ProfileStringKey kWebServer{kGeneral, QLatin1StringView("WEBSERVER"), {}};
+// The company the installer took, at the top level of the key.
+inline constexpr ProfileStringKey kCompany{{}, QLatin1StringView("COMPANY"), {}};
+// Changed by every installation.
+inline constexpr ProfileStringKey kReinstalled{
+    QLatin1StringView("SETUP"), QLatin1StringView("REINSTALLED"), {}};
+}  // namespace setup
+
 }  // namespace profilekeys

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
-
 // A file name taken from a database row must name a file in the shared
 // database folder and nothing else.
 bool IsPlainFileName(const QString& name) {
@@ -21,9 +19,7 @@ bool IsPlainFileName(const QString& name) {
          !name.contains(QChar(0));
 }
 
-QString SharedDatabaseFolder() {
-  return ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
-}
+QString SharedDatabaseFolder() { return ReadSetupValue(profilekeys::setup::kDatabasePath); }
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
 const QString kLocalPricesFile = QStringLiteral("local_data.db");
 
 // Takes the installation's value of a folder when the profile still holds
@@ -22,7 +21,7 @@ QString TakeFolder(CQuantoraApp& app, const ProfileStringKey& key, const QString
   QString value = app.GetProfileString(key);
   const bool take = value == unset || reinstalled;
   if (take) {
-    value = ReadSetupValue(key.section, key.name, setupDefault);
+    value = ReadSetupValue(key, setupDefault);
     app.WriteProfileString(key, value);
   }
   if (taken) *taken = take;
@@ -51,8 +50,7 @@ void CQuantoraApp::TakeDatabasePaths() {
   // in the user's own data folder.
   QString userFolder;
   const bool haveUserFolder = files::GetUserDataFolder(userFolder);
-  const QString shared =
-      ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
+  const QString shared = ReadSetupValue(profilekeys::setup::kDatabasePath);
   SetDataFileName(PreferredDatabasePath(shared, GetProfileString(profilekeys::kMainDatabase)));
   SetAcousticDataFileName(
       PreferredDatabasePath(shared, GetProfileString(profilekeys::kAcousticDatabase)));
@@ -66,7 +64,7 @@ void CQuantoraApp::TakeDatabasePaths() {
 
   if (DetectReinstallation(false)) {
     // An installation without a company leaves the user's own entry alone.
-    const QString company = ReadSetupValue(QString(), QStringLiteral("COMPANY"));
+    const QString company = ReadSetupValue(profilekeys::setup::kCompany);
     if (!company.isEmpty()) WriteProfileString(profilekeys::kUserCompany, company);
   }
   // The local prices are seeded after an installation, and again whenever
@@ -74,8 +72,7 @@ void CQuantoraApp::TakeDatabasePaths() {
   // start: every layout would otherwise report the missing file.
   const bool pricesMissing = haveUserFolder && !files::FileExists(GetLocalPricesDatabasePath());
   if (DetectReinstallation(false) || pricesMissing) {
-    const QString previous =
-        ReadOldSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QString(), 1);
+    const QString previous = ReadOldSetupValue(profilekeys::setup::kDatabasePath, QString(), 1);
     files::CopyFileToUserFolder(previous.isEmpty() ? shared : previous, kLocalPricesFile,
                                 QStringLiteral("DATA"), false);
   }
@@ -98,8 +95,7 @@ void CQuantoraApp::TakeSetupFolders() {
   // the installation as on a first start.
   if (!taken && haveUserFolder && presets == userFolder + QStringLiteral("/GS") &&
       !QFileInfo::exists(presets)) {
-    presets = ReadSetupValue(profilekeys::kGridSystemsPath.section,
-                             profilekeys::kGridSystemsPath.name, dot);
+    presets = ReadSetupValue(profilekeys::kGridSystemsPath, dot);
     taken = true;
   }
   // Until the next start the installation's folder is used; the profile
@@ -108,8 +104,7 @@ void CQuantoraApp::TakeSetupFolders() {
   if (taken && !presets.isEmpty() && haveUserFolder) {
     const QString gs = QStringLiteral("GS");
     files::CopyFolderToUserFolder(presets, gs, QStringLiteral("*.*"), false);
-    const QString previous = ReadOldSetupValue(profilekeys::kGridSystemsPath.section,
-                                               profilekeys::kGridSystemsPath.name, dot, 0);
+    const QString previous = ReadOldSetupValue(profilekeys::kGridSystemsPath, dot, 0);
     if (previous != dot) files::CopyFolderToUserFolder(previous, gs, QStringLiteral("*.*"), false);
     // The systems of the US English program language lie in their own folder.
     const QString usa = QStringLiteral("/USA");
@@ -128,9 +123,7 @@ bool CQuantoraApp::TakeOverPreviousAddress() {
   if (!GetProfileString(kAddressFrom31).isEmpty()) return false;
   // The 3.1 profile counts as holding an address when it has a company or a
   // name in USER_ADRESS.
-  auto old = [](const ProfileStringKey& key) {
-    return ReadOldSetupValue(key.section, key.name, QString(), 0);
-  };
+  auto old = [](const ProfileStringKey& key) { return ReadOldSetupValue(key, QString(), 0); };
   if (old(kUserCompany).isEmpty() && old(kUserName).isEmpty()) return false;
   for (const ProfileStringKey& key :
        {kUserCompany, kUserEmail, kUserCountry, kUserCountryOrig, kUserName, kUserStreet,

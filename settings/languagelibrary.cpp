@@ -90,9 +90,7 @@ constexpr LocaleLanguage kLocaleLanguages[] = {
     {"0413", "HOL"}, {"0813", "HOL"}, {"0410", "ITA"}, {"0810", "ITA"},
 };
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
-QString LanguageFolder() { return ReadSetupValue(kGeneral, QStringLiteral("LANGUAGE_PATH")); }
+QString LanguageFolder() { return ReadSetupValue(profilekeys::setup::kLanguagePath); }
 
 }  // namespace
 

@@ -24,9 +24,6 @@ QUANTORA_STRINGS(
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
-
 CQuantoraApp& App() { return CQuantoraApp::Instance(); }
 
 struct LanguageEntry {
@@ -46,9 +43,7 @@ constexpr LanguageEntry kLanguageList[] = {
 constexpr const char* kNameOrder[] = {"ENG", "USA", "SPA", "DEU", "FRN",
                                       "RUS", "POL", "HOL", "CHI", "ITA"};
 
-QString SharedFolder() {
-  return ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
-}
+QString SharedFolder() { return ReadSetupValue(profilekeys::setup::kDatabasePath); }
 
 // A file name from the settings database must name a file in the shared
 // database folder and nothing else.
@@ -94,7 +89,7 @@ QString CLanguagePropModel::CountryKeyForCode(const QString& code) {
 
 void CLanguagePropModel::FillLanguageList() {
   m_languages.clear();
-  const QString folder = ReadSetupValue(kGeneral, QStringLiteral("LANGUAGE_PATH"));
+  const QString folder = ReadSetupValue(profilekeys::setup::kLanguagePath);
   for (const LanguageEntry& e : kLanguageList) {
     const QString code = QString::fromLatin1(e.code);
     if (code != u"ENG" && !CLanguageLibrary::IsUsable(CLanguageLibrary::LibraryPath(folder, code)))
