@@ -143,8 +143,7 @@ IUserInterface::Answer Show(int id, int number, const QString& text, IUserInterf
 }
 
 QString getFontFace() {
-  const QString language = CQuantoraApp::Instance().GetProfileString(
-      QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
+  const QString language = CQuantoraApp::Instance().GetProfileString(profilekeys::kLanguageProgram);
   return language == QLatin1String("CHI") ? QStringLiteral("SimSun") : QStringLiteral("Arial");
 }
 

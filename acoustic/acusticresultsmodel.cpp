@@ -17,15 +17,12 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("ACOUSTIC_FONT");
-const QString kHeight = QStringLiteral("FONT_HEIGHT");
-const QString kName = QStringLiteral("FONT_NAME");
-const QString kDefaultFace = QStringLiteral("Courier New");
+using profilekeys::kAcousticFontHeight;
+using profilekeys::kAcousticFontName;
 
 // The stored height; `fallback` when missing, 0 or not a whole number.
 int StoredHeight(int fallback) {
-  const QString text =
-      CQuantoraApp::Instance().GetProfileString(kSection, kHeight, QString()).trimmed();
+  const QString text = CQuantoraApp::Instance().GetProfileString(kAcousticFontHeight).trimmed();
   bool ok = false;
   const int value = QLocale::c().toInt(text, &ok);
   return ok && value != 0 ? value : fallback;
@@ -49,14 +46,13 @@ QByteArray CAcusticResultsModel::Build() {
 int CAcusticResultsModel::FontHeight() { return StoredHeight(kDefaultFontHeight); }
 
 QString CAcusticResultsModel::FontName() {
-  const QString face = CQuantoraApp::Instance().GetProfileString(kSection, kName, kDefaultFace);
-  return face.trimmed().isEmpty() ? kDefaultFace : face;
+  const QString face = CQuantoraApp::Instance().GetProfileString(kAcousticFontName);
+  return face.trimmed().isEmpty() ? QString(kAcousticFontName.def) : face;
 }
 
 QFont CAcusticResultsModel::DialogFont() {
   // As the dialog always did: a missing height starts it at -24, a stored 0 at -16.
-  const QString text =
-      CQuantoraApp::Instance().GetProfileString(kSection, kHeight, QString()).trimmed();
+  const QString text = CQuantoraApp::Instance().GetProfileString(kAcousticFontHeight).trimmed();
   int height = kDialogStartHeight;
   if (!text.isEmpty()) height = StoredHeight(kDefaultFontHeight);
   QFont font(FontName());
@@ -67,10 +63,10 @@ QFont CAcusticResultsModel::DialogFont() {
 
 void CAcusticResultsModel::StoreFont(const QFont& chosen) {
   auto& app = CQuantoraApp::Instance();
-  app.WriteProfileString(kSection, kName, chosen.family());
+  app.WriteProfileString(kAcousticFontName, chosen.family());
   double points = chosen.pointSizeF();
   if (points <= 0 && chosen.pixelSize() > 0) points = chosen.pixelSize() * 72.0 / 96.0;
-  app.WriteProfileInt(kSection, kHeight, HeightFromPoints(points > 0 ? points : 12.0));
+  app.WriteProfileInt(kAcousticFontHeight, HeightFromPoints(points > 0 ? points : 12.0));
 }
 
 int CAcusticResultsModel::HeightFromPoints(double points) {

@@ -11,9 +11,6 @@
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-const QString kWavsPath = QStringLiteral("ACOUSTICWAVSPATH");
-
 bool Readable(const QString& path) {
   const QFileInfo info(path);
   return info.isFile() && info.isReadable();
@@ -106,8 +103,8 @@ QString CReverberationPanelModel::DemoFileName(double seconds) {
 
 QString CReverberationPanelModel::SoundFolder() {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  return app.GetProfileString(kGeneral, kWavsPath,
-                              app.SetupProfile().GetString(kGeneral, kWavsPath));
+  const ProfileStringKey& key = profilekeys::kAcousticWavsPath;
+  return app.GetProfileString(key, app.SetupProfile().GetString(key.section, key.name));
 }
 
 bool CReverberationPanelModel::PlayDemoSound(double seconds, bool speech) {
@@ -120,7 +117,7 @@ bool CReverberationPanelModel::PlayDemoSound(double seconds, bool speech) {
     return false;
   }
   const QString language =
-      CQuantoraApp::Instance().GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"));
+      CQuantoraApp::Instance().GetProfileString(profilekeys::kLanguageProgram, QString());
   const QString tail =
       (speech ? QStringLiteral("/SPEECH/") : QStringLiteral("/MUSIC/")) + DemoFileName(seconds);
   m_player.Stop();

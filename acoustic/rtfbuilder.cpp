@@ -17,10 +17,8 @@ CRtfBuilder::Mode CRtfBuilder::ModeFor(const QString& language, const QString& c
 
 CRtfBuilder CRtfBuilder::FromProfile(int fontHeight, bool bold, const QString& faceName) {
   auto& app = CQuantoraApp::Instance();
-  const QString language = app.GetProfileString(
-      QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
-  const QString country = app.GetProfileString(QStringLiteral("DATABASE_OPTIONS"),
-                                               QStringLiteral("COUNTRY"), QString());
+  const QString language = app.GetProfileString(profilekeys::kLanguageProgram);
+  const QString country = app.GetProfileString(profilekeys::kCountry);
   return CRtfBuilder(fontHeight, bold, faceName, ModeFor(language, country));
 }
 

@@ -95,7 +95,7 @@ CGridSettings::CGridSettings() {
   // Imperial users get a 30 inch plenum by default.
   m_plenumDepth = IsImperialUnit(app.GetUnits()) ? 762.0f : 300.0f;
   m_measurement = static_cast<uint16_t>(app.GetUnits());
-  m_hangerSpacingMode = app.GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_HANGERS_SPACING", 0);
+  m_hangerSpacingMode = app.GetProfileInt(profilekeys::kHangerSpacing);
 }
 
 CGridSettings::~CGridSettings() { ClearGridLines(false); }

@@ -25,8 +25,7 @@ QString LogFilePath() {
 }
 
 void OpenLogFile() {
-  OpenLogFile(CQuantoraApp::Instance().GetProfileInt(QStringLiteral("GENERAL_OPTIONS"),
-                                                     QStringLiteral("LOGGING_ENABLED"), 0));
+  OpenLogFile(CQuantoraApp::Instance().GetProfileInt(profilekeys::kLoggingEnabled));
 }
 
 void OpenLogFile(int loggingEnabled) {

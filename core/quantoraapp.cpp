@@ -3,6 +3,7 @@
 #include <QtDebug>
 
 #include "core/logfile.h"
+#include "core/profilekeys.h"
 #include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/stringtable.h"
@@ -26,9 +27,10 @@ CQuantoraApp::CQuantoraApp() {
   // windows can show it).
   const QString path =
       m_userProfilePath.isEmpty() ? CProfile::DefaultUserProfilePath() : m_userProfilePath;
+  const ProfileIntKey& logging = profilekeys::kLoggingEnabled;
   OpenLogFile(CProfile(path, true)
-                  .ReadInt(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("LOGGING_ENABLED"))
-                  .value_or(0));
+                  .ReadInt(QString(logging.section), QString(logging.name))
+                  .value_or(logging.def));
 }
 
 CQuantoraApp::~CQuantoraApp() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/profilekeys.h"
 #include "platform/units.h"
 
 class CDatabase;
@@ -60,6 +61,28 @@ class CQuantoraApp {
   int GetProfileInt(const QString& section, const QString& key, int def) const;
   bool WriteProfileString(const QString& section, const QString& key, const QString& value);
   bool WriteProfileInt(const QString& section, const QString& key, int value);
+  // The same through a key of core/profilekeys.h; `def` replaces the key's
+  // default for this one reader.
+  QString GetProfileString(const ProfileStringKey& key) const {
+    return GetProfileString(key.section, key.name, key.def);
+  }
+  QString GetProfileString(const ProfileStringKey& key, const QString& def) const {
+    return GetProfileString(key.section, key.name, def);
+  }
+  int GetProfileInt(const ProfileIntKey& key) const { return GetProfileInt(key, key.def); }
+  int GetProfileInt(const ProfileIntKey& key, int def) const {
+    return GetProfileInt(key.section, key.name, def);
+  }
+  bool WriteProfileString(const ProfileStringKey& key, const QString& value) {
+    return WriteProfileString(key.section, key.name, value);
+  }
+  bool WriteProfileInt(const ProfileIntKey& key, int value) {
+    return WriteProfileInt(key.section, key.name, value);
+  }
+  // A number kept in a value that readers take as text.
+  bool WriteProfileInt(const ProfileStringKey& key, int value) {
+    return WriteProfileInt(key.section, key.name, value);
+  }
   CProfile& Profile();
   // The read-only installation key (setup.ini installed with the program).
   CProfile& SetupProfile();

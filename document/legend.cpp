@@ -28,10 +28,6 @@ namespace {
 
 constexpr int kTitleId = 32907;
 
-const QString kSection = QStringLiteral("LEGEND_PROP");
-const QString kFontNameKey = QStringLiteral("FONT_NAME");
-const QString kFontSizeKey = QStringLiteral("FONT_SIZE");
-
 // A font height from the profile is kept to this many logical units (20 cm
 // on paper), so a wrong number cannot make the text unmanageably large.
 constexpr int kMaxFontHeight = 2000;
@@ -98,8 +94,9 @@ void CLegend::Serialize(CArchive& ar) {
 
 void CLegend::LoadFont() {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString face = app.GetProfileString(kSection, kFontNameKey, app.GetLanguageFontFace());
-  int height = app.GetProfileInt(kSection, kFontSizeKey, 0);
+  const QString face =
+      app.GetProfileString(profilekeys::kLegendFontName, app.GetLanguageFontFace());
+  int height = app.GetProfileInt(profilekeys::kLegendFontSize);
   if (height == 0) height = -MulDiv(kDefaultFontPoints, ScreenDpiY(), 72);
   height = std::clamp(height, -kMaxFontHeight, kMaxFontHeight);
 

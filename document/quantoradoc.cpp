@@ -23,15 +23,13 @@
 
 namespace {
 
-const QString kUserAdress = QStringLiteral("USER_ADRESS");
-const QString kCustomerAdress = QStringLiteral("CUSTOMER_ADRESS");
-const QString kGeneralOptions = QStringLiteral("GENERAL_OPTIONS");
-const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
-
 // A profile text read as a number the way the C library reads a leading
 // number ("12abc" is 12, "abc" is 0), in the C locale.
-double ProfileReal(const QString& section, const QString& key, const QString& def) {
-  return numbers::ParseLeadingDouble(CQuantoraApp::Instance().GetProfileString(section, key, def));
+double ProfileReal(const ProfileStringKey& key) {
+  return numbers::ParseLeadingDouble(CQuantoraApp::Instance().GetProfileString(key));
+}
+double ProfileReal(const ProfileStringKey& key, const QString& def) {
+  return numbers::ParseLeadingDouble(CQuantoraApp::Instance().GetProfileString(key, def));
 }
 
 // Truncated toward zero and kept inside the range of int; not a number is 0.
@@ -70,64 +68,45 @@ CQuantoraDoc::~CQuantoraDoc() {
 }
 
 void CQuantoraDoc::TakeProfileDefaults() {
+  using namespace profilekeys;
   CQuantoraApp& app = CQuantoraApp::Instance();
 
   // The user's own address.
-  QString contact = app.GetProfileString(kUserAdress, QStringLiteral("NAME"));
+  QString contact = app.GetProfileString(kUserName);
   if (contact.isEmpty()) contact = app.GetUserContactName();
-  m_userAdress.Set(app.GetUserCompany(), contact,
-                   app.GetProfileString(kUserAdress, QStringLiteral("STREET")),
-                   app.GetProfileString(kUserAdress, QStringLiteral("STREET2")),
-                   app.GetProfileString(kUserAdress, QStringLiteral("TOWN")),
-                   app.GetProfileString(kUserAdress, QStringLiteral("COUNTRY")),
-                   app.GetProfileString(kUserAdress, QStringLiteral("TELFAX")),
-                   app.GetProfileString(kUserAdress, QStringLiteral("EMAIL")));
+  m_userAdress.Set(app.GetUserCompany(), contact, app.GetProfileString(kUserStreet),
+                   app.GetProfileString(kUserStreet2), app.GetProfileString(kUserTown),
+                   app.GetProfileString(kUserCountry), app.GetProfileString(kUserTelFax),
+                   app.GetProfileString(kUserEmail));
   // Compared exactly: "yes" is not "YES".
-  m_userAdress.SetShow(app.GetProfileString(kUserAdress, QStringLiteral("SHOW"),
-                                            QStringLiteral("YES")) == QLatin1String("YES")
-                           ? 1
-                           : 0);
+  m_userAdress.SetShow(app.GetProfileString(kUserShow) == QLatin1String("YES") ? 1 : 0);
 
   // Cost settings.
-  const QString& g = kGeneralOptions;
   CCostBlock& costs = m_settings.GetCosts();
-  m_settings.SetDiscount(ProfileReal(g, QStringLiteral("DISCOUNT"), QStringLiteral("1")));
-  m_settings.SetDiscount2(ProfileReal(g, QStringLiteral("DISCOUNT2"), QStringLiteral("1")));
-  m_settings.SetCurrency(
-      app.GetProfileString(g, QStringLiteral("CURRENCY"), QStringLiteral("EUR")));
-  costs.waste = TruncToInt(ProfileReal(g, QStringLiteral("WASTE"), QStringLiteral("5")));
-  costs.taxOther = ProfileReal(g, QStringLiteral("VAT"), QStringLiteral("0"));
-  costs.taxOnPanels = ProfileReal(g, QStringLiteral("VAT2"), QStringLiteral("0"));
-  costs.overheadOnLabour =
-      TruncToInt(ProfileReal(g, QStringLiteral("OVERHEAD_ON_LABOUR"), QStringLiteral("0")));
-  costs.overheadOnMaterial =
-      TruncToInt(ProfileReal(g, QStringLiteral("OVERHEAD_ON_MATERIAL"), QStringLiteral("0")));
-  costs.profit = TruncToInt(ProfileReal(g, QStringLiteral("PROFIT"), QStringLiteral("0")));
-  costs.taxOnLabour =
-      TruncToInt(ProfileReal(g, QStringLiteral("TAX_ON_LABOUR"), QStringLiteral("0")));
-  costs.foremanRate = ProfileReal(g, QStringLiteral("LABOUR_COST_FOREMAN"), QStringLiteral("0"));
-  costs.carpenterRate =
-      ProfileReal(g, QStringLiteral("LABOUR_COST_CARPENTER"), QStringLiteral("0"));
-  costs.nonSkilledRate =
-      ProfileReal(g, QStringLiteral("LABOUR_COST_NON_SKILLED"), QStringLiteral("0"));
-  costs.atticStock = TruncToInt(ProfileReal(g, QStringLiteral("ATTIC_STOCK"), QStringLiteral("0")));
-  m_settings.SetDefaultCurrency(
-      app.GetProfileString(g, QStringLiteral("DEFAULT_CURRENCY"), QStringLiteral("EUR")));
+  // The project takes a missing discount as 1, the options page as 0.
+  m_settings.SetDiscount(ProfileReal(kDiscount, QStringLiteral("1")));
+  m_settings.SetDiscount2(ProfileReal(kDiscount2, QStringLiteral("1")));
+  m_settings.SetCurrency(app.GetProfileString(kCurrency));
+  costs.waste = TruncToInt(ProfileReal(kWaste));
+  costs.taxOther = ProfileReal(kTaxOther);
+  costs.taxOnPanels = ProfileReal(kTaxOnPanels);
+  costs.overheadOnLabour = TruncToInt(ProfileReal(kOverheadOnLabour));
+  costs.overheadOnMaterial = TruncToInt(ProfileReal(kOverheadOnMaterial));
+  costs.profit = TruncToInt(ProfileReal(kProfit));
+  costs.taxOnLabour = TruncToInt(ProfileReal(kTaxOnLabour));
+  costs.foremanRate = ProfileReal(kLabourCostForeman);
+  costs.carpenterRate = ProfileReal(kLabourCostCarpenter);
+  costs.nonSkilledRate = ProfileReal(kLabourCostNonSkilled);
+  costs.atticStock = TruncToInt(ProfileReal(kAtticStock));
+  m_settings.SetDefaultCurrency(app.GetProfileString(kDefaultCurrency));
   m_settings.SetFlag(1);
-  m_settings.SetAutoDimension(app.GetProfileString(g, QStringLiteral("AUTOCREATEDIMLINES"),
-                                                   QStringLiteral("Yes")) == QLatin1String("Yes")
-                                  ? 1
-                                  : 0);
-  m_settings.SetFaxText(
-      app.GetProfileString(g, QStringLiteral("KORVANDELFAX"), QStringLiteral(" ")));
-  m_settings.SetOrderFormTitle(
-      app.GetProfileString(g, QStringLiteral("ORDERFRMTITLE"), QStringLiteral(" ")));
+  m_settings.SetAutoDimension(app.GetProfileString(kAutoDimLines) == QLatin1String("Yes") ? 1 : 0);
+  m_settings.SetFaxText(app.GetProfileString(kFaxText));
+  m_settings.SetOrderFormTitle(app.GetProfileString(kOrderFormTitle));
 
   // Drawing step, stored in hundredths of a millimetre as "x,y".
-  const QString step =
-      app.GetUnits() == units::kInches
-          ? app.GetProfileString(g, QStringLiteral("STEPXY_IMP"), QStringLiteral("60960,60960"))
-          : app.GetProfileString(g, QStringLiteral("STEPXY"), QStringLiteral("50000,50000"));
+  const QString step = app.GetUnits() == units::kInches ? app.GetProfileString(kDrawingStepImperial)
+                                                        : app.GetProfileString(kDrawingStep);
   const qsizetype comma = step.indexOf(QLatin1Char(','));
   const double stepX = numbers::ParseLeadingDouble(comma < 0 ? step : step.left(comma)) / 100.0;
   const double stepY = comma < 0 ? 0.0 : numbers::ParseLeadingDouble(step.mid(comma + 1)) / 100.0;
@@ -135,11 +114,9 @@ void CQuantoraDoc::TakeProfileDefaults() {
 
   // Fonts of the address tables, and the customer's country.
   const QString face = app.GetLanguageFontFace();
-  m_userAdress.SetFontName(app.GetProfileString(kUserAdress, QStringLiteral("FONT_NAME"), face));
-  m_customerAdress.SetFontName(
-      app.GetProfileString(kCustomerAdress, QStringLiteral("FONT_NAME"), face));
-  m_customerAdress.SetCountry(app.GetProfileString(
-      kDatabaseOptions, QStringLiteral("COUNTRY_LOCALIZED"), QStringLiteral("United Kingdom")));
+  m_userAdress.SetFontName(app.GetProfileString(kUserFontName, face));
+  m_customerAdress.SetFontName(app.GetProfileString(kCustomerFontName, face));
+  m_customerAdress.SetCountry(app.GetProfileString(kCountryLocalized));
 }
 
 // ---- document ---------------------------------------------------------------

@@ -5,10 +5,6 @@
 #include "core/quantoraapp.h"
 #include "online/onlineserver.h"
 
-namespace {
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-}
-
 QString CDlgUpdateIntervalModel::MessageTemplate() {
   return QCoreApplication::translate(
       "CDlgUpdateIntervalModel",
@@ -17,24 +13,23 @@ QString CDlgUpdateIntervalModel::MessageTemplate() {
 }
 
 CDlgUpdateIntervalModel::CDlgUpdateIntervalModel() {
-  const int days =
-      CQuantoraApp::Instance().GetProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
+  const int days = CQuantoraApp::Instance().GetProfileInt(profilekeys::kDataUpdateInterval);
   m_message = MessageTemplate().arg(days);
 }
 
 void CDlgUpdateIntervalModel::Apply(int choice, const std::function<void()>& runUpdate,
                                     const QDate& today) const {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString interval = QStringLiteral("INTERVALDATAUPDATE");
+  const ProfileIntKey& interval = profilekeys::kDataUpdateInterval;
   switch (choice) {
     case Tomorrow:
-      app.WriteProfileInt(kGeneral, interval, 1);
+      app.WriteProfileInt(interval, 1);
       break;
     case OneWeek:
-      app.WriteProfileInt(kGeneral, interval, 7);
+      app.WriteProfileInt(interval, 7);
       break;
     case OneMonth:
-      app.WriteProfileInt(kGeneral, interval, 30);
+      app.WriteProfileInt(interval, 30);
       break;
     case CheckNow:
       if (runUpdate) runUpdate();
@@ -42,6 +37,5 @@ void CDlgUpdateIntervalModel::Apply(int choice, const std::function<void()>& run
     default:
       break;
   }
-  app.WriteProfileString(kGeneral, QStringLiteral("LASTDATAUPDATE"),
-                         online::FormatProfileDate(today));
+  app.WriteProfileString(profilekeys::kLastDataUpdate, online::FormatProfileDate(today));
 }

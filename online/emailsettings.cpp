@@ -5,36 +5,30 @@
 #include "platform/profile.h"
 
 CEmailSettings CEmailSettings::Load() {
+  using namespace profilekeys;
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString smtp = QLatin1String(kSection);
-  auto text = [&](const char* key, const QString& def = QString()) {
-    return app.GetProfileString(smtp, QLatin1String(key), def);
-  };
-  auto number = [&](const char* key, int def) {
-    return app.GetProfileInt(smtp, QLatin1String(key), def);
-  };
   CEmailSettings s;
-  s.port = number("Port", 25);
-  s.host = text("Host");
-  s.auth = number("Auth", 0);
-  s.username = text("Username");
-  s.autodial = number("Autodial", 0);
-  s.boundIp = text("BoundIP");
-  s.encodingFriendly = text("EncodingFriendly", QStringLiteral("Unicode (UTF-8)"));
-  s.charset = text("EncodingCharset", QStringLiteral("utf-8"));
-  s.mime = number("Mime", 1);
-  s.html = number("HTML", 0);
-  s.priority = number("Priority", 0);
-  s.senderAddress = app.GetProfileString(QStringLiteral("USER_ADRESS"), QStringLiteral("EMAIL"));
-  s.senderName = app.GetProfileString(QStringLiteral("USER_ADRESS"), QStringLiteral("NAME"));
+  s.port = app.GetProfileInt(kSmtpPort);
+  s.host = app.GetProfileString(kSmtpHost);
+  s.auth = app.GetProfileInt(kSmtpAuth);
+  s.username = app.GetProfileString(kSmtpUsername);
+  s.autodial = app.GetProfileInt(kSmtpAutodial);
+  s.boundIp = app.GetProfileString(kSmtpBoundIp);
+  s.encodingFriendly = app.GetProfileString(kSmtpEncodingFriendly);
+  s.charset = app.GetProfileString(kSmtpCharset);
+  s.mime = app.GetProfileInt(kSmtpMime);
+  s.html = app.GetProfileInt(kSmtpHtml);
+  s.priority = app.GetProfileInt(kSmtpPriority);
+  s.senderAddress = app.GetProfileString(kUserEmail);
+  s.senderName = app.GetProfileString(kUserName);
 
   const QString key = QLatin1String(kPasswordKey);
-  const QString stored = text("Password");
+  const QString stored = app.GetProfileString(kSmtpPassword);
   if (!stored.isEmpty()) {
     // A password in the clear leaves the profile for the secret store, but
     // only once the store keeps it: without one it stays where it was.
     if (SecretStore().Write(key, stored) == ISecretStore::Kept::Stored)
-      app.Profile().Remove(smtp, QStringLiteral("Password"));
+      app.Profile().Remove(kSmtpPassword.section, kSmtpPassword.name);
     s.password = stored;
   } else {
     SecretStore().Read(key, s.password);
@@ -43,34 +37,34 @@ CEmailSettings CEmailSettings::Load() {
 }
 
 bool CEmailSettings::Save(bool* passwordForRunOnly) const {
+  using namespace profilekeys;
   if (passwordForRunOnly) *passwordForRunOnly = false;
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString smtp = QLatin1String(kSection);
   bool ok = true;
-  auto text = [&](const char* key, const QString& value) {
-    ok = app.WriteProfileString(smtp, QLatin1String(key), value) && ok;
+  auto text = [&](const ProfileStringKey& key, const QString& value) {
+    ok = app.WriteProfileString(key, value) && ok;
   };
-  auto number = [&](const char* key, int value) {
-    ok = app.WriteProfileInt(smtp, QLatin1String(key), value) && ok;
+  auto number = [&](const ProfileIntKey& key, int value) {
+    ok = app.WriteProfileInt(key, value) && ok;
   };
-  number("Port", port);
-  text("Address", senderAddress);
-  text("Host", host);
-  text("Name", senderName);
-  number("Auth", auth);
-  text("Username", username);
-  number("Autodial", autodial);
-  text("BoundIP", boundIp);
-  text("EncodingFriendly", encodingFriendly);
-  text("EncodingCharset", charset);
-  number("Mime", mime);
-  number("HTML", html);
-  number("Priority", priority);
+  number(kSmtpPort, port);
+  text(kSmtpAddress, senderAddress);
+  text(kSmtpHost, host);
+  text(kSmtpName, senderName);
+  number(kSmtpAuth, auth);
+  text(kSmtpUsername, username);
+  number(kSmtpAutodial, autodial);
+  text(kSmtpBoundIp, boundIp);
+  text(kSmtpEncodingFriendly, encodingFriendly);
+  text(kSmtpCharset, charset);
+  number(kSmtpMime, mime);
+  number(kSmtpHtml, html);
+  number(kSmtpPriority, priority);
   const QString key = QLatin1String(kPasswordKey);
   // A password an earlier version left in the profile goes when the store
   // keeps the password, or when the user chose another; the same password
   // that no store can take stays where it is rather than being lost.
-  const QString old = app.GetProfileString(smtp, QStringLiteral("Password"));
+  const QString old = app.GetProfileString(kSmtpPassword);
   bool dropOld = true;
   if (password.isEmpty()) {
     ok = SecretStore().Remove(key) && ok;
@@ -78,7 +72,7 @@ bool CEmailSettings::Save(bool* passwordForRunOnly) const {
     if (passwordForRunOnly) *passwordForRunOnly = true;
     dropOld = old != password;
   }
-  if (dropOld && !old.isEmpty()) app.Profile().Remove(smtp, QStringLiteral("Password"));
+  if (dropOld && !old.isEmpty()) app.Profile().Remove(kSmtpPassword.section, kSmtpPassword.name);
   return ok;
 }
 

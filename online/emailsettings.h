@@ -7,7 +7,6 @@
 #include <QString>
 
 struct CEmailSettings {
-  static constexpr const char* kSection = "SMTP Settings";
   static constexpr const char* kPasswordKey = "SMTP Settings/Password";
   // The stored text of "any local address".
   static constexpr const char* kAnyAddress = "ANY_IP_ADDRESS";

@@ -10,8 +10,7 @@
 namespace online {
 
 QString ServerBase() {
-  QString base =
-      ReadSetupValue(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("WEBSERVER")).trimmed();
+  QString base = ReadSetupValue(profilekeys::setup::kWebServer).trimmed();
   while (base.endsWith(u'/')) base.chop(1);
   return base;
 }

@@ -37,8 +37,6 @@ QUANTORA_STRINGS(
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
 IUserInterface::Answer Say(const QString& text,
                            IUserInterface::Buttons buttons = IUserInterface::Ok,
                            IUserInterface::Icon icon = IUserInterface::NoIcon) {
@@ -54,14 +52,13 @@ void Log(const QString& detail) {
   online::OnGuiThread([&] { WriteLog(QStringLiteral("Product data update: ") + detail); });
 }
 
-void WriteProfile(const QString& key, const QString& value) {
-  online::OnGuiThread([&] { CQuantoraApp::Instance().WriteProfileString(kGeneral, key, value); });
+void WriteProfile(const ProfileStringKey& key, const QString& value) {
+  online::OnGuiThread([&] { CQuantoraApp::Instance().WriteProfileString(key, value); });
 }
 
-QString ReadProfile(const QString& key, const QString& def) {
+QString ReadProfile(const ProfileStringKey& key) {
   QString value;
-  online::OnGuiThread(
-      [&] { value = CQuantoraApp::Instance().GetProfileString(kGeneral, key, def); });
+  online::OnGuiThread([&] { value = CQuantoraApp::Instance().GetProfileString(key); });
   return value;
 }
 
@@ -257,9 +254,8 @@ CProductUpdate::Outcome CProductUpdate::Run() {
   }
   step(0);
 
-  if (ReadProfile(QStringLiteral("HISTORYACTIVE"), QStringLiteral("Y")) == QLatin1String("Y") &&
-      uploadHistory())
-    WriteProfile(QStringLiteral("LASTUPDATECHECK"), Today());
+  if (ReadProfile(profilekeys::kHistoryActive) == QLatin1String("Y") && uploadHistory())
+    WriteProfile(profilekeys::kLastUpdateCheck, Today());
   if (IsCancelled()) return cancelled(pending);
   step(2);
   step(4);
@@ -384,10 +380,9 @@ CProductUpdate::Outcome CProductUpdate::offerDownloads(std::vector<Pending>& pen
     discard(pending);
     return Outcome::CheckFailed;
   }
-  WriteProfile(QStringLiteral("LASTDATAUPDATE"), Today());
-  online::OnGuiThread([] {
-    CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("INTERVALDATAUPDATE"), 60);
-  });
+  WriteProfile(profilekeys::kLastDataUpdate, Today());
+  online::OnGuiThread(
+      [] { CQuantoraApp::Instance().WriteProfileInt(profilekeys::kDataUpdateInterval, 60); });
   if (pending.empty()) {
     Say(CStringTable::Load(32917), IUserInterface::Ok, IUserInterface::Information);
     return Outcome::UpToDate;
@@ -401,7 +396,7 @@ CProductUpdate::Outcome CProductUpdate::offerDownloads(std::vector<Pending>& pen
     if (replace(p)) Say(CStringTable::Load(18495), IUserInterface::Ok, IUserInterface::Information);
   }
   pending.clear();
-  WriteProfile(QStringLiteral("1DEMEQTO"), QString::number(1.0, 'f', 10));
+  WriteProfile(profilekeys::kExchangeRate, QString::number(1.0, 'f', 10));
   online::OnGuiThread([] {
     CQuantoraApp& app = CQuantoraApp::Instance();
     const QString currency = app.GetDataFileCurrency(app.GetMainDataFile());
@@ -417,8 +412,7 @@ void CProductUpdate::offerNewVersion() {
           IUserInterface::IdOk) {
     online::OnGuiThread([] {
       const QString country = CQuantoraApp::Instance().GetProfileString(
-          QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"),
-          QStringLiteral("United Kingdom"));
+          profilekeys::kCountry, QStringLiteral("United Kingdom"));
       online::OpenUrl(online::MarketPageUrl(country));
     });
   }

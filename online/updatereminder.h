@@ -15,7 +15,6 @@ class CUpdateReminder {
     ShowReminder,
     Nothing,
   };
-  static constexpr int kDefaultInterval = 60;
 
   // `lastUpdate` as stored ("%d.%m.%Y"), `dataDate` as the product database
   // gives it (month, day and year between blanks). A date that does not read

@@ -17,13 +17,12 @@ UploadDecision UploadUsageHistoryIfDue(CUsageHistory& history, const CHttpOption
                                        const QDateTime& now,
                                        const std::function<bool()>& networkAvailable, bool wait) {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString general = QStringLiteral("GENERAL_OPTIONS");
-  const QString key = QStringLiteral("LASTUPDATECHECK");
-  const UploadDecision decision = DecideUpload(
-      app.GetProfileString(general, QStringLiteral("HISTORYACTIVE"), QStringLiteral("Y")),
-      app.GetProfileString(general, key, QString()), now);
+  const UploadDecision decision =
+      DecideUpload(app.GetProfileString(profilekeys::kHistoryActive),
+                   app.GetProfileString(profilekeys::kLastUpdateCheck), now);
   const QString today = FormatProfileDate(now.date());
-  if (decision == UploadDecision::SetToday) app.WriteProfileString(general, key, today);
+  if (decision == UploadDecision::SetToday)
+    app.WriteProfileString(profilekeys::kLastUpdateCheck, today);
   if (decision != UploadDecision::Due) return decision;
   const QString url = ServerUrl(QLatin1String(kHistoryUploadPath));
   if (url.isEmpty() || !networkAvailable || !networkAvailable()) return decision;
@@ -34,8 +33,8 @@ UploadDecision UploadUsageHistoryIfDue(CUsageHistory& history, const CHttpOption
   auto upload = [&history, options, url, user]() {
     return history.Upload(CHttpClient(options), url, user);
   };
-  auto written = [general, key, today]() {
-    CQuantoraApp::Instance().WriteProfileString(general, key, today);
+  auto written = [today]() {
+    CQuantoraApp::Instance().WriteProfileString(profilekeys::kLastUpdateCheck, today);
   };
   if (wait) {
     if (upload()) written();

@@ -224,12 +224,9 @@ CHistoryUser CUsageHistory::CurrentUser() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.CreateInstallationIdentifier();
   CHistoryUser user;
-  user.number =
-      app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("IDENTNUMER"));
-  user.language = app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                       QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
-  user.market = app.GetProfileString(QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"),
-                                     QStringLiteral("United Kingdom"));
+  user.number = app.GetProfileString(profilekeys::kIdentNumber);
+  user.language = app.GetProfileString(profilekeys::kLanguageProgram);
+  user.market = app.GetProfileString(profilekeys::kCountry, QStringLiteral("United Kingdom"));
   user.buildId = CFileVersionInfo::Program().m_productVersion;
   return user;
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-const char kFontSection[] = "REPORT_FONT";
-const char kFontName[] = "FONT_NAME";
-const char kFontHeight[] = "FONT_HEIGHT";
 constexpr double kDefaultHalfPoints = 20.0;
 
 }  // namespace
@@ -30,12 +27,12 @@ bool CGuideSpecReport::Generate(const CGuideSpecData& data) {
 
 QString CGuideSpecReport::ReportFontFace() {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString face = app.GetProfileString(kFontSection, kFontName);
+  const QString face = app.GetProfileString(profilekeys::kReportFontName);
   return face.isEmpty() ? app.GetLanguageFontFace() : face;
 }
 
 double CGuideSpecReport::ReportFontPoints() {
-  const QString text = CQuantoraApp::Instance().GetProfileString(kFontSection, kFontHeight);
+  const QString text = CQuantoraApp::Instance().GetProfileString(profilekeys::kReportFontHeight);
   const std::optional<double> halfPoints = numbers::ParseDouble(text);
   if (!halfPoints || !std::isfinite(*halfPoints) || *halfPoints < 2 || *halfPoints > 3276) {
     return kDefaultHalfPoints / 2.0;
@@ -59,6 +56,7 @@ void CGuideSpecReport::ApplyFont(const QString& face, double points) {
 void CGuideSpecReport::ChangeFont(const QString& face, double points) {
   ApplyFont(face, points);
   CQuantoraApp& app = CQuantoraApp::Instance();
-  app.WriteProfileString(kFontSection, kFontName, face);
-  app.WriteProfileString(kFontSection, kFontHeight, numbers::FormatInt(std::llround(points * 2.0)));
+  app.WriteProfileString(profilekeys::kReportFontName, face);
+  app.WriteProfileString(profilekeys::kReportFontHeight,
+                         numbers::FormatInt(std::llround(points * 2.0)));
 }

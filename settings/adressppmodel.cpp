@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("USER_ADRESS");
-
 CQuantoraApp& App() { return CQuantoraApp::Instance(); }
 
 }  // namespace
@@ -37,8 +35,7 @@ CAdressPPModel::CAdressPPModel(CAdress* address, const QString& caption, bool us
 void CAdressPPModel::FillCountryCombo() {
   m_countries.clear();
   m_countryIndex = -1;
-  const QString language = App().GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                                  QStringLiteral("LANGUAGE_PROGRAM"), QString());
+  const QString language = App().GetProfileString(profilekeys::kLanguageProgram, QString());
   if (App().GetSettingsDatabasePath().isEmpty() || !App().IsDatabaseEnabled()) return;
   std::unique_ptr<CDatabase> db = App().OpenDatabase(App().GetSettingsDatabasePath());
   if (!db) return;
@@ -59,7 +56,7 @@ void CAdressPPModel::FillCountryCombo() {
 
 void CAdressPPModel::OnInitDialog(const QString& localeIdentifier) {
   FillCountryCombo();
-  const QString key = App().GetProfileString(kUser, QStringLiteral("COUNTRY_ORIG"), QString());
+  const QString key = App().GetProfileString(profilekeys::kUserCountryOrig);
   // Without a country of the user's own, the locale's, found by its code.
   const QString localeCode =
       key.isEmpty() ? countrycodes::CodeForLocale(localeIdentifier) : QString();
@@ -87,29 +84,29 @@ void CAdressPPModel::OnInitDialog(const QString& localeIdentifier) {
     }
 }
 
-QString CAdressPPModel::FontSection() const {
-  return m_userPage ? kUser : QStringLiteral("CUSTOMER_ADRESS");
+const profilekeys::AddressFontKeys& CAdressPPModel::FontKeys() const {
+  return m_userPage ? profilekeys::kUserFont : profilekeys::kCustomerFont;
 }
 
 QFont CAdressPPModel::Font() const {
-  const QString section = FontSection();
+  const profilekeys::AddressFontKeys& keys = FontKeys();
   QFont font;
   if (!m_fontFace.isEmpty()) font.setFamily(m_fontFace);
-  SetFontRecordHeight(font, App().GetProfileInt(section, QStringLiteral("FONT_HEIGHT"), -12));
-  font.setWeight(static_cast<QFont::Weight>(
-      std::clamp(App().GetProfileInt(section, QStringLiteral("FONT_WEIGHT"), 400), 100, 900)));
-  font.setItalic(App().GetProfileInt(section, QStringLiteral("FONT_ITALIC"), 0) != 0);
+  SetFontRecordHeight(font, App().GetProfileInt(keys.height));
+  font.setWeight(
+      static_cast<QFont::Weight>(std::clamp(App().GetProfileInt(keys.weight), 100, 900)));
+  font.setItalic(App().GetProfileInt(keys.italic) != 0);
   return font;
 }
 
 void CAdressPPModel::SetFont(const QFont& font) {
-  const QString section = FontSection();
+  const profilekeys::AddressFontKeys& keys = FontKeys();
   m_fontFace = font.family();
-  App().WriteProfileString(section, QStringLiteral("FONT_NAME"), m_fontFace);
+  App().WriteProfileString(keys.name, m_fontFace);
   // The height as chosen: adding to it on every choice made the font grow.
-  App().WriteProfileInt(section, QStringLiteral("FONT_HEIGHT"), FontRecordHeight(font));
-  App().WriteProfileInt(section, QStringLiteral("FONT_ITALIC"), font.italic() ? 1 : 0);
-  App().WriteProfileInt(section, QStringLiteral("FONT_WEIGHT"), static_cast<int>(font.weight()));
+  App().WriteProfileInt(keys.height, FontRecordHeight(font));
+  App().WriteProfileInt(keys.italic, font.italic() ? 1 : 0);
+  App().WriteProfileInt(keys.weight, static_cast<int>(font.weight()));
 }
 
 void CAdressPPModel::OnOK() {
@@ -123,17 +120,15 @@ void CAdressPPModel::OnOK() {
     m_address->SetShow(m_show ? 1 : 0);
   }
   if (!m_userPage) return;
-  auto write = [](const char* key, const QString& value) {
-    App().WriteProfileString(kUser, QString::fromLatin1(key), value);
-  };
-  write("COMPANY", m_company);
-  write("NAME", m_contact);
-  write("STREET", m_street);
-  write("STREET2", m_street2);
-  write("TOWN", m_town);
-  write("EMAIL", m_email);
-  write("COUNTRY", m_country);
-  if (selected) write("COUNTRY_ORIG", m_countries[m_countryIndex].key);
-  write("TELFAX", m_telFax);
-  write("SHOW", m_show ? QStringLiteral("YES") : QStringLiteral("NO"));
+  using namespace profilekeys;
+  App().WriteProfileString(kUserCompany, m_company);
+  App().WriteProfileString(kUserName, m_contact);
+  App().WriteProfileString(kUserStreet, m_street);
+  App().WriteProfileString(kUserStreet2, m_street2);
+  App().WriteProfileString(kUserTown, m_town);
+  App().WriteProfileString(kUserEmail, m_email);
+  App().WriteProfileString(kUserCountry, m_country);
+  if (selected) App().WriteProfileString(kUserCountryOrig, m_countries[m_countryIndex].key);
+  App().WriteProfileString(kUserTelFax, m_telFax);
+  App().WriteProfileString(kUserShow, m_show ? QStringLiteral("YES") : QStringLiteral("NO"));
 }

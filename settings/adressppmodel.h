@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/profilekeys.h"
+
 class CAdress;
 
 class CAdressPPModel {
@@ -25,8 +27,8 @@ class CAdressPPModel {
   // `localeIdentifier` (four hexadecimal digits) chooses the country when the
   // profile names none.
   void OnInitDialog(const QString& localeIdentifier);
-  // The profile section of the page's font.
-  QString FontSection() const;
+  // The profile keys of the page's font.
+  const profilekeys::AddressFontKeys& FontKeys() const;
   // The print font as the font dialog should open it.
   QFont Font() const;
   // The user chose `font` in the font dialog: stored in the profile at once.

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
-
 // A file name taken from a database row must name a file in the shared
 // database folder and nothing else.
 bool IsPlainFileName(const QString& name) {
@@ -21,9 +19,7 @@ bool IsPlainFileName(const QString& name) {
          !name.contains(QChar(0));
 }
 
-QString SharedDatabaseFolder() {
-  return ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
-}
+QString SharedDatabaseFolder() { return ReadSetupValue(profilekeys::setup::kDatabasePath); }
 
 }  // namespace
 
@@ -43,9 +39,8 @@ std::unique_ptr<CDatabase> CQuantoraApp::OpenDatabase(const QString& path) {
 bool CQuantoraApp::LoadCountryDataGroup() {
   std::unique_ptr<CDatabase> db = OpenDatabase(GetSettingsDatabasePath());
   if (!db) return false;
-  const QString language = GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                            QStringLiteral("LANGUAGE_PROGRAM"), QString());
-  const QString country = GetProfileString(kDatabaseOptions, QStringLiteral("COUNTRY"), QString());
+  const QString language = GetProfileString(profilekeys::kLanguageProgram, QString());
+  const QString country = GetProfileString(profilekeys::kCountry);
   if (country.isEmpty() || !IsDatabaseEnabled()) return true;
 
   std::optional<CRecordset> rs =
@@ -74,11 +69,11 @@ bool CQuantoraApp::LoadCountryDataGroup() {
     }
   }
 
-  WriteProfileString(kDatabaseOptions, QStringLiteral("COUNTRY"), nameOrig);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("COUNTRY_LOCALIZED"), localized);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("NAME"), mainFile);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("ACOUSTICNAME"), acousticFile);
-  WriteProfileString(kDatabaseOptions, QStringLiteral("GRID_SYSTEMS_OFFER"), offer);
+  WriteProfileString(profilekeys::kCountry, nameOrig);
+  WriteProfileString(profilekeys::kCountryLocalized, localized);
+  WriteProfileString(profilekeys::kMainDatabase, mainFile);
+  WriteProfileString(profilekeys::kAcousticDatabase, acousticFile);
+  WriteProfileString(profilekeys::kGridSystemsOffer, offer);
 
   const QString folder = SharedDatabaseFolder();
   SetAcousticDataFileName(PreferredDatabasePath(folder, acousticFile));

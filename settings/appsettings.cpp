@@ -7,9 +7,6 @@
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-const QString kUserAddress = QStringLiteral("USER_ADRESS");
-
 QString TrimLeading(const QString& text) {
   qsizetype i = 0;
   while (i < text.size() && text[i].isSpace()) ++i;
@@ -31,52 +28,49 @@ QString FromVersionKeys(const QString& name) {
 }  // namespace
 
 QString CQuantoraApp::GetGridSystemsFolder() const {
-  const QString language =
-      GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
+  const QString language = GetProfileString(profilekeys::kLanguageProgram);
   if (language == u"USA") return m_gridSystemsFolder + u'/' + language;
   return m_gridSystemsFolder;
 }
 
 bool CQuantoraApp::IsCurrency(const QString& code) const {
-  return GetProfileString(kGeneral, QStringLiteral("CURRENCY"), QStringLiteral("EUR")) == code;
+  return GetProfileString(profilekeys::kCurrency) == code;
 }
 
 bool CQuantoraApp::SetCurrency(const QString& code) {
   // "???" stands for the currency of a data file that could not be read; it
   // must never become the currency of the user's prices.
   if (code.trimmed().isEmpty() || code == u"???") return false;
-  return WriteProfileString(kGeneral, QStringLiteral("CURRENCY"), code);
+  return WriteProfileString(profilekeys::kCurrency, code);
 }
 
 QString CQuantoraApp::GetLanguageFontFace() const {
-  const QString language =
-      GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
+  const QString language = GetProfileString(profilekeys::kLanguageProgram);
   return language == u"CHI" ? QStringLiteral("SimSun") : QStringLiteral("Arial");
 }
 
 QString CQuantoraApp::GetUserCompany() {
-  const QString stored = GetProfileString(kUserAddress, QStringLiteral("COMPANY"), QString());
+  const QString stored = GetProfileString(profilekeys::kUserCompany);
   if (!stored.isEmpty()) return TrimLeading(stored);
   const QString company = FromVersionKeys(QStringLiteral("Company"));
-  WriteProfileString(kUserAddress, QStringLiteral("COMPANY"), company);
+  WriteProfileString(profilekeys::kUserCompany, company);
   return company;
 }
 
 QString CQuantoraApp::GetUserContactName() {
-  const QString stored = GetProfileString(kUserAddress, QStringLiteral("NAME"), QString());
+  const QString stored = GetProfileString(profilekeys::kUserName);
   // After a new installation the installation keys are asked again, since the
   // installer may have taken a new name.
   if (!stored.isEmpty() && !DetectReinstallation(false)) return TrimLeading(stored);
   const QString name = FromVersionKeys(QStringLiteral("NAME"));
   // No key has a name: the profile keeps the one it holds.
   if (name.isEmpty() && !stored.isEmpty()) return TrimLeading(stored);
-  WriteProfileString(kUserAddress, QStringLiteral("NAME"), name);
+  WriteProfileString(profilekeys::kUserName, name);
   return name;
 }
 
 bool CQuantoraApp::CreateInstallationIdentifier() {
-  const QString key = QStringLiteral("IDENTNUMER");
-  if (!GetProfileString(kGeneral, key, QString()).isEmpty()) return true;
+  if (!GetProfileString(profilekeys::kIdentNumber).isEmpty()) return true;
   // Three fields of five digits from the system's random source: seeding a
   // generator with the time gives machines started in the same second the
   // same identifier.
@@ -84,5 +78,5 @@ bool CQuantoraApp::CreateInstallationIdentifier() {
   QString id;
   for (int field = 0; field < 3; ++field)
     id += QStringLiteral("%1").arg(random->bounded(100000), 5, 10, QLatin1Char('0'));
-  return WriteProfileString(kGeneral, key, id);
+  return WriteProfileString(profilekeys::kIdentNumber, id);
 }

@@ -11,21 +11,19 @@
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
-const QString kUserAddress = QStringLiteral("USER_ADRESS");
 const QString kLocalPricesFile = QStringLiteral("local_data.db");
 
-// Takes the installation's value of a GENERAL_OPTIONS folder when the profile
-// still holds `unset` or a new installation is pending. The value in force,
+// Takes the installation's value of a folder when the profile still holds
+// the key's default or a new installation is pending. The value in force,
 // and whether it was taken over.
-QString TakeFolder(CQuantoraApp& app, const QString& key, const QString& unset,
-                   const QString& setupDefault, bool reinstalled, bool* taken = nullptr) {
-  QString value = app.GetProfileString(kGeneral, key, unset);
+QString TakeFolder(CQuantoraApp& app, const ProfileStringKey& key, const QString& setupDefault,
+                   bool reinstalled, bool* taken = nullptr) {
+  const QString unset = key.def;
+  QString value = app.GetProfileString(key);
   const bool take = value == unset || reinstalled;
   if (take) {
-    value = ReadSetupValue(kGeneral, key, setupDefault);
-    app.WriteProfileString(kGeneral, key, value);
+    value = ReadSetupValue(key, setupDefault);
+    app.WriteProfileString(key, value);
   }
   if (taken) *taken = take;
   return value;
@@ -53,32 +51,29 @@ void CQuantoraApp::TakeDatabasePaths() {
   // in the user's own data folder.
   QString userFolder;
   const bool haveUserFolder = files::GetUserDataFolder(userFolder);
-  const QString shared =
-      ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
-  auto name = [this](const char* key, const char* def) {
-    return GetProfileString(kDatabaseOptions, QString::fromLatin1(key), QString::fromLatin1(def));
-  };
-  SetDataFileName(PreferredDatabasePath(shared, name("NAME", "data_eng.db")));
-  SetAcousticDataFileName(PreferredDatabasePath(shared, name("ACOUSTICNAME", "acoustic.db")));
-  SetSettingsDataFileName(PreferredDatabasePath(shared, name("SETTINGS", "settings.db")));
+  const QString shared = ReadSetupValue(profilekeys::setup::kDatabasePath);
+  SetDataFileName(PreferredDatabasePath(shared, GetProfileString(profilekeys::kMainDatabase)));
+  SetAcousticDataFileName(
+      PreferredDatabasePath(shared, GetProfileString(profilekeys::kAcousticDatabase)));
+  SetSettingsDataFileName(
+      PreferredDatabasePath(shared, GetProfileString(profilekeys::kSettingsDatabase)));
   // Without a user folder there is no local-prices database: "/DATA" at the
   // root of the file system is no place for it.
   SetLocalDataFileName(haveUserFolder ? userFolder + QStringLiteral("/DATA/") +
-                                            name("LOCAL_PRICES", "local_data.db")
+                                            GetProfileString(profilekeys::kLocalPricesDatabase)
                                       : QString());
 
   if (DetectReinstallation(false)) {
     // An installation without a company leaves the user's own entry alone.
-    const QString company = ReadSetupValue(QString(), QStringLiteral("COMPANY"));
-    if (!company.isEmpty()) WriteProfileString(kUserAddress, QStringLiteral("COMPANY"), company);
+    const QString company = ReadSetupValue(profilekeys::setup::kCompany);
+    if (!company.isEmpty()) WriteProfileString(profilekeys::kUserCompany, company);
   }
   // The local prices are seeded after an installation, and again whenever
   // the user's copy is gone (a data folder removed or lost), as on a first
   // start: every layout would otherwise report the missing file.
   const bool pricesMissing = haveUserFolder && !files::FileExists(GetLocalPricesDatabasePath());
   if (DetectReinstallation(false) || pricesMissing) {
-    const QString previous =
-        ReadOldSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QString(), 1);
+    const QString previous = ReadOldSetupValue(profilekeys::setup::kDatabasePath, QString(), 1);
     CUserMessages messages;
     files::CopyFileToUserFolder(previous.isEmpty() ? shared : previous, kLocalPricesFile,
                                 QStringLiteral("DATA"), false, messages);
@@ -91,19 +86,19 @@ void CQuantoraApp::TakeSetupFolders() {
   const bool haveUserFolder = files::GetUserDataFolder(userFolder);
 
   // USEUPDATEWIZARD is taken when the profile has none yet.
-  TakeFolder(*this, QStringLiteral("USEUPDATEWIZARD"), QString(), QStringLiteral("Y"),
+  TakeFolder(*this, profilekeys::kUseUpdateWizard, QStringLiteral("Y"),
              DetectReinstallation(false));
   const QString dot = QStringLiteral(".");
-  TakeFolder(*this, QStringLiteral("ACOUSTICWAVSPATH"), dot, dot, DetectReinstallation(false));
+  TakeFolder(*this, profilekeys::kAcousticWavsPath, dot, DetectReinstallation(false));
 
   bool taken = false;
-  QString presets = TakeFolder(*this, QStringLiteral("GRIDSYSTEMSPATH"), dot, dot,
-                               DetectReinstallation(false), &taken);
+  QString presets =
+      TakeFolder(*this, profilekeys::kGridSystemsPath, dot, DetectReinstallation(false), &taken);
   // The user's folder of predefined systems is gone: it is made again from
   // the installation as on a first start.
   if (!taken && haveUserFolder && presets == userFolder + QStringLiteral("/GS") &&
       !QFileInfo::exists(presets)) {
-    presets = ReadSetupValue(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), dot);
+    presets = ReadSetupValue(profilekeys::kGridSystemsPath, dot);
     taken = true;
   }
   // Until the next start the installation's folder is used; the profile
@@ -113,40 +108,38 @@ void CQuantoraApp::TakeSetupFolders() {
     const QString gs = QStringLiteral("GS");
     CUserMessages messages;
     files::CopyFolderToUserFolder(presets, gs, QStringLiteral("*.*"), false, messages);
-    const QString previous = ReadOldSetupValue(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), dot, 0);
+    const QString previous = ReadOldSetupValue(profilekeys::kGridSystemsPath, dot, 0);
     if (previous != dot)
       files::CopyFolderToUserFolder(previous, gs, QStringLiteral("*.*"), false, messages);
     ReportUserMessages(messages);
     // The systems of the US English program language lie in their own folder.
     const QString usa = QStringLiteral("/USA");
     CopyMissingFiles(presets + usa, userFolder + u'/' + gs + usa);
-    WriteProfileString(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), userFolder + u'/' + gs);
+    WriteProfileString(profilekeys::kGridSystemsPath, userFolder + u'/' + gs);
   }
 
-  SetTemplatePath(
-      TakeFolder(*this, QStringLiteral("TEMPLATEPATH"), dot, dot, DetectReinstallation(false)));
-  TakeFolder(*this, QStringLiteral("REGEMAILTEMPPATH"), dot, dot, DetectReinstallation(false));
-  TakeFolder(*this, QStringLiteral("HELPPATH"), dot, dot, DetectReinstallation(false));
+  SetTemplatePath(TakeFolder(*this, profilekeys::kTemplatePath, dot, DetectReinstallation(false)));
+  TakeFolder(*this, profilekeys::kEmailTemplatePath, dot, DetectReinstallation(false));
+  TakeFolder(*this, profilekeys::kHelpPath, dot, DetectReinstallation(false));
 }
 
 bool CQuantoraApp::TakeOverPreviousAddress() {
-  const QString marker = QStringLiteral("ADDRESS_FROM_3_1");
+  using namespace profilekeys;
   if (!DetectReinstallation(false)) return false;
-  if (!GetProfileString(kGeneral, marker, QString()).isEmpty()) return false;
+  if (!GetProfileString(kAddressFrom31).isEmpty()) return false;
   // The 3.1 profile counts as holding an address when it has a company or a
   // name in USER_ADRESS.
-  auto old = [](const QString& section, const char* key) {
-    return ReadOldSetupValue(section, QString::fromLatin1(key), QString(), 0);
-  };
-  if (old(kUserAddress, "COMPANY").isEmpty() && old(kUserAddress, "NAME").isEmpty()) return false;
-  for (const char* key : {"COMPANY", "EMAIL", "COUNTRY", "COUNTRY_ORIG", "NAME", "STREET",
-                          "STREET2", "TELFAX", "TOWN"}) {
+  auto old = [](const ProfileStringKey& key) { return ReadOldSetupValue(key, QString(), 0); };
+  if (old(kUserCompany).isEmpty() && old(kUserName).isEmpty()) return false;
+  for (const ProfileStringKey& key :
+       {kUserCompany, kUserEmail, kUserCountry, kUserCountryOrig, kUserName, kUserStreet,
+        kUserStreet2, kUserTelFax, kUserTown}) {
     // A value the old profile lacks does not wipe one this profile holds.
-    const QString value = old(kUserAddress, key);
-    if (!value.isEmpty()) WriteProfileString(kUserAddress, QString::fromLatin1(key), value);
+    const QString value = old(key);
+    if (!value.isEmpty()) WriteProfileString(key, value);
   }
-  const QString ident = old(kGeneral, "IDENTNUMER");
-  if (!ident.isEmpty()) WriteProfileString(kGeneral, QStringLiteral("IDENTNUMER"), ident);
-  WriteProfileString(kGeneral, marker, QStringLiteral("Y"));
+  const QString ident = old(kIdentNumber);
+  if (!ident.isEmpty()) WriteProfileString(kIdentNumber, ident);
+  WriteProfileString(kAddressFrom31, QStringLiteral("Y"));
   return true;
 }

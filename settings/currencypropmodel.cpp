@@ -3,30 +3,28 @@
 #include "core/quantoraapp.h"
 #include "settings/optionfield.h"
 
+using namespace profilekeys;
+
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
-double Read(const char* key) {
-  return COptionField::ProfileReal(CQuantoraApp::Instance().GetProfileString(
-      kGeneral, QString::fromLatin1(key), QStringLiteral("0")));
+double Read(const ProfileStringKey& key) {
+  return COptionField::ProfileReal(CQuantoraApp::Instance().GetProfileString(key));
 }
 
-void Write(const char* key, double value) {
-  CQuantoraApp::Instance().WriteProfileString(kGeneral, QString::fromLatin1(key),
-                                              COptionField::Decimal(value));
+void Write(const ProfileStringKey& key, double value) {
+  CQuantoraApp::Instance().WriteProfileString(key, COptionField::Decimal(value));
 }
 
 }  // namespace
 
 void CCurrencyPropModel::OnInitDialog() {
-  m_taxOnLabour = Read("TAX_ON_LABOUR");
-  m_taxOther = Read("VAT");
-  m_taxPanels = Read("VAT2");
+  m_taxOnLabour = Read(kTaxOnLabour);
+  m_taxOther = Read(kTaxOther);
+  m_taxPanels = Read(kTaxOnPanels);
 }
 
 void CCurrencyPropModel::OnOK() {
-  Write("TAX_ON_LABOUR", m_taxOnLabour);
-  Write("VAT", m_taxOther);
-  Write("VAT2", m_taxPanels);
+  Write(kTaxOnLabour, m_taxOnLabour);
+  Write(kTaxOther, m_taxOther);
+  Write(kTaxOnPanels, m_taxPanels);
 }

@@ -13,17 +13,13 @@
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
 CQuantoraApp& App() { return CQuantoraApp::Instance(); }
 
 // The profile's step for a unit, in millimetres.
 void DefaultStep(int unit, double& x, double& y) {
   const QString text = unit == units::kInches
-                           ? App().GetProfileString(kGeneral, QStringLiteral("STEPXY_IMP"),
-                                                    QStringLiteral("60960,60960"))
-                           : App().GetProfileString(kGeneral, QStringLiteral("STEPXY"),
-                                                    QStringLiteral("50000,50000"));
+                           ? App().GetProfileString(profilekeys::kDrawingStepImperial)
+                           : App().GetProfileString(profilekeys::kDrawingStep);
   const qsizetype comma = text.indexOf(u',');
   x = COptionField::ProfileReal(comma < 0 ? text : text.left(comma)) / 100.0;
   y = comma < 0 ? 0.0 : COptionField::ProfileReal(text.mid(comma + 1)) / 100.0;
@@ -59,7 +55,7 @@ void CGeneralPropModel::OnInitDialog() {
   // clear the application's opened-from-file mark.
   m_hideStartUpMenu = App().GetShowStartUpMenu() == 0;
   m_noWizardAssistant = App().UseTrainingCards() == 0;
-  m_gridFont = App().GetProfileString(kGeneral, QStringLiteral("GRIDFONTNAME"), QString());
+  m_gridFont = App().GetProfileString(profilekeys::kGridFontName);
 }
 
 bool CGeneralPropModel::SetUnits(int unit) {
@@ -74,9 +70,9 @@ bool CGeneralPropModel::SetUnits(int unit) {
 
 QFont CGeneralPropModel::GridFont() const {
   QFont font;
-  const QString face = App().GetProfileString(kGeneral, QStringLiteral("GRIDFONTNAME"), QString());
+  const QString face = App().GetProfileString(profilekeys::kGridFontName);
   if (!face.isEmpty()) font.setFamily(face);
-  SetFontRecordHeight(font, App().GetProfileInt(kGeneral, QStringLiteral("GRIDFONTSIZE"), -11));
+  SetFontRecordHeight(font, App().GetProfileInt(profilekeys::kGridFontSize));
   return font;
 }
 
@@ -87,8 +83,8 @@ QString CGeneralPropModel::GridFontText() const {
 
 void CGeneralPropModel::SetGridFont(const QFont& font) {
   m_gridFont = font.family();
-  App().WriteProfileString(kGeneral, QStringLiteral("GRIDFONTNAME"), m_gridFont);
-  App().WriteProfileInt(kGeneral, QStringLiteral("GRIDFONTSIZE"), FontRecordHeight(font));
+  App().WriteProfileString(profilekeys::kGridFontName, m_gridFont);
+  App().WriteProfileInt(profilekeys::kGridFontSize, FontRecordHeight(font));
 }
 
 bool CGeneralPropModel::CheckValues() const {
@@ -111,15 +107,15 @@ void CGeneralPropModel::OnOK() {
     m_settings->SetDrawingStep(static_cast<float>(x), static_cast<float>(y));
     m_settings->SetAutoDimension(m_autoDimLines ? 1 : 0);
   }
-  App().WriteProfileString(kGeneral, QStringLiteral("AUTOCREATEDIMLINES"),
+  App().WriteProfileString(profilekeys::kAutoDimLines,
                            m_autoDimLines ? QStringLiteral("Yes") : QStringLiteral("No"));
   App().WriteProfileString(
-      kGeneral, m_units == units::kInches ? QStringLiteral("STEPXY_IMP") : QStringLiteral("STEPXY"),
+      m_units == units::kInches ? profilekeys::kDrawingStepImperial : profilekeys::kDrawingStep,
       Hundredths(x) + u',' + Hundredths(y));
   App().SetUseTrainingCards(m_noWizardAssistant ? 0 : 1);
-  App().WriteProfileInt(kGeneral, QStringLiteral("USETCARDS"), m_noWizardAssistant ? 0 : 1);
+  App().WriteProfileInt(profilekeys::kUseTrainingCards, m_noWizardAssistant ? 0 : 1);
   App().SetShowStartUpMenu(m_hideStartUpMenu ? 0 : 1);
-  App().WriteProfileInt(kGeneral, QStringLiteral("SHOWSTARTUPMENU"), m_hideStartUpMenu ? 0 : 1);
+  App().WriteProfileInt(profilekeys::kShowStartUpMenu, m_hideStartUpMenu ? 0 : 1);
   App().SetUnits(m_units);
-  App().WriteProfileInt(kGeneral, QStringLiteral("UNITS"), m_units);
+  App().WriteProfileInt(profilekeys::kUnits, m_units);
 }

@@ -90,9 +90,7 @@ constexpr LocaleLanguage kLocaleLanguages[] = {
     {"0413", "HOL"}, {"0813", "HOL"}, {"0410", "ITA"}, {"0810", "ITA"},
 };
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
-QString LanguageFolder() { return ReadSetupValue(kGeneral, QStringLiteral("LANGUAGE_PATH")); }
+QString LanguageFolder() { return ReadSetupValue(profilekeys::setup::kLanguagePath); }
 
 }  // namespace
 
@@ -204,7 +202,7 @@ void CQuantoraApp::InitLanguageFromLocale(const QLocale& locale) {
   // The code is stored even when the pack is refused: the built-in texts
   // stay in use, and the choice shows on the language page.
   if (CLanguageLibrary::IsUsable(path)) ProgramLanguageLibrary().Load(path);
-  WriteProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), code);
+  WriteProfileString(profilekeys::kLanguageProgram, code);
 }
 
 void CLanguageLibrary::InstallFontSubstitutes() {
@@ -219,8 +217,7 @@ void CLanguageLibrary::InstallFontSubstitutes() {
 
 bool CQuantoraApp::LoadLanguageLibrary() {
   CLanguageLibrary::InstallFontSubstitutes();
-  const QString code =
-      GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
+  const QString code = GetProfileString(profilekeys::kLanguageProgram);
   if (code == u"ENG") {
     ProgramLanguageLibrary().Free();
     return true;

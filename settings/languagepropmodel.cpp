@@ -24,9 +24,6 @@ QUANTORA_STRINGS(
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-const QString kDatabaseOptions = QStringLiteral("DATABASE_OPTIONS");
-
 CQuantoraApp& App() { return CQuantoraApp::Instance(); }
 
 struct LanguageEntry {
@@ -46,9 +43,7 @@ constexpr LanguageEntry kLanguageList[] = {
 constexpr const char* kNameOrder[] = {"ENG", "USA", "SPA", "DEU", "FRN",
                                       "RUS", "POL", "HOL", "CHI", "ITA"};
 
-QString SharedFolder() {
-  return ReadSetupValue(kDatabaseOptions, QStringLiteral("PATH"), QStringLiteral("."));
-}
+QString SharedFolder() { return ReadSetupValue(profilekeys::setup::kDatabasePath); }
 
 // A file name from the settings database must name a file in the shared
 // database folder and nothing else.
@@ -94,7 +89,7 @@ QString CLanguagePropModel::CountryKeyForCode(const QString& code) {
 
 void CLanguagePropModel::FillLanguageList() {
   m_languages.clear();
-  const QString folder = ReadSetupValue(kGeneral, QStringLiteral("LANGUAGE_PATH"));
+  const QString folder = ReadSetupValue(profilekeys::setup::kLanguagePath);
   for (const LanguageEntry& e : kLanguageList) {
     const QString code = QString::fromLatin1(e.code);
     if (code != u"ENG" && !CLanguageLibrary::IsUsable(CLanguageLibrary::LibraryPath(folder, code)))
@@ -203,28 +198,26 @@ void CLanguagePropModel::UpdateRateField() {
 }
 
 void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
-  auto text = [](const QString& section, const char* key, const char* def) {
-    return App().GetProfileString(section, QString::fromLatin1(key), QString::fromLatin1(def));
-  };
-  m_discount = COptionField::ProfileReal(text(kGeneral, "DISCOUNT", "0"));
-  m_discount2 = COptionField::ProfileReal(text(kGeneral, "DISCOUNT2", "0"));
-  m_rate = COptionField::ProfileReal(text(kGeneral, "1DEMEQTO", "1"));
-  m_currency = text(kGeneral, "CURRENCY", "EUR");
-  m_template = text(kGeneral, "TEMPLATENAME", "spec_eng.rtf");
+  using namespace profilekeys;
+  m_discount = COptionField::ProfileReal(App().GetProfileString(kDiscount));
+  m_discount2 = COptionField::ProfileReal(App().GetProfileString(kDiscount2));
+  m_rate = COptionField::ProfileReal(App().GetProfileString(kExchangeRate));
+  m_currency = App().GetProfileString(kCurrency);
+  m_template = App().GetProfileString(kTemplateName);
 
   FillLanguageList();
-  QString language = text(kGeneral, "LANGUAGE_PROGRAM", "");
+  QString language = App().GetProfileString(kLanguageProgram, QString());
   if (language.isEmpty()) language = QStringLiteral("ENG");
   m_languageIndex = m_languages.empty() ? -1 : 0;
   for (int i = 0; i < static_cast<int>(m_languages.size()); ++i)
     if (m_languages[i].code == language) m_languageIndex = i;
 
-  FillCountryCombo(text(kGeneral, "LANGUAGE_PROGRAM", "ENG"));
+  FillCountryCombo(App().GetProfileString(kLanguageProgram));
 
   // Only the first-start sheet takes the locale's country and the data
   // file's currency: viewing the page elsewhere never changes a setting.
   const bool reinstalled = m_firstStart && DetectReinstallation(false);
-  m_countryKey = text(kDatabaseOptions, "COUNTRY", "");
+  m_countryKey = App().GetProfileString(kCountry);
   if (reinstalled) {
     const QString fromLocale = CountryKeyForCode(countrycodes::CodeForLocale(localeIdentifier));
     if (!fromLocale.isEmpty()) m_countryKey = fromLocale;
@@ -278,14 +271,14 @@ void CLanguagePropModel::OnCountryChanged(int index) {
 
   // The update dialog downloads the files the profile names: name the new
   // country's while its files are checked.
-  const QString name = App().GetProfileString(kDatabaseOptions, QStringLiteral("NAME"));
-  const QString acoustic = App().GetProfileString(kDatabaseOptions, QStringLiteral("ACOUSTICNAME"));
-  App().WriteProfileString(kDatabaseOptions, QStringLiteral("NAME"), m_mainFile);
-  App().WriteProfileString(kDatabaseOptions, QStringLiteral("ACOUSTICNAME"), m_acousticFile);
+  const QString name = App().GetProfileString(profilekeys::kMainDatabase, QString());
+  const QString acoustic = App().GetProfileString(profilekeys::kAcousticDatabase, QString());
+  App().WriteProfileString(profilekeys::kMainDatabase, m_mainFile);
+  App().WriteProfileString(profilekeys::kAcousticDatabase, m_acousticFile);
   const bool haveMain = CheckDataFile(m_mainFile);
   CheckDataFile(m_acousticFile);
-  App().WriteProfileString(kDatabaseOptions, QStringLiteral("NAME"), name);
-  App().WriteProfileString(kDatabaseOptions, QStringLiteral("ACOUSTICNAME"), acoustic);
+  App().WriteProfileString(profilekeys::kMainDatabase, name);
+  App().WriteProfileString(profilekeys::kAcousticDatabase, acoustic);
 
   // A missing file has been reported already; its currency is not known.
   const QString path = SharedFolder() + u'/' + m_mainFile;
@@ -302,17 +295,15 @@ void CLanguagePropModel::OnCurrencyChanged(const QString& code) {
 }
 
 void CLanguagePropModel::OnOK() {
-  App().WriteProfileString(kGeneral, QStringLiteral("DISCOUNT"), COptionField::Decimal(m_discount));
-  App().WriteProfileString(kGeneral, QStringLiteral("DISCOUNT2"),
-                           COptionField::Decimal(m_discount2));
+  App().WriteProfileString(profilekeys::kDiscount, COptionField::Decimal(m_discount));
+  App().WriteProfileString(profilekeys::kDiscount2, COptionField::Decimal(m_discount2));
   ApplySettings();
 }
 
 void CLanguagePropModel::ApplySettings() {
   const QString language = SelectedLanguageCode();
-  const QString before =
-      App().GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG"));
-  App().WriteProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), language);
+  const QString before = App().GetProfileString(profilekeys::kLanguageProgram);
+  App().WriteProfileString(profilekeys::kLanguageProgram, language);
   // The new language takes effect at once: the windows follow the pack's
   // language change.
   if (language != before || (language != u"ENG" && !ProgramLanguageLibrary().IsLoaded()))
@@ -320,23 +311,22 @@ void CLanguagePropModel::ApplySettings() {
   // Without a country read from the settings database (none available, or
   // no database) the data-group values stay as they are.
   if (m_countryRead) {
-    App().WriteProfileString(kDatabaseOptions, QStringLiteral("COUNTRY"), m_countryKey);
-    App().WriteProfileString(kDatabaseOptions, QStringLiteral("COUNTRY_LOCALIZED"), m_countryName);
-    App().WriteProfileString(kDatabaseOptions, QStringLiteral("NAME"), m_mainFile);
-    App().WriteProfileString(kDatabaseOptions, QStringLiteral("ACOUSTICNAME"), m_acousticFile);
-    App().WriteProfileString(kDatabaseOptions, QStringLiteral("GRID_SYSTEMS_OFFER"), m_offer);
+    App().WriteProfileString(profilekeys::kCountry, m_countryKey);
+    App().WriteProfileString(profilekeys::kCountryLocalized, m_countryName);
+    App().WriteProfileString(profilekeys::kMainDatabase, m_mainFile);
+    App().WriteProfileString(profilekeys::kAcousticDatabase, m_acousticFile);
+    App().WriteProfileString(profilekeys::kGridSystemsOffer, m_offer);
     const QString folder = SharedFolder();
     App().SetAcousticDataFileName(folder + u'/' + m_acousticFile);
     App().SetDataFileName(folder + u'/' + m_mainFile);
   }
-  App().WriteProfileString(kGeneral, QStringLiteral("1DEMEQTO"), COptionField::Decimal(m_rate));
+  App().WriteProfileString(profilekeys::kExchangeRate, COptionField::Decimal(m_rate));
   // An unknown currency ("???": the data file could not be read) is never
   // stored; the currency in force stays.
   App().SetCurrency(m_currency);
-  App().WriteProfileString(kGeneral, QStringLiteral("TEMPLATENAME"), m_template);
+  App().WriteProfileString(profilekeys::kTemplateName, m_template);
   App().SetTemplateName(m_template);
-  App().WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_PANELUNITS"),
-                        language == u"USA" ? 2 : 0);
+  App().WriteProfileInt(profilekeys::kGridSystemPanelUnits, language == u"USA" ? 2 : 0);
   if (m_settings && m_settings->GetCurrency() == u"???" && m_currency != u"???" &&
       !m_currency.trimmed().isEmpty())
     m_settings->SetCurrency(m_currency);

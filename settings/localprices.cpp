@@ -41,9 +41,8 @@ CLocalPrices::CLocalPrices(CDatabase* db, const QString& currency)
     : m_db(db), m_currency(currency) {}
 
 CLocalPrices::CLocalPrices(CDatabase* db)
-    : CLocalPrices(
-          db, CQuantoraApp::Instance().GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                                        QStringLiteral("CURRENCY"), QString())) {}
+    : CLocalPrices(db,
+                   CQuantoraApp::Instance().GetProfileString(profilekeys::kCurrency, QString())) {}
 
 bool CLocalPrices::IsArticleNumber(const QString& itemNr) {
   static const QRegularExpression placeholder(QStringLiteral("^\\s*-\\d+\\s*$"));

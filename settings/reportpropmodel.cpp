@@ -3,17 +3,12 @@
 #include "core/quantoraapp.h"
 #include "platform/uiseam.h"
 
-namespace {
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-}
-
 void CReportPropModel::OnInitDialog() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   m_templateName = app.GetTemplateName();
   m_templatePath = app.GetTemplatePath();
   // The stored folder, without the language subfolder added for US English.
-  m_gridSystemsPath =
-      app.GetProfileString(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), QStringLiteral("."));
+  m_gridSystemsPath = app.GetProfileString(profilekeys::kGridSystemsPath);
 }
 
 bool CReportPropModel::OnBrowse() {
@@ -28,7 +23,7 @@ void CReportPropModel::OnOK() {
   app.SetTemplatePath(m_templatePath);
   app.SetTemplateName(m_templateName);
   app.SetGridSystemsFolder(m_gridSystemsPath);
-  app.WriteProfileString(kGeneral, QStringLiteral("TEMPLATEPATH"), m_templatePath);
-  app.WriteProfileString(kGeneral, QStringLiteral("TEMPLATENAME"), m_templateName);
-  app.WriteProfileString(kGeneral, QStringLiteral("GRIDSYSTEMSPATH"), m_gridSystemsPath);
+  app.WriteProfileString(profilekeys::kTemplatePath, m_templatePath);
+  app.WriteProfileString(profilekeys::kTemplateName, m_templateName);
+  app.WriteProfileString(profilekeys::kGridSystemsPath, m_gridSystemsPath);
 }

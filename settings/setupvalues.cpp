@@ -36,6 +36,18 @@ QString ReadSetupValue(const QString& subkey, const QString& name, const QString
   return ReadFrom(CQuantoraApp::Instance().SetupProfile(), subkey, name, def);
 }
 
+QString ReadSetupValue(const ProfileStringKey& key) {
+  return ReadSetupValue(key.section, key.name, key.def);
+}
+
+QString ReadSetupValue(const ProfileStringKey& key, const QString& def) {
+  return ReadSetupValue(key.section, key.name, def);
+}
+
+QString ReadOldSetupValue(const ProfileStringKey& key, const QString& def, int machine) {
+  return ReadOldSetupValue(key.section, key.name, def, machine);
+}
+
 QString ReadOldSetupValue(const QString& subkey, const QString& name, const QString& def,
                           int machine) {
   if (machine == 1)
@@ -71,19 +83,16 @@ bool DetectReinstallation(bool apply) {
   // The stamp changes with every installation. The older form "Yes" plus a
   // marker file beside the program cannot work here, as the program folder is
   // read-only: "Yes" is compared like any other stamp.
-  const QString stamp = ReadSetupValue(QStringLiteral("SETUP"), QStringLiteral("REINSTALLED"));
+  const QString stamp = ReadSetupValue(profilekeys::setup::kReinstalled);
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString seen = app.GetProfileString(QStringLiteral("GENERAL_OPTIONS"),
-                                            QStringLiteral("REINSTALLED"), QString());
+  const QString seen = app.GetProfileString(profilekeys::kReinstalled);
   if (stamp == seen) return false;
-  if (apply)
-    app.WriteProfileString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("REINSTALLED"), stamp);
+  if (apply) app.WriteProfileString(profilekeys::kReinstalled, stamp);
   return true;
 }
 
 double ToLocalCurrency(double value) {
-  const QString text = CQuantoraApp::Instance().GetProfileString(
-      QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("1DEMEQTO"), QStringLiteral("1"));
+  const QString text = CQuantoraApp::Instance().GetProfileString(profilekeys::kExchangeRate);
   // Read the way the rate has always been read (a leading number, C locale);
   // a text without any number leaves amounts unconverted instead of zeroing
   // every price.

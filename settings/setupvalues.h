@@ -17,14 +17,20 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/profilekeys.h"
+
 // A value of the installation key joined with `subkey` ("" for the key
 // itself); `def` when the key or the value is missing.
 QString ReadSetupValue(const QString& subkey, const QString& name, const QString& def = QString());
+// The same for a key of core/profilekeys.h: its default unless `def` is given.
+QString ReadSetupValue(const ProfileStringKey& key);
+QString ReadSetupValue(const ProfileStringKey& key, const QString& def);
 
 // The same against the 3.1 machine key (`machine` == 1) or the 3.1 per-user
 // profile (any other value).
 QString ReadOldSetupValue(const QString& subkey, const QString& name, const QString& def,
                           int machine);
+QString ReadOldSetupValue(const ProfileStringKey& key, const QString& def, int machine);
 
 // A value of the machine key of an earlier version ("3.2", "3.1", "3.0",
 // "2.1", "2.0") itself; empty when missing.

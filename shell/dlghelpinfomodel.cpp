@@ -33,10 +33,8 @@ QString CDlgHelpInfoModel::ManualPath(const QString& language, const QString& he
 
 bool CDlgHelpInfoModel::OpenPdfHelp(const std::function<bool(const QString&)>& open) {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString general = QStringLiteral("GENERAL_OPTIONS");
-  const QString path = ManualPath(
-      app.GetProfileString(general, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG")),
-      app.GetProfileString(general, QStringLiteral("HELPPATH"), QStringLiteral(".")));
+  const QString path = ManualPath(app.GetProfileString(profilekeys::kLanguageProgram),
+                                  app.GetProfileString(profilekeys::kHelpPath));
   if (!files::FileExists(path)) {
     ShowMessage(
         QCoreApplication::translate("CDlgHelpInfoModel", "The user manual was not found:\n %1")

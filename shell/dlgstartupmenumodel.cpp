@@ -64,13 +64,12 @@ bool CDlgStartUpMenuModel::OnEnter(int index) {
 
 void CDlgStartUpMenuModel::StoreOptions() {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString general = QStringLiteral("GENERAL_OPTIONS");
   app.SetUseFastSystemSelection(m_fastSelection ? 1 : 0);
-  app.WriteProfileInt(general, QStringLiteral("USEFAST_CS_SELECTION"), m_fastSelection ? 1 : 0);
+  app.WriteProfileInt(profilekeys::kUseFastSystemSelection, m_fastSelection ? 1 : 0);
   // The box only turns training cards off; it never turns them on.
   const bool cards = app.UseTrainingCards() != 0 && !m_disableWizard;
   app.SetUseTrainingCards(cards ? 1 : 0);
-  app.WriteProfileInt(general, QStringLiteral("USETCARDS"), cards ? 1 : 0);
+  app.WriteProfileInt(profilekeys::kUseTrainingCards, cards ? 1 : 0);
   app.SetShowStartUpMenu(m_doNotShow ? 0 : 1);
-  app.WriteProfileInt(general, QStringLiteral("SHOWSTARTUPMENU"), m_doNotShow ? 0 : 1);
+  app.WriteProfileInt(profilekeys::kShowStartUpMenu, m_doNotShow ? 0 : 1);
 }

@@ -6,8 +6,6 @@
 #include "core/quantoraapp.h"
 
 namespace {
-const QString kSection = QStringLiteral("Recent File List");
-QString Key(int index) { return QStringLiteral("File%1").arg(index + 1); }
 bool SamePath(const QString& a, const QString& b) {
   return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
@@ -17,7 +15,8 @@ void CRecentFileList::Load() {
   m_files.clear();
   CQuantoraApp& app = CQuantoraApp::Instance();
   for (int i = 0; i < kSize; ++i) {
-    const QString path = app.GetProfileString(kSection, Key(i));
+    const QString path =
+        app.GetProfileString(profilekeys::kRecentFiles, profilekeys::RecentFileName(i));
     if (!path.isEmpty()) m_files << path;
   }
 }
@@ -25,7 +24,8 @@ void CRecentFileList::Load() {
 void CRecentFileList::Save() const {
   CQuantoraApp& app = CQuantoraApp::Instance();
   for (int i = 0; i < kSize; ++i)
-    app.WriteProfileString(kSection, Key(i), i < m_files.size() ? m_files[i] : QString());
+    app.WriteProfileString(profilekeys::kRecentFiles, profilekeys::RecentFileName(i),
+                           i < m_files.size() ? m_files[i] : QString());
 }
 
 void CRecentFileList::Add(const QString& path) {

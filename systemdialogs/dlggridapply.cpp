@@ -36,8 +36,6 @@ QUANTORA_STRINGS(dlggridapply,
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
 bool Same(double a, double b) { return std::fabs(a - b) <= CDlgGridModel::kTolerance; }
 
 // A length converted back to millimetres that lies within the tolerance of
@@ -50,14 +48,14 @@ CDlgGridModel::GuideSpecRunner& GuideSpec() {
   return runner;
 }
 
-void WriteSizeDefault(const char* section, const QString& key, const QString& size, double mm) {
+void WriteSizeDefault(QLatin1StringView kind, const QString& key, const QString& size, double mm) {
   // Hundredths of a millimetre, rounded: 1199.7 mm is kept as 119970.
   const double hundredths = std::round(mm * 100.0);
   const int value = std::isfinite(hundredths) && hundredths >= 0.0 && hundredths <= 2147483647.0
                         ? static_cast<int>(hundredths)
                         : 0;
-  CQuantoraApp::Instance().WriteProfileInt(
-      QStringLiteral("GENERAL_OPTIONS\\") + QLatin1String(section) + key, size, value);
+  CQuantoraApp::Instance().WriteProfileInt(profilekeys::SizeDefaultsSection(kind, key), size,
+                                           value);
 }
 
 // Whether the system text (the edge detail chosen) names `word`.
@@ -212,15 +210,19 @@ void CDlgGridModel::ReselectHangerForPlenum() {
 void CDlgGridModel::SaveChannelDefaults() {
   const QString key = GetDefaultsKey();
   const QString size = SelectedModuleText();
-  WriteSizeDefault("DEF_CHANNEL_DIST\\", key, size, LengthToMm(m_fChannelDistance, m_nUnits));
-  WriteSizeDefault("DEF_CHANNEL_DELTA\\", key, size, LengthToMm(m_fChannelMaxBorder, m_nUnits));
+  WriteSizeDefault(profilekeys::kChannelDistanceDefaults, key, size,
+                   LengthToMm(m_fChannelDistance, m_nUnits));
+  WriteSizeDefault(profilekeys::kChannelDeltaDefaults, key, size,
+                   LengthToMm(m_fChannelMaxBorder, m_nUnits));
 }
 
 void CDlgGridModel::SaveHangerDefaults() {
   const QString key = GetDefaultsKey();
   const QString size = SelectedModuleText();
-  WriteSizeDefault("DEF_HNG_DIST\\", key, size, LengthToMm(m_fHangerDistance, m_nUnits));
-  WriteSizeDefault("DEF_HNG_MAXTOWALL\\", key, size, LengthToMm(m_fMaxToWall, m_nUnits));
+  WriteSizeDefault(profilekeys::kHangerDistanceDefaults, key, size,
+                   LengthToMm(m_fHangerDistance, m_nUnits));
+  WriteSizeDefault(profilekeys::kHangerToWallDefaults, key, size,
+                   LengthToMm(m_fMaxToWall, m_nUnits));
 }
 
 bool CDlgGridModel::ApplyToGridSystem() {
@@ -284,8 +286,7 @@ bool CDlgGridModel::ApplyToGridSystem() {
       wall != before.maxToWall)
     level = 1;
   if (m_nHangerSpacing != before.hangerSpacing) {
-    CQuantoraApp::Instance().WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_HANGERS_SPACING"),
-                                             m_nHangerSpacing);
+    CQuantoraApp::Instance().WriteProfileInt(profilekeys::kHangerSpacing, m_nHangerSpacing);
     s.SetHangerSpacingMode(m_nHangerSpacing);
     level = 1;
   }
@@ -370,17 +371,16 @@ std::pair<float, float> CDlgGridModel::ApplyLayoutChoice(CGridSettings& s,
 // The choice becomes the default of the next ceiling system.
 void CDlgGridModel::WriteChoiceToProfile(float borderX, float borderY, bool imperial) const {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString borderSection =
-      QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") +
-      (m_nUnits == units::kInches ? QStringLiteral("IMP") : QStringLiteral("MET"));
-  app.WriteProfileString(borderSection, QStringLiteral("GRIDSYSTEM_BORDX"),
+  using namespace profilekeys;
+  const bool imperialUnits = m_nUnits == units::kInches;
+  app.WriteProfileString(imperialUnits ? kBorderXImperial : kBorderXMetric,
                          numbers::FormatFixed(borderX, 2));
-  app.WriteProfileString(borderSection, QStringLiteral("GRIDSYSTEM_BORDY"),
+  app.WriteProfileString(imperialUnits ? kBorderYImperial : kBorderYMetric,
                          numbers::FormatFixed(borderY, 2));
-  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_SIZE"), m_moduleSel);
-  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_NAME"), m_typeSel);
-  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_TYPE"), m_nPanelType == 1 ? 1 : 0);
-  app.WriteProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_PANELUNITS"), imperial ? 2 : 0);
+  app.WriteProfileInt(profilekeys::kGridSystemSize, m_moduleSel);
+  app.WriteProfileInt(profilekeys::kGridSystemName, m_typeSel);
+  app.WriteProfileInt(profilekeys::kGridSystemType, m_nPanelType == 1 ? 1 : 0);
+  app.WriteProfileInt(profilekeys::kGridSystemPanelUnits, imperial ? 2 : 0);
 }
 
 // The channel distances (for a system with channels) and the plenum depth;

@@ -40,8 +40,6 @@ QUANTORA_STRINGS(
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
 struct EdgeRow {
   const char* systemText;
   int picture;
@@ -73,8 +71,7 @@ QString UnitLetter(int panelUnits) {
   return panelUnits == 0 ? QStringLiteral("M") : QStringLiteral("I");
 }
 QString Market() {
-  return CQuantoraApp::Instance().GetProfileString(QStringLiteral("DATABASE_OPTIONS"),
-                                                   QStringLiteral("GRID_SYSTEMS_OFFER"));
+  return CQuantoraApp::Instance().GetProfileString(profilekeys::kGridSystemsOffer);
 }
 std::unique_ptr<CDatabase> OpenSettingsDatabase() {
   CQuantoraApp& app = CQuantoraApp::Instance();
@@ -93,11 +90,6 @@ void SplitModule(const QString& text, double* w, double* l) {
 }
 
 bool Same(double a, double b) { return std::fabs(a - b) <= CDlgGridModel::kTolerance; }
-
-QString BorderSection(int units) {
-  return QStringLiteral("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\") +
-         (units == units::kInches ? QStringLiteral("IMP") : QStringLiteral("MET"));
-}
 
 }  // namespace
 
@@ -190,14 +182,14 @@ bool CDlgGridModel::Initialise() {
     m_nPanelType = systemType == CGridSettings::TypePlanks ? 1 : 0;
     m_nPanelUnits = system->GetSettings().GetMeasurementSystem() != 0 ? 1 : 0;
   } else {
-    const QString section = BorderSection(m_nUnits);
+    using namespace profilekeys;
+    const bool imperial = m_nUnits == units::kInches;
     m_fBorderX = static_cast<float>(numbers::ParseLeadingDouble(
-        app.GetProfileString(section, QStringLiteral("GRIDSYSTEM_BORDX"), QStringLiteral("300"))));
+        app.GetProfileString(imperial ? kBorderXImperial : kBorderXMetric)));
     m_fBorderY = static_cast<float>(numbers::ParseLeadingDouble(
-        app.GetProfileString(section, QStringLiteral("GRIDSYSTEM_BORDY"), QStringLiteral("300"))));
-    m_nPanelType = app.GetProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_TYPE"), 0) == 1 ? 1 : 0;
-    m_nPanelUnits =
-        app.GetProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_PANELUNITS"), 0) == 0 ? 0 : 1;
+        app.GetProfileString(imperial ? kBorderYImperial : kBorderYMetric)));
+    m_nPanelType = app.GetProfileInt(profilekeys::kGridSystemType) == 1 ? 1 : 0;
+    m_nPanelUnits = app.GetProfileInt(profilekeys::kGridSystemPanelUnits) == 0 ? 0 : 1;
   }
 
   if (!UpdateTypeAndUnitChoices()) {
@@ -230,10 +222,10 @@ bool CDlgGridModel::Initialise() {
     m_fChannelDistance = static_cast<float>(LengthFromMm(s.GetChannelDistance(), m_nUnits));
     m_fChannelMaxBorder = static_cast<float>(LengthFromMm(s.GetChannelMaxBorder(), m_nUnits));
   } else {
-    const int name = app.GetProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_NAME"), 0);
+    const int name = app.GetProfileInt(profilekeys::kGridSystemName);
     m_typeSel = name >= 0 && name < static_cast<int>(m_typeList.size()) ? name : -1;
     FillModuleSizeList();
-    const int size = app.GetProfileInt(kGeneral, QStringLiteral("GRIDSYSTEM_SIZE"), 0);
+    const int size = app.GetProfileInt(profilekeys::kGridSystemSize);
     m_moduleSel = size >= 0 && size < static_cast<int>(m_moduleList.size()) ? size : -1;
     m_strModuleSize = SelectedModuleText();
     m_strSystemType = m_typeSel >= 0 ? m_typeList[m_typeSel].text : QString();
@@ -470,14 +462,13 @@ void CDlgGridModel::LoadChannelDefaults() {
   unsigned distance = 0;
   unsigned border = 0;
   BuiltInChannelDefaults(GetSelectedEdgeIndex(), metric, &distance, &border);
-  const auto read = [&](const char* section, unsigned def) {
-    const unsigned stored = static_cast<unsigned>(
-        app.GetProfileInt(QStringLiteral("GENERAL_OPTIONS\\") + QLatin1String(section) + key, size,
-                          static_cast<int>(def)));
+  const auto read = [&](QLatin1StringView kind, unsigned def) {
+    const unsigned stored = static_cast<unsigned>(app.GetProfileInt(
+        profilekeys::SizeDefaultsSection(kind, key), size, static_cast<int>(def)));
     return RoundHalfUp(LengthFromMm(stored / 100.0, m_nUnits), 2);
   };
-  m_fChannelDistance = static_cast<float>(read("DEF_CHANNEL_DIST\\", distance));
-  m_fChannelMaxBorder = static_cast<float>(read("DEF_CHANNEL_DELTA\\", border));
+  m_fChannelDistance = static_cast<float>(read(profilekeys::kChannelDistanceDefaults, distance));
+  m_fChannelMaxBorder = static_cast<float>(read(profilekeys::kChannelDeltaDefaults, border));
 }
 
 void CDlgGridModel::LoadHangerDefaults() {

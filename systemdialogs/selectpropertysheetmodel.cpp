@@ -155,8 +155,7 @@ bool CSelectPropertySheetModel::Open() {
   if (const QString project = m_doc.GetSettings().GetCurrency(); !App().IsCurrency(project)) {
     // The usual cause is a currency just chosen in Options, which the user
     // has set up already: what helps is which currency each project takes.
-    const QString program = App().GetProfileString(
-        QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("CURRENCY"), QStringLiteral("EUR"));
+    const QString program = App().GetProfileString(profilekeys::kCurrency);
     ShowMessage(CurrencyKeptMessage(project, program), IUserInterface::Ok,
                 IUserInterface::Information);
     m_products.reset();

@@ -17,9 +17,12 @@ class ProfileFixture : public ::testing::Test {
   }
   void TearDown() override { App().ResetForTest(); }
   static CQuantoraApp& App() { return CQuantoraApp::Instance(); }
-  // A value of the profile's GENERAL_OPTIONS section.
-  QString Profile(const char* key) {
-    return App().GetProfileString("GENERAL_OPTIONS", QString::fromLatin1(key));
+  // The stored text of a key, empty when there is none.
+  QString Profile(const ProfileStringKey& key) {
+    return App().GetProfileString(key.section, key.name);
+  }
+  QString Profile(const ProfileIntKey& key) {
+    return App().GetProfileString(key.section, key.name);
   }
 
   QTemporaryDir m_dir;

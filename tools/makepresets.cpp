@@ -52,8 +52,7 @@ int MakeMarket(const QJsonObject& market, const QString& data, const QString& ou
   app.SetSettingsDataFileName(Copy(data, work.path(), "settings.db"));
   app.SetDataFileName(Copy(data, work.path(), database));
   app.SetLocalDataFileName(Copy(data, work.path(), "local_data.db"));
-  app.WriteProfileString("DATABASE_OPTIONS", "GRID_SYSTEMS_OFFER",
-                         market.value("offer").toString());
+  app.WriteProfileString(profilekeys::kGridSystemsOffer, market.value("offer").toString());
   // Projects and prices in the currency of the market's catalogue.
   app.SetCurrency(market.value("currency").toString());
   app.LoadExtraInfo();

@@ -50,8 +50,7 @@ void OpenWebSite() {
     return;
   }
   const QString country = CQuantoraApp::Instance().GetProfileString(
-      QStringLiteral("DATABASE_OPTIONS"), QStringLiteral("COUNTRY"),
-      QStringLiteral("United Kingdom"));
+      profilekeys::kCountry, QStringLiteral("United Kingdom"));
   online::OpenUrl(online::MarketPageUrl(country));
 }
 

@@ -93,7 +93,6 @@ bool CGuideSpecSession::Accept(const QString& templateName) {
       takenOver = true;
     }
   }
-  app.WriteProfileString(QStringLiteral("GENERAL_OPTIONS"), QStringLiteral("TEMPLATENAME"),
-                         templateName);
+  app.WriteProfileString(profilekeys::kTemplateName, templateName);
   return takenOver;
 }

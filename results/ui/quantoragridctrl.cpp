@@ -136,8 +136,8 @@ void CQuantoraGridCtrl::Reload() {
 
 void CQuantoraGridCtrl::UpdateFont(bool force) {
   const CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString face = app.GetProfileString("GENERAL_OPTIONS", "GRIDFONTNAME", QString());
-  const int size = app.GetProfileInt("GENERAL_OPTIONS", "GRIDFONTSIZE", -11);
+  const QString face = app.GetProfileString(profilekeys::kGridFontName);
+  const int size = app.GetProfileInt(profilekeys::kGridFontSize);
   QFont current = m_grid.HasFont() ? m_grid.GetFont() : font();
   const int pixels = std::clamp(size < 0 ? -size : size, 6, 72);
   if (!force && m_grid.HasFont() && current.pixelSize() == pixels &&

@@ -74,14 +74,15 @@ QString Join(const QStringList& fields) {
   return kept.join(QStringLiteral(", "));
 }
 
-QFont AddressFont(const QString& section, const QString& face, int heightDefault) {
+QFont AddressFont(const profilekeys::AddressFontKeys& keys, const QString& face,
+                  int heightDefault) {
   const CQuantoraApp& app = CQuantoraApp::Instance();
   QFont font(face.isEmpty() ? app.GetLanguageFontFace() : face);
-  const int height = app.GetProfileInt(section, "FONT_HEIGHT", heightDefault);
+  const int height = app.GetProfileInt(keys.height, heightDefault);
   font.setPixelSize(std::max(4, std::abs(height)));
-  font.setWeight(static_cast<QFont::Weight>(
-      std::clamp(app.GetProfileInt(section, "FONT_WEIGHT", 400) / 10 * 10, 100, 900)));
-  font.setItalic(app.GetProfileInt(section, "FONT_ITALIC", 0) != 0);
+  font.setWeight(
+      static_cast<QFont::Weight>(std::clamp(app.GetProfileInt(keys.weight) / 10 * 10, 100, 900)));
+  font.setItalic(app.GetProfileInt(keys.italic) != 0);
   return font;
 }
 
@@ -92,10 +93,11 @@ QFont AddressFont(const QString& section, const QString& face, int heightDefault
 void AddAddressBlock(std::vector<CResultsPrinter::Line>& lines, const CAdress& a,
                      const CProjectDetails& details, int kind) {
   if (a.GetShow() == 0) return;
-  const QString section =
-      kind == 0 ? QStringLiteral("USER_ADRESS") : QStringLiteral("CUSTOMER_ADRESS");
-  const QFont name = AddressFont(section, a.GetFontName(), -12);
-  const QFont detail = AddressFont(section, a.GetFontName(), -7);
+  const profilekeys::AddressFontKeys& keys =
+      kind == 0 ? profilekeys::kUserFont : profilekeys::kCustomerFont;
+  // Without a stored height the detail lines are smaller than the name.
+  const QFont name = AddressFont(keys, a.GetFontName(), keys.height.def);
+  const QFont detail = AddressFont(keys, a.GetFontName(), -7);
   const int nameHeight = QFontMetrics(name).height();
   const int detailHeight = QFontMetrics(detail).height();
   const auto add = [&lines](const QString& text, const QFont& font, int band) {
@@ -400,7 +402,7 @@ int CResultsView::PrintTo(QPagedPaintDevice& device) {
   m_grid->UpdateFont(true);
   Rebuild();
   const CQuantoraApp& app = CQuantoraApp::Instance();
-  const int fontHeight = std::abs(app.GetProfileInt("GENERAL_OPTIONS", "GRIDFONTSIZE", -11));
+  const int fontHeight = std::abs(app.GetProfileInt(profilekeys::kGridFontSize));
   CResultsPrinter printer(m_grid->Grid(), fontHeight, app.GetLanguageFontFace());
   const int pageName = CResultsPane::PageNameId(m_page);
   printer.SetTitle(m_doc.GetTitle(), pageName ? CStringTable::Load(pageName) : QString());
@@ -469,8 +471,8 @@ void CResultsView::OnExportResults() {
 
 QString CResultsView::BuildEmailBody() const {
   const CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString folder = app.GetProfileString("GENERAL_OPTIONS", "REGEMAILTEMPPATH", ".");
-  const QString language = app.GetProfileString("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", QString());
+  const QString folder = app.GetProfileString(profilekeys::kEmailTemplatePath);
+  const QString language = app.GetProfileString(profilekeys::kLanguageProgram, QString());
   const QString text = CResultsEmail::ReadTemplate(CResultsEmail::TemplatePath(folder, language));
   if (text.isEmpty()) return {};
   CQuantoraDoc& doc = m_doc;

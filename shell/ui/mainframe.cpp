@@ -52,10 +52,6 @@ namespace {
 
 using namespace shellcommands;
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kWindowPos = QStringLiteral("WindowPos");
-const QString kDockSection = QStringLiteral("General");
-const QString kDockKey = QStringLiteral("ToolbarState");
 const QString kProjectFilter = QStringLiteral("Quantora Files (*.quantora)");
 
 // The feature bit of the application that the toolbar `id` needs, 0 for
@@ -716,7 +712,7 @@ int CMainFrame::OpenDroppedFiles(const QList<QUrl>& urls) {
 void CMainFrame::ReadWindowPlacement() {
   CQuantoraApp& app = CQuantoraApp::Instance();
   const std::optional<CWindowPlacement> placement =
-      CWindowPlacement::Parse(app.GetProfileString(kSettings, kWindowPos));
+      CWindowPlacement::Parse(app.GetProfileString(profilekeys::kWindowPos));
   if (placement) {
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
@@ -733,7 +729,7 @@ void CMainFrame::ReadWindowPlacement() {
   // The toolbar layout, unless a new installation is pending.
   if (!DetectReinstallation(false)) {
     const QByteArray state =
-        QByteArray::fromBase64(app.GetProfileString(kDockSection, kDockKey).toLatin1());
+        QByteArray::fromBase64(app.GetProfileString(profilekeys::kToolbarState).toLatin1());
     if (!state.isEmpty()) restoreState(state);
     for (const shellcommands::ToolBar& bar : ToolBars())
       if (!BarInUse(bar.id))
@@ -749,10 +745,10 @@ void CMainFrame::WriteWindowPlacement() {
   placement.normal = normalGeometry().isValid() ? normalGeometry() : geometry();
   if (isMaximized()) {
     // The stored normal rectangle survives a maximised close.
-    if (const auto stored = CWindowPlacement::Parse(app.GetProfileString(kSettings, kWindowPos)))
+    if (const auto stored = CWindowPlacement::Parse(app.GetProfileString(profilekeys::kWindowPos)))
       placement.normal = stored->normal;
   }
-  app.WriteProfileString(kSettings, kWindowPos, placement.Format());
+  app.WriteProfileString(profilekeys::kWindowPos, placement.Format());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -765,7 +761,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   }
   m_closing = true;
   CQuantoraApp& app = CQuantoraApp::Instance();
-  app.WriteProfileString(kDockSection, kDockKey, QString::fromLatin1(saveState().toBase64()));
+  app.WriteProfileString(profilekeys::kToolbarState, QString::fromLatin1(saveState().toBase64()));
   DetectReinstallation(true);
   WriteWindowPlacement();
   // The projects are closed without asking again.

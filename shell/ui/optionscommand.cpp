@@ -15,7 +15,5 @@ bool RunOptionsCommand(QWidget* parent, CQuantoraDoc& doc) {
 }
 
 QString CountryPaneText() {
-  return CQuantoraApp::Instance().GetProfileString(QStringLiteral("DATABASE_OPTIONS"),
-                                                   QStringLiteral("COUNTRY_LOCALIZED"),
-                                                   QStringLiteral("United Kingdom"));
+  return CQuantoraApp::Instance().GetProfileString(profilekeys::kCountryLocalized);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kGeneral = QStringLiteral("GENERAL_OPTIONS");
-
 std::map<CStartUpController::Hook, std::function<void()>>& Hooks() {
   static std::map<CStartUpController::Hook, std::function<void()>> hooks;
   return hooks;
@@ -98,22 +96,22 @@ namespace {
 
 void ReadFlags(CQuantoraApp& app) {
   app.SetUseTrainingCards(0);
-  app.SetShowStartUpMenu(app.GetProfileInt(kGeneral, QStringLiteral("SHOWSTARTUPMENU"), 1) != 0);
-  app.SetUseFastSystemSelection(
-      app.GetProfileInt(kGeneral, QStringLiteral("USEFAST_CS_SELECTION"), 0));
-  app.SetUnits(app.GetProfileInt(kGeneral, QStringLiteral("UNITS"), 0));
+  app.SetShowStartUpMenu(app.GetProfileInt(profilekeys::kShowStartUpMenu) != 0);
+  app.SetUseFastSystemSelection(app.GetProfileInt(profilekeys::kUseFastSystemSelection));
+  app.SetUnits(app.GetProfileInt(profilekeys::kUnits));
 }
 
 void ReadPrintMargins(CQuantoraApp& app) {
-  auto margin = [&app](const char* key) {
-    const QString text = app.GetProfileString(QStringLiteral("MARGINS"), QString::fromLatin1(key),
-                                              QStringLiteral("100"));
+  auto margin = [&app](const ProfileStringKey& key) {
+    const QString text = app.GetProfileString(key);
     // A leading integer, as the value has always been read; no number is 0.
     int used = 0;
     const double value = numbers::ParseLeadingDouble(text, &used);
     return used > 0 ? static_cast<int>(value) : 0;
   };
-  app.SetPrintMargins(QMargins(margin("LEFT"), margin("TOP"), margin("RIGHT"), margin("BOTTOM")));
+  using namespace profilekeys;
+  app.SetPrintMargins(QMargins(margin(kMarginLeft), margin(kMarginTop), margin(kMarginRight),
+                               margin(kMarginBottom)));
 }
 
 }  // namespace
@@ -123,8 +121,7 @@ void ReadSettingsWithoutWindows() {
   app.SetDatabaseEnabled(true);
   app.TakeDatabasePaths();
   ReadFlags(app);
-  app.SetTemplateName(app.GetProfileString(kGeneral, QStringLiteral("TEMPLATENAME"),
-                                           QStringLiteral("spec_eng.rtf")));
+  app.SetTemplateName(app.GetProfileString(profilekeys::kTemplateName));
   app.LoadLanguageLibrary();
   app.LoadCountryDataGroup();
   app.LoadExtraInfo();
@@ -174,20 +171,18 @@ bool CStartUpController::Start(const QStringList& arguments) {
     Step("first start sheet");
     app.InitLanguageFromLocale();
     m_windows.RunFirstStartSheet();
-    if (app.GetProfileString(kGeneral, QStringLiteral("LANGUAGE_PROGRAM"), QStringLiteral("ENG")) ==
-        u"USA") {
+    if (app.GetProfileString(profilekeys::kLanguageProgram) == u"USA") {
       app.SetUnits(2);
-      app.WriteProfileInt(kGeneral, QStringLiteral("UNITS"), 2);
+      app.WriteProfileInt(profilekeys::kUnits, 2);
     }
   }
 
   Step("screen size");
-  if (app.GetProfileString(kGeneral, QStringLiteral("UPDATE_DEFAULT_PROJECTOR_SIZES"),
-                           QStringLiteral("Y")) == u"Y") {
+  if (app.GetProfileString(profilekeys::kUpdateProjectorSizes) == u"Y") {
     const QSize size = m_windows.ScreenSizeMm();
     if (size.width() > 0 && size.height() > 0) {
-      app.WriteProfileInt(kGeneral, QStringLiteral("DEFAULT_HORZSIZE"), size.width());
-      app.WriteProfileInt(kGeneral, QStringLiteral("DEFAULT_VERTSIZE"), size.height());
+      app.WriteProfileInt(profilekeys::kDefaultHorzSize, size.width());
+      app.WriteProfileInt(profilekeys::kDefaultVertSize, size.height());
     }
   }
 
@@ -197,8 +192,7 @@ bool CStartUpController::Start(const QStringList& arguments) {
   Step("folders");
   app.TakeSetupFolders();
   Step("template name");
-  app.SetTemplateName(app.GetProfileString(kGeneral, QStringLiteral("TEMPLATENAME"),
-                                           QStringLiteral("spec_eng.rtf")));
+  app.SetTemplateName(app.GetProfileString(profilekeys::kTemplateName));
   RunHook(Hook::UsageHistoryStart, "usage history");
   Step("language");
   app.LoadLanguageLibrary();

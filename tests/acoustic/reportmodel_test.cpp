@@ -34,7 +34,7 @@ class ReportModel : public ProfileFixture {
   void SetFont(const char* key, const char* value) {
     App().WriteProfileString("ACOUSTIC_FONT", key, value);
   }
-  QString Stored(const char* key) { return App().GetProfileString("ACOUSTIC_FONT", key, "-"); }
+  QString Stored(const ProfileStringKey& key) { return App().GetProfileString(key, "-"); }
   static QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -71,8 +71,8 @@ TEST_F(ReportModel, TheChosenSizeIsTheSizeShown) {
   QFont chosen(QStringLiteral("Mono{1}"));
   chosen.setPointSizeF(12);
   CAcusticResultsModel::StoreFont(chosen);
-  EXPECT_EQ(Stored("FONT_HEIGHT"), "-16");
-  EXPECT_EQ(Stored("FONT_NAME"), "Mono{1}");
+  EXPECT_EQ(Stored(profilekeys::kAcousticFontHeight), "-16");
+  EXPECT_EQ(Stored(profilekeys::kAcousticFontName), "Mono{1}");
   const QByteArray rtf = report->Build();
   // 12 points are 24 half-points; the face is escaped in the font table.
   EXPECT_TRUE(rtf.contains("\\fmodern\\fcharset1 Mono\\{1\\};}")) << rtf.left(200).constData();

@@ -588,9 +588,7 @@ class EmailSettingsTest : public OnlineFixture {
     SetSecretStore(nullptr);
     OnlineFixture::TearDown();
   }
-  QString Smtp(const char* key) const {
-    return App().GetProfileString("SMTP Settings", QString::fromLatin1(key), "<none>");
-  }
+  QString Smtp(const ProfileStringKey& key) const { return App().GetProfileString(key, "<none>"); }
   CTestSecretStore m_store;
 };
 
@@ -599,15 +597,15 @@ TEST_F(EmailSettingsTest, PasswordLeavesTheProfile) {
   App().WriteProfileString("SMTP Settings", "Host", "mail.example.com");
   CEmailSettings s = CEmailSettings::Load();
   EXPECT_EQ(s.password, "old-secret");
-  EXPECT_EQ(Smtp("Password"), "<none>");
+  EXPECT_EQ(Smtp(profilekeys::kSmtpPassword), "<none>");
   EXPECT_EQ(CEmailSettings::Load().password, "old-secret");  // from the store now
 
   s.password = "new-secret";
   s.senderAddress = "me@example.com";
   ASSERT_TRUE(s.Save());
-  EXPECT_EQ(Smtp("Password"), "<none>");
-  EXPECT_EQ(Smtp("Host"), "mail.example.com");
-  EXPECT_EQ(Smtp("Address"), "me@example.com");
+  EXPECT_EQ(Smtp(profilekeys::kSmtpPassword), "<none>");
+  EXPECT_EQ(Smtp(profilekeys::kSmtpHost), "mail.example.com");
+  EXPECT_EQ(Smtp(profilekeys::kSmtpAddress), "me@example.com");
   EXPECT_FALSE(testsupport::ReadAll(m_dir.filePath("profile.ini")).contains("secret"));
   QString stored;
   ASSERT_TRUE(m_store.Read(CEmailSettings::kPasswordKey, stored));
@@ -621,19 +619,19 @@ TEST_F(EmailSettingsTest, WithoutAStoreNoPasswordIsLost) {
   // Nothing could take the old password: it stays where it was.
   CEmailSettings s = CEmailSettings::Load();
   EXPECT_EQ(s.password, "old-secret");
-  EXPECT_EQ(Smtp("Password"), "old-secret");
+  EXPECT_EQ(Smtp(profilekeys::kSmtpPassword), "old-secret");
 
   bool forRunOnly = false;
   ASSERT_TRUE(s.Save(&forRunOnly));
   EXPECT_TRUE(forRunOnly);
-  EXPECT_EQ(Smtp("Password"), "old-secret");
+  EXPECT_EQ(Smtp(profilekeys::kSmtpPassword), "old-secret");
 
   // Another password replaces the old one, for this run only, and says so;
   // it is never written to the profile.
   s.password = "new-secret";
   ASSERT_TRUE(s.Save(&forRunOnly));
   EXPECT_TRUE(forRunOnly);
-  EXPECT_EQ(Smtp("Password"), "<none>");
+  EXPECT_EQ(Smtp(profilekeys::kSmtpPassword), "<none>");
   EXPECT_FALSE(testsupport::ReadAll(m_dir.filePath("profile.ini")).contains("secret"));
   EXPECT_EQ(CEmailSettings::Load().password, "new-secret");
 

@@ -142,8 +142,8 @@ TEST_F(OnlineChecksTest, ReminderNamesTheIntervalAndAppliesTheChoice) {
     CDlgUpdateIntervalModel().Apply(
         c.choice, [&ran] { ran = true; }, today);
     EXPECT_EQ(ran, c.updateRuns);
-    EXPECT_EQ(General("INTERVALDATAUPDATE"), c.interval);
-    EXPECT_EQ(General("LASTDATAUPDATE"), "20.05.2024");
+    EXPECT_EQ(General(profilekeys::kDataUpdateInterval), c.interval);
+    EXPECT_EQ(General(profilekeys::kLastDataUpdate), "20.05.2024");
   }
   App().WriteProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE", 7);
   EXPECT_TRUE(CDlgUpdateIntervalModel().MessageText().contains("more than 7 days"));
@@ -153,7 +153,7 @@ TEST_F(OnlineChecksTest, EmptyIdentifierIsFilledBeforeTheUpload) {
   const CHistoryUser user = CUsageHistory::CurrentUser();
   EXPECT_EQ(user.number.size(), 15);
   EXPECT_EQ(user.number.toStdString().find_first_not_of("0123456789"), std::string::npos);
-  EXPECT_EQ(General("IDENTNUMER"), user.number);
+  EXPECT_EQ(General(profilekeys::kIdentNumber), user.number);
   EXPECT_EQ(user.language, "ENG");
   EXPECT_EQ(user.market, "United Kingdom");
   EXPECT_EQ(CUsageHistory::CurrentUser().number, user.number);  // made once
@@ -174,16 +174,16 @@ TEST_F(OnlineChecksTest, WeeklyUploadRunsWhenDueAndOnline) {
   };
 
   EXPECT_EQ(run(true), UploadDecision::SetToday);  // the first upload waits a week
-  EXPECT_EQ(General("LASTUPDATECHECK"), "20.05.2024");
+  EXPECT_EQ(General(profilekeys::kLastUpdateCheck), "20.05.2024");
   App().WriteProfileString("GENERAL_OPTIONS", "LASTUPDATECHECK", "14.05.2024");
   EXPECT_EQ(run(true), UploadDecision::NotDue);
   App().WriteProfileString("GENERAL_OPTIONS", "LASTUPDATECHECK", "13.05.2024");
   EXPECT_EQ(run(false), UploadDecision::Due);  // offline: nothing sent
   EXPECT_TRUE(server.Requests().isEmpty());
-  EXPECT_EQ(General("LASTUPDATECHECK"), "13.05.2024");
+  EXPECT_EQ(General(profilekeys::kLastUpdateCheck), "13.05.2024");
   EXPECT_EQ(run(true), UploadDecision::Due);
   EXPECT_EQ(server.Requests().size(), 1);
-  EXPECT_EQ(General("LASTUPDATECHECK"), "20.05.2024");
+  EXPECT_EQ(General(profilekeys::kLastUpdateCheck), "20.05.2024");
 }
 
 TEST_F(OnlineChecksTest, WeeklyUploadNeedsAServer) {
@@ -195,7 +195,7 @@ TEST_F(OnlineChecksTest, WeeklyUploadNeedsAServer) {
       history, CHttpOptions(), QDateTime::currentDateTime(), [&asked] { return asked = true; },
       true);
   EXPECT_FALSE(asked);
-  EXPECT_EQ(General("LASTUPDATECHECK"), "01.01.2020");
+  EXPECT_EQ(General(profilekeys::kLastUpdateCheck), "01.01.2020");
 }
 
 }  // namespace

@@ -54,8 +54,12 @@ class OnlineFixture : public ::testing::Test {
     App().ResetProfiles();
   }
 
-  QString General(const char* key) const {
-    return App().GetProfileString("GENERAL_OPTIONS", QString::fromLatin1(key), "<none>");
+  // The stored text of a key, "<none>" when there is none.
+  QString General(const ProfileStringKey& key) const {
+    return App().GetProfileString(key.section, key.name, "<none>");
+  }
+  QString General(const ProfileIntKey& key) const {
+    return App().GetProfileString(key.section, key.name, "<none>");
   }
 
   // Texts of the messages shown, in order.

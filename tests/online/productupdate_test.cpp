@@ -164,11 +164,11 @@ TEST_F(ProductUpdateTest, AcceptedUpdateReplacesTheDatabases) {
   EXPECT_EQ(App().GetMainDataFile(), UserData("data_eng.db"));
   EXPECT_EQ(App().GetAcousticDataFile(), UserData("acoustic.db"));
   EXPECT_TRUE(Leftovers().isEmpty());
-  EXPECT_EQ(General("1DEMEQTO"), "1.0000000000");
-  EXPECT_EQ(General("CURRENCY"), "EUR");
-  EXPECT_EQ(General("INTERVALDATAUPDATE"), "60");
-  EXPECT_EQ(General("LASTDATAUPDATE"), today);
-  EXPECT_EQ(General("LASTUPDATECHECK"), today);
+  EXPECT_EQ(General(profilekeys::kExchangeRate), "1.0000000000");
+  EXPECT_EQ(General(profilekeys::kCurrency), "EUR");
+  EXPECT_EQ(General(profilekeys::kDataUpdateInterval), "60");
+  EXPECT_EQ(General(profilekeys::kLastDataUpdate), today);
+  EXPECT_EQ(General(profilekeys::kLastUpdateCheck), today);
   EXPECT_EQ(RequestsTo("/korvandel/hist/savehist.asp"), 1);
 }
 
@@ -182,15 +182,15 @@ TEST_F(ProductUpdateTest, SettingsAreReplacedBeforeTheUserCancels) {
   EXPECT_FALSE(QFileInfo::exists(UserData("data_eng.db")));
   EXPECT_EQ(App().GetMainDataFile(), Shared("data_eng.db"));
   EXPECT_TRUE(Leftovers().isEmpty());
-  EXPECT_EQ(General("1DEMEQTO"), "<none>");
-  EXPECT_EQ(General("INTERVALDATAUPDATE"), "60");
+  EXPECT_EQ(General(profilekeys::kExchangeRate), "<none>");
+  EXPECT_EQ(General(profilekeys::kDataUpdateInterval), "60");
 }
 
 TEST_F(ProductUpdateTest, HistoryIsUploadedOnlyWhenActive) {
   App().WriteProfileString("GENERAL_OPTIONS", "HISTORYACTIVE", "N");
   Run();
   EXPECT_EQ(RequestsTo("/korvandel/hist/savehist.asp"), 0);
-  EXPECT_EQ(General("LASTUPDATECHECK"), "<none>");
+  EXPECT_EQ(General(profilekeys::kLastUpdateCheck), "<none>");
 }
 
 TEST_F(ProductUpdateTest, MissingLocalFileIsOlderThanAnyServerDate) {
@@ -244,8 +244,8 @@ TEST_F(ProductUpdateTest, UnusableDownloadsLeaveTheInstalledFile) {
     for (const char* raw : {"\t", "Code =", "/download/", "transfer closed", "bytes remaining"})
       EXPECT_FALSE(message.contains(raw)) << message.toStdString();
     EXPECT_TRUE(testsupport::ReadAll(LogFilePath()).contains(c.logged));
-    EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
-    EXPECT_EQ(General("INTERVALDATAUPDATE"), "7");
+    EXPECT_EQ(General(profilekeys::kLastDataUpdate), "<none>");
+    EXPECT_EQ(General(profilekeys::kDataUpdateInterval), "7");
     EXPECT_FALSE(QFileInfo::exists(UserData("data_eng.db")));
     EXPECT_EQ(testsupport::ReadAll(Shared("data_eng.db")), installed);
     EXPECT_EQ(App().GetMainDataFile(), Shared("data_eng.db"));
@@ -286,7 +286,7 @@ TEST_F(ProductUpdateTest, ReadOnlyDataFolderKeepsTheOldFile) {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(Count(18495), 0);
   EXPECT_EQ(Count(32917), 0);
-  EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
+  EXPECT_EQ(General(profilekeys::kLastDataUpdate), "<none>");
   EXPECT_EQ(testsupport::ReadAll(UserData("data_eng.db")), before);
 }
 
@@ -295,7 +295,7 @@ TEST_F(ProductUpdateTest, NothingGoesOnlineWithoutAServer) {
   EXPECT_EQ(Run(), CProductUpdate::Outcome::NoServer);
   EXPECT_EQ(Messages().size(), 1);
   EXPECT_TRUE(m_server->Requests().isEmpty());
-  EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
+  EXPECT_EQ(General(profilekeys::kLastDataUpdate), "<none>");
 }
 
 TEST_F(ProductUpdateTest, FailedInformationFileEndsTheCheck) {
@@ -317,8 +317,8 @@ TEST_F(ProductUpdateTest, FailedInformationFileEndsTheCheck) {
     EXPECT_EQ(Run(), CProductUpdate::Outcome::InfoFailed);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages()[0], CStringTable::Load(18586) + c.message);
-    EXPECT_EQ(General("LASTDATAUPDATE"), "<none>");
-    EXPECT_EQ(General("INTERVALDATAUPDATE"), "7");
+    EXPECT_EQ(General(profilekeys::kLastDataUpdate), "<none>");
+    EXPECT_EQ(General(profilekeys::kDataUpdateInterval), "7");
   }
 }
 
@@ -326,8 +326,8 @@ TEST_F(ProductUpdateTest, CompletedCheckWithNothingNewSetsTheDate) {
   SetInfo({});
   EXPECT_EQ(Run(), CProductUpdate::Outcome::UpToDate);
   EXPECT_EQ(Messages(), QStringList{CStringTable::Load(32917)});
-  EXPECT_EQ(General("LASTDATAUPDATE"), online::FormatProfileDate(QDate::currentDate()));
-  EXPECT_EQ(General("INTERVALDATAUPDATE"), "60");
+  EXPECT_EQ(General(profilekeys::kLastDataUpdate), online::FormatProfileDate(QDate::currentDate()));
+  EXPECT_EQ(General(profilekeys::kDataUpdateInterval), "60");
 }
 
 // Answers the question 32916 after a look at the download folder, where a

@@ -289,8 +289,8 @@ TEST(GuideSpecReport, FontComesFromTheProfileInHalfPoints) {
   doc.setPlainText("text");
   CGuideSpecReport report(&doc);
   report.ChangeFont("Courier New", 14);
-  EXPECT_EQ(app.GetProfileString("REPORT_FONT", "FONT_HEIGHT"), "28");
-  EXPECT_EQ(app.GetProfileString("REPORT_FONT", "FONT_NAME"), "Courier New");
+  EXPECT_EQ(app.GetProfileString(profilekeys::kReportFontHeight), "28");
+  EXPECT_EQ(app.GetProfileString(profilekeys::kReportFontName), "Courier New");
   EXPECT_EQ(CGuideSpecReport::ReportFontPoints(), 14.0);
   QTextCursor c(&doc);
   c.setPosition(1);

@@ -65,11 +65,11 @@ TEST_F(AppDatabase, CountryDataGroupIsTakenIntoProfileAndPaths) {
   SetProfile("DATABASE_OPTIONS", "COUNTRY", "United States");
   SetProfile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", "SPA");
   ASSERT_TRUE(App().LoadCountryDataGroup());
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY"), "United States");
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY_LOCALIZED"), "Estados Unidos");
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "NAME"), "data_usa.db");
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "ACOUSTICNAME"), "acoustic.db");
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "GRID_SYSTEMS_OFFER"), "NA");
+  EXPECT_EQ(Profile(profilekeys::kCountry), "United States");
+  EXPECT_EQ(Profile(profilekeys::kCountryLocalized), "Estados Unidos");
+  EXPECT_EQ(Profile(profilekeys::kMainDatabase), "data_usa.db");
+  EXPECT_EQ(Profile(profilekeys::kAcousticDatabase), "acoustic.db");
+  EXPECT_EQ(Profile(profilekeys::kGridSystemsOffer), "NA");
   EXPECT_EQ(App().GetMainDataFile(), Path("db") + "/data_usa.db");
   EXPECT_EQ(App().GetAcousticDataFile(), Path("db") + "/acoustic.db");
   EXPECT_TRUE(m_ui.messages.empty());
@@ -82,7 +82,7 @@ TEST_F(AppDatabase, LocalizedCountryNameFallsBackToEnglish) {
     SetProfile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", language);
     SetProfile("DATABASE_OPTIONS", "COUNTRY", "Canada");
     ASSERT_TRUE(App().LoadCountryDataGroup());
-    EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY_LOCALIZED"), "Canada");
+    EXPECT_EQ(Profile(profilekeys::kCountryLocalized), "Canada");
   }
 }
 
@@ -91,7 +91,7 @@ TEST_F(AppDatabase, CountryWithoutARowIsNotFoundAndChangesNothing) {
   SetProfile("DATABASE_OPTIONS", "NAME", "data_eng.db");
   EXPECT_FALSE(App().LoadCountryDataGroup());
   EXPECT_TRUE(m_ui.messages.empty());
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "NAME"), "data_eng.db");
+  EXPECT_EQ(Profile(profilekeys::kMainDatabase), "data_eng.db");
   EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY_LOCALIZED", "(none)"), "(none)");
   EXPECT_EQ(App().GetMainDataFile(), Path("db/data_eng.db"));
 

@@ -33,7 +33,7 @@ TEST_F(AppSettings, UnknownCurrencyIsNeverStored) {
   EXPECT_FALSE(App().SetCurrency("???"));
   EXPECT_FALSE(App().SetCurrency(""));
   EXPECT_FALSE(App().SetCurrency("  "));
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), "GBP");
+  EXPECT_EQ(Profile(profilekeys::kCurrency), "GBP");
   EXPECT_TRUE(App().SetCurrency("USD"));
   EXPECT_TRUE(App().IsCurrency("USD"));
 }
@@ -45,7 +45,7 @@ TEST_F(AppSettings, CompanyComesFromTheOldestKeyWhenTheProfileHasNone) {
       "[EARLIER_VERSIONS\\2.1]\nCompany=  Older Ltd\n"
       "[EARLIER_VERSIONS\\2.0]\nCompany=\n");
   EXPECT_EQ(App().GetUserCompany(), "Older Ltd");
-  EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Older Ltd");
+  EXPECT_EQ(Profile(profilekeys::kUserCompany), "Older Ltd");
 
   SetProfile("USER_ADRESS", "COMPANY", "  Own Ltd");
   EXPECT_EQ(App().GetUserCompany(), "Own Ltd");
@@ -57,11 +57,11 @@ TEST_F(AppSettings, ContactNameIsAskedAgainAfterAReinstallationButNeverEmptied) 
   SetProfile("USER_ADRESS", "NAME", "Jo Smith");
   // No key has a name: the profile's name stays.
   EXPECT_EQ(App().GetUserContactName(), "Jo Smith");
-  EXPECT_EQ(Profile("USER_ADRESS", "NAME"), "Jo Smith");
+  EXPECT_EQ(Profile(profilekeys::kUserName), "Jo Smith");
 
   WriteSetup("NAME=Installer Name\n[SETUP]\nREINSTALLED=B\n");
   EXPECT_EQ(App().GetUserContactName(), "Installer Name");
-  EXPECT_EQ(Profile("USER_ADRESS", "NAME"), "Installer Name");
+  EXPECT_EQ(Profile(profilekeys::kUserName), "Installer Name");
 
   // Without a pending installation the profile's name wins.
   SetProfile("USER_ADRESS", "NAME", "Jo Smith");
@@ -71,15 +71,15 @@ TEST_F(AppSettings, ContactNameIsAskedAgainAfterAReinstallationButNeverEmptied) 
 
 TEST_F(AppSettings, InstallationIdentifierIsCreatedOnceWithFiveDigitFields) {
   ASSERT_TRUE(App().CreateInstallationIdentifier());
-  const QString id = Profile("GENERAL_OPTIONS", "IDENTNUMER");
+  const QString id = Profile(profilekeys::kIdentNumber);
   EXPECT_TRUE(QRegularExpression("^\\d{15}$").match(id).hasMatch()) << id.toStdString();
   ASSERT_TRUE(App().CreateInstallationIdentifier());
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "IDENTNUMER"), id);
+  EXPECT_EQ(Profile(profilekeys::kIdentNumber), id);
 
   // Two installations get different identifiers.
   App().Profile().Remove("GENERAL_OPTIONS", "IDENTNUMER");
   ASSERT_TRUE(App().CreateInstallationIdentifier());
-  EXPECT_NE(Profile("GENERAL_OPTIONS", "IDENTNUMER"), id);
+  EXPECT_NE(Profile(profilekeys::kIdentNumber), id);
 }
 
 }  // namespace

@@ -60,18 +60,18 @@ TEST_F(Startup, FoldersAreTakenWhenUnsetOrAfterAReinstallation) {
   SetProfile("GENERAL_OPTIONS", "REINSTALLED", "S1");  // nothing pending
   SetProfile("GENERAL_OPTIONS", "TEMPLATEPATH", "/home/u/templates");
   App().TakeSetupValues();
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "HELPPATH"), Path("shared/help"));  // was "."
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "ACOUSTICWAVSPATH"), ".");          // no installation value
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "USEUPDATEWIZARD"), "Y");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "TEMPLATEPATH"), "/home/u/templates");
+  EXPECT_EQ(Profile(profilekeys::kHelpPath), Path("shared/help"));  // was "."
+  EXPECT_EQ(Profile(profilekeys::kAcousticWavsPath), ".");          // no installation value
+  EXPECT_EQ(Profile(profilekeys::kUseUpdateWizard), "Y");
+  EXPECT_EQ(Profile(profilekeys::kTemplatePath), "/home/u/templates");
   EXPECT_EQ(App().GetTemplatePath(), "/home/u/templates");
 
   Install("S2");  // a new installation replaces them all
   SetProfile("GENERAL_OPTIONS", "USEUPDATEWIZARD", "N");
   App().TakeSetupValues();
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "TEMPLATEPATH"), Path("shared/templates"));
+  EXPECT_EQ(Profile(profilekeys::kTemplatePath), Path("shared/templates"));
   EXPECT_EQ(App().GetTemplatePath(), Path("shared/templates"));
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "USEUPDATEWIZARD"), "Y");
+  EXPECT_EQ(Profile(profilekeys::kUseUpdateWizard), "Y");
 }
 
 TEST_F(Startup, PresetsAreCopiedOnceWithoutReplacingTheUsersFiles) {
@@ -92,7 +92,7 @@ TEST_F(Startup, PresetsAreCopiedOnceWithoutReplacingTheUsersFiles) {
   EXPECT_FALSE(QFile::exists(m_user + "/GS/sub"));
   // The folder of the US English program language comes along.
   EXPECT_EQ(testsupport::ReadAll(m_user + "/GS/USA/u.egs"), "installed for US English");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "GRIDSYSTEMSPATH"), m_user + "/GS");
+  EXPECT_EQ(Profile(profilekeys::kGridSystemsPath), m_user + "/GS");
   EXPECT_EQ(App().GetGridSystemsFolder(), Path("shared/presets"));  // until the next start
 
   // The next start uses the user's folder and copies nothing.
@@ -124,7 +124,7 @@ TEST_F(Startup, ReinstallationTakesTheCompanyAndSeedsTheLocalPrices) {
   SetProfile("USER_ADRESS", "COMPANY", "Own Ltd");
   Install("S1", "COMPANY=");  // an installation without a company
   App().TakeSetupValues();
-  EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Own Ltd");
+  EXPECT_EQ(Profile(profilekeys::kUserCompany), "Own Ltd");
   EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "installed prices");
 
   // The user's prices are never replaced; the company of the new
@@ -132,7 +132,7 @@ TEST_F(Startup, ReinstallationTakesTheCompanyAndSeedsTheLocalPrices) {
   ASSERT_TRUE(files::WriteFileAtomic(m_user + "/DATA/local_data.db", "user's prices"));
   Install("S2", "COMPANY=Installer Ltd");
   App().TakeSetupValues();
-  EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Installer Ltd");
+  EXPECT_EQ(Profile(profilekeys::kUserCompany), "Installer Ltd");
   EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "user's prices");
 }
 
@@ -143,14 +143,14 @@ TEST_F(Startup, AUserDataFolderThatWentIsMadeAgain) {
   Install("S1");
   SetProfile("GENERAL_OPTIONS", "REINSTALLED", "S1");  // nothing pending
   App().TakeSetupValues();
-  ASSERT_EQ(Profile("GENERAL_OPTIONS", "GRIDSYSTEMSPATH"), m_user + "/GS");
+  ASSERT_EQ(Profile(profilekeys::kGridSystemsPath), m_user + "/GS");
   ASSERT_TRUE(QDir(m_user).removeRecursively());
 
   App().TakeSetupValues();
   EXPECT_EQ(testsupport::ReadAll(m_user + "/DATA/local_data.db"), "installed prices");
   EXPECT_EQ(testsupport::ReadAll(m_user + "/GS/b.egs"), "installed b");
   EXPECT_EQ(testsupport::ReadAll(m_user + "/GS/USA/u.egs"), "installed for US English");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "GRIDSYSTEMSPATH"), m_user + "/GS");
+  EXPECT_EQ(Profile(profilekeys::kGridSystemsPath), m_user + "/GS");
   EXPECT_EQ(App().GetLocalPricesDatabasePath(), m_user + "/DATA/local_data.db");
 
   // What is there stays: the user's prices and systems are never replaced,
@@ -183,22 +183,22 @@ TEST_F(Startup, PreviousAddressIsTakenOverOnce) {
 
   Install("S2");
   ASSERT_TRUE(App().TakeOverPreviousAddress());
-  EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Old Ltd");
-  EXPECT_EQ(Profile("USER_ADRESS", "NAME"), "Old Name");
-  EXPECT_EQ(Profile("USER_ADRESS", "TOWN"), "Leeds");
-  EXPECT_EQ(Profile("USER_ADRESS", "EMAIL"), "me@example.com");  // not emptied
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "IDENTNUMER"), "123451234512345");
+  EXPECT_EQ(Profile(profilekeys::kUserCompany), "Old Ltd");
+  EXPECT_EQ(Profile(profilekeys::kUserName), "Old Name");
+  EXPECT_EQ(Profile(profilekeys::kUserTown), "Leeds");
+  EXPECT_EQ(Profile(profilekeys::kUserEmail), "me@example.com");  // not emptied
+  EXPECT_EQ(Profile(profilekeys::kIdentNumber), "123451234512345");
 
   SetProfile("USER_ADRESS", "TOWN", "York");
   EXPECT_FALSE(App().TakeOverPreviousAddress());
-  EXPECT_EQ(Profile("USER_ADRESS", "TOWN"), "York");
+  EXPECT_EQ(Profile(profilekeys::kUserTown), "York");
 }
 
 TEST_F(Startup, NoPreviousAddressNoTakeOver) {
   WriteOldProfile("[GENERAL_OPTIONS]\nIDENTNUMER=123451234512345\n");
   Install("S1");
   EXPECT_FALSE(App().TakeOverPreviousAddress());
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "IDENTNUMER"), "");
+  EXPECT_EQ(Profile(profilekeys::kIdentNumber), "");
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(Language, LanguageFromTheLocale) {
   // A pack of another version: its code is stored, the pack is not used.
   Install("older", "DEU");
   App().InitLanguageFromLocale(german);
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM"), "DEU");
+  EXPECT_EQ(Profile(profilekeys::kLanguageProgram), "DEU");
   EXPECT_EQ(CStringTable::Load(18526), "English UK");
 
   Install("release", "DEU");
@@ -185,9 +185,9 @@ TEST_F(Language, LanguageFromTheLocale) {
   // A locale without a language keeps the stored one.
   Install("release", "USA");
   App().InitLanguageFromLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM"), "DEU");
+  EXPECT_EQ(Profile(profilekeys::kLanguageProgram), "DEU");
   App().InitLanguageFromLocale(QLocale(QLocale::Spanish, QLocale::Mexico));
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM"), "USA");
+  EXPECT_EQ(Profile(profilekeys::kLanguageProgram), "USA");
 }
 
 }  // namespace

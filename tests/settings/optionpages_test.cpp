@@ -475,15 +475,15 @@ TEST_F(CountryPages, AddressOkCopiesTheRecordAndWritesTheUserProfile) {
   EXPECT_EQ(record.GetStreet2(), "Floor 2");
   EXPECT_EQ(record.GetCountry(), "Netherlands");
   EXPECT_EQ(record.GetShow(), 0);
-  EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Acme");
-  EXPECT_EQ(Profile("USER_ADRESS", "COUNTRY"), "Netherlands");
-  EXPECT_EQ(Profile("USER_ADRESS", "COUNTRY_ORIG"), "Nederland");
-  EXPECT_EQ(Profile("USER_ADRESS", "SHOW"), "NO");
+  EXPECT_EQ(Profile(profilekeys::kUserCompany), "Acme");
+  EXPECT_EQ(Profile(profilekeys::kUserCountry), "Netherlands");
+  EXPECT_EQ(Profile(profilekeys::kUserCountryOrig), "Nederland");
+  EXPECT_EQ(Profile(profilekeys::kUserShow), "NO");
 
   // Without an entry COUNTRY_ORIG and the record's country stay.
   page.m_countryIndex = -1;
   page.OnOK();
-  EXPECT_EQ(Profile("USER_ADRESS", "COUNTRY_ORIG"), "Nederland");
+  EXPECT_EQ(Profile(profilekeys::kUserCountryOrig), "Nederland");
   EXPECT_EQ(record.GetCountry(), "Netherlands");
 
   // The customer page writes nothing of the address to the profile.
@@ -492,7 +492,7 @@ TEST_F(CountryPages, AddressOkCopiesTheRecordAndWritesTheUserProfile) {
   CAdressPPModel customerPage(&customer, "Customer Info", false);
   customerPage.OnInitDialog("");
   customerPage.OnOK();
-  EXPECT_EQ(Profile("USER_ADRESS", "COMPANY"), "Acme");
+  EXPECT_EQ(Profile(profilekeys::kUserCompany), "Acme");
   EXPECT_EQ(Profile("CUSTOMER_ADRESS", "COMPANY"), "");
 }
 
@@ -507,18 +507,18 @@ TEST_F(CountryPages, AddressFontIsStoredAsChosenInTheSectionOfThePage) {
   // OK without a change stores what the dialog returned: no growth.
   page.SetFont(initial);
   page.SetFont(page.Font());
-  EXPECT_EQ(Profile("USER_ADRESS", "FONT_HEIGHT"), "-16");
-  EXPECT_EQ(Profile("USER_ADRESS", "FONT_WEIGHT"), "700");
-  EXPECT_EQ(Profile("USER_ADRESS", "FONT_NAME"), page.m_fontFace);
+  EXPECT_EQ(Profile(profilekeys::kUserFontHeight), "-16");
+  EXPECT_EQ(Profile(profilekeys::kUserFontWeight), "700");
+  EXPECT_EQ(Profile(profilekeys::kUserFontName), page.m_fontFace);
 
   CAdressPPModel customer(&record, "Customer Info", false);
   QFont italic = customer.Font();
   EXPECT_EQ(FontRecordHeight(italic), -12);  // the default
   italic.setItalic(true);
   customer.SetFont(italic);
-  EXPECT_EQ(Profile("CUSTOMER_ADRESS", "FONT_ITALIC"), "1");
-  EXPECT_EQ(Profile("CUSTOMER_ADRESS", "FONT_HEIGHT"), "-12");
-  EXPECT_EQ(Profile("USER_ADRESS", "FONT_ITALIC"), "0");
+  EXPECT_EQ(Profile(profilekeys::kCustomerFontItalic), "1");
+  EXPECT_EQ(Profile(profilekeys::kCustomerFontHeight), "-12");
+  EXPECT_EQ(Profile(profilekeys::kUserFontItalic), "0");
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ class SettingsTest : public ::testing::Test {
   QString Profile(const QString& section, const QString& key, const QString& def = QString()) {
     return App().GetProfileString(section, key, def);
   }
+  // The stored text of a key, empty when there is none.
+  QString Profile(const ProfileStringKey& key) {
+    return App().GetProfileString(key.section, key.name);
+  }
+  QString Profile(const ProfileIntKey& key) {
+    return App().GetProfileString(key.section, key.name);
+  }
   void SetProfile(const QString& section, const QString& key, const QString& value) {
     ASSERT_TRUE(App().WriteProfileString(section, key, value));
   }

@@ -283,9 +283,9 @@ TEST_F(ShellDialogs, StartUpMenuStoresItsThreeOptions) {
     menu.m_doNotShow = c.doNotShowBox;
     menu.m_fastSelection = c.fastBox;
     menu.StoreOptions();
-    EXPECT_EQ(Profile("USETCARDS"), c.cardsAfter);
-    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), c.show);
-    EXPECT_EQ(Profile("USEFAST_CS_SELECTION"), c.fast);
+    EXPECT_EQ(Profile(profilekeys::kUseTrainingCards), c.cardsAfter);
+    EXPECT_EQ(Profile(profilekeys::kShowStartUpMenu), c.show);
+    EXPECT_EQ(Profile(profilekeys::kUseFastSystemSelection), c.fast);
     EXPECT_EQ(App().UseTrainingCards(), QString(c.cardsAfter).toInt());
     EXPECT_EQ(App().GetShowStartUpMenu(), QString(c.show).toInt());
     EXPECT_EQ(App().GetUseFastSystemSelection(), QString(c.fast).toInt());

@@ -323,12 +323,11 @@ TEST_F(DlgGridApplyTest, ProfileValuesWritten) {
   auto m = Open("Recessa", "24 x 48");
   m->m_fBorderX = 12.0f;
   ASSERT_TRUE(m->ApplyToGridSystem());
-  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_PANELUNITS", -1), 2);
-  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_TYPE", -1), 0);
-  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_NAME", -1), 1);
-  EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "GRIDSYSTEM_SIZE", -1), 1);
-  EXPECT_EQ(App().GetProfileString("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\IMP", "GRIDSYSTEM_BORDX"),
-            "304.80");
+  EXPECT_EQ(App().GetProfileInt(profilekeys::kGridSystemPanelUnits, -1), 2);
+  EXPECT_EQ(App().GetProfileInt(profilekeys::kGridSystemType, -1), 0);
+  EXPECT_EQ(App().GetProfileInt(profilekeys::kGridSystemName, -1), 1);
+  EXPECT_EQ(App().GetProfileInt(profilekeys::kGridSystemSize, -1), 1);
+  EXPECT_EQ(App().GetProfileString(profilekeys::kBorderXImperial), "304.80");
   // 4 ft in hundredths of a millimetre, for the key of tiles, Recessa, inches.
   EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS\\DEF_HNG_DIST\\P2_IMP", "24 x 48", 0), 121920);
   EXPECT_EQ(m_system->GetSettings().GetMeasurementSystem(), 2);

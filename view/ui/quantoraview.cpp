@@ -135,10 +135,9 @@ CQuantoraView::CQuantoraView(CQuantoraDoc& document, QWidget* parent)
   for (const Installer& installer : Installers()) installer(*this);
   if (IMainFrame* frame = IMainFrame::Get()) {
     frame->SetPaneText(IMainFrame::kPaneCountry,
-                       CQuantoraApp::Instance().GetProfileString(
-                           "DATABASE_OPTIONS", "COUNTRY_LOCALIZED", "United Kingdom"));
-    frame->SetPaneText(IMainFrame::kPaneCurrency, CQuantoraApp::Instance().GetProfileString(
-                                                      "GENERAL_OPTIONS", "CURRENCY", "EUR"));
+                       CQuantoraApp::Instance().GetProfileString(profilekeys::kCountryLocalized));
+    frame->SetPaneText(IMainFrame::kPaneCurrency,
+                       CQuantoraApp::Instance().GetProfileString(profilekeys::kCurrency));
   }
 }
 
@@ -244,13 +243,11 @@ bool CQuantoraView::ShowsFirstFit() const {
 
 bool CQuantoraView::IsProductDataUpdateDue() {
   CQuantoraApp& app = CQuantoraApp::Instance();
-  const QString last = app.GetProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE");
-  const int interval =
-      app.GetProfileInt("GENERAL_OPTIONS", "INTERVALDATAUPDATE", CUpdateReminder::kDefaultInterval);
+  const QString last = app.GetProfileString(profilekeys::kLastDataUpdate);
+  const int interval = app.GetProfileInt(profilekeys::kDataUpdateInterval);
   const QDateTime now = QDateTime::currentDateTime();
   if (last.isEmpty()) {
-    app.WriteProfileString("GENERAL_OPTIONS", "LASTDATAUPDATE",
-                           CUpdateReminder::StoredForm(now.date()));
+    app.WriteProfileString(profilekeys::kLastDataUpdate, CUpdateReminder::StoredForm(now.date()));
     return false;
   }
   // The product database is asked only when the user's date is old.

@@ -453,8 +453,7 @@ void CQuantoraView::RunDialog(int commandId) {
     Repaint();
     if (IMainFrame* frame = IMainFrame::Get())
       frame->SetPaneText(IMainFrame::kPaneCountry,
-                         CQuantoraApp::Instance().GetProfileString(
-                             "DATABASE_OPTIONS", "COUNTRY_LOCALIZED", "United Kingdom"));
+                         CQuantoraApp::Instance().GetProfileString(profilekeys::kCountryLocalized));
   }
 }
 
@@ -607,8 +606,8 @@ void CQuantoraView::OnPageSetup() {
   printerchoice::Keep(printer);
   CQuantoraApp& app = CQuantoraApp::Instance();
   app.SetPrintMargins(stored);
-  app.WriteProfileInt("MARGINS", "LEFT", stored.left());
-  app.WriteProfileInt("MARGINS", "TOP", stored.top());
-  app.WriteProfileInt("MARGINS", "RIGHT", stored.right());
-  app.WriteProfileInt("MARGINS", "BOTTOM", stored.bottom());
+  app.WriteProfileInt(profilekeys::kMarginLeft, stored.left());
+  app.WriteProfileInt(profilekeys::kMarginTop, stored.top());
+  app.WriteProfileInt(profilekeys::kMarginRight, stored.right());
+  app.WriteProfileInt(profilekeys::kMarginBottom, stored.bottom());
 }

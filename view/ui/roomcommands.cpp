@@ -469,11 +469,9 @@ void CRoomCommands::ImportDxf() {
   // The last folder and the last scale are kept in the profile.
   CDxfImportDialogPrompt prompt(
       m_view.window(),
-      [&app](const QString& name) {
-        return app.GetProfileString(QStringLiteral("DxfImport"), name);
-      },
+      [&app](const QString& name) { return app.GetProfileString(profilekeys::kDxfImport, name); },
       [&app](const QString& name, const QString& value) {
-        app.WriteProfileString(QStringLiteral("DxfImport"), name, value);
+        app.WriteProfileString(profilekeys::kDxfImport, name, value);
       });
   if (!CDxfRoomImport::Run(m_view.Controller(), prompt, Units())) {
     Done();

@@ -152,12 +152,12 @@ TEST_F(ResultPages, ReportFontAndSave) {
   // Cancel changes nothing; the dialog starts at -24 (18 points).
   QTest::mouseClick(Child<QPushButton>(&page, "fontButton"), Qt::LeftButton);
   EXPECT_DOUBLE_EQ(page.dialogStart.pointSizeF(), 18.0);
-  EXPECT_EQ(App().GetProfileString("ACOUSTIC_FONT", "FONT_HEIGHT", "none"), "none");
+  EXPECT_EQ(App().GetProfileString(profilekeys::kAcousticFontHeight, "none"), "none");
   page.fontChosen = true;
   page.font = QFont(QStringLiteral("DejaVu Sans Mono"));
   page.font.setPointSizeF(15);
   QTest::mouseClick(Child<QPushButton>(&page, "fontButton"), Qt::LeftButton);
-  EXPECT_EQ(App().GetProfileString("ACOUSTIC_FONT", "FONT_HEIGHT"), "-20");
+  EXPECT_EQ(App().GetProfileString(profilekeys::kAcousticFontHeight), "-20");
   EXPECT_TRUE(page.Model().Rtf().contains("\\fs30 "));
   const QTextCursor found = page.View()->document()->find(QStringLiteral("Important Notice"));
   EXPECT_DOUBLE_EQ(found.charFormat().fontPointSize(), 15.0);

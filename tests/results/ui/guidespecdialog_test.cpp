@@ -97,7 +97,7 @@ TEST_F(GuideSpecProject, OkTakesTheProductsOverWithAnUndoSnapshot) {
   EXPECT_EQ(active->GetPanels().GetItemNumber(), "P-SO-F600");
   EXPECT_EQ(doc.CanUndo(), couldUndo);
   EXPECT_EQ(app.GetTemplateName(), "spec_hol.rtf");
-  EXPECT_EQ(app.GetProfileString("GENERAL_OPTIONS", "TEMPLATENAME"), "spec_hol.rtf");
+  EXPECT_EQ(app.GetProfileString(profilekeys::kTemplateName, QString()), "spec_hol.rtf");
 
   ui.answers = {IUserInterface::IdOk};
   EXPECT_TRUE(session.Accept("spec_eng.rtf"));
@@ -176,7 +176,7 @@ TEST_F(GuideSpecProject, EdgeDetailsWithoutATextShowOnlyTheWarning) {
               "guide specification.")
         << systemText;
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(app.GetProfileString("GENERAL_OPTIONS", "TEMPLATENAME"), "");
+    EXPECT_EQ(app.GetProfileString(profilekeys::kTemplateName, QString()), "");
   }
 }
 
@@ -304,8 +304,8 @@ TEST_F(GuideSpecProject, Journey) {
 
   // Change font: points in the dialog, half-points in the profile.
   QTest::mouseClick(dialog.findChild<QPushButton*>("fontButton"), Qt::LeftButton);
-  EXPECT_EQ(app.GetProfileString("REPORT_FONT", "FONT_HEIGHT"), "28");
-  EXPECT_EQ(app.GetProfileString("REPORT_FONT", "FONT_NAME"), "Courier New");
+  EXPECT_EQ(app.GetProfileString(profilekeys::kReportFontHeight), "28");
+  EXPECT_EQ(app.GetProfileString(profilekeys::kReportFontName), "Courier New");
   QTextCursor probe(preview->document());
   probe.setPosition(20);
   EXPECT_EQ(probe.charFormat().fontPointSize(), 14.0);
@@ -341,7 +341,7 @@ TEST_F(GuideSpecProject, Journey) {
   QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(app.GetTemplateName(), "spec_hol.rtf");
-  EXPECT_EQ(app.GetProfileString("GENERAL_OPTIONS", "TEMPLATENAME"), "spec_hol.rtf");
+  EXPECT_EQ(app.GetProfileString(profilekeys::kTemplateName, QString()), "spec_hol.rtf");
   EXPECT_TRUE(ui.messages.size() >= 1);
 }
 

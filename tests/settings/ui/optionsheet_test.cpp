@@ -107,17 +107,17 @@ TEST_F(OptionSheetJourney, UserChangesUnitStepCountryAndAddress) {
   EXPECT_EQ(sheet->result(), QDialog::Accepted);
   EXPECT_FALSE(sheet->isVisible());
 
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "STEPXY_IMP"), "30480,60960");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "UNITS"), "2");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "SHOWSTARTUPMENU"), "0");
+  EXPECT_EQ(Profile(profilekeys::kDrawingStepImperial), "30480,60960");
+  EXPECT_EQ(Profile(profilekeys::kUnits), "2");
+  EXPECT_EQ(Profile(profilekeys::kShowStartUpMenu), "0");
   EXPECT_FLOAT_EQ(settings.GetStepX(), 304.8f);
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY"), "United States");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), "USD");
-  EXPECT_EQ(Profile("USER_ADRESS", "NAME"), "Ann Other");
+  EXPECT_EQ(Profile(profilekeys::kCountry), "United States");
+  EXPECT_EQ(Profile(profilekeys::kCurrency), "USD");
+  EXPECT_EQ(Profile(profilekeys::kUserName), "Ann Other");
   EXPECT_EQ(address.GetContactName(), "Ann Other");
   // Pages never shown store nothing.
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "TAX_ON_LABOUR"), "");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "WASTE"), "");
+  EXPECT_EQ(Profile(profilekeys::kTaxOnLabour), "");
+  EXPECT_EQ(Profile(profilekeys::kWaste), "");
 }
 
 TEST_F(OptionSheetJourney, CancelStoresNothing) {
@@ -128,7 +128,7 @@ TEST_F(OptionSheetJourney, CancelStoresNothing) {
   QTest::mouseClick(Find<QRadioButton>(sheet.get(), "unitInches"), Qt::LeftButton);
   QTest::keyClick(sheet.get(), Qt::Key_Escape);
   EXPECT_EQ(sheet->result(), QDialog::Rejected);
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "UNITS"), "");
+  EXPECT_EQ(Profile(profilekeys::kUnits), "");
   EXPECT_EQ(App().GetUnits(), 0);
 }
 
@@ -154,15 +154,15 @@ TEST_F(OptionSheetJourney, RegionalPageInTheFirstRunKeepsTheUsersCurrency) {
   EXPECT_EQ(Find<QComboBox>(sheet.get(), "countryList")->currentText(), "United Kingdom");
   QTest::keyClick(sheet.get(), Qt::Key_Escape);
   EXPECT_EQ(sheet->result(), QDialog::Rejected);
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), "GBP");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "1DEMEQTO"), "2");
+  EXPECT_EQ(Profile(profilekeys::kCurrency), "GBP");
+  EXPECT_EQ(Profile(profilekeys::kExchangeRate), "2");
 
   // The first-start sheet starts on the data file's currency at rate 1.
   auto wizard = CreateFirstStartWizard(nullptr);
   Show(*wizard);
   EXPECT_EQ(Find<QLineEdit>(wizard.get(), "currencyCode")->text(), "EUR");
   EXPECT_EQ(Find<QLineEdit>(wizard.get(), "rate")->text(), "1");
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), "EUR");
+  EXPECT_EQ(Profile(profilekeys::kCurrency), "EUR");
   wizard->PressCancel();
 }
 
@@ -175,7 +175,7 @@ TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
   countries->setCurrentIndex(countries->findText("Ireland"));
   QTest::mouseClick(Find<QPushButton>(wizard.get(), "nextButton"), Qt::LeftButton);
   // Next stores the regional settings.
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY"), "Ireland");
+  EXPECT_EQ(Profile(profilekeys::kCountry), "Ireland");
   ASSERT_EQ(wizard->GetActiveIndex(), 1);
   EXPECT_TRUE(Find<QPushButton>(wizard.get(), "finishButton")->isVisible());
   EXPECT_TRUE(Find<QPushButton>(wizard.get(), "backButton")->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
   Retype(waste, "8");
   QTest::mouseClick(Find<QPushButton>(wizard.get(), "finishButton"), Qt::LeftButton);
   EXPECT_EQ(wizard->result(), QDialog::Accepted);
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "WASTE"), "8");
+  EXPECT_EQ(Profile(profilekeys::kWaste), "8");
 }
 
 TEST_F(OptionSheetJourney, BothSheetsOpenReadyForTheKeyboardOnEveryPage) {
@@ -234,7 +234,7 @@ TEST_F(OptionSheetJourney, AnotherLanguageShowsAtTheNextStart) {
     QTest::mouseClick(Find<QPushButton>(sheet.get(), "okButton"), Qt::LeftButton);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
   }
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM"), "DEU");
+  EXPECT_EQ(Profile(profilekeys::kLanguageProgram), "DEU");
 
   // The next start loads the pack: the sheet now speaks German.
   ASSERT_TRUE(App().LoadLanguageLibrary());

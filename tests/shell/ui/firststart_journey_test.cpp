@@ -71,8 +71,8 @@ class FirstStartJourney : public ::testing::TestWithParam<Locale> {
     CQuantoraApp::Instance().ResetForTest();
   }
 
-  static QString Profile(const char* section, const char* key) {
-    return CQuantoraApp::Instance().GetProfileString(section, key, "<none>");
+  static QString Profile(const ProfileStringKey& key) {
+    return CQuantoraApp::Instance().GetProfileString(key, "<none>");
   }
 
   QTemporaryDir dir;
@@ -105,11 +105,11 @@ TEST_P(FirstStartJourney, TheLocalesLanguageCountryAndMarketFromTheStart) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM"), l.code);
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "COUNTRY"), QString::fromUtf8(l.country));
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "CURRENCY"), l.currency);
-  EXPECT_EQ(Profile("DATABASE_OPTIONS", "GRID_SYSTEMS_OFFER"), l.offer);
-  EXPECT_EQ(Profile("GENERAL_OPTIONS", "TEMPLATENAME"), l.spec);
+  EXPECT_EQ(Profile(profilekeys::kLanguageProgram), l.code);
+  EXPECT_EQ(Profile(profilekeys::kCountry), QString::fromUtf8(l.country));
+  EXPECT_EQ(Profile(profilekeys::kCurrency), l.currency);
+  EXPECT_EQ(Profile(profilekeys::kGridSystemsOffer), l.offer);
+  EXPECT_EQ(Profile(profilekeys::kTemplateName), l.spec);
   EXPECT_EQ(CQuantoraApp::Instance().GetTemplateName(), l.spec);
   EXPECT_EQ(CQuantoraApp::Instance().GetUnits(), l.units);
   EXPECT_TRUE(CQuantoraApp::Instance().GetMainDataFile().endsWith(

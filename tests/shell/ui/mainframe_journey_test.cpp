@@ -113,7 +113,7 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   EXPECT_TRUE(frame->IsClosing());
   EXPECT_FALSE(frame->NewDocument());
   program.ShutDown();
-  EXPECT_FALSE(CQuantoraApp::Instance().GetProfileString("Settings", "WindowPos").isEmpty());
+  EXPECT_FALSE(CQuantoraApp::Instance().GetProfileString(profilekeys::kWindowPos).isEmpty());
 }
 
 TEST_F(MainFrameJourney, ClosingTheLastProjectOpensAnEmptyOne) {
@@ -279,7 +279,7 @@ TEST_F(MainFrameJourney, APlacementStoredMaximisedKeepsItsNormalRectangle) {
     EXPECT_TRUE(frame.isMaximized());
     frame.close();
   }
-  const auto stored = CWindowPlacement::Parse(app.GetProfileString("Settings", "WindowPos"));
+  const auto stored = CWindowPlacement::Parse(app.GetProfileString(profilekeys::kWindowPos));
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->showCmd, 3u);
   EXPECT_EQ(stored->normal, QRect(40, 30, 800, 600));

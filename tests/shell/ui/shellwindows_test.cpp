@@ -44,7 +44,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
     Click(menu.findChild<QCheckBox*>("doNotShow"));
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "");
+    EXPECT_EQ(Profile(profilekeys::kShowStartUpMenu), "");
   }
   {
     // "Exit Application" with "Do not show" ticked.
@@ -54,8 +54,8 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
     Click(menu.findChild<QCheckBox*>("doNotShow"));
     QTest::mouseClick(menu.findChild<QPushButton*>("exitApplication"), Qt::LeftButton);
     EXPECT_EQ(result, 8);
-    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "0");
-    EXPECT_EQ(Profile("USETCARDS"), "1");
+    EXPECT_EQ(Profile(profilekeys::kShowStartUpMenu), "0");
+    EXPECT_EQ(Profile(profilekeys::kUseTrainingCards), "1");
     EXPECT_FALSE(menu.isVisible());
   }
   {
@@ -68,8 +68,8 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
     list->setCurrentRow(1);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(result, 2);
-    EXPECT_EQ(Profile("USETCARDS"), "0");
-    EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "1");
+    EXPECT_EQ(Profile(profilekeys::kUseTrainingCards), "0");
+    EXPECT_EQ(Profile(profilekeys::kShowStartUpMenu), "1");
     EXPECT_EQ(menu.result(), QDialog::Accepted);
   }
   {
@@ -88,7 +88,7 @@ TEST_F(ShellWindows, StartUpMenuExitsAndWhatTheyStore) {
     Click(again.findChild<QCheckBox*>("fastSelection"));
     again.close();
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(Profile("USEFAST_CS_SELECTION"), "1");
+    EXPECT_EQ(Profile(profilekeys::kUseFastSystemSelection), "1");
   }
 }
 
@@ -108,7 +108,8 @@ TEST_F(ShellWindows, StartUpMenuActsOnOneClickOnAnIcon) {
   EXPECT_EQ(result, 2);
   EXPECT_FALSE(menu.isVisible());
   EXPECT_EQ(menu.result(), QDialog::Accepted);
-  EXPECT_EQ(Profile("SHOWSTARTUPMENU"), "1") << "the options are stored with the choice";
+  EXPECT_EQ(Profile(profilekeys::kShowStartUpMenu), "1")
+      << "the options are stored with the choice";
 }
 
 TEST_F(ShellWindows, HelpDialogIsShownOnce) {

@@ -123,7 +123,7 @@ TEST_F(StartUpTest, StepsRunInOrderWithAndWithoutAPendingInstallation) {
   }
   CStartUpController::SetHook(CStartUpController::Hook::FirstStartSheet, {});
   // The screen size went to the profile.
-  EXPECT_EQ(CQuantoraApp::Instance().GetProfileInt("GENERAL_OPTIONS", "DEFAULT_HORZSIZE", 0), 340);
+  EXPECT_EQ(CQuantoraApp::Instance().GetProfileInt(profilekeys::kDefaultHorzSize), 340);
 }
 
 TEST_F(StartUpTest, AnEmptyProfileStartsWithTheDefaults) {
@@ -144,11 +144,11 @@ TEST_F(StartUpTest, AnEmptyProfileStartsWithTheDefaults) {
   EXPECT_EQ(app.GetTemplateName(), "spec_eng.rtf");
   EXPECT_EQ(app.GetPrintMargins(), QMargins(100, 100, 100, 100));
   // The identifier is made once and kept.
-  const QString ident = app.GetProfileString("GENERAL_OPTIONS", "IDENTNUMER");
+  const QString ident = app.GetProfileString(profilekeys::kIdentNumber);
   EXPECT_EQ(ident.size(), 15);
   CStartUpController again(windows, requests);
   ASSERT_TRUE(again.Start({}));
-  EXPECT_EQ(app.GetProfileString("GENERAL_OPTIONS", "IDENTNUMER"), ident);
+  EXPECT_EQ(app.GetProfileString(profilekeys::kIdentNumber), ident);
 }
 
 TEST_F(StartUpTest, CommandLineAndQueuedOpens) {

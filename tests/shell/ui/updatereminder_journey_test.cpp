@@ -62,8 +62,12 @@ class UpdateReminderJourney : public ::testing::Test {
   static void General(const char* key, const QString& value) {
     CQuantoraApp::Instance().WriteProfileString("GENERAL_OPTIONS", key, value);
   }
-  static QString General(const char* key) {
-    return CQuantoraApp::Instance().GetProfileString("GENERAL_OPTIONS", key, "<none>");
+  // The stored text of a key, "<none>" when there is none.
+  static QString General(const ProfileStringKey& key) {
+    return CQuantoraApp::Instance().GetProfileString(key, "<none>");
+  }
+  static QString General(const ProfileIntKey& key) {
+    return CQuantoraApp::Instance().GetProfileString(key.section, key.name, "<none>");
   }
 
   QTemporaryDir dir;
@@ -117,12 +121,12 @@ TEST_F(UpdateReminderJourney, OldDataShowTheReminderAndTheUsageGoesOut) {
   ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
   ASSERT_TRUE(WaitFor([&] { return !answer.isActive(); })) << "no reminder came up";
   EXPECT_TRUE(reminderText.contains("more than 60 days old")) << reminderText.toStdString();
-  EXPECT_EQ(General("INTERVALDATAUPDATE"), "7");
-  EXPECT_EQ(General("LASTDATAUPDATE"), online::FormatProfileDate(today));
+  EXPECT_EQ(General(profilekeys::kDataUpdateInterval), "7");
+  EXPECT_EQ(General(profilekeys::kLastDataUpdate), online::FormatProfileDate(today));
 
   // The upload runs off the window's thread; the date follows its success.
-  ASSERT_TRUE(WaitFor([&] { return General("LASTUPDATECHECK") != old; }));
-  EXPECT_EQ(General("LASTUPDATECHECK"), online::FormatProfileDate(today));
+  ASSERT_TRUE(WaitFor([&] { return General(profilekeys::kLastUpdateCheck) != old; }));
+  EXPECT_EQ(General(profilekeys::kLastUpdateCheck), online::FormatProfileDate(today));
   ASSERT_EQ(server.Requests().size(), 1);
   const testservers::HttpRequest request = server.Requests()[0];
   EXPECT_EQ(request.method, "POST");

@@ -145,8 +145,7 @@ TEST_F(JourneyTest, TheMinimumBorderPanelIsTypedCheckedAndKept) {
   // Into the system, and as the defaults of the next new system.
   EXPECT_FLOAT_EQ(room->GetSettings().GetMinBorderX(), 150.0f);
   EXPECT_FLOAT_EQ(room->GetSettings().GetMinBorderY(), 250.5f);
-  EXPECT_EQ(App().GetProfileString("GENERAL_OPTIONS\\MIN_SIZE_BORDER\\MET", "GRIDSYSTEM_BORDX"),
-            "150.00");
+  EXPECT_EQ(App().GetProfileString(profilekeys::kBorderXMetric), "150.00");
 
   // Opened again, the dialog shows the system's values.
   shown = false;

@@ -44,8 +44,8 @@ TEST_F(LegendPropTest, OkStoresTheChosenFontAndCancelNothing) {
     page->TakeFont(font);
     EXPECT_EQ(page->FaceLabel()->text(), "Serif");
     ASSERT_TRUE(ok ? sheet.PressOK() : sheet.PressCancel());
-    EXPECT_EQ(app.GetProfileString("LEGEND_PROP", "FONT_NAME", ""), ok ? "Serif" : "Courier");
-    EXPECT_EQ(app.GetProfileInt("LEGEND_PROP", "FONT_SIZE", 0), ok ? -41 : -30);
+    EXPECT_EQ(app.GetProfileString(profilekeys::kLegendFontName, ""), ok ? "Serif" : "Courier");
+    EXPECT_EQ(app.GetProfileInt(profilekeys::kLegendFontSize), ok ? -41 : -30);
   }
 }
 
