@@ -259,7 +259,8 @@ TEST_F(ProjectFileTest, EveryVersionReadsItsOwnLayout) {
     EXPECT_EQ(doc.GetStoredView().textScroll, QPoint(13, 14));
     EXPECT_EQ(doc.GetStoredView().editMode, kEditMode);
     EXPECT_TRUE(doc.IsAreaOnly());
-    EXPECT_EQ(doc.GetStoredView().drawFlags, version > 2 ? kDrawFlags : CStoredView::kDefaultDrawFlags);
+    EXPECT_EQ(doc.GetStoredView().drawFlags,
+              version > 2 ? kDrawFlags : CStoredView::kDefaultDrawFlags);
 
     ASSERT_EQ(doc.GetSpaces().GetCount(), 1u);
     CProjectSpace* space = doc.GetSpaces().GetHead();
