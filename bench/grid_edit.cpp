@@ -76,14 +76,7 @@ qint64 RegionArea(const QRegion& region) {
   return area;
 }
 
-class QuietAdapter : public IEditAdapter {
- public:
-  void ShowHint(int) override {}
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
-};
+using QuietAdapter = CSilentEditAdapter;
 
 // A room with a column 600 mm square, moved back and forth by one module
 // through the move tool, then the results and the 1920 x 1080 frame of the

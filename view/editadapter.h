@@ -55,6 +55,17 @@ class IEditAdapter {
   bool IsModelessDialogOpen() const { return IsPointEditDialogOpen() || HasNewShapeDialog(); }
 };
 
+// An adapter for editing without a window (tests, benchmarks): it shows
+// nothing, and the optional calls keep their defaults.
+class CSilentEditAdapter : public IEditAdapter {
+ public:
+  void ShowHint(int) override {}
+  void ShowCoordinates(const QString&) override {}
+  void SetCursorShape(Cursor) override {}
+  void Repaint() override {}
+  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
+};
+
 // The annotation shapes of the active space as the mouse handlers see them.
 // Installed by the annotations; without it there are no shapes to pick.
 class IAnnotationPicker {

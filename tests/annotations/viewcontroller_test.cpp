@@ -8,14 +8,7 @@
 
 namespace {
 
-class QuietAdapter : public IEditAdapter {
- public:
-  void ShowHint(int) override {}
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
-};
+using QuietAdapter = CSilentEditAdapter;
 
 }  // namespace
 

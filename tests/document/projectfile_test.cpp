@@ -13,6 +13,7 @@
 #include "core/quantoraapp.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
+#include "document/ui/projectprompts.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
@@ -199,21 +200,10 @@ QByteArray ProjectFile(int version, int systems = 1) {
   return w.Data();
 }
 
-// The window's question before an older file is converted.
-bool AskToConvert() {
-  return ShowMessage(CQuantoraDoc::kMessageConvertFile, IUserInterface::OkCancel,
-                     IUserInterface::Exclamation) == IUserInterface::IdOk;
-}
-
-// Opens `path` as the program's window does: the conversion is asked
-// through the seam and what the open reports is shown there.
-bool Open(CQuantoraDoc& doc, const QString& path) {
-  doc.SetConversionQuestion(AskToConvert);
-  CUserMessages messages;
-  const bool opened = doc.OnOpenDocument(path, &messages);
-  ShowMessages(messages);
-  return opened;
-}
+// Files are opened as the program's window opens them: the conversion is
+// asked through the seam and what the open reports is shown there.
+using projectprompts::AskToConvert;
+using projectprompts::Open;
 
 // Loads `bytes` through the document's own record reader.
 bool LoadRecord(CQuantoraDoc& doc, const QByteArray& bytes, bool* atEnd = nullptr) {

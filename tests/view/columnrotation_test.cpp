@@ -42,14 +42,7 @@ std::vector<LineState> Lines(CQuantoraDoc& doc) {
 }
 
 // A view that shows nothing.
-class QuietAdapter : public IEditAdapter {
- public:
-  void ShowHint(int) override {}
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
-};
+using QuietAdapter = CSilentEditAdapter;
 
 class ColumnRotationTest : public testing::Test {
  protected:

@@ -15,13 +15,9 @@
 
 namespace {
 
-class Adapter : public IEditAdapter {
+class Adapter : public CSilentEditAdapter {
  public:
   void ShowHint(int id) override { hint = id; }
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
   void PlacePointer(const QPoint& logical) override { pointer = logical; }
   int hint = 0;
   std::optional<QPoint> pointer;

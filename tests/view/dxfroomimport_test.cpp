@@ -48,14 +48,7 @@ std::vector<std::pair<float, float>> Sorted(const CPolyShape& shape) {
 }
 
 // A view that shows nothing.
-class QuietAdapter : public IEditAdapter {
- public:
-  void ShowHint(int) override {}
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
-};
+using QuietAdapter = CSilentEditAdapter;
 
 class DxfRoomImportTest : public testing::Test {
  protected:

@@ -18,13 +18,8 @@
 
 namespace {
 
-class Adapter : public IEditAdapter {
+class Adapter : public CSilentEditAdapter {
  public:
-  void ShowHint(int) override {}
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
   bool IsPointEditDialogOpen() const override { return open; }
   void PlacePointer(const QPoint& logical) override { pointer = logical; }
   bool open = false;

@@ -16,13 +16,10 @@
 
 namespace {
 
-class Adapter : public IEditAdapter {
+class Adapter : public CSilentEditAdapter {
  public:
   std::vector<int> hints;
   void ShowHint(int id) override { hints.push_back(id); }
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
   void ZoomToRect(const CFPoint&, const CFPoint&) override { ++zooms; }
   int zooms = 0;
 };

@@ -16,14 +16,7 @@ namespace {
 
 using namespace CommandId;
 
-class Adapter : public IEditAdapter {
- public:
-  void ShowHint(int) override {}
-  void ShowCoordinates(const QString&) override {}
-  void SetCursorShape(Cursor) override {}
-  void Repaint() override {}
-  void ZoomToRect(const CFPoint&, const CFPoint&) override {}
-};
+using Adapter = CSilentEditAdapter;
 
 // What the state of edit mode `mode` lets the commands do: the tools' own
 // states, as the controller makes them.
