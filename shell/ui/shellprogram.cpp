@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "core/quantoraapp.h"
 #include "platform/ui/numberfields.h"
@@ -50,8 +51,7 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
     m_ui->SetStatusBar(m_frame->statusBar());
     SetUserInterface(m_ui.get());
   }
-  m_requests.SetOpener(
-      [this](const QString& path) { return m_frame && m_frame->OpenDocumentFile(path); });
+  m_requests.SetOpener([this](const QString& path) { return OpenHandedOver(path); });
   if (m_instance) {
     QObject::connect(m_instance.get(), &CSingleInstance::activated, m_frame.get(), [this] {
       if (m_frame->isMinimized()) m_frame->showNormal();
@@ -61,6 +61,18 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
   }
   m_controller = std::make_unique<CStartUpController>(*m_frame, m_requests);
   return m_controller->Start(arguments) ? Result::Started : Result::Failed;
+}
+
+bool CShellProgram::OpenHandedOver(const QString& path) {
+  if (!m_frame) return false;
+  // A project handed over while a dialog waits for the user (the start-up
+  // menu, a question) opens once no dialog is open: opening it at once
+  // could close the window the dialog belongs to while the dialog runs.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    QTimer::singleShot(kHandOverRetryMs, m_frame.get(), [this, path] { OpenHandedOver(path); });
+    return true;
+  }
+  return m_frame->OpenDocumentFile(path);
 }
 
 void CShellProgram::ShutDown() {

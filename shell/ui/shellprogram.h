@@ -36,12 +36,17 @@ class CShellProgram {
   CMainFrame* MainFrame() const { return m_frame.get(); }
   COpenRequests& OpenRequests() { return m_requests; }
   CStartUpController* Controller() const { return m_controller.get(); }
+  // How often a project handed over while a dialog is open asks again.
+  static constexpr int kHandOverRetryMs = 200;
 
  private:
   Options m_options;
   // What the database layer, the profile, the per-user data folder and the
   // command router report is shown to the user as it arises.
   CScopedUserMessageHandler m_messages{&ShowMessages};
+  // Opens a project another start handed over, once no dialog is open.
+  bool OpenHandedOver(const QString& path);
+
   COpenRequests m_requests;
   std::unique_ptr<CWidgetUserInterface> m_ui;
   std::unique_ptr<CSingleInstance> m_instance;

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,19 +67,32 @@ class CHandOverConnection : public QObject {
 
  private:
   void Read() {
+    // What has arrived is read first and handed on afterwards.
+    QByteArray received;
+    bool ended = false;
     char buffer[4096];
     for (;;) {
       const ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-      if (n <= 0) break;  // the end, or an error
-      QList<QByteArray> payloads;
-      const bool good = m_decoder.Feed(QByteArray(buffer, n), &payloads);
-      for (const QByteArray& payload : payloads) m_requests->Receive(payload);
-      if (!good) break;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      if (n <= 0) {
+        ended = true;  // the end, or an error
+        break;
+      }
+      received.append(buffer, n);
     }
+    QList<QByteArray> payloads;
+    const bool finished = !m_decoder.Feed(received, &payloads) || ended;
+    // Opening a project may run an event loop (a question, a progress
+    // bar): the notifier rests meanwhile, so that this is not entered
+    // again, and once the connection is finished nothing of this object is
+    // used, as that loop may delete it.
     m_notifier->setEnabled(false);
-    deleteLater();
+    if (finished) deleteLater();
+    COpenRequests* requests = m_requests;
+    const QPointer<CHandOverConnection> self(this);
+    for (const QByteArray& payload : payloads) requests->Receive(payload);
+    if (!finished && self) m_notifier->setEnabled(true);
   }
 
   int m_socket;

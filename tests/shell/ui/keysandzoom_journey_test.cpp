@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <functional>
 #include <memory>
@@ -197,6 +201,39 @@ TEST_F(KeysAndZoomJourney, EveryWayOfOpeningAProjectShowsItFitted) {
   EXPECT_EQ(zoom, fitted) << "second start";
   zooms["second start"] = zoom;
   for (const auto& [way, z] : zooms) EXPECT_EQ(z, zooms["command line"]) << way;
+  program->ShutDown();
+}
+
+// A project handed over by a second start while a dialog waits for the
+// user opens once the dialog has closed: opening it at once would replace
+// the empty project's window, which the dialog (the start-up menu) may
+// belong to.
+TEST_F(KeysAndZoomJourney, AProjectHandedOverDuringADialogOpensAfterIt) {
+  const QString path = dir.filePath("handed over.quantora");
+  {
+    CQuantoraDoc doc;
+    viewscene::TwoRooms(doc);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+  }
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  CSpawnMDIChildWnd* empty = frame->ActiveProjectWindow();
+  ASSERT_TRUE(empty);
+  QPointer<QDialog> dialog = new QDialog(empty);
+  bool openWhileShown = true;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(program->OpenRequests().Receive(COpenRequests::Frame(path).mid(4)));
+    QTest::qWait(3 * CShellProgram::kHandOverRetryMs);
+    openWhileShown = frame->ActiveProjectWindow() != empty;
+    dialog->accept();
+  });
+  dialog->exec();
+  delete dialog;
+  EXPECT_FALSE(openWhileShown);
+  QTRY_VERIFY(frame->ActiveProjectWindow() && frame->ActiveProjectWindow() != empty);
+  EXPECT_EQ(QFileInfo(ActiveView(frame)->GetDocument().GetPathName()).fileName(),
+            "handed over.quantora");
   program->ShutDown();
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -41,6 +43,40 @@ TEST(SingleInstanceTest, ASecondStartHandsItsProjectFilesToTheFirst) {
   // After start-up a hand-over opens at once.
   EXPECT_TRUE(second.HandOver({project}));
   QTRY_COMPARE(opened.size(), 2);
+}
+
+// Opening a handed-over project may run an event loop (a question, a
+// progress bar), during which the rest of the connection arrives: every
+// project is still opened once, and the running program goes on.
+TEST(SingleInstanceTest, AnOpeningThatRunsAnEventLoopTakesTheWholeHandOver) {
+  QTemporaryDir dir;
+  QStringList projects;
+  for (const char* name : {"first.quantora", "second.quantora", "third.quantora"}) {
+    projects << dir.filePath(QString::fromLatin1(name));
+    QFile file(projects.back());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QString key = QUuid::createUuid().toString(QUuid::Id128).left(12);
+  COpenRequests requests;
+  QStringList opened;
+  requests.SetOpener([&](const QString& path) {
+    opened << path;
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    return true;
+  });
+  CSingleInstance first(key);
+  ASSERT_TRUE(first.Claim(&requests));
+  EXPECT_EQ(requests.Replay(), 0);  // started: hand-overs open at once
+
+  CSingleInstance second(key);
+  EXPECT_TRUE(second.HandOver(projects));
+  QTRY_COMPARE(opened.size(), 3);
+  EXPECT_TRUE(second.HandOver({projects.front()}));
+  QTRY_COMPARE(opened.size(), 4);
+  QTest::qWait(100);
+  EXPECT_EQ(opened.size(), 4);
 }
 
 }  // namespace
