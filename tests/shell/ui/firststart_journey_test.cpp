@@ -28,12 +28,12 @@ namespace {
 struct Locale {
   QLocale::Language language;
   QLocale::Territory territory;
-  const char* code;      // the program language chosen
-  const char* country;   // DATABASE_OPTIONS\COUNTRY
-  const char* currency;  // the country's data file's
-  const char* offer;     // the market's systems
-  const char* spec;      // the guide-specification template
-  int units;             // 2 inches, 0 millimetres
+  const char* code;           // the program language chosen
+  const char* country;        // DATABASE_OPTIONS\COUNTRY
+  const char* currency;       // the country's data file's
+  const char* offer;          // the market's systems
+  const char* guideTemplate;  // the guide-specification template
+  int units;                  // 2 inches, 0 millimetres
 };
 
 const Locale kLocales[] = {
@@ -109,8 +109,8 @@ TEST_P(FirstStartJourney, TheLocalesLanguageCountryAndMarketFromTheStart) {
   EXPECT_EQ(Profile(profilekeys::kCountry), QString::fromUtf8(l.country));
   EXPECT_EQ(Profile(profilekeys::kCurrency), l.currency);
   EXPECT_EQ(Profile(profilekeys::kGridSystemsOffer), l.offer);
-  EXPECT_EQ(Profile(profilekeys::kTemplateName), l.spec);
-  EXPECT_EQ(CQuantoraApp::Instance().GetTemplateName(), l.spec);
+  EXPECT_EQ(Profile(profilekeys::kTemplateName), l.guideTemplate);
+  EXPECT_EQ(CQuantoraApp::Instance().GetTemplateName(), l.guideTemplate);
   EXPECT_EQ(CQuantoraApp::Instance().GetUnits(), l.units);
   EXPECT_TRUE(CQuantoraApp::Instance().GetMainDataFile().endsWith(
       l.currency == QLatin1String("USD") ? "/data_usa.db" : "/data_eng.db"))
