@@ -24,6 +24,7 @@ void CFolderTabCtrl::UpdateFonts() {
   m_selected.setPixelSize(heights.selected);
   m_normal = font;
   m_normal.setPixelSize(heights.normal);
+  m_sizes.clear();
   // The widget's own font is the normal one; the sizes follow it.
   setFont(m_normal);
   updateGeometry();
@@ -33,12 +34,15 @@ void CFolderTabCtrl::UpdateFonts() {
 QSize CFolderTabCtrl::tabSizeHint(int index) const {
   // Every tab has room for its text in the larger font, so the tabs keep
   // their places whichever is chosen.
-  QSize size = QTabBar::tabSizeHint(index);
   const QString text = tabText(index);
+  const QString key = QString::number(shape()) + u'|' + text;
+  if (const auto found = m_sizes.constFind(key); found != m_sizes.constEnd()) return *found;
+  QSize size = QTabBar::tabSizeHint(index);
   const QFontMetrics normal(m_normal);
   const QFontMetrics selected(m_selected);
   size.rwidth() += std::max(0, selected.horizontalAdvance(text) - normal.horizontalAdvance(text));
   size.rheight() += std::max(0, selected.height() - normal.height());
+  m_sizes.insert(key, size);
   return size;
 }
 
@@ -62,5 +66,6 @@ void CFolderTabCtrl::paintEvent(QPaintEvent* event) {
 
 void CFolderTabCtrl::changeEvent(QEvent* event) {
   QTabBar::changeEvent(event);
+  if (event->type() == QEvent::FontChange) m_sizes.clear();
   if (event->type() == QEvent::StyleChange) UpdateFonts();
 }

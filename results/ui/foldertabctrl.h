@@ -4,6 +4,7 @@
 // desktop's horizontal scroll bar, the face is the program language's.
 
 #include <QFont>
+#include <QHash>
 #include <QTabBar>
 
 class CFolderTabCtrl : public QTabBar {
@@ -25,4 +26,8 @@ class CFolderTabCtrl : public QTabBar {
  private:
   QFont m_normal;
   QFont m_selected;
+  // The size of a tab by its text and the bar's shape: the bar asks for it
+  // at every layout, and measuring text shapes it. The tabs carry text
+  // only; a change of the fonts or the style forgets the sizes.
+  mutable QHash<QString, QSize> m_sizes;
 };

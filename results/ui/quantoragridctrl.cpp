@@ -109,7 +109,8 @@ CQuantoraGridCtrl::CQuantoraGridCtrl(QWidget* parent) : QTableView(parent), m_mo
   setObjectName(QStringLiteral("resultsGrid"));
   setModel(&m_model);
   verticalHeader()->hide();
-  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The rows are fitted to their text when it changes (FitToContents).
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -119,6 +120,12 @@ CQuantoraGridCtrl::CQuantoraGridCtrl(QWidget* parent) : QTableView(parent), m_mo
   setFocusPolicy(Qt::StrongFocus);
   connect(&m_model, &CResultsGridModel::cellEdited, this, &CQuantoraGridCtrl::cellEdited);
   connect(&m_model, &CResultsGridModel::editRefused, this, &CQuantoraGridCtrl::editRefused);
+  // An edited text may need another height now and another width at the
+  // next layout.
+  connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] {
+    verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    m_contentWidths.clear();
+  });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     emit cellDoubleClicked(GridRow(index), index.column());
   });
@@ -130,8 +137,15 @@ int CQuantoraGridCtrl::GridRow(const QModelIndex& index) const {
 
 void CQuantoraGridCtrl::Reload() {
   m_model.Reload();
-  resizeColumnsToContents();
+  FitToContents();
   ExpandColumnsToFit();
+}
+
+void CQuantoraGridCtrl::FitToContents() {
+  verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  resizeColumnsToContents();
+  m_contentWidths.clear();
+  for (int c = 0; c < m_model.columnCount(); ++c) m_contentWidths.push_back(columnWidth(c));
 }
 
 void CQuantoraGridCtrl::UpdateFont(bool force) {
@@ -222,8 +236,20 @@ void CQuantoraGridCtrl::SetVerticalScrollPosition(int position) {
 
 void CQuantoraGridCtrl::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
-  resizeColumnsToContents();
+  // The texts are as wide as they were: the columns go back to their
+  // measured widths and share the new spare width.
+  if (m_contentWidths.size() != static_cast<size_t>(m_model.columnCount())) FitToContents();
+  for (int c = 0; c < static_cast<int>(m_contentWidths.size()); ++c)
+    setColumnWidth(c, m_contentWidths[static_cast<size_t>(c)]);
   ExpandColumnsToFit();
+}
+
+void CQuantoraGridCtrl::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    FitToContents();
+    ExpandColumnsToFit();
+  }
 }
 
 void CQuantoraGridCtrl::keyPressEvent(QKeyEvent* event) {

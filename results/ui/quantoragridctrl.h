@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <vector>
 
 #include "results/resultsgrid.h"
 
@@ -70,6 +71,7 @@ class CQuantoraGridCtrl : public QTableView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -78,7 +80,13 @@ class CQuantoraGridCtrl : public QTableView {
   // `focus` (the widget that has the focus now) lies outside the grid and
   // is not the menu bar on its way to a command.
   bool IsFocusElsewhere(const QWidget* focus) const;
+  // Every row as high as its cells' text, every column as wide; measured
+  // when the texts or the fonts change, not at every layout of the pane.
+  void FitToContents();
 
   CResultsGrid m_grid;
   CResultsGridModel m_model;
+  // The columns' widths that fit their text, before the spare width is
+  // shared out; empty until measured.
+  std::vector<int> m_contentWidths;
 };

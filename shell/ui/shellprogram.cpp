@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/quantoraapp.h"
+#include "platform/ui/lazyiconstyle.h"
 #include "platform/ui/numberfields.h"
 #include "platform/ui/widgetuserinterface.h"
 #include "platform/ui/windowtitle.h"
@@ -34,6 +35,8 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
     }
   }
   InstallExtensions();
+  // The style's own icons are read when first shown.
+  CLazyIconStyle::Install();
   // Every window shows its title whole.
   CWindowTitleFitter::Install(qApp);
   // Every number field selects its number when it gets the focus from the

@@ -13,10 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -264,6 +266,87 @@ TEST_F(ResultsViewJourney, TabTextsAreSizedFromTheScrollBar) {
               QFontMetrics(tabs->SelectedFont()).horizontalAdvance(tabs->tabText(i)))
         << i;
   }
+}
+
+// The bar keeps the sizes of its tabs: whichever tab is chosen, in
+// whichever order the bar asks, a tab is as large as a fresh bar measures
+// it, and a tab given another text is measured again.
+TEST(FolderTabCtrl, KeptSizesAreTheMeasuredOnes) {
+  const QStringList texts = {"Detailed results", "Overhead and Profit", "Waste", "Order Form"};
+  auto fresh = [&texts](int current) {
+    auto bar = std::make_unique<CFolderTabCtrl>();
+    bar->setShape(QTabBar::RoundedSouth);
+    for (const QString& text : texts) bar->addTab(text);
+    bar->setCurrentIndex(current);
+    return bar;
+  };
+  const auto kept = fresh(0);
+  for (int current = texts.size() - 1; current >= 0; --current) {
+    kept->setCurrentIndex(current);
+    const auto measured = fresh(current);
+    for (int i = 0; i < texts.size(); ++i)
+      EXPECT_EQ(kept->tabRect(i), measured->tabRect(i)) << "tab " << i << ", chosen " << current;
+  }
+  const int before = kept->tabRect(2).width();
+  kept->setTabText(2, "Waste Results and a longer text");
+  EXPECT_GT(kept->tabRect(2).width(), before);
+  kept->setShape(QTabBar::RoundedNorth);
+  const auto north = fresh(0);
+  north->setShape(QTabBar::RoundedNorth);
+  north->setTabText(2, "Waste Results and a longer text");
+  EXPECT_EQ(kept->tabRect(2).size(), north->tabRect(2).size());
+}
+
+// The grid measures its rows and columns when its texts or fonts change,
+// not at every layout: each row is as high, each column as wide as a table
+// that fits them at every layout makes it, also after the pane was resized
+// and after a cell was edited.
+TEST(QuantoraGridCtrl, RowsAndColumnsFitTheirTextAsTheyChange) {
+  CQuantoraGridCtrl grid;
+  CResultsGrid& cells = grid.Grid();
+  cells.SetColumnCount(3);
+  cells.SetRowCount(4);
+  cells.SetFixedRowCount(1);
+  const QStringList texts = {"Nr.", "Description",   "Total", "1", "Waste (%)", "5", "2", "", "",
+                             "",    "Total Surface", "0.00"};
+  for (int i = 0; i < texts.size(); ++i) cells.SetItemText(i / 3, i % 3, texts[i]);
+  cells.SetItemText(3, 2, "0.00\nm2");
+  cells.SetItemFont(3, 1, QFont(grid.font().family(), 9, QFont::Bold));
+  grid.Reload();
+  grid.resize(600, 300);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+  QTableView fitted;
+  fitted.setModel(&grid.Model());
+  fitted.setWordWrap(false);
+  fitted.verticalHeader()->hide();
+  fitted.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  fitted.horizontalHeader()->setFont(grid.horizontalHeader()->font());
+  auto expectSame = [&grid, &fitted](const char* when) {
+    fitted.resizeColumnsToContents();
+    for (int r = 0; r < grid.Model().rowCount(); ++r)
+      EXPECT_EQ(grid.rowHeight(r), fitted.verticalHeader()->sectionSize(r)) << when << " row " << r;
+    int spare = grid.viewport()->width();
+    for (int c = 0; c < grid.Model().columnCount(); ++c) spare -= fitted.columnWidth(c);
+    for (int c = 0; c < grid.Model().columnCount(); ++c)
+      EXPECT_EQ(grid.columnWidth(c), fitted.columnWidth(c) + std::max(0, spare) / 3)
+          << when << " column " << c;
+  };
+  fitted.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fitted));
+  expectSame("shown");
+  EXPECT_GT(grid.rowHeight(2), grid.rowHeight(0)) << "the row of two lines is higher";
+
+  grid.resize(800, 250);
+  QApplication::processEvents();
+  expectSame("resized");
+
+  // An edit of the text: the next layout measures it.
+  grid.Model().setData(grid.Model().index(0, 1), "A far longer description of waste", Qt::EditRole);
+  grid.resize(820, 250);
+  QApplication::processEvents();
+  expectSame("edited");
 }
 
 TEST_F(ResultsViewJourney, FirstPrintedPageCarriesAddressesAndNotices) {
