@@ -42,11 +42,13 @@ constexpr qint64 kMaxProfileSize = 16 * 1024 * 1024;
 struct Item {
   QString key;    // empty for a kept line
   QString value;  // the value, or the kept line's text
+  bool operator==(const Item&) const = default;
 };
 
 struct Section {
   QString name;  // normalised path; empty for the root
   std::vector<Item> items;
+  bool operator==(const Section&) const = default;
 };
 
 // Section and key names compare without case.
@@ -405,7 +407,9 @@ bool CProfile::CanWriteLocked(QString* why) const {
 }
 
 // Runs `change` on the held values and saves them; on any failure the held
-// values and the file stay as they were.
+// values and the file stay as they were. A change that leaves every value
+// as the file holds it writes nothing: the program stores some values at
+// every start.
 template <class Change>
 bool CProfile::Modify(Change change) {
   Impl& d = *m_impl;
@@ -422,6 +426,7 @@ bool CProfile::Modify(Change change) {
     d.Reindex();
     return false;
   }
+  if (d.stamp.exists && d.sections == before) return true;
   const QString folder = QFileInfo(m_path).absolutePath();
   if (!QDir().mkpath(folder)) {
     d.sections = std::move(before);

@@ -209,6 +209,29 @@ TEST_F(ProfileTest, AHandEditedFileKeepsWhatItHoldsWhenWritten) {
   EXPECT_FALSE(profile.Remove("GENERAL_OPTIONS", "UNITS"));
 }
 
+// Storing what the file holds already writes nothing (the program stores
+// some values at every start); an empty value is still stored where there
+// is none, and a new file is still made for it.
+TEST_F(ProfileTest, StoringTheValueTheFileHoldsWritesNothing) {
+  CProfile profile(m_path);
+  ASSERT_TRUE(profile.WriteString("USER_ADRESS", "NAME", ""));
+  ASSERT_TRUE(QFileInfo::exists(m_path));
+  EXPECT_TRUE(profile.Contains("USER_ADRESS", "NAME"));
+  WriteRaw(m_path, "[USER_ADRESS]\nNAME = \n[GENERAL_OPTIONS]\nUNITS=2\n");
+  const QByteArray before = ReadAll(m_path);
+  for (const auto& [key, value] : {std::pair{"NAME", ""}, std::pair{"UNITS", "2"}}) {
+    SCOPED_TRACE(key);
+    const QString section = QString(key) == u"NAME" ? "USER_ADRESS" : "GENERAL_OPTIONS";
+    EXPECT_TRUE(profile.WriteString(section, key, value));
+    EXPECT_EQ(ReadAll(m_path), before);
+  }
+  EXPECT_TRUE(profile.WriteInt("GENERAL_OPTIONS", "UNITS", 2));
+  EXPECT_EQ(ReadAll(m_path), before);
+  ASSERT_TRUE(profile.WriteInt("GENERAL_OPTIONS", "UNITS", 1));
+  EXPECT_NE(ReadAll(m_path), before);
+  EXPECT_EQ(CProfile(m_path).GetInt("GENERAL_OPTIONS", "UNITS", 0), 1);
+}
+
 TEST_F(ProfileTest, AWrongNumberGivesTheDefaultAndSaysWhatIsWrong) {
   WriteRaw(m_path,
            "[N]\nWORD=abc\nTRAIL=12abc\nFRACTION=1.5\nEMPTY=\nHUGE=99999999999\n"
