@@ -2,17 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPaintDevice>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -26,6 +29,7 @@
 #include "document/ui/projectprompts.h"
 #include "platform/commandids.h"
 #include "platform/drawnicon.h"
+#include "platform/prefault.h"
 #include "platform/stringtable.h"
 #include "platform/ui/commandmenus.h"
 #include "platform/ui/printerchoice.h"
@@ -645,7 +649,23 @@ bool CMainFrame::CloseActive() {
 
 // ---- start-up -----------------------------------------------------------------
 
-bool CMainFrame::CreateMainFrame() { return true; }
+bool CMainFrame::CreateMainFrame() {
+  // The window itself, not yet shown, and its buffer: a helper thread maps
+  // the buffer's pages while the start goes on (see prefault.h), and the
+  // first frame is painted into pages that are there. A window shown
+  // maximised takes its size from the desktop when it is shown.
+  if (m_maximiseOnShow) return true;
+  create();
+  QBackingStore* store = backingStore();
+  if (!store) return true;
+  store->resize(size());
+  const QPaintDevice* device = store->paintDevice();
+  if (device && device->devType() == QInternal::Image) {
+    const auto* image = static_cast<const QImage*>(device);
+    prefault::PopulateInBackground(image->constBits(), static_cast<size_t>(image->sizeInBytes()));
+  }
+  return true;
+}
 
 void CMainFrame::RunFirstStartSheet() {
   // The message asks the user to choose on the sheet: without the sheet's

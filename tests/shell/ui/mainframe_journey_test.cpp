@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBackingStore>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -289,6 +291,26 @@ TEST_F(MainFrameJourney, APlacementStoredMaximisedKeepsItsNormalRectangle) {
   frame.ShowMainWindow(false);
   EXPECT_FALSE(frame.isMaximized());
   frame.close();
+}
+
+// The window is made, not shown, in the start-up's main frame step, with
+// the buffer its first frame is painted into (a helper thread maps that
+// buffer's pages meanwhile): showing and painting it keeps that buffer.
+TEST_F(MainFrameJourney, TheFirstFrameIsPaintedIntoTheBufferMadeWithTheWindow) {
+  CMainFrame frame;
+  ASSERT_TRUE(frame.CreateMainFrame());
+  EXPECT_TRUE(frame.testAttribute(Qt::WA_WState_Created));
+  EXPECT_FALSE(frame.isVisible());
+  QBackingStore* store = frame.backingStore();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->size(), frame.size());
+  ASSERT_EQ(store->paintDevice()->devType(), QInternal::Image);
+  const uchar* bits = static_cast<const QImage*>(store->paintDevice())->constBits();
+  frame.ShowMainWindow(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  frame.repaint();
+  EXPECT_EQ(frame.backingStore(), store);
+  EXPECT_EQ(static_cast<const QImage*>(store->paintDevice())->constBits(), bits);
 }
 
 TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
