@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace windowtitle {
 
@@ -28,6 +31,20 @@ int WidthFor(const QString& title) {
   // as the bar is high, and a margin at both ends.
   const int bar = metrics.height() + 8;
   return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.averageCharWidth();
+}
+
+int SurelyEnoughFor(const QString& title) {
+  const QFont font = QApplication::font();
+  qreal em = font.pixelSize();
+  if (em <= 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? std::max<qreal>(screen->logicalDotsPerInchY(), 96) : 96;
+    em = std::max<qreal>(font.pointSizeF(), 1) * dpi / 72;
+  }
+  // As WidthFor, each character and the bar (at most two ems high) two ems.
+  const qreal widest = 2 * std::ceil(em);
+  const qreal bar = widest + 8;
+  return static_cast<int>(title.size() * widest + 4 * bar + 2 * widest);
 }
 
 QStringList Problems(const QWidget& window) {
@@ -61,7 +78,7 @@ CWindowTitleFitter* CWindowTitleFitter::Install(QObject* parent) {
 
 void CWindowTitleFitter::Fit(QWidget& window) {
   const QString title = window.windowTitle().remove(QStringLiteral("[*]")).trimmed();
-  if (title.isEmpty()) return;
+  if (title.isEmpty() || window.width() >= windowtitle::SurelyEnoughFor(title)) return;
   const int needed = windowtitle::WidthFor(title);
   if (window.width() >= needed) return;
   // A layout at its default constraint keeps a minimum set on the window.

@@ -15,6 +15,10 @@ namespace windowtitle {
 // the window's icon and buttons, in the application's font made bold as
 // window managers draw titles.
 int WidthFor(const QString& title);
+// A width that surely holds the title bar of `title`, told without the bold
+// font (which a window as wide need not load): no character of a text font
+// is wider than two of its ems. At least WidthFor(title).
+int SurelyEnoughFor(const QString& title);
 
 // What is wrong with the title of `window` at its present size: empty, a
 // placeholder ("Dialog", "Form"), mnemonic escapes ("&&", "&x"), a field

@@ -86,6 +86,13 @@ TEST_F(WindowTitles, ProblemsNamesWhatIsWrongWithATitle) {
   narrow.show();
   EXPECT_GE(narrow.width(), windowtitle::WidthFor("Rectangular Shape"));
   EXPECT_TRUE(windowtitle::Problems(narrow).isEmpty());
+  // A window surely wide enough is not measured in the bold font; the bound
+  // holds for titles of every kind of character.
+  for (const char* title : {"Rectangular Shape", "WWWWWWWWWWWWWWWWWWWW", "iiii", "Ω", "材料と天井",
+                            "Ceiling Quantora - Untitled"}) {
+    const QString text = QString::fromUtf8(title);
+    EXPECT_GE(windowtitle::SurelyEnoughFor(text), windowtitle::WidthFor(text)) << title;
+  }
 }
 
 TEST_F(WindowTitles, EveryWindowSaysWhatItIs) {
