@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/filefilters.h"
 #include "platform/stringtable.h"
@@ -122,7 +124,7 @@ void CWidgetUserInterface::BeginProgress(const QString& text, int maximum) {
   m_progressMaximum = maximum;
   m_progressPosition = 0;
   if (m_statusBar) m_statusBar->showMessage(text);
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  BeginBusyCursor();
   m_sincePaint.start();
   KeepPainted();
 }
@@ -134,7 +136,21 @@ void CWidgetUserInterface::StepProgress(int steps) {
 
 void CWidgetUserInterface::EndProgress() {
   if (m_statusBar) m_statusBar->clearMessage();
-  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  EndBusyCursor();
+}
+
+void CWidgetUserInterface::BeginBusyCursor() {
+  const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+  if (std::none_of(windows.begin(), windows.end(), [](QWindow* w) { return w->isVisible(); }))
+    return;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  ++m_busyCursors;
+}
+
+void CWidgetUserInterface::EndBusyCursor() {
+  if (m_busyCursors == 0) return;
+  --m_busyCursors;
+  QApplication::restoreOverrideCursor();
 }
 
 void CWidgetUserInterface::KeepPainted() {

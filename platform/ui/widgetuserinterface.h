@@ -50,6 +50,11 @@ class CWidgetUserInterface : public IUserInterface {
   // Paints waiting windows at most every 50 ms during long work, without
   // taking user input, so that no window looks frozen.
   void KeepPainted();
+  // The busy cursor of long work, over the program's windows. Nothing is
+  // shown before a window is: a project opened as the program starts is
+  // read before the main window shows.
+  void BeginBusyCursor();
+  void EndBusyCursor();
 
   int m_progressMaximum = 0;
   int m_progressPosition = 0;
@@ -60,4 +65,6 @@ class CWidgetUserInterface : public IUserInterface {
 
   QPointer<QStatusBar> m_statusBar;
   QElapsedTimer m_sincePaint;
+  // How many busy cursors this interface has set and not yet taken away.
+  int m_busyCursors = 0;
 };

@@ -163,7 +163,7 @@ void CStatusProgressUserInterface::BeginProgress(const QString& text, int maximu
   m_bar = std::make_unique<CProgressBar>(text, 30, maximum, true);
   m_progressMaximum = maximum;
   m_progressPosition = 0;
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  BeginBusyCursor();
   KeepPainted();
 }
 
@@ -175,5 +175,5 @@ void CStatusProgressUserInterface::StepProgress(int steps) {
 
 void CStatusProgressUserInterface::EndProgress() {
   m_bar.reset();
-  if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  EndBusyCursor();
 }

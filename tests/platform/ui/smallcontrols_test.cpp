@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -66,6 +68,33 @@ TEST(FontDialogTest, DisabledListsAreGreyedAndKeepTheInitialStyleAndSize) {
   CCustFontDialog sizeOff(true, false, initial);
   sizeOff.setCurrentFont(other);
   EXPECT_EQ(sizeOff.ChosenFont().pointSize(), 11);
+}
+
+// Long work shows the busy cursor over the program's windows and takes
+// away only what it set, also when it nests; before any window is shown
+// there is nothing to show it over and no cursor is set.
+TEST(WidgetUserInterfaceTest, TheBusyCursorShowsOverShownWindowsOnly) {
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  CWidgetUserInterface ui;
+  ui.BeginProgress("Reading", 10);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ui.EndProgress();
+
+  QWidget window;
+  window.show();
+  ASSERT_TRUE(window.isVisible());
+  QApplication::setOverrideCursor(Qt::CrossCursor);  // someone else's
+  ui.BeginProgress("Laying out", 10);
+  ui.BeginProgress("Taking off", 10);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  ui.EndProgress();
+  ui.EndProgress();
+  ui.EndProgress();  // one end too many takes nothing away
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+  QApplication::restoreOverrideCursor();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(WidgetUserInterfaceTest, OldFiltersBecomeQtFilters) {
