@@ -122,7 +122,8 @@ double Median(std::vector<double> values) {
 }
 
 // Starts the bare window, the program with a new project and the program
-// with the large project in turns.
+// with the large project in turns, each turn beginning with the next of
+// them.
 void BM_StartInTurns(benchmark::State& state) {
   WriteProfile();
   const QString large = LargeProject();
@@ -141,9 +142,24 @@ void BM_StartInTurns(benchmark::State& state) {
   std::vector<double> newRatio, largeRatio;
   for (auto _ : state) {
     for (int turn = 0; turn < state.range(0); ++turn) {
-      const Start bare = RunProgram(BareWindowPath(), none);
-      const Start fresh = RunProgram(ProgramPath(), none);
-      const Start opened = RunProgram(ProgramPath(), withLarge);
+      // Each turn starts with another of the three: a start finds the
+      // machine as the one before it left it (the large project frees much
+      // memory, whose pages the next start gets at a lower cost), and no
+      // one of them should always follow the same other.
+      Start bare, fresh, opened;
+      for (int i = 0; i < 3; ++i) {
+        switch ((turn + i) % 3) {
+          case 0:
+            bare = RunProgram(BareWindowPath(), none);
+            break;
+          case 1:
+            fresh = RunProgram(ProgramPath(), none);
+            break;
+          default:
+            opened = RunProgram(ProgramPath(), withLarge);
+            break;
+        }
+      }
       if (bare.gui <= 0 || fresh.gui <= 0 || opened.gui <= 0) {
         state.SkipWithError(bare.gui <= 0 ? "the bare window did not start"
                                           : "the program did not start");
@@ -169,7 +185,7 @@ void BM_StartInTurns(benchmark::State& state) {
   benchsupport::Record("new_over_bare", Median(newRatio));
   benchsupport::Record("large_over_bare", Median(largeRatio));
 }
-BENCHMARK(BM_StartInTurns)->Arg(9)->ArgName("turns")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartInTurns)->Arg(12)->ArgName("turns")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
