@@ -590,9 +590,12 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     return true;
   }
   auto document = std::make_unique<CQuantoraDoc>();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The wait cursor over the window; a project opened as the program starts
+  // is read before the window shows, and there is nothing to show it over.
+  const bool waitCursor = isVisible();
+  if (waitCursor) QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool opened = projectprompts::Open(*document, path);
-  QApplication::restoreOverrideCursor();
+  if (waitCursor) QApplication::restoreOverrideCursor();
   if (!opened) {
     // A file that cannot be read is no longer offered.
     if (!QFileInfo::exists(path)) {
