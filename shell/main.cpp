@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/quantoraapp.h"
+#include "platform/pluginpreload.h"
 #include "quantoraversion.h"
 #include "shell/ui/commandlineprint.h"
 #include "shell/ui/mainframe.h"
@@ -90,6 +91,9 @@ void PrintTo(std::FILE* stream, const QString& text) {
 
 int main(int argc, char** argv) {
   const PlatformChoice platform = ChoosePlatform(argc, argv);
+  // The X11 plugin and its libraries load on a helper thread while the
+  // application object gets to them (see pluginpreload.h).
+  const std::jthread preload = pluginpreload::Start(argc, argv);
   QApplication qtApp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quantora"));
   QApplication::setApplicationVersion(QLatin1String(quantoraversion::kRelease));
