@@ -346,11 +346,13 @@ bool CCommandRegistry::Execute(int id) {
   return true;
 }
 
-CCommandState CCommandRegistry::QueryState(int id) const {
+CCommandState CCommandRegistry::QueryState(int id) const { return StateAlong(id, CurrentRoute()); }
+
+CCommandState CCommandRegistry::StateAlong(int id, const std::vector<CCommandTarget*>& route) {
   // The first target that knows the command decides: by its update rule, or
   // enabled when it has only a handler. Nobody knows it: disabled.
   CCommandState state;
-  for (CCommandTarget* target : CurrentRoute()) {
+  for (CCommandTarget* target : route) {
     if (target->Update(id, state)) return state;
   }
   state.enabled = false;
@@ -365,14 +367,16 @@ void CCommandRegistry::Apply(QAction* action, const CCommandState& state) {
 }
 
 void CCommandRegistry::UpdateActions(const QList<QAction*>& actions) {
+  const std::vector<CCommandTarget*> route = CurrentRoute();
   for (QAction* action : actions) {
     const int id = CommandId(action);
-    if (id != 0) Apply(action, QueryState(id));
+    if (id != 0) Apply(action, StateAlong(id, route));
   }
 }
 
 void CCommandRegistry::UpdateAllActions() {
-  for (const auto& [id, action] : m_actions) Apply(action, QueryState(id));
+  const std::vector<CCommandTarget*> route = CurrentRoute();
+  for (const auto& [id, action] : m_actions) Apply(action, StateAlong(id, route));
 }
 
 int CCommandRegistry::CommandId(const QAction* action) {

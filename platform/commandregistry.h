@@ -232,7 +232,8 @@ class CCommandRegistry {
   bool Execute(int id);
   // The state of `id` along the route (disabled when nobody handles it).
   CCommandState QueryState(int id) const;
-  // Applies the state of the actions' commands to them.
+  // Applies the state of the actions' commands to them, all along the
+  // route as it is when the update starts.
   void UpdateActions(const QList<QAction*>& actions);
   // Every action made so far.
   void UpdateAllActions();
@@ -246,6 +247,7 @@ class CCommandRegistry {
  private:
   CCommandRegistry();
   ~CCommandRegistry();
+  static CCommandState StateAlong(int id, const std::vector<CCommandTarget*>& route);
   void Apply(QAction* action, const CCommandState& state);
   void ApplyTexts(QAction* action, const CCommandDefinition& definition);
 
