@@ -65,6 +65,16 @@ bool Fill(QMenu* menu, const QString& where, const Keep& keep,
   return any;
 }
 
+bool HasEntries(const QString& where, const Keep& keep) {
+  const CCommandRegistry& registry = CCommandRegistry::Instance();
+  for (const CPlacedEntry& entry : registry.Entries(where)) {
+    if (entry.menu ? HasEntries(QString::fromUtf8(entry.menu->path), keep)
+                   : registry.Definition(entry.id) && (!keep || keep(entry.id)))
+      return true;
+  }
+  return false;
+}
+
 bool Fill(QToolBar* bar, const QString& where) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   bool any = false;

@@ -29,6 +29,9 @@ using Keep = std::function<bool(int id)>;
 bool Fill(QMenu* menu, const QString& where, const Keep& keep = {},
           const std::function<void(QMenu*)>& filled = {});
 
+// Whether Fill() would add anything to a menu for `where`; makes nothing.
+bool HasEntries(const QString& where, const Keep& keep = {});
+
 // Adds the commands placed at `where` to `bar` as buttons; FALSE when none.
 bool Fill(QToolBar* bar, const QString& where);
 

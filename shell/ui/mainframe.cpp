@@ -75,7 +75,7 @@ bool BarInUse(int id) {
 
 void InitShellResources() { Q_INIT_RESOURCE(icons); }
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(QWidget* parent, MenuFilling filling) : QMainWindow(parent) {
   InitShellResources();
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(CStringTable::Load(57344));
@@ -103,6 +103,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   m_recentFiles.Load();
 
   BuildMenus();
+  if (filling == MenuFilling::WithFrame) FillMenus();
   BuildToolBars();
   BuildStatusBar();
 
@@ -230,6 +231,8 @@ void CMainFrame::FocusActivePane() {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (!m_painted && watched == this && event->type() == QEvent::Paint) {
     m_painted = true;
+    // The menus' entries come once the first frame is on the screen.
+    if (!m_unfilledMenus.isEmpty()) QTimer::singleShot(0, this, &CMainFrame::FillMenus);
     if (m_splashDue) {
       m_splashDue = false;
       QTimer::singleShot(0, this, [this] { CSplashWnd::ShowSplashScreen(this); });
@@ -340,13 +343,26 @@ bool CMainFrame::FillMenu(QMenu* menu, const QString& where) {
 }
 
 void CMainFrame::BuildMenus() {
+  // The menu bar's titles; FillMenus() makes the entries.
   for (const CPlacedEntry& top : CCommandRegistry::Instance().Entries(QString())) {
-    if (!top.menu) continue;
+    if (!top.menu || !commandmenus::HasEntries(QString::fromUtf8(top.menu->path), BarInUse))
+      continue;
     QMenu* menu = commandmenus::MakeMenu(*top.menu, this);
-    if (FillMenu(menu, QString::fromUtf8(top.menu->path)))
-      menuBar()->addMenu(menu);
-    else
-      delete menu;
+    menuBar()->addMenu(menu);
+    m_unfilledMenus.append({menu, QString::fromUtf8(top.menu->path)});
+    // A menu opened before the entries are there has them at once.
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::FillMenus);
+  }
+}
+
+void CMainFrame::FillMenus() {
+  const auto menus = std::exchange(m_unfilledMenus, {});
+  for (const auto& [menu, path] : menus) {
+    if (!menu) continue;
+    disconnect(menu, &QMenu::aboutToShow, this, &CMainFrame::FillMenus);
+    FillMenu(menu, path);
+    // A menu being opened now missed its update: the states come here.
+    CCommandRegistry::Instance().UpdateActions(menu->actions());
   }
 }
 

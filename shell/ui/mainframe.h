@@ -32,7 +32,11 @@ class CMainFrame : public QMainWindow,
                    public CCommandTarget {
   Q_OBJECT
  public:
-  explicit CMainFrame(QWidget* parent = nullptr);
+  // When the menus' entries are made: with the frame, or once its first
+  // frame is painted (or a menu is opened before), which the first frame
+  // does not wait for.
+  enum class MenuFilling { WithFrame, AfterFirstFrame };
+  explicit CMainFrame(QWidget* parent = nullptr, MenuFilling filling = MenuFilling::WithFrame);
   ~CMainFrame() override;
 
   // IMainFrame
@@ -42,6 +46,9 @@ class CMainFrame : public QMainWindow,
   bool IsSplashVisible() const override { return m_splashVisible; }
   void SetSplashVisible(bool visible) { m_splashVisible = visible; }
   void SetPaneText(int paneId, const QString& text) override;
+  // Makes the entries of the menus not yet filled (see MenuFilling).
+  void FillMenus();
+  bool MenusFilled() const { return m_unfilledMenus.isEmpty(); }
   QStatusBar* StatusBar() const override;
   QWidget* Window() override { return this; }
   bool IsShuttingDown() const override { return m_closing; }
@@ -147,6 +154,8 @@ class CMainFrame : public QMainWindow,
   std::map<int, QLabel*> m_panes;
   bool m_updatePending = false;
   QList<QMenu*> m_menus;
+  // The menu bar's menus whose entries are to come, with their paths.
+  QList<QPair<QPointer<QMenu>, QString>> m_unfilledMenus;
   CRecentFileList m_recentFiles;
   CCommandTarget m_appTarget;
   int m_zoomSender = 0;

@@ -48,7 +48,8 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
   // made: the program language's pack must serve them by then. The start-up
   // steps load it again in their order.
   CQuantoraApp::Instance().LoadLanguageLibrary();
-  m_frame = std::make_unique<CMainFrame>();
+  // The menus' entries are made once the first frame is painted.
+  m_frame = std::make_unique<CMainFrame>(nullptr, CMainFrame::MenuFilling::AfterFirstFrame);
   if (m_options.widgetUserInterface) {
     m_ui = std::make_unique<CStatusProgressUserInterface>();
     m_ui->SetStatusBar(m_frame->statusBar());

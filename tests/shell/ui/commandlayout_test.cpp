@@ -18,6 +18,7 @@
 #include "pseudotranslator.h"
 #include "results/ui/resultsview.h"
 #include "shell/ui/mainframe.h"
+#include "testprogram.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "view/ui/quantoraview.h"
@@ -41,6 +42,7 @@ class CommandLayout : public MainFrameJourney {
     program = std::make_unique<CShellProgram>(options);
     ASSERT_EQ(program->Start({}), CShellProgram::Result::Started);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(program->MainFrame()));
+    ASSERT_TRUE(WaitForMenus(program->MainFrame()));
     frame = program->MainFrame();
     CSpawnMDIChildWnd* window = frame->ActiveProjectWindow();
     ASSERT_TRUE(window);

@@ -103,6 +103,7 @@ TEST_P(FirstStartJourney, TheLocalesLanguageCountryAndMarketFromTheStart) {
   CMainFrame* frame = program.MainFrame();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  ASSERT_TRUE(WaitForMenus(frame));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
   EXPECT_EQ(Profile(profilekeys::kLanguageProgram), l.code);

@@ -26,6 +26,7 @@
 #include "pseudotranslator.h"
 #include "shell/openrequests.h"
 #include "shell/ui/mainframe.h"
+#include "testprogram.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/zoombox.h"
@@ -44,6 +45,7 @@ class KeysAndZoomJourney : public MainFrameJourney {
     auto program = std::make_unique<CShellProgram>(options);
     if (program->Start(arguments) != CShellProgram::Result::Started) return nullptr;
     if (!QTest::qWaitForWindowExposed(program->MainFrame())) return nullptr;
+    if (!WaitForMenus(program->MainFrame())) return nullptr;
     return program;
   }
   static CQuantoraView* ActiveView(CMainFrame* frame) {

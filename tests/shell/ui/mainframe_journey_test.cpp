@@ -53,6 +53,7 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   CMainFrame* frame = program.MainFrame();
   ASSERT_TRUE(frame);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  ASSERT_TRUE(WaitForMenus(frame));
   // Started with one new project, tabbed, in its maximised window.
   ASSERT_EQ(frame->ProjectWindows().size(), 1);
   EXPECT_EQ(frame->MdiArea()->viewMode(), QMdiArea::TabbedView);
@@ -124,6 +125,7 @@ TEST_F(MainFrameJourney, ClosingTheLastProjectOpensAnEmptyOne) {
   CMainFrame* frame = program.MainFrame();
   ASSERT_TRUE(frame);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  ASSERT_TRUE(WaitForMenus(frame));
   ASSERT_EQ(frame->ProjectWindows().size(), 1);
   QPointer<CSpawnMDIChildWnd> first = frame->ActiveProjectWindow();
   first->Document().SetTitle("Office");
@@ -156,6 +158,40 @@ TEST_F(MainFrameJourney, ClosingTheLastProjectOpensAnEmptyOne) {
   QTest::qWait(20);
   EXPECT_TRUE(frame->ProjectWindows().isEmpty());
   program.ShutDown();
+}
+
+// The first frame does not wait for the menus' entries: the menu bar has
+// its titles at once and the entries come once the frame is painted. A menu
+// opened before then has them, in their states, all the same.
+TEST_F(MainFrameJourney, MenusGetTheirEntriesAfterTheFirstFrame) {
+  for (const bool openEarly : {false, true}) {
+    SCOPED_TRACE(openEarly ? "a menu opened first" : "after the first frame");
+    CShellProgram program(TestProgramOptions());
+    ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+    CMainFrame* frame = program.MainFrame();
+    ASSERT_TRUE(frame);
+    const QList<QAction*> titles = frame->menuBar()->actions();
+    ASSERT_FALSE(titles.isEmpty());
+    ASSERT_TRUE(titles.first()->menu());
+    EXPECT_EQ(titles.first()->text(), QCoreApplication::translate("Menu", "&File"));
+    EXPECT_FALSE(frame->MenusFilled());
+    EXPECT_TRUE(titles.first()->menu()->actions().isEmpty());
+    if (openEarly) {
+      // As QMenu does when it pops up.
+      emit titles.first()->menu()->aboutToShow();
+      EXPECT_TRUE(frame->MenusFilled());
+    } else {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+      ASSERT_TRUE(WaitForMenus(frame));
+    }
+    QAction* newAction = MenuAction(frame->menuBar(), "File", 57600);
+    ASSERT_TRUE(newAction);
+    EXPECT_TRUE(newAction->isEnabled());
+    // Every menu of the bar, not only the one opened.
+    for (QAction* title : frame->menuBar()->actions())
+      EXPECT_FALSE(title->menu()->actions().isEmpty()) << title->text().toStdString();
+    program.ShutDown();
+  }
 }
 
 // What the layers below the windows report reaches the user through the
