@@ -16,13 +16,13 @@ namespace pluginpreload {
 
 // What decides which platform Qt takes and where it looks for plugins.
 struct Environment {
-  QString platform;      // QT_QPA_PLATFORM
+  QString platform;               // QT_QPA_PLATFORM
   bool platformArgument = false;  // -platform on the command line
-  QString display;       // DISPLAY
-  QString waylandDisplay;  // WAYLAND_DISPLAY
-  QString sessionType;   // XDG_SESSION_TYPE
-  QString pluginPath;    // QT_PLUGIN_PATH
-  QString inputMethod;   // QT_IM_MODULE
+  QString display;                // DISPLAY
+  QString waylandDisplay;         // WAYLAND_DISPLAY
+  QString sessionType;            // XDG_SESSION_TYPE
+  QString pluginPath;             // QT_PLUGIN_PATH
+  QString inputMethod;            // QT_IM_MODULE
 
   static Environment OfProcess(int argc, char** argv);
 };

@@ -67,8 +67,8 @@ TEST(PluginPreload, ReadsTheCommandLine) {
 
 // A file loaded stays loaded; one that is not there is skipped.
 TEST(PluginPreload, LoadedFilesStayLoaded) {
-  const QString module = QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/../lib/libquantora_sound.so");
+  const QString module =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/libquantora_sound.so");
   if (!QFile::exists(module)) GTEST_SKIP() << "no module to load beside the tests";
   const QByteArray name = QFile::encodeName(module);
   pluginpreload::Load({QStringLiteral("/nowhere/libnothing.so"), module});

@@ -18,9 +18,9 @@
 #include "pseudotranslator.h"
 #include "results/ui/resultsview.h"
 #include "shell/ui/mainframe.h"
-#include "testprogram.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/spawnmdichildwnd.h"
+#include "testprogram.h"
 #include "view/ui/quantoraview.h"
 
 namespace {

@@ -26,10 +26,10 @@
 #include "pseudotranslator.h"
 #include "shell/openrequests.h"
 #include "shell/ui/mainframe.h"
-#include "testprogram.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "shell/ui/zoombox.h"
+#include "testprogram.h"
 #include "view/ui/quantoraview.h"
 
 namespace {
