@@ -15,6 +15,7 @@
 #include "platform/pluginpreload.h"
 #include "quantoraversion.h"
 #include "shell/ui/commandlineprint.h"
+#include "shell/ui/fillpoollimit.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
     (void)QImageReader(&empty).canRead();
   });
 
+  // The raster engine's fill threads wait until the first frame is painted.
+  CFillPoolLimit fillPool;
   CShellProgram program;
   switch (program.Start(arguments)) {
     case CShellProgram::Result::HandedOver:
@@ -154,6 +157,7 @@ int main(int argc, char** argv) {
     case CShellProgram::Result::Started:
       break;
   }
+  fillPool.LiftAfterFirstFrame(program.MainFrame());
   // Start-up measurements: end once the main window's first frame is painted.
   std::unique_ptr<FirstFrameWatch> watch;
   if (qEnvironmentVariableIsSet("QUANTORA_EXIT_WHEN_READY")) {
