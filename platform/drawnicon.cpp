@@ -1,9 +1,12 @@
 #include "platform/drawnicon.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QMutex>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -38,6 +41,12 @@ QImage ReadPicture(const QString& path, int size) {
   return reader.read();
 }
 
+int PictureSize(int extent) {
+  const auto kept =
+      std::find_if(kSizes.begin(), kSizes.end(), [extent](int s) { return s >= extent; });
+  return kept == kSizes.end() ? kSizes.back() : *kept;
+}
+
 QByteArray PlainPixels(const QImage& picture) {
   const QImage plain = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
   QByteArray pixels;
@@ -48,14 +57,45 @@ QByteArray PlainPixels(const QImage& picture) {
 
 namespace {
 
+// Pictures read ahead, by path, until an icon takes them.
+struct ReadAheadPictures {
+  QMutex mutex;
+  QHash<QString, QImage> pictures;
+};
+
+ReadAheadPictures& Ahead() {
+  static ReadAheadPictures ahead;
+  return ahead;
+}
+
+void KeepAhead(const QString& path, int size) {
+  QImage picture = ReadPicture(path, size);
+  if (picture.isNull()) return;
+  // In the form a pixmap keeps on the screen, so that it is not converted
+  // again when it is taken.
+  picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  ReadAheadPictures& ahead = Ahead();
+  const QMutexLocker lock(&ahead.mutex);
+  ahead.pictures.insert(path, std::move(picture));
+}
+
+QImage TakeAhead(const QString& path) {
+  ReadAheadPictures& ahead = Ahead();
+  const QMutexLocker lock(&ahead.mutex);
+  return ahead.pictures.take(path);
+}
+
 // The picture at `path`, read once for every icon that shows it (several
 // commands share a drawing). Read through an image: loading a pixmap by
 // name asks for the file's time, which costs a time zone lookup.
 QPixmap Picture(const QString& path, int size) {
   static QHash<QString, QPixmap> pictures;
   auto found = pictures.constFind(path);
-  if (found == pictures.constEnd())
-    found = pictures.insert(path, QPixmap::fromImage(ReadPicture(path, size)));
+  if (found == pictures.constEnd()) {
+    QImage picture = TakeAhead(path);
+    if (picture.isNull()) picture = ReadPicture(path, size);
+    found = pictures.insert(path, QPixmap::fromImage(std::move(picture)));
+  }
   return *found;
 }
 
@@ -99,9 +139,7 @@ class CDrawnIconEngine : public QIconEngine {
     return static_cast<int>(std::ceil(std::max(size.width(), size.height()) * ratio));
   }
   const QIcon& ForExtent(int extent) {
-    const auto kept =
-        std::find_if(kSizes.begin(), kSizes.end(), [extent](int s) { return s >= extent; });
-    const int size = kept == kSizes.end() ? kSizes.back() : *kept;
+    const int size = PictureSize(extent);
     auto found = m_bySize.find(size);
     if (found == m_bySize.end()) {
       QIcon icon;
@@ -116,6 +154,17 @@ class CDrawnIconEngine : public QIconEngine {
 };
 
 }  // namespace
+
+void ReadAhead(const QString& folder, int extent) {
+  const int size = PictureSize(extent);
+  const QString ending = PicturePath(QString(), size);  // "-<size>.<kind>"
+  QDirIterator pictures(folder, {u'*' + ending}, QDir::Files);
+  while (pictures.hasNext()) KeepAhead(pictures.next(), size);
+}
+
+void ReadAhead(const QString& drawing) {
+  for (int size : kSizes) KeepAhead(PicturePath(drawing, size), size);
+}
 
 QIcon Load(const QString& drawing) {
   if (!QFile::exists(PicturePath(drawing, kSizes.front()))) return QIcon(drawing);

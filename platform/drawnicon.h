@@ -26,8 +26,19 @@ inline constexpr int kLargestPlain = 24;
 QString PicturePath(const QString& drawing, int size);
 // The picture at `path` (either kind); null when it cannot be read.
 QImage ReadPicture(const QString& path, int size);
+// The size of the picture that shows a drawing `extent` device pixels wide:
+// the one kept at the size nearest above, else the largest.
+int PictureSize(int extent);
 // The plain pixels of `picture` as a picture file holds them.
 QByteArray PlainPixels(const QImage& picture);
+
+// Reads ahead the pictures icons are about to show, on the calling thread
+// (any: a helper thread can read them while the first window is made): the
+// pictures that show every drawing in the folder `folder` `extent` device
+// pixels wide, or those of every size of `drawing`. An icon first drawn
+// afterwards takes its picture from them instead of reading it.
+void ReadAhead(const QString& folder, int extent);
+void ReadAhead(const QString& drawing);
 
 // The icon of the drawing at `drawing`: its pictures when they are there
 // (nothing is read until a size is drawn), else the drawing itself.

@@ -6,12 +6,14 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <thread>
 
 #include "core/quantoraapp.h"
+#include "platform/drawnicon.h"
 #include "platform/pluginpreload.h"
 #include "quantoraversion.h"
 #include "shell/ui/commandlineprint.h"
@@ -90,6 +92,13 @@ void PrintTo(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
+// The program's icons, there before the start-up reads them ahead.
+void InitIconResources() {
+  Q_INIT_RESOURCE(icons);
+  Q_INIT_RESOURCE(view);
+  Q_INIT_RESOURCE(results);
+}
+
 int main(int argc, char** argv) {
   const PlatformChoice platform = ChoosePlatform(argc, argv);
   // The X11 plugin and its libraries load on a helper thread while the
@@ -126,16 +135,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   CQuantoraApp::Instance();
+  InitIconResources();
   // A helper thread does, while the main window is made, what the window's
-  // first frame would otherwise wait for on this thread: it reads the font
-  // database (fontconfig's configuration, caches and font list) and
-  // measures text in the fonts the window shows, which leaves the lists of
-  // fallback fonts that fontconfig sorts for each family in the database
-  // for every thread; and it loads the image plugins, which Qt asks about
-  // the first picture it reads without being told its kind (the style's
-  // own icons). Joined before the application goes.
+  // first frame would otherwise wait for on this thread: it reads the
+  // pictures of the window's icon, which the window system is given when
+  // the window is made; it reads the font database (fontconfig's
+  // configuration, caches and font list) and measures text in the fonts
+  // the window shows, which leaves the lists of fallback fonts that
+  // fontconfig sorts for each family in the database for every thread; it
+  // loads the image plugins, which Qt asks about the first picture it reads
+  // without being told its kind (the style's own icons); and it reads the
+  // pictures of the toolbars' icons, which the first frame shows. Joined
+  // before the application goes.
   const QString resultsFace = CQuantoraApp::Instance().GetLanguageFontFace();
-  std::jthread preparation([resultsFace] {
+  // The toolbars' icons (the results pane's bar has them at the same size)
+  // on the screens there are.
+  const int iconExtent =
+      static_cast<int>(std::ceil(CMainFrame::kToolBarIconSize * qApp->devicePixelRatio()));
+  std::jthread preparation([resultsFace, iconExtent] {
+    drawnicon::ReadAhead(QStringLiteral(":/icons/logo.svg"));
     (void)QFontDatabase::families();
     for (const QFont& font : {QGuiApplication::font(), QFont(resultsFace)})
       (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Ag"));
@@ -143,6 +161,8 @@ int main(int argc, char** argv) {
     QBuffer empty(&nothing);
     empty.open(QIODevice::ReadOnly);
     (void)QImageReader(&empty).canRead();
+    drawnicon::ReadAhead(QStringLiteral(":/icons"), iconExtent);
+    drawnicon::ReadAhead(QStringLiteral(":/results"), iconExtent);
   });
 
   // The raster engine's fill threads wait until the first frame is painted.

@@ -394,7 +394,7 @@ void CMainFrame::BuildToolBars() {
     auto* toolBar = new QToolBar(CStringTable::Load(bar.titleId), this);
     toolBar->setProperty("quantoraTitleId", bar.titleId);
     toolBar->setObjectName(QString::fromLatin1(bar.objectName));
-    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
     bool any = commandmenus::Fill(toolBar, QStringLiteral("toolbar/") + toolBar->objectName());
     for (int id : bar.zoomBoxes) {
       if (any && id == bar.zoomBoxes.front()) toolBar->addSeparator();

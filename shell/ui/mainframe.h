@@ -37,6 +37,8 @@ class CMainFrame : public QMainWindow,
   // does not wait for.
   enum class MenuFilling { WithFrame, AfterFirstFrame };
   explicit CMainFrame(QWidget* parent = nullptr, MenuFilling filling = MenuFilling::WithFrame);
+  // The size of the toolbars' icons.
+  static constexpr int kToolBarIconSize = 16;
   ~CMainFrame() override;
 
   // IMainFrame

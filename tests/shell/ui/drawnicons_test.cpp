@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QIcon>
 #include <QImage>
+#include <thread>
 
 #include "platform/drawnicon.h"
 #include "tools/iconrender.h"
@@ -68,6 +70,30 @@ TEST(DrawnIcons, AnIconShowsThePictureOfTheSizeDrawn) {
   EXPECT_EQ(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
   // Larger than the largest picture: the largest, not blown up.
   EXPECT_EQ(icon.actualSize(QSize(128, 128)), QSize(64, 64));
+}
+
+// Pictures read ahead on another thread are those the icons show, at the
+// size drawn; sizes not read ahead are read as before.
+TEST(DrawnIcons, PicturesReadAheadAreThoseShown) {
+  std::thread([] {
+    drawnicon::ReadAhead(QStringLiteral(":/results"), 15);
+    drawnicon::ReadAhead(QStringLiteral(":/icons/logo.svg"));
+  }).join();
+  QStringList drawings{QStringLiteral(":/icons/logo.svg")};
+  QDirIterator it(QStringLiteral(":/results"), {QStringLiteral("*.svg")}, QDir::Files);
+  while (it.hasNext()) drawings << it.next();
+  ASSERT_GT(drawings.size(), 1);
+  for (const QString& drawing : drawings) {
+    const QIcon icon = drawnicon::Load(drawing);
+    for (int size : {16, 24, 64}) {
+      const QImage kept = drawnicon::ReadPicture(drawnicon::PicturePath(drawing, size), size);
+      EXPECT_LE(LargestDifference(icon.pixmap(QSize(size, size)).toImage(), kept), 0)
+          << drawing.toStdString() << " " << size;
+    }
+  }
+  EXPECT_EQ(drawnicon::PictureSize(15), 16);
+  EXPECT_EQ(drawnicon::PictureSize(17), 24);
+  EXPECT_EQ(drawnicon::PictureSize(500), 64);
 }
 
 // A drawing without pictures (the acoustic pages' icons) is shown as the
