@@ -75,6 +75,8 @@ bool BarInUse(int id) {
 
 void InitShellResources() { Q_INIT_RESOURCE(icons); }
 
+void CMainFrame::InitResources() { InitShellResources(); }
+
 CMainFrame::CMainFrame(QWidget* parent, MenuFilling filling) : QMainWindow(parent) {
   InitShellResources();
   setObjectName(QStringLiteral("mainFrame"));

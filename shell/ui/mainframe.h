@@ -37,6 +37,8 @@ class CMainFrame : public QMainWindow,
   // does not wait for.
   enum class MenuFilling { WithFrame, AfterFirstFrame };
   explicit CMainFrame(QWidget* parent = nullptr, MenuFilling filling = MenuFilling::WithFrame);
+  // Makes the window's icons available (the frame does it itself).
+  static void InitResources();
   // The size of the toolbars' icons.
   static constexpr int kToolBarIconSize = 16;
   ~CMainFrame() override;

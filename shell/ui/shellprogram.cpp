@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/quantoraapp.h"
+#include "platform/drawnicon.h"
 #include "platform/ui/lazyiconstyle.h"
 #include "platform/ui/numberfields.h"
 #include "platform/ui/widgetuserinterface.h"
@@ -37,6 +38,11 @@ CShellProgram::Result CShellProgram::Start(const QStringList& arguments) {
   InstallExtensions();
   // The style's own icons are read when first shown.
   CLazyIconStyle::Install();
+  // Every window of the program shows the logo, the dialogs and project
+  // windows too. (A project window made without an icon would read the
+  // style's stand-in icon at once.)
+  CMainFrame::InitResources();
+  QApplication::setWindowIcon(drawnicon::Load(QStringLiteral(":/icons/logo.svg")));
   // Every window shows its title whole.
   CWindowTitleFitter::Install(qApp);
   // Every number field selects its number when it gets the focus from the

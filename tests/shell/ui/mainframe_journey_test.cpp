@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QBackingStore>
+#include <QDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -54,6 +55,9 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   ASSERT_TRUE(frame);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
   ASSERT_TRUE(WaitForMenus(frame));
+  // Every window shows the program's logo, a dialog too.
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  EXPECT_FALSE(QDialog().windowIcon().isNull());
   // Started with one new project, tabbed, in its maximised window.
   ASSERT_EQ(frame->ProjectWindows().size(), 1);
   EXPECT_EQ(frame->MdiArea()->viewMode(), QMdiArea::TabbedView);
