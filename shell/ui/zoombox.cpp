@@ -8,7 +8,15 @@ CZoomBox::CZoomBox(int boxId, QWidget* parent)
       m_boxId(boxId),
       m_model(boxId == 2000 ? CZoomBoxModel::kMaxGraphicPercent : CZoomBoxModel::kMaxTextPercent) {
   const bool graphic = boxId == 2000;
-  setEditable(graphic);
+  if (graphic) {
+    // Editable through a line edit of its own: making the box editable would
+    // make its list's popup at once (it is made when first opened).
+    auto* edit = new QLineEdit(this);
+    setLineEdit(edit);
+    edit->setMaxLength(CZoomBoxModel::kMaxTextLength);
+    // A typed number stays what was typed ("50" is not completed to "500%").
+    setCompleter(nullptr);
+  }
   setObjectName(graphic ? QStringLiteral("graphicZoomBox") : QStringLiteral("textZoomBox"));
   const QStringList items =
       graphic ? QStringList{"500%", "200%", "100%", "75%", "50%", "25%", "10%", "5%"}
@@ -17,12 +25,11 @@ CZoomBox::CZoomBox(int boxId, QWidget* parent)
   setCurrentIndex(2);
   setMaxVisibleItems(8);
   setInsertPolicy(QComboBox::NoInsert);
-  setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  if (QLineEdit* edit = lineEdit()) {
-    edit->setMaxLength(CZoomBoxModel::kMaxTextLength);
-    // A typed number stays what was typed ("50" is not completed to "500%").
-    setCompleter(nullptr);
-  }
+  // As wide as the widest entry. The list changes only when SetPercent adds
+  // a zoom it lacks, which then widens the box; until then the width is
+  // taken once, when the box first shows, which makes no popup before the
+  // first frame.
+  setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
   setToolTip(graphic ? tr("Graphic Zoom") : tr("Text Zoom"));
   setStatusTip(graphic ? tr("Zoom of the drawing in percent")
                        : tr("Size of the results text in percent"));
@@ -43,6 +50,7 @@ void CZoomBox::SetPercent(int percent) {
     if (index < 0) {
       // A size of the project that the list lacks is shown all the same.
       addItem(text);
+      setSizeAdjustPolicy(QComboBox::AdjustToContents);
       index = count() - 1;
     }
     setCurrentIndex(index);

@@ -39,6 +39,15 @@ TEST(ZoomBoxTest, EnterReportsTheTypedNumberAndTheBoxShowsWhatWasApplied) {
   EXPECT_EQ(text.Percent(), 100);
   text.SetPercent(130);
   EXPECT_EQ(text.currentText(), "130%");
+  // Shown, the box is as wide as its widest entry; an added wider one
+  // widens it.
+  text.show();
+  const int shown = text.sizeHint().width();
+  text.SetPercent(1000);
+  EXPECT_EQ(text.currentText(), "1000%");
+  EXPECT_GT(text.sizeHint().width(), shown);
+  // The typed zoom is as long as the box takes.
+  EXPECT_EQ(box.lineEdit()->maxLength(), 9);
 }
 
 TEST(SplitterTest, RestoresTheSavedProportion) {
