@@ -79,6 +79,12 @@ void KeepAhead(const QString& path, int size) {
   ahead.pictures.insert(path, std::move(picture));
 }
 
+bool ReadAheadHas(const QString& path) {
+  ReadAheadPictures& ahead = Ahead();
+  const QMutexLocker lock(&ahead.mutex);
+  return ahead.pictures.contains(path);
+}
+
 QImage TakeAhead(const QString& path) {
   ReadAheadPictures& ahead = Ahead();
   const QMutexLocker lock(&ahead.mutex);
@@ -167,7 +173,9 @@ void ReadAhead(const QString& drawing) {
 }
 
 QIcon Load(const QString& drawing) {
-  if (!QFile::exists(PicturePath(drawing, kSizes.front()))) return QIcon(drawing);
+  // A picture read ahead is surely there; asking the resources costs more.
+  const QString smallest = PicturePath(drawing, kSizes.front());
+  if (!ReadAheadHas(smallest) && !QFile::exists(smallest)) return QIcon(drawing);
   return QIcon(new CDrawnIconEngine(drawing));
 }
 
