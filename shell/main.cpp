@@ -1,192 +1,32 @@
-// Quantora program entry point.
+// Quantora's executable: it chooses the windowing platform, makes the
+// application object and hands over to the program, whose code is in a
+// library of its own (shell/ui/program/programmain.cpp). The library loads
+// on a helper thread while the application object is made (see
+// programloader.h); the executable itself needs no more than Qt.
 #include <QApplication>
-#include <QBuffer>
-#include <QEvent>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QImageReader>
-#include <QTimer>
-#include <cmath>
+#include <QMessageBox>
 #include <cstdio>
-#include <ctime>
-#include <memory>
-#include <thread>
 
-#include "core/quantoraapp.h"
-#include "platform/drawnicon.h"
-#include "platform/pluginpreload.h"
-#include "quantoraversion.h"
-#include "shell/ui/commandlineprint.h"
-#include "shell/ui/fillpoollimit.h"
-#include "shell/ui/mainframe.h"
-#include "shell/ui/shellprogram.h"
-#include "shell/ui/startupcontroller.h"
-
-namespace {
-
-long long Nanoseconds(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-// Start-up measurements: once the main window has painted its first frame,
-// prints the moment (CLOCK_MONOTONIC) and the processor time the GUI thread
-// spent since the start, both in nanoseconds, and ends the program.
-class FirstFrameWatch : public QObject {
- public:
-  explicit FirstFrameWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
-      m_seen = true;
-      // The children paint in the same pass; the frame is whole once it ends.
-      QTimer::singleShot(0, qApp, [] {
-        std::printf("first-frame %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
-                    Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
-        std::fflush(stdout);
-        QCoreApplication::quit();
-      });
-    }
-    return false;
-  }
-
- private:
-  QWidget* m_window;
-  bool m_seen = false;
-};
-
-// The windowing platform, chosen before the application exists: a run
-// without a window (a printout, the usage) needs no display and takes the
-// offscreen platform when none is given; so does a run where no display is
-// there at all, which then ends with a message instead of Qt's abort.
-struct PlatformChoice {
-  bool offscreen = false;  // chosen here
-  bool noDisplay = false;  // no X or Wayland display is set
-};
-
-PlatformChoice ChoosePlatform(int argc, char** argv) {
-  QStringList arguments;
-  bool platformGiven = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-  for (int i = 1; i < argc; ++i) {
-    arguments << QString::fromLocal8Bit(argv[i]);
-    if (arguments.last() == u"-platform" || arguments.last() == u"--platform" ||
-        arguments.last().startsWith(u"-platform=") || arguments.last().startsWith(u"--platform="))
-      platformGiven = true;
-  }
-  PlatformChoice choice;
-  choice.noDisplay =
-      qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-  if (!platformGiven && (CCommandLine::RunsWithoutWindow(arguments) || choice.noDisplay)) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    choice.offscreen = true;
-  }
-  return choice;
-}
-
-void PrintTo(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
-}
-
-}  // namespace
-
-// The program's icons, there before the start-up reads them ahead.
-void InitIconResources() {
-  Q_INIT_RESOURCE(icons);
-  Q_INIT_RESOURCE(view);
-  Q_INIT_RESOURCE(results);
-}
+#include "shell/launcher/platformchoice.h"
+#include "shell/launcher/pluginpreload.h"
+#include "shell/launcher/programentry.h"
+#include "shell/launcher/programloader.h"
 
 int main(int argc, char** argv) {
-  const PlatformChoice platform = ChoosePlatform(argc, argv);
-  // The X11 plugin and its libraries load on a helper thread while the
-  // application object gets to them (see pluginpreload.h).
-  const std::jthread preload = pluginpreload::Start(argc, argv);
+  const PlatformChoice platform = platformchoice::Choose(argc, argv);
+  CProgramLoader loader(pluginpreload::FilesOfProcess(argc, argv),
+                        QString::fromLatin1(kProgramLibrary), kProgramEntryName);
   QApplication qtApp(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quantora"));
-  QApplication::setApplicationVersion(QLatin1String(quantoraversion::kRelease));
-  QApplication::setOrganizationName(QStringLiteral("Quantora"));
-  QApplication::setDesktopFileName(QStringLiteral("quantora"));
-
-  // Qt has taken its own options; what is left is the program's.
-  const QStringList arguments = QApplication::arguments().mid(1);
-  const CCommandLine line = CCommandLine::Parse(arguments);
-  switch (line.action) {
-    case CCommandLine::Help:
-      PrintTo(stdout, CCommandLine::Usage());
-      return 0;
-    case CCommandLine::Error:
-      PrintTo(stderr, QStringLiteral("Quantora: %1\n\n%2").arg(line.error, CCommandLine::Usage()));
-      return 2;
-    case CCommandLine::Print:
-      // A printout for a script: no window, no other instance asked.
-      CQuantoraApp::Instance();
-      return RunCommandLinePrint(line);
-    default:
-      break;
-  }
-  if (platform.offscreen && platform.noDisplay) {
-    PrintTo(stderr,
-            QCoreApplication::translate("CCommandLine",
-                                        "Quantora: no display to show the window on (DISPLAY is "
-                                        "not set). Printing needs none: see Quantora --help.\n"));
+  const auto entry = reinterpret_cast<ProgramEntry>(loader.Wait());
+  if (!entry) {
+    // Before the program's code there are no translations: in English.
+    const QString text = QStringLiteral(
+                             "Quantora could not be started: its program library could not be "
+                             "loaded.\n\n%1\n\nInstalling Quantora again may mend this.")
+                             .arg(loader.Error());
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (!platform.offscreen) QMessageBox::critical(nullptr, QStringLiteral("Quantora"), text);
     return 1;
   }
-  CQuantoraApp::Instance();
-  InitIconResources();
-  // A helper thread does, while the main window is made, what the window's
-  // first frame would otherwise wait for on this thread: it reads the
-  // pictures of the window's icon, which the window system is given when
-  // the window is made; it reads the font database (fontconfig's
-  // configuration, caches and font list) and measures text in the fonts
-  // the window shows, which leaves the lists of fallback fonts that
-  // fontconfig sorts for each family in the database for every thread; it
-  // loads the image plugins, which Qt asks about the first picture it reads
-  // without being told its kind (the style's own icons); and it reads the
-  // pictures of the toolbars' icons, which the first frame shows. Joined
-  // before the application goes.
-  const QString resultsFace = CQuantoraApp::Instance().GetLanguageFontFace();
-  // The toolbars' icons (the results pane's bar has them at the same size)
-  // on the screens there are.
-  const int iconExtent =
-      static_cast<int>(std::ceil(CMainFrame::kToolBarIconSize * qApp->devicePixelRatio()));
-  std::jthread preparation([resultsFace, iconExtent] {
-    drawnicon::ReadAhead(QStringLiteral(":/icons/logo.svg"));
-    (void)QFontDatabase::families();
-    for (const QFont& font : {QGuiApplication::font(), QFont(resultsFace)})
-      (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("Ag"));
-    QByteArray nothing;
-    QBuffer empty(&nothing);
-    empty.open(QIODevice::ReadOnly);
-    (void)QImageReader(&empty).canRead();
-    drawnicon::ReadAhead(QStringLiteral(":/icons"), iconExtent);
-    drawnicon::ReadAhead(QStringLiteral(":/results"), iconExtent);
-  });
-
-  // The raster engine's fill threads wait until the first frame is painted.
-  CFillPoolLimit fillPool;
-  CShellProgram program;
-  switch (program.Start(arguments)) {
-    case CShellProgram::Result::HandedOver:
-      return 0;
-    case CShellProgram::Result::Failed:
-      program.ShutDown();
-      return 1;
-    case CShellProgram::Result::Started:
-      break;
-  }
-  fillPool.LiftAfterFirstFrame(program.MainFrame());
-  // Start-up measurements: end once the main window's first frame is painted.
-  std::unique_ptr<FirstFrameWatch> watch;
-  if (qEnvironmentVariableIsSet("QUANTORA_EXIT_WHEN_READY")) {
-    if (program.MainFrame())
-      watch = std::make_unique<FirstFrameWatch>(program.MainFrame());
-    else
-      QTimer::singleShot(0, &qtApp, &QCoreApplication::quit);
-  }
-  const int code = qtApp.exec();
-  program.ShutDown();
-  return code;
+  return entry(platform);
 }

@@ -64,16 +64,6 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments) {
   return line;
 }
 
-bool CCommandLine::RunsWithoutWindow(const QStringList& arguments) {
-  for (const QString& argument : arguments) {
-    if (argument == u"--") break;
-    if (argument == u"--help" || argument == u"-h" || argument == u"-?" || argument == u"--print" ||
-        argument == u"--print-to" || argument.startsWith(u"--print-to="))
-      return true;
-  }
-  return false;
-}
-
 QString CCommandLine::Usage() {
   return QCoreApplication::translate(
       "CCommandLine",

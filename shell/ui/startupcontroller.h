@@ -52,11 +52,10 @@ struct CCommandLine {
   // the file to open. "--print" prints that file instead, "--print-to OUT"
   // (or "--print-to=OUT") prints it into the PDF file OUT, "--help" ("-h")
   // asks for the usage; after "--" every argument is a file. Any other
-  // option is an error.
+  // option is an error. The executable decides from the same options,
+  // before Qt has taken its own, whether the run needs a window
+  // (platformchoice::RunsWithoutWindow).
   static CCommandLine Parse(const QStringList& arguments);
-  // TRUE when the arguments ask for a run without a window (a printout or
-  // the usage), decided before Qt has taken its options.
-  static bool RunsWithoutWindow(const QStringList& arguments);
   // The usage text: how to open, print and print into a PDF.
   static QString Usage();
 };

@@ -17,6 +17,7 @@
 
 #include "../../view/viewscene.h"
 #include "document/quantoradoc.h"
+#include "shell/launcher/platformchoice.h"
 #include "shell/ui/startupcontroller.h"
 
 namespace {
@@ -76,12 +77,27 @@ TEST(CommandLine, AnUnknownOptionIsAnError) {
     EXPECT_TRUE(CCommandLine::Usage().contains(way)) << way;
 }
 
+// The executable chooses a run without a window from the same options that
+// the parser reads as a printout or the usage.
 TEST(CommandLine, PrintAndHelpRunWithoutAWindow) {
-  EXPECT_TRUE(CCommandLine::RunsWithoutWindow({"--print", "a.quantora"}));
-  EXPECT_TRUE(CCommandLine::RunsWithoutWindow({"--print-to=out.pdf", "a.quantora"}));
-  EXPECT_TRUE(CCommandLine::RunsWithoutWindow({"-style", "fusion", "--help"}));
-  EXPECT_FALSE(CCommandLine::RunsWithoutWindow({"a.quantora"}));
-  EXPECT_FALSE(CCommandLine::RunsWithoutWindow({"--", "--print"}));
+  const QList<QStringList> cases{{"--print", "a.quantora"},
+                                 {"--print-to=out.pdf", "a.quantora"},
+                                 {"--print-to", "out.pdf", "a.quantora"},
+                                 {"--help"},
+                                 {"-h"},
+                                 {"-?"},
+                                 {"a.quantora"},
+                                 {"--", "--print"},
+                                 {},
+                                 {"--", "--help"}};
+  for (const QStringList& arguments : cases) {
+    const CCommandLine::Action action = CCommandLine::Parse(arguments).action;
+    EXPECT_EQ(platformchoice::RunsWithoutWindow(arguments),
+              action == CCommandLine::Print || action == CCommandLine::Help)
+        << arguments.join(u' ').toStdString();
+  }
+  // Qt's own options are still there when the executable decides.
+  EXPECT_TRUE(platformchoice::RunsWithoutWindow({"-style", "fusion", "--help"}));
 }
 
 int PdfPages(const QString& path) {

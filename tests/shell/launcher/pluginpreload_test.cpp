@@ -1,4 +1,4 @@
-#include "platform/pluginpreload.h"
+#include "shell/launcher/pluginpreload.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

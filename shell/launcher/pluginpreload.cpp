@@ -1,4 +1,4 @@
-#include "platform/pluginpreload.h"
+#include "shell/launcher/pluginpreload.h"
 
 #include <dlfcn.h>
 
@@ -48,11 +48,8 @@ void Load(const QStringList& files) {
   }
 }
 
-std::jthread Start(int argc, char** argv) {
-  const QStringList files =
-      Files(Environment::OfProcess(argc, argv), QLibraryInfo::path(QLibraryInfo::PluginsPath));
-  if (files.isEmpty()) return {};
-  return std::jthread([files] { Load(files); });
+QStringList FilesOfProcess(int argc, char** argv) {
+  return Files(Environment::OfProcess(argc, argv), QLibraryInfo::path(QLibraryInfo::PluginsPath));
 }
 
 }  // namespace pluginpreload

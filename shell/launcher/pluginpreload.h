@@ -2,15 +2,14 @@
 // The windowing platform's plugin, loaded by a thread of its own while the
 // program starts. Qt loads the X11 plugin, about twenty X libraries with it,
 // from the application's constructor; mapping and linking them is several
-// milliseconds of the start. A thread started first thing in main() loads
-// the same files while the main thread gets there; Qt then finds them
-// loaded. Only where Qt will surely choose X11 itself and look for the
+// milliseconds of the start. The thread that loads the program's library
+// (programloader.h) loads the same files first, while the main thread gets
+// there; Qt then finds them loaded. Only where Qt will surely choose X11 itself and look for the
 // plugin where the thread takes it from: a platform named (X11 too), a
 // Wayland session or plugins from QT_PLUGIN_PATH load nothing here.
 
 #include <QString>
 #include <QStringList>
-#include <thread>
 
 namespace pluginpreload {
 
@@ -36,9 +35,7 @@ QStringList Files(const Environment& environment, const QString& pluginsFolder);
 // Each stays loaded.
 void Load(const QStringList& files);
 
-// Loads Files() of this process on a thread of its own; the thread is
-// joined when the returned object goes. Call before the application object
-// is made.
-std::jthread Start(int argc, char** argv);
+// Files() of this process, with Qt's own plugin folder.
+QStringList FilesOfProcess(int argc, char** argv);
 
 }  // namespace pluginpreload
