@@ -181,6 +181,53 @@ TEST(CommandLineProgram, HelpAndAWrongOptionEndWithTheUsage) {
   EXPECT_TRUE(window.errors.contains("no display")) << window.errors.toStdString();
 }
 
+// The executable makes the application object and hands over to the
+// program's library, which it loads while it starts: the main window shows
+// and paints its first frame.
+TEST(CommandLineProgram, StartsAndShowsTheMainWindow) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  // A user who has started the program before: the first start after an
+  // installation would wait for the user on its wizard.
+  QFile setup(QFileInfo(QStringLiteral(QUANTORA_PROGRAM))
+                  .dir()
+                  .filePath(QStringLiteral("../share/quantora/setup.ini")));
+  ASSERT_TRUE(setup.open(QIODevice::ReadOnly));
+  QByteArray stamp;
+  for (const QByteArray& line : setup.readAll().split('\n'))
+    if (line.trimmed().startsWith("REINSTALLED=")) stamp = line.trimmed().mid(12);
+  QFile profile(home.filePath("profile.ini"));
+  ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+  profile.write("[GENERAL_OPTIONS]\nREINSTALLED=" + stamp + "\n");
+  profile.close();
+  QProcessEnvironment environment = WithoutDisplay(home.path());
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("XDG_RUNTIME_DIR", home.path());
+  environment.insert("QUANTORA_EXIT_WHEN_READY", "1");
+  const ProgramRun run = Program({}, environment);
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.output.startsWith("first-frame ")) << run.output.toStdString();
+}
+
+// Without its library beside it the executable says so and ends, instead of
+// crashing.
+TEST(CommandLineProgram, SaysSoWhenItsLibraryIsMissing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+  const QString alone = dir.filePath("bin/Quantora");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QUANTORA_PROGRAM), alone));
+  QProcessEnvironment environment = WithoutDisplay(dir.filePath("home"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(alone, {"--help"});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1);
+  const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+  EXPECT_TRUE(errors.contains("could not be loaded")) << errors.toStdString();
+  EXPECT_TRUE(errors.contains("libquantora_program.so")) << errors.toStdString();
+}
+
 TEST(CommandLineProgram, PrintsIntoAPdfWithoutADisplay) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
