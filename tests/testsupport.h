@@ -40,6 +40,32 @@ class LocaleScope {
   QLocale m_saved;
 };
 
+// Sets the environment variable `name` to `value` for the lifetime of a
+// scope; a null `value` takes it away. What it was comes back afterwards.
+class EnvironmentScope {
+ public:
+  EnvironmentScope(const char* name, const QByteArray& value)
+      : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+  ~EnvironmentScope() {
+    if (m_had)
+      qputenv(m_name, m_old);
+    else
+      qunsetenv(m_name);
+  }
+  EnvironmentScope(const EnvironmentScope&) = delete;
+  EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+ private:
+  const char* m_name;
+  bool m_had;
+  QByteArray m_old;
+};
+
 // A named pipe at `path` that gives `text` to the first reader and then ends,
 // as the kernel's files under /proc do: such a file has no size and reports
 // its end only once it has been read. A pipe nobody read is let go when the

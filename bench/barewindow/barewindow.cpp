@@ -4,45 +4,10 @@
 // the moment (CLOCK_MONOTONIC) and the processor time its GUI thread spent
 // since the start, both in nanoseconds.
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
-#include <QTimer>
-#include <cstdio>
-#include <ctime>
 
-namespace {
-
-long long Nanoseconds(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-class FirstFrameWatch : public QObject {
- public:
-  explicit FirstFrameWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
-      m_seen = true;
-      QTimer::singleShot(0, qApp, [] {
-        std::printf("first-frame %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
-                    Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
-        std::fflush(stdout);
-        QCoreApplication::quit();
-      });
-    }
-    return false;
-  }
-
- private:
-  QWidget* m_window;
-  bool m_seen = false;
-};
-
-}  // namespace
+#include "shell/ui/program/firstframewatch.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

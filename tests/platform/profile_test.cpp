@@ -21,29 +21,6 @@ void WriteRaw(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value)
-      : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (m_had)
-      qputenv(m_name, m_old);
-    else
-      qunsetenv(m_name);
-  }
-
- private:
-  const char* m_name;
-  bool m_had;
-  QByteArray m_old;
-};
-
 class ProfileTest : public ::testing::Test {
  protected:
   QString PathOf(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -385,15 +362,15 @@ TEST_F(ProfileTest, TwoProfilesOnOneFileSeeEachOthersChanges) {
 
 TEST(ProfilePaths, EnvironmentOverridesTheDefaultPaths) {
   {
-    ScopedEnv profile("QUANTORA_PROFILE", "/tmp/somewhere/p.ini");
-    ScopedEnv setup("QUANTORA_SETUP", "/tmp/somewhere/s.ini");
+    testsupport::EnvironmentScope profile("QUANTORA_PROFILE", "/tmp/somewhere/p.ini");
+    testsupport::EnvironmentScope setup("QUANTORA_SETUP", "/tmp/somewhere/s.ini");
     EXPECT_EQ(CProfile::DefaultUserProfilePath(), u"/tmp/somewhere/p.ini");
     EXPECT_EQ(CProfile::DefaultSetupPath(), u"/tmp/somewhere/s.ini");
   }
   QTemporaryDir home;
-  ScopedEnv profile("QUANTORA_PROFILE", QByteArray());
-  ScopedEnv setup("QUANTORA_SETUP", QByteArray());
-  ScopedEnv config("XDG_CONFIG_HOME", home.path().toUtf8());
+  testsupport::EnvironmentScope profile("QUANTORA_PROFILE", QByteArray());
+  testsupport::EnvironmentScope setup("QUANTORA_SETUP", QByteArray());
+  testsupport::EnvironmentScope config("XDG_CONFIG_HOME", home.path().toUtf8());
   EXPECT_EQ(CProfile::DefaultUserProfilePath(), home.path() + "/Quantora/Ceiling Quantora 3.2.ini");
   // The installation key lies beside the program: <prefix>/bin and <prefix>/share.
   const QString expected =

@@ -2,14 +2,12 @@
 // application object and loaded this library.
 #include <QApplication>
 #include <QBuffer>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -20,43 +18,11 @@
 #include "shell/ui/commandlineprint.h"
 #include "shell/ui/fillpoollimit.h"
 #include "shell/ui/mainframe.h"
+#include "shell/ui/program/firstframewatch.h"
 #include "shell/ui/shellprogram.h"
 #include "shell/ui/startupcontroller.h"
 
 namespace {
-
-long long Nanoseconds(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-// Start-up measurements: once the main window has painted its first frame,
-// prints the moment (CLOCK_MONOTONIC) and the processor time the GUI thread
-// spent since the start, both in nanoseconds, and ends the program.
-class FirstFrameWatch : public QObject {
- public:
-  explicit FirstFrameWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
-      m_seen = true;
-      // The children paint in the same pass; the frame is whole once it ends.
-      QTimer::singleShot(0, qApp, [] {
-        std::printf("first-frame %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
-                    Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
-        std::fflush(stdout);
-        QCoreApplication::quit();
-      });
-    }
-    return false;
-  }
-
- private:
-  QWidget* m_window;
-  bool m_seen = false;
-};
 
 void PrintTo(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);

@@ -7,31 +7,9 @@
 #include <QByteArray>
 #include <vector>
 
+#include "testsupport.h"
+
 namespace {
-
-// Sets or clears an environment variable for one scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : m_name(name) {
-    m_had = qEnvironmentVariableIsSet(name);
-    m_old = qgetenv(name);
-    if (value)
-      qputenv(name, value);
-    else
-      qunsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (m_had)
-      qputenv(m_name, m_old);
-    else
-      qunsetenv(m_name);
-  }
-
- private:
-  const char* m_name;
-  bool m_had = false;
-  QByteArray m_old;
-};
 
 TEST(PlatformChoice, OffscreenWithoutAWindowOrADisplay) {
   struct Case {
@@ -52,9 +30,9 @@ TEST(PlatformChoice, OffscreenWithoutAWindowOrADisplay) {
       {"a file named --print", {"Quantora", "--", "--print"}, ":0", nullptr, false, false},
   };
   for (const Case& c : cases) {
-    const ScopedVariable display("DISPLAY", c.display);
-    const ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
-    const ScopedVariable platform("QT_QPA_PLATFORM", c.platform);
+    const testsupport::EnvironmentScope display("DISPLAY", QByteArray(c.display));
+    const testsupport::EnvironmentScope wayland("WAYLAND_DISPLAY", QByteArray());
+    const testsupport::EnvironmentScope platform("QT_QPA_PLATFORM", QByteArray(c.platform));
     std::vector<char*> argv;
     for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
     const PlatformChoice choice = platformchoice::Choose(int(argv.size()), argv.data());
