@@ -4,9 +4,10 @@
 // from the application's constructor; mapping and linking them is several
 // milliseconds of the start. The thread that loads the program's library
 // (programloader.h) loads the same files first, while the main thread gets
-// there; Qt then finds them loaded. Only where Qt will surely choose X11 itself and look for the
-// plugin where the thread takes it from: a platform named (X11 too), a
-// Wayland session or plugins from QT_PLUGIN_PATH load nothing here.
+// there; Qt then finds them loaded. Only where Qt will surely choose X11
+// itself and look for the plugin where the thread takes it from: a platform
+// named (X11 too), a Wayland session or plugins from QT_PLUGIN_PATH load
+// nothing here.
 
 #include <QString>
 #include <QStringList>
