@@ -15,6 +15,13 @@ QLocale UserFormat() {
   return locale;
 }
 
+// The user's format for reading: a group separator makes a text no number.
+QLocale UserReading() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::RejectGroupSeparator);
+  return locale;
+}
+
 }  // namespace
 
 QString Format(double value, int decimals) {
@@ -27,11 +34,20 @@ QString FormatShortest(double value) {
   return UserFormat().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString FromC(const QString& cText) {
+  const QString trimmed = cText.trimmed();
+  const std::optional<double> value = numbers::ParseDouble(trimmed);
+  if (!value) return cText;
+  if (trimmed.contains(u'e') || trimmed.contains(u'E')) return FormatShortest(*value);
+  const qsizetype point = trimmed.indexOf(u'.');
+  return Format(*value, point < 0 ? 0 : static_cast<int>(trimmed.size() - point - 1));
+}
+
 std::optional<double> Parse(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return std::nullopt;
   bool ok = false;
-  const double value = QLocale().toDouble(trimmed, &ok);
+  const double value = UserReading().toDouble(trimmed, &ok);
   if (ok && std::isfinite(value)) return value;
   const std::optional<double> c = numbers::ParseDouble(trimmed);
   if (c && std::isfinite(*c)) return c;
@@ -43,8 +59,7 @@ double ParseLeading(const QString& text, int* used) {
   while (start < text.size() && text[start].isSpace()) ++start;
   // The longest start that one of the two formats reads as a number.
   const QLocale locale;
-  const QString marks = QStringLiteral("+-.,eE") + locale.decimalPoint() + locale.groupSeparator() +
-                        locale.negativeSign();
+  const QString marks = QStringLiteral("+-.,eE") + locale.decimalPoint() + locale.negativeSign();
   qsizetype end = start;
   while (end < text.size() && (text[end].isDigit() || marks.contains(text[end]))) ++end;
   for (qsizetype n = end; n > start; --n) {

@@ -1,8 +1,11 @@
 #pragma once
 // Numbers as the user reads and types them: in the user's regional format
 // (QLocale(), the locale the program runs under), the same way in every
-// window. What the user types is read in that format or in the C locale's.
-// Files, the profile and database text keep the C locale (platform/numbers.h).
+// window. What the user types is read in that format or in the C locale's:
+// both decimal separators are taken ("2,5" and "2.5" are 2.5 in German), and
+// no separator is ever a thousands mark ("1.500" is 1.5 there, "1,500" is no
+// number in English). Files, the profile and database text keep the C locale
+// (platform/numbers.h).
 
 #include <QString>
 #include <optional>
@@ -17,8 +20,13 @@ QString Format(double value, int decimals);
 // decimal point.
 QString FormatShortest(double value);
 
+// A number written in the C locale ("150.0", "0.70") as the user reads it,
+// with as many digits after the decimal separator; any other text as it is.
+QString FromC(const QString& cText);
+
 // The number that the whole text is (blanks around it allowed), in the
-// user's format or else in the C locale's; nothing when it is none.
+// user's format or else in the C locale's, without digit grouping; nothing
+// when it is none.
 std::optional<double> Parse(const QString& text);
 // The number a text starts with (after blanks), read as Parse reads it, and
 // how many characters it took; 0 and 0 when there is none.

@@ -7,6 +7,7 @@
 #include "ceiling/element.h"
 #include "geometry/rounding.h"
 #include "platform/localnumbers.h"
+#include "platform/numbers.h"
 #include "platform/units.h"
 #include "settings/localprices.h"
 #include "settings/setupvalues.h"
@@ -69,12 +70,12 @@ QString CElementPriceModel::TimeText() const {
   // Times are small: 0.005 hours shown as "0.01" would hide what the labour
   // cost is worked out from. At least two decimals, more while they matter.
   QString text =
-      QLocale::c().toString(RoundHalfUp(ToDisplay(m_instTime), kTimeDecimals), 'f', kTimeDecimals);
+      numbers::FormatFixed(RoundHalfUp(ToDisplay(m_instTime), kTimeDecimals), kTimeDecimals);
   const qsizetype point = text.indexOf(u'.');
-  if (point < 0) return text;
+  if (point < 0) return localnumbers::FromC(text);
   qsizetype end = text.size();
   while (end > point + 3 && text.at(end - 1) == u'0') --end;
-  return text.left(end);
+  return localnumbers::FromC(text.left(end));
 }
 
 QString CElementPriceModel::ItemNrText() const { return IsChoiceMade() ? m_itemNr : QString(); }

@@ -202,12 +202,8 @@ std::pair<double, double> CElementPropPageModel::Sizes() const {
 namespace {
 // A millimetre value shown in the grid's unit, with one or two decimals.
 QString SizeText(double mm, int unit) {
-  const QString text = FormatLength(QLocale::c().toString(mm, 'g', 10), unit, true);
   // Shown with the user's decimal point, with the decimals FormatLength chose.
-  bool ok = false;
-  const double value = QLocale::c().toDouble(text, &ok);
-  const int point = text.indexOf(u'.');
-  return ok ? localnumbers::Format(value, point < 0 ? 0 : int(text.size() - point - 1)) : text;
+  return localnumbers::FromC(FormatLength(QLocale::c().toString(mm, 'g', 10), unit, true));
 }
 }  // namespace
 

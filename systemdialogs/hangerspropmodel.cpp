@@ -4,6 +4,7 @@
 
 #include "ceiling/hangers.h"
 #include "geometry/numbertext.h"
+#include "platform/localnumbers.h"
 #include "settings/localprices.h"
 
 namespace {
@@ -128,7 +129,7 @@ bool CHangersPropModel::IsTicked(int entry) const {
 
 QString CHangersPropModel::LengthText(const QString& mm) const {
   if (mm.isEmpty() || mm == QLatin1String("-")) return mm;
-  return FormatLength(mm, m_units, true);
+  return localnumbers::FromC(FormatLength(mm, m_units, true));
 }
 
 void CHangersPropModel::ShowHangerLengths() {

@@ -85,9 +85,10 @@ void CPanelsPropModel::Choose(int listIndex) {
   }
   if (static_cast<std::size_t>(row) < m_panelRows.size()) {
     const PanelRow& p = m_panelRows[static_cast<std::size_t>(row)];
-    m_absorption = p.soundAbsorption;
-    m_attenuation = p.soundAttenuation;
-    m_reflectance = p.lightReflectance;
+    // The catalogue's two decimals, written as the user reads numbers.
+    m_absorption = localnumbers::FromC(p.soundAbsorption);
+    m_attenuation = localnumbers::FromC(p.soundAttenuation);
+    m_reflectance = localnumbers::FromC(p.lightReflectance);
   }
 }
 

@@ -11,6 +11,10 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/localnumbers.h"
 
 namespace numberfields {
 
@@ -44,7 +48,91 @@ bool IsNumberField(const QWidget* field) {
   return LooksLikeNumber(edit->text());
 }
 
+QValidator::State CheckNumber(const QString& text, double bottom, double top, int decimals) {
+  const QString t = text.trimmed();
+  const QLocale user;
+  const QString point = user.decimalPoint();
+  const QString minus = user.negativeSign();
+  const QString plus = user.positiveSign();
+  qsizetype i = 0;
+  bool negative = false;
+  if (t.mid(i).startsWith(minus) || t.mid(i).startsWith(u'-')) {
+    negative = true;
+    i += t.mid(i).startsWith(minus) ? minus.size() : 1;
+  } else if (t.mid(i).startsWith(plus) || t.mid(i).startsWith(u'+')) {
+    i += t.mid(i).startsWith(plus) ? plus.size() : 1;
+  }
+  if (negative && bottom >= 0.0) return QValidator::Invalid;
+  int digits = 0;
+  int fraction = -1;  // digits behind the separator, -1 while there is none
+  for (; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c >= u'0' && c <= u'9') {
+      ++digits;
+      if (fraction >= 0) ++fraction;
+    } else if (c == u'.' || t.mid(i).startsWith(point)) {
+      if (fraction >= 0) return QValidator::Invalid;  // a second separator
+      fraction = 0;
+      if (c != u'.') i += point.size() - 1;
+    } else {
+      return QValidator::Invalid;
+    }
+  }
+  if (fraction > std::max(decimals, 0)) return QValidator::Invalid;
+  if (digits == 0) return QValidator::Intermediate;
+  const std::optional<double> value = localnumbers::Parse(t);
+  if (!value) return QValidator::Intermediate;
+  if (*value >= bottom && *value <= top) return QValidator::Acceptable;
+  // Beyond the range on its far side no more typing brings it back.
+  if (std::fabs(*value) > std::max(std::fabs(bottom), std::fabs(top))) return QValidator::Invalid;
+  return QValidator::Intermediate;
+}
+
 }  // namespace numberfields
+
+CNumberValidator::CNumberValidator(double bottom, double top, int decimals, QObject* parent)
+    : QDoubleValidator(bottom, top, decimals, parent) {
+  setNotation(QDoubleValidator::StandardNotation);
+}
+
+QValidator::State CNumberValidator::validate(QString& input, int& /*pos*/) const {
+  return numberfields::CheckNumber(input, bottom(), top(), decimals());
+}
+
+void CNumberValidator::fixup(QString& input) const {
+  // Nothing typed is ever changed into another number (the C locale's fix-up
+  // of QDoubleValidator drops a comma: "2,5" became "25").
+  if (m_storedText &&
+      numberfields::CheckNumber(input, bottom(), top(), decimals()) != QValidator::Acceptable)
+    input = m_storedText();
+}
+
+QString CNumberSpinBox::Number(const QString& text) const {
+  QString t = text;
+  if (!prefix().isEmpty() && t.startsWith(prefix())) t.remove(0, prefix().size());
+  if (!suffix().isEmpty() && t.endsWith(suffix())) t.chop(suffix().size());
+  return t;
+}
+
+QValidator::State CNumberSpinBox::validate(QString& input, int& /*pos*/) const {
+  if (!specialValueText().isEmpty() && input == specialValueText()) return QValidator::Acceptable;
+  return numberfields::CheckNumber(Number(input), minimum(), maximum(), decimals());
+}
+
+void CNumberSpinBox::fixup(QString& /*input*/) const {
+  // What is not a number is not made one (QDoubleSpinBox drops the group
+  // separators, which made "1.5" 15 in German): the spin box shows the value
+  // it had.
+}
+
+double CNumberSpinBox::valueFromText(const QString& text) const {
+  const std::optional<double> value = localnumbers::Parse(Number(text));
+  return value ? std::clamp(*value, minimum(), maximum()) : this->value();
+}
+
+QString CNumberSpinBox::textFromValue(double value) const {
+  return localnumbers::Format(value, decimals());
+}
 
 CNumberFieldSelector* CNumberFieldSelector::Install(QObject* parent) {
   // One is enough, however often the program starts in one process (tests).

@@ -8,7 +8,10 @@
 // program: line edits whose text is a number or whose validator takes
 // numbers, and spin boxes.
 
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -23,7 +26,53 @@ bool IsNumberField(const QWidget* field);
 // Whether `text` reads as a number in that loose sense.
 bool LooksLikeNumber(const QString& text);
 
+// How far `text` is, as the user types it, a number between `bottom` and
+// `top` with at most `decimals` digits after the decimal separator: in the
+// user's format or the C locale's (localnumbers::Parse), so "2,5" and "2.5"
+// are both 2.5 in German and no separator is a thousands mark. A text that
+// more typing can make a number ("", "-", "2,", a value below `bottom`) is
+// Intermediate; a character no number holds, a second separator, a minus
+// when `bottom` is not negative, a digit too many behind the separator, or
+// a size beyond the range is Invalid.
+QValidator::State CheckNumber(const QString& text, double bottom, double top, int decimals);
+
 }  // namespace numberfields
+
+// The validator of every number field that is a line edit. It never
+// rewrites what the user typed: a field left with a text that is no number
+// shows the value that was stored instead (`SetStoredText`), so the field and
+// the value behind it never differ.
+class CNumberValidator : public QDoubleValidator {
+ public:
+  CNumberValidator(double bottom, double top, int decimals, QObject* parent);
+  // The text of the value stored, shown when the field is left with a text
+  // that is no number; without it such a text stays.
+  void SetStoredText(std::function<QString()> storedText) { m_storedText = std::move(storedText); }
+
+  State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+
+ private:
+  std::function<QString()> m_storedText;
+};
+
+// The spin box of every number field with decimals: it shows its value in
+// the user's format without grouping and reads what is typed as every
+// number field does (numberfields::CheckNumber, localnumbers::Parse). A
+// text left that is no number gives way to the value it had.
+class CNumberSpinBox : public QDoubleSpinBox {
+ public:
+  using QDoubleSpinBox::QDoubleSpinBox;
+
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+  double valueFromText(const QString& text) const override;
+  QString textFromValue(double value) const override;
+
+ private:
+  // The text without prefix and suffix.
+  QString Number(const QString& text) const;
+};
 
 class CNumberFieldSelector : public QObject {
  public:

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/ui/numberfields.h"
+
 namespace {
 
 // Spin boxes that tell a step apart from typing: a step starts from the
@@ -32,7 +34,7 @@ class CSteppingSpin : public Base {
   }
 };
 using CStepSpin = CSteppingSpin<QSpinBox>;
-using CStepDoubleSpin = CSteppingSpin<QDoubleSpinBox>;
+using CStepDoubleSpin = CSteppingSpin<CNumberSpinBox>;
 
 }  // namespace
 
@@ -104,7 +106,7 @@ void CDlgGridEdit::BuildWidgets() {
   auto* hangers = new QGroupBox(tr("Hangers") + unit, this);
   hangers->setObjectName(QStringLiteral("groupHangers"));
   const auto makeHanger = [&](const QString& name) {
-    auto* spin = new QDoubleSpinBox(this);
+    auto* spin = new CNumberSpinBox(this);
     spin->setObjectName(name);
     spin->setDecimals(decimals);
     spin->setRange(-1e9, 1e9);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/ui/numberfields.h"
 #include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 
@@ -85,20 +85,23 @@ void CElementPropPage::OnInitPage() {
 
   auto* box = new QGroupBox(tr("Price and installation"), this);
   auto* grid = new QFormLayout(box);
-  auto makeEdit = [this](const char* name, const QString& tip) {
+  // A field left with a text that is no number shows the value stored.
+  auto makeEdit = [this](const char* name, const QString& tip,
+                         QString (CElementPriceModel::*stored)() const) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(name));
-    auto* v = new QDoubleValidator(0.0, 1e9, 6, e);
-    v->setLocale(QLocale::c());
-    v->setNotation(QDoubleValidator::StandardNotation);
+    auto* v = new CNumberValidator(0.0, 1e9, CElementPriceModel::kTimeDecimals, e);
+    v->SetStoredText([this, stored] { return (m_model->Fields().*stored)(); });
     e->setValidator(v);
     e->setToolTip(tip);
     e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
     return e;
   };
-  m_price = makeEdit("price", tr("Price per unit before the discount"));
-  m_discount = makeEdit("discount", tr("Discount in percent"));
-  m_time = makeEdit("instTime", tr("Installation time in hours per unit"));
+  m_price =
+      makeEdit("price", tr("Price per unit before the discount"), &CElementPriceModel::PriceText);
+  m_discount = makeEdit("discount", tr("Discount in percent"), &CElementPriceModel::DiscountText);
+  m_time = makeEdit("instTime", tr("Installation time in hours per unit"),
+                    &CElementPriceModel::TimeText);
   m_materialCost = new QLabel(this);
   m_materialCost->setObjectName(QStringLiteral("materialCost"));
   m_labourCost = new QLabel(this);

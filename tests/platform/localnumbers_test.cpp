@@ -42,16 +42,41 @@ TEST(LocalNumbers, ShownWithTheUsersDecimalPointAndNoGrouping) {
 }
 
 TEST(LocalNumbers, TypedNumbersReadInTheUsersFormatOrTheCLocales) {
-  UserFormat german(QLocale(QLocale::German, QLocale::Germany));
+  // Both decimal separators, never a thousands mark: "1.500" is 1.5 wherever
+  // the point is no decimal separator of the user's.
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale french(QLocale::French, QLocale::France);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
   const struct {
+    QLocale locale;
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"1,5", 1.5},           {"1.5", 1.5},          {" 2,25 ", 2.25},   {"1200", 1200.0},
-      {"-0,5", -0.5},         {"1.234,5", 1234.5},   {"", std::nullopt}, {"abc", std::nullopt},
-      {"1,5x", std::nullopt}, {"inf", std::nullopt},
+      {german, "1,5", 1.5},
+      {german, "1.5", 1.5},
+      {german, " 2,25 ", 2.25},
+      {german, "1200", 1200.0},
+      {german, "-0,5", -0.5},
+      {german, "1.500", 1.5},
+      {german, "1.234,5", std::nullopt},
+      {german, "", std::nullopt},
+      {german, "abc", std::nullopt},
+      {german, "1,5x", std::nullopt},
+      {german, "inf", std::nullopt},
+      {french, "2,5", 2.5},
+      {french, "2.5", 2.5},
+      {french, "1\u202F500", std::nullopt},
+      {english, "2.5", 2.5},
+      {english, "1,500", std::nullopt},
+      {english, "2,5", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(localnumbers::Parse(c.text), c.value) << c.text;
+  for (const auto& c : cases) {
+    UserFormat format(c.locale);
+    EXPECT_EQ(localnumbers::Parse(QString::fromUtf8(c.text)), c.value)
+        << c.locale.name().toStdString() << " " << c.text;
+  }
+
+  UserFormat format(german);
 
   int used = 0;
   EXPECT_DOUBLE_EQ(localnumbers::ParseLeading(" 2,5 m", &used), 2.5);
@@ -60,6 +85,20 @@ TEST(LocalNumbers, TypedNumbersReadInTheUsersFormatOrTheCLocales) {
   EXPECT_EQ(used, 4);
   EXPECT_DOUBLE_EQ(localnumbers::ParseLeading("abc", &used), 0.0);
   EXPECT_EQ(used, 0);
+}
+
+// Numbers of the catalogue and of lengths written in the C locale are shown
+// with the user's separator and the digits they have.
+TEST(LocalNumbers, CTextShownInTheUsersFormat) {
+  UserFormat german(QLocale(QLocale::German, QLocale::Germany));
+  const struct {
+    const char* c;
+    const char* shown;
+  } cases[] = {
+      {"0.70", "0,70"}, {"150.0", "150,0"}, {"34", "34"},   {"-2.125", "-2,125"},
+      {"", ""},         {"n/a", "n/a"},     {"1,5", "1,5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(localnumbers::FromC(c.c), c.shown) << c.c;
 }
 
 }  // namespace

@@ -48,8 +48,13 @@ TEST(ElementPriceModel, NumbersInTheUsersFormat) {
     EXPECT_EQ(m.GetPrice(), 2.5) << typed;
   }
   EXPECT_FALSE(m.EditPrice("2,5x"));
+  // The installation time too, with the decimals it needs.
+  EXPECT_EQ(m.TimeText(), "0,25");
+  ASSERT_TRUE(m.EditTime("0.005"));
+  EXPECT_EQ(m.TimeText(), "0,005");
   QLocale::setDefault(saved);
   EXPECT_EQ(m.PriceText(), "2.50");
+  EXPECT_EQ(m.TimeText(), "0.005");
 }
 
 TEST(ElementPriceModel, ImperialDisplayConvertsOnlyTheEditedField) {

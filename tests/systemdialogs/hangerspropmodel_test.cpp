@@ -7,6 +7,7 @@
 #include "ceiling/hangers.h"
 #include "settings/localprices.h"
 #include "systemdialogstest.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -106,6 +107,15 @@ TEST_F(HangersPage, AccessoriesOfferedForTheChosenHangerByPlenum) {
     for (std::size_t i = 0; i < page->Entries().size(); ++i)
       EXPECT_FALSE(page->IsTicked(static_cast<int>(i)));
   }
+}
+
+// The hanger's lengths are shown as the user writes numbers.
+TEST_F(HangersPage, LengthsInTheUsersFormat) {
+  testsupport::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  auto page = Page(400);
+  page->Choose(ListIndexOf(*page, "J417283"));
+  EXPECT_EQ(page->MinLengthText(), "150,0");
+  EXPECT_EQ(page->MaxLengthText(), "400,0");
 }
 
 TEST_F(HangersPage, TickedAccessoriesCarryTheirOwnPriceDiscountAndTime) {

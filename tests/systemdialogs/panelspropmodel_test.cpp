@@ -10,6 +10,7 @@
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogs/gridcommands.h"
 #include "systemdialogs/selectpropertysheetmodel.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST_F(PanelsPage, SoundAndLightDataOfTheChoice) {
   EXPECT_EQ(page->SoundAbsorptionText(), "0");
   EXPECT_EQ(page->LightReflectanceText(), "0");
   EXPECT_FALSE(page->Fields().IsChoiceMade());
+}
+
+// The sound and light data are shown as the user writes numbers, the
+// catalogue's right after the choice as the element's when the page opens
+// again.
+TEST_F(PanelsPage, SoundAndLightDataInTheUsersFormat) {
+  testsupport::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  CPanels panels = m_system->GetPanels();
+  auto page = Page("All", &panels);
+  page->Choose(ListIndexOf(*page, "P-SO-F600H"));
+  EXPECT_EQ(page->SoundAbsorptionText(), "0,55");
+  EXPECT_EQ(page->SoundAttenuationText(), "34,00");
+  EXPECT_EQ(page->LightReflectanceText(), "0,86");
+  page->Confirm();
+  EXPECT_DOUBLE_EQ(panels.GetSoundAbsorption(), 0.55);
+  EXPECT_DOUBLE_EQ(panels.GetSoundAttenuation(), 34.0);
+  EXPECT_DOUBLE_EQ(panels.GetLightReflectance(), 0.86);
+  page = Page("All", &panels);
+  EXPECT_EQ(page->SoundAbsorptionText(), "0,55");
+  EXPECT_EQ(page->SoundAttenuationText(), "34");
+  EXPECT_EQ(page->LightReflectanceText(), "0,86");
 }
 
 TEST_F(PanelsPage, ColourWithACodeHasNoLightReflectance) {

@@ -16,6 +16,7 @@
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
 #include "keywalk.h"
+#include "platform/localnumbers.h"
 #include "platform/ui/propertysheet.h"
 #include "settings/localprices.h"
 #include "systemdialogs/dlggridmodel.h"
@@ -29,6 +30,7 @@
 #include "systemdialogs/ui/perimeterprop.h"
 #include "systemdialogs/ui/selectpropertysheet.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -578,6 +580,75 @@ TEST_F(ItemsSheetJourney, CancelStillBringsTheAutomaticAccessoriesUpToDate) {
   ASSERT_TRUE(shown);
   EXPECT_TRUE(m_room->HasAccessoryOfType(CAccessories::TypeCWWedges));
   EXPECT_TRUE(m_room->HasAccessoryOfType(CAccessories::TypeLWedges));
+}
+
+// In German and French a price, a discount and a time typed with a decimal
+// comma are stored as typed, and the field still shows it when it is left
+// and typed into again (a comma once made 2,5 into 25).
+TEST_F(ItemsSheetJourney, NumbersTypedWithTheUsersCommaAreStoredAsTyped) {
+  LayOutGrid();
+  const struct {
+    QLocale locale;
+    const char* field;
+    double (CElementPriceModel::*stored)() const;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), "price", &CElementPriceModel::GetPrice},
+      {QLocale(QLocale::German, QLocale::Germany), "discount", &CElementPriceModel::GetDiscount},
+      {QLocale(QLocale::German, QLocale::Germany), "instTime", &CElementPriceModel::GetInstTime},
+      {QLocale(QLocale::French, QLocale::France), "price", &CElementPriceModel::GetPrice},
+      {QLocale(QLocale::French, QLocale::France), "discount", &CElementPriceModel::GetDiscount},
+      {QLocale(QLocale::French, QLocale::France), "instTime", &CElementPriceModel::GetInstTime},
+  };
+  for (const auto& c : cases) {
+    testsupport::LocaleScope scope(c.locale);
+    const std::string what = c.locale.name().toStdString() + " " + c.field;
+    bool shown = false;
+    double confirmed = 0.0;
+    WhenSheetShown([&](CSelectPropertySheet& sheet) {
+      shown = true;
+      // Focus moves as the user moves it.
+      sheet.activateWindow();
+      QApplication::setActiveWindow(&sheet);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+      CElementPropPage* panels = PageNamed(sheet, "Panels");
+      ASSERT_TRUE(sheet.SetActivePage(panels));
+      auto* edit = panels->findChild<QLineEdit*>(c.field);
+      ASSERT_NE(edit, nullptr);
+      const CElementPriceModel& fields = panels->Model().Fields();
+      // Typed and left with Tab.
+      Type(panels, c.field, "2,5");
+      ASSERT_TRUE(edit->hasFocus()) << what;
+      QTest::keyClick(edit, Qt::Key_Tab);
+      EXPECT_FALSE(edit->hasFocus()) << what;  // left
+      EXPECT_EQ(edit->text(), "2,5") << what;
+      EXPECT_EQ((fields.*c.stored)(), 2.5) << what;
+      // Clicked at its end and typed again.
+      QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+      QTest::keyClicks(edit, "5");
+      EXPECT_EQ(edit->text(), "2,55") << what;
+      EXPECT_EQ((fields.*c.stored)(), 2.55) << what;
+      QTest::keyClick(edit, Qt::Key_Tab);
+      EXPECT_EQ(edit->text(), "2,55") << what;
+      // Emptied and left: the field shows the value that stays stored.
+      Type(panels, c.field, "");
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      EXPECT_EQ(edit->text(), "") << what;
+      QTest::keyClick(edit, Qt::Key_Tab);
+      EXPECT_EQ(localnumbers::Parse(edit->text()), 2.55)
+          << what << " " << edit->text().toStdString();
+      QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    CGridCommands::OnCeilingItems(m_doc);
+    ASSERT_TRUE(shown) << what;
+    const CPanels& p = m_room->GetPanels();
+    if (QLatin1String(c.field) == QLatin1String("price"))
+      confirmed = p.GetUnitPrice();
+    else if (QLatin1String(c.field) == QLatin1String("discount"))
+      confirmed = p.GetDiscount();
+    else
+      confirmed = p.GetInstallationTime();
+    EXPECT_EQ(confirmed, 2.55) << what;
+  }
 }
 
 TEST_F(ItemsSheetJourney, NoSheetWhenTheCurrencyDiffers) {

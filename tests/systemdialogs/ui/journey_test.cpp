@@ -21,6 +21,7 @@
 #include "systemdialogs/ui/dlggridedit.h"
 #include "systemdialogs/ui/dlgselectgs.h"
 #include "systemdialogs/ui/systemdialogs.h"
+#include "testsupport.h"
 #include "view/ui/quantoraview.h"
 
 namespace {
@@ -187,6 +188,51 @@ TEST_F(JourneyTest, GridEditLaysOutLiveAndCancelRestores) {
   CGridCommands::OnGridEdit(m_doc);
   ASSERT_TRUE(shown);
   EXPECT_EQ(room->GetSettings().GetMainRunnerShift(), shift);
+}
+
+// The shift boxes read a number as every number field does: in German "1.5"
+// and "1,5" are both one and a half millimetres, never fifteen.
+TEST_F(JourneyTest, GridEditShiftReadsBothDecimalSeparators) {
+  testsupport::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  AddRoom(6000, 4800);
+  WhenShown<CDlgGrid>("DlgGrid", [](CDlgGrid& dialog) { dialog.accept(); });
+  ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  bool shown = false;
+  WhenShown<CDlgGridEdit>("DlgGridEdit", [&](CDlgGridEdit& dialog) {
+    shown = true;
+    // Focus moves as the user moves it.
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    using Field = CDlgGridEditModel::Field;
+    const struct {
+      const char* spin;
+      Field field;
+      const char* typed;
+      double value;
+      const char* shows;
+    } cases[] = {
+        {"spinMainShift", Field::kMainShift, "1.5", 1.5, "1,5"},
+        {"spinCrossShift", Field::kCrossShift, "2,5", 2.5, "2,5"},
+        {"editHangerDistance", Field::kHangerDistance, "1000.5", 1000.5, "1000,5"},
+    };
+    for (const auto& c : cases) {
+      auto* spin = Child<QDoubleSpinBox>(dialog, c.spin);
+      auto* edit = spin->findChild<QLineEdit*>();
+      spin->setFocus();
+      ASSERT_TRUE(spin->hasFocus()) << c.spin;
+      edit->selectAll();
+      QTest::keyClicks(edit, c.typed);
+      QTest::keyClick(spin, Qt::Key_Tab);
+      EXPECT_FALSE(spin->hasFocus()) << c.spin;
+      EXPECT_EQ(spin->value(), c.value) << c.spin;
+      EXPECT_EQ(dialog.Model().Value(c.field), c.value) << c.spin;
+      EXPECT_EQ(spin->text(), c.shows) << c.spin;
+    }
+    dialog.reject();
+  });
+  CGridCommands::OnGridEdit(m_doc);
+  ASSERT_TRUE(shown);
 }
 
 TEST_F(JourneyTest, PredefinedSystemSavedAndAppliedThroughTheDialog) {
