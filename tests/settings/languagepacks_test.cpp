@@ -1,10 +1,12 @@
 // The language packs that ship: each loads, every text is translated, and a
-// translation keeps the placeholders and the mnemonic of its English text.
+// translation keeps the placeholders and the mnemonic of its English text,
+// on a character the language's keyboard types.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
+#include "mnemonickeys.h"
 #include "platform/stringtable.h"
 #include "settings/languagelibrary.h"
 #include "settingstestenv.h"
@@ -65,6 +67,13 @@ TEST_P(LanguagePacks, EveryTextTranslatedWithItsPlaceholdersAndMnemonic) {
     EXPECT_EQ(Placeholders(m.translation), Placeholders(m.english)) << pack.file << " " << where;
     EXPECT_EQ(Mnemonics(m.translation) > 0, Mnemonics(m.english) > 0)
         << pack.file << " mnemonic of " << where << " -> " << m.translation.toStdString();
+    // On a key of the language's keyboard ("安装工时(小时/%1)(&T):").
+    if (Mnemonics(m.english) > 0 && Mnemonics(m.translation) > 0) {
+      EXPECT_TRUE(
+          mnemonickeys::Typeable(mnemonickeys::Of(m.translation), QString::fromLatin1(pack.file)))
+          << pack.file << " mnemonic cannot be typed: " << where << " -> "
+          << m.translation.toStdString();
+    }
     wordSeen = wordSeen || m.translation.contains(QString::fromUtf8(pack.word));
   }
   EXPECT_TRUE(wordSeen) << pack.file << " never says " << pack.word;
