@@ -100,6 +100,52 @@ TEST_P(LanguagePacks, BuiltPackLoadsAndServesTheStringTable) {
   EXPECT_EQ(CStringTable::Load(18526), "English UK");
 }
 
+// What native installers reading the packs put right stays right: every
+// text whose English matches says it the right way and not the old wrong
+// one (mnemonic marks left out).
+TEST(LanguagePackWording, TheReadersCorrectionsHold) {
+  struct Case {
+    const char* pack;
+    const char* english;  // a pattern of the English texts
+    const char* right;    // what their translations say
+    const char* wrong;    // what they no longer say (empty: nothing)
+  };
+  const Case cases[] = {
+      {"chi", "^Grid & Panels$", "^龙骨与面板$", "&"},
+      {"chi", "^Paint$|Paint toolbar", "绘图", "绘画"},
+      {"chi", "^Ceiling Items", "^吊顶部件", "项目"},
+      {"chi", "^Build ID", "^内部版本号", ""},
+      {"rus", "\\bRT\\b", "\\bT\\b", "\\bRT\\b"},
+      {"rus", "^Hook-on \\dmm bevel$", "^Навесная, фаска \\d мм$", ""},
+      {"rus", "^Tax on panels", "^НДС на панели", ""},
+      {"rus", "^(Rectangular|Polygonal)\\.\\.\\.$", "ая\\.\\.\\.$", ""},
+      {"hol", "^Paint$|Paint toolbar", "Tekenen", "Kleuren"},
+      {"frn", "^Max\\. border:$", "^Coupe de rive max\\. :$", ""},
+      {"frn", "^Draw (Shape|Secondary|Main|Long|Short|Dimensions|Hangers|Cells)", "^Afficher ",
+       "Dessiner"},
+      {"frn", "^pcs$", "^pces$", ""},
+      {"usa", "^Main Runner Connectors$", "^Main Beam Splices$", ""},
+  };
+  const auto plain = [](QString text) { return text.remove(QRegularExpression("&(?=\\S)")); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pack) + " " + c.english);
+    const QRegularExpression english(QString::fromUtf8(c.english));
+    const QRegularExpression right(QString::fromUtf8(c.right));
+    const QRegularExpression wrong(QString::fromUtf8(c.wrong));
+    int seen = 0;
+    for (const Message& m : ReadSource(QString::fromLatin1(c.pack))) {
+      if (!english.match(plain(m.english)).hasMatch()) continue;
+      ++seen;
+      const QString said = plain(m.translation);
+      EXPECT_TRUE(right.match(said).hasMatch()) << said.toStdString();
+      if (*c.wrong) {
+        EXPECT_FALSE(wrong.match(said).hasMatch()) << said.toStdString();
+      }
+    }
+    EXPECT_GT(seen, 0) << "no such text";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguagePacks, ::testing::ValuesIn(kPacks),
                          [](const ::testing::TestParamInfo<Pack>& info) {
                            return std::string(info.param.file);
